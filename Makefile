@@ -1,0 +1,47 @@
+# Set-up on a fresh Debian machine:
+#   make run    installs what is missing, builds and starts the program
+#   make test   installs what is missing, builds and runs every test
+BUILD       ?= build
+ORDALIS_HOME ?= $(HOME)/Ordalis/Schuldaten
+JOBS        ?= $(shell nproc)
+SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+DEBS := cmake ninja-build g++ ccache pkg-config \
+        qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
+        fonts-liberation libbenchmark-dev
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@missing=""; \
+	for p in $(DEBS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	mkdir -p "$(ORDALIS_HOME)"
+	ORDALIS_HOME="$(ORDALIS_HOME)" $(BUILD)/src/Ordalis
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORDALIS_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,49 @@
+#pragma once
+// The application object: start-up, exit and the menu commands' home.
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLockFile;
+class QMainWindow;
+class QWidget;
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+    // The one application object.
+    static App *instance();
+
+    // The frame window "Velmora" that holds the menu bar.
+    QMainWindow *frame() const;
+
+    // Start-up event: false when the program must end now.
+    bool Event_Open();
+    // Closing event: closes the database and offers the backup.
+    void Event_Close();
+    // Opens the first window once start-up has finished.
+    void makeDefaultView();
+
+    void loadPrefs();
+    void PageSetup();
+    static void DisplayDatabaseError();
+    // True when every control is filled; otherwise lists the empty ones.
+    static bool CheckEingabe(const QList<QWidget *> &controls, const QStringList &names);
+
+    // "2025/2026" style school year for a date (September starts a year).
+    static QString schoolYear(const QDate &date);
+    // Takes the single-instance lock at lockPath without waiting; null when
+    // another process holds it.
+    static std::unique_ptr<QLockFile> acquireInstanceLock(const QString &lockPath);
+    static QString instanceLockPath();
+
+private:
+    QPointer<QMainWindow> m_frame;
+};

@@ -1,0 +1,55 @@
+#include "Backup.h"
+
+#include "common/Dialogs.h"
+#include "common/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Backup {
+
+QString backupName(const QDateTime &when)
+{
+    return QStringLiteral("Ordalis(") + when.toString(QStringLiteral("dd.MM. HH.mm")) + QStringLiteral(").rbd");
+}
+
+QString freeBackupPath(const QString &folder, const QDateTime &when)
+{
+    const QDir dir(folder);
+    QString path = dir.filePath(backupName(when));
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        QString name = backupName(when);
+        name.insert(name.size() - 4, QStringLiteral(" %1").arg(n));
+        path = dir.filePath(name);
+    }
+    return path;
+}
+
+} // namespace Backup
+
+namespace globalsModule {
+
+void Sicherungskopie()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfo db(QDir::fromNativeSeparators(DBPfad));
+    const QFileInfo folder(QDir::fromNativeSeparators(SicherungsPfad));
+    if (DBPfad.isEmpty() || SicherungsPfad.isEmpty() || !db.isFile() || !folder.isDir()) {
+        MsgBox(QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum "
+                              "Ordner Sicherungskopien in den Schuldaten."));
+        return;
+    }
+    if (!folder.isWritable()) {
+        MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return;
+    }
+    const QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
+    if (!QFile::copy(db.absoluteFilePath(), target) || !QFileInfo::exists(target)) {
+        MsgBox(QStringLiteral("Fehler bei der Sicherungskopie."));
+        return;
+    }
+    MsgBox(QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
+}
+
+} // namespace globalsModule

@@ -1,0 +1,16 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+namespace Backup {
+// "Ordalis(DD.MM. HH.MM).rbd" for the given moment.
+QString backupName(const QDateTime &when);
+// A name in folder that does not exist yet: the backup name, or with " 2",
+// " 3", ... before ".rbd" when a backup of the same minute exists.
+QString freeBackupPath(const QString &folder, const QDateTime &when);
+} // namespace Backup
+
+namespace globalsModule {
+// Copies the database file into the backup folder and reports the outcome.
+void Sicherungskopie();
+} // namespace globalsModule

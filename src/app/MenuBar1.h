@@ -1,0 +1,13 @@
+#pragma once
+// The program's one menu bar.
+class QMenuBar;
+class QObject;
+
+namespace MenuBar1 {
+// Fills the bar with its menus and registers every entry by name.
+void build(QMenuBar *bar, QObject *app);
+// Start-up: one font entry per installed font, the six sizes.
+void fillFontAndSizeMenus();
+// Opens the start window (first window after start-up).
+void openStartWindow();
+} // namespace MenuBar1

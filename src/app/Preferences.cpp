@@ -1,0 +1,153 @@
+#include "Preferences.h"
+
+#include "Menus.h"
+#include "common/Dialogs.h"
+#include "common/PageSetupString.h"
+#include "common/Paths.h"
+#include "common/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+using namespace globalsModule;
+
+namespace Preferences {
+
+QString filePath() { return Paths::inProgramFolder(QStringLiteral("Ordalis.pref")); }
+
+int leadingInt(const QString &value)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const auto m = re.match(value);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+namespace {
+void applyEntry(const directiveClass &d)
+{
+    const QString &v = d.text;
+    if (d.name == QLatin1String("update")) {
+        updatesuchen = v.trimmed().compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0;
+    } else if (d.name == QLatin1String("ersatz")) {
+        // A later "Ersatz" entry can switch it on but never off.
+        if (v.compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0)
+            mitErsatz = true;
+    } else if (d.name == QLatin1String("download")) {
+        DownloadPfad = v;
+    } else if (d.name == QLatin1String("db")) {
+        DBPfad = v;
+    } else if (d.name == QLatin1String("sichern")) {
+        SicherungsPfad = v;
+    } else if (d.name == QLatin1String("font")) {
+        FontName = v;
+        Menus::setCaption(QStringLiteral("SchriftFonts"), FontName);
+    } else if (d.name == QLatin1String("schule")) {
+        Schule = v;
+    } else if (d.name == QLatin1String("size")) {
+        FontSize = leadingInt(v);
+        Menus::setCaption(QStringLiteral("FontGroesse"), QStringLiteral("Größe ") + QString::number(FontSize));
+    } else if (d.name == QLatin1String("vorschau")) {
+        vorschau = v.compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0;
+    } else if (d.name == QLatin1String("seitenformat")) {
+        gThePrintSettings = v;
+    }
+}
+} // namespace
+
+void load()
+{
+    FontSize = 10;
+    FontName = QStringLiteral("Arial");
+
+    const QString path = filePath();
+    if (!QFileInfo::exists(path)) {
+        MsgBox(QStringLiteral("Bitte den Drucker auswählen und die Druckeinstellungen sichern."));
+    } else if (extractDirectives(path)) {
+        for (std::size_t i = 1; i < gDirectives.size(); ++i)
+            if (gDirectives[i])
+                applyEntry(*gDirectives[i]);
+    }
+    // Captions follow the flags, also on the first start.
+    Menus::setCaption(QStringLiteral("VorschauMenu"), vorschau ? QStringLiteral("Druck mit Voransicht")
+                                                               : QStringLiteral("Druck ohne Voransicht"));
+    Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
+
+    if (DBPfad.isEmpty())
+        DBPfad = QDir::toNativeSeparators(Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")));
+
+    if (!SicherungsPfad.isEmpty() && !QFileInfo::exists(SicherungsPfad))
+        SicherungsPfad.clear();
+    if (SicherungsPfad.isEmpty()) {
+        QDir parent(Paths::programFolder());
+        parent.cdUp();
+        const QString folder = parent.filePath(QStringLiteral("Sicherungskopien"));
+        QDir().mkpath(folder);
+        SicherungsPfad = QDir::toNativeSeparators(folder);
+    }
+
+    prefspeichern();
+}
+
+} // namespace Preferences
+
+namespace globalsModule {
+
+bool extractDirectives(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('#'))) {
+            const int blank = line.indexOf(QLatin1Char(' '));
+            if (blank < 0)
+                continue;
+            auto d = std::make_shared<directiveClass>();
+            d->name = line.mid(1, blank - 1).toLower();
+            d->text = line.mid(blank + 1);
+            gDirectives.push_back(d);
+        } else if (gDirectives.size() > 1 && gDirectives.back()) {
+            // Continuation line; one before any entry has nothing to continue.
+            gDirectives.back()->text += line;
+        }
+    }
+    return true;
+}
+
+void prefspeichern()
+{
+    QSaveFile f(Preferences::filePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    out << "#Update " << (updatesuchen ? "ja" : "nein") << '\n';
+    out << "#Ersatz " << (mitErsatz ? "Ja" : "Nein") << '\n';
+    if (!DownloadPfad.isEmpty())
+        out << "#Download " << DownloadPfad << '\n';
+    if (!DBPfad.isEmpty())
+        out << "#DB " << DBPfad << '\n';
+    if (!SicherungsPfad.isEmpty())
+        out << "#Sichern " << SicherungsPfad << '\n';
+    out << "#Font " << FontName << '\n';
+    out << "#Schule " << Schule << '\n';
+    out << "#Size " << FontSize << '\n';
+    out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
+    if (!gThePrintSettings.isEmpty()) {
+        gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
+        out << "#Seitenformat " << gThePrintSettings << '\n';
+    }
+    out.flush();
+    f.commit();
+}
+
+} // namespace globalsModule

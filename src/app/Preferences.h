@@ -1,0 +1,21 @@
+#pragma once
+// The preferences file "Ordalis.pref" in the program's folder: one line per
+// setting, "#" + key + " " + value; lines without "#" continue the entry
+// before them.
+#include <QString>
+
+namespace Preferences {
+QString filePath();
+// Reads the file into the globals, sets the settings-menu captions, fills in
+// the default database path and backup folder, and writes the file back.
+void load();
+// Number at the start of a value, cut toward zero; 0 when there is none.
+int leadingInt(const QString &value);
+} // namespace Preferences
+
+namespace globalsModule {
+// Parses the file into gDirectives; false when it cannot be read.
+bool extractDirectives(const QString &path);
+// Writes the whole file from the globals.
+void prefspeichern();
+} // namespace globalsModule

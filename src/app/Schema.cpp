@@ -1,0 +1,87 @@
+#include "Schema.h"
+
+#include "common/Db.h"
+#include "common/globalsModule.h"
+
+#include <QSqlQuery>
+
+namespace Schema {
+
+const QStringList &createStatements()
+{
+    static const QStringList stmts = {
+        QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, JahrgFaecher VarChar, "
+                       "JahrgProfile VarChar, JahrgVS VarChar, JahrgSport VarChar, JahrgWP12 VarChar, "
+                       "JahrgWP34 VarChar, JahrgWPA1 VarChar, JahrgWPA2 VarChar, BlockZahl Integer, "
+                       "BlockZahl4 Integer, BlockZahlMax4 Integer, Stufe VarChar, NichtProfil integer)"),
+        QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar, Name VarChar, Jahrgang VarChar, "
+                       "Tutor VarChar, WostuProfil Integer, Wostu Integer, Klasse VarChar, BewFeld VarChar, "
+                       "Status VarChar)"),
+        QStringLiteral("CREATE TABLE Faecher (FachNummer Integer, FachKuerzel VarChar, Fachname VarChar, "
+                       "Art Integer, BewFeld Integer)"),
+        QStringLiteral("CREATE TABLE Lehrer (LehrerNummer Integer, LehrerKuerzel VarChar, LehrerAnrede VarChar, "
+                       "LehrerTitel VarChar, LehrerName VarChar, LehrerVorname VarChar)"),
+        QStringLiteral("CREATE TABLE Klassen (KlassNummer Integer, KlasseKurz VarChar, KlasseID VarChar, "
+                       "Jahrgang VarChar, Tutor1 VarChar, Tutor2 VarChar, Tutor3 VarChar)"),
+        QStringLiteral("CREATE TABLE Profile (ProfilNummer Integer, Jahrgang VarChar, ProfilName VarChar, "
+                       "ProfilKuerzel VarChar, ProfilFach1 VarChar, Pro1Stdn Integer, PF1Lehrer VarChar, "
+                       "ProfilFach2 VarChar, Pro2Stdn Integer, PF2Lehrer VarChar, ProfilFach3 VarChar, "
+                       "Pro3Stdn Integer, PF3Lehrer VarChar, ProfilFach4 VarChar, Pro4Stdn Integer, "
+                       "PF4Lehrer VarChar, ProfilFach5 VarChar, Pro5Stdn Integer, PF5Lehrer VarChar)"),
+        QStringLiteral("CREATE TABLE SchWahl_II (Jahrgang VarChar, SchNummer integer, Fach VarChar, Art VarChar, "
+                       "Kursart VarChar)"),
+        QStringLiteral("CREATE TABLE SchWahl_I (Jahrgang VarChar, SchNummer Integer, Art integer, Fach1 VarChar, "
+                       "R1 Integer, Fach2 VarChar, R2 Integer, Fach3 VarChar, R3 Integer, Fach4 VarChar, "
+                       "R4 Integer, BewFeld Integer)"),
+        QStringLiteral("CREATE TABLE SchKurse (SchNummer Integer, KursNummer Integer, Jahrgang VarChar, "
+                       "Status Integer, Art Integer)"),
+        QStringLiteral("CREATE TABLE Kurse (KursNummer Integer, Jahrgang VarChar, KursKlassen Integer, Art Integer, "
+                       "KursArt VarChar, FachKuerzel VarChar, KursNr VarChar, LehrerKuerzel VarChar, "
+                       "Blocknummer Integer, KursStunden Integer, KursStatus Integer, WPNr VarChar, "
+                       "BewFeld Integer, KursSchZ Integer, StuPla VarChar, Ort VarChar, Status Integer)"),
+    };
+    return stmts;
+}
+
+const QStringList &tableNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Jahrgaenge"), QStringLiteral("Schueler"), QStringLiteral("Faecher"),
+        QStringLiteral("Lehrer"),     QStringLiteral("Klassen"),  QStringLiteral("Profile"),
+        QStringLiteral("SchWahl_II"), QStringLiteral("SchWahl_I"), QStringLiteral("SchKurse"),
+        QStringLiteral("Kurse"),
+    };
+    return names;
+}
+
+bool isTableName(const QString &name)
+{
+    return tableNames().contains(name, Qt::CaseInsensitive);
+}
+
+bool createTables()
+{
+    return Db::transaction([] {
+        for (const QString &sql : createStatements())
+            Db::exec(sql);
+    });
+}
+
+bool cleanUpAndMigrate()
+{
+    return Db::transaction([] {
+        Db::exec(QStringLiteral("DELETE FROM Klassen WHERE Jahrgang = ''"));
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = '0'"));
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = '0' or Art is NULL"));
+        Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE Art = '0' or Art is NULL"));
+        // A missing BlockZahlMax4 marks a file from before that column.
+        {
+            QSqlQuery probe(globalsModule::WahlenDB);
+            if (!probe.exec(QStringLiteral("SELECT rowid, BlockZahlMax4 FROM Jahrgaenge")))
+                Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
+        }
+        Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
+    });
+}
+
+} // namespace Schema

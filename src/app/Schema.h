@@ -1,0 +1,20 @@
+#pragma once
+// The ten tables of the school database and the clean-up, migration and
+// repair that run at every start.
+#include <QString>
+#include <QStringList>
+
+namespace Schema {
+// The CREATE TABLE statements, in creation order.
+const QStringList &createStatements();
+// Table names in creation order (also the fixed set a variable table name
+// may take).
+const QStringList &tableNames();
+bool isTableName(const QString &name);
+// Creates all tables in globalsModule::WahlenDB in one transaction;
+// shows the database error and returns false on failure.
+bool createTables();
+// Start-up clean-up, BlockZahlMax4 migration and Faecher.Art repair, as one
+// transaction; false (after the error message and rollback) on failure.
+bool cleanUpAndMigrate();
+} // namespace Schema

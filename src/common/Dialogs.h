@@ -1,0 +1,71 @@
+#pragma once
+// Every message box, confirmation, input prompt and file dialog of the
+// program goes through one replaceable DialogService, so tests can answer
+// dialogs and read what would have been shown.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QPrinter;
+class QWidget;
+
+// A modal message dialog: message, explanation and up to three buttons.
+struct MessageBoxSpec {
+    QString message;
+    QString explanation;
+    QString actionCaption = QStringLiteral("OK"); // default button
+    QString cancelCaption;                        // empty: hidden
+    QString alternateCaption;                     // empty: hidden
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // Shows the dialog modally; returns the caption of the button that
+    // closed it, or an empty text when it was closed otherwise.
+    virtual QString ask(const MessageBoxSpec &spec);
+    // Plain modal message box with one OK button.
+    virtual void msgBox(const QString &text);
+    // The non-modal message window; returns at once.
+    virtual void showMessage(const QString &text);
+    // File dialogs: an empty result means cancelled. filter is a Qt filter
+    // string ("Datenbank (*.rbd)").
+    virtual QString openFile(const QString &title, const QString &dir, const QString &filter);
+    virtual QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter);
+    virtual QString chooseFolder(const QString &title, const QString &dir);
+    // One-line input prompt; ok tells whether the user confirmed.
+    virtual QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok);
+    // Printer and page dialogs; false when cancelled.
+    virtual bool printDialog(QPrinter &printer);
+    virtual bool pageSetupDialog(QPrinter &printer);
+    // Modal date picker; an invalid date means "kein Datum".
+    virtual QDate pickDate(const QDate &startMonth);
+};
+
+namespace Dialogs {
+DialogService &service();
+// Installs another service (tests); nullptr restores the real dialogs.
+// The caller keeps ownership.
+void setService(DialogService *s);
+} // namespace Dialogs
+
+namespace globalsModule {
+bool ConfirmDelete(const QString &object);
+bool ConfirmImport(const QString &object);
+bool ConfirmEintrag(const QString &object);
+void ShowMessage(const QString &text);
+// A plain modal message box with OK (the program's MsgBox).
+void MsgBox(const QString &text);
+// "Datenbankfehler: " + code + two line breaks + message.
+void DisplayDatabaseError(const QString &code, const QString &message);
+// The last error of globalsModule::WahlenDB.
+void DisplayDatabaseError();
+void WindowToCenter(QWidget *w);
+void datum(QLineEdit *field);
+void Importtext();
+// Course window columns for second choice and substitutes; the course
+// window installs the routine when it exists.
+void KurseFHide(bool visible);
+extern void (*KurseFHideHook)(bool visible);
+} // namespace globalsModule

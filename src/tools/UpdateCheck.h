@@ -1,0 +1,6 @@
+#pragma once
+
+namespace globalsModule {
+// Release check at start-up (runs synchronously).
+void SucheUpdate();
+} // namespace globalsModule

@@ -1,0 +1,285 @@
+#include "TestEnv.h"
+
+#include "app/DatabaseStage.h"
+#include "app/Menus.h"
+#include "app/Schema.h"
+#include "common/Db.h"
+#include "common/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <algorithm>
+
+// ---- ScriptedDialogs ----
+
+QString ScriptedDialogs::take() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList out;
+    for (const Shown &s : shown)
+        if (s.kind == QLatin1String("ask") || s.kind == QLatin1String("msgBox") || s.kind == QLatin1String("message"))
+            out << s.text;
+    return out;
+}
+
+QString ScriptedDialogs::ask(const MessageBoxSpec &spec)
+{
+    QStringList buttons {spec.actionCaption};
+    if (!spec.alternateCaption.isEmpty())
+        buttons << spec.alternateCaption;
+    if (!spec.cancelCaption.isEmpty())
+        buttons << spec.cancelCaption;
+    shown.append({QStringLiteral("ask"), spec.message, spec.explanation, buttons});
+    if (!answers.isEmpty())
+        return take();
+    return spec.cancelCaption.isEmpty() ? spec.actionCaption : spec.cancelCaption;
+}
+
+void ScriptedDialogs::msgBox(const QString &text) { shown.append({QStringLiteral("msgBox"), text, {}, {}}); }
+
+void ScriptedDialogs::showMessage(const QString &text) { shown.append({QStringLiteral("message"), text, {}, {}}); }
+
+QString ScriptedDialogs::openFile(const QString &title, const QString &, const QString &)
+{
+    shown.append({QStringLiteral("open"), title, {}, {}});
+    return take();
+}
+
+QString ScriptedDialogs::saveFile(const QString &title, const QString &, const QString &)
+{
+    shown.append({QStringLiteral("save"), title, {}, {}});
+    return take();
+}
+
+QString ScriptedDialogs::chooseFolder(const QString &title, const QString &)
+{
+    shown.append({QStringLiteral("folder"), title, {}, {}});
+    return take();
+}
+
+QString ScriptedDialogs::inputText(const QString &title, const QString &prompt, const QString &, bool *ok)
+{
+    shown.append({QStringLiteral("input"), prompt, title, {}});
+    const bool have = !answers.isEmpty();
+    if (ok)
+        *ok = have;
+    return take();
+}
+
+bool ScriptedDialogs::printDialog(QPrinter &)
+{
+    shown.append({QStringLiteral("print"), {}, {}, {}});
+    return printAnswer;
+}
+
+bool ScriptedDialogs::pageSetupDialog(QPrinter &)
+{
+    shown.append({QStringLiteral("pageSetup"), {}, {}, {}});
+    return printAnswer;
+}
+
+QDate ScriptedDialogs::pickDate(const QDate &startMonth)
+{
+    shown.append({QStringLiteral("date"), startMonth.toString(Qt::ISODate), {}, {}});
+    return dateAnswer;
+}
+
+// ---- TestEnv ----
+
+TestEnv::TestEnv(bool withDb)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("prog"));
+    qputenv("ORDALIS_HOME", programFolder().toLocal8Bit());
+    globalsModule::reset();
+    Menus::clear();
+    Dialogs::setService(&dialogs);
+    if (withDb)
+        openDatabase(dbPath());
+}
+
+TestEnv::~TestEnv()
+{
+    closeDatabase();
+    Dialogs::setService(nullptr);
+    globalsModule::reset();
+    qunsetenv("ORDALIS_HOME");
+}
+
+QString TestEnv::root() const { return m_dir.path(); }
+QString TestEnv::programFolder() const { return QDir(m_dir.path()).filePath(QStringLiteral("prog")); }
+QString TestEnv::dbPath() const { return QDir(programFolder()).filePath(QStringLiteral("Ordalis.rbd")); }
+
+void TestEnv::openDatabase(const QString &path, bool createTables)
+{
+    const bool existed = QFile::exists(path);
+    if (!DatabaseStage::openConnection(path))
+        qFatal("test database could not be opened");
+    globalsModule::DBPfad = QDir::toNativeSeparators(path);
+    if (createTables && !existed && !Schema::createTables())
+        qFatal("test schema could not be created");
+}
+
+void TestEnv::closeDatabase() { DatabaseStage::closeConnection(); }
+
+// ---- Fixture ----
+
+namespace Fixture {
+
+namespace {
+void insert(const QString &table, const QVariantMap &values)
+{
+    QStringList cols, marks;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        cols << it.key();
+        marks << QStringLiteral("?");
+        params << it.value();
+    }
+    Db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+             params);
+}
+} // namespace
+
+void yearGroup(const QString &jahrgang, const QString &stufe, const QVariantMap &columns)
+{
+    QVariantMap v = columns;
+    v[QStringLiteral("JahrgNummer")] = Db::nextNumber("Jahrgaenge", "JahrgNummer");
+    v[QStringLiteral("Jahrgang")] = jahrgang;
+    v[QStringLiteral("Stufe")] = stufe;
+    insert(QStringLiteral("Jahrgaenge"), v);
+}
+
+qint64 student(const QString &jahrgang, const QString &name, const QString &vorname, const QString &klasse,
+               const QString &status)
+{
+    const qint64 nr = Db::nextNumber("Schueler", "SchNummer");
+    insert(QStringLiteral("Schueler"), {{QStringLiteral("SchNummer"), nr},
+                                        {QStringLiteral("Jahrgang"), jahrgang},
+                                        {QStringLiteral("Name"), name},
+                                        {QStringLiteral("Vorname"), vorname},
+                                        {QStringLiteral("Klasse"), klasse},
+                                        {QStringLiteral("Status"), status}});
+    return nr;
+}
+
+void subject(const QString &code, const QString &name, int art)
+{
+    insert(QStringLiteral("Faecher"), {{QStringLiteral("FachNummer"), Db::nextNumber("Faecher", "FachNummer")},
+                                       {QStringLiteral("FachKuerzel"), code},
+                                       {QStringLiteral("Fachname"), name},
+                                       {QStringLiteral("Art"), art}});
+}
+
+void teacher(const QString &code, const QString &anrede, const QString &name, const QString &titel)
+{
+    insert(QStringLiteral("Lehrer"), {{QStringLiteral("LehrerKuerzel"), code},
+                                      {QStringLiteral("LehrerAnrede"), anrede},
+                                      {QStringLiteral("LehrerTitel"), titel},
+                                      {QStringLiteral("LehrerName"), name}});
+}
+
+void klasse(const QString &jahrgang, const QString &kurz, const QString &id, const QString &tutor1)
+{
+    insert(QStringLiteral("Klassen"), {{QStringLiteral("KlassNummer"), Db::nextNumber("Klassen", "KlassNummer")},
+                                       {QStringLiteral("KlasseKurz"), kurz},
+                                       {QStringLiteral("KlasseID"), id},
+                                       {QStringLiteral("Jahrgang"), jahrgang},
+                                       {QStringLiteral("Tutor1"), tutor1}});
+}
+
+qint64 course(const QString &jahrgang, int art, const QString &fach, const QString &kursNr, const QString &kursArt,
+              int block, int stunden, const QVariantMap &more)
+{
+    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+    QVariantMap v = more;
+    v[QStringLiteral("KursNummer")] = nr;
+    v[QStringLiteral("Jahrgang")] = jahrgang;
+    v[QStringLiteral("Art")] = art;
+    v[QStringLiteral("FachKuerzel")] = fach;
+    v[QStringLiteral("KursNr")] = kursNr;
+    v[QStringLiteral("KursArt")] = kursArt;
+    v[QStringLiteral("Blocknummer")] = block;
+    v[QStringLiteral("KursStunden")] = stunden;
+    if (!v.contains(QStringLiteral("KursSchZ")))
+        v[QStringLiteral("KursSchZ")] = 0;
+    if (!v.contains(QStringLiteral("Status")))
+        v[QStringLiteral("Status")] = 0;
+    if (!v.contains(QStringLiteral("KursStatus")))
+        v[QStringLiteral("KursStatus")] = 0;
+    insert(QStringLiteral("Kurse"), v);
+    return nr;
+}
+
+void membership(qint64 schNummer, qint64 kursNummer, const QString &jahrgang, int art, int status)
+{
+    insert(QStringLiteral("SchKurse"), {{QStringLiteral("SchNummer"), schNummer},
+                                        {QStringLiteral("KursNummer"), kursNummer},
+                                        {QStringLiteral("Jahrgang"), jahrgang},
+                                        {QStringLiteral("Status"), status},
+                                        {QStringLiteral("Art"), art}});
+    Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = KursSchZ + 1 WHERE KursNummer = ?"), {kursNummer});
+}
+
+void choiceI(const QString &jahrgang, qint64 schNummer, int art, const QStringList &faecher, const QList<int> &rollen)
+{
+    QVariantMap v {{QStringLiteral("Jahrgang"), jahrgang}, {QStringLiteral("SchNummer"), schNummer}, {QStringLiteral("Art"), art}};
+    for (int i = 0; i < 4; ++i) {
+        v[QStringLiteral("Fach%1").arg(i + 1)] = faecher.value(i);
+        v[QStringLiteral("R%1").arg(i + 1)] = i < faecher.size() ? rollen.value(i) : 0;
+    }
+    insert(QStringLiteral("SchWahl_I"), v);
+}
+
+void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, const QString &art, const QString &kursart)
+{
+    insert(QStringLiteral("SchWahl_II"), {{QStringLiteral("Jahrgang"), jahrgang},
+                                          {QStringLiteral("SchNummer"), schNummer},
+                                          {QStringLiteral("Fach"), fach},
+                                          {QStringLiteral("Art"), art},
+                                          {QStringLiteral("Kursart"), kursart}});
+}
+
+QList<QVariantList> rows(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = Db::exec(sql, params);
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    return out;
+}
+
+QStringList snapshot(const QString &table)
+{
+    QStringList lines;
+    if (!Schema::isTableName(table))
+        return lines;
+    for (const QVariantList &row : rows(QStringLiteral("SELECT * FROM ") + table)) {
+        QStringList cells;
+        for (const QVariant &v : row)
+            cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        lines << cells.join(QLatin1Char('|'));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+int count(const QString &table, const QString &where, const QVariantList &params)
+{
+    if (!Schema::isTableName(table))
+        return -1;
+    QString sql = QStringLiteral("SELECT count(*) FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return Db::scalar(sql, params).toInt();
+}
+
+} // namespace Fixture

@@ -1,0 +1,98 @@
+#pragma once
+// Test fixture kit: a fresh program folder with a schema-complete database,
+// scripted dialogs, and builders for the common rows.
+#include "common/Dialogs.h"
+
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+// Answers dialogs from a queue and records what would have been shown.
+class ScriptedDialogs : public DialogService {
+public:
+    struct Shown {
+        QString kind;        // "ask", "msgBox", "message", "open", "save", "folder", "input", "print", "pageSetup", "date"
+        QString text;        // message, title or prompt
+        QString explanation; // explanation of an "ask"
+        QStringList buttons; // captions of an "ask"
+    };
+
+    // Answers, taken in order: a button caption for ask(), a path for file
+    // dialogs, a text for inputText(). With the queue empty: ask() presses
+    // the cancel button (or the only one), file dialogs are cancelled.
+    QStringList answers;
+    // Answer of printDialog()/pageSetupDialog() (false = cancelled).
+    bool printAnswer = false;
+    QDate dateAnswer;
+
+    QList<Shown> shown;
+
+    // Every text shown in a box or the message window, in order.
+    QStringList texts() const;
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    void clear() { shown.clear(); }
+
+    QString ask(const MessageBoxSpec &spec) override;
+    void msgBox(const QString &text) override;
+    void showMessage(const QString &text) override;
+    QString openFile(const QString &title, const QString &dir, const QString &filter) override;
+    QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString chooseFolder(const QString &title, const QString &dir) override;
+    QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) override;
+    bool printDialog(QPrinter &printer) override;
+    bool pageSetupDialog(QPrinter &printer) override;
+    QDate pickDate(const QDate &startMonth) override;
+
+private:
+    QString take();
+};
+
+class TestEnv {
+public:
+    // A temporary root with the program folder "prog" inside (the backup
+    // folder lands beside it); ORDALIS_HOME points there; globals reset;
+    // scripted dialogs installed; with withDb a new database with all tables
+    // is open in globalsModule::WahlenDB.
+    explicit TestEnv(bool withDb = true);
+    ~TestEnv();
+    TestEnv(const TestEnv &) = delete;
+    TestEnv &operator=(const TestEnv &) = delete;
+
+    QString root() const;
+    QString programFolder() const;
+    QString dbPath() const;
+    // Opens (creating when missing) the database at path with all tables.
+    void openDatabase(const QString &path, bool createTables = true);
+    void closeDatabase();
+
+    ScriptedDialogs dialogs;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Builders: insert rows as the program stores them and return the new
+// running number where there is one.
+namespace Fixture {
+void yearGroup(const QString &jahrgang, const QString &stufe, const QVariantMap &columns = {});
+qint64 student(const QString &jahrgang, const QString &name, const QString &vorname,
+               const QString &klasse = QString(), const QString &status = QString());
+void subject(const QString &code, const QString &name, int art = 3);
+void teacher(const QString &code, const QString &anrede, const QString &name, const QString &titel = QString());
+void klasse(const QString &jahrgang, const QString &kurz, const QString &id, const QString &tutor1 = QString());
+// A course row; KursSchZ starts at 0 (use membership() to fill it).
+qint64 course(const QString &jahrgang, int art, const QString &fach, const QString &kursNr,
+              const QString &kursArt, int block = 0, int stunden = 2, const QVariantMap &more = {});
+// A membership row; also raises KursSchZ of the course by one.
+void membership(qint64 schNummer, qint64 kursNummer, const QString &jahrgang, int art, int status = 0);
+void choiceI(const QString &jahrgang, qint64 schNummer, int art, const QStringList &faecher,
+             const QList<int> &rollen = {1, 2, 3, 4});
+void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, const QString &art,
+              const QString &kursart);
+// All rows of a table as sorted text lines, for before/after comparisons.
+QStringList snapshot(const QString &table);
+// Rows of a query as lists of values.
+QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
+int count(const QString &table, const QString &where = QString(), const QVariantList &params = {});
+} // namespace Fixture
