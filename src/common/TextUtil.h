@@ -1,0 +1,53 @@
+#pragma once
+// Splitting of stored lists and import lines, the German name order of
+// students and the letter case of subject codes.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace globalsModule {
+
+// Splits text at sep and packs the non-empty trimmed fields into places
+// 1..count of felder (place 0 is never touched, the array never resized).
+// Only the first min(fields, upper bound) positions are looked at.
+void zerlege(const QString &text, const QString &sep, std::vector<QString> &felder, int &count);
+void zerlege(const QString &text, const QString &sep, QStringList &felder, int &count);
+
+// Splits text at sep keeping positions: place i gets trimmed field i when it
+// is not empty (empty fields leave place i unchanged). count is the number
+// of fields. Fields beyond the array's upper bound are dropped with a
+// message, and count then is the upper bound.
+void zerlege1(const QString &text, const QString &sep, std::vector<QString> &felder, int &count);
+void zerlege1(const QString &text, const QString &sep, QStringList &felder, int &count);
+
+// Loads one area's subject list into Faechernam(area, 1..k) and
+// FaecherAnz[area] = k. More than MaxCodes codes: the first MaxCodes are
+// kept and the user is told.
+void zerlegeFolge(const QString &liste, const QString &sep, int area);
+
+// The non-empty trimmed fields of text, in order (convenience form).
+QStringList felderVon(const QString &text, const QString &sep);
+
+// Sort key of the German name order: umlauts and ß spelt out, the first
+// "von der " and then the first "von " removed (exact case). Keys compare
+// without regard to case (nameKeyLess).
+QString nameKey(const QString &name);
+bool nameKeyLess(const QString &keyA, const QString &keyB);
+
+// Texts reordered by their name keys (stable: equal keys keep their order).
+void Sortiere1(QStringList &texte);
+void Sortiere1(std::vector<QString> &texte);
+// Numbers reordered by the name keys of the texts at the same places; the
+// text array then holds those keys, ascending.
+void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
+// Appends the student numbers of the current year group, by surname key.
+void SortiereSchueler(std::vector<qint64> &nummern);
+// Reorders student numbers by their students' surname keys (a number of no
+// student sorts with an empty key).
+void sortiereSchnr(std::vector<qint64> &nummern);
+
+// A three-character code in the program's letter case ("DEU" -> "Deu").
+QString Rechtschr(const QString &code);
+
+} // namespace globalsModule
