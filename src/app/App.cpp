@@ -11,6 +11,8 @@
 #include "tools/UpdateCheck.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,8 +77,13 @@ bool App::Event_Open()
         return false;
     }
 
-    if (m_frame)
+    if (m_frame) {
+        // Fill the screen also where no window manager maximises for us.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            m_frame->setGeometry(screen->availableGeometry());
         m_frame->showMaximized();
+        m_frame->activateWindow();
+    }
 
     ok_ende = false;
     loadPrefs();

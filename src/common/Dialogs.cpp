@@ -191,11 +191,14 @@ void WindowToCenter(QWidget *w)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size();
-    const int left = int(std::trunc((area.width() - size.width()) / 2.0));
-    const int top = int(std::trunc((area.height() - size.height()) / 2.0));
-    w->move(area.left() + left, area.top() + top);
+    w->move(centredPosition(w->frameGeometry().size(), screen->availableGeometry()));
+}
+
+QPoint centredPosition(const QSize &win, const QRect &screen)
+{
+    const int left = int(std::trunc((screen.width() - win.width()) / 2.0));
+    const int top = int(std::trunc((screen.height() - win.height()) / 2.0));
+    return {screen.left() + left, screen.top() + top};
 }
 
 void datum(QLineEdit *field)

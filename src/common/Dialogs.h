@@ -3,6 +3,8 @@
 // program goes through one replaceable DialogService, so tests can answer
 // dialogs and read what would have been shown.
 #include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +64,8 @@ void DisplayDatabaseError(const QString &code, const QString &message);
 // The last error of globalsModule::WahlenDB.
 void DisplayDatabaseError();
 void WindowToCenter(QWidget *w);
+// Top-left position that centres a window of size win on screen.
+QPoint centredPosition(const QSize &win, const QRect &screen);
 void datum(QLineEdit *field);
 void Importtext();
 // Course window columns for second choice and substitutes; the course

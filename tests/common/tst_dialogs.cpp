@@ -23,6 +23,8 @@ private slots:
     void nestedFailureRollsBackOuterWork();
     void cancelledRollsBackSilently();
     void importHelpText();
+    void centring();
+    void dateEntry();
 };
 
 void TestDialogs::confirmations_data()
@@ -167,6 +169,29 @@ void TestDialogs::importHelpText()
     QCOMPARE(t.count(QStringLiteral("u\u0308")), 5);
     QVERIFY(t.contains(QStringLiteral("Fachkürzel6")));
     QVERIFY(t.endsWith("Sie können die Wahlen auch in dem jeweiligen Format exportieren.\n"));
+}
+
+void TestDialogs::centring()
+{
+    QCOMPARE(centredPosition(QSize(1000, 500), QRect(0, 0, 1441, 900)), QPoint(220, 200));
+    QCOMPARE(centredPosition(QSize(100, 1000), QRect(0, 0, 1440, 900)), QPoint(670, -50));
+}
+
+void TestDialogs::dateEntry()
+{
+    TestEnv env(false);
+    QLineEdit field("03.05.2026");
+    env.dialogs.dateAnswer = QDate(2026, 6, 12);
+    datum(&field);
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("2026-05-01")); // starts at the month of the field's date
+    QCOMPARE(field.text(), QStringLiteral("12.06.2026"));
+    env.dialogs.dateAnswer = QDate(); // "kein Datum"
+    datum(&field);
+    QVERIFY(field.text().isEmpty());
+    env.dialogs.dateAnswer = QDate(1904, 1, 1);
+    field.setText("kein Datum hier");
+    datum(&field);
+    QVERIFY(field.text().isEmpty());
 }
 
 QTEST_MAIN(TestDialogs)
