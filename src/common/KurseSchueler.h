@@ -1,0 +1,61 @@
+#pragma once
+// Course memberships kept in step with the stored choices: base courses,
+// placing students into and out of a subject's courses, emptying courses
+// and restoring choices. Every routine works on the current year group
+// (globalsModule::Jhrg) and runs as one transaction; called while another
+// action's transaction is open it joins it (savepoint), so a failure undoes
+// the caller's whole action. The result is true when the work was stored;
+// an outermost failure has already been shown to the user.
+#include <QString>
+#include <QStringList>
+
+namespace KurseSchueler {
+
+// Creates the base course (KursNr "0") of the subject in the area unless
+// the area has one of any course kind.
+bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area);
+// Adds the student to the subject's base course of that kind (created when
+// missing) and raises its size. Tells the user when the area's base course
+// of the subject has another kind and the student cannot be placed.
+bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+// Removes the student's memberships in the area / in the subject's courses
+// and lowers the sizes of the courses concerned.
+bool SchKursZuordnLoeschAlle(qint64 schNr, int area);
+bool SchKursZuordnLoeschFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+
+// Makes sure the student is in some course of the subject and kind; else
+// puts him or her into the base course (created when missing).
+bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+// Takes the student out of every course of the subject and kind in the
+// area and in area 8, lowering each course's size.
+bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+
+// Asks first, then puts every student whose choice of the subject (or of
+// every subject of the area for "alle") counts back into its base course.
+bool ResetKurseFach_I(const QString &fach, int area);
+// Asks first, then gives the choices of the subject (or of all subjects)
+// their entered roles back and rebuilds the memberships from them.
+bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
+
+// Course kind of the courses of an area whose choices live in SchWahl_I
+// ("WP12", "WP34", "S", "P"); empty for the other areas.
+QString kursArtDesBereichs(int area);
+// The codes of the area's list in memory (indexes 1..count).
+QStringList bereichsFaecher(int area);
+
+} // namespace KurseSchueler
+
+namespace globalsModule {
+
+// Removes invalid memberships of the database and, for the students of the
+// current year group, doubled memberships and all but one course of a
+// subject (the last numbered course, else the first base course).
+bool PruefSchKurse();
+// Stores the true size of every course of the kind among the subjects of
+// the current area's list.
+bool PruefSchZahl(const QString &kursArt);
+// Repairs the course table of the kind in the current area: at most 24
+// rows per subject, one base course, numbers 1..n without doubles or gaps.
+bool PruefeKurse(const QString &kursArt);
+
+} // namespace globalsModule
