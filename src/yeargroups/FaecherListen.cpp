@@ -1,0 +1,208 @@
+#include "FaecherListen.h"
+
+#include "JahrgangDaten.h"
+#include "Kuerzel.h"
+#include "common/Db.h"
+#include "common/Dialogs.h"
+#include "common/globalsModule.h"
+
+#include <QSqlQuery>
+
+using namespace globalsModule;
+
+namespace FaecherListen {
+
+namespace {
+
+// One area's part of the save.
+struct Bereich {
+    QString *text;     // the field's text
+    QString *folge;    // the list in memory (previous list before the save)
+    int area;
+    bool mitKursen;    // areas 1, 2, 3 and 6: courses, choices, base courses
+    QString kursArt;
+    QString frageEnde; // ending of the question about a removed code
+    QString tabelle;   // choice table
+    QStringList neu;   // codes of the new text
+    QStringList entfernt;
+    QList<QStringList> kurseVon; // per removed code: its course numbers
+    QList<bool> loeschen;        // per removed code: delete courses and choices
+};
+
+// Course numbers of the year group's courses of the code in the area.
+QList<qint64> kurse(const QString &fach, int area)
+{
+    QList<qint64> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
+                           {Jhrg, area});
+    while (q.next())
+        if (q.value(1).toString().compare(fach, Qt::CaseInsensitive) == 0)
+            out << q.value(0).toLongLong();
+    return out;
+}
+
+void anhaengen(QString &text, const QString &code)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    if (t.isEmpty())
+        t = code;
+    else if (t.endsWith(QLatin1Char(',')))
+        t += QLatin1Char(' ') + code;
+    else
+        t += QStringLiteral(", ") + code;
+    text = t;
+}
+
+bool pruefen(const Bereich &b)
+{
+    if (b.neu.size() > MaxCodes) {
+        MsgBox(QStringLiteral("Eine Fächerliste kann höchstens %1 Fächer aufnehmen. Bitte die Liste kürzen.")
+                   .arg(MaxCodes));
+        return false;
+    }
+    if (!b.mitKursen && b.neu.size() > 4) {
+        MsgBox(QStringLiteral("Es können höchstens 4 Fächer im WP-Bereich %1 verarbeitet werden!")
+                   .arg(b.area == 4 ? 3 : 4));
+        return false;
+    }
+    for (const QString &c : b.neu) {
+        if (c.size() != 3) {
+            MsgBox(QStringLiteral("Fachkürzel müssen 3-stellig sein."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Stand-in until the shared base-course routine is available.
+void basiskurs(const QString &kursArt, const QString &fach, int area)
+{
+    Db::transaction([&] {
+        const int n = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+                                                "AND Art = ? AND KursNr = '0'"),
+                                 {Jhrg, fach, area})
+                          .toInt();
+        if (n > 0)
+            return;
+        Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, KursArt, Art, FachKuerzel, KursNr, "
+                                "LehrerKuerzel, Status, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0)"),
+                 {Db::nextNumber("Kurse", "KursNummer"), Jhrg, kursArt, area, fach});
+    });
+}
+
+} // namespace
+
+Ergebnis speichern(Texte &texte)
+{
+    const bool gross6 = JahrgangDaten::grosserBereich(SEKI, Stufe) == 6;
+    Texte t = texte;
+    QString alt1 = Fachfolge1, alt2 = Fachfolge2, altG = gross6 ? FachfolgeVS : Fachfolge, altA1 = FachfolgeA1,
+            altA2 = FachfolgeA2;
+    QList<Bereich> bereiche = {
+        {&t.wp12, &alt1, 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"),
+         QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
+        {&t.wp34, &alt2, 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"),
+         QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
+        {&t.wp14, &altG, gross6 ? 6 : 3, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"),
+         QStringLiteral("SchWahl_II"), {}, {}, {}, {}},
+        {&t.wpa1, &altA1, 4, false, {}, {}, {}, {}, {}, {}, {}},
+        {&t.wpa2, &altA2, 5, false, {}, {}, {}, {}, {}, {}, {}},
+    };
+
+    // 1. Every list is checked before anything changes.
+    if (Jhrg.isEmpty()
+        || Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?"), {Jhrg}).toInt() == 0) {
+        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+        return Ergebnis::Abgelehnt;
+    }
+    for (Bereich &b : bereiche) {
+        b.neu = Kuerzel::codes(*b.text);
+        if (!pruefen(b))
+            return Ergebnis::Abgelehnt;
+    }
+
+    // 2. The removed codes; a code with courses is asked about now, before
+    //    the transaction begins.
+    try {
+        for (Bereich &b : bereiche) {
+            if (!b.mitKursen)
+                continue;
+            for (const QString &alt : Kuerzel::codes(*b.folge)) {
+                if (Kuerzel::indexOf(b.neu, alt) >= 0 || Kuerzel::indexOf(b.entfernt, alt) >= 0)
+                    continue;
+                const QList<qint64> k = kurse(alt, b.area);
+                bool weg = true;
+                if (!k.isEmpty()) {
+                    MessageBoxSpec spec;
+                    spec.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + b.frageEnde;
+                    spec.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+                    spec.actionCaption = QStringLiteral("Löschen");
+                    spec.cancelCaption = QStringLiteral("Abbruch");
+                    weg = Dialogs::service().ask(spec) == spec.actionCaption;
+                }
+                if (!weg) {
+                    // The code stays in the list with its courses and choices.
+                    anhaengen(*b.text, alt);
+                    b.neu << alt;
+                    continue;
+                }
+                b.entfernt << alt;
+                QStringList nummern;
+                for (qint64 nr : k)
+                    nummern << QString::number(nr);
+                b.kurseVon << nummern;
+            }
+        }
+    } catch (const Db::Error &e) {
+        Db::showError(e);
+        return Ergebnis::Fehler;
+    }
+
+    // 3. One transaction for all areas.
+    const bool ok = Db::transaction([&] {
+        for (Bereich &b : bereiche) {
+            if (!b.mitKursen)
+                continue;
+            for (int i = 0; i < b.entfernt.size(); ++i) {
+                for (const QString &nr : b.kurseVon.at(i)) {
+                    Db::exec(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {nr.toLongLong()});
+                    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ?"), {nr.toLongLong()});
+                }
+                const bool geloescht = b.area <= 2
+                                           ? JahrgangDaten::loeschWahl(Jhrg, b.entfernt.at(i), b.tabelle, b.area)
+                                           : JahrgangDaten::loeschWahl1(Jhrg, b.entfernt.at(i), b.tabelle, b.area);
+                if (!geloescht)
+                    throw Db::Cancelled();
+            }
+            QStringList erledigt;
+            for (const QString &c : b.neu) {
+                if (Kuerzel::indexOf(erledigt, c) >= 0)
+                    continue;
+                erledigt << c;
+                if (kurse(c, b.area).isEmpty())
+                    basiskurs(b.kursArt, c, b.area);
+            }
+        }
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = ?, JahrgWP34 = ?, JahrgWPA1 = ?, JahrgWPA2 = ?, "
+                                "%1 = ? WHERE Jahrgang = ?")
+                     .arg(gross6 ? QLatin1String("JahrgVS") : QLatin1String("JahrgFaecher")),
+                 {t.wp12, t.wp34, t.wpa1, t.wpa2, t.wp14, Jhrg});
+    });
+    if (!ok)
+        return Ergebnis::Fehler;
+
+    // 4. Only now the lists in memory follow.
+    Fachfolge1 = t.wp12;
+    Fachfolge2 = t.wp34;
+    (gross6 ? FachfolgeVS : Fachfolge) = t.wp14;
+    FachfolgeA1 = t.wpa1;
+    FachfolgeA2 = t.wpa2;
+    for (const Bereich &b : bereiche)
+        ladeBereich(*b.text, b.area);
+    texte = t;
+    return Ergebnis::Gespeichert;
+}
+
+} // namespace FaecherListen

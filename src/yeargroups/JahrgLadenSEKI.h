@@ -1,0 +1,72 @@
+#pragma once
+// The lower-secondary year-group window: year groups, the subject lists of
+// their choice areas and their students.
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+namespace Ui {
+class JahrgLadenSEKI;
+}
+
+class JahrgLadenSEKI : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static JahrgLadenSEKI *instance();
+    static JahrgLadenSEKI *openInstance();
+    ~JahrgLadenSEKI() override;
+
+    // Members of the label sets, by index; null for an index the set lacks.
+    QLabel *SEK_IText(int index) const;
+    QLabel *Label2(int index) const;
+
+    // Window methods used by other windows (the year-group import).
+    void SchUpdate();
+    void JgListUpdate();
+    // Deletes the year group (default: the current one) and resets the
+    // parts of the window that showed it. Asks nothing.
+    void JgLoeschen(const QString &jahrgang);
+    void JgLoeschen();
+    void FaecherBereicheSpeichern();
+    void KlassID();
+
+    void VisibSch(bool show);
+    void VisibJg(bool show);
+    void VisibImp(bool show);
+
+    Ui::JahrgLadenSEKI *ui() const { return m_ui.get(); }
+
+public slots:
+    void JgList_Change();
+    void JgNeu_Action();
+    void JgLoeschen_Action();
+    void SchList_Change();
+    void SchNeu_Action();
+    void SchSpeichern_Action();
+    void SchLoeschen_Action();
+    void FaecherSpeichern_Action();
+    void AusgangWin_Action();
+    void SchImport_Action();
+    void SchImport1_Action();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    explicit JahrgLadenSEKI(QWidget *parent = nullptr);
+    void Event_Open();
+    void ausgang();
+    void JgList_Open();
+    void KlasseStufe_Open();
+    void InfoKomp1111_MouseDown();
+
+    std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
+    std::array<QLabel *, 6> m_sekIText{};
+    bool m_closed = false;
+    static QPointer<JahrgLadenSEKI> s_instance;
+};

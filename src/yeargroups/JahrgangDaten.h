@@ -1,0 +1,50 @@
+#pragma once
+// Year groups of the lower-secondary year-group window without the window:
+// the list, the choice that makes a year group current, its deletion and
+// the clearing of a subject from stored choices.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace JahrgangDaten {
+
+// Every year group, ordered by name in the database's byte order.
+QStringList namen();
+
+// What the window shows of a chosen year group.
+struct Auswahl {
+    QString jahrgang;
+    qint64 nummer = 0;
+    // Texts of the five list fields, as stored.
+    QString wp12, wp34, wp14, wpa1, wpa2;
+    // Area the large-area field stands for: 6 (JahrgVS) or 3 (JahrgFaecher).
+    int grossArea = 6;
+};
+
+// The large area of a year group: 6 for a lower-secondary or introductory
+// phase year group, 3 otherwise. Showing and saving both use this rule.
+int grosserBereich(bool seki, const QString &stufe);
+
+// Makes the year group current: globalsModule Jhrg, Stufe, SEKI, vorstuf,
+// the five area lists (strings and split codes) and the class list. Warns
+// of missing classes, duplicate codes and more than 4 codes in A1/A2.
+// Leaves globalsModule::art as it is. Nothing when the year group is missing.
+std::optional<Auswahl> waehlen(const QString &name);
+
+// Reloads the class list of the current year group in memory.
+void klassenLaden();
+// Refills the start window's year-group list when the start window is open.
+void startfensterAktualisieren();
+
+// Deletes the year group's rows of Schueler, Kurse, SchKurse, Jahrgaenge,
+// SchWahl_I, SchWahl_II and Klassen in one transaction.
+bool loeschen(const QString &jahrgang);
+
+// Empties, in every SchWahl_I row of the year group and area, the first
+// slot holding the code (compared without regard to case).
+bool loeschWahl(const QString &jahrgang, const QString &fach, const QString &tabelle, int area);
+// Deletes the SchWahl_II rows of the year group and area holding the code.
+bool loeschWahl1(const QString &jahrgang, const QString &fach, const QString &tabelle, int area);
+
+} // namespace JahrgangDaten

@@ -1,0 +1,202 @@
+#include "KlassenDaten.h"
+
+#include "common/Db.h"
+#include "common/Dialogs.h"
+
+#include <QSqlQuery>
+
+namespace KlassenDaten {
+
+namespace {
+Klasse ausZeile(const QSqlQuery &q)
+{
+    Klasse k;
+    const qint64 nr = q.value(0).toLongLong();
+    k.nummer = nr > 0 ? nr : -1;
+    k.kurz = q.value(1).toString();
+    k.id = q.value(2).toString();
+    k.tutor1 = q.value(3).toString();
+    k.tutor2 = q.value(4).toString();
+    k.tutor3 = q.value(5).toString();
+    return k;
+}
+const char *const spalten = "SELECT KlassNummer, KlasseKurz, KlasseID, Tutor1, Tutor2, Tutor3 FROM Klassen ";
+
+qint64 hoechsteNummer()
+{
+    return Db::scalar(QStringLiteral("SELECT MAX(CAST(KlassNummer AS INTEGER)) FROM Klassen")).toLongLong();
+}
+} // namespace
+
+QList<Klasse> liste(const QString &jahrgang)
+{
+    QList<Klasse> out;
+    try {
+        QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ORDER BY KlasseKurz"),
+                               {jahrgang});
+        while (q.next())
+            out << ausZeile(q);
+    } catch (const Db::Error &) {
+        return {};
+    }
+    return out;
+}
+
+QString tutoren(const Klasse &k)
+{
+    QString s = k.tutor1;
+    if (!k.tutor2.isEmpty()) {
+        s += QStringLiteral(", ") + k.tutor2;
+        if (!k.tutor3.isEmpty())
+            s += QStringLiteral(", ") + k.tutor3;
+    }
+    return s;
+}
+
+std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz)
+{
+    try {
+        QSqlQuery q = Db::exec(QLatin1String(spalten)
+                                   + QLatin1String("WHERE KlasseKurz = ? AND Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                               {kurz, jahrgang});
+        if (q.next())
+            return ausZeile(q);
+    } catch (const Db::Error &) {
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k)
+{
+    if (jahrgang.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+        return std::nullopt;
+    }
+    qint64 nr = 0;
+    const bool ok = Db::transaction([&] {
+        const QVariantList werte = {k.kurz, k.tutor1, k.tutor2, k.tutor3, k.id, jahrgang};
+        if (editorNummer.isEmpty()) {
+            nr = hoechsteNummer() + 1;
+            Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, Tutor1, Tutor2, Tutor3, KlasseID, Jahrgang, "
+                                    "KlassNummer) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     werte + QVariantList{nr});
+            return;
+        }
+        const qint64 alt = editorNummer.toLongLong();
+        if (alt >= 0) {
+            nr = alt;
+            Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
+                                    "KlasseID = ?, Jahrgang = ? WHERE KlassNummer = ?"),
+                     werte + QVariantList{alt});
+            return;
+        }
+        const QVariant rowid =
+            Db::scalar(QStringLiteral("SELECT rowid FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ? "
+                                      "ORDER BY rowid LIMIT 1"),
+                       {jahrgang, k.kurz});
+        if (!rowid.isValid()) {
+            nr = -1; // nothing to change; no other row is touched
+            return;
+        }
+        nr = hoechsteNummer() + 1;
+        Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
+                                "KlasseID = ?, Jahrgang = ?, KlassNummer = ? WHERE rowid = ?"),
+                 werte + QVariantList{nr, rowid});
+    });
+    if (!ok)
+        return std::nullopt;
+    return nr;
+}
+
+QString lehrerName(const QString &code)
+{
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT LehrerAnrede, LehrerTitel, LehrerName FROM Lehrer "
+                                              "WHERE LehrerKuerzel = ?"),
+                               {code});
+        if (q.next())
+            return q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + q.value(2).toString();
+    } catch (const Db::Error &) {
+    }
+    return QStringLiteral(" ");
+}
+
+bool loeschen(const QString &jahrgang, const QString &kurz)
+{
+    return Db::transaction([&] {
+        Db::exec(QStringLiteral("DELETE FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"), {jahrgang, kurz});
+    });
+}
+
+bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach)
+{
+    if (von.isEmpty() || nach.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
+        return false;
+    }
+    return Db::transaction([&] {
+        struct Ziel { const char *tabelle, *spalte; };
+        for (const Ziel &z : {Ziel{"Klassen", "KlasseKurz"}, Ziel{"Schueler", "Klasse"}}) {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Jahrgang = ?")
+                                       .arg(QLatin1String(z.spalte), QLatin1String(z.tabelle)),
+                                   {jahrgang});
+            while (q.next()) {
+                QString name = q.value(1).toString();
+                const int i = name.indexOf(von, 0, Qt::CaseInsensitive);
+                if (i < 0)
+                    continue;
+                name.replace(i, von.size(), nach);
+                Db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                             .arg(QLatin1String(z.tabelle), QLatin1String(z.spalte)),
+                         {name, q.value(0)});
+            }
+        }
+    });
+}
+
+bool ausSchuelerdaten(const QString &jahrgang)
+{
+    return Db::transaction([&] {
+        QStringList werte;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
+        while (q.next())
+            werte << q.value(0).toString();
+        qint64 nr = hoechsteNummer();
+        for (const QString &w : werte) {
+            if (w.trimmed().isEmpty())
+                continue; // students without a class make no class
+            const int da = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"),
+                                      {jahrgang, w})
+                               .toInt();
+            if (da > 0)
+                continue;
+            Db::exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang, Tutor1, Tutor2, "
+                                    "Tutor3) VALUES (?, ?, '', ?, '', '', '')"),
+                     {++nr, w, jahrgang});
+        }
+    });
+}
+
+bool buchstabenEintragen(const QString &jahrgang)
+{
+    int anzahl = 0;
+    const bool ok = Db::transaction([&] {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseKurz"),
+                               {jahrgang});
+        QVariantList ids;
+        while (q.next())
+            ids << q.value(0);
+        for (const QVariant &id : ids)
+            Db::exec(QStringLiteral("UPDATE Klassen SET KlasseID = ? WHERE rowid = ?"),
+                     {QString(QChar(96 + ++anzahl)), id});
+    });
+    if (ok && anzahl > GridKlassen)
+        globalsModule::MsgBox(QStringLiteral("Der Jahrgang hat %1 Klassen. Die Kurstabelle der Bereiche A1/A2 kann nur "
+                                             "%2 Klassen aufnehmen; die Klassen ab dem Buchstaben \"%3\" fehlen dort.")
+                                  .arg(anzahl)
+                                  .arg(GridKlassen)
+                                  .arg(QChar(96 + GridKlassen + 1)));
+    return ok;
+}
+
+} // namespace KlassenDaten

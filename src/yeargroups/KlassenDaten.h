@@ -1,0 +1,50 @@
+#pragma once
+// The class register of a year group without the window: list, editing,
+// saving, deleting, renaming, classes taken from the student data and the
+// numbering of the order letters.
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace KlassenDaten {
+
+struct Klasse {
+    qint64 nummer = -1; // KlassNummer; -1 when the stored class has none
+    QString kurz;       // KlasseKurz
+    QString id;         // order letter
+    QString tutor1, tutor2, tutor3;
+};
+
+// Classes of the year group in name order (database byte order).
+QList<Klasse> liste(const QString &jahrgang);
+// The teacher column of the class list: Tutor1, then ", " Tutor2 and,
+// only after a Tutor2, ", " Tutor3.
+QString tutoren(const Klasse &k);
+// First stored class of that name in the year group.
+std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz);
+
+// Saves the editor's class. editorNummer: empty for a new class, else the
+// number shown (negative: stored class without a number). keepId: the
+// stored letter to keep when the editor offers none. Returns the class's
+// number after the save, or nothing when refused or failed.
+std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k);
+// Deletes every class of that name in the year group.
+bool loeschen(const QString &jahrgang, const QString &kurz);
+
+// Replaces the first occurrence of von (any case) by nach in the class
+// names and in the students' classes of the year group.
+bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach);
+// Adds a class for every non-empty class value of the year group's
+// students that the register lacks.
+bool ausSchuelerdaten(const QString &jahrgang);
+// Gives the classes the letters a, b, c ... in name order.
+bool buchstabenEintragen(const QString &jahrgang);
+
+// Display name of a teacher code (until the shared lookup is used).
+QString lehrerName(const QString &code);
+
+// Number of class columns of the A1/A2 course grid.
+constexpr int GridKlassen = 12;
+
+} // namespace KlassenDaten

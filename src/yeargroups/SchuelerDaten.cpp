@@ -1,0 +1,151 @@
+#include "SchuelerDaten.h"
+
+#include "common/Db.h"
+#include "common/Dialogs.h"
+#include "common/globalsModule.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace SchuelerDaten {
+
+QString sortKey(const QString &name, const QString &vorname)
+{
+    QString s = name;
+    int i = s.indexOf(QLatin1String("von der "));
+    if (i >= 0)
+        s.remove(i, 8);
+    i = s.indexOf(QLatin1String("von "));
+    if (i >= 0)
+        s.remove(i, 4);
+    static const struct { const char16_t *from; const char *to; } ersatz[] = {
+        {u"ä", "ae"}, {u"Ä", "Ae"}, {u"ö", "oe"}, {u"Ö", "Oe"}, {u"ü", "ue"}, {u"Ü", "Ue"}, {u"ß", "ss"}};
+    for (const auto &e : ersatz)
+        s.replace(QString::fromUtf16(e.from), QLatin1String(e.to));
+    return s + vorname.left(2);
+}
+
+bool kleiner(const Schueler &a, const Schueler &b)
+{
+    return sortKey(a.name, a.vorname).compare(sortKey(b.name, b.vorname), Qt::CaseInsensitive) < 0;
+}
+
+namespace {
+Schueler ausZeile(const QSqlQuery &q)
+{
+    Schueler s;
+    s.nummer = q.value(0).toLongLong();
+    s.name = q.value(1).toString();
+    s.vorname = q.value(2).toString();
+    s.klasse = q.value(3).toString();
+    s.tutor = q.value(4).toString();
+    s.status = q.value(5).toString().compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
+    return s;
+}
+const char *const spalten = "SELECT SchNummer, Name, Vorname, Klasse, Tutor, Status FROM Schueler ";
+} // namespace
+
+QList<Schueler> liste(const QString &jahrgang)
+{
+    QList<Schueler> out;
+    if (jahrgang.trimmed().isEmpty())
+        return out;
+    try {
+        QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ORDER BY Name"), {jahrgang});
+        while (q.next())
+            out << ausZeile(q);
+    } catch (const Db::Error &) {
+        return {};
+    }
+    std::stable_sort(out.begin(), out.end(), kleiner);
+    return out;
+}
+
+std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)
+{
+    try {
+        QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE SchNummer = ? AND Jahrgang = ?"),
+                               {nummer, jahrgang});
+        if (q.next())
+            return ausZeile(q);
+    } catch (const Db::Error &) {
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
+{
+    qint64 nr = 0;
+    const bool ok = Db::transaction([&] {
+        nr = Db::nextNumber("Schueler", "SchNummer");
+        Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Klasse, Tutor, Name, Vorname, Status) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {nr, jahrgang, s.klasse, s.tutor, s.name, s.vorname,
+                  s.status ? QStringLiteral("I") : QString(QLatin1String(""))});
+    });
+    if (!ok)
+        return std::nullopt;
+    return nr;
+}
+
+bool aendern(const QString &jahrgang, const Schueler &s)
+{
+    return Db::transaction([&] {
+        Db::exec(QStringLiteral("UPDATE Schueler SET Name = ?, Vorname = ?, Klasse = ?, Tutor = ?, Status = ? "
+                                "WHERE SchNummer = ? AND Jahrgang = ?"),
+                 {s.name, s.vorname, s.klasse, s.tutor, s.status ? QStringLiteral("I") : QString(QLatin1String("")),
+                  s.nummer, jahrgang});
+    });
+}
+
+bool loeschen(const QList<qint64> &nummern)
+{
+    return Db::transaction([&] {
+        for (qint64 nr : nummern) {
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = MAX(0, COALESCE(KursSchZ, 0) - "
+                                    "(SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer "
+                                    "AND s.SchNummer = ?)) "
+                                    "WHERE KursNummer IN (SELECT KursNummer FROM SchKurse WHERE SchNummer = ?)"),
+                     {nr, nr});
+            for (const char *t : {"Schueler", "SchKurse", "SchWahl_I", "SchWahl_II"})
+                Db::exec(QStringLiteral("DELETE FROM %1 WHERE SchNummer = ?").arg(QLatin1String(t)), {nr});
+        }
+    });
+}
+
+void klassID(const QString &jahrgang)
+{
+    bool verschieden = true;
+    bool gelesen = false;
+    Db::transaction([&] {
+        QList<std::pair<QVariant, QString>> zeilen;
+        try {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KlasseID FROM Klassen WHERE Jahrgang = ? "
+                                                  "ORDER BY KlasseKurz"),
+                                   {jahrgang});
+            while (q.next())
+                zeilen.append({q.value(0), q.value(1).toString()});
+        } catch (const Db::Error &) {
+            throw Db::Cancelled(); // nothing to check; stop without a message
+        }
+        gelesen = true;
+        if (zeilen.isEmpty())
+            return;
+        int n = 0;
+        for (const auto &z : zeilen) {
+            ++n;
+            if (z.second.isEmpty())
+                Db::exec(QStringLiteral("UPDATE Klassen SET KlasseID = ? WHERE rowid = ?"),
+                         {QString(QChar(96 + n)), z.first});
+        }
+        const int verschiedene =
+            Db::scalar(QStringLiteral("SELECT COUNT(DISTINCT KlasseID) FROM Klassen WHERE Jahrgang = ?"), {jahrgang})
+                .toInt();
+        verschieden = verschiedene == zeilen.size();
+    });
+    if (gelesen && !verschieden)
+        globalsModule::MsgBox(QStringLiteral("Bitte die Kennbuchstaben der Klassen überprüfen."));
+}
+
+} // namespace SchuelerDaten
