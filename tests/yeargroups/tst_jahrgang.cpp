@@ -1,0 +1,224 @@
+// Year groups and their students without the window: choice, deletion,
+// clearing a subject from stored choices, student save/delete, class letters.
+#include "support/TestEnv.h"
+
+#include "common/Db.h"
+#include "common/globalsModule.h"
+#include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/SchuelerDaten.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestJahrgang : public QObject {
+    Q_OBJECT
+private slots:
+    void waehlenSetztStandUndWarnt();
+    void loeschenEntferntGenauDenJahrgang();
+    void loeschWahlLeertErsteStelle();
+    void loeschWahl1NurImBereich();
+    void sortKey_data();
+    void sortKey();
+    void schuelerNeuUndAendern();
+    void schuelerLoeschenSenktKursgroesse();
+    void klassIDFuelltUndPrueft();
+};
+
+void TestJahrgang::waehlenSetztStandUndWarnt()
+{
+    TestEnv env;
+    Fixture::yearGroup("7", "07",
+                       {{"JahrgWP12", "Fra, fra"}, {"JahrgWPA1", "Kun, Mus, Tex, Spo"}, {"JahrgWPA2", "A, B, C, D, E"}});
+    art = 4;
+    auto a = JahrgangDaten::waehlen("7");
+    QVERIFY(a);
+    QCOMPARE(Jhrg, QStringLiteral("7"));
+    QCOMPARE(Stufe, QStringLiteral("07"));
+    QVERIFY(SEKI);
+    QVERIFY(!vorstuf);
+    QCOMPARE(art, 4); // the window only reads the area
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList{"Die Klassen müssen noch eingerichtet werden.",
+                          "Identische Fachkürzel in WP1/2: Bitte löschen.",
+                          "Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."}));
+    QCOMPARE(FaecherAnz[1], 2); // both kept in memory
+    QCOMPARE(FaecherAnz[4], 4);
+    QVERIFY(!JahrgangDaten::waehlen("fehlt"));
+    QCOMPARE(Jhrg, QStringLiteral("7"));
+}
+
+void TestJahrgang::loeschenEntferntGenauDenJahrgang()
+{
+    TestEnv env;
+    QStringList tabellen = {"Schueler", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Klassen"};
+    for (const QString jg : {"8a", "8b"}) {
+        Fixture::yearGroup(jg, "08");
+        Fixture::klasse(jg, "8x", "a");
+        const qint64 s = Fixture::student(jg, "Name", "Vor");
+        const qint64 k = Fixture::course(jg, 1, "Fra", "0", "WP12");
+        Fixture::membership(s, k, jg, 1);
+        Fixture::choiceI(jg, s, 1, {"Fra"});
+        Fixture::choiceII(jg, s, "Bio", "6", "G");
+    }
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName) VALUES (1, '8a', 'P')");
+    QStringList anderer;
+    for (const QString &t : tabellen)
+        anderer << Fixture::snapshot(t).filter("|8b|") + Fixture::snapshot(t).filter(QRegularExpression("^8b\\|"));
+
+    QVERIFY(JahrgangDaten::loeschen("8a"));
+    QStringList danach;
+    for (const QString &t : tabellen) {
+        QCOMPARE(Fixture::count(t, "Jahrgang = '8a'"), 0);
+        QCOMPARE(Fixture::count(t, "Jahrgang = '8b'"), 1);
+        danach << Fixture::snapshot(t).filter("|8b|") + Fixture::snapshot(t).filter(QRegularExpression("^8b\\|"));
+    }
+    QCOMPARE(danach, anderer);
+    QCOMPARE(Fixture::count("Profile"), 1);
+    QCOMPARE(JahrgangDaten::namen(), QStringList{"8b"});
+}
+
+void TestJahrgang::loeschWahlLeertErsteStelle()
+{
+    TestEnv env;
+    Fixture::choiceI("7", 1, 1, {"Fra", "Lat", "fra", "Spa"});
+    Fixture::choiceI("7", 2, 1, {"Spa", "", "", "FRA"}, {1, 0, 0, 4});
+    Fixture::choiceI("7", 3, 2, {"Fra"});
+    Fixture::choiceI("8", 4, 1, {"Fra"});
+    QVERIFY(JahrgangDaten::loeschWahl("7", "Fra", "SchWahl_I", 1));
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                           "ORDER BY SchNummer"),
+             (QList<QVariantList>{{1, "", 0, "Lat", 2, "fra", 3, "Spa", 4},
+                                  {2, "Spa", 1, "", 0, "", 0, "", 0},
+                                  {3, "Fra", 1, "", 0, "", 0, "", 0},
+                                  {4, "Fra", 1, "", 0, "", 0, "", 0}}));
+    QVERIFY(!JahrgangDaten::loeschWahl("7", "Fra", "Schueler", 1)); // no other table
+}
+
+void TestJahrgang::loeschWahl1NurImBereich()
+{
+    TestEnv env;
+    Fixture::choiceII("7", 1, "Bio", "6", "G");
+    Fixture::choiceII("7", 2, "bio", "6", "G");
+    Fixture::choiceII("7", 1, "Bio", "3", "G");
+    Fixture::choiceII("7", 1, "Che", "6", "G");
+    QVERIFY(JahrgangDaten::loeschWahl1("7", "Bio", "SchWahl_II", 6));
+    QCOMPARE(Fixture::rows("SELECT Fach, Art FROM SchWahl_II ORDER BY rowid"),
+             (QList<QVariantList>{{"Bio", "3"}, {"Che", "6"}}));
+}
+
+void TestJahrgang::sortKey_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("von der") << "von der Heide" << "Paula" << "HeidePa";
+    QTest::newRow("von") << "von Berg" << "Tom" << "BergTo";
+    QTest::newRow("Umlaut") << "Müller" << "Jan" << "MuellerJa";
+    QTest::newRow("großes Ö und ß") << "Özdemir-Groß" << "A" << "Oezdemir-GrossA";
+    QTest::newRow("Von groß bleibt") << "Von der Au" << "Eva" << "Von der AuEv";
+}
+
+void TestJahrgang::sortKey()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(QString, key);
+    QCOMPARE(SchuelerDaten::sortKey(name, vorname), key);
+}
+
+void TestJahrgang::schuelerNeuUndAendern()
+{
+    TestEnv env;
+    Fixture::yearGroup("7", "07");
+    Fixture::yearGroup("8", "08");
+    Fixture::student("8", "Zorn", "Zoe");
+    SchuelerDaten::Schueler s;
+    s.name = "Özdemir";
+    s.vorname = "Ali";
+    s.klasse = "7b";
+    s.tutor = "MEI";
+    s.status = true;
+    const auto nr = SchuelerDaten::neu("7", s);
+    QVERIFY(nr);
+    QCOMPARE(*nr, 2); // largest number of all year groups plus one
+    s.name = "Abel";
+    s.vorname = "Bea";
+    s.status = false;
+    SchuelerDaten::neu("7", s);
+    s.name = "von Nagel";
+    s.vorname = "Nina";
+    SchuelerDaten::neu("7", s);
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Klasse, Tutor, Status FROM Schueler WHERE SchNummer = 2"),
+             (QList<QVariantList>{{"7", "7b", "MEI", "I"}}));
+
+    QStringList namen;
+    for (const auto &x : SchuelerDaten::liste("7"))
+        namen << x.name;
+    QCOMPARE(namen, (QStringList{"Abel", "von Nagel", "Özdemir"}));
+    QVERIFY(SchuelerDaten::liste("  ").isEmpty());
+
+    auto gefunden = SchuelerDaten::finde(2, "7");
+    QVERIFY(gefunden && gefunden->status);
+    gefunden->klasse = "7a";
+    gefunden->status = false;
+    QVERIFY(SchuelerDaten::aendern("7", *gefunden));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Klasse, Status FROM Schueler WHERE SchNummer = 2"),
+             (QList<QVariantList>{{"7", "7a", ""}}));
+    // A student of another year group is not taken over by a change.
+    SchuelerDaten::Schueler fremd;
+    fremd.nummer = 1;
+    fremd.name = "X";
+    QVERIFY(SchuelerDaten::aendern("7", fremd));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Name FROM Schueler WHERE SchNummer = 1"),
+             (QList<QVariantList>{{"8", "Zorn"}}));
+    QVERIFY(!SchuelerDaten::finde(1, "7"));
+}
+
+void TestJahrgang::schuelerLoeschenSenktKursgroesse()
+{
+    TestEnv env;
+    const qint64 a = Fixture::student("7", "A", "a");
+    const qint64 b = Fixture::student("7", "B", "b");
+    const qint64 c = Fixture::student("7", "C", "c");
+    const qint64 k1 = Fixture::course("7", 1, "Fra", "0", "WP12");
+    const qint64 k2 = Fixture::course("7", 6, "Bio", "1", "K");
+    for (qint64 s : {a, b, c})
+        Fixture::membership(s, k1, "7", 1);
+    Fixture::membership(a, k2, "7", 6);
+    Fixture::membership(c, k2, "7", 6);
+    for (qint64 s : {a, b, c}) {
+        Fixture::choiceI("7", s, 1, {"Fra"});
+        Fixture::choiceII("7", s, "Bio", "6", "G");
+    }
+    QVERIFY(SchuelerDaten::loeschen({a, b}));
+    for (const char *t : {"Schueler", "SchKurse", "SchWahl_I", "SchWahl_II"}) {
+        QCOMPARE(Fixture::count(t, "SchNummer IN (?, ?)", {a, b}), 0);
+        QVERIFY(Fixture::count(t, "SchNummer = ?", {c}) > 0);
+    }
+    QCOMPARE(Fixture::rows("SELECT KursNummer, KursSchZ FROM Kurse ORDER BY KursNummer"),
+             (QList<QVariantList>{{k1, 1}, {k2, 1}}));
+}
+
+void TestJahrgang::klassIDFuelltUndPrueft()
+{
+    TestEnv env;
+    Fixture::klasse("7", "7c", "");
+    Fixture::klasse("7", "7a", "");
+    Fixture::klasse("7", "7b", "");
+    Fixture::klasse("8", "8a", "");
+    SchuelerDaten::klassID("7");
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID FROM Klassen WHERE Jahrgang = '7' ORDER BY KlasseKurz"),
+             (QList<QVariantList>{{"7a", "a"}, {"7b", "b"}, {"7c", "c"}}));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Fixture::rows("SELECT KlasseID FROM Klassen WHERE Jahrgang = '8'"), (QList<QVariantList>{{""}}));
+
+    Db::exec("UPDATE Klassen SET KlasseID = '' WHERE KlasseKurz = '7b'");
+    Db::exec("UPDATE Klassen SET KlasseID = 'b' WHERE KlasseKurz = '7a'");
+    SchuelerDaten::klassID("7");
+    QCOMPARE(Fixture::rows("SELECT KlasseID FROM Klassen WHERE KlasseKurz = '7b'"), (QList<QVariantList>{{"b"}}));
+    QCOMPARE(env.dialogs.texts(), QStringList{"Bitte die Kennbuchstaben der Klassen überprüfen."});
+}
+
+QTEST_MAIN(TestJahrgang)
+#include "tst_jahrgang.moc"
