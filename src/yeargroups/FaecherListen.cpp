@@ -4,6 +4,7 @@
 #include "Kuerzel.h"
 #include "common/Db.h"
 #include "common/Dialogs.h"
+#include "common/TextUtil.h"
 #include "common/globalsModule.h"
 
 #include <QSqlQuery>
@@ -200,7 +201,7 @@ Ergebnis speichern(Texte &texte)
     FachfolgeA1 = t.wpa1;
     FachfolgeA2 = t.wpa2;
     for (const Bereich &b : bereiche)
-        ladeBereich(*b.text, b.area);
+        zerlegeFolge(*b.text, QStringLiteral(","), b.area);
     texte = t;
     return Ergebnis::Gespeichert;
 }

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/Menus.h"
 #include "common/Dialogs.h"
+#include "common/Lookups.h"
 #include "common/globalsModule.h"
 #include "ui_JahrgLadenSEKI.h"
 
@@ -268,7 +269,7 @@ void JahrgLadenSEKI::JgList_Change()
     m_ui->WPA2->setPlainText(a->wpa2);
     SchUpdate();
     m_ui->SchList->sortItems(1, Qt::AscendingOrder);
-    JahrgangDaten::klassenLaden();
+    SuchKlassen();
     VisibJg(true);
     VisibImp(false);
 }

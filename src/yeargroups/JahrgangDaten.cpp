@@ -3,6 +3,8 @@
 #include "Kuerzel.h"
 #include "common/Db.h"
 #include "common/Dialogs.h"
+#include "common/Lookups.h"
+#include "common/TextUtil.h"
 #include "common/globalsModule.h"
 
 #include <QSqlQuery>
@@ -87,44 +89,30 @@ std::optional<Auswahl> waehlen(const QString &name)
     a.wp14 = a.grossArea == 6 ? vs : faecher;
 
     Fachfolge1 = a.wp12;
-    ladeBereich(Fachfolge1, 1);
+    zerlegeFolge(Fachfolge1, QStringLiteral(","), 1);
     doppelteMelden(1, QStringLiteral("Identische Fachkürzel in WP1/2: Bitte löschen."));
     Fachfolge2 = a.wp34;
-    ladeBereich(Fachfolge2, 2);
+    zerlegeFolge(Fachfolge2, QStringLiteral(","), 2);
     doppelteMelden(2, QStringLiteral("Identische Fachkürzel in WP3/4: Bitte löschen."));
     if (a.grossArea == 6) {
         FachfolgeVS = a.wp14;
-        ladeBereich(FachfolgeVS, 6);
+        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
     } else {
         Fachfolge = a.wp14;
-        ladeBereich(Fachfolge, 3);
+        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
     }
     doppelteMelden(a.grossArea, QStringLiteral("Identische Fachkürzel im gr. Bereich: Bitte löschen."));
     FachfolgeA1 = a.wpa1;
-    ladeBereich(FachfolgeA1, 4);
+    zerlegeFolge(FachfolgeA1, QStringLiteral(","), 4);
     doppelteMelden(4, QStringLiteral("Identische Fachkürzel in WP3: Bitte löschen."));
     if (FaecherAnz[4] > 4)
         MsgBox(QStringLiteral("Es sind zu viele Fächer im WP-Bereich 3. Höchstens 4 Fächer sind möglich."));
     FachfolgeA2 = a.wpa2;
-    ladeBereich(FachfolgeA2, 5);
+    zerlegeFolge(FachfolgeA2, QStringLiteral(","), 5);
     doppelteMelden(5, QStringLiteral("Identische Fachkürzel in WP4: Bitte löschen."));
     if (FaecherAnz[5] > 4)
         MsgBox(QStringLiteral("Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."));
     return a;
-}
-
-void klassenLaden()
-{
-    klassen.clear();
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID"),
-                               {Jhrg});
-        while (q.next())
-            klassen << q.value(0).toString();
-    } catch (const Db::Error &) {
-        klassen.clear();
-    }
-    Klassenanzahl = int(klassen.size());
 }
 
 void startfensterAktualisieren() {}

@@ -32,8 +32,6 @@ int grosserBereich(bool seki, const QString &stufe);
 // Leaves globalsModule::art as it is. Nothing when the year group is missing.
 std::optional<Auswahl> waehlen(const QString &name);
 
-// Reloads the class list of the current year group in memory.
-void klassenLaden();
 // Refills the start window's year-group list when the start window is open.
 void startfensterAktualisieren();
 

@@ -108,19 +108,6 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
     return nr;
 }
 
-QString lehrerName(const QString &code)
-{
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT LehrerAnrede, LehrerTitel, LehrerName FROM Lehrer "
-                                              "WHERE LehrerKuerzel = ?"),
-                               {code});
-        if (q.next())
-            return q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + q.value(2).toString();
-    } catch (const Db::Error &) {
-    }
-    return QStringLiteral(" ");
-}
-
 bool loeschen(const QString &jahrgang, const QString &kurz)
 {
     return Db::transaction([&] {

@@ -41,9 +41,6 @@ bool ausSchuelerdaten(const QString &jahrgang);
 // Gives the classes the letters a, b, c ... in name order.
 bool buchstabenEintragen(const QString &jahrgang);
 
-// Display name of a teacher code (until the shared lookup is used).
-QString lehrerName(const QString &code);
-
 // Number of class columns of the A1/A2 course grid.
 constexpr int GridKlassen = 12;
 

@@ -1,10 +1,10 @@
 #include "KlassenJg.h"
 
-#include "JahrgangDaten.h"
 #include "KlassenDaten.h"
 #include "Platzierung.h"
 #include "app/App.h"
 #include "common/Dialogs.h"
+#include "common/Lookups.h"
 #include "common/globalsModule.h"
 #include "ui_KlassenJg.h"
 
@@ -100,7 +100,7 @@ void KlassenJg::KlassLibo_Change()
     const QString codes[] = {k->tutor1, k->tutor2, k->tutor3};
     for (int i = 0; i < 3; ++i) {
         paare[i].first->setText(codes[i]);
-        paare[i].second->setText(KlassenDaten::lehrerName(paare[i].first->text()));
+        paare[i].second->setText(lehrername(paare[i].first->text()));
     }
     m_ui->KlasLoesch->setEnabled(true);
     m_ui->KlasSpeichern->setEnabled(true);
@@ -150,7 +150,7 @@ void KlassenJg::KlasPlus1_Action()
         return;
     }
     KlassenDaten::umbenennen(Jhrg, von, nach);
-    JahrgangDaten::klassenLaden();
+    SuchKlassen();
     KlasslistUpdate();
 }
 
@@ -169,5 +169,5 @@ void KlassenJg::PushButton1_Action()
     if (Dialogs::service().ask(spec) != spec.actionCaption)
         return;
     if (KlassenDaten::buchstabenEintragen(Jhrg))
-        JahrgangDaten::klassenLaden();
+        SuchKlassen();
 }

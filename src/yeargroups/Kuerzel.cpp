@@ -1,19 +1,10 @@
 #include "Kuerzel.h"
 
-#include "common/globalsModule.h"
+#include "common/TextUtil.h"
 
 namespace Kuerzel {
 
-QStringList codes(const QString &liste)
-{
-    QStringList out;
-    for (const QString &f : liste.split(QLatin1Char(','))) {
-        const QString t = f.trimmed();
-        if (!t.isEmpty())
-            out << t;
-    }
-    return out;
-}
+QStringList codes(const QString &liste) { return globalsModule::felderVon(liste, QStringLiteral(",")); }
 
 int indexOf(const QStringList &liste, const QString &code)
 {
@@ -24,12 +15,3 @@ int indexOf(const QStringList &liste, const QString &code)
 }
 
 } // namespace Kuerzel
-
-void ladeBereich(const QString &liste, int area)
-{
-    const QStringList c = Kuerzel::codes(liste);
-    const int n = std::min<int>(c.size(), globalsModule::MaxCodes);
-    for (int i = 0; i < n; ++i)
-        globalsModule::Faechernam(area, i + 1) = c.at(i);
-    globalsModule::FaecherAnz[area] = n;
-}

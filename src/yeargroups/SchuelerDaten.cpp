@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/Dialogs.h"
+#include "common/TextUtil.h"
 #include "common/globalsModule.h"
 
 #include <QSqlQuery>
@@ -12,23 +13,12 @@ namespace SchuelerDaten {
 
 QString sortKey(const QString &name, const QString &vorname)
 {
-    QString s = name;
-    int i = s.indexOf(QLatin1String("von der "));
-    if (i >= 0)
-        s.remove(i, 8);
-    i = s.indexOf(QLatin1String("von "));
-    if (i >= 0)
-        s.remove(i, 4);
-    static const struct { const char16_t *from; const char *to; } ersatz[] = {
-        {u"ä", "ae"}, {u"Ä", "Ae"}, {u"ö", "oe"}, {u"Ö", "Oe"}, {u"ü", "ue"}, {u"Ü", "Ue"}, {u"ß", "ss"}};
-    for (const auto &e : ersatz)
-        s.replace(QString::fromUtf16(e.from), QLatin1String(e.to));
-    return s + vorname.left(2);
+    return globalsModule::nameKey(name) + vorname.left(2);
 }
 
 bool kleiner(const Schueler &a, const Schueler &b)
 {
-    return sortKey(a.name, a.vorname).compare(sortKey(b.name, b.vorname), Qt::CaseInsensitive) < 0;
+    return globalsModule::nameKeyLess(sortKey(a.name, a.vorname), sortKey(b.name, b.vorname));
 }
 
 namespace {
