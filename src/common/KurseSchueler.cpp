@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Dialogs.h"
+#include "Lookups.h"
 #include "globalsModule.h"
 
 #include <QHash>
@@ -12,22 +13,13 @@
 #include <vector>
 
 using globalsModule::Jhrg;
+using globalsModule::Schuelername2Bl;
 
 namespace {
 
 const QString kAlle = QStringLiteral("alle");
 
 bool istAlle(const QString &fach) { return fach.compare(kAlle, Qt::CaseInsensitive) == 0; }
-
-// The student as the messages name him or her.
-QString schuelerText(qint64 schNr)
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? ORDER BY rowid LIMIT 1"),
-                           {schNr});
-    if (!q.next())
-        return QStringLiteral("Nr. ") + QString::number(schNr);
-    return q.value(0).toString() + QStringLiteral(", ") + q.value(1).toString();
-}
 
 // Number of the base course (KursNr "0") of the subject, kind and area, or
 // an invalid value when there is none.
@@ -139,7 +131,7 @@ bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, i
         platziert = true;
     });
     if (ok && !platziert) {
-        globalsModule::MsgBox(QStringLiteral("Schüler/in ") + schuelerText(schNr) + QStringLiteral(" wurde nicht in einen Kurs von ")
+        globalsModule::MsgBox(QStringLiteral("Schüler/in ") + Schuelername2Bl(schNr) + QStringLiteral(" wurde nicht in einen Kurs von ")
                               + fach + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
                               + kursArt + QStringLiteral("."));
         return false;
