@@ -1,5 +1,6 @@
 #pragma once
-// The program's one menu bar.
+// The program's one menu bar: seven menus whose entries are registered by
+// name (Menus.h) and run the command bound to that name (MenuCommands.h).
 class QMenuBar;
 class QObject;
 
@@ -8,6 +9,8 @@ namespace MenuBar1 {
 void build(QMenuBar *bar, QObject *app);
 // Start-up: one font entry per installed font, the six sizes.
 void fillFontAndSizeMenus();
+// Enables exactly the entries that have a command bound.
+void updateEnabled();
 // Opens the start window (first window after start-up).
 void openStartWindow();
 } // namespace MenuBar1
