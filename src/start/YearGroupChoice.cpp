@@ -1,14 +1,12 @@
 #include "YearGroupChoice.h"
 
 #include "common/Db.h"
+// The subject-list loader comes with the course-membership module.
 #if __has_include("common/FaecherEinrichten.h")
 #include "common/FaecherEinrichten.h"
 #define HAVE_FE 1
 #endif
-#if __has_include("common/Lookups.h")
 #include "common/Lookups.h"
-#define HAVE_LK 1
-#endif
 #include "common/globalsModule.h"
 
 #include <QSqlQuery>
@@ -80,9 +78,7 @@ void finishChoice(const QString &name)
 {
     if (SEKI)
         convertLargeAreaChoices(name);
-#ifdef HAVE_LK
     SuchKlassen();
-#endif
 }
 
 } // namespace YearGroupChoice
