@@ -15,6 +15,8 @@ private slots:
     void ungueltigeZeilen();
     void nurDieErsten30();
     void groessenNeuZaehlen();
+    void pruefungFehlerAendertNichts_data();
+    void pruefungFehlerAendertNichts();
 
     void reparatur_data();
     void reparatur();
@@ -151,6 +153,43 @@ void TestKursePruefung::groessenNeuZaehlen()
     QVERIFY(globalsModule::PruefSchZahl("eA"));
     QCOMPARE(groesse(drei), 8);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKursePruefung::pruefungFehlerAendertNichts_data()
+{
+    QTest::addColumn<bool>("zahl");
+    QTest::newRow("PruefSchKurse") << false;
+    QTest::newRow("PruefSchZahl") << true;
+}
+
+void TestKursePruefung::pruefungFehlerAendertNichts()
+{
+    QFETCH(bool, zahl);
+    TestEnv env;
+    globalsModule::Jhrg = J;
+    globalsModule::art = 3;
+    liste(3, {"Deu"});
+    const qint64 s = Fixture::student(J, "Abel", "Anna");
+    const qint64 t = Fixture::student(J, "Berg", "Bernd");
+    const qint64 deu0 = Fixture::course(J, 3, "Deu", "0", "K", 0, 2, {{"KursSchZ", 7}});
+    const qint64 deu1 = Fixture::course(J, 3, "Deu", "1", "K", 0, 2, {{"KursSchZ", 7}});
+    Fixture::membership(s, 0, J, 3);
+    Fixture::membership(s, deu0, J, 3);
+    Fixture::membership(s, deu1, J, 3);
+    Fixture::membership(t, deu0, J, 3);
+    Fixture::membership(t, deu1, J, 3);
+    // The first changes go through, a later one fails.
+    if (zahl)
+        Db::exec(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Kurse WHEN OLD.KursNummer = %1 "
+                                "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(deu1));
+    else
+        Db::exec(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON SchKurse WHEN OLD.SchNummer = %1 AND OLD.KursNummer <> 0 "
+                                "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(t));
+    const QStringList vorher = alles();
+    QVERIFY(!(zahl ? globalsModule::PruefSchZahl("K") : globalsModule::PruefSchKurse()));
+    QCOMPARE(alles(), vorher);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
 }
 
 void TestKursePruefung::reparatur_data()

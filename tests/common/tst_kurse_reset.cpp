@@ -17,7 +17,6 @@ private slots:
     void leerenAlleUndWiederholt();
     void leerenOhneFachOderKursart_data();
     void leerenOhneFachOderKursart();
-    void leerenFehlerNimmtAllesZurueck();
 
     void wiederherstellenAbbruch();
     void wiederherstellenAlle();
@@ -26,7 +25,8 @@ private slots:
     void wiederherstellenOhneWahlzeile();
     void wiederherstellenVerweigert_data();
     void wiederherstellenVerweigert();
-    void wiederherstellenIstEineTransaktion();
+    void fehlerNimmtAllesZurueck_data();
+    void fehlerNimmtAllesZurueck();
 };
 
 static const QString J = QStringLiteral("2024");
@@ -157,27 +157,6 @@ void TestKurseReset::leerenOhneFachOderKursart()
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.shown.at(0).kind, QStringLiteral("msgBox"));
-}
-
-void TestKurseReset::leerenFehlerNimmtAllesZurueck()
-{
-    TestEnv env;
-    globalsModule::Jhrg = J;
-    liste(1, {"Bio", "Che"});
-    const qint64 s = Fixture::student(J, "Abel", "Anna");
-    const qint64 t = Fixture::student(J, "Berg", "Bernd");
-    Fixture::course(J, 1, "Bio", "1", "WP12");
-    Fixture::choiceI(J, s, 1, {"Bio", "Che"});
-    Fixture::choiceI(J, t, 1, {"Che", "Bio"});
-    // The second student's placement fails after the first one's went in.
-    Db::exec(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON SchKurse WHEN NEW.SchNummer = %1 "
-                            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(t));
-    const QStringList vorher = alles();
-    env.dialogs.answers << Neu;
-    QVERIFY(!KS::ResetKurseFach_I("alle", 1));
-    QCOMPARE(alles(), vorher);
-    QCOMPARE(env.dialogs.texts().size(), 2);
-    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
 }
 
 void TestKurseReset::wiederherstellenAbbruch()
@@ -333,23 +312,32 @@ void TestKurseReset::wiederherstellenVerweigert()
     QCOMPARE(env.dialogs.shown.at(0).kind, QStringLiteral("msgBox"));
 }
 
-void TestKurseReset::wiederherstellenIstEineTransaktion()
+void TestKurseReset::fehlerNimmtAllesZurueck_data()
 {
+    QTest::addColumn<bool>("leeren");
+    QTest::newRow("Kurse leeren") << true;
+    QTest::newRow("Wahlen wieder herstellen") << false;
+}
+
+void TestKurseReset::fehlerNimmtAllesZurueck()
+{
+    QFETCH(bool, leeren);
     TestEnv env;
     globalsModule::Jhrg = J;
     liste(1, {"Bio", "Che"});
     const qint64 s = Fixture::student(J, "Abel", "Anna");
     const qint64 t = Fixture::student(J, "Berg", "Bernd");
     Fixture::course(J, 1, "Bio", "1", "WP12");
-    Fixture::choiceI(J, s, 1, {"Bio", "Che"}, {3, 2, 1});
+    Fixture::choiceI(J, s, 1, {"Bio", "Che", "Phy"}, {3, 2, 1});
     Fixture::choiceI(J, t, 1, {"Che", "Bio"});
+    // The second student's placement fails after the first one's went in.
     Db::exec(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON SchKurse WHEN NEW.SchNummer = %1 "
                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(t));
     const QStringList vorher = alles();
     env.dialogs.answers << Neu;
-    QVERIFY(!KS::ResetWahlFach_I("alle", "", 1));
+    QVERIFY(!(leeren ? KS::ResetKurseFach_I("alle", 1) : KS::ResetWahlFach_I("alle", "", 1)));
     QCOMPARE(alles(), vorher);
-    // One failure, one message.
+    // The question, then one failure message.
     QCOMPARE(env.dialogs.texts().size(), 2);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
 }
