@@ -1,0 +1,235 @@
+// Speed of the blocking model on generated year groups: the load from a real
+// database file, the free-in-block test, balancing of all subjects and the
+// exchange-chain search for every waiting student.
+//
+// The generator writes each year group into its own SQLite file through the
+// program's schema (students, a base course and 2 to 6 numbered courses per
+// subject, memberships), with the courses placed in blocks by a seeded
+// random draw and each student put into a free parallel course where there
+// is one and left waiting in the base course otherwise; the benchmarks then
+// read it back through the normal load.
+#include "blocking/BlockungsMethoden.h"
+#include "common/Db.h"
+#include "common/globalsModule.h"
+#include "blocking/JahrgangsGenerator.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using namespace BlockungsMethoden;
+using globalsModule::ku;
+using globalsModule::KuNam;
+
+using Generator::Jahrgang;
+
+std::array<Jahrgang, 3> g_jahrgaenge = {{
+    {"150 students, 60 courses", 150, 20, 60, false, 11},
+    {"300 students, 120 courses", 300, 24, 120, false, 22},
+    {"150 students, 4 double blocks", 150, 20, 60, true, 33},
+}};
+std::array<QString, 3> g_pfade;
+
+TestEnv *g_env = nullptr;
+int g_offen = -1;
+
+// Opens the year group's file and loads its model.
+void lade(int i)
+{
+    if (g_offen != i) {
+        g_env->closeDatabase();
+        g_env->openDatabase(g_pfade[std::size_t(i)]);
+        g_offen = i;
+        Generator::erzeugeListe(g_jahrgaenge[std::size_t(i)]);
+    }
+    leseKurse(3);
+    g_env->dialogs.clear();
+}
+
+void BM_Laden(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    for (auto _ : state)
+        lade(i);
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+    state.counters["courses"] = globalsModule::KursZahl;
+    state.counters["students"] = globalsModule::SchZahl;
+}
+
+void BM_SchPasstInBlock(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    const int S = globalsModule::SchZahl;
+    std::int64_t n = 0, frei = 0;
+    for (auto _ : state) {
+        for (int s = 1; s <= S; ++s)
+            for (int b = 1; b <= MaxBlock; ++b)
+                frei += SchPasstInBlock(s, b);
+        n += std::int64_t(S) * MaxBlock;
+    }
+    benchmark::DoNotOptimize(frei);
+    state.SetItemsProcessed(n);
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+}
+
+// The same question answered by scanning every course row, for comparison.
+void BM_SchPasstInBlockScan(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    const int S = globalsModule::SchZahl, K = globalsModule::KursZahl;
+    std::int64_t n = 0, frei = 0;
+    for (auto _ : state) {
+        for (int s = 1; s <= S; ++s)
+            for (int b = 1; b <= MaxBlock; ++b) {
+                bool ok = globalsModule::SchNam(s, 4) != QLatin1String("2");
+                for (int r = 1; ok && r <= K; ++r)
+                    if (Blo(b, r, s) || (b < 5 && (Blo(2 * b + 12, r, s) || Blo(2 * b + 13, r, s))))
+                        ok = false;
+                frei += ok;
+            }
+        n += std::int64_t(S) * MaxBlock;
+    }
+    benchmark::DoNotOptimize(frei);
+    state.SetItemsProcessed(n);
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+}
+
+void BM_AusgleichAlle(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    const Array2<int> kuVorher = ku;
+    const BloTabelle bloVorher = Blo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ku = kuVorher;
+        Blo = bloVorher;
+        state.ResumeTiming();
+        AusgleichAlle();
+    }
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+}
+
+// Every waiting student of every subject, with the subject's placed
+// courses, as the blocking window's "insert all" tries them.
+struct Wartend {
+    int s;
+    std::vector<int> kurse;
+};
+
+std::vector<Wartend> wartende()
+{
+    std::vector<Wartend> out;
+    std::vector<int> list(std::size_t(globalsModule::SchZahl) + 2), kurse(181), gebl(23);
+    for (int r = 1; r <= globalsModule::KursZahl; ++r) {
+        if (ku(r, 3) != r)
+            continue;
+        const QString code = KuNam(r, 0).left(3);
+        SucheSchuelerUmwahl(code, list, kurse);
+        int n = 0;
+        SucheGeblKurseFach(code, gebl, n);
+        for (int i = 1; i <= list[0]; ++i)
+            out.push_back({list[std::size_t(i)], std::vector<int>(gebl.begin() + 1, gebl.begin() + 1 + n)});
+    }
+    return out;
+}
+
+// Test mode: for each waiting student the courses of the subject are tried
+// until one chain is found; the model stays as it is.
+void BM_KettenTest(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    const std::vector<Wartend> w = wartende();
+    int gefunden = 0;
+    for (auto _ : state) {
+        gefunden = 0;
+        for (const Wartend &x : w)
+            for (int kurs : x.kurse) {
+                int st = x.s;
+                bool perform = false;
+                SchWechselPruefExtrem(st, kurs, 0, perform);
+                if (perform) {
+                    ++gefunden;
+                    break;
+                }
+            }
+    }
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+    state.counters["waiting"] = double(w.size());
+    state.counters["found"] = gefunden;
+}
+
+// Perform mode: the chains are carried out one student after the other.
+void BM_KettenAusfuehren(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    const std::vector<Wartend> w = wartende();
+    const Array2<int> kuVorher = ku;
+    const BloTabelle bloVorher = Blo;
+    int gesetzt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ku = kuVorher;
+        Blo = bloVorher;
+        gesetzt = 0;
+        state.ResumeTiming();
+        for (const Wartend &x : w)
+            for (int kurs : x.kurse) {
+                int st = x.s;
+                bool perform = true;
+                SchWechselPruefExtrem(st, kurs, 0, perform);
+                if (perform) {
+                    ++gesetzt;
+                    break;
+                }
+            }
+    }
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+    state.counters["waiting"] = double(w.size());
+    state.counters["placed"] = gesetzt;
+}
+
+BENCHMARK(BM_Laden)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchPasstInBlock)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchPasstInBlockScan)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AusgleichAlle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KettenTest)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KettenAusfuehren)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    TestEnv env;
+    g_env = &env;
+    for (std::size_t i = 0; i < g_jahrgaenge.size(); ++i) {
+        Jahrgang &j = g_jahrgaenge[i];
+        g_pfade[i] = QDir(env.root()).filePath(QStringLiteral("bench_%1.rbd").arg(i));
+        env.closeDatabase();
+        env.openDatabase(g_pfade[i]);
+        Generator::erzeuge(j);
+        std::printf("%s: %d numbered courses, %d memberships placed, %d waiting\n", j.name, j.kursZahl, j.gesetzt,
+                    j.wartend);
+    }
+    std::fflush(stdout);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_env = nullptr;
+    return 0;
+}
