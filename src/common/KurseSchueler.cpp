@@ -302,21 +302,43 @@ bool hatKursImFach(qint64 schNr, const QString &fach, const QString &kursArt, in
         .isValid();
 }
 
+// Rebuilds the student's memberships of one level in area 3 or 6 from the
+// stored choices, for one subject or (code empty) for all. Memberships of
+// the other level stay.
+void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kursArt, int area)
+{
+    if (!code.isEmpty())
+        SchKursZuordnLoeschFach(schNr, code, kursArt, area);
+    QStringList faecher;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {Jhrg, schNr, QString::number(area)});
+    while (q.next()) {
+        const QString f = q.value(0).toString();
+        // The introductory phase has basic-level courses only.
+        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+        if (f.isEmpty() || (eA ? QStringLiteral("eA") : QStringLiteral("K")) != kursArt)
+            continue;
+        if (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0)
+            faecher << f;
+    }
+    for (const QString &f : faecher)
+        SchInKursFach(schNr, f, kursArt, area);
+}
+
 } // namespace
 
 bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
 {
     const bool alle = istAlle(fach);
-    // Areas 3 and 6 keep their choices with levels elsewhere; rebuilding
-    // them from here would strip every membership and place nobody.
-    if (area == 3 || area == 6) {
-        globalsModule::MsgBox(QStringLiteral("Die Wahlen dieses Bereichs werden mit ihren Kursarten in der Wahleingabe der Oberstufe "
-                                             "gespeichert. Bitte die Kurse dort neu zuordnen."));
-        return false;
-    }
+    // Areas 3 and 6 keep their choices with levels in SchWahl_II; there the
+    // memberships of the course kind are rebuilt from those.
+    const bool oberstufe = area == 3 || area == 6;
     QString kursArt = kursArtDesBereichs(area);
     if (kursArt.isEmpty())
         kursArt = kursArtArg;
+    if (kursArt.isEmpty() && oberstufe)
+        kursArt = globalsModule::BerKuA(area);
     if (kursArt.isEmpty()) {
         globalsModule::MsgBox(QStringLiteral("Für diesen Bereich ist keine Kursart bekannt. Die Wahlen können nicht wieder hergestellt werden."));
         return false;
@@ -369,6 +391,10 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
             schueler.push_back(q.value(0).toLongLong());
 
         for (const qint64 sch : schueler) {
+            if (oberstufe) {
+                oberstufeNeuZuordnen(sch, alle ? QString() : code, kursArt, area);
+                continue;
+            }
             Wahl w;
             const bool hatWahl = wahlLesen(sch, area, w);
             if (alle) {

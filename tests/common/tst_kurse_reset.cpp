@@ -23,6 +23,8 @@ private slots:
     void wiederherstellenTausch_data();
     void wiederherstellenTausch();
     void wiederherstellenOhneWahlzeile();
+    void wiederherstellenOberstufe_data();
+    void wiederherstellenOberstufe();
     void wiederherstellenVerweigert_data();
     void wiederherstellenVerweigert();
     void fehlerNimmtAllesZurueck_data();
@@ -278,6 +280,71 @@ void TestKurseReset::wiederherstellenOhneWahlzeile()
     QCOMPARE(kurseVon(s), QStringList {});
 }
 
+void TestKurseReset::wiederherstellenOberstufe_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<QStringList>("annaDanach");
+    QTest::addColumn<QStringList>("berndDanach");
+
+    // Anna chose Deu basic and Eng higher level; Bernd Deu higher level and
+    // Mat basic. In area 6 every level is basic. Only the basic level is
+    // rebuilt, so Anna's stray Deu eA membership stays.
+    QTest::newRow("ein Fach") << 3 << "deu" << QStringList {"Eng/eA/1", "Mat/K/1", "Deu/eA/1", "Deu/K/0"}
+                              << QStringList {"Deu/eA/1", "Mat/K/1"};
+    QTest::newRow("alle") << 3 << "alle" << QStringList {"Eng/eA/1", "Deu/eA/1", "Deu/K/0"}
+                          << QStringList {"Deu/eA/1", "Mat/K/0"};
+    QTest::newRow("Vorstufe") << 6 << "alle" << QStringList {"Deu/K/0", "Eng/K/0"} << QStringList {"Deu/K/0", "Mat/K/0"};
+}
+
+void TestKurseReset::wiederherstellenOberstufe()
+{
+    QFETCH(int, area);
+    QFETCH(QString, fach);
+    QFETCH(QStringList, annaDanach);
+    QFETCH(QStringList, berndDanach);
+    TestEnv env;
+    globalsModule::Jhrg = J;
+    liste(area, {"Deu", "Eng", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    const QString bereich = QString::number(area);
+    Fixture::choiceII(J, a, "Deu", bereich, "K");
+    Fixture::choiceII(J, a, "Eng", bereich, "eA");
+    Fixture::choiceII(J, b, "Deu", bereich, "eA");
+    Fixture::choiceII(J, b, "Mat", bereich, "K");
+    // Anna sits in the wrong Deu course and in Mat, which she did not choose.
+    const qint64 deuK1 = Fixture::course(J, area, "Deu", "1", "K", 3);
+    const qint64 deuE1 = Fixture::course(J, area, "Deu", "1", "eA", 4);
+    const qint64 engE1 = Fixture::course(J, area, "Eng", "1", "eA", 5);
+    const qint64 matK1 = Fixture::course(J, area, "Mat", "1", "K", 6);
+    if (area == 3) {
+        Fixture::membership(a, engE1, J, area);
+        Fixture::membership(a, matK1, J, area);
+        Fixture::membership(a, deuE1, J, area);
+        Fixture::membership(b, deuE1, J, area);
+        Fixture::membership(b, matK1, J, area);
+    }
+    Q_UNUSED(deuK1);
+    const QString wahlen = Fixture::snapshot("SchWahl_II").join('\n');
+
+    env.dialogs.answers << Neu;
+    QVERIFY(KS::ResetWahlFach_I(fach, "K", area));
+    QStringList ist = kurseVon(a), soll = annaDanach;
+    ist.sort();
+    soll.sort();
+    QCOMPARE(ist, soll);
+    ist = kurseVon(b);
+    soll = berndDanach;
+    ist.sort();
+    soll.sort();
+    QCOMPARE(ist, soll);
+    QCOMPARE(Fixture::snapshot("SchWahl_II").join('\n'), wahlen);
+    QCOMPARE(Fixture::count("Kurse", "KursSchZ <> (SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer)"), 0);
+    // The higher-level courses keep their place in the blocks.
+    QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?", {engE1}).toInt(), 5);
+}
+
 void TestKurseReset::wiederherstellenVerweigert_data()
 {
     QTest::addColumn<QStringList>("codes");
@@ -285,7 +352,7 @@ void TestKurseReset::wiederherstellenVerweigert_data()
     QTest::addColumn<int>("area");
     QTest::addColumn<QString>("kursArt");
     QTest::newRow("leere Liste") << QStringList {} << "alle" << 1 << "";
-    QTest::newRow("Bereich 3") << QStringList {"Bio"} << "alle" << 3 << "K";
+    QTest::newRow("Bereich 4 ohne Kursart") << QStringList {"Bio"} << "alle" << 4 << "";
     QTest::newRow("Fach nicht in der Liste") << QStringList {"Bio"} << "Mus" << 1 << "";
     QTest::newRow("kein Fach") << QStringList {"Bio"} << " " << 1 << "";
 }
