@@ -4,6 +4,7 @@
 #include "Kuerzel.h"
 #include "common/Db.h"
 #include "common/Dialogs.h"
+#include "common/KurseSchueler.h"
 #include "common/TextUtil.h"
 #include "common/globalsModule.h"
 
@@ -75,22 +76,6 @@ bool pruefen(const Bereich &b)
         }
     }
     return true;
-}
-
-// Stand-in until the shared base-course routine is available.
-void basiskurs(const QString &kursArt, const QString &fach, int area)
-{
-    Db::transaction([&] {
-        const int n = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
-                                                "AND Art = ? AND KursNr = '0'"),
-                                 {Jhrg, fach, area})
-                          .toInt();
-        if (n > 0)
-            return;
-        Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, KursArt, Art, FachKuerzel, KursNr, "
-                                "LehrerKuerzel, Status, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0)"),
-                 {Db::nextNumber("Kurse", "KursNummer"), Jhrg, kursArt, area, fach});
-    });
 }
 
 } // namespace
@@ -183,7 +168,7 @@ Ergebnis speichern(Texte &texte)
                     continue;
                 erledigt << c;
                 if (kurse(c, b.area).isEmpty())
-                    basiskurs(b.kursArt, c, b.area);
+                    KurseSchueler::BasiskursEinrichten(b.kursArt, c, b.area);
             }
         }
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = ?, JahrgWP34 = ?, JahrgWPA1 = ?, JahrgWPA2 = ?, "

@@ -38,7 +38,6 @@ public:
     void VisibJg(bool show);
     void VisibImp(bool show);
 
-    Ui::JahrgLadenSEKI *ui() const { return m_ui.get(); }
 
 public slots:
     void JgList_Change();

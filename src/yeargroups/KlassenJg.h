@@ -21,7 +21,6 @@ public:
     void KlasslistUpdate();
     void ClearKlass();
 
-    Ui::KlassenJg *ui() const { return m_ui.get(); }
 
 public slots:
     void KlassLibo_Change();
