@@ -100,6 +100,9 @@ QStringList bereichsFaecher(int area)
 
 bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
 {
+    // A course without subject code would only be removed by the repair.
+    if (fach.trimmed().isEmpty())
+        return false;
     return Db::transaction([&] {
         const QVariant vorhanden = Db::scalar(
             QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? AND KursNr = '0' LIMIT 1"),
@@ -115,6 +118,8 @@ bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
 
 bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
+    if (fach.trimmed().isEmpty())
+        return false;
     bool platziert = false;
     const bool ok = Db::transaction([&] {
         platziert = false;
@@ -157,6 +162,8 @@ bool SchKursZuordnLoeschFach(qint64 schNr, const QString &fach, const QString &k
 
 bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
+    if (fach.trimmed().isEmpty())
+        return false;
     return Db::transaction([&] {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, CAST(KursNr AS INTEGER) FROM Kurse WHERE Jahrgang = ? AND Art = ? "
                                               "AND FachKuerzel = ? AND KursArt = ? ORDER BY rowid"),

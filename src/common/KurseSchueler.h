@@ -5,7 +5,8 @@
 // (globalsModule::Jhrg) and runs as one transaction; called while another
 // action's transaction is open it joins it (savepoint), so a failure undoes
 // the caller's whole action. The result is true when the work was stored;
-// an outermost failure has already been shown to the user.
+// an outermost failure has already been shown to the user. An empty
+// subject code creates and places nothing.
 #include <QString>
 #include <QStringList>
 

@@ -49,7 +49,13 @@ void TestKurseZuordnung::basiskursNummerUndKursart()
     const QStringList vorher = Fixture::snapshot("Kurse");
     QVERIFY(KS::BasiskursEinrichten("K", "Deu", 3));
     QVERIFY(KS::BasiskursEinrichten("WP12", "Bio", 1));
+    // No course and no membership without a subject code.
+    QVERIFY(!KS::BasiskursEinrichten("WP12", " ", 1));
+    const qint64 s = Fixture::student(J, "Abel", "Anna");
+    QVERIFY(!KS::SchInBasiskurs(s, "", "WP12", 1));
+    QVERIFY(!KS::SchInKursFach(s, "", "K", 3));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(Fixture::count("SchKurse"), 0);
 }
 
 void TestKurseZuordnung::schInBasiskursLegtAnUndZaehlt()
