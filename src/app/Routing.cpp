@@ -4,6 +4,8 @@
 #include "common/Dialogs.h"
 #include "common/globalsModule.h"
 #include "start/Startfenster.h"
+#include "yeargroups/JahrgLadenSEKI.h"
+#include "yeargroups/KlassenJg.h"
 
 #include <QHash>
 #include <QStringList>
@@ -26,9 +28,9 @@ const QHash<QString, Accessor> &windowTable()
 {
     static const QHash<QString, Accessor> table = {
         {QStringLiteral("Startfenster"), []() -> QWidget * { return Startfenster::instance(); }},
-        {QStringLiteral("JahrgLadenSEKI"), nullptr},
+        {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
         {QStringLiteral("JahrgLadenOSt"), nullptr},
-        {QStringLiteral("KlassenJg"), nullptr},
+        {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), nullptr},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), nullptr},

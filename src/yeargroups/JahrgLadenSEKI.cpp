@@ -9,6 +9,7 @@
 #include "common/Dialogs.h"
 #include "common/Lookups.h"
 #include "common/globalsModule.h"
+#include "start/Startfenster.h"
 #include "ui_JahrgLadenSEKI.h"
 
 #include <QCloseEvent>
@@ -334,7 +335,8 @@ void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
     m_ui->JgBezeichnung->clear();
     JgListUpdate();
     m_ui->SchList->clear();
-    JahrgangDaten::startfensterAktualisieren();
+    if (Startfenster *s = Startfenster::existing())
+        s->JgListupdate();
 }
 
 void JahrgLadenSEKI::SchImport_Action() {}

@@ -115,8 +115,6 @@ std::optional<Auswahl> waehlen(const QString &name)
     return a;
 }
 
-void startfensterAktualisieren() {}
-
 bool loeschen(const QString &jahrgang)
 {
     static const char *const tabellen[] = {"Schueler", "Kurse",      "SchKurse", "Jahrgaenge",

@@ -32,9 +32,6 @@ int grosserBereich(bool seki, const QString &stufe);
 // Leaves globalsModule::art as it is. Nothing when the year group is missing.
 std::optional<Auswahl> waehlen(const QString &name);
 
-// Refills the start window's year-group list when the start window is open.
-void startfensterAktualisieren();
-
 // Deletes the year group's rows of Schueler, Kurse, SchKurse, Jahrgaenge,
 // SchWahl_I, SchWahl_II and Klassen in one transaction.
 bool loeschen(const QString &jahrgang);

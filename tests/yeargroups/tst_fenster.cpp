@@ -4,6 +4,8 @@
 #include "support/TestEnv.h"
 
 #include "app/Menus.h"
+#include "app/Routing.h"
+#include "start/Startfenster.h"
 #include "common/Db.h"
 #include "common/globalsModule.h"
 #include "yeargroups/JahrgLadenSEKI.h"
@@ -24,6 +26,7 @@ private slots:
     void oeffnenWaehltAktuellenJahrgang();
     void loeschenNurMitAuswahl();
     void klasseOhneJahrgang();
+    void menueUndStartfensterOeffnen();
 };
 
 namespace {
@@ -75,7 +78,8 @@ QStringList spalte(QTreeWidget *liste, int col)
 void TestFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::openInstance()),
-                       static_cast<QWidget *>(KlassenJg::openInstance())})
+                       static_cast<QWidget *>(KlassenJg::openInstance()),
+                       static_cast<QWidget *>(Startfenster::existing())})
         if (w)
             delete w;
 }
@@ -224,13 +228,17 @@ void TestFenster::jahrgangDurchDieFenster()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList{"von Arnim", "Özdemir"}));
     QCOMPARE(Fixture::count("SchWahl_I"), 0);
 
-    // The year group is deleted; the question names it.
+    // The year group is deleted; the question names it, and the start
+    // window's list follows.
+    Startfenster *start = Startfenster::instance();
+    QCOMPARE(spalte(ctl<QTreeWidget>(start, "JgList"), 0).size(), 2);
     env.dialogs.answers << "Löschen";
     klick(ctl<QWidget>(w, "JgLoeschen"));
     QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Jahrgang Jg5 wirklich gelöscht werden?"));
     for (const char *t : {"Schueler", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Klassen"})
         QCOMPARE(Fixture::count(t, "Jahrgang = 'Jg5'"), 0);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList{"ST1"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(start, "JgList"), 0), QStringList{"ST1"});
     QCOMPARE(ctl<QTreeWidget>(w, "SchList")->topLevelItemCount(), 0);
     QVERIFY(Jhrg.isEmpty());
     QVERIFY(!ctl<QWidget>(w, "SchNeu")->isVisible());
@@ -320,6 +328,16 @@ void TestFenster::klasseOhneJahrgang()
     tippen(ctl<QLineEdit>(k, "Tut1"), "MEI");
     klick(ctl<QWidget>(k, "KlasSpeichern"));
     QCOMPARE(Fixture::rows("SELECT KlasseID, Tutor1 FROM Klassen"), (QList<QVariantList>{{"n", "MEI"}}));
+}
+
+void TestFenster::menueUndStartfensterOeffnen()
+{
+    TestEnv env;
+    QWidget *k = Routing::bringUp(Routing::menuRoute("JgKlassen"));
+    QVERIFY(k && k == KlassenJg::openInstance());
+    QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
+    QWidget *j = Routing::bringUp(Routing::buttonRoute("JahrgNeu1", 0));
+    QVERIFY(j && j == JahrgLadenSEKI::openInstance());
 }
 
 QTEST_MAIN(TestFenster)
