@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -42,6 +44,18 @@ public:
 };
 
 constexpr int MaxAlternativ = 18; // four codes joined by ", "
+
+// Even rows that are not selected get a pale red, every other row white.
+class SchListZeilenfarbe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
+    {
+        const bool gerade = idx.row() % 2 == 0;
+        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(0xFF, 0xEB, 0xE8) : Qt::white);
+        QStyledItemDelegate::paint(p, opt, idx);
+    }
+};
 
 } // namespace
 
@@ -72,10 +86,8 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     hdr->setSectionsClickable(true);
     m_ui->SchList->setColumnHidden(0, true);
     m_ui->SchList->setColumnWidth(1, 80);
-    QPalette pal = m_ui->SchList->palette();
-    pal.setColor(QPalette::Base, QColor(0xFF, 0xEB, 0xE8));
-    pal.setColor(QPalette::AlternateBase, Qt::white);
-    m_ui->SchList->setPalette(pal);
+    m_ui->SchList->setAlternatingRowColors(false);
+    m_ui->SchList->setItemDelegate(new SchListZeilenfarbe(m_ui->SchList));
     m_ui->JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_ui->JgList->header()->setSectionsClickable(false);
 

@@ -109,6 +109,7 @@ void KlassenJg::KlassLibo_Change()
 void KlassenJg::KlasNeu_Action()
 {
     ClearKlass();
+    m_gespeicherteId.clear();
     m_ui->KlasLoesch->setEnabled(false);
     m_ui->KlasSpeichern->setEnabled(true);
 }
