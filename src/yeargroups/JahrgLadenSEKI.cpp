@@ -268,6 +268,7 @@ void JahrgLadenSEKI::JgList_Change()
     const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
     if (!a)
         return;
+    m_gezeigt = a->jahrgang;
     m_ui->JgNummer->setText(QString::number(a->nummer));
     m_ui->JgBezeichnung->setText(a->jahrgang);
     m_ui->JgNeu->setVisible(SEKI);
@@ -306,8 +307,19 @@ void JahrgLadenSEKI::JgNeu_Action()
 
 void JahrgLadenSEKI::FaecherSpeichern_Action() { FaecherBereicheSpeichern(); }
 
+bool JahrgLadenSEKI::zeigtAktuellenJahrgang()
+{
+    if (m_gezeigt == Jhrg)
+        return true;
+    MsgBox(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden. Bitte den Jahrgang in der Liste "
+                          "erneut auswählen."));
+    return false;
+}
+
 void JahrgLadenSEKI::FaecherBereicheSpeichern()
 {
+    if (!zeigtAktuellenJahrgang())
+        return;
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
     const FaecherListen::Texte vorher = t;
@@ -344,6 +356,8 @@ void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
     // No window may go on writing to the deleted year group.
     if (Jhrg == jahrgang)
         Jhrg.clear();
+    if (m_gezeigt == jahrgang)
+        m_gezeigt.clear();
     m_ui->JgBezeichnung->clear();
     JgListUpdate();
     m_ui->SchList->clear();
@@ -414,6 +428,8 @@ void JahrgLadenSEKI::SchSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
+    if (!zeigtAktuellenJahrgang())
+        return;
     SchuelerDaten::Schueler s;
     s.name = m_ui->SchName->text();
     s.vorname = m_ui->SchVorname->text();

@@ -63,9 +63,13 @@ private:
     void JgList_Open();
     void KlasseStufe_Open();
     void InfoKomp1111_MouseDown();
+    // False (with a message) when another window has made a different year
+    // group current since this window showed its own.
+    bool zeigtAktuellenJahrgang();
 
     std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
     std::array<QLabel *, 6> m_sekIText{};
     bool m_closed = false;
+    QString m_gezeigt; // the year group whose lists and students are shown
     static QPointer<JahrgLadenSEKI> s_instance;
 };

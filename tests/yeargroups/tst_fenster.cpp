@@ -183,6 +183,21 @@ void TestFenster::jahrgangDurchDieFenster()
              (QList<QVariantList>{{"Fra", 1, "WP12"}, {"Spa", 1, "WP12"}, {"Bio", 6, "K"}, {"Che", 6, "K"}}));
     QCOMPARE(FaecherAnz[4], 4);
 
+    // Another window makes a different year group current: the window does
+    // not write its lists or students into that one.
+    Jhrg = "ST1";
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    klick(ctl<QWidget>(w, "SchNeu"));
+    tippen(ctl<QLineEdit>(w, "SchName"), "Fremd");
+    tippen(ctl<QLineEdit>(w, "SchVorname"), "Fritz");
+    klick(ctl<QWidget>(w, "SchSpeichern"));
+    QCOMPARE(env.dialogs.texts().size(), 2);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang"));
+    QCOMPARE(Fixture::count("Schueler"), 3);
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'ST1' AND JahrgFaecher IS NULL AND JahrgWP12 IS NULL"), 1);
+    Jhrg = "Jg5";
+
     // Classes: taken from the student data, numbered, edited, renamed.
     KlassenJg *k = KlassenJg::instance();
     QCOMPARE(k->size(), QSize(771, 387));
