@@ -1,6 +1,7 @@
 #include "Routing.h"
 
 #include "FrontWindow.h"
+#include "blocking/BlockungsMethoden.h"
 #include "common/Dialogs.h"
 #include "common/globalsModule.h"
 #include "start/Startfenster.h"
@@ -224,11 +225,7 @@ void toFront(QWidget *w)
     FrontWindow::noteActivated(w);
 }
 
-void setBlockZahl(int)
-{
-    // The blocking model keeps the block count; nothing to set until the
-    // blocking window is bound.
-}
+void setBlockZahl(int n) { BlockungsMethoden::BlockZahl = n; }
 
 QWidget *bringUp(const Route &route)
 {

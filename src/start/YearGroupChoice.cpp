@@ -1,11 +1,7 @@
 #include "YearGroupChoice.h"
 
 #include "common/Db.h"
-// The subject-list loader comes with the course-membership module.
-#if __has_include("common/FaecherEinrichten.h")
 #include "common/FaecherEinrichten.h"
-#define HAVE_FE 1
-#endif
 #include "common/Lookups.h"
 #include "common/globalsModule.h"
 
@@ -61,9 +57,7 @@ QStringList yearGroupNames()
 bool makeCurrent(const QString &name)
 {
     Jhrg = name;
-#ifdef HAVE_FE
     FaecherEinrichten(name);
-#endif
     return SEKI;
 }
 
