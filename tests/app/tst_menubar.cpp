@@ -27,6 +27,7 @@ private slots:
     void sizeAndFontCommandsSetCaptions();
     void previewAndUpdateCaptionsToggle();
     void manualMissingIsReported();
+    void pageFormatShowsInCaptionAndIsStored();
     void closeWindowClosesTheFrontWindow();
 };
 
@@ -186,6 +187,24 @@ void TestMenuBar::manualMissingIsReported()
     QVERIFY(MenuCommands::run("HilfeAnleitung"));
     QCOMPARE(env.dialogs.texts(),
              QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."}));
+}
+
+void TestMenuBar::pageFormatShowsInCaptionAndIsStored()
+{
+    TestEnv env(false);
+    App app;
+    env.dialogs.printAnswer = false;
+    MenuCommands::run("DruckPageSetup");
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(env.dialogs.shown.first().kind, QStringLiteral("pageSetup"));
+    QVERIFY(QFile::exists(Preferences::filePath()));
+    env.dialogs.printAnswer = true;
+    MenuCommands::run("DruckPageSetup");
+    QVERIFY(!gThePrintSettings.isEmpty());
+    QVERIFY(Menus::caption("DruckPageSetup").startsWith(QStringLiteral("DIN A")));
+    QFile f(Preferences::filePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("#Seitenformat "));
 }
 
 void TestMenuBar::closeWindowClosesTheFrontWindow()

@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "app/FrontWindow.h"
 #include "common/Db.h"
 #include "common/globalsModule.h"
 #include "start/Startfenster.h"
@@ -26,6 +27,7 @@ private slots:
     void failedConversionIsRolledBackAndChoiceStands();
     void columnHighlight();
     void buttonOfMissingWindowDoesNothing();
+    void areaButtonSetsAreaHighlightsAndOpensItsWindow();
     void infoIcons();
     void endButtons();
 };
@@ -216,6 +218,29 @@ void TestStartfenster::buttonOfMissingWindowDoesNothing()
     w->Blocke.value(1)->click();
     QCOMPARE(art, 0);
     QCOMPARE(w->panelFill(1), before);
+    delete w;
+}
+
+void TestStartfenster::areaButtonSetsAreaHighlightsAndOpensItsWindow()
+{
+    TestEnv env;
+    Fixture::yearGroup("8", "08");
+    Fixture::klasse("8", "8a", "1");
+    Startfenster *w = Startfenster::instance();
+    choose(w, "8");
+    w->faecherDef.value(2)->click();
+    QCOMPARE(art, 2);
+    QCOMPARE(w->panelFill(2), QColor(0xFF, 0xFF, 0xB5));
+    QWidget *opened = FrontWindow::front();
+    QVERIFY(opened && opened != w);
+    QCOMPARE(opened->metaObject()->className(), "JahrgLadenSEKI");
+    // Pressed again with the window open: the same window, the new area.
+    w->faecherDef.value(4)->click();
+    QCOMPARE(art, 4);
+    QCOMPARE(FrontWindow::front(), opened);
+    QCOMPARE(w->panelFill(4), QColor(0xFF, 0xFF, 0xB5));
+    QCOMPARE(w->panelFill(2), QColor(Qt::white));
+    delete opened;
     delete w;
 }
 
