@@ -1,11 +1,14 @@
 #include "support/TestEnv.h"
 
+#include "app/App.h"
 #include "app/FrontWindow.h"
+#include "app/Menus.h"
 #include "common/Db.h"
 #include "common/globalsModule.h"
 #include "start/Startfenster.h"
 #include "start/YearGroupChoice.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -30,6 +33,7 @@ private slots:
     void areaButtonSetsAreaHighlightsAndOpensItsWindow();
     void infoIcons();
     void endButtons();
+    void startUpOpensItAndEndQuitsWithoutBackupQuestion();
 };
 
 namespace {
@@ -289,6 +293,32 @@ void TestStartfenster::endButtons()
         QCOMPARE(env.dialogs.texts().size(), 1);
         delete w.data();
     }
+}
+
+void TestStartfenster::startUpOpensItAndEndQuitsWithoutBackupQuestion()
+{
+    TestEnv env(false);
+    qputenv("TMPDIR", env.root().toLocal8Bit());
+    {
+        App app;
+        env.dialogs.answers << "" << "Einrichten";
+        QVERIFY(app.Event_Open());
+        QCOMPARE(Startfenster::existing(), nullptr);
+        app.makeDefaultView();
+        Startfenster *w = Startfenster::existing();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->parentWidget(), app.frame());
+        QVERIFY(w->isWindow());
+        QCOMPARE(FrontWindow::front(), w);
+        QCOMPARE(Menus::caption("Updatesuche"), QStringLiteral("keine Updatesuche"));
+        QCOMPARE(Menus::caption("FSize", 5), QStringLiteral("24"));
+        QVERIFY(Menus::item("FontsFont", 0)->text() != QStringLiteral("Font"));
+        env.dialogs.clear();
+        w->PEnde->click();
+        app.Event_Close();
+    }
+    QVERIFY(env.dialogs.shown.isEmpty());
+    qunsetenv("TMPDIR");
 }
 
 QTEST_MAIN(TestStartfenster)
