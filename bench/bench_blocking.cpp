@@ -146,69 +146,56 @@ std::vector<Wartend> wartende()
     return out;
 }
 
-// Test mode: for each waiting student the courses of the subject are tried
-// until one chain is found; the model stays as it is.
-void BM_KettenTest(benchmark::State &state)
+// Tries, for each waiting student, the placed courses of the subject until
+// the chain search finds a way; returns how many found one.
+int alleWartenden(const std::vector<Wartend> &w, bool ausfuehren)
 {
-    const int i = int(state.range(0));
-    lade(i);
-    const std::vector<Wartend> w = wartende();
     int gefunden = 0;
-    for (auto _ : state) {
-        gefunden = 0;
-        for (const Wartend &x : w)
-            for (int kurs : x.kurse) {
-                int st = x.s;
-                bool perform = false;
-                SchWechselPruefExtrem(st, kurs, 0, perform);
-                if (perform) {
-                    ++gefunden;
-                    break;
-                }
+    for (const Wartend &x : w)
+        for (int kurs : x.kurse) {
+            int st = x.s;
+            bool perform = ausfuehren;
+            SchWechselPruefExtrem(st, kurs, 0, perform);
+            if (perform) {
+                ++gefunden;
+                break;
             }
-    }
-    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
-    state.counters["waiting"] = double(w.size());
-    state.counters["found"] = gefunden;
+        }
+    return gefunden;
 }
 
-// Perform mode: the chains are carried out one student after the other.
-void BM_KettenAusfuehren(benchmark::State &state)
+// Test mode leaves the model as it is; perform mode carries the chains out
+// one student after the other, on a fresh copy of the model each round.
+void BM_Ketten(benchmark::State &state)
 {
     const int i = int(state.range(0));
+    const bool ausfuehren = state.range(1) != 0;
     lade(i);
     const std::vector<Wartend> w = wartende();
     const Array2<int> kuVorher = ku;
     const BloTabelle bloVorher = Blo;
-    int gesetzt = 0;
+    int gefunden = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        ku = kuVorher;
-        Blo = bloVorher;
-        gesetzt = 0;
-        state.ResumeTiming();
-        for (const Wartend &x : w)
-            for (int kurs : x.kurse) {
-                int st = x.s;
-                bool perform = true;
-                SchWechselPruefExtrem(st, kurs, 0, perform);
-                if (perform) {
-                    ++gesetzt;
-                    break;
-                }
-            }
+        if (ausfuehren) {
+            state.PauseTiming();
+            ku = kuVorher;
+            Blo = bloVorher;
+            state.ResumeTiming();
+        }
+        gefunden = alleWartenden(w, ausfuehren);
     }
-    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+    state.SetLabel(QStringLiteral("%1, %2").arg(QString::fromLatin1(g_jahrgaenge[std::size_t(i)].name),
+                                                 ausfuehren ? QStringLiteral("performed") : QStringLiteral("test mode"))
+                       .toStdString());
     state.counters["waiting"] = double(w.size());
-    state.counters["placed"] = gesetzt;
+    state.counters["found"] = gefunden;
 }
 
 BENCHMARK(BM_Laden)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchPasstInBlock)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchPasstInBlockScan)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AusgleichAlle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KettenTest)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KettenAusfuehren)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ketten)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

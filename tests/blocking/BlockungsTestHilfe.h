@@ -37,13 +37,13 @@ public:
         Fixture::yearGroup(m_jhrg, QStringLiteral("Studienstufe"));
     }
 
-    qint64 kurs(const QString &spec, const QString &lehrer = QString())
+    qint64 kurs(const QString &angabe, const QString &lehrer = QString())
     {
         static const QRegularExpression re(
             QStringLiteral("^(eA:)?([A-Za-z]{3})(\\d+)(?:@(-?\\d+))?(?:!(\\d+))?(?:h(\\d+))?$"));
-        const auto m = re.match(spec);
+        const auto m = re.match(angabe);
         if (!m.hasMatch())
-            qFatal("bad course spec");
+            qFatal("bad course description");
         const bool eA = !m.captured(1).isEmpty();
         const QString fach = m.captured(2);
         const QString kind = eA ? QStringLiteral("eA") : (m_art == 1 ? QStringLiteral("WP12") : QStringLiteral("K"));

@@ -40,6 +40,7 @@ private slots:
     void kette_data();
     void kette();
     void blockFreimachen();
+    void gleicherBlockGeschuetzt();
 };
 
 void TestSuche::kurseEinesFachs()
@@ -292,6 +293,26 @@ void TestSuche::blockFreimachen()
     SchWechselPruefExtrem(arg, -3, 0, perform);
     QVERIFY(perform);
     QVERIFY(Abzug::jetzt() == vorher);
+    PRUEFE_MODELL(inv);
+}
+
+// Between two parallel courses of one block the move is taken whatever the
+// fit test says, so also for a protected student.
+void TestSuche::gleicherBlockGeschuetzt()
+{
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1@5", "Deu2@5"})
+        a.kurs(QString::fromLatin1(c));
+    a.schueler(QStringLiteral("Anna"), {"Deu1"});
+    a.lade();
+    Invarianten inv;
+    SchNam(s("Anna"), 4) = QStringLiteral("2");
+    int arg = s("Anna");
+    bool perform = true;
+    SchWechselPruefExtrem(arg, k("Deu2"), k("Deu1"), perform);
+    QVERIFY(perform);
+    QCOMPARE(wo(s("Anna")), QStringList {"Deu2"});
     PRUEFE_MODELL(inv);
 }
 
