@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Db.h"
+#include "ShowMSG.h"
 #include "globalsModule.h"
 
 #include <QApplication>
@@ -56,16 +57,8 @@ void DialogService::msgBox(const QString &text)
 
 void DialogService::showMessage(const QString &text)
 {
-    // Non-modal message window; one at a time, reused.
-    static QPointer<QMessageBox> box;
-    if (!box) {
-        box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-    }
-    box->setText(text);
-    box->show();
-    box->raise();
+    // The one message window, sized to the text; returns at once.
+    ShowMSG::zeige(text);
 }
 
 QString DialogService::openFile(const QString &title, const QString &dir, const QString &filter)

@@ -1,0 +1,102 @@
+#pragma once
+// Print support of every report. A report is one function that draws its
+// pages in report units (points of the page) through the primitives below;
+// Drucken::factor turns report units into pixels of the surface. The same
+// function draws the preview pages (globalsModule::gPrintOkay false), the
+// printer's pages (true), a PDF or pictures in tests.
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace Drucken {
+
+// Pixels of the surface per report unit: 2 while a double-resolution
+// preview is drawn, 1 otherwise (always 1 on the printer).
+extern double factor;
+// Pages of the current preview run; a null image marks the end.
+extern std::vector<QImage> p;
+// Page being drawn during a run, and page shown in the preview.
+extern int bild;
+extern int Seitenzahl;
+// Top margin of the reports that leave one (report units).
+extern qint64 RaOb;
+
+// Back to the start state (tests).
+void reset();
+
+// ---- Page set-up ----
+// Page set-up dialog on the stored set-up; keeps the result and updates the
+// menu caption. Does not write the preferences file.
+void PageSetup();
+// Page set-up dialog on a fresh set-up (the stored one is unusable);
+// writes the preferences file.
+void PageSetup3();
+// Printer set-up of a report run from the stored set-up; false (and the
+// reference left as it was) when no set-up is chosen. Sets gPrintOkay false.
+bool printsettings(std::unique_ptr<QPrinter> &setup);
+// The same for a document that prints itself (no page-height check).
+bool DruckerSetup(std::unique_ptr<QPrinter> &setup);
+// Printable page width and height of a printer set-up in report units.
+qint64 seitenBreite(const QPrinter &printer);
+qint64 seitenHoehe(const QPrinter &printer);
+
+// ---- Page operations ----
+// First call of every report: keeps the printer's painter (gPrintOkay) or
+// starts a new preview run and points g at page 0. False: draw nothing.
+bool SeiteEinrichten(QPainter *&g, qint64 pageWidth, qint64 pageHeight);
+// Next printer page, or a new preview page that g then points at.
+void neueSeite(QPainter *&g, qint64 pageWidth, qint64 pageHeight);
+// Print font and size, black, pen 1.
+void Texteigenschaft(QPainter *g);
+// Ends drawing into the preview pages (the preview calls it when it opens).
+void SeitenAbschliessen();
+
+// ---- Drawing primitives (positions and widths in report units) ----
+void drawstring1(QPainter *g, const QString &text, qint64 x, qint64 y);
+void drawstring2(QPainter *g, const QString &text, qint64 x, qint64 y, qint64 width, bool condense);
+void drawline1(QPainter *g, qint64 x1, qint64 y1, qint64 x2, qint64 y2);
+void CntrPrinting1(QPainter *g, qint64 left, qint64 right, qint64 y, const QString &text);
+void RightPrinting1(QPainter *g, qint64 x, qint64 y, const QString &text);
+void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text);
+
+// Text size of the surface in pixels (points × factor), and the width of a
+// text in pixels at the current font.
+void setTextSize(QPainter *g, double size);
+double textSize(QPainter *g);
+double textWidth(QPainter *g, const QString &text);
+void setBold(QPainter *g, bool bold);
+
+// Placement arithmetic of the primitives; w is a text width in report units.
+qint64 centredX(qint64 left, qint64 right, double w);
+qint64 rightX(qint64 x, double w);
+// Text size reached by SpacePrinting1: lowered by factor (one point) while
+// the text is at least one unit too wide and above 7 points.
+double fitSize(double size, qint64 width, double fac, const std::function<double(double size)> &widthAt);
+
+// ---- Report runs ----
+using Report = std::function<void(QPainter *&g, qint64 pageWidth, qint64 pageHeight)>;
+
+// Shows the preview pages modally (PrintPreview); tests put their own in.
+extern std::function<void()> zeigeVorschau;
+
+// Report with preview as the evaluation windows run it: preview at
+// vorschauFaktor, then the print dialog when the user chose to print.
+void drucke(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0);
+// The same after a memory test (course windows): the preview is drawn at
+// factor 1 only when a page-sized test picture can be made.
+void druckeMitSpeichertest(const Report &report, bool mitVorschau);
+// Draws the report onto the printer's pages (gPrintOkay true during it).
+void druckeAuf(QPrinter &printer, const Report &report);
+// Draws the report into a PDF file (tests, export); page layout from a
+// stored set-up string (empty: A4 portrait).
+bool zeichnePdf(const Report &report, const QString &path, const QString &setup = QString());
+// Draws the report into preview pages and returns them (tests).
+std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac = 1.0);
+
+} // namespace Drucken
