@@ -5,6 +5,8 @@
 #include "Platzierung.h"
 #include "SchuelerDaten.h"
 #include "app/App.h"
+#include "common/AutoButton.h"
+#include "common/Bilder.h"
 #include "app/Menus.h"
 #include "common/Dialogs.h"
 #include "common/Lookups.h"
@@ -111,11 +113,17 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     connect(m_ui->SchNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::SchNeu_Action);
     connect(m_ui->SchImport, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport_Action);
     connect(m_ui->SchImport1, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport1_Action);
-    beiDruck(m_ui->JgLoeschen, this, SLOT(JgLoeschen_Action()));
-    beiDruck(m_ui->SchLoeschen, this, SLOT(SchLoeschen_Action()));
-    beiDruck(m_ui->SchSpeichern, this, SLOT(SchSpeichern_Action()));
-    beiDruck(m_ui->FaecherSpeichern, this, SLOT(FaecherSpeichern_Action()));
-    beiDruck(m_ui->AusgangWin, this, SLOT(AusgangWin_Action()));
+    m_ui->JgLoeschen->setBackdrop(Bilder::DataDel());
+    m_ui->SchLoeschen->setBackdrop(Bilder::DataDel());
+    m_ui->SchSpeichern->setBackdrop(Bilder::DataIn());
+    m_ui->FaecherSpeichern->setBackdrop(Bilder::DataIn());
+    m_ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    m_ui->InfoKomp1111->setPixmap(Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    connect(m_ui->JgLoeschen, &AutoButton::Action, this, &JahrgLadenSEKI::JgLoeschen_Action);
+    connect(m_ui->SchLoeschen, &AutoButton::Action, this, &JahrgLadenSEKI::SchLoeschen_Action);
+    connect(m_ui->SchSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::SchSpeichern_Action);
+    connect(m_ui->FaecherSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::FaecherSpeichern_Action);
+    connect(m_ui->AusgangWin, &AutoButton::Action, this, &JahrgLadenSEKI::AusgangWin_Action);
 
     // The controls open first, then the window.
     JgList_Open();

@@ -3,6 +3,8 @@
 #include "KlassenDaten.h"
 #include "Platzierung.h"
 #include "app/App.h"
+#include "common/AutoButton.h"
+#include "common/Bilder.h"
 #include "common/Dialogs.h"
 #include "common/Lookups.h"
 #include "common/globalsModule.h"
@@ -45,9 +47,14 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->KlasPlus1, &QPushButton::clicked, this, &KlassenJg::KlasPlus1_Action);
     connect(m_ui->KlLesen, &QPushButton::clicked, this, &KlassenJg::KlLesen_Action);
     connect(m_ui->PushButton1, &QPushButton::clicked, this, &KlassenJg::PushButton1_Action);
-    beiDruck(m_ui->KlasSpeichern, this, SLOT(KlasSpeichern_Action()));
-    beiDruck(m_ui->KlasLoesch, this, SLOT(KlasLoesch_Action()));
-    beiDruck(m_ui->AusgangWin, this, SLOT(AusgangWin_Action()));
+    m_ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    for (QToolButton *b : {m_ui->KlasSpeichern, m_ui->KlasLoesch})
+        b->setIconSize(b->size() - QSize(6, 6));
+    m_ui->KlasSpeichern->setIcon(QIcon(Bilder::DataIn()));
+    m_ui->KlasLoesch->setIcon(QIcon(Bilder::DataDel()));
+    connect(m_ui->KlasSpeichern, &QToolButton::clicked, this, &KlassenJg::KlasSpeichern_Action);
+    connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
+    connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
 
     KlasslistUpdate();
     Event_Open();

@@ -1,6 +1,5 @@
 #include "Platzierung.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -16,12 +15,4 @@ void platziereUnterMitte(QWidget *w)
 {
     if (QScreen *s = QGuiApplication::primaryScreen())
         w->move(platzUnterMitte(s->availableGeometry().size(), w->size()));
-}
-
-void beiDruck(QWidget *button, QObject *ziel, const char *slot)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(button))
-        QObject::connect(b, SIGNAL(clicked()), ziel, slot);
-    else
-        QObject::connect(button, SIGNAL(Action()), ziel, slot);
 }

@@ -9,5 +9,3 @@ class QWidget;
 // Floating-point halves truncated toward zero, measured from the origin.
 QPoint platzUnterMitte(const QSize &verfuegbar, const QSize &fenster);
 void platziereUnterMitte(QWidget *w);
-// Connects a picture button's press, whatever kind of button it is.
-void beiDruck(QWidget *button, QObject *ziel, const char *slot);
