@@ -120,6 +120,8 @@ void TestEnv::openDatabase(const QString &path, bool createTables)
     if (!DatabaseStage::openConnection(path))
         qFatal("test database could not be opened");
     globalsModule::DBPfad = QDir::toNativeSeparators(path);
+    // Test files are thrown away: no need to wait for the disk.
+    Db::exec(QStringLiteral("PRAGMA synchronous = OFF"));
     if (createTables && !existed && !Schema::createTables())
         qFatal("test schema could not be created");
 }
