@@ -81,6 +81,7 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
     const qint64 L = pageHeight / H;
     // Last line a member may use before the column continues on a new page.
     const qint64 letzteZeile = std::max<qint64>(L - 2, 1);
+    const qint64 kMindestZeilen = 5;
     std::vector<Schritt> out;
     int seite = 0;
     auto add = [&](Schritt::Art art, qint64 x, qint64 y, const QString &text, qint64 x2 = 0, qint64 breite = 0) {
@@ -127,7 +128,10 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
         for (int j = 0; j < C && first + std::size_t(j) < kurse.size(); ++j)
             most = std::max(most, int(kurse[first + std::size_t(j)].members.size()));
         const qint64 R = 1 + most;
-        if (L < n + 2 + R) {
+        // A row taller than any page starts where it is, as long as a few
+        // members fit below its heading, and goes on over the next pages.
+        const bool zuLang = L < 2 + R;
+        if (L < n + 2 + R && !(zuLang && n + 1 + kMindestZeilen <= letzteZeile)) {
             neueSeite();
             n = 0;
         } else {

@@ -30,6 +30,8 @@ PrintPreview *PrintPreview::instance()
     return s_instance;
 }
 
+PrintPreview *PrintPreview::openWindow() { return s_instance; }
+
 PrintPreview::PrintPreview(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::PrintPreview>())

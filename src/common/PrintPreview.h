@@ -24,6 +24,8 @@ public:
     // The only preview window, created (and opened on page 1) when none is
     // open.
     static PrintPreview *instance();
+    // The open preview, or nullptr.
+    static PrintPreview *openWindow();
     ~PrintPreview() override;
 
     // Window width, height and left margin of the page for a page picture
