@@ -19,6 +19,7 @@ private slots:
     void fitSizeLowersByOnePoint_data();
     void fitSizeLowersByOnePoint();
     void spacePrintingResetsTheSize();
+    void drawstring2StaysInItsWidth();
     void previewRunsReplaceEarlierPages();
     void pagesAtFactorTwo();
     void noPageHeightDrawsNothing();
@@ -124,6 +125,39 @@ public:
         return printAnswer;
     }
 };
+
+// Rightmost column with a dark pixel, or -1.
+static int rightmostInk(const QImage &img)
+{
+    for (int x = img.width() - 1; x >= 0; --x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+void TestDrucken::drawstring2StaysInItsWidth()
+{
+    const QString text = QStringLiteral("Ein sehr langer Text, der nicht in die Breite passt");
+    for (bool condense : {true, false}) {
+        QImage img(600, 200, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        Drucken::Texteigenschaft(&painter);
+        Drucken::drawstring2(&painter, text, 10, 20, 100, condense);
+        painter.end();
+        QVERIFY(rightmostInk(img) > 50);
+        QVERIFY(rightmostInk(img) <= 110);
+    }
+    // drawstring1 does not wrap: the same text runs past 110.
+    QImage img(600, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    Drucken::Texteigenschaft(&painter);
+    Drucken::drawstring1(&painter, text, 10, 20);
+    painter.end();
+    QVERIFY(rightmostInk(img) > 200);
+}
 
 static Drucken::Report pagesReport(int pages)
 {
