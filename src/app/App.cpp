@@ -163,9 +163,9 @@ bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &name
     }
     if (!missing)
         return true;
-    MessageBoxSpec spec;
-    spec.message = QStringLiteral("Es fehlen notwendige Eingaben");
-    spec.explanation = explanation;
-    Dialogs::service().ask(spec);
+    MessageBoxSpec anfrage;
+    anfrage.message = QStringLiteral("Es fehlen notwendige Eingaben");
+    anfrage.explanation = explanation;
+    Dialogs::service().ask(anfrage);
     return false;
 }

@@ -28,21 +28,21 @@ namespace {
 QWidget *dialogParent() { return QApplication::activeWindow(); }
 } // namespace
 
-QString DialogService::ask(const MessageBoxSpec &spec)
+QString DialogService::ask(const MessageBoxSpec &anfrage)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(QStringLiteral("Velmora"));
-    box.setText(spec.message);
-    box.setInformativeText(spec.explanation);
-    QPushButton *action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
+    box.setText(anfrage.message);
+    box.setInformativeText(anfrage.explanation);
+    QPushButton *action = box.addButton(anfrage.actionCaption, QMessageBox::AcceptRole);
     box.setDefaultButton(action);
     QPushButton *cancel = nullptr;
-    if (!spec.cancelCaption.isEmpty()) {
-        cancel = box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
+    if (!anfrage.cancelCaption.isEmpty()) {
+        cancel = box.addButton(anfrage.cancelCaption, QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     }
-    if (!spec.alternateCaption.isEmpty())
-        box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
+    if (!anfrage.alternateCaption.isEmpty())
+        box.addButton(anfrage.alternateCaption, QMessageBox::DestructiveRole);
     box.exec();
     auto *clicked = qobject_cast<QPushButton *>(box.clickedButton());
     return clicked ? clicked->text() : QString();
@@ -50,9 +50,9 @@ QString DialogService::ask(const MessageBoxSpec &spec)
 
 void DialogService::msgBox(const QString &text)
 {
-    MessageBoxSpec spec;
-    spec.message = text;
-    ask(spec);
+    MessageBoxSpec anfrage;
+    anfrage.message = text;
+    ask(anfrage);
 }
 
 void DialogService::showMessage(const QString &text)
@@ -131,12 +131,12 @@ const QString kIrreversible = QStringLiteral("Dieser Vorgang kann nicht rückgä
 
 bool confirm(const QString &message, const QString &action)
 {
-    MessageBoxSpec spec;
-    spec.message = message;
-    spec.explanation = kIrreversible;
-    spec.actionCaption = action;
-    spec.cancelCaption = QStringLiteral("Abbruch");
-    return Dialogs::service().ask(spec) == action;
+    MessageBoxSpec anfrage;
+    anfrage.message = message;
+    anfrage.explanation = kIrreversible;
+    anfrage.actionCaption = action;
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    return Dialogs::service().ask(anfrage) == action;
 }
 } // namespace
 

@@ -26,7 +26,7 @@ public:
     virtual ~DialogService() = default;
     // Shows the dialog modally; returns the caption of the button that
     // closed it, or an empty text when it was closed otherwise.
-    virtual QString ask(const MessageBoxSpec &spec);
+    virtual QString ask(const MessageBoxSpec &anfrage);
     // Plain modal message box with one OK button.
     virtual void msgBox(const QString &text);
     // The non-modal message window; returns at once.

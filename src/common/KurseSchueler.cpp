@@ -230,13 +230,13 @@ bool ResetKurseFach_I(const QString &fach, int area)
         return false;
     }
 
-    MessageBoxSpec spec;
-    spec.message = istAlle(fach) ? QStringLiteral("Sollen alle Kurse geleert werden?")
+    MessageBoxSpec anfrage;
+    anfrage.message = istAlle(fach) ? QStringLiteral("Sollen alle Kurse geleert werden?")
                                  : QStringLiteral("Sollen alle Kurse im Fach ") + fach + QStringLiteral(" geleert werden?");
-    spec.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Schülerwahlen gehen aber nicht verloren.");
-    spec.actionCaption = QStringLiteral("Neu");
-    spec.cancelCaption = QStringLiteral("Abbruch");
-    if (Dialogs::service().ask(spec) != QLatin1String("Neu"))
+    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Schülerwahlen gehen aber nicht verloren.");
+    anfrage.actionCaption = QStringLiteral("Neu");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != QLatin1String("Neu"))
         return false;
 
     QSet<QString> gesucht;
@@ -372,13 +372,13 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
         if (c.compare(fach, Qt::CaseInsensitive) == 0)
             code = c;
 
-    MessageBoxSpec spec;
-    spec.message = alle ? QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?")
+    MessageBoxSpec anfrage;
+    anfrage.message = alle ? QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?")
                         : QStringLiteral("Sollen die ursprünglichen Wahlen im Fach ") + fach + QStringLiteral(" wieder hergestellt werden?");
-    spec.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Kurse müssen neu geblockt werden.");
-    spec.actionCaption = QStringLiteral("Neu");
-    spec.cancelCaption = QStringLiteral("Abbruch");
-    if (Dialogs::service().ask(spec) != QLatin1String("Neu"))
+    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Kurse müssen neu geblockt werden.");
+    anfrage.actionCaption = QStringLiteral("Neu");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != QLatin1String("Neu"))
         return false;
 
     return Db::transaction([&] {

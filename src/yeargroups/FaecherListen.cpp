@@ -121,12 +121,12 @@ Ergebnis speichern(Texte &texte)
                 const QList<qint64> k = kurse(alt, b.area);
                 bool weg = true;
                 if (!k.isEmpty()) {
-                    MessageBoxSpec spec;
-                    spec.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + b.frageEnde;
-                    spec.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
-                    spec.actionCaption = QStringLiteral("Löschen");
-                    spec.cancelCaption = QStringLiteral("Abbruch");
-                    weg = Dialogs::service().ask(spec) == spec.actionCaption;
+                    MessageBoxSpec anfrage;
+                    anfrage.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + b.frageEnde;
+                    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+                    anfrage.actionCaption = QStringLiteral("Löschen");
+                    anfrage.cancelCaption = QStringLiteral("Abbruch");
+                    weg = Dialogs::service().ask(anfrage) == anfrage.actionCaption;
                 }
                 if (!weg) {
                     // The code stays in the list with its courses and choices.

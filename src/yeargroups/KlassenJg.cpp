@@ -170,11 +170,11 @@ void KlassenJg::KlLesen_Action()
 
 void KlassenJg::PushButton1_Action()
 {
-    MessageBoxSpec spec;
-    spec.message = QStringLiteral("Sollen die Ordnungsbuchstaben neu eingetragen werden?");
-    spec.actionCaption = QStringLiteral("Eintragen");
-    spec.cancelCaption = QStringLiteral("Abbruch");
-    if (Dialogs::service().ask(spec) != spec.actionCaption)
+    MessageBoxSpec anfrage;
+    anfrage.message = QStringLiteral("Sollen die Ordnungsbuchstaben neu eingetragen werden?");
+    anfrage.actionCaption = QStringLiteral("Eintragen");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
         return;
     if (KlassenDaten::buchstabenEintragen(Jhrg))
         SuchKlassen();

@@ -29,13 +29,13 @@ private slots:
 static const QString J = QStringLiteral("2024");
 
 // A course list entry "Fach/Art/KursNr"; the course is created on first use.
-static qint64 kursAus(const QString &spec, QHash<QString, qint64> &kurse)
+static qint64 kursAus(const QString &anfrage, QHash<QString, qint64> &kurse)
 {
-    if (!kurse.contains(spec)) {
-        const QStringList p = spec.split('/');
-        kurse.insert(spec, Fixture::course(J, 3, p.at(0), p.at(2), p.at(1)));
+    if (!kurse.contains(anfrage)) {
+        const QStringList p = anfrage.split('/');
+        kurse.insert(anfrage, Fixture::course(J, 3, p.at(0), p.at(2), p.at(1)));
     }
-    return kurse.value(spec);
+    return kurse.value(anfrage);
 }
 
 void TestKursePruefung::einKursJeFach_data()

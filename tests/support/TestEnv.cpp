@@ -27,17 +27,17 @@ QStringList ScriptedDialogs::texts() const
     return out;
 }
 
-QString ScriptedDialogs::ask(const MessageBoxSpec &spec)
+QString ScriptedDialogs::ask(const MessageBoxSpec &anfrage)
 {
-    QStringList buttons {spec.actionCaption};
-    if (!spec.alternateCaption.isEmpty())
-        buttons << spec.alternateCaption;
-    if (!spec.cancelCaption.isEmpty())
-        buttons << spec.cancelCaption;
-    shown.append({QStringLiteral("ask"), spec.message, spec.explanation, buttons});
+    QStringList buttons {anfrage.actionCaption};
+    if (!anfrage.alternateCaption.isEmpty())
+        buttons << anfrage.alternateCaption;
+    if (!anfrage.cancelCaption.isEmpty())
+        buttons << anfrage.cancelCaption;
+    shown.append({QStringLiteral("ask"), anfrage.message, anfrage.explanation, buttons});
     if (!answers.isEmpty())
         return take();
-    return spec.cancelCaption.isEmpty() ? spec.actionCaption : spec.cancelCaption;
+    return anfrage.cancelCaption.isEmpty() ? anfrage.actionCaption : anfrage.cancelCaption;
 }
 
 void ScriptedDialogs::msgBox(const QString &text) { shown.append({QStringLiteral("msgBox"), text, {}, {}}); }

@@ -33,7 +33,7 @@ public:
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
     void clear() { shown.clear(); }
 
-    QString ask(const MessageBoxSpec &spec) override;
+    QString ask(const MessageBoxSpec &anfrage) override;
     void msgBox(const QString &text) override;
     void showMessage(const QString &text) override;
     QString openFile(const QString &title, const QString &dir, const QString &filter) override;
