@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "Backup.h"
 #include "common/Dialogs.h"
+#include "common/Drucken.h"
 #include "common/PageSetupString.h"
 #include "common/globalsModule.h"
 #include "tools/UpdateCheck.h"
@@ -19,7 +20,6 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QTextEdit>
 
 using namespace globalsModule;
@@ -127,13 +127,7 @@ void App::loadPrefs() { Preferences::load(); }
 
 void App::PageSetup()
 {
-    QPrinter printer;
-    if (!gThePrintSettings.isEmpty()) {
-        gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
-        printer.setPageLayout(PageSetupString::toLayout(gThePrintSettings));
-    }
-    if (Dialogs::service().pageSetupDialog(printer))
-        gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
+    Drucken::waehleSeitenformat();
     Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
 }
 

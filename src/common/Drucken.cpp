@@ -108,7 +108,7 @@ void reset()
 
 // ---- Page set-up ----
 
-void PageSetup()
+bool waehleSeitenformat()
 {
     using namespace globalsModule;
     QPrinter printer;
@@ -118,7 +118,13 @@ void PageSetup()
     }
     if (Dialogs::service().pageSetupDialog(printer))
         gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
-    if (gThePrintSettings.isEmpty()) {
+    return !gThePrintSettings.isEmpty();
+}
+
+void PageSetup()
+{
+    using namespace globalsModule;
+    if (!waehleSeitenformat()) {
         noSetupMessage();
         return;
     }

@@ -33,6 +33,9 @@ void reset();
 // ---- Page set-up ----
 // Page set-up dialog on the stored set-up; keeps the result and updates the
 // menu caption. Does not write the preferences file.
+// Page set-up dialog for the stored set-up; stores the choice with the margin
+// rule applied. True when a set-up is stored afterwards.
+bool waehleSeitenformat();
 void PageSetup();
 // Page set-up dialog on a fresh set-up (the stored one is unusable);
 // writes the preferences file.
