@@ -155,7 +155,9 @@ qint64 seitenHoehe(const QPrinter &printer)
     return qint64(std::trunc(printer.pageLayout().paintRect(QPageLayout::Point).height()));
 }
 
-bool printsettings(std::unique_ptr<QPrinter> &setup)
+namespace {
+// A stored page set-up, asked for once when there is none.
+bool seitenformatGespeichert()
 {
     using namespace globalsModule;
     if (gThePrintSettings.isEmpty())
@@ -164,6 +166,15 @@ bool printsettings(std::unique_ptr<QPrinter> &setup)
         MsgBox(kNoSetup + QLatin1Char('.'));
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool printsettings(std::unique_ptr<QPrinter> &setup)
+{
+    using namespace globalsModule;
+    if (!seitenformatGespeichert())
+        return false;
     setup = printerFromStored(true);
     if (seitenHoehe(*setup) < 10) {
         PageSetup3();
@@ -176,12 +187,8 @@ bool printsettings(std::unique_ptr<QPrinter> &setup)
 bool DruckerSetup(std::unique_ptr<QPrinter> &setup)
 {
     using namespace globalsModule;
-    if (gThePrintSettings.isEmpty())
-        PageSetup();
-    if (gThePrintSettings.isEmpty()) {
-        MsgBox(kNoSetup + QLatin1Char('.'));
+    if (!seitenformatGespeichert())
         return false;
-    }
     setup = printerFromStored(false);
     gPrintOkay = false;
     return true;
