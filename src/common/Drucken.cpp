@@ -396,6 +396,19 @@ void showPreview()
 
 std::function<void()> zeigeVorschau = showPreview;
 
+
+namespace {
+// Draws the report into page pictures and shows them in the preview.
+void vorschauLauf(const QPrinter &printer, const Report &report)
+{
+    QPainter *g = nullptr;
+    report(g, seitenBreite(printer), seitenHoehe(printer));
+    SeitenAbschliessen();
+    zeigeVorschau();
+    factor = 1.0;
+}
+} // namespace
+
 void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
 {
     factor = mitVorschau ? vorschauFaktor : 1.0;
@@ -405,11 +418,7 @@ void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
         return;
     }
     if (mitVorschau) {
-        QPainter *g = nullptr;
-        report(g, seitenBreite(*printer), seitenHoehe(*printer));
-        SeitenAbschliessen();
-        zeigeVorschau();
-        factor = 1.0;
+        vorschauLauf(*printer, report);
     } else {
         globalsModule::gPrintOkay = true;
     }
@@ -431,11 +440,7 @@ void druckeMitSpeichertest(const Report &report, bool mitVorschau)
             MsgBox(kNoMemory);
             return;
         }
-        QPainter *g = nullptr;
-        report(g, seitenBreite(*printer), seitenHoehe(*printer));
-        SeitenAbschliessen();
-        zeigeVorschau();
-        factor = 1.0;
+        vorschauLauf(*printer, report);
     } else {
         gPrintOkay = true;
     }
