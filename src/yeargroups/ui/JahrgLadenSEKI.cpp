@@ -61,7 +61,7 @@ public:
 
 } // namespace
 
-JahrgLadenSEKI *JahrgLadenSEKI::openInstance() { return s_instance.data(); }
+JahrgLadenSEKI *JahrgLadenSEKI::existing() { return s_instance.data(); }
 
 JahrgLadenSEKI *JahrgLadenSEKI::instance()
 {

@@ -17,7 +17,7 @@ using namespace globalsModule;
 
 QPointer<KlassenJg> KlassenJg::s_instance;
 
-KlassenJg *KlassenJg::openInstance() { return s_instance.data(); }
+KlassenJg *KlassenJg::existing() { return s_instance.data(); }
 
 KlassenJg *KlassenJg::instance()
 {
