@@ -250,7 +250,7 @@ QList<QVariantList> rows(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = Db::exec(sql, params);
     QList<QVariantList> out;
-    while (q.next()) {
+    while (Db::next(q)) {
         QVariantList row;
         for (int i = 0; i < q.record().count(); ++i)
             row << q.value(i);

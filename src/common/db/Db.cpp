@@ -8,7 +8,8 @@
 namespace Db {
 
 namespace {
-int g_depth = 0;
+int g_depth = 0;     // open transaction levels
+int g_readDepth = 0; // running read actions
 
 [[noreturn]] void fail(const QSqlError &err)
 {
@@ -42,10 +43,19 @@ QSqlQuery exec(const QString &sql, const QVariantList &params)
     return q;
 }
 
+bool next(QSqlQuery &q)
+{
+    if (q.next())
+        return true;
+    if (q.lastError().type() != QSqlError::NoError)
+        fail(q.lastError());
+    return false;
+}
+
 QVariant scalar(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = exec(sql, params);
-    if (q.next())
+    if (next(q))
         return q.value(0);
     return {};
 }
@@ -67,7 +77,7 @@ bool transaction(const std::function<void()> &fn)
     try {
         run(outer ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVEPOINT ") + sp);
     } catch (const Error &e) {
-        if (!outer)
+        if (!outer || g_readDepth > 0)
             throw;
         showError(e);
         return false;
@@ -88,6 +98,8 @@ bool transaction(const std::function<void()> &fn)
             q.exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
             throw; // the outer action is undone as a whole
         }
+        if (g_readDepth > 0)
+            throw; // the read action around it reports
         try {
             throw;
         } catch (const Error &e) {
@@ -99,6 +111,36 @@ bool transaction(const std::function<void()> &fn)
         }
         return false;
     }
+}
+
+bool read(const std::function<void()> &fn)
+{
+    if (g_depth > 0 || g_readDepth > 0) {
+        fn();
+        return true;
+    }
+    ++g_readDepth;
+    try {
+        fn();
+        --g_readDepth;
+        return true;
+    } catch (const Error &e) {
+        --g_readDepth;
+        showError(e);
+    } catch (const Cancelled &) {
+        --g_readDepth;
+    } catch (const std::exception &e) {
+        --g_readDepth;
+        globalsModule::ShowMessage(QStringLiteral("Interner Fehler: ") + QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void readFailed(const Error &e)
+{
+    if (g_depth > 0 || g_readDepth > 0)
+        throw e;
+    showError(e);
 }
 
 void showError(const Error &e)

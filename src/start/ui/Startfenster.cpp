@@ -6,6 +6,7 @@
 #include "app/Backup.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
@@ -219,11 +220,14 @@ void Startfenster::JgList_Change()
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text(0);
-    if (YearGroupChoice::makeCurrent(name))
-        ButtonEnableSEKI();
-    else
-        ButtonEnableOst();
-    YearGroupChoice::finishChoice(name);
+    // One read action: a year group that cannot be read stops here, once.
+    Db::read([&] {
+        if (YearGroupChoice::makeCurrent(name))
+            ButtonEnableSEKI();
+        else
+            ButtonEnableOst();
+        YearGroupChoice::finishChoice(name);
+    });
 }
 
 void Startfenster::areaButton_Action(const QString &array, int index)
