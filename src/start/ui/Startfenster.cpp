@@ -6,7 +6,6 @@
 #include "app/Backup.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
-#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
@@ -220,14 +219,11 @@ void Startfenster::JgList_Change()
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text(0);
-    // One read action: a year group that cannot be read stops here, once.
-    Db::read([&] {
-        if (YearGroupChoice::makeCurrent(name))
-            ButtonEnableSEKI();
-        else
-            ButtonEnableOst();
-        YearGroupChoice::finishChoice(name);
-    });
+    if (YearGroupChoice::makeCurrent(name))
+        ButtonEnableSEKI();
+    else
+        ButtonEnableOst();
+    YearGroupChoice::finishChoice(name);
 }
 
 void Startfenster::areaButton_Action(const QString &array, int index)
