@@ -103,7 +103,9 @@ QString FachnameNBl(const QString &kuerzel, int art)
     return col(row, "Fachname");
 }
 
-QString FachnameBl(const QString &kuerzel)
+QString FachnameBl(const QString &kuerzel) { return FachnameBl(kuerzel, globalsModule::art); }
+
+QString FachnameBl(const QString &kuerzel, int area)
 {
     if (kuerzel.size() != 3)
         return kuerzel;
@@ -111,11 +113,11 @@ QString FachnameBl(const QString &kuerzel)
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
     // on the higher level; the catalogue holds it in the usual case.
-    if (globalsModule::art == 3 && !SEKI && code.at(1).unicode() < 91) {
+    if (area == 3 && !SEKI && code.at(1).unicode() < 91) {
         code = code.left(1) + code.mid(1).toLower();
         capitals = true;
     }
-    if (globalsModule::art == 8) {
+    if (area == 8) {
         const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
                                   {code, Jhrg});
         if (!row) {

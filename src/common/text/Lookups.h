@@ -20,8 +20,10 @@ QString lehrername(const QString &kuerzel);
 QString FachnameNBl(const QString &kuerzel, int art);
 // Subject name (profile name in area 8); capitals for a higher-level code
 // in area 3 of the upper secondary. Shows "Datenfehler ..." and returns the
-// code when there is none.
+// code when there is none. The first form names by the current area (art),
+// the second by the area given, leaving art alone.
 QString FachnameBl(const QString &kuerzel);
+QString FachnameBl(const QString &kuerzel, int area);
 // Course label: code (capitals for higher level), number, " (teacher)".
 QString KursnameBl(qint64 kursNummer);
 QString KursFach(qint64 kursNummer);

@@ -91,7 +91,7 @@ void TestLookups::teacherNames()
 
 void TestLookups::subjectNames_data()
 {
-    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl
+    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl, "A" = FachnameBl(code, area)
     QTest::addColumn<int>("area");      // current area, or the kind for "N"
     QTest::addColumn<bool>("seki");
     QTest::addColumn<QString>("code");
@@ -112,6 +112,10 @@ void TestLookups::subjectNames_data()
     QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
                                        << "Datenfehler\n\nKonnte den Profilnamen zu 'PXx' nicht finden.";
     QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
+    // The area argument names as that area would, whatever the current one.
+    QTest::newRow("A profile, current area 1") << "A" << 8 << false << "PNa" << "Natur" << "";
+    QTest::newRow("A higher level, current area 1") << "A" << 3 << false << "DEU" << "DEUTSCH" << "";
+    QTest::newRow("A subject, current area 8") << "A" << 1 << false << "Deu" << "Deutsch" << "";
 }
 
 void TestLookups::subjectNames()
@@ -129,9 +133,14 @@ void TestLookups::subjectNames()
     SEKI = seki;
     if (fn == QLatin1String("N")) {
         QCOMPARE(FachnameNBl(code, area), result);
-    } else {
+    } else if (fn == "B") {
         art = area;
         QCOMPARE(FachnameBl(code), result);
+    } else {
+        const int current = area == 1 ? 8 : 1;
+        art = current;
+        QCOMPARE(FachnameBl(code, area), result);
+        QCOMPARE(art, current);
     }
     if (message.isEmpty()) {
         QVERIFY(env->dialogs.shown.isEmpty());
