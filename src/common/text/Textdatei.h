@@ -1,0 +1,89 @@
+#pragma once
+// The program's text files: the one reader every import uses (teacher
+// lists, catalogue files, choice files, student lists) and the writer of
+// the exports. Neither shows a dialog: they return what happened, and the
+// window says it.
+//
+//     const Textdatei::Inhalt datei = Textdatei::lies(pfad, PopCode1->currentText());
+//     if (!datei.ok()) { MsgBox(datei.fehler); return; }
+//     Textdatei::Bilanz bilanz;
+//     for (int i = 0; i < datei.zeilen.size(); ++i) {
+//         const QStringList f = Textdatei::felder(datei.zeilen.at(i), 25);
+//         if (f.size() < 2) { bilanz.ueberspringe(i + 1, "weniger als zwei Felder"); continue; }
+//         ...
+//         bilanz.nimm();
+//     }
+//     ShowMessage(bilanz.meldung("Schüler"));
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace Textdatei {
+
+enum class Kodierung { Utf8, Windows1252, MacRoman };
+
+// The encoding a pop-up's text names: "UTF-8" (any case) UTF-8, a text
+// beginning with "Win" Windows Latin 1, with "Mac" Mac Roman (case
+// ignored), anything else UTF-8.
+Kodierung kodierungVon(const QString &popupText);
+// Its name for QStringDecoder/QStringEncoder, and for the user.
+const char *decoderName(Kodierung k);
+QString anzeigename(Kodierung k);
+
+// The lines of a file, or why there are none.
+struct Inhalt {
+    QStringList zeilen;
+    QString fehler; // German message; empty when read
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Reads a whole text file. Lines end at CR LF, LF or CR; a line end at the
+// end of the file ends the last line (it adds no empty line); a UTF-8 byte
+// order mark is dropped. Refused, with a message naming the file: a file
+// that cannot be read, one that is not valid in the chosen encoding (with
+// the line of the first fault), one with a UTF-8 byte order mark read in
+// another encoding, and one holding NUL characters (no plain text).
+Inhalt lies(const QString &pfad, Kodierung k);
+Inhalt lies(const QString &pfad, const QString &popupText);
+// The same on bytes already read; `name` stands for the file in messages.
+Inhalt dekodiere(const QByteArray &daten, Kodierung k, const QString &name);
+
+// The fields of an import line at ";" as globalsModule::zerlege gives them:
+// trimmed, empty ones dropped and the later ones moved up; only the first
+// `hoechstens` fields of the line are looked at. Index 0 is field 1.
+QStringList felder(const QString &zeile, int hoechstens);
+// The fields at ";" keeping their places (as zerlege1): trimmed, empty
+// ones kept empty; fields after the first `hoechstens` are dropped.
+QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens);
+
+// Lines taken and skipped by an import, with the reasons for the skipped
+// ones, for the window's closing message.
+class Bilanz {
+public:
+    void nimm() { ++m_uebernommen; }
+    // Line numbers count from 1.
+    void ueberspringe(int zeile, const QString &grund);
+    int uebernommen() const { return m_uebernommen; }
+    int uebersprungen() const { return m_uebersprungen; }
+    // "3 Schüler übernommen, 2 Zeilen übersprungen:" and the first ten
+    // reasons ("Zeile 4: Schüler nicht gefunden"), then how many more.
+    QString meldung(const QString &was = QStringLiteral("Zeilen")) const;
+
+private:
+    int m_uebernommen = 0;
+    int m_uebersprungen = 0;
+    QStringList m_gruende;
+};
+
+// How the lines of an export end.
+enum class Zeilenende {
+    NachJederZeile,   // every line ends with LF, the last one too
+    ZwischenDenZeilen // nothing follows the last line
+};
+
+// Writes the lines as UTF-8 (no byte order mark), LF line ends, replacing
+// the file only when all of it was written. Empty result, or a German
+// message naming the file.
+QString schreibe(const QString &pfad, const QStringList &zeilen, Zeilenende ende = Zeilenende::NachJederZeile);
+
+} // namespace Textdatei
