@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ double factor = 1.0;
 std::vector<QImage> p(6);
 int bild = 0;
 int Seitenzahl = 0;
+qint64 RaLi = 0;
 qint64 RaOb = 0;
 std::function<void(const QString &caption)> seitenformatAnzeigen;
 std::function<void()> einstellungenSpeichern;
@@ -32,6 +34,10 @@ QImage g_scratch;
 std::unique_ptr<QPainter> g_scratchPainter;
 
 const QString kNoMemory = QStringLiteral("Es ist nicht genügend Speicher vorhanden.");
+
+// The printer or PDF run waiting for the report's first page.
+QPainter *g_zielPainter = nullptr;
+QPagedPaintDevice *g_zielDevice = nullptr;
 
 QImage newPage(qint64 pageWidth, qint64 pageHeight)
 {
@@ -78,13 +84,25 @@ void beginOnDevice(QPainter &painter, QPagedPaintDevice &device)
     painter.scale(double(device.logicalDpiX()) / 72.0, double(device.logicalDpiY()) / 72.0);
 }
 
-void reset()
+void setzeDruckziel(QPainter *painter, QPagedPaintDevice *device)
+{
+    g_zielPainter = painter;
+    g_zielDevice = device;
+}
+
+void seitenLeeren()
 {
     g_pagePainter.reset();
-    factor = 1.0;
     p.assign(6, QImage());
     bild = 0;
     Seitenzahl = 0;
+}
+
+void reset()
+{
+    seitenLeeren();
+    factor = 1.0;
+    RaLi = 0;
     RaOb = 0;
 }
 
@@ -92,8 +110,19 @@ void reset()
 
 bool SeiteEinrichten(QPainter *&g, qint64 pageWidth, qint64 pageHeight)
 {
-    if (globalsModule::gPrintOkay)
+    if (globalsModule::gPrintOkay) {
+        if (!g_zielPainter || !g_zielDevice)
+            return true;
+        if (!g_zielPainter->isActive()) {
+            if (!g_zielPainter->begin(g_zielDevice)) {
+                globalsModule::MsgBox(QStringLiteral("Der Druck konnte nicht begonnen werden."));
+                return false;
+            }
+            beginOnDevice(*g_zielPainter, *g_zielDevice);
+        }
+        g = g_zielPainter;
         return true;
+    }
     if (pageHeight == 0) {
         globalsModule::MsgBox(QStringLiteral("Bitte den Drucker in 'Druckereinstellungen' auswählen und bestätigen."));
         return false;
@@ -149,10 +178,32 @@ void SeitenAbschliessen() { g_pagePainter.reset(); }
 
 // ---- Drawing primitives ----
 
+QStringList textZeilen(const QString &text)
+{
+    static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
+    return text.split(umbruch);
+}
+
+namespace {
+bool mehrzeilig(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+} // namespace
+
 void drawstring1(QPainter *g, const QString &text, qint64 x, qint64 y)
 {
-    if (g)
-        g->drawText(QPointF(double(x) * factor, double(y) * factor), text);
+    if (!g)
+        return;
+    const QPointF punkt(double(x) * factor, double(y) * factor);
+    if (!mehrzeilig(text)) {
+        g->drawText(punkt, text);
+        return;
+    }
+    const double zeile = QFontMetricsF(g->font(), g->device()).lineSpacing();
+    const QStringList zeilen = textZeilen(text);
+    for (int i = 0; i < zeilen.size(); ++i)
+        g->drawText(punkt + QPointF(0, zeile * i), zeilen.at(i));
 }
 
 void drawstring2(QPainter *g, const QString &text, qint64 x, qint64 y, qint64 width, bool condense)
@@ -244,7 +295,13 @@ double textWidth(QPainter *g, const QString &text)
 {
     if (!g)
         return 0;
-    return QFontMetricsF(g->font(), g->device()).horizontalAdvance(text);
+    const QFontMetricsF fm(g->font(), g->device());
+    if (!mehrzeilig(text))
+        return fm.horizontalAdvance(text);
+    double breiteste = 0;
+    for (const QString &zeile : textZeilen(text))
+        breiteste = std::max(breiteste, fm.horizontalAdvance(zeile));
+    return breiteste;
 }
 
 void setBold(QPainter *g, bool bold)
@@ -253,6 +310,15 @@ void setBold(QPainter *g, bool bold)
         return;
     QFont f = g->font();
     f.setBold(bold);
+    g->setFont(f);
+}
+
+void setUnderline(QPainter *g, bool underline)
+{
+    if (!g)
+        return;
+    QFont f = g->font();
+    f.setUnderline(underline);
     g->setFont(f);
 }
 
@@ -269,21 +335,21 @@ bool zeichnePdf(const Report &report, const QString &path, const QString &setup)
     globalsModule::gPrintOkay = true;
     factor = 1.0;
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        globalsModule::gPrintOkay = before;
-        return false;
-    }
-    beginOnDevice(painter, writer);
-    QPainter *g = &painter;
+    setzeDruckziel(&painter, &writer);
+    QPainter *g = nullptr;
     report(g, qint64(area.width()), qint64(area.height()));
-    painter.end();
+    setzeDruckziel(nullptr, nullptr);
+    const bool begun = painter.isActive();
+    if (begun)
+        painter.end();
     globalsModule::gPrintOkay = before;
     factor = factorBefore;
-    return true;
+    return begun;
 }
 
 std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac)
 {
+    seitenLeeren();
     globalsModule::gPrintOkay = false;
     factor = fac;
     QPainter *g = nullptr;

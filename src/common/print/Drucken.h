@@ -10,6 +10,7 @@
 // and its dialogs need QtWidgets. The core never calls the printer side.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,11 +30,15 @@ extern std::vector<QImage> p;
 // Page being drawn during a run, and page shown in the preview.
 extern int bild;
 extern int Seitenzahl;
-// Top margin of the reports that leave one (report units).
+// Left and top margin of the reports that leave one (report units).
+extern qint64 RaLi;
 extern qint64 RaOb;
 
 // Back to the start state (tests).
 void reset();
+// No pages: p holds only empty entries, bild and Seitenzahl 0. Every report
+// run starts so, so that a run that begins no page shows no earlier pages.
+void seitenLeeren();
 
 // Hooks the program connects at start-up; the print module knows neither
 // the menu bar nor the preferences file. The page-format menu entry shows
@@ -64,6 +69,8 @@ qint64 seitenHoehe(const QPrinter &printer);
 // ---- Page operations ----
 // First call of every report: keeps the printer's painter (gPrintOkay) or
 // starts a new preview run and points g at page 0. False: draw nothing.
+// On a printer or PDF run (druckeAuf, zeichnePdf) the job itself begins
+// here, so a report that begins no page prints nothing.
 bool SeiteEinrichten(QPainter *&g, qint64 pageWidth, qint64 pageHeight);
 // Next printer page, or a new preview page that g then points at.
 void neueSeite(QPainter *&g, qint64 pageWidth, qint64 pageHeight);
@@ -73,6 +80,8 @@ void Texteigenschaft(QPainter *g);
 void SeitenAbschliessen();
 
 // ---- Drawing primitives (positions and widths in report units) ----
+// Each further line of a text with line breaks (CR LF, LF or CR) is drawn
+// one text line lower, at the same x.
 void drawstring1(QPainter *g, const QString &text, qint64 x, qint64 y);
 void drawstring2(QPainter *g, const QString &text, qint64 x, qint64 y, qint64 width, bool condense);
 void drawline1(QPainter *g, qint64 x1, qint64 y1, qint64 x2, qint64 y2);
@@ -81,11 +90,14 @@ void RightPrinting1(QPainter *g, qint64 x, qint64 y, const QString &text);
 void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text);
 
 // Text size of the surface in pixels (points × factor), and the width of a
-// text in pixels at the current font.
+// text in pixels at the current font (of its widest line).
 void setTextSize(QPainter *g, double size);
 double textSize(QPainter *g);
 double textWidth(QPainter *g, const QString &text);
 void setBold(QPainter *g, bool bold);
+void setUnderline(QPainter *g, bool underline);
+// The lines of a text, split at CR LF, LF or CR.
+QStringList textZeilen(const QString &text);
 
 // Placement arithmetic of the primitives; w is a text width in report units.
 qint64 centredX(qint64 left, qint64 right, double w);
@@ -101,16 +113,28 @@ using Report = std::function<void(QPainter *&g, qint64 pageWidth, qint64 pageHei
 // point, the origin the top-left corner of the printable area.
 void beginOnDevice(QPainter &painter, QPagedPaintDevice &device);
 
+// The printer (or PDF) run that SeiteEinrichten begins on the device when
+// the report begins its first page; nullptrs end it. Its painter is then
+// the report's surface.
+void setzeDruckziel(QPainter *painter, QPagedPaintDevice *device);
+
 // Draws the report into a PDF file (tests, export); page layout from a
-// stored set-up string (empty: A4 portrait).
+// stored set-up string (empty: A4 portrait). False when the report began no
+// page (no file then) or the file could not be written.
 bool zeichnePdf(const Report &report, const QString &path, const QString &setup = QString());
-// Draws the report into preview pages and returns them (tests).
+// Draws the report into preview pages and returns them (tests); none when
+// the report began no page.
 std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac = 1.0);
 
 // ---- Report runs on the printer (printer side) ----
 // Shows the preview pages modally (PrintPreview); tests put their own in.
 extern std::function<void()> zeigeVorschau;
 
+// Every run starts with no pages (seitenLeeren) and ends with gPrintOkay
+// false and factor 1, whichever way it ends. A preview run that began no
+// page shows no preview and prints nothing; a printer run that begins no
+// page prints nothing.
+//
 // Report with preview as the evaluation windows run it: preview at
 // vorschauFaktor, then the print dialog when the user chose to print.
 void drucke(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0);

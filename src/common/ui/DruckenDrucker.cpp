@@ -136,23 +136,18 @@ void druckeAuf(QPrinter &printer, const Report &report)
 {
     globalsModule::gPrintOkay = true;
     factor = 1.0;
+    // The job begins with the report's first page (SeiteEinrichten).
     QPainter painter;
-    if (painter.begin(&printer)) {
-        beginOnDevice(painter, printer);
-        QPainter *g = &painter;
-        report(g, seitenBreite(printer), seitenHoehe(printer));
+    setzeDruckziel(&painter, &printer);
+    QPainter *g = nullptr;
+    report(g, seitenBreite(printer), seitenHoehe(printer));
+    setzeDruckziel(nullptr, nullptr);
+    if (painter.isActive())
         painter.end();
-    }
     globalsModule::gPrintOkay = false;
 }
 
 namespace {
-void printIfChosen(QPrinter &printer, const Report &report)
-{
-    if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))
-        druckeAuf(printer, report);
-    globalsModule::gPrintOkay = false;
-}
 
 void showPreview()
 {
@@ -160,59 +155,79 @@ void showPreview()
     PrintPreview *w = PrintPreview::instance();
     w->exec();
 }
+
+// Start of every run: no pages of an earlier report, nothing decided.
+void laufBeginnen(double vorschauFaktor)
+{
+    seitenLeeren();
+    globalsModule::gPrintOkay = false;
+    factor = vorschauFaktor;
+}
+
+void laufBeenden()
+{
+    globalsModule::gPrintOkay = false;
+    factor = 1.0;
+}
+
+// Preview (when asked for) and then the print dialog when the user chose
+// to print. A preview run that began no page ends without either.
+void vorschauUndDruck(QPrinter &printer, const Report &report, bool mitVorschau)
+{
+    if (mitVorschau) {
+        QPainter *g = nullptr;
+        report(g, seitenBreite(printer), seitenHoehe(printer));
+        SeitenAbschliessen();
+        factor = 1.0;
+        if (p.empty() || p[0].isNull()) {
+            laufBeenden();
+            return;
+        }
+        zeigeVorschau();
+        factor = 1.0;
+    } else {
+        globalsModule::gPrintOkay = true;
+    }
+    if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))
+        druckeAuf(printer, report);
+    laufBeenden();
+}
+
 } // namespace
 
 std::function<void()> zeigeVorschau = showPreview;
 
-
-namespace {
-// Draws the report into page pictures and shows them in the preview.
-void vorschauLauf(const QPrinter &printer, const Report &report)
-{
-    QPainter *g = nullptr;
-    report(g, seitenBreite(printer), seitenHoehe(printer));
-    SeitenAbschliessen();
-    zeigeVorschau();
-    factor = 1.0;
-}
-} // namespace
-
 void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
 {
-    factor = mitVorschau ? vorschauFaktor : 1.0;
+    laufBeginnen(mitVorschau ? vorschauFaktor : 1.0);
     std::unique_ptr<QPrinter> printer;
     if (!printsettings(printer)) {
-        factor = 1.0;
+        laufBeenden();
         return;
     }
-    if (mitVorschau) {
-        vorschauLauf(*printer, report);
-    } else {
-        globalsModule::gPrintOkay = true;
-    }
-    printIfChosen(*printer, report);
+    vorschauUndDruck(*printer, report, mitVorschau);
 }
 
 void druckeMitSpeichertest(const Report &report, bool mitVorschau)
 {
     using namespace globalsModule;
+    laufBeginnen(1.0);
     if (gThePrintSettings.isEmpty())
         PageSetup();
-    if (gThePrintSettings.isEmpty())
+    if (gThePrintSettings.isEmpty()) {
+        laufBeenden();
         return;
+    }
     std::unique_ptr<QPrinter> printer = printerFromStored(false);
-    gPrintOkay = false;
     if (mitVorschau) {
         const QImage test(int(seitenBreite(*printer)), int(seitenHoehe(*printer)), QImage::Format_RGB16);
         if (test.isNull()) {
             MsgBox(kNoMemory);
+            laufBeenden();
             return;
         }
-        vorschauLauf(*printer, report);
-    } else {
-        gPrintOkay = true;
     }
-    printIfChosen(*printer, report);
+    vorschauUndDruck(*printer, report, mitVorschau);
 }
 
 } // namespace Drucken

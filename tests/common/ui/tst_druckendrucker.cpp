@@ -19,6 +19,8 @@ private slots:
     void printsettingsWithoutSetup();
     void previewThenPrintProtocol_data();
     void previewThenPrintProtocol();
+    void everyRunStartsWithoutPages_data();
+    void everyRunStartsWithoutPages();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -119,6 +121,86 @@ void TestDruckenDrucker::previewThenPrintProtocol()
     const int printDialogs = int(std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
                                                [](const ScriptedDialogs::Shown &s) { return s.kind == "print"; }));
     QCOMPARE(printDialogs, choice);
+    QVERIFY(!gPrintOkay);
+    QCOMPARE(Drucken::factor, 1.0);
+    Dialogs::setService(&env->dialogs);
+}
+
+// A run never shows or prints the pages of an earlier report: the pages are
+// emptied first, a preview run that began no page opens no preview, a
+// printer run that begins no page prints nothing, and every way out leaves
+// gPrintOkay false and the factor 1.
+void TestDruckenDrucker::everyRunStartsWithoutPages_data()
+{
+    QTest::addColumn<bool>("speichertest"); // druckeMitSpeichertest, else drucke
+    QTest::addColumn<bool>("setup");        // a page set-up is stored
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("beginsPage");   // the report calls SeiteEinrichten
+    QTest::addColumn<bool>("previewShown");
+    QTest::addColumn<bool>("printed");
+    for (bool speichertest : {false, true}) {
+        const char *f = speichertest ? "druckeMitSpeichertest" : "drucke";
+        auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s: %s", f, name) << speichertest; };
+        row("no page set-up") << false << true << true << false << false;
+        row("preview, report begins no page") << true << true << false << false << false;
+        row("preview, printed") << true << true << true << true << true;
+        row("no preview, report begins no page") << true << false << false << false << false;
+        row("no preview, printed") << true << false << true << false << true;
+    }
+}
+
+void TestDruckenDrucker::everyRunStartsWithoutPages()
+{
+    QFETCH(bool, speichertest);
+    QFETCH(bool, setup);
+    QFETCH(bool, preview);
+    QFETCH(bool, beginsPage);
+    QFETCH(bool, previewShown);
+    QFETCH(bool, printed);
+    gThePrintSettings = setup ? QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0")
+                              : QString();
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + QStringLiteral("/druck.pdf");
+    dialogs.printAnswer = setup; // with no set-up, the page set-up dialog is cancelled
+    Dialogs::setService(&dialogs);
+
+    // An earlier report left three pages, and a run left its state behind.
+    Drucken::zeichneSeiten(
+        [](QPainter *&g, qint64 w, qint64 h) {
+            Drucken::SeiteEinrichten(g, w, h);
+            Drucken::neueSeite(g, w, h);
+            Drucken::neueSeite(g, w, h);
+        },
+        595, 842);
+    QVERIFY(!Drucken::p[2].isNull());
+    Drucken::factor = 2.0;
+    gPrintOkay = true;
+
+    bool shown = false;
+    Drucken::zeigeVorschau = [&] {
+        shown = true;
+        QVERIFY(!Drucken::p[0].isNull());
+        QVERIFY(Drucken::p[1].isNull()); // only this report's page
+        gPrintOkay = true;               // the preview's print button
+        Drucken::factor = 1.0;
+    };
+    Drucken::Report report = [&](QPainter *&g, qint64 w, qint64 h) {
+        if (!beginsPage)
+            return;
+        if (!Drucken::SeiteEinrichten(g, w, h))
+            return;
+        Drucken::Texteigenschaft(g);
+        Drucken::drawstring1(g, QStringLiteral("Bericht"), 20, 40);
+    };
+    if (speichertest)
+        Drucken::druckeMitSpeichertest(report, preview);
+    else
+        Drucken::drucke(report, preview);
+
+    QCOMPARE(shown, previewShown);
+    QCOMPARE(QFile::exists(dialogs.pdfPath), printed);
+    if (!beginsPage || !setup)
+        QVERIFY(Drucken::p.empty() || Drucken::p[0].isNull());
     QVERIFY(!gPrintOkay);
     QCOMPARE(Drucken::factor, 1.0);
     Dialogs::setService(&env->dialogs);
