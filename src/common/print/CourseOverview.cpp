@@ -14,23 +14,6 @@
 
 namespace KursUebersicht {
 
-Masse masseFuer(int fontSize)
-{
-    Masse m;
-    if (fontSize == 10) {
-        m.spalten = 4;
-        m.zeilenhoehe = 12;
-    } else if (fontSize == 9) {
-        m.spalten = 5;
-        m.zeilenhoehe = 10;
-    } else {
-        m.spalten = 3;
-        m.zeilenhoehe = 14;
-    }
-    m.spaltenbreite = int(540 / m.spalten - 10);
-    return m;
-}
-
 QString normalisiere(const QString &code)
 {
     if (code.compare(QLatin1String("DSp"), Qt::CaseInsensitive) == 0 || code.isEmpty())
@@ -67,102 +50,57 @@ std::vector<Kurs> lade(const QString &fach)
     return kurse;
 }
 
+Drucken::Plan plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang, const QString &datum,
+                    int fontSize, const Drucken::Seite &seite)
+{
+    Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(masseFuer(fontSize), seite);
+    const qint64 H = satz.raster.zeilenhoehe;
+    const qint64 L = seite.zeilen(int(H));
+    // A row stays on its page while its last line is at most L - 2, as long
+    // as that line stays on the paper; a column that goes on over pages
+    // ends each page at L - 3.
+    satz.start = 1;
+    satz.neueSeiteZeile = 0;
+    satz.letzteZeile = std::min(L - 2, seite.letzteZeile(int(H)));
+    satz.letzteZeileGeteilt = std::max<qint64>(L - 3, 1);
+    satz.leerzeilen = 3;
+
+    Drucken::Plan plan(seite.massstab);
+    plan.kopf({QStringLiteral("Kursübersicht - ") + fach, QStringLiteral("Jahrgang ") + jahrgang,
+               QStringLiteral("Stand: ") + datum},
+              std::max(20 - H, seite.ersteBasislinie()));
+
+    std::vector<Drucken::Spalte> spalten;
+    for (const Kurs &k : kurse) {
+        Drucken::Spalte s;
+        const int klammer = k.label.indexOf(QLatin1Char('('));
+        s.kopf.links = klammer < 0 ? k.label : k.label.left(klammer);
+        if (klammer >= 0)
+            s.kopf.rechts = k.label.mid(klammer);
+        for (int m = 0; m < k.members.size(); ++m) {
+            const QString &label = k.members.at(m);
+            const int kl = label.indexOf(QLatin1Char('('));
+            Drucken::Spaltenzeile z;
+            z.links = QString::number(m + 1) + QLatin1Char('.') + (kl < 0 ? label : label.left(kl));
+            if (kl >= 0) {
+                z.rechts = label.mid(kl + 1);
+                if (z.rechts.endsWith(QLatin1Char(')')))
+                    z.rechts.chop(1);
+            }
+            s.zeilen.push_back(z);
+        }
+        spalten.push_back(s);
+    }
+    Drucken::planeBaender(plan, Drucken::inBaender(spalten, satz.raster.spalten, true), satz, satz.start);
+    return plan;
+}
+
 std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang,
                            const QString &datum, int fontSize, qint64 pageHeight)
 {
-    const Masse m = masseFuer(fontSize);
-    const qint64 H = m.zeilenhoehe;
-    const qint64 L = pageHeight / H;
-    // Last line a member may use before the column continues on a new page.
-    const qint64 letzteZeile = std::max<qint64>(L - 2, 1);
-    const qint64 kMindestZeilen = 5;
-    std::vector<Schritt> out;
-    int seite = 0;
-    auto add = [&](Schritt::Art art, qint64 x, qint64 y, const QString &text, qint64 x2 = 0, qint64 breite = 0) {
-        Schritt s;
-        s.art = art;
-        s.x = x;
-        s.y = y;
-        s.x2 = x2;
-        s.breite = breite;
-        s.text = text;
-        s.seite = seite;
-        out.push_back(s);
-    };
-    auto neueSeite = [&] {
-        ++seite;
-        add(Schritt::NeueSeite, 0, 0, QString());
-    };
-    auto y = [&](qint64 line) { return line * H + 20; };
-
-    const qint64 kopf = 20 - H;
-    add(Schritt::Text, 20, kopf, QStringLiteral("Kursübersicht - ") + fach);
-    add(Schritt::Mitte, 20, kopf, QStringLiteral("Jahrgang ") + jahrgang, 550);
-    add(Schritt::Rechts, 550, kopf, QStringLiteral("Stand: ") + datum);
-
-    const int C = m.spalten;
-    auto ueberschriften = [&](std::size_t first, qint64 n) {
-        for (int j = 1; j <= C; ++j) {
-            const qint64 a = m.spaltenAnfang(j), e = m.spaltenEnde(j);
-            const std::size_t i = first + std::size_t(j - 1);
-            if (i < kurse.size()) {
-                const QString &label = kurse[i].label;
-                const int klammer = label.indexOf(QLatin1Char('('));
-                add(Schritt::Text, a, y(n), klammer < 0 ? label : label.left(klammer));
-                if (klammer >= 0)
-                    add(Schritt::Rechts, e, y(n), label.mid(klammer));
-            }
-            add(Schritt::Linie, a, n * H + 22, QString(), e);
-        }
-    };
-
-    qint64 n = 1;
-    for (std::size_t first = 0; first < kurse.size(); first += std::size_t(C)) {
-        int most = 0;
-        for (int j = 0; j < C && first + std::size_t(j) < kurse.size(); ++j)
-            most = std::max(most, int(kurse[first + std::size_t(j)].members.size()));
-        const qint64 R = 1 + most;
-        // A row taller than any page starts where it is, as long as a few
-        // members fit below its heading, and goes on over the next pages.
-        const bool zuLang = L < 2 + R;
-        if (L < n + 2 + R && !(zuLang && n + 1 + kMindestZeilen <= letzteZeile)) {
-            neueSeite();
-            n = 0;
-        } else {
-            n += 1;
-        }
-        ueberschriften(first, n);
-        qint64 zeile = n;
-        for (int k = 0; k < most; ++k) {
-            ++zeile;
-            if (zeile > letzteZeile) {
-                // The column goes on at the top of the next page under its
-                // heading again.
-                neueSeite();
-                ueberschriften(first, 0);
-                zeile = 1;
-            }
-            for (int j = 1; j <= C; ++j) {
-                const std::size_t i = first + std::size_t(j - 1);
-                if (i >= kurse.size() || k >= kurse[i].members.size())
-                    continue;
-                const QString &label = kurse[i].members.at(k);
-                const QString nr = QString::number(k + 1) + QLatin1Char('.');
-                const int klammer = label.indexOf(QLatin1Char('('));
-                const qint64 a = m.spaltenAnfang(j), e = m.spaltenEnde(j);
-                add(Schritt::Passend, a, y(zeile), nr + (klammer < 0 ? label : label.left(klammer)), 0,
-                    m.spaltenbreite - 15);
-                if (klammer >= 0) {
-                    QString klasse = label.mid(klammer + 1);
-                    if (klasse.endsWith(QLatin1Char(')')))
-                        klasse.chop(1);
-                    add(Schritt::Rechts, e, y(zeile), klasse);
-                }
-            }
-        }
-        n = zeile + 3;
-    }
-    return out;
+    Drucken::Seite seite;
+    seite.hoehe = pageHeight;
+    return plane(kurse, fach, jahrgang, datum, fontSize, seite).schritte();
 }
 
 } // namespace KursUebersicht
@@ -185,30 +123,9 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
     }
     if (kurse.empty())
         return;
-    const auto schritte = plane(kurse, code, Jhrg, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                FontSize, pageHeight);
-    for (const Schritt &s : schritte) {
-        switch (s.art) {
-        case Schritt::Text:
-            Drucken::drawstring1(g, s.text, s.x, s.y);
-            break;
-        case Schritt::Rechts:
-            Drucken::RightPrinting1(g, s.x, s.y, s.text);
-            break;
-        case Schritt::Mitte:
-            Drucken::CntrPrinting1(g, s.x, s.x2, s.y, s.text);
-            break;
-        case Schritt::Linie:
-            Drucken::drawline1(g, s.x, s.y, s.x2, s.y);
-            break;
-        case Schritt::Passend:
-            Drucken::SpacePrinting1(g, s.x, s.y, s.breite, s.text);
-            break;
-        case Schritt::NeueSeite:
-            Drucken::neueSeite(g, pageWidth, pageHeight);
-            break;
-        }
-    }
+    const Drucken::Plan plan = plane(kurse, code, Jhrg, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                     FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
+    Drucken::zeichne(g, pageWidth, pageHeight, plan);
 }
 
 } // namespace globalsModule

@@ -3,6 +3,8 @@
 // year group and area with its teacher and members, in columns, one row of
 // courses under the other. A column too long for a page continues on the
 // next page.
+#include "common/print/Spaltenband.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,24 +20,11 @@ struct Kurs {
     QStringList members; // "Name, Vorname(Klasse)"
 };
 
-// One drawing step of the overview, in report units.
-struct Schritt {
-    enum Art { Text, Rechts, Mitte, Linie, Passend, NeueSeite } art = Text;
-    qint64 x = 0, y = 0, x2 = 0, breite = 0;
-    QString text;
-    int seite = 0; // page index, from 0
-};
-
-struct Masse {
-    int spalten = 3;
-    int zeilenhoehe = 14;
-    int spaltenbreite = 170;
-    qint64 spaltenEnde(int j) const { return qint64(spaltenbreite + 10) * j + 10; }
-    qint64 spaltenAnfang(int j) const { return spaltenEnde(j) - spaltenbreite; }
-};
+using Schritt = Drucken::Schritt;
+using Masse = Drucken::Spaltenraster;
 
 // Columns, line height and column width by print font size.
-Masse masseFuer(int fontSize);
+inline Masse masseFuer(int fontSize) { return Drucken::spaltenrasterFuer(fontSize); }
 // "DSp" stays as given; other codes keep their first character and get
 // the rest in small letters.
 QString normalisiere(const QString &code);
@@ -43,7 +32,11 @@ QString normalisiere(const QString &code);
 // and area, with their members' labels in name order. A failed read throws
 // Db::Error.
 std::vector<Kurs> lade(const QString &fach);
-// The drawing steps of the overview for a page of the given height.
+// The drawing steps of the overview on a page (layout units: x 20 to 550,
+// the plan's scale fits them to a narrower page).
+Drucken::Plan plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang, const QString &datum,
+                    int fontSize, const Drucken::Seite &seite);
+// The same for a page at least 550 wide with the given height.
 std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang,
                            const QString &datum, int fontSize, qint64 pageHeight);
 

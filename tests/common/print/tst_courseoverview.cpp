@@ -23,6 +23,8 @@ private slots:
     void longColumnContinuesOnTheNextPage();
     void loadsCoursesOfYearGroupAndArea();
     void drawsPagesAndPdf();
+    void staysOnThePrintableArea_data();
+    void staysOnThePrintableArea();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -49,6 +51,10 @@ void TestCourseOverview::layoutBySize_data()
     QTest::newRow("10") << 10 << 4 << 12 << 125 << QList<int> {145, 280, 415, 550};
     QTest::newRow("9") << 9 << 5 << 10 << 98 << QList<int> {118, 226, 334, 442, 550};
     QTest::newRow("12") << 12 << 3 << 14 << 170 << QList<int> {190, 370, 550};
+    QTest::newRow("11") << 11 << 3 << 14 << 170 << QList<int> {190, 370, 550};
+    // Larger sizes get a line as tall as their font.
+    QTest::newRow("14") << 14 << 3 << 16 << 170 << QList<int> {190, 370, 550};
+    QTest::newRow("24") << 24 << 3 << 28 << 170 << QList<int> {190, 370, 550};
 }
 
 void TestCourseOverview::layoutBySize()
@@ -242,6 +248,54 @@ void TestCourseOverview::drawsPagesAndPdf()
     QCOMPARE(empty[0], white);
 
     QVERIFY(Drucken::zeichnePdf(report, env->root() + "/kurse.pdf"));
+}
+
+void TestCourseOverview::staysOnThePrintableArea_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (int size : {9, 10, 11, 12, 14, 24}) {
+        QTest::addRow("%d, A4 with 10 mm margins", size) << size << 538 << 785;
+        QTest::addRow("%d, A4 without margins", size) << size << 595 << 842;
+        QTest::addRow("%d, page of 800", size) << size << 595 << 800;
+    }
+}
+
+// Every page of the printer run drawn onto one sheet with a white border
+// around the printable area: nothing may reach the border, and the layout
+// reaches the printable area's right edge (scaled to it when narrower).
+void TestCourseOverview::staysOnThePrintableArea()
+{
+    QFETCH(int, size);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    FontSize = size;
+    int n = 0;
+    for (int members : {3, 90, 7, 12, 2, 160}) {
+        const qint64 k = Fixture::course("2024", 1, "Deu", QString::number(++n), "", 0, 2, {{"LehrerKuerzel", "MUE"}});
+        for (int i = 0; i < members; ++i)
+            Fixture::membership(Fixture::student("2024", QStringLiteral("Müller%1").arg(i), "Jörg", "10b"), k, "2024", 1);
+    }
+    const int rand = 100;
+    QImage sheet(width + 2 * rand, height + 2 * rand, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.translate(rand, rand);
+    QPainter *g = &painter;
+    gPrintOkay = true;
+    KursUeb(g, width, height, QStringLiteral("Deu"));
+    gPrintOkay = false;
+    painter.end();
+    const QRect area(rand, rand, width, height);
+    int rightmost = -1;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 160) {
+                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2").arg(x - rand).arg(y - rand)));
+                rightmost = std::max(rightmost, x - rand);
+            }
+    QVERIFY2(rightmost >= std::min(width, 550) - 4, qPrintable(QString::number(rightmost)));
 }
 
 QTEST_MAIN(TestCourseOverview)

@@ -1,0 +1,349 @@
+#include "common/print/Schritte.h"
+
+#include "common/db/globalsModule.h"
+#include "common/print/Drucken.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Drucken {
+
+// ---- Page geometry ----
+
+Seite Seite::fuer(qint64 breite, qint64 hoehe, qint64 rechterRand)
+{
+    Seite s;
+    s.breite = breite;
+    s.hoehe = hoehe;
+    // A line's square cap reaches half a pen past its end.
+    const qint64 rechts = rechterRand + 1;
+    if (breite > 0 && rechts > breite)
+        s.massstab = double(breite) / double(rechts);
+    QFont font(globalsModule::FontName.isEmpty() ? QStringLiteral("Arial") : globalsModule::FontName);
+    font.setPixelSize(globalsModule::FontSize > 0 ? globalsModule::FontSize : 10);
+    const QFontMetricsF fm(font);
+    // Letters with ascenders and capitals; accents over capitals are rare
+    // in the texts a report heads its pages with.
+    s.oberlaenge = -fm.tightBoundingRect(QStringLiteral("bdfhklABDEFHKLT")).top();
+    s.unterlaenge = fm.descent();
+    return s;
+}
+
+qint64 Seite::ersteBasislinie() const { return qint64(std::ceil(oberlaenge)); }
+
+qint64 Seite::layoutHoehe() const { return qint64(std::trunc(double(hoehe) / massstab)); }
+
+qint64 Seite::zeilen(int zeilenhoehe) const { return zeilenhoehe > 0 ? layoutHoehe() / zeilenhoehe : 0; }
+
+qint64 Seite::letzteZeile(int zeilenhoehe, qint64 oben) const
+{
+    if (zeilenhoehe <= 0)
+        return 0;
+    return qint64(std::floor((double(layoutHoehe() - oben) - unterlaenge) / zeilenhoehe));
+}
+
+QString stand(const QDate &datum) { return QStringLiteral("Stand: ") + datum.toString(QStringLiteral("dd.MM.yyyy")); }
+
+// ---- Plan ----
+
+Schritt &Plan::add(Schritt::Art art)
+{
+    Schritt s;
+    s.art = art;
+    s.seite = m_seite;
+    m_schritte.push_back(s);
+    return m_schritte.back();
+}
+
+Schritt &Plan::text(qint64 x, qint64 y, const QString &text)
+{
+    Schritt &s = add(Schritt::Text);
+    s.x = x;
+    s.y = y;
+    s.text = text;
+    return s;
+}
+
+Schritt &Plan::rechts(qint64 x, qint64 y, const QString &text)
+{
+    Schritt &s = add(Schritt::Rechts);
+    s.x = x;
+    s.y = y;
+    s.text = text;
+    return s;
+}
+
+Schritt &Plan::mitte(qint64 links, qint64 rechts, qint64 y, const QString &text)
+{
+    Schritt &s = add(Schritt::Mitte);
+    s.x = links;
+    s.x2 = rechts;
+    s.y = y;
+    s.text = text;
+    return s;
+}
+
+Schritt &Plan::linie(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    Schritt &s = add(Schritt::Linie);
+    s.x = x1;
+    s.y = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+Schritt &Plan::passend(qint64 x, qint64 y, qint64 breite, const QString &text)
+{
+    Schritt &s = add(Schritt::Passend);
+    s.x = x;
+    s.y = y;
+    s.breite = breite;
+    s.text = text;
+    return s;
+}
+
+Schritt &Plan::gekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text)
+{
+    Schritt &s = add(Schritt::Gekuerzt);
+    s.x = x;
+    s.y = y;
+    s.breite = breite;
+    s.text = text;
+    return s;
+}
+
+Schritt &Plan::rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor &farbe)
+{
+    Schritt &s = add(Schritt::Rechteck);
+    s.x = x;
+    s.y = y;
+    s.breite = breite;
+    s.hoehe = hoehe;
+    s.farbe = farbe.rgba();
+    return s;
+}
+
+void Plan::groesse(double punkte) { add(Schritt::Groesse).groesse = punkte; }
+
+void Plan::fett(bool an) { add(Schritt::Fett).an = an; }
+
+void Plan::unterstrichen(bool an) { add(Schritt::Unterstrichen).an = an; }
+
+void Plan::neueSeite()
+{
+    ++m_seite;
+    add(Schritt::NeueSeite);
+}
+
+void Plan::kopf(const Kopf &k, qint64 y)
+{
+    const std::size_t ab = anzahl();
+    text(k.links, y, k.titel);
+    mitte(k.links, k.rechts, y, k.mitte);
+    if (!k.stand.isEmpty())
+        rechts(k.rechts, y, k.stand);
+    zusammen(ab);
+}
+
+void Plan::zusammen(std::size_t ab)
+{
+    ++m_gruppen;
+    for (std::size_t i = ab; i < m_schritte.size(); ++i)
+        m_schritte[i].gruppe = m_gruppen;
+}
+
+// ---- Drawing ----
+
+double gruppenGroesse(double size, double fac, const std::function<Ausdehnungen(double)> &ausdehnungen)
+{
+    auto beruehren = [&](double s) {
+        Ausdehnungen a = ausdehnungen(s);
+        std::sort(a.begin(), a.end());
+        const double abstand = s / fac / 4;
+        for (std::size_t i = 1; i < a.size(); ++i)
+            if (a[i].first < a[i - 1].second + abstand)
+                return true;
+        return false;
+    };
+    while (beruehren(size) && size > 7 * fac)
+        size = std::max(size - fac, 7 * fac);
+    return size;
+}
+
+namespace {
+
+bool istTextschritt(const Schritt &s)
+{
+    return s.art == Schritt::Text || s.art == Schritt::Rechts || s.art == Schritt::Mitte || s.art == Schritt::Passend
+        || s.art == Schritt::Gekuerzt;
+}
+
+// Text style the steps have set, carried over page breaks.
+struct Stil {
+    double punkte = 0; // 0: print size
+    bool fett = false;
+    bool unterstrichen = false;
+
+    double groesse() const
+    {
+        const double pt = punkte > 0 ? punkte : double(globalsModule::FontSize > 0 ? globalsModule::FontSize : 10);
+        return pt * factor;
+    }
+    void anwenden(QPainter *g) const
+    {
+        setTextSize(g, groesse());
+        setBold(g, fett);
+        setUnderline(g, unterstrichen);
+    }
+};
+
+// The layout's scale on top of the surface's own transform, set again on
+// every new page (a preview page brings a new painter).
+class Massstab {
+public:
+    Massstab(QPainter *g, double m) : m_m(m) { setzen(g); }
+    void vorSeitenwechsel(QPainter *g)
+    {
+        if (g && m_m != 1.0)
+            g->setWorldTransform(m_basis);
+    }
+    void setzen(QPainter *g)
+    {
+        if (!g || m_m == 1.0)
+            return;
+        m_basis = g->worldTransform();
+        g->scale(m_m, m_m);
+    }
+
+private:
+    double m_m;
+    QTransform m_basis;
+};
+
+void zeichneText(QPainter *g, const Schritt &s)
+{
+    switch (s.art) {
+    case Schritt::Passend:
+        SpacePrinting1(g, s.x, s.y, s.breite, s.text);
+        break;
+    case Schritt::Gekuerzt:
+        drawstring2(g, s.text, s.x, s.y, s.breite, true);
+        break;
+    case Schritt::Text:
+        drawstring1(g, s.text, s.x, s.y);
+        break;
+    case Schritt::Rechts:
+        RightPrinting1(g, s.x, s.y, s.text);
+        break;
+    case Schritt::Mitte:
+        CntrPrinting1(g, s.x, s.x2, s.y, s.text);
+        break;
+    default:
+        break;
+    }
+}
+
+// Draws the text steps [a, e) of one group, smaller when they would touch.
+void zeichneGruppe(QPainter *g, const Schritt *a, const Schritt *e)
+{
+    const double vorher = textSize(g);
+    const double size = gruppenGroesse(vorher, factor, [&](double s) {
+        setTextSize(g, s);
+        Ausdehnungen out;
+        for (const Schritt *p = a; p != e; ++p) {
+            if (p->text.isEmpty())
+                continue;
+            double w = textWidth(g, p->text) / factor;
+            double links = double(p->x);
+            // A fitted or shortened text keeps to its own width.
+            if (p->art == Schritt::Passend || p->art == Schritt::Gekuerzt)
+                w = std::min(w, double(p->breite));
+            else if (p->art == Schritt::Rechts)
+                links = double(rightX(p->x, w));
+            else if (p->art == Schritt::Mitte)
+                links = double(centredX(p->x, p->x2, w));
+            out.emplace_back(links, links + w);
+        }
+        return out;
+    });
+    for (const Schritt *p = a; p != e; ++p) {
+        setTextSize(g, size);
+        zeichneText(g, *p);
+    }
+    setTextSize(g, vorher);
+}
+
+} // namespace
+
+void zeichneSchritte(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const std::vector<Schritt> &schritte,
+                     double massstab)
+{
+    if (!g)
+        return;
+    Massstab mass(g, massstab);
+    Stil stil;
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const Schritt &s = schritte[i];
+        if (s.gruppe != 0 && istTextschritt(s)) {
+            std::size_t e = i + 1;
+            while (e < schritte.size() && schritte[e].gruppe == s.gruppe && istTextschritt(schritte[e]))
+                ++e;
+            zeichneGruppe(g, schritte.data() + i, schritte.data() + e);
+            i = e - 1;
+            continue;
+        }
+        switch (s.art) {
+        case Schritt::Text:
+        case Schritt::Rechts:
+        case Schritt::Mitte:
+        case Schritt::Gekuerzt:
+            zeichneText(g, s);
+            break;
+        case Schritt::Passend:
+            zeichneText(g, s);
+            stil.anwenden(g);
+            break;
+        case Schritt::Linie:
+            drawline1(g, s.x, s.y, s.x2, s.y2);
+            break;
+        case Schritt::Rechteck:
+            g->fillRect(QRectF(double(s.x) * factor, double(s.y) * factor, double(s.breite) * factor,
+                               double(s.hoehe) * factor),
+                        QColor::fromRgba(s.farbe));
+            break;
+        case Schritt::Groesse:
+            stil.punkte = s.groesse;
+            stil.anwenden(g);
+            break;
+        case Schritt::Fett:
+            stil.fett = s.an;
+            stil.anwenden(g);
+            break;
+        case Schritt::Unterstrichen:
+            stil.unterstrichen = s.an;
+            stil.anwenden(g);
+            break;
+        case Schritt::NeueSeite:
+            mass.vorSeitenwechsel(g);
+            neueSeite(g, pageWidth, pageHeight);
+            if (!g)
+                return;
+            mass.setzen(g);
+            stil.anwenden(g);
+            break;
+        }
+    }
+    mass.vorSeitenwechsel(g);
+}
+
+void zeichne(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const Plan &plan)
+{
+    zeichneSchritte(g, pageWidth, pageHeight, plan.schritte(), plan.massstab());
+}
+
+} // namespace Drucken
