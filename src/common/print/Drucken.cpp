@@ -189,6 +189,15 @@ bool mehrzeilig(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
+
+void aendereSchrift(QPainter *g, const std::function<void(QFont &)> &aendern)
+{
+    if (!g)
+        return;
+    QFont f = g->font();
+    aendern(f);
+    g->setFont(f);
+}
 } // namespace
 
 void drawstring1(QPainter *g, const QString &text, qint64 x, qint64 y)
@@ -276,11 +285,7 @@ void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString
 
 void setTextSize(QPainter *g, double size)
 {
-    if (!g)
-        return;
-    QFont f = g->font();
-    f.setPixelSize(std::max(1, int(std::lround(size))));
-    g->setFont(f);
+    aendereSchrift(g, [&](QFont &f) { f.setPixelSize(std::max(1, int(std::lround(size)))); });
 }
 
 double textSize(QPainter *g)
@@ -306,20 +311,12 @@ double textWidth(QPainter *g, const QString &text)
 
 void setBold(QPainter *g, bool bold)
 {
-    if (!g)
-        return;
-    QFont f = g->font();
-    f.setBold(bold);
-    g->setFont(f);
+    aendereSchrift(g, [&](QFont &f) { f.setBold(bold); });
 }
 
 void setUnderline(QPainter *g, bool underline)
 {
-    if (!g)
-        return;
-    QFont f = g->font();
-    f.setUnderline(underline);
-    g->setFont(f);
+    aendereSchrift(g, [&](QFont &f) { f.setUnderline(underline); });
 }
 
 // ---- Report runs ----

@@ -50,48 +50,33 @@ QString stand(const QDate &datum) { return QStringLiteral("Stand: ") + datum.toS
 
 // ---- Plan ----
 
-Schritt &Plan::add(Schritt::Art art)
+Schritt &Plan::add(Schritt::Art art, qint64 x, qint64 y, const QString &text, qint64 breite)
 {
     Schritt s;
     s.art = art;
+    s.x = x;
+    s.y = y;
+    s.text = text;
+    s.breite = breite;
     s.seite = m_seite;
     m_schritte.push_back(s);
     return m_schritte.back();
 }
 
-Schritt &Plan::text(qint64 x, qint64 y, const QString &text)
-{
-    Schritt &s = add(Schritt::Text);
-    s.x = x;
-    s.y = y;
-    s.text = text;
-    return s;
-}
+Schritt &Plan::text(qint64 x, qint64 y, const QString &text) { return add(Schritt::Text, x, y, text); }
 
-Schritt &Plan::rechts(qint64 x, qint64 y, const QString &text)
-{
-    Schritt &s = add(Schritt::Rechts);
-    s.x = x;
-    s.y = y;
-    s.text = text;
-    return s;
-}
+Schritt &Plan::rechts(qint64 x, qint64 y, const QString &text) { return add(Schritt::Rechts, x, y, text); }
 
 Schritt &Plan::mitte(qint64 links, qint64 rechts, qint64 y, const QString &text)
 {
-    Schritt &s = add(Schritt::Mitte);
-    s.x = links;
+    Schritt &s = add(Schritt::Mitte, links, y, text);
     s.x2 = rechts;
-    s.y = y;
-    s.text = text;
     return s;
 }
 
 Schritt &Plan::linie(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
 {
-    Schritt &s = add(Schritt::Linie);
-    s.x = x1;
-    s.y = y1;
+    Schritt &s = add(Schritt::Linie, x1, y1);
     s.x2 = x2;
     s.y2 = y2;
     return s;
@@ -99,45 +84,32 @@ Schritt &Plan::linie(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
 
 Schritt &Plan::passend(qint64 x, qint64 y, qint64 breite, const QString &text)
 {
-    Schritt &s = add(Schritt::Passend);
-    s.x = x;
-    s.y = y;
-    s.breite = breite;
-    s.text = text;
-    return s;
+    return add(Schritt::Passend, x, y, text, breite);
 }
 
 Schritt &Plan::gekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text)
 {
-    Schritt &s = add(Schritt::Gekuerzt);
-    s.x = x;
-    s.y = y;
-    s.breite = breite;
-    s.text = text;
-    return s;
+    return add(Schritt::Gekuerzt, x, y, text, breite);
 }
 
 Schritt &Plan::rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor &farbe)
 {
-    Schritt &s = add(Schritt::Rechteck);
-    s.x = x;
-    s.y = y;
-    s.breite = breite;
+    Schritt &s = add(Schritt::Rechteck, x, y, QString(), breite);
     s.hoehe = hoehe;
     s.farbe = farbe.rgba();
     return s;
 }
 
-void Plan::groesse(double punkte) { add(Schritt::Groesse).groesse = punkte; }
+void Plan::groesse(double punkte) { add(Schritt::Groesse, 0, 0).groesse = punkte; }
 
-void Plan::fett(bool an) { add(Schritt::Fett).an = an; }
+void Plan::fett(bool an) { add(Schritt::Fett, 0, 0).an = an; }
 
-void Plan::unterstrichen(bool an) { add(Schritt::Unterstrichen).an = an; }
+void Plan::unterstrichen(bool an) { add(Schritt::Unterstrichen, 0, 0).an = an; }
 
 void Plan::neueSeite()
 {
     ++m_seite;
-    add(Schritt::NeueSeite);
+    add(Schritt::NeueSeite, 0, 0);
 }
 
 void Plan::kopf(const Kopf &k, qint64 y)

@@ -121,7 +121,7 @@ public:
     const std::vector<Schritt> &schritte() const { return m_schritte; }
 
 private:
-    Schritt &add(Schritt::Art art);
+    Schritt &add(Schritt::Art art, qint64 x, qint64 y, const QString &text = QString(), qint64 breite = 0);
     std::vector<Schritt> m_schritte;
     double m_massstab = 1.0;
     int m_seite = 0;

@@ -175,17 +175,21 @@ void TestCourseOverview::rowThatDoesNotFitStartsANewPage()
 void TestCourseOverview::longColumnContinuesOnTheNextPage()
 {
     // L = 25: a row of 50 members fits no page. It starts under the header
-    // (members on lines 3..23), goes on at the top of pages 2 and 3
-    // (lines 1..23); nobody is lost.
+    // (members on lines 3..22), goes on at the top of pages 2 and 3
+    // (lines 1..22, the last line of a divided column being L - 3);
+    // nobody is lost.
     const auto steps = plane(courses({50, 2}), "Deu", "2024", "x", 10, 300);
     QCOMPARE(pages(steps), 3);
     QCOMPARE(headingYs(steps, 0), QList<qint64>({44}));
     QStringList names;
+    QMap<int, qint64> lowest;
     for (const Schritt &s : steps)
         if (s.art == Schritt::Passend && s.x == 20) {
             names << s.text;
-            QVERIFY(s.y < 300);
+            lowest[s.seite] = std::max(lowest.value(s.seite), s.y);
         }
+    QCOMPARE(lowest.value(0), qint64(22 * 12 + 20));
+    QCOMPARE(lowest.value(1), qint64(22 * 12 + 20));
     QCOMPARE(names.size(), 50);
     QCOMPARE(names.last(), QStringLiteral("50.Name50, Vor"));
     // The heading is repeated on each continuation page.
