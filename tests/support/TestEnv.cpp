@@ -259,6 +259,18 @@ QList<QVariantList> rows(const QString &sql, const QVariantList &params)
     return out;
 }
 
+void damage(const QString &table, int readableRows)
+{
+    if (!Schema::isTableName(table))
+        qFatal("damage: unknown table");
+    Db::exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_heil").arg(table));
+    // abs() of the smallest integer overflows: an error for each later row.
+    Db::exec(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1_heil "
+                            "WHERE abs(-9223372036854775807 - (rowid > %2)) > 0")
+                 .arg(table)
+                 .arg(readableRows));
+}
+
 QStringList snapshot(const QString &table)
 {
     QStringList lines;

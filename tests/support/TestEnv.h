@@ -90,6 +90,11 @@ void choiceI(const QString &jahrgang, qint64 schNummer, int art, const QStringLi
              const QList<int> &rollen = {1, 2, 3, 4});
 void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, const QString &art,
               const QString &kursart);
+// Makes reading the table fail after its first readableRows rows (rowid
+// order), as a damaged page does: the rows move to "<table>_heil" and the
+// table becomes a view that raises an error from the next row on. Call it
+// after the rows are in place.
+void damage(const QString &table, int readableRows = 0);
 // All rows of a table as sorted text lines, for before/after comparisons.
 QStringList snapshot(const QString &table);
 // Rows of a query as lists of values.
