@@ -5,6 +5,7 @@
 #include "app/Schema.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/print/Drucken.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,12 +92,32 @@ QDate ScriptedDialogs::pickDate(const QDate &startMonth)
 
 // ---- TestEnv ----
 
+namespace {
+std::vector<std::function<void()>> &addedResets()
+{
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+void TestEnv::addReset(std::function<void()> reset) { addedResets().push_back(std::move(reset)); }
+
+void TestEnv::resetModules()
+{
+    globalsModule::reset();
+    Menus::clear();
+    Drucken::reset();
+    // The blocking model's reset belongs here as well (its tests still call
+    // BlockungsMethoden::reset() in init() themselves).
+    for (const auto &reset : addedResets())
+        reset();
+}
+
 TestEnv::TestEnv(bool withDb)
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("prog"));
     qputenv("ORDALIS_HOME", programFolder().toLocal8Bit());
-    globalsModule::reset();
-    Menus::clear();
+    resetModules();
     Dialogs::setService(&dialogs);
     if (withDb)
         openDatabase(dbPath());
@@ -106,7 +127,7 @@ TestEnv::~TestEnv()
 {
     closeDatabase();
     Dialogs::setService(nullptr);
-    globalsModule::reset();
+    resetModules();
     qunsetenv("ORDALIS_HOME");
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 // Answers dialogs from a queue and records what would have been shown.
@@ -51,9 +52,9 @@ private:
 class TestEnv {
 public:
     // A temporary root with the program folder "prog" inside (the backup
-    // folder lands beside it); ORDALIS_HOME points there; globals reset;
-    // scripted dialogs installed; with withDb a new database with all tables
-    // is open in globalsModule::WahlenDB.
+    // folder lands beside it); ORDALIS_HOME points there; every module's
+    // state reset; scripted dialogs installed; with withDb a new database
+    // with all tables is open in globalsModule::WahlenDB.
     explicit TestEnv(bool withDb = true);
     ~TestEnv();
     TestEnv(const TestEnv &) = delete;
@@ -67,6 +68,13 @@ public:
     void closeDatabase();
 
     ScriptedDialogs dialogs;
+
+    // Puts the state of every module back to its start; runs when a TestEnv
+    // is made and when it ends, so no test sees what another left behind.
+    static void resetModules();
+    // Adds a module's reset to resetModules (the window tests' kit adds those
+    // of the UI library).
+    static void addReset(std::function<void()> reset);
 
 private:
     QTemporaryDir m_dir;
