@@ -29,6 +29,15 @@ struct Window {
     }
 };
 
+// How many controls a range-for visits.
+int present(const ControlArray<QPushButton> &b)
+{
+    int n = 0;
+    for (QPushButton *p : b)
+        n += p != nullptr;
+    return n;
+}
+
 // Records reports instead of the test kit's fatal handler.
 struct Reports {
     QStringList texts;
@@ -70,10 +79,7 @@ void TestControlArray::missingControlIsReportedAndLeftEmpty()
     QVERIFY(!b.contains(5));
     b.setEnabled(5, false); // a renamed control never crashes the caller
     b.setEnabled(false);
-    int present = 0;
-    for (QPushButton *p : b)
-        present += p != nullptr;
-    QCOMPARE(present, 3);
+    QCOMPARE(present(b), 3);
 }
 
 void TestControlArray::deletedControlDropsOut()
@@ -84,10 +90,7 @@ void TestControlArray::deletedControlDropsOut()
     QCOMPARE(b.value(2), nullptr);
     b.setEnabled(2, false);
     QCOMPARE(b.keys(), QList<int>({1, 2, 4}));
-    int n = 0;
-    for (QPushButton *p : b)
-        n += p != nullptr;
-    QCOMPARE(n, 2);
+    QCOMPARE(present(b), 2);
 }
 
 void TestControlArray::handlerGetsTheIndex()
