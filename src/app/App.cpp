@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -148,8 +148,9 @@ bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &name
             empty = pe->toPlainText().isEmpty();
         else if (auto *cb = qobject_cast<QComboBox *>(w))
             empty = cb->currentText().isEmpty();
-        else if (auto *lw = qobject_cast<QListWidget *>(w))
-            empty = lw->count() == 0;
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            // Any list box: QListWidget, QTreeWidget or a view on a model.
+            empty = !view->model() || view->model()->rowCount(view->rootIndex()) == 0;
         if (empty) {
             missing = true;
             explanation += QStringLiteral("\n     - ") + names.value(i);

@@ -16,6 +16,7 @@ public:
         QString text;        // message, title or prompt
         QString explanation; // explanation of an "ask"
         QStringList buttons; // captions of an "ask"
+        bool duringTransaction = false; // shown while a transaction was open
     };
 
     // Answers, taken in order: a button caption for ask(), a path for file
@@ -46,6 +47,8 @@ public:
 
 private:
     QString take();
+    void record(const QString &kind, const QString &text, const QString &explanation = {},
+                const QStringList &buttons = {});
 };
 
 class TestEnv {
@@ -67,6 +70,10 @@ public:
     void closeDatabase();
 
     ScriptedDialogs dialogs;
+    // A dialog shown while a transaction was open fails the test when the
+    // environment ends (the user would be told of a change that a rollback
+    // may still undo). A test that means it clears this.
+    bool checkDialogsOutsideTransactions = true;
 
 private:
     QTemporaryDir m_dir;
