@@ -9,8 +9,8 @@
 // is one and left waiting in the base course otherwise; the benchmarks then
 // read it back through the normal load.
 #include "blocking/BlockungsMethoden.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "blocking/JahrgangsGenerator.h"
 #include "support/TestEnv.h"
 

@@ -1,0 +1,198 @@
+#include "common/db/Db.h"
+
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
+
+#include <QSqlError>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Db {
+
+namespace {
+int g_depth = 0;
+
+// Work for after the outermost commit, with the nesting level that queued it.
+struct Pending {
+    int level;
+    std::function<void()> fn;
+};
+std::vector<Pending> g_afterCommit;
+bool g_failNextRollback = false;
+
+void dropPendingAbove(int level)
+{
+    g_afterCommit.erase(std::remove_if(g_afterCommit.begin(), g_afterCommit.end(),
+                                       [level](const Pending &p) { return p.level > level; }),
+                        g_afterCommit.end());
+}
+
+void runPending()
+{
+    std::vector<Pending> todo;
+    todo.swap(g_afterCommit);
+    for (const Pending &p : todo)
+        p.fn();
+}
+
+[[noreturn]] void fail(const QSqlError &err)
+{
+    QString code = err.nativeErrorCode();
+    if (code.isEmpty())
+        code = QStringLiteral("-1");
+    QString msg = err.databaseText();
+    if (msg.isEmpty())
+        msg = err.text();
+    throw Error(code, msg);
+}
+
+void run(const QString &sql)
+{
+    QSqlQuery q(globalsModule::WahlenDB);
+    if (!q.exec(sql))
+        fail(q.lastError());
+}
+} // namespace
+
+QSqlQuery exec(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(globalsModule::WahlenDB);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        fail(q.lastError());
+    for (const QVariant &v : params)
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(q.lastError());
+    return q;
+}
+
+QVariant scalar(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = exec(sql, params);
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+qint64 nextNumber(const char *table, const char *column)
+{
+    // SQLite caps the cast at the largest 64-bit number; adding one to it
+    // would wrap around and hand out a number that is already taken.
+    const QString sql = QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
+                            .arg(QLatin1String(column), QLatin1String(table));
+    const qint64 hoechste = scalar(sql).toLongLong();
+    if (hoechste >= std::numeric_limits<qint64>::max())
+        throw Refused(QStringLiteral("Es kann keine neue Nummer (%1) vergeben werden: Die höchste gespeicherte Nummer "
+                                     "in der Tabelle %2 ist zu groß. Bitte die Daten prüfen.")
+                          .arg(QLatin1String(column), QLatin1String(table)));
+    return hoechste + 1;
+}
+
+bool inTransaction() { return g_depth > 0; }
+
+void afterCommit(std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    if (g_depth == 0)
+        fn();
+    else
+        g_afterCommit.push_back({g_depth, std::move(fn)});
+}
+
+namespace {
+// Rolls the outermost transaction back. When that fails and the
+// transaction is still open (a new BEGIN is refused), the connection is
+// closed and opened again, which makes SQLite discard it. Returns the
+// failure to report after the error that caused the rollback, if any.
+std::optional<Error> rollBackOuter()
+{
+    QSqlQuery q(globalsModule::WahlenDB);
+    const bool failOnPurpose = std::exchange(g_failNextRollback, false);
+    if (q.exec(failOnPurpose ? QStringLiteral("ROLLBACK TO SAVEPOINT nicht_vorhanden") : QStringLiteral("ROLLBACK")))
+        return std::nullopt;
+    const QSqlError failed = q.lastError();
+    QSqlQuery probe(globalsModule::WahlenDB);
+    if (probe.exec(QStringLiteral("BEGIN TRANSACTION"))) {
+        // Nothing was open any more: SQLite had ended the transaction itself.
+        probe.exec(QStringLiteral("ROLLBACK"));
+        return std::nullopt;
+    }
+    q = QSqlQuery();
+    probe = QSqlQuery();
+    globalsModule::WahlenDB.close();
+    const bool reopened = globalsModule::WahlenDB.open();
+    QString code = failed.nativeErrorCode();
+    if (code.isEmpty())
+        code = QStringLiteral("-1");
+    QString msg = failed.databaseText().isEmpty() ? failed.text() : failed.databaseText();
+    msg += reopened ? QStringLiteral("\n\nDie Änderungen wurden verworfen.")
+                    : QStringLiteral("\n\nDie Datenbank konnte nicht wieder geöffnet werden. Bitte das Programm neu starten.");
+    return Error(code, msg);
+}
+} // namespace
+
+bool transaction(const std::function<void()> &fn)
+{
+    const int level = g_depth; // 0: this is the outermost action
+    const bool outer = level == 0;
+    const QString sp = QStringLiteral("sp%1").arg(level);
+    try {
+        run(outer ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVEPOINT ") + sp);
+    } catch (const Error &e) {
+        if (!outer)
+            throw;
+        showError(e);
+        return false;
+    }
+    g_depth = level + 1;
+    try {
+        fn();
+        g_depth = level;
+        run(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + sp);
+    } catch (...) {
+        g_depth = level;
+        dropPendingAbove(level);
+        if (!outer) {
+            // The outer level rolls back as a whole, also when these fail.
+            QSqlQuery q(globalsModule::WahlenDB);
+            q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+            q.exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+            throw;
+        }
+        const std::optional<Error> rollbackFailed = rollBackOuter();
+        try {
+            throw;
+        } catch (const Error &e) {
+            showError(e);
+        } catch (const Refused &r) {
+            globalsModule::MsgBox(r.message);
+        } catch (const Cancelled &) {
+        } catch (const std::exception &e) {
+            globalsModule::ShowMessage(QStringLiteral("Interner Fehler: ") + QString::fromUtf8(e.what())
+                                       + QStringLiteral("\n\nDie Änderungen wurden nicht gespeichert."));
+        }
+        if (rollbackFailed)
+            showError(*rollbackFailed);
+        return false;
+    }
+    if (outer)
+        runPending();
+    return true;
+}
+
+void showError(const Error &e)
+{
+    globalsModule::DisplayDatabaseError(e.code, e.message);
+}
+
+namespace testing {
+void failNextRollback() { g_failNextRollback = true; }
+} // namespace testing
+
+} // namespace Db
