@@ -13,6 +13,7 @@ private slots:
     void tablesMatchColumnByColumn();
     void cleanUpRemovesBrokenRowsAndRepairsKinds();
     void migrationAddsBlockZahlMax4Once();
+    void damagedYearGroupTableIsReportedAsDamage();
 };
 
 // Column names with their declared types (lower case: SQLite reports them so).
@@ -104,6 +105,30 @@ void TestSchema::migrationAddsBlockZahlMax4Once()
     QVERIFY(Schema::cleanUpAndMigrate()); // second start: nothing to do
     QCOMPARE(columns("Jahrgaenge").size(), 5);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestSchema::damagedYearGroupTableIsReportedAsDamage()
+{
+    TestEnv env;
+    Fixture::yearGroup("2026", "Studienstufe");
+    Fixture::subject("Deu", "Deutsch", 0);
+    const int page = Db::scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Jahrgaenge'").toInt();
+    const int pageSize = Db::scalar("PRAGMA page_size").toInt();
+    env.closeDatabase();
+    {
+        // Garbage over the table's first page.
+        QFile f(env.dbPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(qint64(page - 1) * pageSize));
+        f.write(QByteArray(pageSize, char(0x5A)));
+    }
+    env.openDatabase(env.dbPath());
+    QVERIFY(!Schema::cleanUpAndMigrate());
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains("malformed"), qPrintable(env.dialogs.lastText()));
+    QVERIFY(!env.dialogs.lastText().contains("duplicate column"));
+    // The whole clean-up was rolled back.
+    QCOMPARE(Db::scalar("SELECT Art FROM Faecher").toInt(), 0);
 }
 
 QTEST_MAIN(TestSchema)
