@@ -8,6 +8,7 @@
 #include "common/db/globalsModule.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMainWindow>
@@ -187,6 +188,15 @@ void TestMenuBar::manualMissingIsReported()
     QVERIFY(MenuCommands::run("HilfeAnleitung"));
     QCOMPARE(env.dialogs.texts(),
              QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."}));
+    // The manual is there, but the system cannot open it (the test platform
+    // opens no documents): that is said too.
+    QFile manual(QDir(env.programFolder()).filePath("WP-Ordalis.pdf"));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    env.dialogs.clear();
+    QVERIFY(MenuCommands::run("HilfeAnleitung"));
+    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
+                                               "Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."}));
 }
 
 void TestMenuBar::pageFormatShowsInCaptionAndIsStored()

@@ -175,6 +175,17 @@ void TestSnapshot::copiesGiveOnePageEachFilledEdgeToEdge()
         WindowSnapshot::drawPages(printer, picture, 0);
     }
     QVERIFY(!QFile::exists(none));
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A printer that cannot be started is reported.
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(env.root()).filePath("fehlt/seiten.pdf"));
+        WindowSnapshot::drawPages(printer, picture, 1);
+    }
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht ansprechen."});
 }
 
 QTEST_MAIN(TestSnapshot)
