@@ -176,13 +176,15 @@ bool buchstabenEintragen(const QString &jahrgang)
         for (const QVariant &id : ids)
             Db::exec(QStringLiteral("UPDATE Klassen SET KlasseID = ? WHERE rowid = ?"),
                      {QString(QChar(96 + ++anzahl)), id});
+        if (anzahl > GridKlassen) {
+            const QString text = QStringLiteral("Der Jahrgang hat %1 Klassen. Die Kurstabelle der Bereiche A1/A2 kann nur "
+                                                "%2 Klassen aufnehmen; die Klassen ab dem Buchstaben \"%3\" fehlen dort.")
+                                     .arg(anzahl)
+                                     .arg(GridKlassen)
+                                     .arg(QChar(96 + GridKlassen + 1));
+            Db::afterCommit([text] { globalsModule::MsgBox(text); });
+        }
     });
-    if (ok && anzahl > GridKlassen)
-        globalsModule::MsgBox(QStringLiteral("Der Jahrgang hat %1 Klassen. Die Kurstabelle der Bereiche A1/A2 kann nur "
-                                             "%2 Klassen aufnehmen; die Klassen ab dem Buchstaben \"%3\" fehlen dort.")
-                                  .arg(anzahl)
-                                  .arg(GridKlassen)
-                                  .arg(QChar(96 + GridKlassen + 1)));
     return ok;
 }
 
