@@ -88,14 +88,14 @@ void leseKurse(int art)
                                {jhrg});
         struct Sch { QString nr, name, vorname, klasse; qint64 wert; };
         std::vector<Sch> schueler;
-        while (q.next())
+        while (Db::next(q))
             schueler.push_back({QString::number(zahl(q.value(0))), q.value(1).toString(), q.value(2).toString(),
                                 q.value(3).toString(), zahl(q.value(0))});
 
         QSqlQuery kq = Db::exec(QStringLiteral("SELECT KursNr, KursNummer, KursStunden, FachKuerzel, LehrerKuerzel, "
                                                "Blocknummer, KursStatus, KursArt FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
                                 {jhrg, art});
-        while (kq.next()) {
+        while (Db::next(kq)) {
             KursZeile z;
             z.kursNr = kq.value(0).toString();
             z.kursNummer = zahl(kq.value(1));
@@ -110,7 +110,7 @@ void leseKurse(int art)
 
         QSqlQuery mq = Db::exec(
             QStringLiteral("SELECT KursNummer, SchNummer, Status FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {jhrg, art});
-        while (mq.next())
+        while (Db::next(mq))
             ladung.mitglieder[zahl(mq.value(0))].push_back({zahl(mq.value(1)), zahl(mq.value(2))});
 
         SchZahl = int(schueler.size());

@@ -45,10 +45,10 @@ QStringList yearGroupNames()
     QStringList names;
     try {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY rowid"));
-        while (q.next())
+        while (Db::next(q))
             names << q.value(0).toString();
-    } catch (const Db::Error &) {
-        // An unreadable table leaves the list empty, without a message.
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
         names.clear();
     }
     return names;

@@ -37,7 +37,7 @@ QList<qint64> kurse(const QString &fach, int area)
     QList<qint64> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
                            {Jhrg, area});
-    while (q.next())
+    while (Db::next(q))
         if (q.value(1).toString().compare(fach, Qt::CaseInsensitive) == 0)
             out << q.value(0).toLongLong();
     return out;
@@ -144,7 +144,7 @@ Ergebnis speichern(Texte &texte)
             }
         }
     } catch (const Db::Error &e) {
-        Db::showError(e);
+        Db::readFailed(e);
         return Ergebnis::Fehler;
     }
     // A code kept after "Abbruch" may push a list past its bound.

@@ -18,9 +18,11 @@ QStringList namen()
     QStringList out;
     try {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY Jahrgang"));
-        while (q.next())
+        while (Db::next(q))
             out << q.value(0).toString();
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
     }
     return out;
 }
@@ -34,11 +36,7 @@ namespace {
 
 bool hatKlassen(const QString &jahrgang)
 {
-    try {
-        return Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ?"), {jahrgang}).toInt() > 0;
-    } catch (const Db::Error &) {
-        return false;
-    }
+    return Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ?"), {jahrgang}).toInt() > 0;
 }
 
 void doppelteMelden(int area, const QString &meldung)
@@ -57,12 +55,13 @@ std::optional<Auswahl> waehlen(const QString &name)
     QString stufe;
     Auswahl a;
     QString faecher, vs;
+    bool klassenFehlen = false;
     try {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Jahrgang, Stufe, JahrgWP12, JahrgWP34, "
                                               "JahrgFaecher, JahrgVS, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge "
                                               "WHERE Jahrgang = ?"),
                                {name});
-        if (!q.next())
+        if (!Db::next(q))
             return std::nullopt;
         a.nummer = q.value(0).toLongLong();
         a.jahrgang = q.value(1).toString();
@@ -73,8 +72,11 @@ std::optional<Auswahl> waehlen(const QString &name)
         vs = q.value(6).toString();
         a.wpa1 = q.value(7).toString();
         a.wpa2 = q.value(8).toString();
-    } catch (const Db::Error &) {
-        return std::nullopt;
+        const QString st = stufe.left(2);
+        klassenFehlen = !st.isEmpty() && st.at(0).isDigit() && !hatKlassen(a.jahrgang);
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return std::nullopt; // the current year group stays as it was
     }
 
     Jhrg = a.jahrgang;
@@ -82,7 +84,7 @@ std::optional<Auswahl> waehlen(const QString &name)
     SEKI = !Stufe.isEmpty() && Stufe.at(0).isDigit();
     vorstuf = Stufe.compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0;
 
-    if (SEKI && !hatKlassen(Jhrg))
+    if (klassenFehlen)
         MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
 
     a.grossArea = grosserBereich(SEKI, Stufe);
@@ -133,7 +135,7 @@ bool loeschWahl(const QString &jahrgang, const QString &fach, const QString &tab
         QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I "
                                               "WHERE Jahrgang = ? AND Art = ?"),
                                {jahrgang, area});
-        while (q.next()) {
+        while (Db::next(q)) {
             for (int slot = 1; slot <= 4; ++slot) {
                 if (q.value(slot).toString().compare(fach, Qt::CaseInsensitive) != 0)
                     continue;
@@ -153,7 +155,7 @@ bool loeschWahl1(const QString &jahrgang, const QString &fach, const QString &ta
         QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach FROM SchWahl_II WHERE Jahrgang = ? AND Art = ?"),
                                {jahrgang, QString::number(area)});
         QVariantList weg;
-        while (q.next())
+        while (Db::next(q))
             if (q.value(1).toString().compare(fach, Qt::CaseInsensitive) == 0)
                 weg << q.value(0);
         for (const QVariant &id : weg)

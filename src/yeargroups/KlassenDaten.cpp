@@ -34,9 +34,10 @@ QList<Klasse> liste(const QString &jahrgang)
     try {
         QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ORDER BY KlasseKurz"),
                                {jahrgang});
-        while (q.next())
+        while (Db::next(q))
             out << ausZeile(q);
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
         return {};
     }
     return out;
@@ -59,9 +60,10 @@ std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz)
         QSqlQuery q = Db::exec(QLatin1String(spalten)
                                    + QLatin1String("WHERE KlasseKurz = ? AND Jahrgang = ? ORDER BY rowid LIMIT 1"),
                                {kurz, jahrgang});
-        if (q.next())
+        if (Db::next(q))
             return ausZeile(q);
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
     }
     return std::nullopt;
 }
@@ -127,7 +129,7 @@ bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach
             QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Jahrgang = ?")
                                        .arg(QLatin1String(z.spalte), QLatin1String(z.tabelle)),
                                    {jahrgang});
-            while (q.next()) {
+            while (Db::next(q)) {
                 QString name = q.value(1).toString();
                 const int i = name.indexOf(von, 0, Qt::CaseInsensitive);
                 if (i < 0)
@@ -146,7 +148,7 @@ bool ausSchuelerdaten(const QString &jahrgang)
     return Db::transaction([&] {
         QStringList werte;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
-        while (q.next())
+        while (Db::next(q))
             werte << q.value(0).toString();
         qint64 nr = hoechsteNummer();
         for (const QString &w : werte) {
@@ -171,7 +173,7 @@ bool buchstabenEintragen(const QString &jahrgang)
         QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseKurz"),
                                {jahrgang});
         QVariantList ids;
-        while (q.next())
+        while (Db::next(q))
             ids << q.value(0);
         for (const QVariant &id : ids)
             Db::exec(QStringLiteral("UPDATE Klassen SET KlasseID = ? WHERE rowid = ?"),

@@ -43,9 +43,10 @@ QList<Schueler> liste(const QString &jahrgang)
         return out;
     try {
         QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ORDER BY Name"), {jahrgang});
-        while (q.next())
+        while (Db::next(q))
             out << ausZeile(q);
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
         return {};
     }
     std::stable_sort(out.begin(), out.end(), kleiner);
@@ -57,9 +58,10 @@ std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)
     try {
         QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE SchNummer = ? AND Jahrgang = ?"),
                                {nummer, jahrgang});
-        if (q.next())
+        if (Db::next(q))
             return ausZeile(q);
-    } catch (const Db::Error &) {
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
     }
     return std::nullopt;
 }
@@ -110,15 +112,11 @@ void klassID(const QString &jahrgang)
     bool gelesen = false;
     Db::transaction([&] {
         QList<std::pair<QVariant, QString>> zeilen;
-        try {
-            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KlasseID FROM Klassen WHERE Jahrgang = ? "
-                                                  "ORDER BY KlasseKurz"),
-                                   {jahrgang});
-            while (q.next())
-                zeilen.append({q.value(0), q.value(1).toString()});
-        } catch (const Db::Error &) {
-            throw Db::Cancelled(); // nothing to check; stop without a message
-        }
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KlasseID FROM Klassen WHERE Jahrgang = ? "
+                                              "ORDER BY KlasseKurz"),
+                               {jahrgang});
+        while (Db::next(q))
+            zeilen.append({q.value(0), q.value(1).toString()});
         gelesen = true;
         if (zeilen.isEmpty())
             return;

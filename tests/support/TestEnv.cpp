@@ -5,6 +5,7 @@
 #include "app/Schema.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/print/Drucken.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,12 +98,32 @@ QDate ScriptedDialogs::pickDate(const QDate &startMonth)
 
 // ---- TestEnv ----
 
+namespace {
+std::vector<std::function<void()>> &addedResets()
+{
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+void TestEnv::addReset(std::function<void()> reset) { addedResets().push_back(std::move(reset)); }
+
+void TestEnv::resetModules()
+{
+    globalsModule::reset();
+    Menus::clear();
+    Drucken::reset();
+    // The blocking model's reset belongs here as well (its tests still call
+    // BlockungsMethoden::reset() in init() themselves).
+    for (const auto &reset : addedResets())
+        reset();
+}
+
 TestEnv::TestEnv(bool withDb)
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("prog"));
     qputenv("ORDALIS_HOME", programFolder().toLocal8Bit());
-    globalsModule::reset();
-    Menus::clear();
+    resetModules();
     Dialogs::setService(&dialogs);
     if (withDb)
         openDatabase(dbPath());
@@ -118,7 +139,7 @@ TestEnv::~TestEnv()
     }
     closeDatabase();
     Dialogs::setService(nullptr);
-    globalsModule::reset();
+    resetModules();
     qunsetenv("ORDALIS_HOME");
 }
 
@@ -262,13 +283,25 @@ QList<QVariantList> rows(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = Db::exec(sql, params);
     QList<QVariantList> out;
-    while (q.next()) {
+    while (Db::next(q)) {
         QVariantList row;
         for (int i = 0; i < q.record().count(); ++i)
             row << q.value(i);
         out << row;
     }
     return out;
+}
+
+void damage(const QString &table, int readableRows)
+{
+    if (!Schema::isTableName(table))
+        qFatal("damage: unknown table");
+    Db::exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_heil").arg(table));
+    // abs() of the smallest integer overflows: an error for each later row.
+    Db::exec(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1_heil "
+                            "WHERE abs(-9223372036854775807 - (rowid > %2)) > 0")
+                 .arg(table)
+                 .arg(readableRows));
 }
 
 QStringList snapshot(const QString &table)

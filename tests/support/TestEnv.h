@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 // Answers dialogs from a queue and records what would have been shown.
@@ -54,9 +55,9 @@ private:
 class TestEnv {
 public:
     // A temporary root with the program folder "prog" inside (the backup
-    // folder lands beside it); ORDALIS_HOME points there; globals reset;
-    // scripted dialogs installed; with withDb a new database with all tables
-    // is open in globalsModule::WahlenDB.
+    // folder lands beside it); ORDALIS_HOME points there; every module's
+    // state reset; scripted dialogs installed; with withDb a new database
+    // with all tables is open in globalsModule::WahlenDB.
     explicit TestEnv(bool withDb = true);
     ~TestEnv();
     TestEnv(const TestEnv &) = delete;
@@ -74,6 +75,13 @@ public:
     // environment ends (the user would be told of a change that a rollback
     // may still undo). A test that means it clears this.
     bool checkDialogsOutsideTransactions = true;
+
+    // Puts the state of every module back to its start; runs when a TestEnv
+    // is made and when it ends, so no test sees what another left behind.
+    static void resetModules();
+    // Adds a module's reset to resetModules (the window tests' kit adds those
+    // of the UI library).
+    static void addReset(std::function<void()> reset);
 
 private:
     QTemporaryDir m_dir;
@@ -97,6 +105,11 @@ void choiceI(const QString &jahrgang, qint64 schNummer, int art, const QStringLi
              const QList<int> &rollen = {1, 2, 3, 4});
 void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, const QString &art,
               const QString &kursart);
+// Makes reading the table fail after its first readableRows rows (rowid
+// order), as a damaged page does: the rows move to "<table>_heil" and the
+// table becomes a view that raises an error from the next row on. Call it
+// after the rows are in place.
+void damage(const QString &table, int readableRows = 0);
 // All rows of a table as sorted text lines, for before/after comparisons.
 QStringList snapshot(const QString &table);
 // Rows of a query as lists of values.

@@ -84,4 +84,6 @@ QWidget *front()
     return all.isEmpty() ? nullptr : all.first();
 }
 
+void reset() { order().clear(); }
+
 } // namespace FrontWindow

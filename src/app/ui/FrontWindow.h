@@ -14,4 +14,6 @@ void noteActivated(QWidget *w);
 QList<QWidget *> windows();
 // The front-most program window, or nullptr when none is open.
 QWidget *front();
+// Forgets the order (tests); the activation filter stays installed.
+void reset();
 } // namespace FrontWindow

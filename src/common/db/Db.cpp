@@ -14,7 +14,8 @@
 namespace Db {
 
 namespace {
-int g_depth = 0;
+int g_depth = 0;     // open transaction levels
+int g_readDepth = 0; // running read actions
 
 // Work for after the outermost commit, with the nesting level that queued it.
 struct Pending {
@@ -71,10 +72,19 @@ QSqlQuery exec(const QString &sql, const QVariantList &params)
     return q;
 }
 
+bool next(QSqlQuery &q)
+{
+    if (q.next())
+        return true;
+    if (q.lastError().type() != QSqlError::NoError)
+        fail(q.lastError());
+    return false;
+}
+
 QVariant scalar(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = exec(sql, params);
-    if (q.next())
+    if (next(q))
         return q.value(0);
     return {};
 }
@@ -145,7 +155,7 @@ bool transaction(const std::function<void()> &fn)
     try {
         run(outer ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVEPOINT ") + sp);
     } catch (const Error &e) {
-        if (!outer)
+        if (!outer || g_readDepth > 0)
             throw;
         showError(e);
         return false;
@@ -166,6 +176,11 @@ bool transaction(const std::function<void()> &fn)
             throw;
         }
         const std::optional<Error> rollbackFailed = rollBackOuter();
+        if (g_readDepth > 0) {
+            if (rollbackFailed)
+                showError(*rollbackFailed);
+            throw; // the read action around it reports
+        }
         try {
             throw;
         } catch (const Error &e) {
@@ -184,6 +199,36 @@ bool transaction(const std::function<void()> &fn)
     if (outer)
         runPending();
     return true;
+}
+
+bool read(const std::function<void()> &fn)
+{
+    if (g_depth > 0 || g_readDepth > 0) {
+        fn();
+        return true;
+    }
+    ++g_readDepth;
+    try {
+        fn();
+        --g_readDepth;
+        return true;
+    } catch (const Error &e) {
+        --g_readDepth;
+        showError(e);
+    } catch (const Cancelled &) {
+        --g_readDepth;
+    } catch (const std::exception &e) {
+        --g_readDepth;
+        globalsModule::ShowMessage(QStringLiteral("Interner Fehler: ") + QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void readFailed(const Error &e)
+{
+    if (g_depth > 0 || g_readDepth > 0)
+        throw e;
+    showError(e);
 }
 
 void showError(const Error &e)

@@ -42,6 +42,12 @@ public:
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});
+// Moves a query of exec() to its next row: false at the end. Throws
+// Db::Error when reading stopped on an error (a damaged page) instead of at
+// the end, so a read never passes off part of a table as all of it:
+//     QSqlQuery q = Db::exec("SELECT ...", {...});
+//     while (Db::next(q)) ...
+bool next(QSqlQuery &q);
 // First column of the first row, or an invalid QVariant when no row.
 QVariant scalar(const QString &sql, const QVariantList &params = {});
 // Current maximum of a numeric column plus 1 (new running numbers).
@@ -63,6 +69,21 @@ bool inTransaction();
 // messages that announce what an action changed: they must not be shown
 // before a rollback can still undo the change.
 void afterCommit(std::function<void()> fn);
+
+// Runs a user action that only reads. A Db::Error is shown once as
+// "Datenbankfehler: ..." and false returned, unless an enclosing action
+// (read() or transaction()) is running: then the error passes on to it, so
+// that action stops as a whole and reports it once. A transaction inside a
+// read action rolls back and passes its error on in the same way.
+bool read(const std::function<void()> &fn);
+// For a routine that is a read action of its own and catches its Db::Error
+// to return an empty result: call it in the catch block. It shows the error
+// when no enclosing action is running, else throws it on to that action.
+//     } catch (const Db::Error &e) {
+//         Db::readFailed(e);
+//         return {};
+//     }
+void readFailed(const Error &e);
 
 // Shows the error as the shared database-error message.
 void showError(const Error &e);

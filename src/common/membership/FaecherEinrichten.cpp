@@ -37,16 +37,20 @@ bool FaecherEinrichten(const QString &jahrgang)
 
     QString stufe;
     QStringList texte;
+    bool hatKlassen = false;
     try {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT Stufe, JahrgFaecher, JahrgWP12, JahrgWP34, JahrgProfile, JahrgSport, JahrgVS, "
                                               "JahrgWPA1, JahrgWPA2 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
                                {jahrgang});
-        if (!q.next())
+        if (!Db::next(q))
             return false;
         stufe = q.value(0).toString();
         for (int i = 1; i <= 8; ++i)
             texte << q.value(i).toString();
-    } catch (const Db::Error &) {
+        if (!stufe.isEmpty() && istZiffer(stufe.at(0)))
+            hatKlassen = Db::scalar(QStringLiteral("SELECT 1 FROM Klassen WHERE Jahrgang = ? LIMIT 1"), {jahrgang}).isValid();
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
         return false; // the previous year group stays in place
     }
 
@@ -61,15 +65,8 @@ bool FaecherEinrichten(const QString &jahrgang)
         art = 3;
     }
 
-    if (SEKI) {
-        bool hatKlassen = false;
-        try {
-            hatKlassen = Db::scalar(QStringLiteral("SELECT 1 FROM Klassen WHERE Jahrgang = ? LIMIT 1"), {jahrgang}).isValid();
-        } catch (const Db::Error &) {
-        }
-        if (!hatKlassen)
-            MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
-    }
+    if (SEKI && !hatKlassen)
+        MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
 
     for (int l = 0; l < 8; ++l) {
         const Liste &liste = listen[l];

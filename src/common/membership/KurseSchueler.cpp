@@ -173,7 +173,7 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
                                {Jhrg, area, fach, kursArt});
         qint64 ziel = 0;
         bool hatBasis = false;
-        while (q.next()) {
+        while (Db::next(q)) {
             if (q.value(1).toLongLong() == 0) {
                 ziel = q.value(0).toLongLong(); // the last base course read
                 hatBasis = true;
@@ -260,7 +260,7 @@ bool ResetKurseFach_I(const QString &fach, int area)
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
                                               "WHERE Jahrgang = ? AND Art = ?"),
                                {Jhrg, area});
-        while (q.next()) {
+        while (Db::next(q)) {
             for (int s = 0; s < 4; ++s) {
                 const QString code = q.value(1 + 2 * s).toString();
                 const int rolle = q.value(2 + 2 * s).toInt();
@@ -290,7 +290,7 @@ bool wahlLesen(qint64 schNr, int area, Wahl &w)
     QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
                                           "WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? ORDER BY rowid LIMIT 1"),
                            {Jhrg, schNr, area});
-    if (!q.next())
+    if (!Db::next(q))
         return false;
     w.rowid = q.value(0).toLongLong();
     for (int s = 1; s <= 4; ++s) {
@@ -326,7 +326,7 @@ void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kurs
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
                                           "ORDER BY rowid"),
                            {Jhrg, schNr, QString::number(area)});
-    while (q.next()) {
+    while (Db::next(q)) {
         const QString f = q.value(0).toString();
         // The introductory phase has basic-level courses only.
         const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
@@ -400,7 +400,7 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
 
         std::vector<qint64> schueler;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ?"), {Jhrg});
-        while (q.next())
+        while (Db::next(q))
             schueler.push_back(q.value(0).toLongLong());
 
         for (const qint64 sch : schueler) {
@@ -503,7 +503,7 @@ bool PruefSchKurse()
             gesehen.clear();
         };
 
-        while (q.next()) {
+        while (Db::next(q)) {
             const qint64 sch = q.value(1).toLongLong();
             if (erster || sch != aktuell) {
                 if (!erster)
@@ -551,7 +551,7 @@ bool PruefSchZahl(const QString &kursArt)
         QHash<qint64, qint64> zahl;
         QSqlQuery c = Db::exec(QStringLiteral("SELECT KursNummer, COUNT(*) FROM SchKurse WHERE Jahrgang = ? GROUP BY KursNummer"),
                                {Jhrg});
-        while (c.next())
+        while (Db::next(c))
             zahl.insert(c.value(0).toLongLong(), c.value(1).toLongLong());
 
         struct Neu {
@@ -562,7 +562,7 @@ bool PruefSchZahl(const QString &kursArt)
         QSqlQuery k = Db::exec(QStringLiteral("SELECT rowid, KursNummer, FachKuerzel, IFNULL(KursSchZ, 0) FROM Kurse "
                                               "WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"),
                                {Jhrg, kursArt, area});
-        while (k.next()) {
+        while (Db::next(k)) {
             if (!liste.contains(k.value(2).toString()))
                 continue;
             const qint64 n = zahl.value(k.value(1).toLongLong(), 0);
@@ -602,7 +602,7 @@ bool PruefeKurse(const QString &kursArt)
                                                   "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ? "
                                                   "ORDER BY CAST(KursNr AS INTEGER), rowid"),
                                    {c, Jhrg, kursArt, area});
-            while (q.next())
+            while (Db::next(q))
                 zeilen.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
                                   q.value(3).toLongLong(), q.value(4).toInt()});
             if (zeilen.empty())

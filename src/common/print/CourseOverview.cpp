@@ -1,5 +1,6 @@
 #include "common/print/CourseOverview.h"
 
+#include "common/db/Db.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
@@ -41,15 +42,10 @@ std::vector<Kurs> lade(const QString &fach)
 {
     using namespace globalsModule;
     std::vector<Kurs> kurse;
-    QSqlQuery q(WahlenDB);
-    q.prepare(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
-                             "WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? ORDER BY rowid"));
-    q.addBindValue(Jhrg);
-    q.addBindValue(fach);
-    q.addBindValue(art);
-    if (!q.exec())
-        return kurse;
-    while (q.next()) {
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
+                                          "WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? ORDER BY rowid"),
+                           {Jhrg, fach, art});
+    while (Db::next(q)) {
         Kurs k;
         k.nummer = q.value(0).toLongLong();
         k.label = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QStringLiteral(" (")
@@ -57,14 +53,12 @@ std::vector<Kurs> lade(const QString &fach)
         kurse.push_back(k);
     }
     for (Kurs &k : kurse) {
-        QSqlQuery m(WahlenDB);
-        m.prepare(QStringLiteral("SELECT SchNummer FROM SchKurse WHERE Jahrgang = ? AND KursNummer = ? ORDER BY rowid"));
-        m.addBindValue(Jhrg);
-        m.addBindValue(k.nummer);
+        QSqlQuery m = Db::exec(
+            QStringLiteral("SELECT SchNummer FROM SchKurse WHERE Jahrgang = ? AND KursNummer = ? ORDER BY rowid"),
+            {Jhrg, k.nummer});
         std::vector<qint64> nummern;
-        if (m.exec())
-            while (m.next())
-                nummern.push_back(m.value(0).toLongLong());
+        while (Db::next(m))
+            nummern.push_back(m.value(0).toLongLong());
         // Students are printed in the German name order.
         sortiereSchnr(nummern);
         for (qint64 n : nummern)
@@ -182,7 +176,13 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
         return;
     Drucken::Texteigenschaft(g);
     const QString code = normalisiere(fach);
-    const std::vector<Kurs> kurse = lade(code);
+    std::vector<Kurs> kurse;
+    try {
+        kurse = lade(code);
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return;
+    }
     if (kurse.empty())
         return;
     const auto schritte = plane(kurse, code, Jhrg, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),

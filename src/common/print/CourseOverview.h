@@ -40,7 +40,8 @@ Masse masseFuer(int fontSize);
 // the rest in small letters.
 QString normalisiere(const QString &code);
 // The courses of the subject (normalised code) in the current year group
-// and area, with their members' labels in name order.
+// and area, with their members' labels in name order. A failed read throws
+// Db::Error.
 std::vector<Kurs> lade(const QString &fach);
 // The drawing steps of the overview for a page of the given height.
 std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang,
@@ -50,5 +51,6 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
 
 namespace globalsModule {
 // Draws the course overview of the subject as a report (preview or printer).
+// A failed read is reported (Db::readFailed) and nothing more is drawn.
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach);
 } // namespace globalsModule

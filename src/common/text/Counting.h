@@ -1,5 +1,6 @@
 #pragma once
-// Counting queries over the stored choices; they only read.
+// Counting queries over the stored choices; they only read. A failed read
+// throws Db::Error.
 #include <QString>
 #include <QVariantList>
 

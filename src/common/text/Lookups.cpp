@@ -1,5 +1,6 @@
 #include "common/text/Lookups.h"
 
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
@@ -13,15 +14,12 @@ namespace globalsModule {
 
 namespace {
 
-// First row of a query, or nothing when it failed or found no row.
+// First row of a query, or nothing when it found no row. A failed read
+// throws Db::Error.
 std::optional<QSqlRecord> firstRow(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q(WahlenDB);
-    if (!q.prepare(sql))
-        return std::nullopt;
-    for (const QVariant &v : params)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next())
+    QSqlQuery q = Db::exec(sql, params);
+    if (!Db::next(q))
         return std::nullopt;
     return q.record();
 }
@@ -193,13 +191,16 @@ void SuchKlassen()
 {
     klassen.clear();
     Klassenanzahl = 0;
-    QSqlQuery q(WahlenDB);
-    q.prepare(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"));
-    q.addBindValue(Jhrg);
-    if (!q.exec())
-        return;
-    while (q.next())
-        klassen << q.value(0).toString();
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"),
+                               {Jhrg});
+        QStringList found;
+        while (Db::next(q))
+            found << q.value(0).toString();
+        klassen = found;
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+    }
     Klassenanzahl = int(klassen.size());
 }
 

@@ -3,6 +3,7 @@
 // subjects, profiles, courses, classes) and the class list of the current
 // year group. Each call runs its own query; nothing is cached, so every
 // call sees the current database. None of them writes to the database.
+// A failed read throws Db::Error (SuchKlassen: see there).
 #include <QString>
 
 namespace globalsModule {
@@ -31,7 +32,8 @@ qint64 SucheSch(const QString &name, const QString &vorname);
 // Character code of the class's order letter ('a' = 97), or 0.
 int holeKlasseID(const QString &jahrgang, const QString &klasseKurz);
 // Fills klassen / Klassenanzahl with the current year group's classes,
-// ordered by their order letter.
+// ordered by their order letter. A read action of its own: a failed read
+// leaves no classes and is reported (Db::readFailed).
 void SuchKlassen();
 
 // Surname with a leading "von der "/"von " written "v.d."/"v.".

@@ -1,5 +1,6 @@
 #include "common/text/TextUtil.h"
 
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
@@ -62,12 +63,7 @@ int zerlege1Into(const QString &text, const QString &sep, int ub, Store store)
 
 QString surnameOf(qint64 schNummer)
 {
-    QSqlQuery q(WahlenDB);
-    q.prepare(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = ?"));
-    q.addBindValue(schNummer);
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return QString();
+    return Db::scalar(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = ?"), {schNummer}).toString();
 }
 
 } // namespace
@@ -200,14 +196,10 @@ void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern)
 
 void SortiereSchueler(std::vector<qint64> &nummern)
 {
-    QSqlQuery q(WahlenDB);
-    q.prepare(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"));
-    q.addBindValue(Jhrg);
-    if (!q.exec())
-        return;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"), {Jhrg});
     std::vector<QString> names;
     std::vector<qint64> nums;
-    while (q.next()) {
+    while (Db::next(q)) {
         names.push_back(q.value(0).toString());
         nums.push_back(q.value(1).toLongLong());
     }

@@ -44,7 +44,8 @@ void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
 // Appends the student numbers of the current year group, by surname key.
 void SortiereSchueler(std::vector<qint64> &nummern);
 // Reorders student numbers by their students' surname keys (a number of no
-// student sorts with an empty key).
+// student sorts with an empty key). Both read the students' names; a failed
+// read throws Db::Error.
 void sortiereSchnr(std::vector<qint64> &nummern);
 
 // A three-character code in the program's letter case ("DEU" -> "Deu").

@@ -16,6 +16,8 @@ Info *Info::instance()
     return s_instance;
 }
 
+Info *Info::existing() { return s_instance; }
+
 void Info::schliessen()
 {
     if (s_instance)

@@ -17,6 +17,8 @@ class Info : public QWidget {
 public:
     // The open progress window, or a new one from the layout (shown).
     static Info *instance();
+    // The open progress window, or nullptr.
+    static Info *existing();
     // Closes the window when one is open; makes none.
     static void schliessen();
     ~Info() override;

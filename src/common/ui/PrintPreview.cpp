@@ -31,7 +31,7 @@ PrintPreview *PrintPreview::instance()
     return s_instance;
 }
 
-PrintPreview *PrintPreview::openWindow() { return s_instance; }
+PrintPreview *PrintPreview::existing() { return s_instance; }
 
 PrintPreview::PrintPreview(QWidget *parent)
     : QDialog(parent)

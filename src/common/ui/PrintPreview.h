@@ -25,7 +25,7 @@ public:
     // open.
     static PrintPreview *instance();
     // The open preview, or nullptr.
-    static PrintPreview *openWindow();
+    static PrintPreview *existing();
     ~PrintPreview() override;
 
     // Window width, height and left margin of the page for a page picture

@@ -16,7 +16,7 @@ ShowMSG *ShowMSG::instance()
     return s_instance;
 }
 
-ShowMSG *ShowMSG::openWindow() { return s_instance; }
+ShowMSG *ShowMSG::existing() { return s_instance; }
 
 ShowMSG::ShowMSG(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

@@ -18,7 +18,7 @@ public:
     // The open message window, or a new one (shown at once).
     static ShowMSG *instance();
     // The open window, or nullptr.
-    static ShowMSG *openWindow();
+    static ShowMSG *existing();
     ~ShowMSG() override;
 
     // Height of text wrapped at the label's width of 622 pixels.

@@ -26,6 +26,29 @@ using namespace globalsModule;
 namespace {
 QPointer<Startfenster> s_instance;
 
+// The area button arrays by name, in the order of the rows.
+using ButtonArray = ControlArray<QPushButton> Startfenster::*;
+const QList<QPair<QString, ButtonArray>> &areaArrays()
+{
+    static const QList<QPair<QString, ButtonArray>> arrays = {
+        {QStringLiteral("faecherDef"), &Startfenster::faecherDef}, {QStringLiteral("Wahlein"), &Startfenster::Wahlein},
+        {QStringLiteral("KurseEinr"), &Startfenster::KurseEinr},   {QStringLiteral("Blocke"), &Startfenster::Blocke},
+        {QStringLiteral("SchKurs"), &Startfenster::SchKurs},       {QStringLiteral("Ersatz"), &Startfenster::Ersatz},
+        {QStringLiteral("Auswe"), &Startfenster::Auswe},
+    };
+    return arrays;
+}
+
+// The indexes of an array's buttons (their areas).
+QList<int> areaIndexes(const QString &array)
+{
+    QList<int> indexes;
+    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
+        if (array == QLatin1String(b.array))
+            indexes << b.index;
+    return indexes;
+}
+
 const QColor kHighlight(0xFF, 0xFF, 0xB5);
 
 // The small red info picture of the two info icons.
@@ -88,30 +111,11 @@ Startfenster::Startfenster(QWidget *parent)
     JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
     JgList->header()->setSectionsClickable(false);
 
-    using Handler = void (Startfenster::*)(int);
-    const QList<QPair<QString, Handler>> handlers = {
-        {QStringLiteral("faecherDef"), &Startfenster::faecherDef_Action},
-        {QStringLiteral("Wahlein"), &Startfenster::Wahlein_Action},
-        {QStringLiteral("KurseEinr"), &Startfenster::KurseEinr_Action},
-        {QStringLiteral("Blocke"), &Startfenster::Blocke_Action},
-        {QStringLiteral("SchKurs"), &Startfenster::SchKurs_Action},
-        {QStringLiteral("Ersatz"), &Startfenster::Ersatz_Action},
-        {QStringLiteral("Auswe"), &Startfenster::Auswe_Action},
-    };
-    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons()) {
-        const QString array = QString::fromLatin1(b.array);
-        auto *button = findChild<QPushButton *>(array + QLatin1Char('_') + QString::number(b.index));
-        Q_ASSERT(button);
-        arrayByName(array)->insert(b.index, button);
-        Handler h = nullptr;
-        for (const auto &entry : handlers)
-            if (entry.first == array)
-                h = entry.second;
-        const int index = b.index;
-        connect(button, &QPushButton::clicked, this, [this, h, index] { (this->*h)(index); });
+    for (const auto &[array, member] : areaArrays()) {
+        this->*member = ControlArray<QPushButton>(this, array, areaIndexes(array));
+        (this->*member).connect(&QPushButton::clicked, [this, array = array](int index) { areaButton_Action(array, index); });
     }
-    for (int column = 1; column <= 6; ++column)
-        Rectangle1.insert(column, findChild<QFrame *>(QStringLiteral("Rectangle1_%1").arg(column)));
+    Rectangle1 = ControlArray<QFrame>(this, QStringLiteral("Rectangle1"), 1, 6);
 
     InfoKomp11111->setPixmap(infoPicture());
     InfoKomp1111->setPixmap(infoPicture());
@@ -131,23 +135,13 @@ Startfenster::~Startfenster()
     delete ui;
 }
 
-QMap<int, QPushButton *> *Startfenster::arrayByName(const QString &name)
+const ControlArray<QPushButton> &Startfenster::buttonArray(const QString &name) const
 {
-    if (name == QLatin1String("faecherDef")) return &faecherDef;
-    if (name == QLatin1String("Wahlein")) return &Wahlein;
-    if (name == QLatin1String("KurseEinr")) return &KurseEinr;
-    if (name == QLatin1String("Blocke")) return &Blocke;
-    if (name == QLatin1String("SchKurs")) return &SchKurs;
-    if (name == QLatin1String("Ersatz")) return &Ersatz;
-    if (name == QLatin1String("Auswe")) return &Auswe;
-    return nullptr;
-}
-
-const QMap<int, QPushButton *> &Startfenster::buttonArray(const QString &name) const
-{
-    static const QMap<int, QPushButton *> none;
-    const QMap<int, QPushButton *> *a = const_cast<Startfenster *>(this)->arrayByName(name);
-    return a ? *a : none;
+    static const ControlArray<QPushButton> none;
+    for (const auto &[array, member] : areaArrays())
+        if (array == name)
+            return this->*member;
+    return none;
 }
 
 void Startfenster::Event_Open()
@@ -177,21 +171,21 @@ void Startfenster::JgListupdate()
 void Startfenster::ButtonEnable(bool enabled)
 {
     for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
-        buttonArray(QString::fromLatin1(b.array)).value(b.index)->setEnabled(enabled);
+        buttonArray(QString::fromLatin1(b.array)).setEnabled(b.index, enabled);
 }
 
 void Startfenster::ButtonEnableSEKI()
 {
     for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
         if (b.lower)
-            buttonArray(QString::fromLatin1(b.array)).value(b.index)->setEnabled(true);
+            buttonArray(QString::fromLatin1(b.array)).setEnabled(b.index, true);
 }
 
 void Startfenster::ButtonEnableOst()
 {
     for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
         if (b.upper)
-            buttonArray(QString::fromLatin1(b.array)).value(b.index)->setEnabled(true);
+            buttonArray(QString::fromLatin1(b.array)).setEnabled(b.index, true);
 }
 
 void Startfenster::setPanelFill(int column, const QColor &colour)
@@ -241,14 +235,6 @@ void Startfenster::areaButton_Action(const QString &array, int index)
     LoeschFarbe(index);
     Routing::bringUp(route);
 }
-
-void Startfenster::faecherDef_Action(int index) { areaButton_Action(QStringLiteral("faecherDef"), index); }
-void Startfenster::Wahlein_Action(int index) { areaButton_Action(QStringLiteral("Wahlein"), index); }
-void Startfenster::KurseEinr_Action(int index) { areaButton_Action(QStringLiteral("KurseEinr"), index); }
-void Startfenster::Blocke_Action(int index) { areaButton_Action(QStringLiteral("Blocke"), index); }
-void Startfenster::SchKurs_Action(int index) { areaButton_Action(QStringLiteral("SchKurs"), index); }
-void Startfenster::Ersatz_Action(int index) { areaButton_Action(QStringLiteral("Ersatz"), index); }
-void Startfenster::Auswe_Action(int index) { areaButton_Action(QStringLiteral("Auswe"), index); }
 
 void Startfenster::JahrgNeu_Action() { Routing::bringUp(Routing::buttonRoute(QStringLiteral("JahrgNeu"), 0)); }
 void Startfenster::JahrgNeu1_Action() { Routing::bringUp(Routing::buttonRoute(QStringLiteral("JahrgNeu1"), 0)); }

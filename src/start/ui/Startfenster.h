@@ -1,7 +1,8 @@
 #pragma once
 // The start window "Was ist wo?": the year-group list and the grid of area
 // buttons from which every area's windows are opened.
-#include <QMap>
+#include "common/ui/ControlArray.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -22,7 +23,6 @@ public:
     // The open start window, or nullptr.
     static Startfenster *existing();
 
-    explicit Startfenster(QWidget *parent = nullptr);
     ~Startfenster() override;
 
     // Controls; the button arrays are indexed by area code, the panels by
@@ -36,10 +36,10 @@ public:
     QPushButton *DatKontrolle = nullptr;
     QLabel *InfoKomp11111 = nullptr;
     QLabel *InfoKomp1111 = nullptr;
-    QMap<int, QPushButton *> faecherDef, Wahlein, KurseEinr, Blocke, SchKurs, Ersatz, Auswe;
-    QMap<int, QFrame *> Rectangle1;
-    // The button array of that name.
-    const QMap<int, QPushButton *> &buttonArray(const QString &name) const;
+    ControlArray<QPushButton> faecherDef, Wahlein, KurseEinr, Blocke, SchKurs, Ersatz, Auswe;
+    ControlArray<QFrame> Rectangle1;
+    // The button array of that name (an empty one for an unknown name).
+    const ControlArray<QPushButton> &buttonArray(const QString &name) const;
 
     // Refills the year-group list (also called by other windows).
     void JgListupdate();
@@ -55,13 +55,8 @@ public slots:
     void JgList_Change();
     void JahrgNeu_Action();
     void JahrgNeu1_Action();
-    void faecherDef_Action(int index);
-    void Wahlein_Action(int index);
-    void KurseEinr_Action(int index);
-    void Blocke_Action(int index);
-    void SchKurs_Action(int index);
-    void Ersatz_Action(int index);
-    void Auswe_Action(int index);
+    // Every area button: the array's name and the button's index (its area).
+    void areaButton_Action(const QString &array, int index);
     bool InfoKomp11111_MouseDown(int x, int y);
     bool InfoKomp1111_MouseDown(int x, int y);
     void PEnde1_Action();
@@ -73,10 +68,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    explicit Startfenster(QWidget *parent = nullptr);
     void Event_Open();
-    void areaButton_Action(const QString &array, int index);
     void setPanelFill(int column, const QColor &colour);
-    QMap<int, QPushButton *> *arrayByName(const QString &name);
 
     Ui::Startfenster *ui;
 };

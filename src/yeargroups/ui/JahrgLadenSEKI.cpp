@@ -8,6 +8,7 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "app/Menus.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
@@ -61,7 +62,7 @@ public:
 
 } // namespace
 
-JahrgLadenSEKI *JahrgLadenSEKI::openInstance() { return s_instance.data(); }
+JahrgLadenSEKI *JahrgLadenSEKI::existing() { return s_instance.data(); }
 
 JahrgLadenSEKI *JahrgLadenSEKI::instance()
 {
@@ -273,27 +274,30 @@ void JahrgLadenSEKI::JgList_Change()
         VisibImp(false);
         return;
     }
-    const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
-    if (!a)
-        return;
-    m_gezeigt = a->jahrgang;
-    m_ui->JgNummer->setText(QString::number(a->nummer));
-    m_ui->JgBezeichnung->setText(a->jahrgang);
-    m_ui->JgNeu->setVisible(SEKI);
-    for (QLabel *l : m_sekIText)
-        l->setVisible(SEKI);
-    m_ui->WPA2->setVisible(SEKI);
-    m_ui->WPA1->setVisible(SEKI);
-    m_ui->WP12->setPlainText(a->wp12);
-    m_ui->WP34->setPlainText(a->wp34);
-    m_ui->WP14->setPlainText(a->wp14);
-    m_ui->WPA1->setPlainText(a->wpa1);
-    m_ui->WPA2->setPlainText(a->wpa2);
-    SchUpdate();
-    m_ui->SchList->sortItems(1, Qt::AscendingOrder);
-    SuchKlassen();
-    VisibJg(true);
-    VisibImp(false);
+    // One read action: the first table that cannot be read stops it, once.
+    Db::read([&] {
+        const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
+        if (!a)
+            return;
+        m_gezeigt = a->jahrgang;
+        m_ui->JgNummer->setText(QString::number(a->nummer));
+        m_ui->JgBezeichnung->setText(a->jahrgang);
+        m_ui->JgNeu->setVisible(SEKI);
+        for (QLabel *l : m_sekIText)
+            l->setVisible(SEKI);
+        m_ui->WPA2->setVisible(SEKI);
+        m_ui->WPA1->setVisible(SEKI);
+        m_ui->WP12->setPlainText(a->wp12);
+        m_ui->WP34->setPlainText(a->wp34);
+        m_ui->WP14->setPlainText(a->wp14);
+        m_ui->WPA1->setPlainText(a->wpa1);
+        m_ui->WPA2->setPlainText(a->wpa2);
+        SchUpdate();
+        m_ui->SchList->sortItems(1, Qt::AscendingOrder);
+        SuchKlassen();
+        VisibJg(true);
+        VisibImp(false);
+    });
 }
 
 void JahrgLadenSEKI::JgNeu_Action()

@@ -17,7 +17,8 @@ class JahrgLadenSEKI : public QWidget {
 public:
     // The one window; created (and opened) when none is open. Callers show it.
     static JahrgLadenSEKI *instance();
-    static JahrgLadenSEKI *openInstance();
+    // The open window, or nullptr.
+    static JahrgLadenSEKI *existing();
     ~JahrgLadenSEKI() override;
 
     // Members of the label sets, by index; null for an index the set lacks.

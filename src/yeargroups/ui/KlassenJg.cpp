@@ -5,6 +5,7 @@
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
@@ -17,7 +18,7 @@ using namespace globalsModule;
 
 QPointer<KlassenJg> KlassenJg::s_instance;
 
-KlassenJg *KlassenJg::openInstance() { return s_instance.data(); }
+KlassenJg *KlassenJg::existing() { return s_instance.data(); }
 
 KlassenJg *KlassenJg::instance()
 {
@@ -105,10 +106,12 @@ void KlassenJg::KlassLibo_Change()
     const std::pair<QLineEdit *, QLineEdit *> paare[] = {
         {m_ui->Tut1, m_ui->Tut1Lang}, {m_ui->Tut2, m_ui->Tut2Lang}, {m_ui->Tut3, m_ui->Tut3Lang}};
     const QString codes[] = {k->tutor1, k->tutor2, k->tutor3};
-    for (int i = 0; i < 3; ++i) {
-        paare[i].first->setText(codes[i]);
-        paare[i].second->setText(lehrername(paare[i].first->text()));
-    }
+    Db::read([&] {
+        for (int i = 0; i < 3; ++i) {
+            paare[i].first->setText(codes[i]);
+            paare[i].second->setText(lehrername(paare[i].first->text()));
+        }
+    });
     m_ui->KlasLoesch->setEnabled(true);
     m_ui->KlasSpeichern->setEnabled(true);
 }

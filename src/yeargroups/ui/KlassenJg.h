@@ -15,7 +15,8 @@ class KlassenJg : public QWidget {
 public:
     // The one window; created (and opened) when none is open. Callers show it.
     static KlassenJg *instance();
-    static KlassenJg *openInstance();
+    // The open window, or nullptr.
+    static KlassenJg *existing();
     ~KlassenJg() override;
 
     void KlasslistUpdate();

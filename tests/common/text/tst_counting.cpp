@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "common/db/Db.h"
 #include "common/text/Counting.h"
 #include "common/db/globalsModule.h"
 
@@ -69,9 +70,11 @@ void TestCounting::roleSumOverFourSlots()
     QCOMPARE(FachSummeR(1, cond, {"2024", 1, "Eng"}), 1);
     QCOMPARE(FachSummeR(4, cond, {"2024", 1, "Bio"}), 1);
     QCOMPARE(FachSummeR(1, cond, {"2024", 2, "Deu"}), 1);
-    // A broken condition counts nothing and reports nothing.
-    QCOMPARE(FachSummeR(1, QStringLiteral("Gibtsnicht = ?"), {"x"}), 0);
-    QVERIFY(env.dialogs.shown.isEmpty());
+    // A read that fails is not a count of 0: the action around it reports it.
+    QVERIFY_THROWS_EXCEPTION(Db::Error, FachSummeR(1, QStringLiteral("Gibtsnicht = ?"), {"x"}));
+    QVERIFY(!Db::read([&] { FachSummeR(1, QStringLiteral("Gibtsnicht = ?"), {"x"}); }));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler: ")));
 }
 
 void TestCounting::specialNeeds_data()

@@ -45,10 +45,10 @@ void TestSmallWindows::init()
 
 void TestSmallWindows::cleanup()
 {
-    if (PrintPreview *w = PrintPreview::openWindow())
+    if (PrintPreview *w = PrintPreview::existing())
         delete w;
     Info::schliessen();
-    if (ShowMSG *m = ShowMSG::openWindow())
+    if (ShowMSG *m = ShowMSG::existing())
         delete m;
     env.reset();
 }
@@ -234,7 +234,7 @@ void TestSmallWindows::messageWindowFollowsTheText()
     QCOMPARE(env->dialogs.lastText(), QStringLiteral("Eine Zeile."));
     QtDialogService real;
     real.showMessage(QStringLiteral("Eine Zeile."));
-    ShowMSG *w = ShowMSG::openWindow();
+    ShowMSG *w = ShowMSG::existing();
     QVERIFY(w);
     QVERIFY(w->isVisible());
     const int one = ShowMSG::textHeight(w->message->font(), QStringLiteral("Eine Zeile."));
@@ -248,7 +248,7 @@ void TestSmallWindows::messageWindowFollowsTheText()
     // A long text wraps and the same window grows.
     const QString lang = QString(QStringLiteral("Ein recht langer Hilfetext, ")).repeated(20);
     real.showMessage(lang);
-    QCOMPARE(ShowMSG::openWindow(), w);
+    QCOMPARE(ShowMSG::existing(), w);
     QVERIFY(w->height() > one * 3 + 53);
     QCOMPARE(w->message->text(), lang);
 
@@ -259,7 +259,7 @@ void TestSmallWindows::messageWindowFollowsTheText()
     QTest::keyClick(w->PushClose, Qt::Key_Escape);
     QTRY_VERIFY(!guard);
     real.showMessage(QStringLiteral("neu"));
-    QVERIFY(ShowMSG::openWindow() && ShowMSG::openWindow() != nullptr);
+    QVERIFY(ShowMSG::existing() && ShowMSG::existing() != nullptr);
 }
 
 void TestSmallWindows::progressWindowStartsFromItsLayout()

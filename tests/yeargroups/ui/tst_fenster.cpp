@@ -77,8 +77,8 @@ QStringList spalte(QTreeWidget *liste, int col)
 
 void TestFenster::cleanup()
 {
-    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::openInstance()),
-                       static_cast<QWidget *>(KlassenJg::openInstance()),
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
+                       static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
         if (w)
             delete w;
@@ -232,7 +232,7 @@ void TestFenster::jahrgangDurchDieFenster()
              (QList<QVariantList>{{"6a"}}));
     QCOMPARE(klassen, (QStringList{"6a", "6b"}));
     klick(ctl<QWidget>(k, "AusgangWin"));
-    QTRY_VERIFY(!KlassenJg::openInstance());
+    QTRY_VERIFY(!KlassenJg::existing());
 
     // A student is deleted with his choices and memberships.
     Fixture::choiceI("Jg5", 3, 1, {"Fra"});
@@ -260,7 +260,7 @@ void TestFenster::jahrgangDurchDieFenster()
 
     // Closing sets the file menu's caption from the name field.
     klick(ctl<QWidget>(w, "AusgangWin"));
-    QTRY_VERIFY(!JahrgLadenSEKI::openInstance());
+    QTRY_VERIFY(!JahrgLadenSEKI::existing());
     QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang "));
 }
 
@@ -349,10 +349,10 @@ void TestFenster::menueUndStartfensterOeffnen()
 {
     TestEnv env;
     QWidget *k = Routing::bringUp(Routing::menuRoute("JgKlassen"));
-    QVERIFY(k && k == KlassenJg::openInstance());
+    QVERIFY(k && k == KlassenJg::existing());
     QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
     QWidget *j = Routing::bringUp(Routing::buttonRoute("JahrgNeu1", 0));
-    QVERIFY(j && j == JahrgLadenSEKI::openInstance());
+    QVERIFY(j && j == JahrgLadenSEKI::existing());
 }
 
 QTEST_MAIN(TestFenster)
