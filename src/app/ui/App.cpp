@@ -6,6 +6,7 @@
 #include "app/Preferences.h"
 #include "app/Backup.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/print/Drucken.h"
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
@@ -35,6 +36,8 @@ App::App()
     m_frame->setObjectName(QStringLiteral("Velmora"));
     m_frame->setWindowTitle(QStringLiteral("Velmora"));
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    // Every window of the program is kept above the frame.
+    ProgramWindow::setFrame(m_frame);
     MenuBar1::build(m_frame->menuBar(), this);
     // The print module reports page-format changes; the menu shows them.
     Drucken::seitenformatAnzeigen = [](const QString &caption) {

@@ -2,13 +2,13 @@
 #include "ui_Startfenster.h"
 
 #include "start/YearGroupChoice.h"
-#include "app/ui/App.h"
 #include "app/Backup.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
 
@@ -58,8 +58,7 @@ Startfenster *Startfenster::instance()
 {
     if (s_instance)
         return s_instance;
-    QWidget *parent = App::instance() ? App::instance()->frame() : nullptr;
-    auto *w = new Startfenster(parent);
+    auto *w = new Startfenster(ProgramWindow::frame());
     s_instance = w;
     w->show();
     w->Event_Open();
@@ -69,8 +68,7 @@ Startfenster *Startfenster::instance()
 Startfenster *Startfenster::existing() { return s_instance; }
 
 Startfenster::Startfenster(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       ui(new Ui::Startfenster)
 {
     ui->setupUi(this);

@@ -7,6 +7,7 @@
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "app/Menus.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
@@ -67,14 +68,14 @@ JahrgLadenSEKI *JahrgLadenSEKI::existing() { return s_instance.data(); }
 JahrgLadenSEKI *JahrgLadenSEKI::instance()
 {
     if (!s_instance) {
-        s_instance = new JahrgLadenSEKI;
+        s_instance = new JahrgLadenSEKI(ProgramWindow::frame());
         s_instance->show();
     }
     return s_instance.data();
 }
 
 JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       m_ui(std::make_unique<Ui::JahrgLadenSEKI>())
 {
     setAttribute(Qt::WA_DeleteOnClose);

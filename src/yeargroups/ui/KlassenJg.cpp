@@ -5,6 +5,7 @@
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/db/Db.h"
 #include "common/db/WindowScope.h"
 #include "common/dialogs/Dialogs.h"
@@ -24,14 +25,14 @@ KlassenJg *KlassenJg::existing() { return s_instance.data(); }
 KlassenJg *KlassenJg::instance()
 {
     if (!s_instance) {
-        s_instance = new KlassenJg;
+        s_instance = new KlassenJg(ProgramWindow::frame());
         s_instance->show();
     }
     return s_instance.data();
 }
 
 KlassenJg::KlassenJg(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       m_ui(std::make_unique<Ui::KlassenJg>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
