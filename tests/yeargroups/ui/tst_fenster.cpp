@@ -12,6 +12,7 @@
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -31,6 +32,7 @@ private slots:
     void klassenfensterSchreibtNurInSeinenJahrgang();
     void klassenfensterFolgtDemMenue();
     void jahrgangLoeschenOhneAktuellenJahrgang();
+    void gesperrteDatenbankBeendetNichts();
 };
 
 namespace {
@@ -467,6 +469,49 @@ void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
     QCOMPARE(Fixture::count("Jahrgaenge"), 1);
     QCOMPARE(Fixture::count("Schueler"), 1);
     QCOMPARE(Fixture::count("Kurse"), 1);
+}
+
+void TestFenster::gesperrteDatenbankBeendetNichts()
+{
+    // Another program holds the database file: every button that writes
+    // reports it; none ends the program.
+    TestEnv env;
+    Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("Jg5", "5a", "a");
+    Fixture::student("Jg5", "Abel", "Anna", "5a");
+    Jhrg = "Jg5";
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    KlassenJg *k = KlassenJg::instance();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+    tippen(ctl<QLineEdit>(k, "vonklas"), "5");
+    tippen(ctl<QLineEdit>(k, "nachKlas"), "6");
+    const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge");
+
+    WahlenDB.close();
+    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
+    QVERIFY(WahlenDB.open());
+    {
+        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
+        andere.setDatabaseName(env.dbPath());
+        QVERIFY(andere.open());
+        QSqlQuery sperre(andere);
+        QVERIFY(sperre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QList<QPair<QWidget *, const char *>> knoepfe = {
+            {k, "KlasLoesch"}, {k, "KlasSpeichern"}, {k, "KlasPlus1"}, {k, "KlLesen"}, {k, "PushButton1"},
+            {w, "SchSpeichern"}, {w, "SchLoeschen"}, {w, "FaecherSpeichern"}, {w, "JgLoeschen"}};
+        for (const auto &[fenster, name] : knoepfe) {
+            env.dialogs.clear();
+            env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
+            klick(ctl<QWidget>(fenster, name));
+            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"), qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
+        }
+        QVERIFY(sperre.exec(QStringLiteral("ROLLBACK")));
+        sperre = QSqlQuery();
+        andere.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("andere"));
+    QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge"), vorher);
 }
 
 QTEST_MAIN(TestFenster)
