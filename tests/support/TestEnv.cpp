@@ -161,6 +161,35 @@ void TestEnv::openDatabase(const QString &path, bool createTables)
 
 void TestEnv::closeDatabase() { DatabaseStage::closeConnection(); }
 
+// ---- ForeignLock ----
+
+namespace {
+const QString kForeign = QStringLiteral("fremdes_Programm");
+}
+
+ForeignLock::ForeignLock(const TestEnv &env)
+{
+    globalsModule::WahlenDB.close();
+    globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
+    if (!globalsModule::WahlenDB.open())
+        qFatal("test database could not be reopened");
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kForeign);
+    other.setDatabaseName(env.dbPath());
+    QSqlQuery lock(other);
+    if (!other.open() || !lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        qFatal("test database could not be locked");
+}
+
+ForeignLock::~ForeignLock()
+{
+    {
+        QSqlDatabase other = QSqlDatabase::database(kForeign, false);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(kForeign);
+}
+
 // ---- Fixture ----
 
 namespace Fixture {

@@ -87,6 +87,17 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Another program holds the test database: while this object lives, a
+// second connection keeps an exclusive lock on the file, and the program's
+// connection waits only 10 ms before it reports "database is locked".
+class ForeignLock {
+public:
+    explicit ForeignLock(const TestEnv &env);
+    ~ForeignLock();
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+};
+
 // Builders: insert rows as the program stores them and return the new
 // running number where there is one.
 namespace Fixture {

@@ -6,7 +6,6 @@
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -252,26 +251,13 @@ void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
     aufbauen();
     QVERIFY(JahrgangDaten::waehlen(Jg));
     const QStringList vorher = alles();
-    WahlenDB.close();
-    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
-    QVERIFY(WahlenDB.open());
     {
-        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
-        andere.setDatabaseName(env.dbPath());
-        QVERIFY(andere.open());
-        QSqlQuery sperre(andere);
-        QVERIFY(sperre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-
+        ForeignLock lock(env);
         FaecherListen::Texte t{"Lat", "Inf, Tec", "Bio, Che", "Kun, Mus", ""};
         QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Fehler);
         QCOMPARE(env.dialogs.texts().size(), 1);
         QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5\n\n"), qPrintable(env.dialogs.lastText()));
-
-        QVERIFY(sperre.exec(QStringLiteral("ROLLBACK")));
-        sperre = QSqlQuery();
-        andere.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("andere"));
     QCOMPARE(alles(), vorher);
 }
 

@@ -12,7 +12,6 @@
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
 
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -488,15 +487,8 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
     tippen(ctl<QLineEdit>(k, "nachKlas"), "6");
     const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge");
 
-    WahlenDB.close();
-    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
-    QVERIFY(WahlenDB.open());
     {
-        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
-        andere.setDatabaseName(env.dbPath());
-        QVERIFY(andere.open());
-        QSqlQuery sperre(andere);
-        QVERIFY(sperre.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ForeignLock lock(env);
         const QList<QPair<QWidget *, const char *>> knoepfe = {
             {k, "KlasLoesch"}, {k, "KlasSpeichern"}, {k, "KlasPlus1"}, {k, "KlLesen"}, {k, "PushButton1"},
             {w, "SchSpeichern"}, {w, "SchLoeschen"}, {w, "FaecherSpeichern"}, {w, "JgLoeschen"}};
@@ -504,13 +496,10 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
             env.dialogs.clear();
             env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
             klick(ctl<QWidget>(fenster, name));
-            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"), qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
+            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"),
+                     qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
         }
-        QVERIFY(sperre.exec(QStringLiteral("ROLLBACK")));
-        sperre = QSqlQuery();
-        andere.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("andere"));
     QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge"), vorher);
 }
 
