@@ -113,6 +113,7 @@ void TestEnv::resetModules()
     globalsModule::reset();
     Menus::clear();
     Drucken::reset();
+    Db::testing::failNextRollback(false);
     // The blocking model's reset belongs here as well (its tests still call
     // BlockungsMethoden::reset() in init() themselves).
     for (const auto &reset : addedResets())

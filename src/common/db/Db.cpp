@@ -237,7 +237,7 @@ void showError(const Error &e)
 }
 
 namespace testing {
-void failNextRollback() { g_failNextRollback = true; }
+void failNextRollback(bool on) { g_failNextRollback = on; }
 } // namespace testing
 
 } // namespace Db

@@ -90,8 +90,8 @@ void showError(const Error &e);
 
 namespace testing {
 // Makes the next outermost ROLLBACK fail while the transaction stays open,
-// as a busy or damaged file can; tests only.
-void failNextRollback();
+// as a busy or damaged file can (false: no longer); tests only.
+void failNextRollback(bool on = true);
 } // namespace testing
 
 } // namespace Db

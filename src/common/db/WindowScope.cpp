@@ -24,8 +24,9 @@ QString WindowScope::changeText(const QString &verb) const
            + shown + QStringLiteral(", ") + now + QLatin1Char('.');
 }
 
-ScopeGuard::ScopeGuard(QObject *window, Mode mode, std::function<void()> reload, QString hint)
-    : QObject(window), m_scope(WindowScope::current()), m_mode(mode), m_reload(std::move(reload)), m_hint(std::move(hint))
+ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload, QString hint)
+    : QObject(window), m_scope(WindowScope::current()), m_mode(mode), m_depends(depends), m_reload(std::move(reload)),
+      m_hint(std::move(hint))
 {
     setObjectName(QStringLiteral("ScopeGuard"));
     Q_ASSERT(mode == Refuse || m_reload);
@@ -51,8 +52,13 @@ void ScopeGuard::recapture() { m_scope = WindowScope::current(); }
 
 void ScopeGuard::broughtUp()
 {
-    if (m_mode == Reload && m_scope != WindowScope::current())
+    if (m_mode != Reload)
+        return;
+    const WindowScope now = WindowScope::current();
+    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art()))
         reload();
+    else
+        m_scope = now; // an area the window does not depend on is simply noted
 }
 
 ScopeGuard *ScopeGuard::of(const QObject *window)

@@ -8,7 +8,7 @@
 // each action whether the current year group is still the one it shows:
 //
 //     class KlassenJg : public QWidget {
-//         ScopeGuard m_scope{this, ScopeGuard::Reload, [this] { KlasslistUpdate(); }};
+//         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
 //         ...
 //     };
 //     void KlassenJg::KlasLoesch_Action()
@@ -25,7 +25,8 @@
 // globalsModule::art by another window is no mismatch. When the window is
 // brought up again for another year group or area (the start window's
 // buttons, the menu), Routing calls broughtUp(): a Reload window then shows
-// the new ones, a Refuse window stays as it is. Routines keep taking the
+// the new ones (the area only when it works on one), a Refuse window stays
+// as it is. Routines keep taking the
 // year group and area as arguments; nothing here opens a window.
 #include <QObject>
 #include <QString>
@@ -67,10 +68,15 @@ public:
         Refuse, // a changed year group stops every action with a message
         Reload, // ... with a message, and the window shows the current one
     };
+    // What the window's data depend on.
+    enum Depends {
+        YearGroup,        // the area plays no part (the classes window)
+        YearGroupAndArea, // the window works on one area of the year group
+    };
     // Captures the current year group and area. reload refills the window
     // for the current year group and area; a Reload guard needs it.
     // hint (Refuse): what the user can do, appended to the message.
-    ScopeGuard(QObject *window, Mode mode, std::function<void()> reload = {},
+    ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload = {},
                QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
 
     const WindowScope &scope() const { return m_scope; }
@@ -96,6 +102,7 @@ private:
 
     WindowScope m_scope;
     Mode m_mode;
+    Depends m_depends;
     std::function<void()> m_reload;
     QString m_hint;
 };

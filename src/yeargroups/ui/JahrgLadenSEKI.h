@@ -75,7 +75,7 @@ private:
     bool m_closed = false;
     // The year group whose lists and students are shown: the current one
     // at opening, then each one chosen in the window's own list.
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, {},
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;
 };

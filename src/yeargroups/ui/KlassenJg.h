@@ -48,6 +48,6 @@ private:
     // Order letter of the class in the editor, kept when the pop-up does
     // not offer it.
     QString m_gespeicherteId;
-    ScopeGuard m_scope {this, ScopeGuard::Reload, [this] { neuLaden(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { neuLaden(); }};
     static QPointer<KlassenJg> s_instance;
 };

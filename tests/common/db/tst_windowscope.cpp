@@ -26,7 +26,7 @@ void TestWindowScope::capturesAtOpening()
     Jhrg = "07";
     art = 2;
     QObject window;
-    ScopeGuard guard(&window, ScopeGuard::Refuse);
+    ScopeGuard guard(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
     Jhrg = "08";
     art = 4;
     QCOMPARE(guard.jahrgang(), QStringLiteral("07"));
@@ -73,7 +73,7 @@ void TestWindowScope::changedYearGroup()
     QObject window;
     QStringList reloadedFor;
     ScopeGuard *guard = nullptr;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), [&] { reloadedFor << guard->jahrgang(); });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroupAndArea, [&] { reloadedFor << guard->jahrgang(); });
     guard = &g;
     QVERIFY(g.check());
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -97,7 +97,7 @@ void TestWindowScope::anotherAreaIsNoMismatch()
     Jhrg = "07";
     art = 1;
     QObject window;
-    ScopeGuard g(&window, ScopeGuard::Refuse);
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
     art = 2;
     QVERIFY(g.check());
     QCOMPARE(g.art(), 1);
@@ -107,19 +107,25 @@ void TestWindowScope::anotherAreaIsNoMismatch()
 void TestWindowScope::broughtUpAgain_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("depends");
     QTest::addColumn<QString>("jahrgang"); // globals when it is brought up
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("reloads");
     QTest::addColumn<int>("areaAfter");
-    QTest::newRow("reload, same") << int(ScopeGuard::Reload) << "07" << 1 << 0 << 1;
-    QTest::newRow("reload, other area") << int(ScopeGuard::Reload) << "07" << 2 << 1 << 2;
-    QTest::newRow("reload, other year group") << int(ScopeGuard::Reload) << "08" << 1 << 1 << 1;
-    QTest::newRow("refuse keeps its own") << int(ScopeGuard::Refuse) << "08" << 2 << 0 << 1;
+    const int reload = ScopeGuard::Reload, refuse = ScopeGuard::Refuse;
+    const int withArea = ScopeGuard::YearGroupAndArea, noArea = ScopeGuard::YearGroup;
+    QTest::newRow("reload, same") << reload << withArea << "07" << 1 << 0 << 1;
+    QTest::newRow("reload, other area") << reload << withArea << "07" << 2 << 1 << 2;
+    QTest::newRow("reload, other year group") << reload << withArea << "08" << 1 << 1 << 1;
+    // A window without an area keeps what it shows (an unsaved editor too).
+    QTest::newRow("reload, other area, window without area") << reload << noArea << "07" << 2 << 0 << 2;
+    QTest::newRow("refuse keeps its own") << refuse << withArea << "08" << 2 << 0 << 1;
 }
 
 void TestWindowScope::broughtUpAgain()
 {
     QFETCH(int, mode);
+    QFETCH(int, depends);
     QFETCH(QString, jahrgang);
     QFETCH(int, area);
     QFETCH(int, reloads);
@@ -129,7 +135,7 @@ void TestWindowScope::broughtUpAgain()
     art = 1;
     QObject window;
     int reloaded = 0;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), [&] { ++reloaded; });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::Depends(depends), [&] { ++reloaded; });
     Jhrg = jahrgang;
     art = area;
     g.broughtUp();
@@ -143,7 +149,7 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
 {
     TestEnv env(false);
     QObject window;
-    ScopeGuard g(&window, ScopeGuard::Refuse, {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroup, {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
     Jhrg = "07"; // chosen in the window's own list
     g.recapture();
     QVERIFY(g.check());
