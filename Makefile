@@ -1,14 +1,25 @@
 # Set-up on a fresh Debian machine:
 #   make run    installs what is missing, builds and starts the program
 #   make test   installs what is missing, builds and runs every test
+#   make test SANITIZE=1   the same with AddressSanitizer and UBSan (build-san)
+SANITIZE    ?=
+ifeq ($(SANITIZE),1)
+BUILD       ?= build-san
+CMAKE_FLAGS += -DORDALIS_SANITIZE=ON
+else
 BUILD       ?= build
+endif
 ORDALIS_HOME ?= $(HOME)/Ordalis/Schuldaten
 JOBS        ?= $(shell nproc)
 SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
+# Everything the build, the program and the tests call. The tests' own
+# external programs are also listed in tests/support/ExternalTools.cpp,
+# and the test setup/tst_tools checks both lists against each other.
 DEBS := cmake ninja-build g++ ccache pkg-config \
         qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
-        qt6-translations-l10n fonts-liberation libbenchmark-dev
+        qt6-translations-l10n fonts-liberation libbenchmark-dev \
+        poppler-utils
 
 .PHONY: deps configure build run test bench clean
 
@@ -24,7 +35,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -44,4 +55,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench build-san

@@ -26,6 +26,8 @@ QString freeBackupPath(const QString &folder, const QDateTime &when)
     return path;
 }
 
+std::function<bool(const QFileInfo &)> folderWritable = [](const QFileInfo &folder) { return folder.isWritable(); };
+
 } // namespace Backup
 
 namespace globalsModule {
@@ -40,7 +42,7 @@ void Sicherungskopie()
                               "Ordner Sicherungskopien in den Schuldaten."));
         return;
     }
-    if (!folder.isWritable()) {
+    if (!Backup::folderWritable(folder)) {
         MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }

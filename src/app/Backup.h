@@ -1,6 +1,9 @@
 #pragma once
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
 
 namespace Backup {
 // "Ordalis(DD.MM. HH.MM).rbd" for the given moment.
@@ -8,6 +11,9 @@ QString backupName(const QDateTime &when);
 // A name in folder that does not exist yet: the backup name, or with " 2",
 // " 3", ... before ".rbd" when a backup of the same minute exists.
 QString freeBackupPath(const QString &folder, const QDateTime &when);
+// Whether copies may be written into the folder. Replaceable, so a test
+// can play a read-only folder also where it runs as root.
+extern std::function<bool(const QFileInfo &folder)> folderWritable;
 } // namespace Backup
 
 namespace globalsModule {

@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 using namespace globalsModule;
 
@@ -19,6 +22,10 @@ namespace DatabaseStage {
 namespace {
 const QString kConnection = QStringLiteral("WahlenDB");
 QSqlError g_openError;
+// The lock beside the database file: a second run that reaches the same
+// file through another temporary folder (another single-instance lock) is
+// stopped by it. Held while the connection is open.
+std::unique_ptr<QLockFile> g_dbLock;
 } // namespace
 
 bool openConnection(const QString &path)
@@ -51,12 +58,75 @@ void closeConnection()
 {
     if (WahlenDB.isValid() && WahlenDB.isOpen())
         WahlenDB.close();
+    g_dbLock.reset();
 }
+
+namespace {
+
+// What lies at a path.
+enum class Befund {
+    Fehlt,     // no file
+    Leer,      // a database without any table (a 0-byte file too)
+    Fremd,     // another program's database: tables, none of ours
+    Datenbank, // the school database
+    Unlesbar,  // no SQLite file, or damaged (g_openError tells why)
+};
+
+Befund pruefe(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return Befund::Fehlt;
+    if (!openConnection(path))
+        return Befund::Unlesbar;
+    Befund b = Befund::Leer;
+    QSqlQuery q(WahlenDB);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        g_openError = q.lastError();
+        b = Befund::Unlesbar;
+    }
+    while (b != Befund::Unlesbar && q.next()) {
+        if (Schema::isTableName(q.value(0).toString()))
+            b = Befund::Datenbank;
+        else if (b == Befund::Leer)
+            b = Befund::Fremd;
+    }
+    q = QSqlQuery();
+    closeConnection();
+    return b;
+}
+
+bool keineDatenbank(Befund b) { return b == Befund::Fehlt || b == Befund::Leer || b == Befund::Fremd; }
+
+bool sperren(const QString &path)
+{
+    g_dbLock.reset();
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
+    if (lock->tryLock(0)) {
+        g_dbLock = std::move(lock);
+        return true;
+    }
+    // A folder where no lock file can be made does not stop the start.
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void zeigeOeffnungsfehler()
+{
+    const QString code = g_openError.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : g_openError.nativeErrorCode();
+    DisplayDatabaseError(code, g_openError.databaseText().isEmpty() ? g_openError.text() : g_openError.databaseText());
+}
+
+const QString kEinrichtenFehler = QStringLiteral("Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");
+
+} // namespace
 
 bool run()
 {
     QString path = QDir::fromNativeSeparators(DBPfad);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    Befund befund = pruefe(path);
+    // A file without the program's tables (left by a crash while it was
+    // being created, or another program's) counts as no database.
+    if (keineDatenbank(befund)) {
         const QString chosen = Dialogs::service().openFile(
             QStringLiteral("Wählen Sie die Datenbank (Ordalis.rbd) oder 'Abbrechen'"), Paths::programFolder(),
             QStringLiteral("rbd (*.rbd)"));
@@ -64,10 +134,11 @@ bool run()
             path = chosen;
             DBPfad = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
             prefspeichern();
+            befund = pruefe(path);
         }
     }
 
-    if (!QFileInfo(path).isFile()) {
+    if (keineDatenbank(befund)) {
         MessageBoxSpec ask;
         ask.message = QStringLiteral("Soll eine neue Datenbank eingerichtet werden?");
         ask.actionCaption = QStringLiteral("Einrichten");
@@ -79,22 +150,43 @@ bool run()
         path = Paths::inProgramFolder(QStringLiteral("Ordalis.rbd"));
         DBPfad = QDir::toNativeSeparators(path);
         prefspeichern();
-        const bool existed = QFileInfo(path).isFile();
-        if (!openConnection(path)) {
-            MsgBox(QStringLiteral("Datenbankfehler\n\nFehler beim Einrichten der Datenbank."));
+        befund = pruefe(path);
+        if (befund == Befund::Fremd || befund == Befund::Unlesbar) {
+            // Never write the program's tables into another program's file.
+            MsgBox(kEinrichtenFehler + QStringLiteral("\n\nIm Programmordner liegt schon eine Datei „Ordalis.rbd“, "
+                                                      "die keine Wahl-Datenbank ist."));
             return false;
         }
-        if (!existed && !Schema::createTables()) {
-            // An empty file would look like a database next time: remove it
-            // and end, the error has been shown.
+    }
+    if (befund == Befund::Unlesbar) {
+        zeigeOeffnungsfehler();
+        return false;
+    }
+
+    if (!sperren(path)) {
+        MsgBox(QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"));
+        ok_ende = true;
+        return false;
+    }
+
+    if (befund != Befund::Datenbank) {
+        // Fehlt or Leer: the file is made (or filled) here.
+        const bool neu = befund == Befund::Fehlt;
+        if (!openConnection(path)) {
+            MsgBox(kEinrichtenFehler);
+            return false;
+        }
+        if (!Schema::createTables()) {
+            // A file without tables would only lead here again: a file made
+            // now goes, and the program ends; the error has been shown.
             closeConnection();
-            QFile::remove(path);
+            if (neu)
+                QFile::remove(path);
             ok_ende = true;
             return false;
         }
     } else if (!openConnection(path)) {
-        const QString code = g_openError.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : g_openError.nativeErrorCode();
-        DisplayDatabaseError(code, g_openError.databaseText().isEmpty() ? g_openError.text() : g_openError.databaseText());
+        zeigeOeffnungsfehler();
         return false;
     }
 

@@ -65,16 +65,18 @@ void load()
 
     const QString path = filePath();
     if (!QFileInfo::exists(path)) {
+        // The page-format entry keeps the menu bar's "Papierformat".
         MsgBox(QStringLiteral("Bitte den Drucker auswählen und die Druckeinstellungen sichern."));
-    } else if (extractDirectives(path)) {
-        for (std::size_t i = 1; i < gDirectives.size(); ++i)
-            if (gDirectives[i])
-                applyEntry(*gDirectives[i]);
+    } else {
+        if (extractDirectives(path))
+            for (std::size_t i = 1; i < gDirectives.size(); ++i)
+                if (gDirectives[i])
+                    applyEntry(*gDirectives[i]);
+        Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
     }
     // Captions follow the flags, also on the first start.
     Menus::setCaption(QStringLiteral("VorschauMenu"), vorschau ? QStringLiteral("Druck mit Voransicht")
                                                                : QStringLiteral("Druck ohne Voransicht"));
-    Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
 
     if (DBPfad.isEmpty())
         DBPfad = QDir::toNativeSeparators(Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")));
@@ -85,7 +87,9 @@ void load()
         QDir parent(Paths::programFolder());
         parent.cdUp();
         const QString folder = parent.filePath(QStringLiteral("Sicherungskopien"));
-        QDir().mkpath(folder);
+        if (!QDir().mkpath(folder))
+            MsgBox(QStringLiteral("Der Ordner für die Sicherungskopien konnte nicht angelegt werden:\n")
+                   + QDir::toNativeSeparators(folder));
         SicherungsPfad = QDir::toNativeSeparators(folder);
     }
 
@@ -126,8 +130,12 @@ bool extractDirectives(const QString &path)
 void prefspeichern()
 {
     QSaveFile f(Preferences::filePath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+    const QString fehler = QStringLiteral("Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert "
+                                          "werden:\n");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
         return;
+    }
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out << "#Update " << (updatesuchen ? "ja" : "nein") << '\n';
@@ -147,7 +155,8 @@ void prefspeichern()
         out << "#Seitenformat " << gThePrintSettings << '\n';
     }
     out.flush();
-    f.commit();
+    if (!f.commit())
+        MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
 }
 
 } // namespace globalsModule

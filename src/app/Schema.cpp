@@ -59,6 +59,17 @@ bool isTableName(const QString &name)
     return tableNames().contains(name, Qt::CaseInsensitive);
 }
 
+namespace {
+bool hasColumn(const QString &table, const QString &column)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (q.next())
+        if (q.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
 bool createTables()
 {
     return Db::transaction([] {
@@ -74,11 +85,14 @@ bool cleanUpAndMigrate()
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = '0'"));
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = '0' or Art is NULL"));
         Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE Art = '0' or Art is NULL"));
-        // A missing BlockZahlMax4 marks a file from before that column.
-        {
-            QSqlQuery probe(globalsModule::WahlenDB);
-            if (!probe.exec(QStringLiteral("SELECT rowid, BlockZahlMax4 FROM Jahrgaenge")))
-                Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
+        // A missing BlockZahlMax4 marks a file from before that column. Any
+        // other failure of the probe (a damaged table) is reported as such.
+        try {
+            Db::exec(QStringLiteral("SELECT rowid, BlockZahlMax4 FROM Jahrgaenge"));
+        } catch (const Db::Error &) {
+            if (hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("BlockZahlMax4")))
+                throw;
+            Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
         }
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
     });

@@ -97,21 +97,23 @@ Ergebnis speichern(Texte &texte)
         {&t.wpa2, &altA2, 5, false, {}, {}, {}, {}, {}, {}, {}},
     };
 
-    // 1. Every list is checked before anything changes.
-    if (Jhrg.isEmpty()
-        || Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?"), {Jhrg}).toInt() == 0) {
-        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
-        return Ergebnis::Abgelehnt;
-    }
-    for (Bereich &b : bereiche) {
-        b.neu = Kuerzel::codes(*b.text);
-        if (!pruefen(b))
-            return Ergebnis::Abgelehnt;
-    }
-
-    // 2. The removed codes; a code with courses is asked about now, before
-    //    the transaction begins.
+    // Every read of steps 1 and 2 may meet a locked or damaged file: it is
+    // reported and nothing changes.
     try {
+        // 1. Every list is checked before anything changes.
+        if (Jhrg.isEmpty()
+            || Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?"), {Jhrg}).toInt() == 0) {
+            MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+            return Ergebnis::Abgelehnt;
+        }
+        for (Bereich &b : bereiche) {
+            b.neu = Kuerzel::codes(*b.text);
+            if (!pruefen(b))
+                return Ergebnis::Abgelehnt;
+        }
+
+        // 2. The removed codes; a code with courses is asked about now,
+        //    before the transaction begins.
         for (Bereich &b : bereiche) {
             if (!b.mitKursen)
                 continue;
@@ -144,6 +146,16 @@ Ergebnis speichern(Texte &texte)
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return Ergebnis::Fehler;
+    }
+    // A code kept after "Abbruch" may push a list past its bound.
+    for (const Bereich &b : bereiche) {
+        if (b.neu.size() > MaxCodes) {
+            MsgBox(QStringLiteral("Eine Fächerliste kann höchstens %1 Fächer aufnehmen. Mit den Fächern, deren Kurse "
+                                  "erhalten bleiben, wären es %2. Bitte die Liste kürzen.")
+                       .arg(MaxCodes)
+                       .arg(b.neu.size()));
+            return Ergebnis::Abgelehnt;
+        }
     }
 
     // 3. One transaction for all areas.

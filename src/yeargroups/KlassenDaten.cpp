@@ -22,10 +22,7 @@ Klasse ausZeile(const QSqlQuery &q)
 }
 const char *const spalten = "SELECT KlassNummer, KlasseKurz, KlasseID, Tutor1, Tutor2, Tutor3 FROM Klassen ";
 
-qint64 hoechsteNummer()
-{
-    return Db::scalar(QStringLiteral("SELECT MAX(CAST(KlassNummer AS INTEGER)) FROM Klassen")).toLongLong();
-}
+qint64 neueNummer() { return Db::nextNumber("Klassen", "KlassNummer"); }
 } // namespace
 
 QList<Klasse> liste(const QString &jahrgang)
@@ -78,7 +75,7 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
     const bool ok = Db::transaction([&] {
         const QVariantList werte = {k.kurz, k.tutor1, k.tutor2, k.tutor3, k.id, jahrgang};
         if (editorNummer.isEmpty()) {
-            nr = hoechsteNummer() + 1;
+            nr = neueNummer();
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, Tutor1, Tutor2, Tutor3, KlasseID, Jahrgang, "
                                     "KlassNummer) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      werte + QVariantList{nr});
@@ -87,9 +84,11 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
         const qint64 alt = editorNummer.toLongLong();
         if (alt >= 0) {
             nr = alt;
+            // Only a class of this year group: a number of another one
+            // changes nothing.
             Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
-                                    "KlasseID = ?, Jahrgang = ? WHERE KlassNummer = ?"),
-                     werte + QVariantList{alt});
+                                    "KlasseID = ?, Jahrgang = ? WHERE KlassNummer = ? AND Jahrgang = ?"),
+                     werte + QVariantList{alt, jahrgang});
             return;
         }
         const QVariant rowid =
@@ -100,7 +99,7 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
             nr = -1; // nothing to change; no other row is touched
             return;
         }
-        nr = hoechsteNummer() + 1;
+        nr = neueNummer();
         Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
                                 "KlasseID = ?, Jahrgang = ?, KlassNummer = ? WHERE rowid = ?"),
                  werte + QVariantList{nr, rowid});
@@ -150,7 +149,6 @@ bool ausSchuelerdaten(const QString &jahrgang)
         QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
         while (Db::next(q))
             werte << q.value(0).toString();
-        qint64 nr = hoechsteNummer();
         for (const QString &w : werte) {
             if (w.trimmed().isEmpty())
                 continue; // students without a class make no class
@@ -161,7 +159,7 @@ bool ausSchuelerdaten(const QString &jahrgang)
                 continue;
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang, Tutor1, Tutor2, "
                                     "Tutor3) VALUES (?, ?, '', ?, '', '', '')"),
-                     {++nr, w, jahrgang});
+                     {neueNummer(), w, jahrgang});
         }
     });
 }
@@ -178,13 +176,15 @@ bool buchstabenEintragen(const QString &jahrgang)
         for (const QVariant &id : ids)
             Db::exec(QStringLiteral("UPDATE Klassen SET KlasseID = ? WHERE rowid = ?"),
                      {QString(QChar(96 + ++anzahl)), id});
+        if (anzahl > GridKlassen) {
+            const QString text = QStringLiteral("Der Jahrgang hat %1 Klassen. Die Kurstabelle der Bereiche A1/A2 kann nur "
+                                                "%2 Klassen aufnehmen; die Klassen ab dem Buchstaben \"%3\" fehlen dort.")
+                                     .arg(anzahl)
+                                     .arg(GridKlassen)
+                                     .arg(QChar(96 + GridKlassen + 1));
+            Db::afterCommit([text] { globalsModule::MsgBox(text); });
+        }
     });
-    if (ok && anzahl > GridKlassen)
-        globalsModule::MsgBox(QStringLiteral("Der Jahrgang hat %1 Klassen. Die Kurstabelle der Bereiche A1/A2 kann nur "
-                                             "%2 Klassen aufnehmen; die Klassen ab dem Buchstaben \"%3\" fehlen dort.")
-                                  .arg(anzahl)
-                                  .arg(GridKlassen)
-                                  .arg(QChar(96 + GridKlassen + 1)));
     return ok;
 }
 

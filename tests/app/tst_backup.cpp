@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace globalsModule;
 
@@ -86,15 +85,23 @@ void TestBackup::missingFolderOrDatabase()
 
 void TestBackup::readOnlyFolder()
 {
-    if (geteuid() == 0)
-        QSKIP("root may write into any folder");
     TestEnv env;
     const QString folder = makeBackupFolder(env);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // A read-only folder as the system reports it; chmod alone would not
+    // stop a test that runs as root.
+    QString asked;
+    const auto real = Backup::folderWritable;
+    Backup::folderWritable = [&](const QFileInfo &f) {
+        asked = f.absoluteFilePath();
+        return false;
+    };
     Sicherungskopie();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Backup::folderWritable = real;
+    QCOMPARE(asked, QFileInfo(folder).absoluteFilePath());
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    // The real check sees a folder the test may write to.
+    QVERIFY(Backup::folderWritable(QFileInfo(folder)));
 }
 
 QTEST_MAIN(TestBackup)

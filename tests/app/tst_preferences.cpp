@@ -5,6 +5,7 @@
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void sizeValues();
     void roundTrip();
     void missingBackupFolderIsReplaced();
+    void failuresToWriteAreReported();
     void marginRule_data();
     void marginRule();
     void pageFormatCaption_data();
@@ -45,6 +47,8 @@ static QStringList prefLines(const TestEnv &env)
 void TestPreferences::firstStartWritesDefaults()
 {
     TestEnv env(false);
+    QAction pageFormat("Papierformat"); // as the menu bar declares it
+    Menus::registerItem("DruckPageSetup", &pageFormat);
     Preferences::load();
     QCOMPARE(env.dialogs.texts(), QStringList {"Bitte den Drucker auswählen und die Druckeinstellungen sichern."});
     const QString backup = QDir(env.root()).filePath("Sicherungskopien");
@@ -56,6 +60,10 @@ void TestPreferences::firstStartWritesDefaults()
                           "#Vorschau Nein"}));
     // Captions follow the flags from the first start on.
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck ohne Voransicht"));
+    // Without a file the page-format entry keeps its caption; with a file
+    // that stores no page set-up it reads "Seitenformat".
+    QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("Papierformat"));
+    Preferences::load();
     QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("Seitenformat"));
 }
 
@@ -157,6 +165,24 @@ void TestPreferences::missingBackupFolderIsReplaced()
     Preferences::load();
     QCOMPARE(SicherungsPfad, QDir::toNativeSeparators(QDir(env.root()).filePath("Sicherungskopien")));
     QVERIFY(prefLines(env).contains("#Sichern " + SicherungsPfad));
+}
+
+void TestPreferences::failuresToWriteAreReported()
+{
+    TestEnv env(false);
+    // A file where the backup folder must go, a folder where the
+    // preferences file must go: neither can be made.
+    QFile blocker(QDir(env.root()).filePath("Sicherungskopien"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(QDir().mkpath(Preferences::filePath()));
+    Preferences::load();
+    const QStringList texts = env.dialogs.texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[0], "Der Ordner für die Sicherungskopien konnte nicht angelegt werden:\n"
+                           + QDir::toNativeSeparators(blocker.fileName()));
+    QCOMPARE(texts[1], "Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n"
+                           + QDir::toNativeSeparators(Preferences::filePath()));
 }
 
 void TestPreferences::marginRule_data()

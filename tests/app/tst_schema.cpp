@@ -10,63 +10,72 @@
 class TestSchema : public QObject {
     Q_OBJECT
 private slots:
-    void tablesMatchColumnByColumn();
+    void tables_data();
+    void tables();
+    void creationOrderAndNothingElse();
     void cleanUpRemovesBrokenRowsAndRepairsKinds();
     void migrationAddsBlockZahlMax4Once();
+    void damagedYearGroupTableIsReportedAsDamage();
 };
 
-// Column names with their declared types (lower case: SQLite reports them so).
-static QStringList columns(const QString &table)
+void TestSchema::tables_data()
 {
-    QStringList out;
-    QSqlQuery q = Db::exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (q.next())
-        out << q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString().toLower();
-    return out;
+    // One statement per table, in creation order: exactly the columns with
+    // their declared types ("integer" in small letters where it is so
+    // declared), no key, index, constraint or default.
+    QTest::addColumn<QString>("create");
+    const char *const rows[][2] = {
+        {"Jahrgaenge", "CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, JahrgFaecher VarChar, "
+                       "JahrgProfile VarChar, JahrgVS VarChar, JahrgSport VarChar, JahrgWP12 VarChar, JahrgWP34 VarChar, "
+                       "JahrgWPA1 VarChar, JahrgWPA2 VarChar, BlockZahl Integer, BlockZahl4 Integer, BlockZahlMax4 Integer, "
+                       "Stufe VarChar, NichtProfil integer)"},
+        {"Schueler", "CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar, Name VarChar, Jahrgang VarChar, "
+                     "Tutor VarChar, WostuProfil Integer, Wostu Integer, Klasse VarChar, BewFeld VarChar, Status VarChar)"},
+        {"Faecher", "CREATE TABLE Faecher (FachNummer Integer, FachKuerzel VarChar, Fachname VarChar, Art Integer, "
+                    "BewFeld Integer)"},
+        {"Lehrer", "CREATE TABLE Lehrer (LehrerNummer Integer, LehrerKuerzel VarChar, LehrerAnrede VarChar, "
+                   "LehrerTitel VarChar, LehrerName VarChar, LehrerVorname VarChar)"},
+        {"Klassen", "CREATE TABLE Klassen (KlassNummer Integer, KlasseKurz VarChar, KlasseID VarChar, Jahrgang VarChar, "
+                    "Tutor1 VarChar, Tutor2 VarChar, Tutor3 VarChar)"},
+        {"Profile", "CREATE TABLE Profile (ProfilNummer Integer, Jahrgang VarChar, ProfilName VarChar, "
+                    "ProfilKuerzel VarChar, ProfilFach1 VarChar, Pro1Stdn Integer, PF1Lehrer VarChar, ProfilFach2 VarChar, "
+                    "Pro2Stdn Integer, PF2Lehrer VarChar, ProfilFach3 VarChar, Pro3Stdn Integer, PF3Lehrer VarChar, "
+                    "ProfilFach4 VarChar, Pro4Stdn Integer, PF4Lehrer VarChar, ProfilFach5 VarChar, Pro5Stdn Integer, "
+                    "PF5Lehrer VarChar)"},
+        {"SchWahl_II", "CREATE TABLE SchWahl_II (Jahrgang VarChar, SchNummer integer, Fach VarChar, Art VarChar, "
+                       "Kursart VarChar)"},
+        {"SchWahl_I", "CREATE TABLE SchWahl_I (Jahrgang VarChar, SchNummer Integer, Art integer, Fach1 VarChar, "
+                      "R1 Integer, Fach2 VarChar, R2 Integer, Fach3 VarChar, R3 Integer, Fach4 VarChar, R4 Integer, "
+                      "BewFeld Integer)"},
+        {"SchKurse", "CREATE TABLE SchKurse (SchNummer Integer, KursNummer Integer, Jahrgang VarChar, Status Integer, "
+                     "Art Integer)"},
+        {"Kurse", "CREATE TABLE Kurse (KursNummer Integer, Jahrgang VarChar, KursKlassen Integer, Art Integer, "
+                  "KursArt VarChar, FachKuerzel VarChar, KursNr VarChar, LehrerKuerzel VarChar, Blocknummer Integer, "
+                  "KursStunden Integer, KursStatus Integer, WPNr VarChar, BewFeld Integer, KursSchZ Integer, "
+                  "StuPla VarChar, Ort VarChar, Status Integer)"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r[0]) << QString::fromLatin1(r[1]);
 }
 
-void TestSchema::tablesMatchColumnByColumn()
+void TestSchema::tables()
+{
+    QFETCH(QString, create);
+    TestEnv env;
+    const QString table = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(Db::scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).toString(), create);
+}
+
+void TestSchema::creationOrderAndNothingElse()
 {
     TestEnv env;
-    QStringList tables;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
+    QStringList order;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
     while (q.next())
-        tables << q.value(0).toString();
-    QCOMPARE(tables, Schema::tableNames());
-    QCOMPARE(columns("Jahrgaenge"),
-             QStringList({"JahrgNummer integer", "Jahrgang varchar", "JahrgFaecher varchar", "JahrgProfile varchar",
-                          "JahrgVS varchar", "JahrgSport varchar", "JahrgWP12 varchar", "JahrgWP34 varchar",
-                          "JahrgWPA1 varchar", "JahrgWPA2 varchar", "BlockZahl integer", "BlockZahl4 integer",
-                          "BlockZahlMax4 integer", "Stufe varchar", "NichtProfil integer"}));
-    QCOMPARE(columns("Schueler"),
-             QStringList({"SchNummer integer", "Vorname varchar", "Name varchar", "Jahrgang varchar", "Tutor varchar",
-                          "WostuProfil integer", "Wostu integer", "Klasse varchar", "BewFeld varchar", "Status varchar"}));
-    QCOMPARE(columns("Faecher"), QStringList({"FachNummer integer", "FachKuerzel varchar", "Fachname varchar",
-                                              "Art integer", "BewFeld integer"}));
-    QCOMPARE(columns("Lehrer"), QStringList({"LehrerNummer integer", "LehrerKuerzel varchar", "LehrerAnrede varchar",
-                                             "LehrerTitel varchar", "LehrerName varchar", "LehrerVorname varchar"}));
-    QCOMPARE(columns("Klassen"), QStringList({"KlassNummer integer", "KlasseKurz varchar", "KlasseID varchar",
-                                              "Jahrgang varchar", "Tutor1 varchar", "Tutor2 varchar", "Tutor3 varchar"}));
-    QCOMPARE(columns("Profile").size(), 19);
-    QCOMPARE(columns("Profile").at(18), QStringLiteral("PF5Lehrer varchar"));
-    QCOMPARE(columns("SchWahl_II"), QStringList({"Jahrgang varchar", "SchNummer integer", "Fach varchar",
-                                                 "Art varchar", "Kursart varchar"}));
-    QCOMPARE(columns("SchWahl_I"),
-             QStringList({"Jahrgang varchar", "SchNummer integer", "Art integer", "Fach1 varchar", "R1 integer",
-                          "Fach2 varchar", "R2 integer", "Fach3 varchar", "R3 integer", "Fach4 varchar", "R4 integer",
-                          "BewFeld integer"}));
-    QCOMPARE(columns("SchKurse"), QStringList({"SchNummer integer", "KursNummer integer", "Jahrgang varchar",
-                                               "Status integer", "Art integer"}));
-    QCOMPARE(columns("Kurse"),
-             QStringList({"KursNummer integer", "Jahrgang varchar", "KursKlassen integer", "Art integer",
-                          "KursArt varchar", "FachKuerzel varchar", "KursNr varchar", "LehrerKuerzel varchar",
-                          "Blocknummer integer", "KursStunden integer", "KursStatus integer", "WPNr varchar",
-                          "BewFeld integer", "KursSchZ integer", "StuPla varchar", "Ort varchar", "Status integer"}));
-    // The statements as written, declared types in their original spelling.
-    QCOMPARE(Db::scalar("SELECT sql FROM sqlite_master WHERE name='SchWahl_II'").toString(),
-             Schema::createStatements().at(6));
-    // No keys, indexes or constraints.
-    QCOMPARE(Db::scalar("SELECT count(*) FROM sqlite_master WHERE type='index'").toInt(), 0);
+        order << q.value(0).toString();
+    QCOMPARE(order, QStringList({"Jahrgaenge", "Schueler", "Faecher", "Lehrer", "Klassen", "Profile", "SchWahl_II",
+                                 "SchWahl_I", "SchKurse", "Kurse"}));
+    QCOMPARE(Db::scalar("SELECT count(*) FROM sqlite_master WHERE type <> 'table'").toInt(), 0);
 }
 
 void TestSchema::cleanUpRemovesBrokenRowsAndRepairsKinds()
@@ -102,8 +111,32 @@ void TestSchema::migrationAddsBlockZahlMax4Once()
     QCOMPARE(rows[0][0].toString(), QStringLiteral("2026"));
     QVERIFY(rows[0][1].isNull());
     QVERIFY(Schema::cleanUpAndMigrate()); // second start: nothing to do
-    QCOMPARE(columns("Jahrgaenge").size(), 5);
+    QCOMPARE(Db::scalar("SELECT count(*) FROM pragma_table_info('Jahrgaenge')").toInt(), 5);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestSchema::damagedYearGroupTableIsReportedAsDamage()
+{
+    TestEnv env;
+    Fixture::yearGroup("2026", "Studienstufe");
+    Fixture::subject("Deu", "Deutsch", 0);
+    const int page = Db::scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Jahrgaenge'").toInt();
+    const int pageSize = Db::scalar("PRAGMA page_size").toInt();
+    env.closeDatabase();
+    {
+        // Garbage over the table's first page.
+        QFile f(env.dbPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(qint64(page - 1) * pageSize));
+        f.write(QByteArray(pageSize, char(0x5A)));
+    }
+    env.openDatabase(env.dbPath());
+    QVERIFY(!Schema::cleanUpAndMigrate());
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains("malformed"), qPrintable(env.dialogs.lastText()));
+    QVERIFY(!env.dialogs.lastText().contains("duplicate column"));
+    // The whole clean-up was rolled back.
+    QCOMPARE(Db::scalar("SELECT Art FROM Faecher").toInt(), 0);
 }
 
 QTEST_MAIN(TestSchema)

@@ -19,6 +19,12 @@
 
 QString ScriptedDialogs::take() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
 
+void ScriptedDialogs::record(const QString &kind, const QString &text, const QString &explanation,
+                             const QStringList &buttons)
+{
+    shown.append({kind, text, explanation, buttons, Db::inTransaction()});
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;
@@ -35,37 +41,37 @@ QString ScriptedDialogs::ask(const MessageBoxSpec &anfrage)
         buttons << anfrage.alternateCaption;
     if (!anfrage.cancelCaption.isEmpty())
         buttons << anfrage.cancelCaption;
-    shown.append({QStringLiteral("ask"), anfrage.message, anfrage.explanation, buttons});
+    record(QStringLiteral("ask"), anfrage.message, anfrage.explanation, buttons);
     if (!answers.isEmpty())
         return take();
     return anfrage.cancelCaption.isEmpty() ? anfrage.actionCaption : anfrage.cancelCaption;
 }
 
-void ScriptedDialogs::msgBox(const QString &text) { shown.append({QStringLiteral("msgBox"), text, {}, {}}); }
+void ScriptedDialogs::msgBox(const QString &text) { record(QStringLiteral("msgBox"), text); }
 
-void ScriptedDialogs::showMessage(const QString &text) { shown.append({QStringLiteral("message"), text, {}, {}}); }
+void ScriptedDialogs::showMessage(const QString &text) { record(QStringLiteral("message"), text); }
 
 QString ScriptedDialogs::openFile(const QString &title, const QString &, const QString &)
 {
-    shown.append({QStringLiteral("open"), title, {}, {}});
+    record(QStringLiteral("open"), title);
     return take();
 }
 
 QString ScriptedDialogs::saveFile(const QString &title, const QString &, const QString &)
 {
-    shown.append({QStringLiteral("save"), title, {}, {}});
+    record(QStringLiteral("save"), title);
     return take();
 }
 
 QString ScriptedDialogs::chooseFolder(const QString &title, const QString &)
 {
-    shown.append({QStringLiteral("folder"), title, {}, {}});
+    record(QStringLiteral("folder"), title);
     return take();
 }
 
 QString ScriptedDialogs::inputText(const QString &title, const QString &prompt, const QString &, bool *ok)
 {
-    shown.append({QStringLiteral("input"), prompt, title, {}});
+    record(QStringLiteral("input"), prompt, title);
     const bool have = !answers.isEmpty();
     if (ok)
         *ok = have;
@@ -74,19 +80,19 @@ QString ScriptedDialogs::inputText(const QString &title, const QString &prompt, 
 
 bool ScriptedDialogs::printDialog(QPrinter &)
 {
-    shown.append({QStringLiteral("print"), {}, {}, {}});
+    record(QStringLiteral("print"), {});
     return printAnswer;
 }
 
 bool ScriptedDialogs::pageSetupDialog(QPrinter &)
 {
-    shown.append({QStringLiteral("pageSetup"), {}, {}, {}});
+    record(QStringLiteral("pageSetup"), {});
     return printAnswer;
 }
 
 QDate ScriptedDialogs::pickDate(const QDate &startMonth)
 {
-    shown.append({QStringLiteral("date"), startMonth.toString(Qt::ISODate), {}, {}});
+    record(QStringLiteral("date"), startMonth.toString(Qt::ISODate));
     return dateAnswer;
 }
 
@@ -107,6 +113,7 @@ void TestEnv::resetModules()
     globalsModule::reset();
     Menus::clear();
     Drucken::reset();
+    Db::testing::failNextRollback(false);
     // The blocking model's reset belongs here as well (its tests still call
     // BlockungsMethoden::reset() in init() themselves).
     for (const auto &reset : addedResets())
@@ -125,6 +132,12 @@ TestEnv::TestEnv(bool withDb)
 
 TestEnv::~TestEnv()
 {
+    if (checkDialogsOutsideTransactions) {
+        for (const ScriptedDialogs::Shown &s : dialogs.shown)
+            if (s.duringTransaction && !QTest::currentTestFailed())
+                QTest::qFail(qPrintable(QStringLiteral("dialog shown inside an open transaction: ") + s.text), __FILE__,
+                             __LINE__);
+    }
     closeDatabase();
     Dialogs::setService(nullptr);
     resetModules();
@@ -148,6 +161,35 @@ void TestEnv::openDatabase(const QString &path, bool createTables)
 }
 
 void TestEnv::closeDatabase() { DatabaseStage::closeConnection(); }
+
+// ---- ForeignLock ----
+
+namespace {
+const QString kForeign = QStringLiteral("fremdes_Programm");
+}
+
+ForeignLock::ForeignLock(const TestEnv &env)
+{
+    globalsModule::WahlenDB.close();
+    globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
+    if (!globalsModule::WahlenDB.open())
+        qFatal("test database could not be reopened");
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kForeign);
+    other.setDatabaseName(env.dbPath());
+    QSqlQuery lock(other);
+    if (!other.open() || !lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        qFatal("test database could not be locked");
+}
+
+ForeignLock::~ForeignLock()
+{
+    {
+        QSqlDatabase other = QSqlDatabase::database(kForeign, false);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(kForeign);
+}
 
 // ---- Fixture ----
 

@@ -17,6 +17,7 @@ public:
         QString text;        // message, title or prompt
         QString explanation; // explanation of an "ask"
         QStringList buttons; // captions of an "ask"
+        bool duringTransaction = false; // shown while a transaction was open
     };
 
     // Answers, taken in order: a button caption for ask(), a path for file
@@ -47,6 +48,8 @@ public:
 
 private:
     QString take();
+    void record(const QString &kind, const QString &text, const QString &explanation = {},
+                const QStringList &buttons = {});
 };
 
 class TestEnv {
@@ -68,6 +71,10 @@ public:
     void closeDatabase();
 
     ScriptedDialogs dialogs;
+    // A dialog shown while a transaction was open fails the test when the
+    // environment ends (the user would be told of a change that a rollback
+    // may still undo). A test that means it clears this.
+    bool checkDialogsOutsideTransactions = true;
 
     // Puts the state of every module back to its start; runs when a TestEnv
     // is made and when it ends, so no test sees what another left behind.
@@ -78,6 +85,17 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Another program holds the test database: while this object lives, a
+// second connection keeps an exclusive lock on the file, and the program's
+// connection waits only 10 ms before it reports "database is locked".
+class ForeignLock {
+public:
+    explicit ForeignLock(const TestEnv &env);
+    ~ForeignLock();
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
 };
 
 // Builders: insert rows as the program stores them and return the new

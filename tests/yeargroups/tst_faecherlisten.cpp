@@ -17,6 +17,8 @@ private slots:
     void speichern();
     void grosserBereichNachStufe();
     void entfernteCodesHinterDemDreissigsten();
+    void behalteneCodesUeberDerGrenze();
+    void gesperrteDatenbankWirdGemeldet();
 };
 
 namespace {
@@ -215,6 +217,48 @@ void TestFaecherListen::entfernteCodesHinterDemDreissigsten()
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'F35'"), 0);
     QCOMPARE(FaecherAnz[6], 39);
+}
+
+void TestFaecherListen::behalteneCodesUeberDerGrenze()
+{
+    // 76 codes typed, one removed code kept after "Abbruch": 77.
+    TestEnv env;
+    QStringList codes;
+    for (int i = 0; i < MaxCodes; ++i)
+        codes << QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0'));
+    Fixture::yearGroup(Jg, "07", {{"JahrgWP12", codes.join(", ")}});
+    Fixture::klasse(Jg, "7a", "a");
+    Fixture::course(Jg, 1, "C00", "0", "WP12");
+    QVERIFY(JahrgangDaten::waehlen(Jg));
+    const QStringList vorher = alles();
+
+    QStringList neu = codes.mid(1);
+    neu << QStringLiteral("N00");
+    env.dialogs.answers << "Abbruch";
+    FaecherListen::Texte t{neu.join(", "), "", "", "", ""};
+    QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Abgelehnt);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Eine Fächerliste kann höchstens 76 Fächer aufnehmen. Mit den Fächern, "
+                                                    "deren Kurse erhalten bleiben, wären es 77. Bitte die Liste kürzen."));
+    QCOMPARE(alles(), vorher);
+    QCOMPARE(FaecherAnz[1], MaxCodes);
+}
+
+void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
+{
+    // Another program holds the file: the save reports it and ends; it
+    // neither crashes nor changes anything.
+    TestEnv env;
+    aufbauen();
+    QVERIFY(JahrgangDaten::waehlen(Jg));
+    const QStringList vorher = alles();
+    {
+        ForeignLock lock(env);
+        FaecherListen::Texte t{"Lat", "Inf, Tec", "Bio, Che", "Kun, Mus", ""};
+        QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Fehler);
+        QCOMPARE(env.dialogs.texts().size(), 1);
+        QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5\n\n"), qPrintable(env.dialogs.lastText()));
+    }
+    QCOMPARE(alles(), vorher);
 }
 
 QTEST_MAIN(TestFaecherListen)

@@ -6,6 +6,7 @@
 #include "app/Preferences.h"
 #include "app/Backup.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/print/Drucken.h"
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
@@ -16,7 +17,7 @@
 #include <QScreen>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -35,6 +36,8 @@ App::App()
     m_frame->setObjectName(QStringLiteral("Velmora"));
     m_frame->setWindowTitle(QStringLiteral("Velmora"));
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    // Every window of the program is kept above the frame.
+    ProgramWindow::setFrame(m_frame);
     MenuBar1::build(m_frame->menuBar(), this);
     // The print module reports page-format changes; the menu shows them.
     Drucken::seitenformatAnzeigen = [](const QString &caption) {
@@ -155,8 +158,9 @@ bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &name
             empty = pe->toPlainText().isEmpty();
         else if (auto *cb = qobject_cast<QComboBox *>(w))
             empty = cb->currentText().isEmpty();
-        else if (auto *lw = qobject_cast<QListWidget *>(w))
-            empty = lw->count() == 0;
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            // Any list box: QListWidget, QTreeWidget or a view on a model.
+            empty = !view->model() || view->model()->rowCount(view->rootIndex()) == 0;
         if (empty) {
             missing = true;
             explanation += QStringLiteral("\n     - ") + names.value(i);

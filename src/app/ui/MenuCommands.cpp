@@ -136,7 +136,9 @@ void HilfeAnleitung_Action()
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Bitte ein "
+                              "Programm zum Anzeigen von PDF-Dateien einrichten."));
 }
 
 void Fenster_Action()

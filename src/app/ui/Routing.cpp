@@ -3,6 +3,7 @@
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
@@ -244,6 +245,11 @@ QWidget *bringUp(const Route &route)
     if (route.tabPage >= 0)
         if (auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("TabPanel1")))
             tabs->setCurrentIndex(route.tabPage);
+    // A window that was open already keeps its own year group and area, or
+    // shows the new ones if it reloads (its ScopeGuard decides); a window
+    // just opened has captured them.
+    if (ScopeGuard *scope = ScopeGuard::of(w))
+        scope->broughtUp();
     toFront(w);
     return w;
 }

@@ -30,8 +30,9 @@ QStringList menuRouteItems();
 // Whether the window class has an accessor bound.
 bool isBound(const QString &window);
 // Sets the globals of the route, then fetches the window through its
-// accessor and brings it to the front. Does nothing and returns nullptr
-// when the route's window is unbound.
+// accessor and brings it to the front. A window that is open already keeps
+// its own year group and area unless its ScopeGuard reloads it for the new
+// ones. Does nothing and returns nullptr when the route's window is unbound.
 QWidget *bringUp(const Route &route);
 
 // Shows a window and makes it the front window.

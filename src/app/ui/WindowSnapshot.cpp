@@ -42,8 +42,11 @@ void drawPages(QPrinter &printer, const QImage &picture, int copies)
     if (copies <= 0 || picture.isNull())
         return;
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&printer)) {
+        globalsModule::MsgBox(QStringLiteral("Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht "
+                                             "ansprechen."));
         return;
+    }
     // The painter's origin is the top-left corner of the printable area.
     const QRectF target(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     for (int i = 1; i <= copies; ++i) {

@@ -5,11 +5,40 @@
 
 #include <QSqlError>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace Db {
 
 namespace {
 int g_depth = 0;     // open transaction levels
 int g_readDepth = 0; // running read actions
+
+// Work for after the outermost commit, with the nesting level that queued it.
+struct Pending {
+    int level;
+    std::function<void()> fn;
+};
+std::vector<Pending> g_afterCommit;
+bool g_failNextRollback = false;
+
+void dropPendingAbove(int level)
+{
+    g_afterCommit.erase(std::remove_if(g_afterCommit.begin(), g_afterCommit.end(),
+                                       [level](const Pending &p) { return p.level > level; }),
+                        g_afterCommit.end());
+}
+
+void runPending()
+{
+    std::vector<Pending> todo;
+    todo.swap(g_afterCommit);
+    for (const Pending &p : todo)
+        p.fn();
+}
 
 [[noreturn]] void fail(const QSqlError &err)
 {
@@ -62,12 +91,61 @@ QVariant scalar(const QString &sql, const QVariantList &params)
 
 qint64 nextNumber(const char *table, const char *column)
 {
+    // SQLite caps the cast at the largest 64-bit number; adding one to it
+    // would wrap around and hand out a number that is already taken.
     const QString sql = QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
                             .arg(QLatin1String(column), QLatin1String(table));
-    return scalar(sql).toLongLong() + 1;
+    const qint64 hoechste = scalar(sql).toLongLong();
+    if (hoechste >= std::numeric_limits<qint64>::max())
+        throw Refused(QStringLiteral("Es kann keine neue Nummer (%1) vergeben werden: Die höchste gespeicherte Nummer "
+                                     "in der Tabelle %2 ist zu groß. Bitte die Daten prüfen.")
+                          .arg(QLatin1String(column), QLatin1String(table)));
+    return hoechste + 1;
 }
 
 bool inTransaction() { return g_depth > 0; }
+
+void afterCommit(std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    if (g_depth == 0)
+        fn();
+    else
+        g_afterCommit.push_back({g_depth, std::move(fn)});
+}
+
+namespace {
+// Rolls the outermost transaction back. When that fails and the
+// transaction is still open (a new BEGIN is refused), the connection is
+// closed and opened again, which makes SQLite discard it. Returns the
+// failure to report after the error that caused the rollback, if any.
+std::optional<Error> rollBackOuter()
+{
+    QSqlQuery q(globalsModule::WahlenDB);
+    const bool failOnPurpose = std::exchange(g_failNextRollback, false);
+    if (q.exec(failOnPurpose ? QStringLiteral("ROLLBACK TO SAVEPOINT nicht_vorhanden") : QStringLiteral("ROLLBACK")))
+        return std::nullopt;
+    const QSqlError failed = q.lastError();
+    QSqlQuery probe(globalsModule::WahlenDB);
+    if (probe.exec(QStringLiteral("BEGIN TRANSACTION"))) {
+        // Nothing was open any more: SQLite had ended the transaction itself.
+        probe.exec(QStringLiteral("ROLLBACK"));
+        return std::nullopt;
+    }
+    q = QSqlQuery();
+    probe = QSqlQuery();
+    globalsModule::WahlenDB.close();
+    const bool reopened = globalsModule::WahlenDB.open();
+    QString code = failed.nativeErrorCode();
+    if (code.isEmpty())
+        code = QStringLiteral("-1");
+    QString msg = failed.databaseText().isEmpty() ? failed.text() : failed.databaseText();
+    msg += reopened ? QStringLiteral("\n\nDie Änderungen wurden verworfen.")
+                    : QStringLiteral("\n\nDie Datenbank konnte nicht wieder geöffnet werden. Bitte das Programm neu starten.");
+    return Error(code, msg);
+}
+} // namespace
 
 bool transaction(const std::function<void()> &fn)
 {
@@ -87,30 +165,40 @@ bool transaction(const std::function<void()> &fn)
         fn();
         g_depth = level;
         run(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + sp);
-        return true;
     } catch (...) {
         g_depth = level;
-        QSqlQuery q(globalsModule::WahlenDB);
-        if (outer) {
-            q.exec(QStringLiteral("ROLLBACK"));
-        } else {
+        dropPendingAbove(level);
+        if (!outer) {
+            // The outer level rolls back as a whole, also when these fail.
+            QSqlQuery q(globalsModule::WahlenDB);
             q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
             q.exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
-            throw; // the outer action is undone as a whole
+            throw;
         }
-        if (g_readDepth > 0)
+        const std::optional<Error> rollbackFailed = rollBackOuter();
+        if (g_readDepth > 0) {
+            if (rollbackFailed)
+                showError(*rollbackFailed);
             throw; // the read action around it reports
+        }
         try {
             throw;
         } catch (const Error &e) {
             showError(e);
+        } catch (const Refused &r) {
+            globalsModule::MsgBox(r.message);
         } catch (const Cancelled &) {
         } catch (const std::exception &e) {
             globalsModule::ShowMessage(QStringLiteral("Interner Fehler: ") + QString::fromUtf8(e.what())
                                        + QStringLiteral("\n\nDie Änderungen wurden nicht gespeichert."));
         }
+        if (rollbackFailed)
+            showError(*rollbackFailed);
         return false;
     }
+    if (outer)
+        runPending();
+    return true;
 }
 
 bool read(const std::function<void()> &fn)
@@ -147,5 +235,9 @@ void showError(const Error &e)
 {
     globalsModule::DisplayDatabaseError(e.code, e.message);
 }
+
+namespace testing {
+void failNextRollback(bool on) { g_failNextRollback = on; }
+} // namespace testing
 
 } // namespace Db

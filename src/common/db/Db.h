@@ -30,6 +30,15 @@ public:
     const char *what() const noexcept override { return "cancelled"; }
 };
 
+// Thrown to refuse an action for a reason the user must hear: rolls back
+// everything and shows the German message as it stands.
+class Refused : public std::runtime_error {
+public:
+    explicit Refused(QString message)
+        : std::runtime_error(message.toStdString()), message(std::move(message)) {}
+    QString message;
+};
+
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});
@@ -43,14 +52,23 @@ bool next(QSqlQuery &q);
 QVariant scalar(const QString &sql, const QVariantList &params = {});
 // Current maximum of a numeric column plus 1 (new running numbers).
 // The table and column names are program constants, never user input.
+// Throws Refused when the maximum leaves no higher number.
 qint64 nextNumber(const char *table, const char *column);
 
 // Runs fn as one transaction (or, nested, as a savepoint). On Db::Error the
 // outermost level rolls back and shows "Datenbankfehler: ..."; an inner
 // level rolls back its savepoint and passes the error on so the outer work
 // is undone too. Returns true when fn's work was committed (or released).
+// A rollback that fails is reported too; when the transaction is still
+// open then, the connection is reopened, which discards it.
 bool transaction(const std::function<void()> &fn);
 bool inTransaction();
+
+// Runs fn once the outermost transaction has committed, at once when none
+// is open. Dropped when the work it belongs to is rolled back. For the
+// messages that announce what an action changed: they must not be shown
+// before a rollback can still undo the change.
+void afterCommit(std::function<void()> fn);
 
 // Runs a user action that only reads. A Db::Error is shown once as
 // "Datenbankfehler: ..." and false returned, unless an enclosing action
@@ -69,5 +87,11 @@ void readFailed(const Error &e);
 
 // Shows the error as the shared database-error message.
 void showError(const Error &e);
+
+namespace testing {
+// Makes the next outermost ROLLBACK fail while the transaction stays open,
+// as a busy or damaged file can (false: no longer); tests only.
+void failNextRollback(bool on = true);
+} // namespace testing
 
 } // namespace Db

@@ -136,9 +136,12 @@ bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, i
         platziert = true;
     });
     if (ok && !platziert) {
-        globalsModule::MsgBox(QStringLiteral("Schüler/in ") + Schuelername2Bl(schNr) + QStringLiteral(" wurde nicht in einen Kurs von ")
-                              + fach + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
-                              + kursArt + QStringLiteral("."));
+        // Called inside a caller's action too: told once that action is stored.
+        const QString text = QStringLiteral("Schüler/in ") + Schuelername2Bl(schNr)
+                             + QStringLiteral(" wurde nicht in einen Kurs von ") + fach
+                             + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
+                             + kursArt + QStringLiteral(".");
+        Db::afterCommit([text] { globalsModule::MsgBox(text); });
         return false;
     }
     return ok;
@@ -239,9 +242,11 @@ bool ResetKurseFach_I(const QString &fach, int area)
     if (Dialogs::service().ask(anfrage) != QLatin1String("Neu"))
         return false;
 
-    QSet<QString> gesucht;
+    // A slot may spell the code otherwise ("BIO" for "Bio"): the student is
+    // placed under the list's spelling, so no second base course appears.
+    QHash<QString, QString> gesucht;
     for (const QString &c : betroffen)
-        gesucht.insert(c.toCaseFolded());
+        gesucht.insert(c.toCaseFolded(), c);
 
     return Db::transaction([&] {
         for (const QString &c : betroffen)
@@ -259,8 +264,9 @@ bool ResetKurseFach_I(const QString &fach, int area)
             for (int s = 0; s < 4; ++s) {
                 const QString code = q.value(1 + 2 * s).toString();
                 const int rolle = q.value(2 + 2 * s).toInt();
-                if ((rolle == 1 || rolle == 2) && gesucht.contains(code.toCaseFolded()))
-                    plaetze.push_back({q.value(0).toLongLong(), code});
+                const auto listenCode = gesucht.constFind(code.toCaseFolded());
+                if ((rolle == 1 || rolle == 2) && listenCode != gesucht.constEnd())
+                    plaetze.push_back({q.value(0).toLongLong(), *listenCode});
             }
         }
         for (const Slot &s : plaetze) {
@@ -572,10 +578,11 @@ bool PruefeKurse(const QString &kursArt)
 {
     const QStringList codes = KurseSchueler::bereichsFaecher(art);
     const int area = art;
-    QStringList meldungen;
+    // Each message is shown once the outermost action is stored: a caller
+    // that rolls back afterwards announces nothing.
+    auto melden = [](const QString &text) { Db::afterCommit([text] { MsgBox(text); }); };
 
-    const bool ok = Db::transaction([&] {
-        meldungen.clear();
+    return Db::transaction([&] {
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = ''"));
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ''"));
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Art = ''"));
@@ -605,8 +612,8 @@ bool PruefeKurse(const QString &kursArt)
             std::vector<const Zeile *> gueltig;
             for (const Zeile &z : zeilen) {
                 if (z.zahl < 0 || z.zahl > 25)
-                    meldungen << QStringLiteral("Kursnr. ") + z.kursNr + QStringLiteral(" in ") + c
-                                     + QStringLiteral(" liegt nicht zwischen 0 und 25 und wurde nicht geprüft.");
+                    melden(QStringLiteral("Kursnr. ") + z.kursNr + QStringLiteral(" in ") + c
+                           + QStringLiteral(" liegt nicht zwischen 0 und 25 und wurde nicht geprüft."));
                 else
                     gueltig.push_back(&z);
             }
@@ -621,7 +628,7 @@ bool PruefeKurse(const QString &kursArt)
                 if (++zeile > 24) {
                     Db::exec(QStringLiteral("DELETE FROM Kurse WHERE rowid = ?"), {z->rowid});
                     geloescht.push_back(z->kurs);
-                    meldungen << QStringLiteral("Es gibt mehr als 24 Kurse in ") + c + QStringLiteral(", nur 24 können gespeichert werden.");
+                    melden(QStringLiteral("Es gibt mehr als 24 Kurse in ") + c + QStringLiteral(", nur 24 können gespeichert werden."));
                     continue;
                 }
                 nummern[std::size_t(z->zahl)].push_back(z);
@@ -653,8 +660,8 @@ bool PruefeKurse(const QString &kursArt)
                 } else {
                     basis = basiskursMitStundenAnlegen(c, kursArt, area);
                     ++r;
-                    meldungen << QStringLiteral("Basiskurs in ") + c
-                                     + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen.");
+                    melden(QStringLiteral("Basiskurs in ") + c
+                           + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen."));
                 }
             }
 
@@ -690,27 +697,22 @@ bool PruefeKurse(const QString &kursArt)
             };
             if (luecke && doppelt) {
                 nummerSetzen(doppelt, luecke);
-                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt");
+                melden(QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt"));
             } else if (doppelt) {
                 int h = 0;
                 for (int n = 24; n >= 1 && h == 0; --n)
                     if (!nummern[std::size_t(n)].empty())
                         h = n;
                 nummerSetzen(doppelt, h + 1);
-                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen.");
+                melden(QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen."));
             } else if (luecke) {
                 for (int k = luecke + 1; k <= 24; ++k)
                     if (!nummern[std::size_t(k)].empty())
                         nummerSetzen(nummern[std::size_t(k)].front(), k - 1);
-                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen");
+                melden(QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen"));
             }
         }
     });
-    // Announced only once the repair is stored.
-    if (ok)
-        for (const QString &m : meldungen)
-            MsgBox(m);
-    return ok;
 }
 
 } // namespace globalsModule

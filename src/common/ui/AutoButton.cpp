@@ -1,5 +1,7 @@
 #include "common/ui/AutoButton.h"
 
+#include "common/ui/Bilder.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,12 +84,13 @@ void AutoButton::Event_Open()
         emit open(this);
         return;
     }
-    enabledIcon = m_backdrop;
+    // The picture itself is marked white-transparent, for every user of a
+    // shared picture too; the normal look is that picture.
     const QImage src = m_backdrop.toImage();
+    enabledIcon = Bilder::weissDurchsichtig(m_backdrop);
     disabledIcon = QPixmap::fromImage(makeDisabledIcon(src));
     pressedIcon = QPixmap::fromImage(makePressedIcon(src));
-    if (!isEnabled())
-        setBackdrop(disabledIcon);
+    setBackdrop(isEnabled() ? enabledIcon : disabledIcon);
     emit open(this);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QIcon>
+#include <QSet>
 
 // Registers the resource file of the static library with Qt's resource
 // system; has to be called from outside any namespace.
@@ -48,6 +49,28 @@ QHash<QString, QPixmap> &pictureSlots()
     return s;
 }
 
+// The name of every loaded or marked named picture, by cache key: the
+// marked picture is still the same named picture.
+QHash<qint64, QString> &namesByKey()
+{
+    static QHash<qint64, QString> n;
+    return n;
+}
+
+// Cache keys of pictures that are marked white-transparent.
+QSet<qint64> &markedKeys()
+{
+    static QSet<qint64> m;
+    return m;
+}
+
+bool sameNamedPicture(qint64 a, qint64 b)
+{
+    const auto &n = namesByKey();
+    const auto ia = n.constFind(a);
+    return ia != n.constEnd() && n.value(b) == *ia;
+}
+
 const char *kIconKey = "ordalisBild";
 
 QPixmap load(const char *name)
@@ -64,8 +87,10 @@ QPixmap load(const char *name)
         return *it;
     QPixmap pic(fileOf(key));
     // A missing picture is looked for again next time.
-    if (!pic.isNull())
+    if (!pic.isNull()) {
         s.insert(key, pic);
+        namesByKey().insert(pic.cacheKey(), key);
+    }
     return pic;
 }
 
@@ -98,7 +123,26 @@ QPixmap byName(const QString &name)
     return QPixmap();
 }
 
-bool gleich(const QPixmap &a, const QPixmap &b) { return !a.isNull() && a.cacheKey() == b.cacheKey(); }
+bool gleich(const QPixmap &a, const QPixmap &b)
+{
+    return !a.isNull() && (a.cacheKey() == b.cacheKey() || sameNamedPicture(a.cacheKey(), b.cacheKey()));
+}
+
+QPixmap weissDurchsichtig(const QPixmap &picture)
+{
+    if (picture.isNull() || markedKeys().contains(picture.cacheKey()))
+        return picture;
+    QPixmap marked = picture;
+    marked.setMask(picture.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    markedKeys().insert(marked.cacheKey());
+    const auto name = namesByKey().constFind(picture.cacheKey());
+    if (name != namesByKey().constEnd()) {
+        const QString n = *name;
+        namesByKey().insert(marked.cacheKey(), n);
+        pictureSlots().insert(n, marked);
+    }
+    return marked;
+}
 
 void setzeIcon(QAbstractButton *button, const QPixmap &picture)
 {
@@ -113,10 +157,15 @@ bool hatIcon(const QAbstractButton *button, const QPixmap &picture)
     if (!button || picture.isNull())
         return false;
     const QVariant v = button->property(kIconKey);
-    return v.isValid() && v.toLongLong() == picture.cacheKey();
+    return v.isValid() && (v.toLongLong() == picture.cacheKey() || sameNamedPicture(v.toLongLong(), picture.cacheKey()));
 }
 
-void vergessen() { pictureSlots().clear(); }
+void vergessen()
+{
+    pictureSlots().clear();
+    namesByKey().clear();
+    markedKeys().clear();
+}
 
 #define ORDALIS_PICTURE(n) \
     QPixmap n() { return load(#n); }

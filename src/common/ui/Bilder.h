@@ -63,6 +63,13 @@ const QStringList &names();
 
 // Identity of pictures: the same loaded picture, not merely equal pixels.
 bool gleich(const QPixmap &a, const QPixmap &b);
+
+// The picture with its pure white pixels drawn transparent (the picture
+// button marks its picture so when it opens). A named picture is marked for
+// every later user: the shared picture is replaced by the marked one, which
+// gleich() and hatIcon() still take for the same picture. Marking a marked
+// picture again changes nothing.
+QPixmap weissDurchsichtig(const QPixmap &picture);
 // Sets a named picture as a button's icon and remembers which it is, so
 // hatIcon can read the state back by identity.
 void setzeIcon(QAbstractButton *button, const QPixmap &picture);

@@ -1,6 +1,8 @@
 #include "common/ui/Info.h"
 #include "ui_Info.h"
 
+#include "common/ui/ProgramWindow.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -9,7 +11,7 @@ QPointer<Info> Info::s_instance;
 Info *Info::instance()
 {
     if (!s_instance) {
-        s_instance = new Info();
+        s_instance = new Info(ProgramWindow::frame());
         s_instance->show();
         s_instance->neuZeichnen();
     }

@@ -1,4 +1,5 @@
 #include "common/ui/PrintPreview.h"
+#include "common/ui/ProgramWindow.h"
 #include "ui_PrintPreview.h"
 
 #include "common/ui/AutoButton.h"
@@ -27,7 +28,7 @@ QPointer<PrintPreview> PrintPreview::s_instance;
 PrintPreview *PrintPreview::instance()
 {
     if (!s_instance)
-        s_instance = new PrintPreview();
+        s_instance = new PrintPreview(ProgramWindow::frame());
     return s_instance;
 }
 

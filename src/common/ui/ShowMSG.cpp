@@ -1,6 +1,8 @@
 #include "common/ui/ShowMSG.h"
 #include "ui_ShowMSG.h"
 
+#include "common/ui/ProgramWindow.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -10,7 +12,7 @@ QPointer<ShowMSG> ShowMSG::s_instance;
 ShowMSG *ShowMSG::instance()
 {
     if (!s_instance) {
-        s_instance = new ShowMSG();
+        s_instance = new ShowMSG(ProgramWindow::frame());
         s_instance->show();
     }
     return s_instance;

@@ -2,11 +2,13 @@
 #include "ui_Startfenster.h"
 
 #include "start/YearGroupChoice.h"
-#include "app/ui/App.h"
 #include "app/Backup.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -51,36 +52,13 @@ QList<int> areaIndexes(const QString &array)
 
 const QColor kHighlight(0xFF, 0xFF, 0xB5);
 
-// The small red info picture of the two info icons.
-QPixmap infoPicture()
-{
-    static QPixmap pix;
-    if (pix.isNull()) {
-        pix = QPixmap(20, 20);
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x9E, 0x00, 0x00), 1));
-        p.setBrush(QColor(0xE0, 0x10, 0x10));
-        p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-        QFont f;
-        f.setPixelSize(13);
-        f.setBold(true);
-        f.setFamily(QStringLiteral("Serif"));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("i"));
-    }
-    return pix;
-}
 } // namespace
 
 Startfenster *Startfenster::instance()
 {
     if (s_instance)
         return s_instance;
-    QWidget *parent = App::instance() ? App::instance()->frame() : nullptr;
-    auto *w = new Startfenster(parent);
+    auto *w = new Startfenster(ProgramWindow::frame());
     s_instance = w;
     w->show();
     w->Event_Open();
@@ -90,8 +68,7 @@ Startfenster *Startfenster::instance()
 Startfenster *Startfenster::existing() { return s_instance; }
 
 Startfenster::Startfenster(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       ui(new Ui::Startfenster)
 {
     ui->setupUi(this);
@@ -117,8 +94,8 @@ Startfenster::Startfenster(QWidget *parent)
     }
     Rectangle1 = ControlArray<QFrame>(this, QStringLiteral("Rectangle1"), 1, 6);
 
-    InfoKomp11111->setPixmap(infoPicture());
-    InfoKomp1111->setPixmap(infoPicture());
+    InfoKomp11111->setPixmap(Bilder::InfominiRot2());
+    InfoKomp1111->setPixmap(Bilder::InfominiRot2());
     InfoKomp11111->installEventFilter(this);
     InfoKomp1111->installEventFilter(this);
 
@@ -128,6 +105,7 @@ Startfenster::Startfenster(QWidget *parent)
     connect(PEnde1, &QPushButton::clicked, this, &Startfenster::PEnde1_Action);
     connect(PEnde, &QPushButton::clicked, this, &Startfenster::PEnde_Action);
     connect(DatKontrolle, &QPushButton::clicked, this, &Startfenster::DatKontrolle_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &Startfenster::JgListupdate);
 }
 
 Startfenster::~Startfenster()

@@ -41,7 +41,8 @@ public:
     // The button array of that name (an empty one for an unknown name).
     const ControlArray<QPushButton> &buttonArray(const QString &name) const;
 
-    // Refills the year-group list (also called by other windows).
+    // Refills the year-group list (also whenever ProgramSignals tells that
+    // year groups changed).
     void JgListupdate();
     void ButtonEnable(bool enabled);
     void ButtonEnableSEKI();

@@ -7,12 +7,13 @@
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "app/Menus.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
-#include "start/ui/Startfenster.h"
 #include "ui_JahrgLadenSEKI.h"
 
 #include <QCloseEvent>
@@ -67,14 +68,14 @@ JahrgLadenSEKI *JahrgLadenSEKI::existing() { return s_instance.data(); }
 JahrgLadenSEKI *JahrgLadenSEKI::instance()
 {
     if (!s_instance) {
-        s_instance = new JahrgLadenSEKI;
+        s_instance = new JahrgLadenSEKI(ProgramWindow::frame());
         s_instance->show();
     }
     return s_instance.data();
 }
 
 JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       m_ui(std::make_unique<Ui::JahrgLadenSEKI>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,6 +126,8 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     connect(m_ui->SchSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::SchSpeichern_Action);
     connect(m_ui->FaecherSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::FaecherSpeichern_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &JahrgLadenSEKI::AusgangWin_Action);
+
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenSEKI::JgListUpdate);
 
     // The controls open first, then the window.
     JgList_Open();
@@ -279,7 +282,7 @@ void JahrgLadenSEKI::JgList_Change()
         const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
         if (!a)
             return;
-        m_gezeigt = a->jahrgang;
+        m_scope.recapture(); // the window's own choice is current now
         m_ui->JgNummer->setText(QString::number(a->nummer));
         m_ui->JgBezeichnung->setText(a->jahrgang);
         m_ui->JgNeu->setVisible(SEKI);
@@ -319,18 +322,9 @@ void JahrgLadenSEKI::JgNeu_Action()
 
 void JahrgLadenSEKI::FaecherSpeichern_Action() { FaecherBereicheSpeichern(); }
 
-bool JahrgLadenSEKI::zeigtAktuellenJahrgang()
-{
-    if (m_gezeigt == Jhrg)
-        return true;
-    MsgBox(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden. Bitte den Jahrgang in der Liste "
-                          "erneut auswählen."));
-    return false;
-}
-
 void JahrgLadenSEKI::FaecherBereicheSpeichern()
 {
-    if (!zeigtAktuellenJahrgang())
+    if (!m_scope.check())
         return;
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
@@ -359,7 +353,14 @@ void JahrgLadenSEKI::JgLoeschen_Action()
     JgLoeschen(name);
 }
 
-void JahrgLadenSEKI::JgLoeschen() { JgLoeschen(Jhrg); }
+void JahrgLadenSEKI::JgLoeschen()
+{
+    // Without a current year group there is nothing to delete (the rows
+    // whose year group is empty belong to none).
+    if (Jhrg.isEmpty())
+        return;
+    JgLoeschen(Jhrg);
+}
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
@@ -368,13 +369,12 @@ void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
     // No window may go on writing to the deleted year group.
     if (Jhrg == jahrgang)
         Jhrg.clear();
-    if (m_gezeigt == jahrgang)
-        m_gezeigt.clear();
+    if (m_scope.jahrgang() == jahrgang)
+        m_scope.recapture();
     m_ui->JgBezeichnung->clear();
-    JgListUpdate();
     m_ui->SchList->clear();
-    if (Startfenster *s = Startfenster::existing())
-        s->JgListupdate();
+    // Every list of year groups, this window's own too, follows.
+    emit ProgramSignals::instance().yearGroupsChanged();
 }
 
 void JahrgLadenSEKI::SchImport_Action() {}
@@ -387,7 +387,7 @@ void JahrgLadenSEKI::SchUpdate()
 {
     QSignalBlocker block(m_ui->SchList);
     m_ui->SchList->clear();
-    for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(Jhrg))
+    for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
         m_ui->SchList->addTopLevelItem(new SchuelerZeile(s));
     m_ui->Anzahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
     m_ui->SchNummer->clear();
@@ -411,7 +411,7 @@ void JahrgLadenSEKI::SchList_Change()
         m_ui->Status->setChecked(false);
         return;
     }
-    const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), Jhrg);
+    const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), m_scope.jahrgang());
     if (!s)
         return;
     m_ui->SchName->setText(s->name);
@@ -440,7 +440,7 @@ void JahrgLadenSEKI::SchSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    if (!zeigtAktuellenJahrgang())
+    if (!m_scope.check())
         return;
     SchuelerDaten::Schueler s;
     s.name = m_ui->SchName->text();
@@ -449,16 +449,18 @@ void JahrgLadenSEKI::SchSpeichern_Action()
     s.tutor = m_ui->SchTutor1->text();
     s.status = m_ui->Status->isChecked();
     if (m_ui->SchNummer->text().isEmpty()) {
-        SchuelerDaten::neu(Jhrg, s);
+        SchuelerDaten::neu(m_scope.jahrgang(), s);
     } else {
         s.nummer = m_ui->SchNummer->text().toLongLong();
-        SchuelerDaten::aendern(Jhrg, s);
+        SchuelerDaten::aendern(m_scope.jahrgang(), s);
     }
     SchUpdate();
 }
 
 void JahrgLadenSEKI::SchLoeschen_Action()
 {
+    if (!m_scope.check())
+        return;
     if (!ConfirmDelete(QStringLiteral(" der Schüler")))
         return;
     QList<qint64> nummern;
@@ -470,4 +472,4 @@ void JahrgLadenSEKI::SchLoeschen_Action()
     SchUpdate();
 }
 
-void JahrgLadenSEKI::KlassID() { SchuelerDaten::klassID(Jhrg); }
+void JahrgLadenSEKI::KlassID() { SchuelerDaten::klassID(m_scope.jahrgang()); }

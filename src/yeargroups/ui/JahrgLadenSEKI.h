@@ -1,6 +1,8 @@
 #pragma once
 // The lower-secondary year-group window: year groups, the subject lists of
 // their choice areas and their students.
+#include "common/db/WindowScope.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -24,12 +26,15 @@ public:
     // Members of the label sets, by index; null for an index the set lacks.
     QLabel *SEK_IText(int index) const;
     QLabel *Label2(int index) const;
+    // The year group whose lists and students the window shows.
+    const WindowScope &scope() const { return m_scope.scope(); }
 
     // Window methods used by other windows (the year-group import).
     void SchUpdate();
     void JgListUpdate();
-    // Deletes the year group (default: the current one) and resets the
-    // parts of the window that showed it. Asks nothing.
+    // Deletes the year group (default: the current one; none when no year
+    // group is current) and resets the parts of the window that showed it.
+    // Asks nothing.
     void JgLoeschen(const QString &jahrgang);
     void JgLoeschen();
     void FaecherBereicheSpeichern();
@@ -64,13 +69,13 @@ private:
     void JgList_Open();
     void KlasseStufe_Open();
     void InfoKomp1111_MouseDown();
-    // False (with a message) when another window has made a different year
-    // group current since this window showed its own.
-    bool zeigtAktuellenJahrgang();
 
     std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
     std::array<QLabel *, 6> m_sekIText{};
     bool m_closed = false;
-    QString m_gezeigt; // the year group whose lists and students are shown
+    // The year group whose lists and students are shown: the current one
+    // at opening, then each one chosen in the window's own list.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
+                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;
 };

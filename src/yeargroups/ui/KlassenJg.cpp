@@ -5,7 +5,9 @@
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
 #include "common/db/Db.h"
+#include "common/db/WindowScope.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
@@ -23,14 +25,14 @@ KlassenJg *KlassenJg::existing() { return s_instance.data(); }
 KlassenJg *KlassenJg::instance()
 {
     if (!s_instance) {
-        s_instance = new KlassenJg;
+        s_instance = new KlassenJg(ProgramWindow::frame());
         s_instance->show();
     }
     return s_instance.data();
 }
 
 KlassenJg::KlassenJg(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, ProgramWindow::flags()),
       m_ui(std::make_unique<Ui::KlassenJg>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,8 +73,17 @@ void KlassenJg::KlasslistUpdate()
 {
     QSignalBlocker block(m_ui->KlassLibo);
     m_ui->KlassLibo->clear();
-    for (const KlassenDaten::Klasse &k : KlassenDaten::liste(Jhrg))
+    for (const KlassenDaten::Klasse &k : KlassenDaten::liste(m_scope.jahrgang()))
         m_ui->KlassLibo->addTopLevelItem(new QTreeWidgetItem(QStringList{k.kurz, KlassenDaten::tutoren(k)}));
+}
+
+void KlassenJg::neuLaden()
+{
+    // Shown anew for the current year group, as if just opened.
+    ClearKlass();
+    m_gespeicherteId.clear();
+    m_ui->PopupID->setCurrentIndex(0);
+    KlasslistUpdate();
 }
 
 void KlassenJg::ClearKlass()
@@ -89,7 +100,7 @@ void KlassenJg::KlassLibo_Change()
     if (sel.isEmpty())
         return;
     ClearKlass();
-    const auto k = KlassenDaten::finde(Jhrg, sel.first()->text(0));
+    const auto k = KlassenDaten::finde(m_scope.jahrgang(), sel.first()->text(0));
     if (!k)
         return;
     m_ui->KlasID->setText(QString::number(k->nummer));
@@ -126,6 +137,8 @@ void KlassenJg::KlasNeu_Action()
 
 void KlassenJg::KlasSpeichern_Action()
 {
+    if (!m_scope.check())
+        return;
     if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
         return;
     KlassenDaten::Klasse k;
@@ -134,7 +147,7 @@ void KlassenJg::KlasSpeichern_Action()
     k.tutor2 = m_ui->Tut2->text();
     k.tutor3 = m_ui->Tut3->text();
     k.id = m_ui->PopupID->currentIndex() < 0 ? m_gespeicherteId : m_ui->PopupID->currentText();
-    const auto nr = KlassenDaten::speichern(Jhrg, m_ui->KlasID->text(), k);
+    const auto nr = KlassenDaten::speichern(m_scope.jahrgang(), m_ui->KlasID->text(), k);
     // The editor now stands for the row it wrote, so a second save changes it.
     if (nr && *nr > 0)
         m_ui->KlasID->setText(QString::number(*nr));
@@ -143,42 +156,50 @@ void KlassenJg::KlasSpeichern_Action()
 
 void KlassenJg::KlasLoesch_Action()
 {
+    if (!m_scope.check())
+        return;
     if (!ConfirmDelete(QStringLiteral(" die Klasse ")))
         return;
     const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
     if (sel.isEmpty())
         return;
-    KlassenDaten::loeschen(Jhrg, sel.first()->text(0));
+    KlassenDaten::loeschen(m_scope.jahrgang(), sel.first()->text(0));
     KlasslistUpdate();
 }
 
 void KlassenJg::KlasPlus1_Action()
 {
+    if (!m_scope.check())
+        return;
     const QString von = m_ui->vonklas->text();
     const QString nach = m_ui->nachKlas->text();
     if (von.isEmpty() || nach.isEmpty()) {
         MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
         return;
     }
-    KlassenDaten::umbenennen(Jhrg, von, nach);
+    KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach);
     SuchKlassen();
     KlasslistUpdate();
 }
 
 void KlassenJg::KlLesen_Action()
 {
-    KlassenDaten::ausSchuelerdaten(Jhrg);
+    if (!m_scope.check())
+        return;
+    KlassenDaten::ausSchuelerdaten(m_scope.jahrgang());
     KlasslistUpdate();
 }
 
 void KlassenJg::PushButton1_Action()
 {
+    if (!m_scope.check())
+        return;
     MessageBoxSpec anfrage;
     anfrage.message = QStringLiteral("Sollen die Ordnungsbuchstaben neu eingetragen werden?");
     anfrage.actionCaption = QStringLiteral("Eintragen");
     anfrage.cancelCaption = QStringLiteral("Abbruch");
     if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
         return;
-    if (KlassenDaten::buchstabenEintragen(Jhrg))
+    if (KlassenDaten::buchstabenEintragen(m_scope.jahrgang()))
         SuchKlassen();
 }

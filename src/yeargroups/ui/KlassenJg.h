@@ -1,6 +1,10 @@
 #pragma once
-// The classes window: the classes of the current year group with their
-// order letters and class teachers.
+// The classes window: the classes of the year group that was current when
+// it opened, with their order letters and class teachers. When another year
+// group has been chosen meanwhile, an action is refused with a message and
+// the window shows the classes of the current year group instead.
+#include "common/db/WindowScope.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +25,8 @@ public:
 
     void KlasslistUpdate();
     void ClearKlass();
+    // The year group and area the window works on.
+    const WindowScope &scope() const { return m_scope.scope(); }
 
 
 public slots:
@@ -36,10 +42,12 @@ public slots:
 private:
     explicit KlassenJg(QWidget *parent = nullptr);
     void Event_Open();
+    void neuLaden();
 
     std::unique_ptr<Ui::KlassenJg> m_ui;
     // Order letter of the class in the editor, kept when the pop-up does
     // not offer it.
     QString m_gespeicherteId;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { neuLaden(); }};
     static QPointer<KlassenJg> s_instance;
 };

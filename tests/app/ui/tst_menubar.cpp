@@ -8,6 +8,7 @@
 #include "common/db/globalsModule.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMainWindow>
@@ -48,34 +49,92 @@ void TestMenuBar::menusEntriesAndShortcuts()
     TestEnv env(false);
     App app;
     QMenuBar *bar = app.frame()->menuBar();
-    QStringList captions;
-    for (QAction *a : bar->actions())
-        captions << a->text();
-    QCOMPARE(captions, QStringList({"Jahrgang, Dateien", "Wahlen I: Bereiche 1, 2", "Alternativw.: Bereich A1/A2",
-                                    "Wahlen II", "Sportwahl", "Einstellungen ...", "Hilfe"}));
+
+    // The seven menus and their 55 entries in bar order (submenu entries
+    // right after their submenu): name, kind, caption, shortcut.
+    struct Row {
+        const char *name, *kind, *caption, *shortcut;
+    };
+    const Row expected[] = {
+        {"FileMenu", "menu", "Jahrgang, Dateien", ""},
+        {"AblageJahrgangsdaten0", "entry", "Startfenster", ""},
+        {"UntitledSeparator30", "separator", "", ""},
+        {"JgKlassen", "entry", "Klassen", ""},
+        {"JahrgangLehrer", "entry", "Lehrer", ""},
+        {"UntitledSeparator3", "separator", "", ""},
+        {"Faecher", "entry", "Fächer, Profile", ""},
+        {"UntitledSeparator4", "separator", "", ""},
+        {"FileQuit", "entry", "&Ende", "Ctrl+Q"},
+        {"AppleAboutWahlen", "entry", "Über \"Ordalis\"", ""},
+        {"Ordalis", "menu", "Wahlen I: Bereiche 1, 2", ""},
+        {"SchWahl_I", "entry", "Eingabe der Wahl 1", ""},
+        {"Schwahl34", "entry", "Eingabe der Wahl 2", ""},
+        {"UntitledSeparator9", "separator", "", ""},
+        {"KurseFaecher12", "entry", "Fächer / Kurse", ""},
+        {"Ersatz12", "entry", "Ersatzwahlen", ""},
+        {"Blockung12", "entry", "Blockung", "Ctrl+B"},
+        {"UntitledSeparator1", "separator", "", ""},
+        {"Auswertung12", "entry", "Auswertung / Drucken", "Ctrl+A"},
+        {"MndlAbitur", "menu", "Alternativw.: Bereich A1/A2", ""},
+        {"SchwahlA", "entry", "Fächerwahl", ""},
+        {"UntitledSeparator7", "separator", "", ""},
+        {"KuKlaA1", "entry", "Kurse und Klassen: A1", ""},
+        {"KuKlaA2", "entry", "Kurse und Klassen: A2", ""},
+        {"Kurslist", "entry", "Kurse - Schüler", ""},
+        {"UntitledSeparator", "separator", "", ""},
+        {"AuswertungA", "entry", "Auswertung / Drucken", ""},
+        {"BereichIIMenu", "menu", "Wahlen II", ""},
+        {"SchWahl_II", "entry", "Eingabe der Wahl", ""},
+        {"UntitledSeparator8", "separator", "", ""},
+        {"KurseFaecher14", "entry", "Fächer / Kurse", ""},
+        {"Blockung14", "entry", "Blockung", ""},
+        {"UntitledSeparator0", "separator", "", ""},
+        {"Auswertung14", "entry", "Auswertung / Drucken", ""},
+        {"TauschTab", "entry", "Blocktauschtabelle", ""},
+        {"Wahlpflichbereich34Menu", "menu", "Sportwahl", ""},
+        {"Sport", "entry", "Eingabe der Sportwahl", ""},
+        {"UntitledSeparator10", "separator", "", ""},
+        {"KurseFaecher34", "entry", "Fächer / Kurse", ""},
+        {"Ersatz34", "entry", "Ersatzwahlen", ""},
+        {"Blockung34", "entry", "Blockung", ""},
+        {"UntitledSeparator11", "separator", "", ""},
+        {"Auswertung34", "entry", "Wahlauswertung / Drucken", ""},
+        {"Schrift", "menu", "Einstellungen ...", ""},
+        {"VorschauMenu", "entry", "Druck mit Voransicht", ""},
+        {"SchriftFonts", "submenu", "Fonts", ""},
+        {"FontsFont", "entry", "Font", ""},
+        {"FontGroesse", "submenu", "Fontgröße", ""},
+        {"FSize", "entry", "9", ""},
+        {"DruckPageSetup", "entry", "Papierformat", ""},
+        {"UntitledSeparator5", "separator", "", ""},
+        {"PrefsSpeichern", "entry", "Druckeinstellungen speichern", ""},
+        {"UntitledSeparator6", "separator", "", ""},
+        {"BildschSpeichern", "entry", "Fenster speichern", ""},
+        {"BildschDruck", "entry", "Fenster drucken", ""},
+        {"Fenster", "entry", "Fenster schließen", "Ctrl+W"},
+        {"UntitledSeparator2", "separator", "", ""},
+        {"Updatesuche", "entry", "", ""}, // blank until start-up names it
+        {"HilfeMenu", "menu", "Hilfe", ""},
+        {"HilfeAnleitung", "entry", "Bedienungsanleitung", ""},
+        {"HilfenachUpdatesuchen", "entry", "nach Update suchen", ""},
+        {"Neues", "entry", "Neues vom Programm", ""},
+    };
+    QStringList want;
+    for (const Row &r : expected)
+        want << QStringList {r.name, r.kind, QString::fromUtf8(r.caption), r.shortcut}.join(" | ");
+
+    QStringList have;
     QList<QAction *> all;
     collect(bar->actions(), all);
-    QCOMPARE(all.size(), 62);
-    int separators = 0;
-    QStringList shortcuts;
     for (QAction *a : all) {
-        separators += a->isSeparator();
-        if (!a->shortcut().isEmpty())
-            shortcuts << a->objectName() + QLatin1Char('=') + a->shortcut().toString();
+        const QString kind = bar->actions().contains(a) ? "menu" : a->isSeparator() ? "separator" : a->menu() ? "submenu" : "entry";
+        have << QStringList {a->objectName(), kind, a->text(), a->shortcut().toString()}.join(" | ");
         QVERIFY(a->isVisible());
+        QVERIFY(!a->isCheckable());
     }
-    QCOMPARE(separators, 14);
-    QCOMPARE(shortcuts, QStringList({"FileQuit=Ctrl+Q", "Blockung12=Ctrl+B", "Auswertung12=Ctrl+A", "Fenster=Ctrl+W"}));
+    QCOMPARE(have, want);
+    QCOMPARE(all.size(), 62);
 
-    QStringList fileMenu;
-    for (QAction *a : Menus::item("FileMenu")->menu()->actions())
-        fileMenu << a->text();
-    QCOMPARE(fileMenu, QStringList({"Startfenster", "", "Klassen", "Lehrer", "", "Fächer, Profile", "", "&Ende",
-                                    "Über \"Ordalis\""}));
-    // The update item is blank until start-up names it.
-    QCOMPARE(Menus::caption("Updatesuche"), QString());
-    QCOMPARE(Menus::item("FontsFont", 0)->text(), QStringLiteral("Font"));
-    QCOMPARE(Menus::item("FSize", 0)->text(), QStringLiteral("9"));
     QCOMPARE(Menus::item("FSize", 1), nullptr);
     // Captions set by name show in the bar at once.
     Menus::setCaption("FileMenu", "Jahrgang 09a");
@@ -187,6 +246,15 @@ void TestMenuBar::manualMissingIsReported()
     QVERIFY(MenuCommands::run("HilfeAnleitung"));
     QCOMPARE(env.dialogs.texts(),
              QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."}));
+    // The manual is there, but the system cannot open it (the test platform
+    // opens no documents): that is said too.
+    QFile manual(QDir(env.programFolder()).filePath("WP-Ordalis.pdf"));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    env.dialogs.clear();
+    QVERIFY(MenuCommands::run("HilfeAnleitung"));
+    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
+                                               "Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."}));
 }
 
 void TestMenuBar::pageFormatShowsInCaptionAndIsStored()

@@ -4,6 +4,7 @@
 #include "app/ui/Routing.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include <QtTest>
 
@@ -18,6 +19,7 @@ private slots:
     void menuCommands();
     void unboundWindowDoesNothing();
     void startWindowCommandBringsBackAClosedWindow();
+    void openWindowKeepsItsOwnArea();
 };
 
 namespace {
@@ -213,6 +215,24 @@ void TestRouting::startWindowCommandBringsBackAClosedWindow()
     Startfenster *second = Startfenster::existing();
     QVERIFY(second && second != first.data() && second->isVisible());
     delete second;
+}
+
+void TestRouting::openWindowKeepsItsOwnArea()
+{
+    // The year-group window is open for area 1/2; the button of area 3/4
+    // brings the same window to the front, which goes on with its own
+    // area, while the area for the next window is 2.
+    TestEnv env;
+    setStage("lower");
+    QWidget *w = Routing::bringUp(Routing::buttonRoute("faecherDef", 1));
+    auto *j = qobject_cast<JahrgLadenSEKI *>(w);
+    QVERIFY(j);
+    QCOMPARE(j->scope().art(), 1);
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("faecherDef", 2)), w);
+    QCOMPARE(art, 2);
+    QCOMPARE(j->scope().art(), 1);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    delete w;
 }
 
 QTEST_MAIN(TestRouting)

@@ -1,3 +1,4 @@
+#include "support/ExternalTools.h"
 #include "support/TestEnv.h"
 
 #include "app/ui/App.h"
@@ -14,7 +15,6 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -44,10 +44,10 @@ public:
 
 int pdfPages(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished();
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+    const ExternalTools::Result r = ExternalTools::run(QStringLiteral("pdfinfo"), {path});
+    if (!r.ok)
+        qWarning("%s", qPrintable(r.error));
+    for (const QByteArray &line : r.output.split('\n'))
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     return -1;
@@ -138,7 +138,9 @@ void TestSnapshot::copiesGiveOnePageEachFilledEdgeToEdge()
     QCOMPARE(pdfPages(pdf), 2);
 
     // The picture reaches both edges of the printable area and its full height.
-    QProcess::execute("pdftoppm", {"-png", "-r", "20", "-f", "1", "-l", "1", pdf, QDir(env.root()).filePath("s")});
+    const ExternalTools::Result png =
+        ExternalTools::run("pdftoppm", {"-png", "-r", "20", "-f", "1", "-l", "1", pdf, QDir(env.root()).filePath("s")});
+    QVERIFY2(png.ok, qPrintable(png.error));
     const QStringList pngs = QDir(env.root()).entryList({"s*.png"});
     QCOMPARE(pngs.size(), 1);
     const QImage page(QDir(env.root()).filePath(pngs.first()));
@@ -173,6 +175,17 @@ void TestSnapshot::copiesGiveOnePageEachFilledEdgeToEdge()
         WindowSnapshot::drawPages(printer, picture, 0);
     }
     QVERIFY(!QFile::exists(none));
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A printer that cannot be started is reported.
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(env.root()).filePath("fehlt/seiten.pdf"));
+        WindowSnapshot::drawPages(printer, picture, 1);
+    }
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht ansprechen."});
 }
 
 QTEST_MAIN(TestSnapshot)

@@ -25,6 +25,10 @@ private slots:
     void refusedCreationEndsWithoutBackupQuestion();
     void storedPathMissingAsksForFile();
     void damagedFileIsReported();
+    void fileWithoutProgramTablesCountsAsNoDatabase_data();
+    void fileWithoutProgramTablesCountsAsNoDatabase();
+    void failedCreationEndsWithTheBackupQuestion();
+    void databaseFileLockedByAnotherRun();
     void secondInstanceStops();
     void fullStartAndQuitWithBackup();
 };
@@ -140,6 +144,98 @@ void TestStartup::damagedFileIsReported()
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
     QCOMPARE(f.size(), 4096); // the file is left as it was
+}
+
+void TestStartup::fileWithoutProgramTablesCountsAsNoDatabase_data()
+{
+    QTest::addColumn<QString>("file");    // below the test root
+    QTest::addColumn<bool>("foreign");    // another program's tables in it
+    QTest::addColumn<bool>("created");    // the school database is there afterwards
+    QTest::newRow("0-byte file left by a crash") << "prog/Ordalis.rbd" << false << true;
+    QTest::newRow("other program's database elsewhere") << "fremd.rbd" << true << true;
+    // Einrichten must not write the program's tables into a foreign file.
+    QTest::newRow("other program's database in its place") << "prog/Ordalis.rbd" << true << false;
+}
+
+void TestStartup::fileWithoutProgramTablesCountsAsNoDatabase()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, foreign);
+    QFETCH(bool, created);
+    TestEnv env(false);
+    const QString path = QDir(env.root()).filePath(file);
+    if (foreign) {
+        env.openDatabase(path, false);
+        Db::exec("CREATE TABLE Adressen (Name VarChar)");
+        env.closeDatabase();
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    DBPfad = QDir::toNativeSeparators(path);
+    env.dialogs.answers << "" << "Einrichten";
+    QCOMPARE(DatabaseStage::run(), created);
+    QCOMPARE(env.dialogs.shown.size(), created ? 2 : 3);
+    QCOMPARE(env.dialogs.shown[0].kind, QStringLiteral("open"));
+    QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Soll eine neue Datenbank eingerichtet werden?"));
+    if (created) {
+        QCOMPARE(DBPfad, QDir::toNativeSeparators(env.dbPath()));
+        QCOMPARE(tables(), Schema::tableNames());
+    } else {
+        QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler\n\nFehler beim Einrichten der Datenbank."));
+        QVERIFY(!ok_ende); // the closing event still asks its question
+    }
+    DatabaseStage::closeConnection();
+    if (foreign) {
+        // The foreign file is left as it was.
+        env.openDatabase(path, false);
+        QCOMPARE(tables(), QStringList {"Adressen"});
+    }
+}
+
+void TestStartup::failedCreationEndsWithTheBackupQuestion()
+{
+    TestEnv env(false);
+    // Something that is not a file stands where the new database must go.
+    QVERIFY(QDir().mkpath(env.dbPath()));
+    Preferences::load();
+    env.dialogs.clear();
+    env.dialogs.answers << "" << "Einrichten";
+    QVERIFY(!DatabaseStage::run());
+    QCOMPARE(env.dialogs.texts(), QStringList({"Soll eine neue Datenbank eingerichtet werden?",
+                                               "Datenbankfehler\n\nFehler beim Einrichten der Datenbank."}));
+    QVERIFY(!ok_ende);
+    QVERIFY(!WahlenDB.isOpen());
+    // The new path was stored before the creation was tried.
+    QFile pref(Preferences::filePath());
+    QVERIFY(pref.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(pref.readAll()).contains("#DB " + QDir::toNativeSeparators(env.dbPath())));
+}
+
+void TestStartup::databaseFileLockedByAnotherRun()
+{
+    TestEnv env(false);
+    env.openDatabase(env.dbPath());
+    env.closeDatabase();
+    DBPfad = env.dbPath();
+    // Another run holds the database (its single-instance lock lay in
+    // another temporary folder).
+    {
+        QLockFile other(env.dbPath() + ".lock");
+        QVERIFY(other.tryLock(0));
+        QVERIFY(!DatabaseStage::run());
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {"Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"});
+        QVERIFY(ok_ende);
+        QVERIFY(!WahlenDB.isOpen());
+    }
+    // Held from the start until the connection closes.
+    ok_ende = false;
+    QVERIFY(DatabaseStage::run());
+    QLockFile second(env.dbPath() + ".lock");
+    QVERIFY(!second.tryLock(0));
+    DatabaseStage::closeConnection();
+    QVERIFY(second.tryLock(0));
 }
 
 void TestStartup::secondInstanceStops()

@@ -17,6 +17,11 @@ private slots:
     void failingStatementRollsBackAndReports();
     void nestedFailureRollsBackOuterWork();
     void cancelledRollsBackSilently();
+    void refusalRollsBackAndShowsItsText();
+    void announcementsWaitForTheOutermostCommit();
+    void failedRollbackIsReportedAndTheConnectionRecovers();
+    void nextNumberRefusesWhenNoHigherNumberIsLeft();
+    void dialogInsideATransactionFailsTheTest();
     void importHelpText();
     void centring();
 };
@@ -118,6 +123,113 @@ void TestDialogs::cancelledRollsBackSilently()
     }));
     QCOMPARE(Fixture::count("Faecher"), 0);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestDialogs::refusalRollsBackAndShowsItsText()
+{
+    TestEnv env;
+    QVERIFY(!Db::transaction([] {
+        Fixture::subject("Deu", "Deutsch");
+        Db::transaction([] { throw Db::Refused("Geht nicht."); });
+    }));
+    QCOMPARE(Fixture::count("Faecher"), 0);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Geht nicht."});
+}
+
+void TestDialogs::announcementsWaitForTheOutermostCommit()
+{
+    TestEnv env;
+    QStringList shownInside;
+    auto announce = [&](const QString &text) {
+        Db::afterCommit([&env, text] { env.dialogs.msgBox(text); });
+    };
+    // Outside a transaction it runs at once.
+    announce("sofort");
+    QCOMPARE(env.dialogs.texts(), QStringList {"sofort"});
+    env.dialogs.clear();
+
+    // Queued by a released savepoint: shown only after the outer commit.
+    QVERIFY(Db::transaction([&] {
+        Db::transaction([&] { announce("innen"); });
+        announce("außen");
+        shownInside = env.dialogs.texts();
+    }));
+    QVERIFY(shownInside.isEmpty());
+    QCOMPARE(env.dialogs.texts(), QStringList({"innen", "außen"}));
+    env.dialogs.clear();
+
+    // The outer action rolls back: nothing is announced.
+    QVERIFY(!Db::transaction([&] {
+        Db::transaction([&] { announce("innen"); });
+        throw Db::Cancelled();
+    }));
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A savepoint that failed drops its own announcement, even when the
+    // caller catches the failure and commits the rest.
+    QVERIFY(Db::transaction([&] {
+        announce("bleibt");
+        try {
+            Db::transaction([&] {
+                announce("verworfen");
+                Db::exec("UPDATE Nowhere SET x = 1");
+            });
+        } catch (const Db::Error &) {
+        }
+    }));
+    QCOMPARE(env.dialogs.texts(), QStringList {"bleibt"});
+}
+
+void TestDialogs::failedRollbackIsReportedAndTheConnectionRecovers()
+{
+    TestEnv env;
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Eng", "Englisch");
+    Db::testing::failNextRollback();
+    QVERIFY(!Db::transaction([&] {
+        Fixture::subject("Bio", "Biologie");
+        throw Db::Cancelled();
+    }));
+    QVERIFY(!Db::inTransaction());
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: "), qPrintable(env.dialogs.lastText()));
+    QVERIFY(env.dialogs.lastText().endsWith("Die Änderungen wurden verworfen."));
+    // The open transaction was discarded, and the next action works.
+    QCOMPARE(Fixture::count("Faecher"), 2);
+    QVERIFY(Db::transaction([] { Fixture::subject("Bio", "Biologie"); }));
+    QCOMPARE(Fixture::count("Faecher"), 3);
+}
+
+void TestDialogs::nextNumberRefusesWhenNoHigherNumberIsLeft()
+{
+    TestEnv env;
+    QCOMPARE(Db::nextNumber("Schueler", "SchNummer"), 1);
+    Db::exec("INSERT INTO Schueler (SchNummer, Name) VALUES (41, 'A')");
+    QCOMPARE(Db::nextNumber("Schueler", "SchNummer"), 42);
+    // Stored at or above 2^63: SQLite caps the cast, +1 would wrap around.
+    for (const char *huge : {"9223372036854775807", "9223372036854775808", "1e30"}) {
+        Db::exec("DELETE FROM Schueler");
+        Db::exec("INSERT INTO Schueler (SchNummer, Name) VALUES (?, 'A')", {QString::fromLatin1(huge)});
+        env.dialogs.clear();
+        QVERIFY(!Db::transaction([] {
+            Db::exec("INSERT INTO Schueler (SchNummer, Name) VALUES (?, 'B')", {Db::nextNumber("Schueler", "SchNummer")});
+        }));
+        QCOMPARE(Fixture::count("Schueler"), 1);
+        QCOMPARE(env.dialogs.texts().size(), 1);
+        QVERIFY2(env.dialogs.lastText().startsWith("Es kann keine neue Nummer (SchNummer) vergeben werden"),
+                 qPrintable(env.dialogs.lastText()));
+    }
+}
+
+void TestDialogs::dialogInsideATransactionFailsTheTest()
+{
+    // The kit's own check, seen failing once.
+    TestEnv env;
+    env.checkDialogsOutsideTransactions = false;
+    Db::transaction([] { MsgBox("drin"); });
+    QVERIFY(env.dialogs.shown.last().duringTransaction);
+    MsgBox("draußen");
+    QVERIFY(!env.dialogs.shown.last().duringTransaction);
 }
 
 void TestDialogs::importHelpText()

@@ -24,6 +24,7 @@ private slots:
     void reparaturKursStatus();
     void reparaturVerschiebtMitglieder();
     void reparaturFehlerZeigtNurDenFehler();
+    void reparaturImAuftragMeldetErstNachDessenCommit();
 };
 
 static const QString J = QStringLiteral("2024");
@@ -369,6 +370,35 @@ void TestKursePruefung::reparaturFehlerZeigtNurDenFehler()
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+void TestKursePruefung::reparaturImAuftragMeldetErstNachDessenCommit()
+{
+    // The repair runs inside a caller's action: its messages wait for that
+    // action's commit and vanish with its rollback.
+    TestEnv env;
+    globalsModule::Jhrg = J;
+    globalsModule::art = 3;
+    liste(3, {"Deu"});
+    for (const char *n : {"1", "2"})
+        Fixture::course(J, 3, "Deu", n, "K");
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    const QString basis = QStringLiteral("Basiskurs in Deu fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen.");
+
+    QVERIFY(!Db::transaction([] {
+        QVERIFY(globalsModule::PruefeKurse("K"));
+        throw Db::Cancelled();
+    }));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+
+    QStringList waehrendDessen;
+    QVERIFY(Db::transaction([&] {
+        QVERIFY(globalsModule::PruefeKurse("K"));
+        waehrendDessen = env.dialogs.texts();
+    }));
+    QVERIFY(waehrendDessen.isEmpty());
+    QCOMPARE(env.dialogs.texts(), QStringList {basis});
 }
 
 QTEST_MAIN(TestKursePruefung)

@@ -63,6 +63,10 @@ void TestKurseReset::leerenFach_data()
 
     QTest::newRow("Erstwahl") << QStringList {"Bio", "Che"} << QList<int> {1, 2} << "Bio" << QStringList {"Bio/WP12/0"};
     QTest::newRow("Kleinschreibung") << QStringList {"Bio", "Che"} << QList<int> {1, 2} << "bio" << QStringList {"Bio/WP12/0"};
+    // The slot spells the code otherwise than the list: still the one Bio
+    // base course, no second "BIO" course beside it.
+    QTest::newRow("Schreibweise im Wahlplatz") << QStringList {"BIO", "Che"} << QList<int> {1, 2} << "Bio"
+                                               << QStringList {"Bio/WP12/0"};
     QTest::newRow("Ersatz nicht genommen") << QStringList {"Che", "Phy", "Bio"} << QList<int> {1, 2, 3} << "Bio"
                                            << QStringList {"Bio/WP12/2"};
     QTest::newRow("Ersatz genommen") << QStringList {"Che", "Phy", "Bio"} << QList<int> {3, 2, 1} << "Bio"

@@ -16,6 +16,7 @@ class TestControls : public QObject {
     Q_OBJECT
 private slots:
     void picturesAreSharedAndNamed();
+    void openingMarksThePictureWhiteTransparent();
     void pressedLookPixelRules_data();
     void pressedLookPixelRules();
     void disabledLookIsSeeThrough();
@@ -63,6 +64,48 @@ void TestControls::picturesAreSharedAndNamed()
     btn.Event_Open();
     QVERIFY(Bilder::gleich(btn.enabledIcon, Bilder::Exit1()));
     QVERIFY(!Bilder::gleich(btn.pressedIcon, Bilder::Exit1()));
+}
+
+void TestControls::openingMarksThePictureWhiteTransparent()
+{
+    Bilder::vergessen();
+    const QPixmap before = Bilder::print();
+    const QImage original = before.toImage();
+    QPoint white(-1, -1), other(-1, -1);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x) {
+            const QRgb c = original.pixel(x, y);
+            if (qAlpha(c) == 255 && (c & 0xFFFFFF) == 0xFFFFFF)
+                white = {x, y};
+            else if (qAlpha(c) == 255)
+                other = {x, y};
+        }
+    QVERIFY(white.x() >= 0 && other.x() >= 0);
+    QToolButton shown;
+    Bilder::setzeIcon(&shown, before);
+
+    AutoButton btn;
+    btn.resize(before.size());
+    btn.setBackdrop(before);
+    btn.Event_Open();
+    // The normal look and every later user of the shared picture draw its
+    // white transparent; other colours stay as they were.
+    const QPixmap after = Bilder::print();
+    for (const QImage &img : {btn.enabledIcon.toImage(), after.toImage()}) {
+        QCOMPARE(qAlpha(img.pixel(white)), 0);
+        QCOMPARE(img.pixel(other), original.pixel(other));
+    }
+    QVERIFY(btn.showsEnabled());
+    // Still the same named picture for the windows that compare icons.
+    QVERIFY(Bilder::gleich(before, after));
+    QVERIFY(Bilder::hatIcon(&shown, after));
+    QVERIFY(!Bilder::gleich(after, Bilder::Screen1()));
+    // A second button takes the marked picture as it is.
+    AutoButton second;
+    second.resize(before.size());
+    second.setBackdrop(after);
+    second.Event_Open();
+    QCOMPARE(second.enabledIcon.cacheKey(), after.cacheKey());
 }
 
 void TestControls::pressedLookPixelRules_data()

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -50,6 +53,19 @@ void TestWindowHelpers::checkEingabe()
     QVERIFY(env.dialogs.shown.isEmpty());
     list.clear();
     QVERIFY(!App::CheckEingabe({&list}, {"Liste"}));
+
+    // Every kind of list box counts by its rows, not only QListWidget.
+    QTreeWidget tree;
+    QListView view;
+    QStandardItemModel model;
+    view.setModel(&model);
+    env.dialogs.clear();
+    QVERIFY(!App::CheckEingabe({&tree, &view}, {"Baum", "Ansicht"}));
+    QCOMPARE(env.dialogs.shown[0].explanation,
+             QStringLiteral("Eine Eingabe ist erforderlich bei: \n     - Ansicht\n     - Baum"));
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList {"5a"}));
+    model.appendRow(new QStandardItem("x"));
+    QVERIFY(App::CheckEingabe({&tree, &view}, {"Baum", "Ansicht"}));
 }
 
 void TestWindowHelpers::dateEntry()

@@ -7,6 +7,7 @@
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 #include "start/YearGroupChoice.h"
+#include "common/ui/Bilder.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +24,8 @@ class TestStartfenster : public QObject {
     Q_OBJECT
 private slots:
     void layoutAndEmptyList();
+    void everyControl_data();
+    void everyControl();
     void enableTable_data();
     void enableTable();
     void removingTheSelectionDisablesButtonsAndKeepsYearGroup();
@@ -76,10 +79,137 @@ void TestStartfenster::layoutAndEmptyList()
         QVERIFY(b->isEnabled());
     QVERIFY(!w->DatKontrolle->isVisible());
     // The A2 course set-up stands in the A1/A2 column as element 5.
-    QCOMPARE(w->KurseEinr.value(5)->text(), QStringLiteral("Kurse einrichten A2"));
-    QCOMPARE(w->KurseEinr.value(5)->geometry(), QRect(265, 195, 120, 24));
+    QCOMPARE(w->KurseEinr.value(5)->objectName(), QStringLiteral("KurseEinr_5"));
     QCOMPARE(w->Blocke.keys(), QList<int>({1, 2, 3, 7}));
     QCOMPARE(w->Ersatz.keys(), QList<int>({1, 2, 7, 8}));
+    delete w;
+}
+
+void TestStartfenster::everyControl_data()
+{
+    // Every control with its text and its rectangle in the window's
+    // coordinates (also for those that lie on a panel or the notice box).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("rect");
+    auto add = [](const char *name, const QString &text, int l, int t, int w, int h) {
+        QTest::newRow(name) << text << QRect(l, t, w, h);
+    };
+    auto lines = [](std::initializer_list<const char *> ls) {
+        QStringList out;
+        for (const char *l : ls)
+            out << QString::fromUtf8(l);
+        return out.join(QLatin1Char('\n'));
+    };
+    add("StaticText17", "Datei wählen:", 405, 12, 101, 14);
+    add("JgList", "Datei", 400, 33, 111, 210);
+    add("StaticText171", lines({"Neue Datei /", "Jahrgangsdaten:"}), 405, 252, 101, 35);
+    add("JahrgNeu", "Oberstufe", 400, 288, 111, 20);
+    add("JahrgNeu1", "SEK I ", 400, 321, 111, 20);
+    add("Rectangle1_1", "", 14, 36, 117, 288);
+    add("Rectangle1_2", "", 136, 35, 117, 289);
+    add("Rectangle1_4", "", 257, 35, 137, 289);
+    add("Rectangle1_3", "", 517, 36, 136, 289);
+    add("Rectangle1_6", "", 656, 36, 130, 289);
+    add("Rectangle1_5", "", 789, 36, 130, 289);
+    add("Label11", "Bereich 1 / 2", 19, 42, 106, 20);
+    add("Label12", "Bereich 3 / 4", 141, 42, 108, 20);
+    add("Label23", lines({"Alternativwahlen", "SEK I"}), 262, 39, 126, 40);
+    add("Label20", "Großer Wahlbereich", 527, 38, 119, 42);
+    add("Label35", lines({"Profilwahl", "Studienstufe"}), 664, 39, 119, 44);
+    add("Label31", lines({"Sportwahl", "Oberstufe"}), 797, 39, 119, 40);
+
+    add("faecherDef_1", "Fächer 1/2", 20, 83, 103, 24);
+    add("Wahlein_1", "Wahleingabe", 20, 126, 103, 24);
+    add("KurseEinr_1", "Kurse einrichten", 20, 161, 103, 24);
+    add("Blocke_1", "Blocken", 20, 196, 103, 24);
+    add("SchKurs_1", "Schüler - Kurse", 20, 230, 103, 24);
+    add("Ersatz_1", "Ersatzwahlen", 20, 261, 103, 24);
+    add("Auswe_1", "Auswertung", 20, 292, 103, 24);
+    add("faecherDef_2", "Fächer 3/4", 142, 83, 103, 24);
+    add("Wahlein_2", "Wahleingabe", 142, 126, 103, 24);
+    add("KurseEinr_2", "Kurse einrichten", 142, 161, 103, 24);
+    add("Blocke_2", "Blocken", 142, 195, 103, 24);
+    add("SchKurs_2", "Schüler - Kurse", 142, 230, 103, 24);
+    add("Ersatz_2", "Ersatzwahlen", 142, 261, 103, 24);
+    add("Auswe_2", "Auswertung", 142, 292, 103, 24);
+    add("faecherDef_4", "Fächer", 265, 83, 120, 24);
+    add("Wahlein_4", "Wahleingabe", 291, 126, 94, 24);
+    add("KurseEinr_4", "Kurse einrichten A1", 265, 161, 120, 24);
+    add("KurseEinr_5", "Kurse einrichten A2", 265, 195, 120, 24);
+    add("SchKurs_4", "Schüler - Kurse", 265, 230, 120, 24);
+    add("Auswe_4", "Auswertung", 265, 292, 120, 24);
+    add("faecherDef_3", "Fächer", 527, 83, 117, 24);
+    add("Wahlein_3", "Wahleingabe", 527, 126, 117, 24);
+    add("KurseEinr_3", "Kurse einrichten", 527, 161, 117, 24);
+    add("Blocke_3", "Blocken", 527, 196, 117, 24);
+    add("SchKurs_3", "Schüler - Kurse", 527, 230, 117, 24);
+    add("Auswe_3", "Auswertung", 527, 292, 117, 24);
+    add("faecherDef_8", "Profile", 666, 83, 112, 24);
+    add("Wahlein_8", "Wahleingabe", 664, 126, 112, 24);
+    add("SchKurs_8", "Schüler - Profile", 666, 230, 112, 24);
+    add("Ersatz_8", "Ersatzwahlen", 666, 261, 112, 24);
+    add("Auswe_8", "Auswertung", 666, 292, 112, 24);
+    add("faecherDef_7", "Sportarten", 799, 83, 112, 24);
+    add("Wahlein_7", "Wahleingabe", 799, 126, 112, 24);
+    add("KurseEinr_7", "Kurse einrichten", 799, 161, 112, 24);
+    add("Blocke_7", "Blocken", 799, 196, 112, 24);
+    add("SchKurs_7", "Schüler - Kurse", 799, 230, 112, 24);
+    add("Ersatz_7", "Ersatzwahlen", 797, 261, 112, 24);
+    add("Auswe_7", "Auswertung", 799, 292, 112, 24);
+
+    add("InfoKomp11111", "", 266, 128, 20, 20);
+    add("Label15",
+        lines({"Bis zu 2 Wahlen aus 32 Fächern pro Schü-", "ler mit Ersatzwahlen, für 1 oder 2 Schie-",
+               "nen. Bei 2 Schienen kann nach der Wahl", "festgelegt bzw. durch das Programm er-",
+               "mittelt werden, in welcher Schiene wel-", "cher Kurs liegen soll, d.h. eine gemein-",
+               "same Verplanung aller Wahlen mit Vertei-", "lung auf 2 Schienen ist möglich."}),
+        11, 329, 243, 119);
+    add("Label17",
+        lines({"2 Bereiche mit jeweils", "max. 4 Fächern. Nur 1", "Fach pro Schüler und", "Bereich, ohne Ersatz-",
+               "wahl, dafür mit einer", "vereinfachten Eingabe", "der Wahl und einer einfachen ",
+               "Kurs-Klassen-Zuordnung."}),
+        257, 329, 195, 131);
+    add("Label21",
+        lines({"Wahlauswertung für", "bis zu 68 Fächer mit", "Verteilung auf maxi-", "mal 13 Schienen;",
+               "ohne Ersatzwahlen."}),
+        523, 329, 125, 91);
+    add("Label34", "Wahlauswertung für bis zu 32 Profile mit Ersatzwahlen.", 661, 329, 122, 48);
+    add("Label30", "Sportwahlen für bis zu 32 Sportarten verteilt auf maximal 2 Semester mit Ersatzwahlen. ", 797, 329,
+        118, 95);
+    add("Label22", "Ordalis I", 20, 8, 210, 20);
+    add("Label25", "Ordalis II", 518, 8, 313, 20);
+    add("Rectangle2", "", 198, 452, 499, 43);
+    add("Label26",
+        "Alle Bereiche können unabhängig voneinander genutzt und die Ergebnisse jedes Bereichs später gezielt in die "
+        "Programme übernommen werden.   Einschränkungen:",
+        203, 459, 467, 29);
+    add("InfoKomp1111", "", 669, 469, 20, 20);
+    add("PEnde1", "Sicherungskopie + Ende", 768, 439, 147, 20);
+    add("PEnde", "Ende", 870, 469, 46, 20);
+    add("DatKontrolle", "Datenkontrolle", 11, 459, 111, 20);
+}
+
+void TestStartfenster::everyControl()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, rect);
+    TestEnv env;
+    Startfenster *w = Startfenster::instance();
+    auto *c = w->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(c);
+    QCOMPARE(QRect(c->mapTo(w, QPoint(0, 0)), c->size()), rect);
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(c))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(c))
+        shown = button->text();
+    else if (auto *list = qobject_cast<QTreeWidget *>(c))
+        shown = list->headerItem()->text(0);
+    QCOMPARE(shown, text);
+    // The two info icons show the named picture InfominiRot2.
+    if (c == w->InfoKomp11111 || c == w->InfoKomp1111)
+        QVERIFY(Bilder::gleich(w->InfoKomp11111->pixmap(), Bilder::InfominiRot2())
+                && Bilder::gleich(w->InfoKomp1111->pixmap(), Bilder::InfominiRot2()));
     delete w;
 }
 

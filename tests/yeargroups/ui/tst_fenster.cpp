@@ -27,6 +27,11 @@ private slots:
     void loeschenNurMitAuswahl();
     void klasseOhneJahrgang();
     void menueUndStartfensterOeffnen();
+    void klassenfensterSchreibtNurInSeinenJahrgang_data();
+    void klassenfensterSchreibtNurInSeinenJahrgang();
+    void klassenfensterFolgtDemMenue();
+    void jahrgangLoeschenOhneAktuellenJahrgang();
+    void gesperrteDatenbankBeendetNichts();
 };
 
 namespace {
@@ -64,6 +69,16 @@ void tippen(QWidget *feld, const QString &text)
     if (auto *pe = qobject_cast<QPlainTextEdit *>(feld))
         pe->clear();
     QTest::keyClicks(feld, text);
+}
+
+// Chooses a year group in the start window, as the user does.
+void waehleImStartfenster(const QString &jahrgang)
+{
+    QTreeWidget *liste = Startfenster::instance()->JgList;
+    const auto zeilen = liste->findItems(jahrgang, Qt::MatchExactly);
+    QVERIFY(!zeilen.isEmpty());
+    liste->setCurrentItem(zeilen.first());
+    QCOMPARE(Jhrg, jahrgang);
 }
 
 QStringList spalte(QTreeWidget *liste, int col)
@@ -335,9 +350,10 @@ void TestFenster::klasseOhneJahrgang()
     QCOMPARE(env.dialogs.texts(), QStringList{"Es ist kein Jahrgang ausgewählt."});
 
     // A stored letter the pop-up does not offer selects nothing and is kept.
+    delete k;
     Jhrg = "5";
     Fixture::klasse("5", "5n", "n");
-    k->KlasslistUpdate();
+    k = KlassenJg::instance();
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
     QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentIndex(), -1);
     tippen(ctl<QLineEdit>(k, "Tut1"), "MEI");
@@ -353,6 +369,138 @@ void TestFenster::menueUndStartfensterOeffnen()
     QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
     QWidget *j = Routing::bringUp(Routing::buttonRoute("JahrgNeu1", 0));
     QVERIFY(j && j == JahrgLadenSEKI::existing());
+}
+
+void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::newRow("speichern") << "speichern";
+    QTest::newRow("löschen") << "löschen";
+    QTest::newRow("umbenennen") << "umbenennen";
+    QTest::newRow("aus den Schülerdaten") << "lesen";
+    QTest::newRow("Ordnungsbuchstaben") << "buchstaben";
+}
+
+void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
+{
+    // The classes window is open on 07; the user chooses 08 in the start
+    // window and comes back: no action of the window may touch 08 (nor 07).
+    QFETCH(QString, aktion);
+    TestEnv env;
+    for (const char *jg : {"07", "08"}) {
+        Fixture::yearGroup(jg, jg);
+        Fixture::klasse(jg, "7a", "b", "ALT");
+        Fixture::student(jg, "Abel", "Anna", "7a");
+        Fixture::student(jg, "Brandt", "Ben", "7x");
+    }
+    waehleImStartfenster("07");
+    auto *k = qobject_cast<KlassenJg *>(Routing::bringUp(Routing::menuRoute("JgKlassen")));
+    QVERIFY(k);
+    QCOMPARE(k->scope().jahrgang(), QStringLiteral("07"));
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    QCOMPARE(ctl<QLineEdit>(k, "Tut1")->text(), QStringLiteral("ALT"));
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler");
+
+    if (aktion == QLatin1String("speichern")) {
+        tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
+        klick(ctl<QWidget>(k, "KlasSpeichern"));
+    } else if (aktion == QLatin1String("löschen")) {
+        env.dialogs.answers << "Löschen";
+        klick(ctl<QWidget>(k, "KlasLoesch"));
+    } else if (aktion == QLatin1String("umbenennen")) {
+        tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+        tippen(ctl<QLineEdit>(k, "nachKlas"), "9");
+        klick(ctl<QWidget>(k, "KlasPlus1"));
+    } else if (aktion == QLatin1String("lesen")) {
+        klick(ctl<QWidget>(k, "KlLesen"));
+    } else {
+        env.dialogs.answers << "Eintragen";
+        klick(ctl<QWidget>(k, "PushButton1"));
+    }
+
+    QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler"), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang 07, "
+                          "gewählt ist der Jahrgang 08. Es wurde nichts geändert; das Fenster zeigt jetzt den "
+                          "Jahrgang 08."});
+    // The window shows 08 now, with an empty editor, and works on it.
+    QCOMPARE(k->scope().jahrgang(), QStringLiteral("08"));
+    QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QString());
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Tutor1 FROM Klassen ORDER BY Jahrgang"),
+             (QList<QVariantList> {{"07", "ALT"}, {"08", "NEU"}}));
+}
+
+void TestFenster::klassenfensterFolgtDemMenue()
+{
+    // Chosen again from the menu after another year group became current,
+    // the open window shows that year group (it is brought up for it).
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Fixture::yearGroup("08", "08");
+    Fixture::klasse("07", "7a", "a");
+    Fixture::klasse("08", "8a", "a");
+    waehleImStartfenster("07");
+    QWidget *k = Routing::bringUp(Routing::menuRoute("JgKlassen"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"7a"});
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"8a"});
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
+{
+    // Rows without a year group belong to none: deleting "the current year
+    // group" while there is none deletes nothing.
+    TestEnv env;
+    Fixture::yearGroup("", "07");
+    Fixture::student("", "Ohne", "Jahrgang");
+    Fixture::course("", 1, "Fra", "0", "WP12");
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    QVERIFY(Jhrg.isEmpty());
+    w->JgLoeschen();
+    QCOMPARE(Fixture::count("Jahrgaenge"), 1);
+    QCOMPARE(Fixture::count("Schueler"), 1);
+    QCOMPARE(Fixture::count("Kurse"), 1);
+}
+
+void TestFenster::gesperrteDatenbankBeendetNichts()
+{
+    // Another program holds the database file: every button that writes
+    // reports it; none ends the program.
+    TestEnv env;
+    Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("Jg5", "5a", "a");
+    Fixture::student("Jg5", "Abel", "Anna", "5a");
+    Jhrg = "Jg5";
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    KlassenJg *k = KlassenJg::instance();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+    tippen(ctl<QLineEdit>(k, "vonklas"), "5");
+    tippen(ctl<QLineEdit>(k, "nachKlas"), "6");
+    const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge");
+
+    {
+        ForeignLock lock(env);
+        const QList<QPair<QWidget *, const char *>> knoepfe = {
+            {k, "KlasLoesch"}, {k, "KlasSpeichern"}, {k, "KlasPlus1"}, {k, "KlLesen"}, {k, "PushButton1"},
+            {w, "SchSpeichern"}, {w, "SchLoeschen"}, {w, "FaecherSpeichern"}, {w, "JgLoeschen"}};
+        for (const auto &[fenster, name] : knoepfe) {
+            env.dialogs.clear();
+            env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
+            klick(ctl<QWidget>(fenster, name));
+            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"),
+                     qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
+        }
+    }
+    QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge"), vorher);
 }
 
 QTEST_MAIN(TestFenster)

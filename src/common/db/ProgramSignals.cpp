@@ -1,0 +1,7 @@
+#include "common/db/ProgramSignals.h"
+
+ProgramSignals &ProgramSignals::instance()
+{
+    static ProgramSignals hub;
+    return hub;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What windows tell each other. A window that changes something others
+// show emits the signal; a window that shows it connects to it. No window
+// calls into another window's members.
+//
+//     // the year-group window, after a deletion:
+//     emit ProgramSignals::instance().yearGroupsChanged();
+//     // the start window, when it opens:
+//     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &Startfenster::JgListupdate);
+//
+// A new kind of notice is one more signal here, named for what changed.
+#include <QObject>
+
+class ProgramSignals : public QObject {
+    Q_OBJECT
+public:
+    static ProgramSignals &instance();
+
+signals:
+    // Year groups were created, deleted, renamed or taken over: every list
+    // of year groups must be read again.
+    void yearGroupsChanged();
+
+private:
+    ProgramSignals() = default;
+};

@@ -1,0 +1,108 @@
+#pragma once
+// The year group and area a window was opened for.
+//
+// globalsModule::Jhrg and globalsModule::art say what the NEXT window opens
+// on; another window may change them at any time. So every window that
+// works on a year group's data captures them when it opens, passes the
+// captured values to the routines it calls, and asks its ScopeGuard before
+// each action whether the current year group is still the one it shows:
+//
+//     class KlassenJg : public QWidget {
+//         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
+//         ...
+//     };
+//     void KlassenJg::KlasLoesch_Action()
+//     {
+//         if (!m_scope.check())
+//             return; // told the user, and shows the current year group now
+//         KlassenDaten::loeschen(m_scope.jahrgang(), ...);
+//     }
+//
+// A change of the current year group is caught by check(): the window
+// refuses with a German message (Refuse) or says so and shows the current
+// year group instead (Reload). It never writes one year group's rows under
+// another's name. The area is the window's own: a change of
+// globalsModule::art by another window is no mismatch. When the window is
+// brought up again for another year group or area (the start window's
+// buttons, the menu), Routing calls broughtUp(): a Reload window then shows
+// the new ones (the area only when it works on one), a Refuse window stays
+// as it is. Routines keep taking the
+// year group and area as arguments; nothing here opens a window.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// A captured year group and area (value type, for passing to routines).
+class WindowScope {
+public:
+    WindowScope() = default;
+    WindowScope(QString jahrgang, int art)
+        : m_jahrgang(std::move(jahrgang)), m_art(art) {}
+    // globalsModule::Jhrg and art as they stand now.
+    static WindowScope current();
+
+    const QString &jahrgang() const { return m_jahrgang; }
+    int art() const { return m_art; }
+    // Whether the current year group is still this one.
+    bool showsCurrentYearGroup() const;
+    bool operator==(const WindowScope &o) const { return m_jahrgang == o.m_jahrgang && m_art == o.m_art; }
+    bool operator!=(const WindowScope &o) const { return !(*this == o); }
+
+    // "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster
+    // zeigt den Jahrgang 07, gewählt ist der Jahrgang 08." (without a year
+    // group now: "... es ist kein Jahrgang gewählt.")
+    QString changeText(const QString &verb = QStringLiteral("zeigt")) const;
+
+private:
+    QString m_jahrgang;
+    int m_art = 0;
+};
+
+// A window's guard of its scope. Make it a member of the window (it is a
+// QObject child of the window, which is how Routing finds it).
+class ScopeGuard : public QObject {
+    Q_OBJECT
+public:
+    enum Mode {
+        Refuse, // a changed year group stops every action with a message
+        Reload, // ... with a message, and the window shows the current one
+    };
+    // What the window's data depend on.
+    enum Depends {
+        YearGroup,        // the area plays no part (the classes window)
+        YearGroupAndArea, // the window works on one area of the year group
+    };
+    // Captures the current year group and area. reload refills the window
+    // for the current year group and area; a Reload guard needs it.
+    // hint (Refuse): what the user can do, appended to the message.
+    ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload = {},
+               QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
+
+    const WindowScope &scope() const { return m_scope; }
+    const QString &jahrgang() const { return m_scope.jahrgang(); }
+    int art() const { return m_scope.art(); }
+
+    // At the start of every action on the window's data. True: go on.
+    // False: the current year group has changed; the user has been told
+    // and, for Reload, the window shows the current year group now.
+    bool check();
+    // The window has made a year group current itself (a year-group list
+    // of its own) or reloaded for the current ones: capture them anew.
+    void recapture();
+    // Routing brought the open window up for the current year group and
+    // area: a Reload window that shows others shows these now.
+    void broughtUp();
+
+    // The guard of a window, or nullptr.
+    static ScopeGuard *of(const QObject *window);
+
+private:
+    void reload();
+
+    WindowScope m_scope;
+    Mode m_mode;
+    Depends m_depends;
+    std::function<void()> m_reload;
+    QString m_hint;
+};
