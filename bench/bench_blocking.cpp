@@ -13,8 +13,8 @@
 // choices per student in 12 blocks, few parallel courses), where most chain
 // searches fail and so run through all their levels.
 #include "blocking/BlockungsMethoden.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "blocking/JahrgangsGenerator.h"
 #include "support/TestEnv.h"
 

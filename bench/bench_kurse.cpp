@@ -3,9 +3,9 @@
 // courses per subject).
 #include "support/TestEnv.h"
 
-#include "common/Db.h"
-#include "common/KurseSchueler.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/db/globalsModule.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-// Draws the program's pictures (src/common/resources/*.png).
+// Draws the program's pictures (src/common/ui/resources/*.png).
 // Build and run once after changing a drawing:
 //   g++ -std=c++17 -fPIC make_pictures.cpp -o /tmp/make_pictures $(pkg-config --cflags --libs Qt6Gui)
-//   QT_QPA_PLATFORM=offscreen /tmp/make_pictures ../src/common/resources
+//   QT_QPA_PLATFORM=offscreen /tmp/make_pictures ../src/common/ui/resources
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "Backup.h"
+#include "app/Backup.h"
 
-#include "common/Dialogs.h"
-#include "common/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "DatabaseStage.h"
+#include "app/DatabaseStage.h"
 
-#include "Preferences.h"
-#include "Schema.h"
-#include "common/Dialogs.h"
-#include "common/Paths.h"
-#include "common/globalsModule.h"
+#include "app/Preferences.h"
+#include "app/Schema.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/db/Paths.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

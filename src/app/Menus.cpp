@@ -1,4 +1,4 @@
-#include "Menus.h"
+#include "app/Menus.h"
 
 #include <QAction>
 #include <QHash>

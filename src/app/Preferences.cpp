@@ -1,10 +1,10 @@
-#include "Preferences.h"
+#include "app/Preferences.h"
 
-#include "Menus.h"
-#include "common/Dialogs.h"
-#include "common/PageSetupString.h"
-#include "common/Paths.h"
-#include "common/globalsModule.h"
+#include "app/Menus.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/PageSetupString.h"
+#include "common/db/Paths.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

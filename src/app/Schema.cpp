@@ -1,7 +1,7 @@
-#include "Schema.h"
+#include "app/Schema.h"
 
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 

@@ -2,9 +2,9 @@
 #include "BlockungsIntern.h"
 #include "BlockungsMethoden.h"
 
-#include "common/Db.h"
-#include "common/Dialogs.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
 
 #include <QSet>
 #include <QSqlQuery>

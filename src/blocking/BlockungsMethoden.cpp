@@ -1,8 +1,8 @@
 #include "BlockungsMethoden.h"
 
 #include "BlockungsIntern.h"
-#include "common/Dialogs.h"
-#include "common/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
 
 #include <cmath>
 #include <cstdlib>

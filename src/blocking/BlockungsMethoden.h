@@ -5,7 +5,7 @@
 // and the operations: loading, placing and moving students, balancing, the
 // subject searches and the exchange-chain search. Everything works on memory
 // only; the blocking window's save writes the model back.
-#include "common/Array2.h"
+#include "common/db/Array2.h"
 
 #include <QHash>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "BlockungsIntern.h"
 #include "BlockungsMethoden.h"
 
-#include "common/globalsModule.h"
+#include "common/db/globalsModule.h"
 
 #include <array>
 

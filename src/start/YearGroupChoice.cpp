@@ -1,9 +1,9 @@
-#include "YearGroupChoice.h"
+#include "start/YearGroupChoice.h"
 
-#include "common/Db.h"
-#include "common/FaecherEinrichten.h"
-#include "common/Lookups.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/membership/FaecherEinrichten.h"
+#include "common/text/Lookups.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "UpdateCheck.h"
 
-#include "common/globalsModule.h"
+#include "common/db/globalsModule.h"
 
 namespace globalsModule {
 

@@ -1,12 +1,12 @@
-#include "FaecherListen.h"
+#include "yeargroups/FaecherListen.h"
 
-#include "JahrgangDaten.h"
-#include "Kuerzel.h"
-#include "common/Db.h"
-#include "common/Dialogs.h"
-#include "common/KurseSchueler.h"
-#include "common/TextUtil.h"
-#include "common/globalsModule.h"
+#include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/Kuerzel.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/text/TextUtil.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 

@@ -1,11 +1,11 @@
-#include "JahrgangDaten.h"
+#include "yeargroups/JahrgangDaten.h"
 
-#include "Kuerzel.h"
-#include "common/Db.h"
-#include "common/Dialogs.h"
-#include "common/Lookups.h"
-#include "common/TextUtil.h"
-#include "common/globalsModule.h"
+#include "yeargroups/Kuerzel.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
-#include "KlassenDaten.h"
+#include "yeargroups/KlassenDaten.h"
 
-#include "common/Db.h"
-#include "common/Dialogs.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "Kuerzel.h"
+#include "yeargroups/Kuerzel.h"
 
-#include "common/TextUtil.h"
+#include "common/text/TextUtil.h"
 
 namespace Kuerzel {
 

@@ -1,9 +1,9 @@
-#include "SchuelerDaten.h"
+#include "yeargroups/SchuelerDaten.h"
 
-#include "common/Db.h"
-#include "common/Dialogs.h"
-#include "common/TextUtil.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/TextUtil.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
-#include "common/globalsModule.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

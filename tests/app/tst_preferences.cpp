@@ -2,8 +2,8 @@
 
 #include "app/Menus.h"
 #include "app/Preferences.h"
-#include "common/PageSetupString.h"
-#include "common/globalsModule.h"
+#include "common/print/PageSetupString.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

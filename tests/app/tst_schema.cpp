@@ -1,8 +1,8 @@
 #include "support/TestEnv.h"
 
 #include "app/Schema.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
 #include <QtTest>

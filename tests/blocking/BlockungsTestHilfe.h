@@ -3,8 +3,8 @@
 // students and memberships into the test database and loads them through the
 // normal load, and the whole-model invariant check every test runs.
 #include "blocking/BlockungsMethoden.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "support/TestEnv.h"
 
 #include <QMap>

@@ -7,8 +7,8 @@
 // waiting in the base course. Everything goes into the database through the
 // program's tables, so the normal load reads it.
 #include "blocking/BlockungsMethoden.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // of courses.
 #include "BlockungsTestHilfe.h"
 
-#include "common/Db.h"
+#include "common/db/Db.h"
 
 using namespace BlockTest;
 

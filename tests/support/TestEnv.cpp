@@ -3,8 +3,8 @@
 #include "app/DatabaseStage.h"
 #include "app/Menus.h"
 #include "app/Schema.h"
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>

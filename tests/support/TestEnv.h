@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture kit: a fresh program folder with a schema-complete database,
 // scripted dialogs, and builders for the common rows.
-#include "common/Dialogs.h"
+#include "common/dialogs/Dialogs.h"
 
 #include <QTemporaryDir>
 #include <QVariantList>

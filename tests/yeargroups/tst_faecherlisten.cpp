@@ -1,8 +1,8 @@
 // Saving the subject lists of the choice areas.
 #include "support/TestEnv.h"
 
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
 

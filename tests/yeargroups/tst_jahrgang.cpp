@@ -2,8 +2,8 @@
 // clearing a subject from stored choices, student save/delete, class letters.
 #include "support/TestEnv.h"
 
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 

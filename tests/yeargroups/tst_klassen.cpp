@@ -2,8 +2,8 @@
 // data and the numbering of the order letters.
 #include "support/TestEnv.h"
 
-#include "common/Db.h"
-#include "common/globalsModule.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
 #include "yeargroups/KlassenDaten.h"
 
 #include <QtTest>

@@ -1,0 +1,165 @@
+#include "app/ui/App.h"
+
+#include "app/DatabaseStage.h"
+#include "app/ui/MenuBar1.h"
+#include "app/Menus.h"
+#include "app/Preferences.h"
+#include "app/Backup.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/Drucken.h"
+#include "common/print/PageSetupString.h"
+#include "common/db/globalsModule.h"
+#include "tools/UpdateCheck.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+using namespace globalsModule;
+
+namespace {
+App *g_app = nullptr;
+}
+
+App::App()
+{
+    g_app = this;
+    m_frame = new QMainWindow;
+    m_frame->setObjectName(QStringLiteral("Velmora"));
+    m_frame->setWindowTitle(QStringLiteral("Velmora"));
+    m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    MenuBar1::build(m_frame->menuBar(), this);
+}
+
+App::~App()
+{
+    delete m_frame;
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+App *App::instance() { return g_app; }
+
+QMainWindow *App::frame() const { return m_frame.data(); }
+
+QString App::instanceLockPath() { return QDir::temp().filePath(QStringLiteral("MutexOrdalis.lock")); }
+
+std::unique_ptr<QLockFile> App::acquireInstanceLock(const QString &lockPath)
+{
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+QString App::schoolYear(const QDate &date)
+{
+    const int y = date.year();
+    return date.month() <= 8 ? QStringLiteral("%1/%2").arg(y - 1).arg(y) : QStringLiteral("%1/%2").arg(y).arg(y + 1);
+}
+
+bool App::Event_Open()
+{
+    const QDate today = QDate::currentDate();
+
+    mMutex = acquireInstanceLock(instanceLockPath());
+    if (!mMutex) {
+        MsgBox(QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"));
+        ok_ende = true;
+        return false;
+    }
+
+    if (m_frame) {
+        // Fill the screen also where no window manager maximises for us.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            m_frame->setGeometry(screen->availableGeometry());
+        m_frame->showMaximized();
+        m_frame->activateWindow();
+    }
+
+    ok_ende = false;
+    loadPrefs();
+    Menus::setCaption(QStringLiteral("Updatesuche"), updatesuchen ? QStringLiteral("Beim Start nach Update suchen")
+                                                                 : QStringLiteral("keine Updatesuche"));
+    if (updatesuchen) {
+        start = true;
+        SucheUpdate();
+    }
+
+    if (!DatabaseStage::run())
+        return false;
+
+    Sem = today.month();
+    Schuljahr = schoolYear(today);
+
+    MenuBar1::fillFontAndSizeMenus();
+    return true;
+}
+
+void App::makeDefaultView()
+{
+    MenuBar1::openStartWindow();
+}
+
+void App::Event_Close()
+{
+    DatabaseStage::closeConnection();
+    if (ok_ende)
+        return;
+    MessageBoxSpec ask;
+    ask.message = QStringLiteral("Soll eine Sicherungskopie der Wahl-Datenbank gespeichert werden?");
+    ask.actionCaption = QStringLiteral("Speichern");
+    ask.cancelCaption = QStringLiteral("Ende");
+    if (Dialogs::service().ask(ask) == ask.actionCaption)
+        Sicherungskopie();
+    ok_ende = true;
+}
+
+void App::loadPrefs() { Preferences::load(); }
+
+void App::PageSetup()
+{
+    Drucken::waehleSeitenformat();
+    Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
+}
+
+void App::DisplayDatabaseError() { globalsModule::DisplayDatabaseError(); }
+
+bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &names)
+{
+    QString explanation = QStringLiteral("Eine Eingabe ist erforderlich bei: ");
+    bool missing = false;
+    for (int i = controls.size() - 1; i >= 0; --i) {
+        QWidget *w = controls.at(i);
+        bool empty = false;
+        if (auto *le = qobject_cast<QLineEdit *>(w))
+            empty = le->text().isEmpty();
+        else if (auto *te = qobject_cast<QTextEdit *>(w))
+            empty = te->toPlainText().isEmpty();
+        else if (auto *pe = qobject_cast<QPlainTextEdit *>(w))
+            empty = pe->toPlainText().isEmpty();
+        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            empty = cb->currentText().isEmpty();
+        else if (auto *lw = qobject_cast<QListWidget *>(w))
+            empty = lw->count() == 0;
+        if (empty) {
+            missing = true;
+            explanation += QStringLiteral("\n     - ") + names.value(i);
+        }
+    }
+    if (!missing)
+        return true;
+    MessageBoxSpec anfrage;
+    anfrage.message = QStringLiteral("Es fehlen notwendige Eingaben");
+    anfrage.explanation = explanation;
+    Dialogs::service().ask(anfrage);
+    return false;
+}

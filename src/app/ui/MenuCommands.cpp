@@ -1,0 +1,159 @@
+#include "app/ui/MenuCommands.h"
+
+#include "app/ui/App.h"
+#include "app/ui/FrontWindow.h"
+#include "app/Menus.h"
+#include "app/Preferences.h"
+#include "app/ui/Routing.h"
+#include "app/ui/WindowSnapshot.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/db/Paths.h"
+#include "common/db/globalsModule.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+using namespace globalsModule;
+
+namespace MenuCommands {
+
+namespace {
+
+using Command = std::function<void(int index)>;
+
+// Commands that are not window routes. A null command is not bound yet.
+const QHash<QString, Command> &commandTable()
+{
+    static const QHash<QString, Command> table = [] {
+        QHash<QString, Command> t;
+        auto add = [&t](const char *item, Command c) { t.insert(QString::fromLatin1(item).toLower(), c); };
+        add("VorschauMenu", [](int) { VorschauMenu_Action(); });
+        add("FontsFont", [](int i) { FontsFont_Action(i); });
+        add("FSize", [](int i) { FSize_Action(i); });
+        add("DruckPageSetup", [](int) {
+            if (App *app = App::instance())
+                app->PageSetup();
+            prefspeichern();
+        });
+        add("PrefsSpeichern", [](int) { prefspeichern(); });
+        add("BildschSpeichern", [](int) { WindowSnapshot::save(); });
+        add("BildschDruck", [](int) { WindowSnapshot::print(); });
+        add("Fenster", [](int) { Fenster_Action(); });
+        add("Updatesuche", [](int) { Updatesuche_Action(); });
+        add("HilfeAnleitung", [](int) { HilfeAnleitung_Action(); });
+        // Bound together with the release checker.
+        add("HilfenachUpdatesuchen", nullptr);
+        add("Neues", nullptr);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+bool isBound(const QString &item)
+{
+    const auto &t = commandTable();
+    auto it = t.constFind(item.toLower());
+    if (it != t.constEnd())
+        return bool(*it);
+    const Routing::Route r = Routing::menuRoute(item);
+    return !r.window.isEmpty() && Routing::isBound(r.window);
+}
+
+bool run(const QString &item, int index)
+{
+    if (!isBound(item))
+        return false;
+    const auto &t = commandTable();
+    auto it = t.constFind(item.toLower());
+    if (it != t.constEnd())
+        (*it)(index);
+    else
+        Routing::bringUp(Routing::menuRoute(item));
+    return true;
+}
+
+QStringList items()
+{
+    QStringList out = commandTable().keys();
+    out += Routing::menuRouteItems();
+    return out;
+}
+
+void FontsFont_Action(int index)
+{
+    if (!Menus::item(QStringLiteral("FontsFont"), index))
+        return;
+    FontName = Menus::caption(QStringLiteral("FontsFont"), index);
+    Menus::setCaption(QStringLiteral("SchriftFonts"), FontName);
+}
+
+void FSize_Action(int index)
+{
+    if (!Menus::item(QStringLiteral("FSize"), index))
+        return;
+    const QString caption = Menus::caption(QStringLiteral("FSize"), index);
+    FontSize = Preferences::leadingInt(caption);
+    Menus::setCaption(QStringLiteral("FontGroesse"), QStringLiteral("Größe ") + caption);
+}
+
+void VorschauMenu_Action()
+{
+    // The caption holds the state, not the flag.
+    if (Menus::caption(QStringLiteral("VorschauMenu")).contains(QLatin1String("mit"), Qt::CaseInsensitive)) {
+        vorschau = false;
+        Menus::setCaption(QStringLiteral("VorschauMenu"), QStringLiteral("Druck ohne Voransicht"));
+    } else {
+        vorschau = true;
+        Menus::setCaption(QStringLiteral("VorschauMenu"), QStringLiteral("Druck mit Voransicht"));
+    }
+}
+
+void Updatesuche_Action()
+{
+    const QString caption = Menus::caption(QStringLiteral("Updatesuche"));
+    if (caption.left(10).compare(QLatin1String("Beim Start"), Qt::CaseInsensitive) == 0) {
+        Menus::setCaption(QStringLiteral("Updatesuche"), QStringLiteral("keine Updatesuche"));
+        updatesuchen = false;
+    } else {
+        Menus::setCaption(QStringLiteral("Updatesuche"), QStringLiteral("Beim Start nach Update suchen"));
+        updatesuchen = true;
+    }
+    prefspeichern();
+}
+
+void HilfeAnleitung_Action()
+{
+    const QString path = Paths::inProgramFolder(QStringLiteral("WP-Ordalis.pdf"));
+    if (!QFileInfo::exists(path)) {
+        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void Fenster_Action()
+{
+    if (QWidget *w = FrontWindow::front())
+        w->close();
+}
+
+void quitProgram()
+{
+    if (!qApp)
+        return;
+    QApplication::closeAllWindows();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            return; // a window refused to close: the program goes on
+    QCoreApplication::exit(0);
+}
+
+} // namespace MenuCommands

@@ -1,0 +1,76 @@
+#include "app/ui/WindowSnapshot.h"
+
+#include "app/ui/FrontWindow.h"
+#include "common/dialogs/Dialogs.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QWidget>
+
+namespace WindowSnapshot {
+
+QImage take(QWidget *w)
+{
+    if (!w)
+        return {};
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    w->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return img;
+}
+
+QString jpegFilter() { return QStringLiteral("image/jpeg (*.jfif *.jpe *.jpeg *.jpg)"); }
+
+void save()
+{
+    QWidget *w = FrontWindow::front();
+    if (!w)
+        return;
+    // Taken before the dialog, so it shows the window as it was.
+    const QImage picture = take(w);
+    const QString path = Dialogs::service().saveFile(QStringLiteral("Fenster speichern"), w->windowTitle(), jpegFilter());
+    if (path.isEmpty())
+        return;
+    if (!picture.save(path, "JPG"))
+        globalsModule::MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path);
+}
+
+void drawPages(QPrinter &printer, const QImage &picture, int copies)
+{
+    if (copies <= 0 || picture.isNull())
+        return;
+    QPainter p;
+    if (!p.begin(&printer))
+        return;
+    // The painter's origin is the top-left corner of the printable area.
+    const QRectF target(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    for (int i = 1; i <= copies; ++i) {
+        p.drawImage(target, picture);
+        if (i < copies)
+            printer.newPage();
+    }
+    p.end();
+}
+
+void print()
+{
+    QWidget *w = FrontWindow::front();
+    if (!w)
+        return;
+    const QImage picture = take(w);
+    // A set-up of its own: the report page set-up stays as it is.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!Dialogs::service().pageSetupDialog(printer))
+        return;
+    if (!Dialogs::service().printDialog(printer))
+        return;
+    const int copies = printer.copyCount();
+    // The copies are drawn here, so the printer must not repeat them.
+    printer.setCopyCount(1);
+    drawPages(printer, picture, copies);
+}
+
+} // namespace WindowSnapshot

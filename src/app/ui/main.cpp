@@ -1,0 +1,28 @@
+#include "app/ui/App.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ordalis"));
+    // The program speaks German whatever the system locale: Qt's own
+    // dialog buttons and file dialogs too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+    int rc = 0;
+    {
+        App app;
+        if (app.Event_Open()) {
+            app.makeDefaultView();
+            rc = qapp.exec();
+        }
+        app.Event_Close();
+    }
+    return rc;
+}

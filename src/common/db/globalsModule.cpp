@@ -1,0 +1,122 @@
+#include "common/db/globalsModule.h"
+
+#include <QLockFile>
+
+namespace globalsModule {
+
+QSqlDatabase WahlenDB;
+QSqlDatabase SekIDB;
+QSqlDatabase OstufDB;
+std::unique_ptr<QLockFile> mMutex;
+
+QString DBPfad;
+QString SicherungsPfad;
+QString DownloadPfad;
+QString Schule;
+bool mitErsatz = false;
+bool updatesuchen = false;
+QString FontName;
+int FontSize = 0;
+bool vorschau = false;
+QString gThePrintSettings;
+std::vector<std::shared_ptr<directiveClass>> gDirectives(1);
+
+QString Jhrg;
+int art = 0;
+QString Stufe;
+bool SEKI = false;
+bool vorstuf = false;
+QString Schuljahr;
+int Sem = 0;
+
+QString Fachfolge1;
+QString Fachfolge2;
+QString Fachfolge;
+QString FachfolgeA1;
+QString FachfolgeA2;
+QString FachfolgeVS;
+QString FachfolgeSport;
+QString Profilfolge;
+Array2<QString> Faechernam(AreaBound, MaxCodes);
+std::array<int, AreaBound + 1> FaecherAnz {};
+
+QStringList klassen;
+int Klassenanzahl = 0;
+
+Array2<int> ku(1, 9);
+Array2<QString> KuNam(1, 2);
+Array2<QString> SchNam(1, 4);
+int KursZahl = 0;
+int SchZahl = 0;
+bool stund4 = true;
+bool wechsel = false;
+bool pruefEnde = false;
+
+bool gPrintOkay = false;
+bool ok_ende = false;
+bool start = false;
+
+bool ok = true;
+int KursNumber = 0;
+
+QString BerKuA(int area)
+{
+    static const char *const names[] = {"", "WP12", "WP34", "K", "A1", "A2", "K", "S", "P"};
+    return (area >= 1 && area <= 8) ? QString::fromLatin1(names[area]) : QString();
+}
+
+void reset()
+{
+    mMutex.reset();
+    DBPfad.clear();
+    SicherungsPfad.clear();
+    DownloadPfad.clear();
+    Schule.clear();
+    mitErsatz = false;
+    updatesuchen = false;
+    FontName.clear();
+    FontSize = 0;
+    vorschau = false;
+    gThePrintSettings.clear();
+    gDirectives.assign(1, nullptr);
+
+    Jhrg.clear();
+    art = 0;
+    Stufe.clear();
+    SEKI = false;
+    vorstuf = false;
+    Schuljahr.clear();
+    Sem = 0;
+
+    Fachfolge1.clear();
+    Fachfolge2.clear();
+    Fachfolge.clear();
+    FachfolgeA1.clear();
+    FachfolgeA2.clear();
+    FachfolgeVS.clear();
+    FachfolgeSport.clear();
+    Profilfolge.clear();
+    Faechernam.resize(AreaBound, MaxCodes);
+    FaecherAnz.fill(0);
+
+    klassen.clear();
+    Klassenanzahl = 0;
+
+    ku.resize(1, 9);
+    KuNam.resize(1, 2);
+    SchNam.resize(1, 4);
+    KursZahl = 0;
+    SchZahl = 0;
+    stund4 = true;
+    wechsel = false;
+    pruefEnde = false;
+
+    gPrintOkay = false;
+    ok_ende = false;
+    start = false;
+
+    ok = true;
+    KursNumber = 0;
+}
+
+} // namespace globalsModule

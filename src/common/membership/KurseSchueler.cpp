@@ -1,0 +1,716 @@
+#include "common/membership/KurseSchueler.h"
+
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "common/db/globalsModule.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <array>
+#include <vector>
+
+using globalsModule::Jhrg;
+using globalsModule::Schuelername2Bl;
+
+namespace {
+
+const QString kAlle = QStringLiteral("alle");
+
+bool istAlle(const QString &fach) { return fach.compare(kAlle, Qt::CaseInsensitive) == 0; }
+
+// Number of the base course (KursNr "0") of the subject, kind and area, or
+// an invalid value when there is none.
+QVariant basiskursNummer(const QString &fach, const QString &kursArt, int area)
+{
+    return Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
+                                     "AND Art = ? AND KursNr = '0' ORDER BY rowid LIMIT 1"),
+                      {Jhrg, fach, kursArt, area});
+}
+
+// A base course as the level routines and the repair create it (hours and
+// single-course status 0); returns its new number.
+qint64 basiskursMitStundenAnlegen(const QString &fach, const QString &kursArt, int area)
+{
+    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
+                            "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
+             {nr, area, Jhrg, kursArt, fach});
+    return nr;
+}
+
+void aufnehmen(qint64 schNr, qint64 kursNr, int area)
+{
+    Db::exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (?, ?, ?, ?)"),
+             {schNr, kursNr, Jhrg, area});
+    Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = IFNULL(KursSchZ, 0) + 1 WHERE Jahrgang = ? AND KursNummer = ?"),
+             {Jhrg, kursNr});
+}
+
+// Deletes the student's memberships selected by `where` (a fixed condition
+// on SchKurse with its parameters) and lowers the size of each course by
+// the number of rows it lost, in one pass each.
+void austragen(const QString &where, const QVariantList &params)
+{
+    Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = MAX(0, IFNULL(KursSchZ, 0) - "
+                            "(SELECT COUNT(*) FROM SchKurse WHERE SchKurse.KursNummer = Kurse.KursNummer AND %1)) "
+                            "WHERE Jahrgang = ? AND KursNummer IN (SELECT KursNummer FROM SchKurse WHERE %1)")
+                 .arg(where),
+             params + QVariantList {Jhrg} + params);
+    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE ") + where, params);
+}
+
+QString nichtImBereich(const QString &fach)
+{
+    return QStringLiteral("Das Fach ") + fach + QStringLiteral(" steht nicht in der Fächerliste dieses Bereichs.");
+}
+
+} // namespace
+
+namespace KurseSchueler {
+
+QString kursArtDesBereichs(int area)
+{
+    switch (area) {
+    case 1:
+        return QStringLiteral("WP12");
+    case 2:
+        return QStringLiteral("WP34");
+    case 7:
+        return QStringLiteral("S");
+    case 8:
+        return QStringLiteral("P");
+    default:
+        return QString();
+    }
+}
+
+QStringList bereichsFaecher(int area)
+{
+    QStringList out;
+    if (area < 1 || area > globalsModule::AreaBound)
+        return out;
+    const int n = std::min(globalsModule::FaecherAnz[area], globalsModule::MaxCodes);
+    for (int i = 1; i <= n; ++i)
+        out << globalsModule::Faechernam(area, i);
+    return out;
+}
+
+bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
+{
+    // A course without subject code would only be removed by the repair.
+    if (fach.trimmed().isEmpty())
+        return false;
+    return Db::transaction([&] {
+        const QVariant vorhanden = Db::scalar(
+            QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? AND KursNr = '0' LIMIT 1"),
+            {Jhrg, fach, area});
+        if (vorhanden.isValid())
+            return;
+        const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+        Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, KursArt, Art, FachKuerzel, KursNr, LehrerKuerzel, "
+                                "Status, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0)"),
+                 {nr, Jhrg, kursArt, area, fach});
+    });
+}
+
+bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    if (fach.trimmed().isEmpty())
+        return false;
+    bool platziert = false;
+    const bool ok = Db::transaction([&] {
+        platziert = false;
+        QVariant kurs = basiskursNummer(fach, kursArt, area);
+        if (!kurs.isValid()) {
+            BasiskursEinrichten(kursArt, fach, area);
+            kurs = basiskursNummer(fach, kursArt, area);
+        }
+        // The area's base course of the subject has another kind: there is
+        // no course to put the student into.
+        if (!kurs.isValid())
+            return;
+        aufnehmen(schNr, kurs.toLongLong(), area);
+        platziert = true;
+    });
+    if (ok && !platziert) {
+        globalsModule::MsgBox(QStringLiteral("Schüler/in ") + Schuelername2Bl(schNr) + QStringLiteral(" wurde nicht in einen Kurs von ")
+                              + fach + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
+                              + kursArt + QStringLiteral("."));
+        return false;
+    }
+    return ok;
+}
+
+bool SchKursZuordnLoeschAlle(qint64 schNr, int area)
+{
+    return Db::transaction([&] {
+        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ?"), {Jhrg, schNr, area});
+    });
+}
+
+bool SchKursZuordnLoeschFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    return Db::transaction([&] {
+        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer IN "
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?)"),
+                  {Jhrg, schNr, area, Jhrg, fach, kursArt, area});
+    });
+}
+
+bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    if (fach.trimmed().isEmpty())
+        return false;
+    return Db::transaction([&] {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, CAST(KursNr AS INTEGER) FROM Kurse WHERE Jahrgang = ? AND Art = ? "
+                                              "AND FachKuerzel = ? AND KursArt = ? ORDER BY rowid"),
+                               {Jhrg, area, fach, kursArt});
+        qint64 ziel = 0;
+        bool hatBasis = false;
+        while (q.next()) {
+            if (q.value(1).toLongLong() == 0) {
+                ziel = q.value(0).toLongLong(); // the last base course read
+                hatBasis = true;
+            }
+        }
+        const bool mitglied =
+            Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND Art = ? AND SchNummer = ? AND KursNummer IN "
+                                      "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?) "
+                                      "LIMIT 1"),
+                       {Jhrg, area, schNr, Jhrg, area, fach, kursArt})
+                .isValid();
+        if (mitglied)
+            return;
+        // No base course among the subject's courses (or no course at all):
+        // create it rather than writing a membership of course 0.
+        if (!hatBasis)
+            ziel = basiskursMitStundenAnlegen(fach, kursArt, area);
+        aufnehmen(schNr, ziel, area);
+    });
+}
+
+bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    return Db::transaction([&] {
+        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.KursNummer IN "
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND (Art = ? OR Art = 8) "
+                                 "AND KursArt = ?)"),
+                  {Jhrg, schNr, Jhrg, fach, area, kursArt});
+    });
+}
+
+bool ResetKurseFach_I(const QString &fach, int area)
+{
+    const QStringList liste = bereichsFaecher(area);
+    QStringList betroffen;
+    if (istAlle(fach)) {
+        betroffen = liste;
+    } else {
+        if (fach.trimmed().isEmpty()) {
+            globalsModule::MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
+            return false;
+        }
+        for (const QString &c : liste)
+            if (c.compare(fach, Qt::CaseInsensitive) == 0)
+                betroffen = QStringList {c}; // the last equal entry
+        if (betroffen.isEmpty()) {
+            globalsModule::MsgBox(nichtImBereich(fach));
+            return false;
+        }
+    }
+    const QString kursArt = kursArtDesBereichs(area);
+    // Without a course kind the base courses would be created with an empty
+    // kind, and this area keeps no choices here anyway.
+    if (kursArt.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("In diesem Bereich werden die Kurse nach den Fachwahlen der Oberstufe belegt. "
+                                             "Sie können hier nicht geleert werden."));
+        return false;
+    }
+
+    MessageBoxSpec anfrage;
+    anfrage.message = istAlle(fach) ? QStringLiteral("Sollen alle Kurse geleert werden?")
+                                 : QStringLiteral("Sollen alle Kurse im Fach ") + fach + QStringLiteral(" geleert werden?");
+    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Schülerwahlen gehen aber nicht verloren.");
+    anfrage.actionCaption = QStringLiteral("Neu");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != QLatin1String("Neu"))
+        return false;
+
+    QSet<QString> gesucht;
+    for (const QString &c : betroffen)
+        gesucht.insert(c.toCaseFolded());
+
+    return Db::transaction([&] {
+        for (const QString &c : betroffen)
+            BasiskursEinrichten(kursArt, c, area);
+
+        struct Slot {
+            qint64 sch;
+            QString fach;
+        };
+        std::vector<Slot> plaetze;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                                              "WHERE Jahrgang = ? AND Art = ?"),
+                               {Jhrg, area});
+        while (q.next()) {
+            for (int s = 0; s < 4; ++s) {
+                const QString code = q.value(1 + 2 * s).toString();
+                const int rolle = q.value(2 + 2 * s).toInt();
+                if ((rolle == 1 || rolle == 2) && gesucht.contains(code.toCaseFolded()))
+                    plaetze.push_back({q.value(0).toLongLong(), code});
+            }
+        }
+        for (const Slot &s : plaetze) {
+            SchKursZuordnLoeschFach(s.sch, s.fach, kursArt, area);
+            SchInBasiskurs(s.sch, s.fach, kursArt, area);
+        }
+    });
+}
+
+namespace {
+
+struct Wahl {
+    qint64 rowid = 0;
+    std::array<QString, 5> fach; // plaetze 1..4
+    std::array<int, 5> rolle {};
+};
+
+// The student's choice row of the area (the first stored), if any.
+bool wahlLesen(qint64 schNr, int area, Wahl &w)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                                          "WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? ORDER BY rowid LIMIT 1"),
+                           {Jhrg, schNr, area});
+    if (!q.next())
+        return false;
+    w.rowid = q.value(0).toLongLong();
+    for (int s = 1; s <= 4; ++s) {
+        w.fach[s] = q.value(2 * s - 1).toString();
+        w.rolle[s] = q.value(2 * s).toInt();
+    }
+    return true;
+}
+
+void rollenSchreiben(const Wahl &w)
+{
+    Db::exec(QStringLiteral("UPDATE SchWahl_I SET R1 = ?, R2 = ?, R3 = ?, R4 = ? WHERE rowid = ?"),
+             {w.rolle[1], w.rolle[2], w.rolle[3], w.rolle[4], w.rowid});
+}
+
+bool hatKursImFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
+                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?) "
+                                     "LIMIT 1"),
+                      {Jhrg, schNr, area, Jhrg, fach, kursArt, area})
+        .isValid();
+}
+
+// Rebuilds the student's memberships of one level in area 3 or 6 from the
+// stored choices, for one subject or (code empty) for all. Memberships of
+// the other level stay.
+void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kursArt, int area)
+{
+    if (!code.isEmpty())
+        SchKursZuordnLoeschFach(schNr, code, kursArt, area);
+    QStringList faecher;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {Jhrg, schNr, QString::number(area)});
+    while (q.next()) {
+        const QString f = q.value(0).toString();
+        // The introductory phase has basic-level courses only.
+        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+        if (f.isEmpty() || (eA ? QStringLiteral("eA") : QStringLiteral("K")) != kursArt)
+            continue;
+        if (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0)
+            faecher << f;
+    }
+    for (const QString &f : faecher)
+        SchInKursFach(schNr, f, kursArt, area);
+}
+
+} // namespace
+
+bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
+{
+    const bool alle = istAlle(fach);
+    // Areas 3 and 6 keep their choices with levels in SchWahl_II; there the
+    // memberships of the course kind are rebuilt from those.
+    const bool oberstufe = area == 3 || area == 6;
+    QString kursArt = kursArtDesBereichs(area);
+    if (kursArt.isEmpty())
+        kursArt = kursArtArg;
+    if (kursArt.isEmpty() && oberstufe)
+        kursArt = globalsModule::BerKuA(area);
+    if (kursArt.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Für diesen Bereich ist keine Kursart bekannt. Die Wahlen können nicht wieder hergestellt werden."));
+        return false;
+    }
+    const QStringList liste = bereichsFaecher(area);
+    // An empty list would have nothing to restore from; the choices stay.
+    if (liste.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs ist leer. Die Wahlen können nicht wieder hergestellt werden."));
+        return false;
+    }
+    if (!alle) {
+        if (fach.trimmed().isEmpty()) {
+            globalsModule::MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
+            return false;
+        }
+        if (!liste.contains(fach, Qt::CaseInsensitive)) {
+            globalsModule::MsgBox(nichtImBereich(fach));
+            return false;
+        }
+    }
+    // The courses carry the code as the list spells it.
+    QString code = fach;
+    for (const QString &c : liste)
+        if (c.compare(fach, Qt::CaseInsensitive) == 0)
+            code = c;
+
+    MessageBoxSpec anfrage;
+    anfrage.message = alle ? QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?")
+                        : QStringLiteral("Sollen die ursprünglichen Wahlen im Fach ") + fach + QStringLiteral(" wieder hergestellt werden?");
+    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Kurse müssen neu geblockt werden.");
+    anfrage.actionCaption = QStringLiteral("Neu");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != QLatin1String("Neu"))
+        return false;
+
+    return Db::transaction([&] {
+        if (alle) {
+            // The courses go, and with them their memberships.
+            const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?");
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurse + QStringLiteral(")"),
+                     {Jhrg, Jhrg, kursArt, area});
+            Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"), {Jhrg, kursArt, area});
+        }
+        for (const QString &c : liste)
+            BasiskursEinrichten(kursArt, c, area);
+
+        std::vector<qint64> schueler;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ?"), {Jhrg});
+        while (q.next())
+            schueler.push_back(q.value(0).toLongLong());
+
+        for (const qint64 sch : schueler) {
+            if (oberstufe) {
+                oberstufeNeuZuordnen(sch, alle ? QString() : code, kursArt, area);
+                continue;
+            }
+            Wahl w;
+            const bool hatWahl = wahlLesen(sch, area, w);
+            if (alle) {
+                if (hatWahl) {
+                    for (int s = 1; s <= 4; ++s)
+                        w.rolle[s] = s;
+                    rollenSchreiben(w);
+                }
+                SchKursZuordnLoeschAlle(sch, area);
+            } else {
+                QString abgegeben; // subject whose taken substitute is undone
+                if (hatWahl) {
+                    for (int k = 1; k <= 4; ++k) {
+                        if (w.fach[k].compare(fach, Qt::CaseInsensitive) != 0 || w.rolle[k] == k)
+                            continue;
+                        const int r = w.rolle[k];
+                        w.rolle[k] = k;
+                        if (r >= 1 && r <= 4) {
+                            w.rolle[r] = r;
+                            if (r >= 3 && !w.fach[r].isEmpty() && w.fach[r].compare(fach, Qt::CaseInsensitive) != 0)
+                                abgegeben = w.fach[r];
+                        }
+                        rollenSchreiben(w);
+                        break;
+                    }
+                }
+                SchKursZuordnLoeschFach(sch, code, kursArt, area);
+                // The substitute no longer counts: its membership goes too.
+                if (!abgegeben.isEmpty())
+                    SchKursZuordnLoeschFach(sch, abgegeben, kursArt, area);
+            }
+            if (!wahlLesen(sch, area, w))
+                continue;
+            for (int s = 1; s <= 2; ++s) {
+                if (w.fach[s].isEmpty() || (w.rolle[s] != 1 && w.rolle[s] != 2))
+                    continue;
+                if (!hatKursImFach(sch, w.fach[s], kursArt, area))
+                    SchInBasiskurs(sch, w.fach[s], kursArt, area);
+            }
+        }
+    });
+}
+
+} // namespace KurseSchueler
+
+namespace globalsModule {
+
+bool PruefSchKurse()
+{
+    return Db::transaction([] {
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = 0"));
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ''"));
+
+        // Every membership of the year group's students, in storage order,
+        // with the subject and number of its course (the first row of that
+        // course number).
+        QSqlQuery q = Db::exec(QStringLiteral(
+                                   "SELECT s.rowid, s.SchNummer, s.KursNummer, k.KursNummer IS NOT NULL, k.FachKuerzel, k.KursNr "
+                                   "FROM SchKurse s LEFT JOIN (SELECT KursNummer, FachKuerzel, KursNr FROM Kurse WHERE rowid IN "
+                                   "(SELECT MIN(rowid) FROM Kurse GROUP BY KursNummer)) k ON k.KursNummer = s.KursNummer "
+                                   "WHERE s.Jahrgang = ? AND s.SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) "
+                                   "ORDER BY s.SchNummer, s.rowid"),
+                               {Jhrg, Jhrg});
+
+        struct Pos {
+            qint64 rowid;
+            qint64 kurs;
+            QString fach; // case-folded
+            bool basis;
+        };
+        std::vector<qint64> weg;
+        std::vector<Pos> pos;
+        QSet<qint64> gesehen;
+        qint64 aktuell = 0;
+        bool erster = true;
+
+        auto schuelerFertig = [&] {
+            // Only the first 30 memberships take part in the comparison.
+            const int n = std::min<int>(int(pos.size()), 30);
+            QSet<qint64> raus;
+            for (int p = 0; p < n; ++p) {
+                for (int r = p + 1; r < n; ++r) {
+                    if (pos[p].fach.isEmpty() || pos[p].fach != pos[r].fach || pos[p].kurs == pos[r].kurs)
+                        continue;
+                    raus.insert(pos[r].basis ? pos[r].kurs : pos[p].kurs);
+                }
+            }
+            if (!raus.isEmpty())
+                for (const Pos &m : pos)
+                    if (raus.contains(m.kurs))
+                        weg.push_back(m.rowid);
+            pos.clear();
+            gesehen.clear();
+        };
+
+        while (q.next()) {
+            const qint64 sch = q.value(1).toLongLong();
+            if (erster || sch != aktuell) {
+                if (!erster)
+                    schuelerFertig();
+                aktuell = sch;
+                erster = false;
+            }
+            const qint64 rowid = q.value(0).toLongLong();
+            const qint64 kurs = q.value(2).toLongLong();
+            // A membership of a course that no longer exists counts nowhere,
+            // and a course held twice is held once.
+            if (!q.value(3).toBool() || gesehen.contains(kurs)) {
+                weg.push_back(rowid);
+                continue;
+            }
+            gesehen.insert(kurs);
+            pos.push_back({rowid, kurs, q.value(4).toString().toCaseFolded(), q.value(5).toString() == QLatin1String("0")});
+        }
+        if (!erster)
+            schuelerFertig();
+
+        constexpr std::size_t chunk = 500;
+        for (std::size_t i = 0; i < weg.size(); i += chunk) {
+            const std::size_t n = std::min(chunk, weg.size() - i);
+            QStringList marks;
+            QVariantList params;
+            for (std::size_t j = 0; j < n; ++j) {
+                marks << QStringLiteral("?");
+                params << weg[i + j];
+            }
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE rowid IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                     params);
+        }
+    });
+}
+
+bool PruefSchZahl(const QString &kursArt)
+{
+    const QStringList codes = KurseSchueler::bereichsFaecher(art);
+    const int area = art;
+    return Db::transaction([&] {
+        if (codes.isEmpty())
+            return;
+        const QSet<QString> liste(codes.cbegin(), codes.cend());
+        QHash<qint64, qint64> zahl;
+        QSqlQuery c = Db::exec(QStringLiteral("SELECT KursNummer, COUNT(*) FROM SchKurse WHERE Jahrgang = ? GROUP BY KursNummer"),
+                               {Jhrg});
+        while (c.next())
+            zahl.insert(c.value(0).toLongLong(), c.value(1).toLongLong());
+
+        struct Neu {
+            qint64 rowid;
+            qint64 n;
+        };
+        std::vector<Neu> neu;
+        QSqlQuery k = Db::exec(QStringLiteral("SELECT rowid, KursNummer, FachKuerzel, IFNULL(KursSchZ, 0) FROM Kurse "
+                                              "WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"),
+                               {Jhrg, kursArt, area});
+        while (k.next()) {
+            if (!liste.contains(k.value(2).toString()))
+                continue;
+            const qint64 n = zahl.value(k.value(1).toLongLong(), 0);
+            if (n != k.value(3).toLongLong())
+                neu.push_back({k.value(0).toLongLong(), n});
+        }
+        for (const Neu &u : neu)
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE rowid = ?"), {u.n, u.rowid});
+    });
+}
+
+bool PruefeKurse(const QString &kursArt)
+{
+    const QStringList codes = KurseSchueler::bereichsFaecher(art);
+    const int area = art;
+    QStringList meldungen;
+
+    const bool ok = Db::transaction([&] {
+        meldungen.clear();
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = ''"));
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ''"));
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Art = ''"));
+
+        for (const QString &c : codes) {
+            if (c.trimmed().isEmpty())
+                continue;
+            struct Zeile {
+                qint64 rowid;
+                qint64 kurs;
+                QString kursNr;
+                qint64 zahl;
+                int status;
+            };
+            std::vector<Zeile> zeilen;
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KursNummer, KursNr, CAST(KursNr AS INTEGER), KursStatus FROM Kurse "
+                                                  "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ? "
+                                                  "ORDER BY CAST(KursNr AS INTEGER), rowid"),
+                                   {c, Jhrg, kursArt, area});
+            while (q.next())
+                zeilen.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
+                                  q.value(3).toLongLong(), q.value(4).toInt()});
+            if (zeilen.empty())
+                continue;
+
+            // Numbers outside the table are left alone and reported.
+            std::vector<const Zeile *> gueltig;
+            for (const Zeile &z : zeilen) {
+                if (z.zahl < 0 || z.zahl > 25)
+                    meldungen << QStringLiteral("Kursnr. ") + z.kursNr + QStringLiteral(" in ") + c
+                                     + QStringLiteral(" liegt nicht zwischen 0 und 25 und wurde nicht geprüft.");
+                else
+                    gueltig.push_back(&z);
+            }
+            if (gueltig.empty())
+                continue;
+            const int r0 = int(gueltig.size());
+
+            std::array<std::vector<const Zeile *>, 26> nummern;
+            std::vector<qint64> geloescht; // course numbers whose members must move
+            int zeile = 0;
+            for (const Zeile *z : gueltig) {
+                if (++zeile > 24) {
+                    Db::exec(QStringLiteral("DELETE FROM Kurse WHERE rowid = ?"), {z->rowid});
+                    geloescht.push_back(z->kurs);
+                    meldungen << QStringLiteral("Es gibt mehr als 24 Kurse in ") + c + QStringLiteral(", nur 24 können gespeichert werden.");
+                    continue;
+                }
+                nummern[std::size_t(z->zahl)].push_back(z);
+                if (z->status == 1 && r0 >= 3)
+                    Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = 0 WHERE rowid = ?"), {z->rowid});
+            }
+
+            int r = r0 - int(geloescht.size());
+            qint64 basis = 0;
+            if (nummern[0].size() >= 2) {
+                const Zeile *zweiter = nummern[0][1];
+                Db::exec(QStringLiteral("DELETE FROM Kurse WHERE rowid = ?"), {zweiter->rowid});
+                geloescht.push_back(zweiter->kurs);
+                nummern[0].erase(nummern[0].begin() + 1);
+                --r;
+                basis = nummern[0][0]->kurs;
+            } else if (nummern[0].size() == 1) {
+                basis = nummern[0][0]->kurs;
+            } else {
+                int d = 0;
+                for (int n = 24; n >= 1 && d == 0; --n)
+                    if (nummern[std::size_t(n)].size() == 2)
+                        d = n;
+                if (d > 0) {
+                    const Zeile *zweiter = nummern[std::size_t(d)][1];
+                    Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ?, KursNr = '0' WHERE rowid = ?"), {c, zweiter->rowid});
+                    nummern[std::size_t(d)].pop_back();
+                    basis = zweiter->kurs;
+                } else {
+                    basis = basiskursMitStundenAnlegen(c, kursArt, area);
+                    ++r;
+                    meldungen << QStringLiteral("Basiskurs in ") + c
+                                     + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen.");
+                }
+            }
+
+            // Members of a deleted course go into the base course unless
+            // they still hold another course of the subject.
+            if (!geloescht.empty()) {
+                const QString andere = QStringLiteral("SELECT SchNummer FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse "
+                                                      "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ?)");
+                for (const qint64 kn : geloescht) {
+                    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ? AND SchNummer IN (") + andere + QLatin1Char(')'),
+                             {kn, c, Jhrg, kursArt, area});
+                    Db::exec(QStringLiteral("UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"), {basis, kn});
+                }
+                Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse WHERE KursNummer = ? AND Jahrgang = ?) "
+                                        "WHERE KursNummer = ? AND Jahrgang = ?"),
+                         {basis, Jhrg, basis, Jhrg});
+            }
+
+            int luecke = 0;
+            for (int g = std::min(24, r - 1); g >= 1; --g)
+                if (nummern[std::size_t(g)].empty()) {
+                    luecke = g;
+                    break;
+                }
+            const Zeile *doppelt = nullptr;
+            for (int d = 24; d >= 1; --d)
+                if (nummern[std::size_t(d)].size() == 2) {
+                    doppelt = nummern[std::size_t(d)][1];
+                    break;
+                }
+            auto nummerSetzen = [&](const Zeile *z, int n) {
+                Db::exec(QStringLiteral("UPDATE Kurse SET KursNr = ? WHERE rowid = ?"), {QString::number(n), z->rowid});
+            };
+            if (luecke && doppelt) {
+                nummerSetzen(doppelt, luecke);
+                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt");
+            } else if (doppelt) {
+                int h = 0;
+                for (int n = 24; n >= 1 && h == 0; --n)
+                    if (!nummern[std::size_t(n)].empty())
+                        h = n;
+                nummerSetzen(doppelt, h + 1);
+                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen.");
+            } else if (luecke) {
+                for (int k = luecke + 1; k <= 24; ++k)
+                    if (!nummern[std::size_t(k)].empty())
+                        nummerSetzen(nummern[std::size_t(k)].front(), k - 1);
+                meldungen << QStringLiteral("Kursnr. in ") + c + QStringLiteral(" ergänzt, bitte Anzahl der Kurse prüfen");
+            }
+        }
+    });
+    // Announced only once the repair is stored.
+    if (ok)
+        for (const QString &m : meldungen)
+            MsgBox(m);
+    return ok;
+}
+
+} // namespace globalsModule

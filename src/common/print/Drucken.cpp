@@ -1,0 +1,490 @@
+#include "common/print/Drucken.h"
+
+#include "common/dialogs/Dialogs.h"
+#include "common/print/PageSetupString.h"
+#include "common/ui/PrintPreview.h"
+#include "common/db/globalsModule.h"
+#include "app/Menus.h"
+#include "app/Preferences.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace Drucken {
+
+double factor = 1.0;
+std::vector<QImage> p(6);
+int bild = 0;
+int Seitenzahl = 0;
+qint64 RaOb = 0;
+
+namespace {
+
+// The painter of the preview page being drawn; it belongs to this module.
+std::unique_ptr<QPainter> g_pagePainter;
+// A scratch surface for pages that could not be made, so a report never
+// draws on memory it does not own.
+QImage g_scratch;
+std::unique_ptr<QPainter> g_scratchPainter;
+
+const QString kNoSetup = QStringLiteral("Bitte Seitenformat und Zeichensatz wählen");
+const QString kNoMemory = QStringLiteral("Es ist nicht genügend Speicher vorhanden.");
+
+void noSetupMessage()
+{
+    Menus::setCaption(QStringLiteral("DruckPageSetup"), QStringLiteral("Seitenformat"));
+    globalsModule::MsgBox(kNoSetup + QStringLiteral("\nund die Einstellungen sichern."));
+}
+
+QImage newPage(qint64 pageWidth, qint64 pageHeight)
+{
+    const double w = std::trunc(double(pageWidth) * factor);
+    const double h = std::trunc(double(pageHeight) * factor);
+    if (w < 1 || h < 1 || w > 32767 || h > 32767)
+        return QImage();
+    QImage img(int(w), int(h), QImage::Format_RGB32);
+    if (!img.isNull())
+        img.fill(Qt::white);
+    return img;
+}
+
+QPainter *scratchPainter()
+{
+    if (!g_scratchPainter) {
+        g_scratch = QImage(8, 8, QImage::Format_RGB32);
+        g_scratchPainter = std::make_unique<QPainter>(&g_scratch);
+    }
+    return g_scratchPainter.get();
+}
+
+// Opens the module's painter on entry `index` of p.
+QPainter *beginPage(int index)
+{
+    g_pagePainter.reset();
+    if (p[std::size_t(index)].isNull())
+        return scratchPainter();
+    g_pagePainter = std::make_unique<QPainter>(&p[std::size_t(index)]);
+    g_pagePainter->setRenderHint(QPainter::Antialiasing, false);
+    g_pagePainter->setRenderHint(QPainter::TextAntialiasing, true);
+    return g_pagePainter.get();
+}
+
+double basePixelSize()
+{
+    return double(globalsModule::FontSize > 0 ? globalsModule::FontSize : 10) * factor;
+}
+
+std::unique_ptr<QPrinter> printerFromStored(bool limit72)
+{
+    auto printer = std::make_unique<QPrinter>(limit72 ? QPrinter::ScreenResolution : QPrinter::HighResolution);
+    printer->setPageLayout(PageSetupString::toLayout(globalsModule::gThePrintSettings));
+    return printer;
+}
+
+// Lays the report's coordinate system onto a paged device: one unit is one
+// point, the origin the top-left corner of the printable area.
+void beginOnDevice(QPainter &painter, QPagedPaintDevice &device)
+{
+    painter.scale(double(device.logicalDpiX()) / 72.0, double(device.logicalDpiY()) / 72.0);
+}
+
+} // namespace
+
+void reset()
+{
+    g_pagePainter.reset();
+    factor = 1.0;
+    p.assign(6, QImage());
+    bild = 0;
+    Seitenzahl = 0;
+    RaOb = 0;
+}
+
+// ---- Page set-up ----
+
+bool waehleSeitenformat()
+{
+    using namespace globalsModule;
+    QPrinter printer;
+    if (!gThePrintSettings.isEmpty()) {
+        gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
+        printer.setPageLayout(PageSetupString::toLayout(gThePrintSettings));
+    }
+    if (Dialogs::service().pageSetupDialog(printer))
+        gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
+    return !gThePrintSettings.isEmpty();
+}
+
+void PageSetup()
+{
+    using namespace globalsModule;
+    if (!waehleSeitenformat()) {
+        noSetupMessage();
+        return;
+    }
+    Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
+}
+
+void PageSetup3()
+{
+    using namespace globalsModule;
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (Dialogs::service().pageSetupDialog(printer))
+        gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
+    if (gThePrintSettings.isEmpty()) {
+        noSetupMessage();
+        return;
+    }
+    prefspeichern();
+    Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
+}
+
+qint64 seitenBreite(const QPrinter &printer)
+{
+    return qint64(std::trunc(printer.pageLayout().paintRect(QPageLayout::Point).width()));
+}
+
+qint64 seitenHoehe(const QPrinter &printer)
+{
+    return qint64(std::trunc(printer.pageLayout().paintRect(QPageLayout::Point).height()));
+}
+
+namespace {
+// A stored page set-up, asked for once when there is none.
+bool seitenformatGespeichert()
+{
+    using namespace globalsModule;
+    if (gThePrintSettings.isEmpty())
+        PageSetup();
+    if (gThePrintSettings.isEmpty()) {
+        MsgBox(kNoSetup + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool printsettings(std::unique_ptr<QPrinter> &setup)
+{
+    using namespace globalsModule;
+    if (!seitenformatGespeichert())
+        return false;
+    setup = printerFromStored(true);
+    if (seitenHoehe(*setup) < 10) {
+        PageSetup3();
+        setup = printerFromStored(true);
+    }
+    gPrintOkay = false;
+    return true;
+}
+
+bool DruckerSetup(std::unique_ptr<QPrinter> &setup)
+{
+    using namespace globalsModule;
+    if (!seitenformatGespeichert())
+        return false;
+    setup = printerFromStored(false);
+    gPrintOkay = false;
+    return true;
+}
+
+// ---- Page operations ----
+
+bool SeiteEinrichten(QPainter *&g, qint64 pageWidth, qint64 pageHeight)
+{
+    if (globalsModule::gPrintOkay)
+        return true;
+    if (pageHeight == 0) {
+        globalsModule::MsgBox(QStringLiteral("Bitte den Drucker in 'Druckereinstellungen' auswählen und bestätigen."));
+        return false;
+    }
+    g_pagePainter.reset();
+    QImage first = newPage(pageWidth, pageHeight);
+    if (first.isNull()) {
+        globalsModule::MsgBox(kNoMemory);
+        return false;
+    }
+    p.assign(2, QImage());
+    p[0] = std::move(first);
+    Seitenzahl = 1;
+    bild = 0;
+    g = beginPage(0);
+    return true;
+}
+
+void neueSeite(QPainter *&g, qint64 pageWidth, qint64 pageHeight)
+{
+    if (globalsModule::gPrintOkay) {
+        if (g)
+            if (auto *device = dynamic_cast<QPagedPaintDevice *>(g->device()))
+                device->newPage();
+        return;
+    }
+    // The painter must end before the page list moves its pictures.
+    g_pagePainter.reset();
+    ++bild;
+    ++Seitenzahl;
+    p.resize(std::size_t(Seitenzahl) + 1);
+    p[std::size_t(Seitenzahl)] = QImage();
+    p[std::size_t(bild)] = newPage(pageWidth, pageHeight);
+    if (p[std::size_t(bild)].isNull())
+        globalsModule::MsgBox(kNoMemory);
+    g = beginPage(bild);
+    Texteigenschaft(g);
+}
+
+void Texteigenschaft(QPainter *g)
+{
+    if (!g)
+        return;
+    QFont font(globalsModule::FontName.isEmpty() ? QStringLiteral("Arial") : globalsModule::FontName);
+    font.setPixelSize(std::max(1, int(std::lround(basePixelSize()))));
+    g->setFont(font);
+    QPen pen(Qt::black);
+    pen.setWidth(1);
+    g->setPen(pen);
+}
+
+void SeitenAbschliessen() { g_pagePainter.reset(); }
+
+// ---- Drawing primitives ----
+
+void drawstring1(QPainter *g, const QString &text, qint64 x, qint64 y)
+{
+    if (g)
+        g->drawText(QPointF(double(x) * factor, double(y) * factor), text);
+}
+
+void drawstring2(QPainter *g, const QString &text, qint64 x, qint64 y, qint64 width, bool condense)
+{
+    if (!g)
+        return;
+    const double w = double(width) * factor;
+    const QFontMetricsF fm(g->font(), g->device());
+    if (condense) {
+        g->drawText(QPointF(double(x) * factor, double(y) * factor), fm.elidedText(text, Qt::ElideRight, w));
+        return;
+    }
+    const QRectF box(double(x) * factor, double(y) * factor - fm.ascent(), w, 1e6);
+    g->drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void drawline1(QPainter *g, qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    if (g)
+        g->drawLine(QPointF(double(x1) * factor, double(y1) * factor), QPointF(double(x2) * factor, double(y2) * factor));
+}
+
+qint64 centredX(qint64 left, qint64 right, double w)
+{
+    return qint64(std::trunc((double(left + right + 1) - w) / 2.0));
+}
+
+qint64 rightX(qint64 x, double w) { return qint64(std::trunc(double(x) - w)); }
+
+double fitSize(double size, qint64 width, double fac, const std::function<double(double)> &widthAt)
+{
+    if (widthAt(size) <= double(width))
+        return size;
+    for (;;) {
+        if (widthAt(size) < double(width) + 1)
+            break;
+        if (size <= 7 * fac)
+            break;
+        size -= fac;
+    }
+    return size;
+}
+
+void CntrPrinting1(QPainter *g, qint64 left, qint64 right, qint64 y, const QString &text)
+{
+    if (!g)
+        return;
+    drawstring1(g, text, centredX(left, right, textWidth(g, text) / factor), y);
+}
+
+void RightPrinting1(QPainter *g, qint64 x, qint64 y, const QString &text)
+{
+    if (!g)
+        return;
+    drawstring1(g, text, rightX(x, textWidth(g, text) / factor), y);
+}
+
+void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text)
+{
+    if (!g)
+        return;
+    const double size = fitSize(textSize(g), width, factor, [&](double s) {
+        setTextSize(g, s);
+        return textWidth(g, text) / factor;
+    });
+    setTextSize(g, size);
+    drawstring1(g, text, x, y);
+    setTextSize(g, basePixelSize());
+}
+
+void setTextSize(QPainter *g, double size)
+{
+    if (!g)
+        return;
+    QFont f = g->font();
+    f.setPixelSize(std::max(1, int(std::lround(size))));
+    g->setFont(f);
+}
+
+double textSize(QPainter *g)
+{
+    if (!g)
+        return 0;
+    const QFont &f = g->font();
+    return f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF();
+}
+
+double textWidth(QPainter *g, const QString &text)
+{
+    if (!g)
+        return 0;
+    return QFontMetricsF(g->font(), g->device()).horizontalAdvance(text);
+}
+
+void setBold(QPainter *g, bool bold)
+{
+    if (!g)
+        return;
+    QFont f = g->font();
+    f.setBold(bold);
+    g->setFont(f);
+}
+
+// ---- Report runs ----
+
+void druckeAuf(QPrinter &printer, const Report &report)
+{
+    globalsModule::gPrintOkay = true;
+    factor = 1.0;
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        beginOnDevice(painter, printer);
+        QPainter *g = &painter;
+        report(g, seitenBreite(printer), seitenHoehe(printer));
+        painter.end();
+    }
+    globalsModule::gPrintOkay = false;
+}
+
+namespace {
+void printIfChosen(QPrinter &printer, const Report &report)
+{
+    if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))
+        druckeAuf(printer, report);
+    globalsModule::gPrintOkay = false;
+}
+
+void showPreview()
+{
+    SeitenAbschliessen();
+    PrintPreview *w = PrintPreview::instance();
+    w->exec();
+}
+} // namespace
+
+std::function<void()> zeigeVorschau = showPreview;
+
+
+namespace {
+// Draws the report into page pictures and shows them in the preview.
+void vorschauLauf(const QPrinter &printer, const Report &report)
+{
+    QPainter *g = nullptr;
+    report(g, seitenBreite(printer), seitenHoehe(printer));
+    SeitenAbschliessen();
+    zeigeVorschau();
+    factor = 1.0;
+}
+} // namespace
+
+void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
+{
+    factor = mitVorschau ? vorschauFaktor : 1.0;
+    std::unique_ptr<QPrinter> printer;
+    if (!printsettings(printer)) {
+        factor = 1.0;
+        return;
+    }
+    if (mitVorschau) {
+        vorschauLauf(*printer, report);
+    } else {
+        globalsModule::gPrintOkay = true;
+    }
+    printIfChosen(*printer, report);
+}
+
+void druckeMitSpeichertest(const Report &report, bool mitVorschau)
+{
+    using namespace globalsModule;
+    if (gThePrintSettings.isEmpty())
+        PageSetup();
+    if (gThePrintSettings.isEmpty())
+        return;
+    std::unique_ptr<QPrinter> printer = printerFromStored(false);
+    gPrintOkay = false;
+    if (mitVorschau) {
+        const QImage test(int(seitenBreite(*printer)), int(seitenHoehe(*printer)), QImage::Format_RGB16);
+        if (test.isNull()) {
+            MsgBox(kNoMemory);
+            return;
+        }
+        vorschauLauf(*printer, report);
+    } else {
+        gPrintOkay = true;
+    }
+    printIfChosen(*printer, report);
+}
+
+bool zeichnePdf(const Report &report, const QString &path, const QString &setup)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(PageSetupString::toLayout(setup));
+    writer.setResolution(300);
+    const QRectF area = writer.pageLayout().paintRect(QPageLayout::Point);
+    const bool before = globalsModule::gPrintOkay;
+    const double factorBefore = factor;
+    globalsModule::gPrintOkay = true;
+    factor = 1.0;
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        globalsModule::gPrintOkay = before;
+        return false;
+    }
+    beginOnDevice(painter, writer);
+    QPainter *g = &painter;
+    report(g, qint64(area.width()), qint64(area.height()));
+    painter.end();
+    globalsModule::gPrintOkay = before;
+    factor = factorBefore;
+    return true;
+}
+
+std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac)
+{
+    globalsModule::gPrintOkay = false;
+    factor = fac;
+    QPainter *g = nullptr;
+    report(g, pageWidth, pageHeight);
+    SeitenAbschliessen();
+    std::vector<QImage> pages;
+    for (const QImage &img : p) {
+        if (img.isNull())
+            break;
+        pages.push_back(img);
+    }
+    return pages;
+}
+
+} // namespace Drucken

@@ -1,0 +1,206 @@
+#include "common/text/Lookups.h"
+
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+
+#include <optional>
+
+namespace globalsModule {
+
+namespace {
+
+// First row of a query, or nothing when it failed or found no row.
+std::optional<QSqlRecord> firstRow(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(WahlenDB);
+    if (!q.prepare(sql))
+        return std::nullopt;
+    for (const QVariant &v : params)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+QString col(const std::optional<QSqlRecord> &row, const char *name)
+{
+    return row ? row->value(QLatin1String(name)).toString() : QString();
+}
+
+std::optional<QSqlRecord> studentRow(qint64 schNummer)
+{
+    return firstRow(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
+                    {schNummer, Jhrg});
+}
+
+std::optional<QSqlRecord> courseRow(qint64 kursNummer)
+{
+    return firstRow(QStringLiteral("SELECT FachKuerzel, KursArt, KursNr, LehrerKuerzel FROM Kurse "
+                                   "WHERE KursNummer = ? AND Jahrgang = ?"),
+                    {kursNummer, Jhrg});
+}
+
+void reportMissingName(const QString &what, const QString &code)
+{
+    MsgBox(QStringLiteral("Datenfehler\n\nKonnte den %1 zu '%2' nicht finden.").arg(what, code));
+}
+
+} // namespace
+
+QString kurzerNachname(const QString &name)
+{
+    if (name.startsWith(QLatin1String("von der "), Qt::CaseInsensitive))
+        return QStringLiteral("v.d.") + name.mid(8);
+    if (name.startsWith(QLatin1String("von "), Qt::CaseInsensitive))
+        return QStringLiteral("v.") + name.mid(4);
+    return name;
+}
+
+QString SchuelerNameBl(qint64 schNummer)
+{
+    if (schNummer == 0)
+        return QString();
+    const auto row = studentRow(schNummer);
+    return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname").left(1) + QLatin1Char('.');
+}
+
+QString Schuelername2Bl(qint64 schNummer)
+{
+    if (schNummer == 0)
+        return QString();
+    const auto row = studentRow(schNummer);
+    return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname") + QLatin1Char('(')
+        + col(row, "Klasse") + QLatin1Char(')');
+}
+
+QString SchKlasse(qint64 schNummer)
+{
+    if (schNummer == 0)
+        return QString();
+    return col(studentRow(schNummer), "Klasse");
+}
+
+QString lehrername(const QString &kuerzel)
+{
+    const auto row = firstRow(QStringLiteral("SELECT LehrerAnrede, LehrerTitel, LehrerName FROM Lehrer "
+                                             "WHERE LehrerKuerzel = ?"),
+                              {kuerzel});
+    return col(row, "LehrerAnrede") + QLatin1Char(' ') + col(row, "LehrerTitel") + col(row, "LehrerName");
+}
+
+QString FachnameNBl(const QString &kuerzel, int art)
+{
+    if (kuerzel.size() != 3)
+        return kuerzel;
+    const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
+                              {kuerzel, art});
+    if (!row) {
+        reportMissingName(QStringLiteral("Fachnamen"), kuerzel);
+        return kuerzel;
+    }
+    return col(row, "Fachname");
+}
+
+QString FachnameBl(const QString &kuerzel)
+{
+    if (kuerzel.size() != 3)
+        return kuerzel;
+    QString code = kuerzel;
+    bool capitals = false;
+    // In the upper secondary's large area a capital code marks the course
+    // on the higher level; the catalogue holds it in the usual case.
+    if (globalsModule::art == 3 && !SEKI && code.at(1).unicode() < 91) {
+        code = code.left(1) + code.mid(1).toLower();
+        capitals = true;
+    }
+    if (globalsModule::art == 8) {
+        const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
+                                  {code, Jhrg});
+        if (!row) {
+            reportMissingName(QStringLiteral("Profilnamen"), code);
+            return code;
+        }
+        return col(row, "ProfilName");
+    }
+    const auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?"), {code});
+    if (!row) {
+        reportMissingName(QStringLiteral("Fachnamen"), code);
+        return code;
+    }
+    QString name = col(row, "Fachname");
+    if (capitals && row->value(QStringLiteral("Art")).toInt() != 8)
+        name = name.toUpper();
+    return name;
+}
+
+QString KursnameBl(qint64 kursNummer)
+{
+    const auto row = courseRow(kursNummer);
+    if (!row)
+        return QString();
+    QString label = col(row, "FachKuerzel");
+    const QString kursArt = col(row, "KursArt");
+    if (kursArt.endsWith(QLatin1Char('1')) || kursArt.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
+        label = label.toUpper();
+    const int nr = col(row, "KursNr").trimmed().toInt();
+    if (nr > 0)
+        label += QString::number(nr);
+    const QString lehrer = col(row, "LehrerKuerzel");
+    if (!lehrer.trimmed().isEmpty())
+        label += QStringLiteral(" (") + lehrer + QLatin1Char(')');
+    return label;
+}
+
+QString KursFach(qint64 kursNummer)
+{
+    const auto row = courseRow(kursNummer);
+    if (!row)
+        return QString();
+    const QString fach = col(row, "FachKuerzel");
+    if (col(row, "KursArt").compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
+        return fach.toUpper();
+    return fach;
+}
+
+QString HoleFach(qint64 kursNummer)
+{
+    return col(firstRow(QStringLiteral("SELECT FachKuerzel FROM Kurse WHERE KursNummer = ?"), {kursNummer}),
+               "FachKuerzel");
+}
+
+qint64 SucheSch(const QString &name, const QString &vorname)
+{
+    const auto row = firstRow(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? AND Name = ? "
+                                             "AND Vorname = ?"),
+                              {Jhrg, name, vorname});
+    return row ? row->value(0).toLongLong() : 0;
+}
+
+int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
+{
+    const auto row = firstRow(QStringLiteral("SELECT KlasseID FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"),
+                              {jahrgang, klasseKurz});
+    const QString id = col(row, "KlasseID");
+    // A class without an order letter has no code.
+    return id.isEmpty() ? 0 : int(id.at(0).unicode());
+}
+
+void SuchKlassen()
+{
+    klassen.clear();
+    Klassenanzahl = 0;
+    QSqlQuery q(WahlenDB);
+    q.prepare(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"));
+    q.addBindValue(Jhrg);
+    if (!q.exec())
+        return;
+    while (q.next())
+        klassen << q.value(0).toString();
+    Klassenanzahl = int(klassen.size());
+}
+
+} // namespace globalsModule

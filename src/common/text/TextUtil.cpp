@@ -1,0 +1,243 @@
+#include "common/text/TextUtil.h"
+
+#include "common/dialogs/Dialogs.h"
+#include "common/db/globalsModule.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <numeric>
+
+namespace globalsModule {
+
+namespace {
+
+// The fields of text; the empty text has none.
+QStringList fieldsOf(const QString &text, const QString &sep)
+{
+    if (text.isEmpty())
+        return {};
+    if (sep.isEmpty())
+        return {text};
+    return text.split(sep, Qt::KeepEmptyParts);
+}
+
+// Shared body of the two zerlege forms; ub is the array's upper bound.
+template <class Store>
+int zerlegeInto(const QString &text, const QString &sep, int ub, Store store)
+{
+    const QStringList fields = fieldsOf(text, sep);
+    const int m = std::min<int>(fields.size(), ub);
+    int stored = 0;
+    for (int i = 0; i < m; ++i) {
+        const QString f = fields.at(i).trimmed();
+        if (!f.isEmpty())
+            store(++stored, f);
+    }
+    return stored;
+}
+
+template <class Store>
+int zerlege1Into(const QString &text, const QString &sep, int ub, Store store)
+{
+    const QStringList fields = fieldsOf(text, sep);
+    int count = fields.size();
+    if (count > ub) {
+        // Only places 1..ub exist: keep those and say what was left out.
+        ShowMessage(QStringLiteral("Die Zeile \"%1\" hat %2 Felder, erwartet werden höchstens %3. "
+                                   "Die Felder ab Nummer %4 wurden nicht übernommen.")
+                        .arg(text.left(80))
+                        .arg(count)
+                        .arg(std::max(ub, 0))
+                        .arg(std::max(ub, 0) + 1));
+        count = std::max(ub, 0);
+    }
+    for (int i = 1; i <= count; ++i) {
+        const QString f = fields.at(i - 1).trimmed();
+        if (!f.isEmpty())
+            store(i, f);
+    }
+    return count;
+}
+
+QString surnameOf(qint64 schNummer)
+{
+    QSqlQuery q(WahlenDB);
+    q.prepare(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = ?"));
+    q.addBindValue(schNummer);
+    if (q.exec() && q.next())
+        return q.value(0).toString();
+    return QString();
+}
+
+} // namespace
+
+void zerlege(const QString &text, const QString &sep, std::vector<QString> &felder, int &count)
+{
+    count = zerlegeInto(text, sep, int(felder.size()) - 1, [&](int i, const QString &f) { felder[i] = f; });
+}
+
+void zerlege(const QString &text, const QString &sep, QStringList &felder, int &count)
+{
+    count = zerlegeInto(text, sep, int(felder.size()) - 1, [&](int i, const QString &f) { felder[i] = f; });
+}
+
+void zerlege1(const QString &text, const QString &sep, std::vector<QString> &felder, int &count)
+{
+    count = zerlege1Into(text, sep, int(felder.size()) - 1, [&](int i, const QString &f) { felder[i] = f; });
+}
+
+void zerlege1(const QString &text, const QString &sep, QStringList &felder, int &count)
+{
+    count = zerlege1Into(text, sep, int(felder.size()) - 1, [&](int i, const QString &f) { felder[i] = f; });
+}
+
+void zerlegeFolge(const QString &liste, const QString &sep, int area)
+{
+    if (area < 0 || area > Faechernam.ub1())
+        return;
+    int k = 0;
+    int dropped = 0;
+    for (const QString &field : fieldsOf(liste, sep)) {
+        const QString code = field.trimmed();
+        if (code.isEmpty())
+            continue;
+        if (k < Faechernam.ub2())
+            Faechernam(area, ++k) = code;
+        else
+            ++dropped;
+    }
+    FaecherAnz[area] = k;
+    if (dropped > 0)
+        ShowMessage(QStringLiteral("Die Fächerliste des Bereichs %1 enthält %2 Kürzel, es werden aber höchstens %3 "
+                                   "verwaltet. Die letzten %4 Kürzel wurden nicht übernommen.")
+                        .arg(BerKuA(area).isEmpty() ? QString::number(area) : BerKuA(area))
+                        .arg(k + dropped)
+                        .arg(Faechernam.ub2())
+                        .arg(dropped));
+}
+
+QStringList felderVon(const QString &text, const QString &sep)
+{
+    QStringList out;
+    for (const QString &field : fieldsOf(text, sep)) {
+        const QString f = field.trimmed();
+        if (!f.isEmpty())
+            out << f;
+    }
+    return out;
+}
+
+QString nameKey(const QString &name)
+{
+    QString k = name;
+    k.replace(QChar(0xC4), QLatin1String("Ae"));
+    k.replace(QChar(0xD6), QLatin1String("Oe"));
+    k.replace(QChar(0xDC), QLatin1String("Ue"));
+    k.replace(QChar(0xF6), QLatin1String("oe"));
+    k.replace(QChar(0xFC), QLatin1String("ue"));
+    k.replace(QChar(0xE4), QLatin1String("ae"));
+    k.replace(QChar(0xDF), QLatin1String("ss"));
+    int at = k.indexOf(QLatin1String("von der "), 0, Qt::CaseSensitive);
+    if (at >= 0)
+        k.remove(at, 8);
+    at = k.indexOf(QLatin1String("von "), 0, Qt::CaseSensitive);
+    if (at >= 0)
+        k.remove(at, 4);
+    return k;
+}
+
+bool nameKeyLess(const QString &keyA, const QString &keyB)
+{
+    return QString::compare(keyA, keyB, Qt::CaseInsensitive) < 0;
+}
+
+namespace {
+// Stable order of places 0..n-1 by their keys.
+std::vector<int> orderByKeys(const std::vector<QString> &keys)
+{
+    std::vector<int> idx(keys.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return nameKeyLess(keys[a], keys[b]); });
+    return idx;
+}
+
+template <class List>
+void sortTextsByKey(List &texte)
+{
+    std::vector<QString> keys;
+    keys.reserve(texte.size());
+    for (const QString &t : texte)
+        keys.push_back(nameKey(t));
+    const std::vector<int> idx = orderByKeys(keys);
+    List sorted;
+    sorted.reserve(texte.size());
+    for (int i : idx)
+        sorted.push_back(texte[i]);
+    texte = std::move(sorted);
+}
+} // namespace
+
+void Sortiere1(QStringList &texte) { sortTextsByKey(texte); }
+void Sortiere1(std::vector<QString> &texte) { sortTextsByKey(texte); }
+
+void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern)
+{
+    for (QString &t : texte)
+        t = nameKey(t);
+    const std::size_t n = std::min(texte.size(), nummern.size());
+    std::vector<QString> keys(texte.begin(), texte.begin() + n);
+    const std::vector<int> idx = orderByKeys(keys);
+    std::vector<QString> sortedKeys;
+    std::vector<qint64> sortedNums;
+    for (int i : idx) {
+        sortedKeys.push_back(keys[i]);
+        sortedNums.push_back(nummern[i]);
+    }
+    std::copy(sortedKeys.begin(), sortedKeys.end(), texte.begin());
+    std::copy(sortedNums.begin(), sortedNums.end(), nummern.begin());
+}
+
+void SortiereSchueler(std::vector<qint64> &nummern)
+{
+    QSqlQuery q(WahlenDB);
+    q.prepare(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"));
+    q.addBindValue(Jhrg);
+    if (!q.exec())
+        return;
+    std::vector<QString> names;
+    std::vector<qint64> nums;
+    while (q.next()) {
+        names.push_back(q.value(0).toString());
+        nums.push_back(q.value(1).toLongLong());
+    }
+    if (nums.empty())
+        return;
+    Sortiere(names, nums);
+    nummern.insert(nummern.end(), nums.begin(), nums.end());
+}
+
+void sortiereSchnr(std::vector<qint64> &nummern)
+{
+    std::vector<QString> names;
+    names.reserve(nummern.size());
+    for (qint64 n : nummern)
+        names.push_back(surnameOf(n));
+    Sortiere(names, nummern);
+}
+
+QString Rechtschr(const QString &code)
+{
+    // Codes have three characters; shorter ones stay as they are.
+    if (code.size() < 3)
+        return code;
+    auto isCapAZ = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    QString c = code;
+    if (isCapAZ(c.at(1)))
+        c = c.left(1).toUpper() + c.at(1).toLower() + c.right(1);
+    if (isCapAZ(c.at(c.size() - 1)))
+        c = c.left(1).toUpper() + c.mid(1, 1) + c.at(c.size() - 1).toLower();
+    return c;
+}
+
+} // namespace globalsModule

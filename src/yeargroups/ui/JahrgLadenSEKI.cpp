@@ -1,0 +1,469 @@
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+
+#include "yeargroups/FaecherListen.h"
+#include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/ui/Platzierung.h"
+#include "yeargroups/SchuelerDaten.h"
+#include "app/ui/App.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "app/Menus.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "common/db/globalsModule.h"
+#include "start/ui/Startfenster.h"
+#include "ui_JahrgLadenSEKI.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+
+QPointer<JahrgLadenSEKI> JahrgLadenSEKI::s_instance;
+
+namespace {
+
+// A student row: sorts by the name key whatever column was clicked.
+class SchuelerZeile : public QTreeWidgetItem {
+public:
+    SchuelerZeile(const SchuelerDaten::Schueler &s)
+        : QTreeWidgetItem(QStringList{QString::number(s.nummer), s.name, s.vorname})
+    {
+    }
+    bool operator<(const QTreeWidgetItem &o) const override
+    {
+        SchuelerDaten::Schueler a, b;
+        a.name = text(1);
+        a.vorname = text(2);
+        b.name = o.text(1);
+        b.vorname = o.text(2);
+        return SchuelerDaten::kleiner(a, b);
+    }
+};
+
+constexpr int MaxAlternativ = 18; // four codes joined by ", "
+
+// Even rows that are not selected get a pale red, every other row white.
+class SchListZeilenfarbe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
+    {
+        const bool gerade = idx.row() % 2 == 0;
+        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(0xFF, 0xEB, 0xE8) : Qt::white);
+        QStyledItemDelegate::paint(p, opt, idx);
+    }
+};
+
+} // namespace
+
+JahrgLadenSEKI *JahrgLadenSEKI::openInstance() { return s_instance.data(); }
+
+JahrgLadenSEKI *JahrgLadenSEKI::instance()
+{
+    if (!s_instance) {
+        s_instance = new JahrgLadenSEKI;
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      m_ui(std::make_unique<Ui::JahrgLadenSEKI>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui->setupUi(this);
+    setFixedSize(972, 543);
+    m_sekIText = {m_ui->SEK_IText_0, m_ui->SEK_IText_1, m_ui->SEK_IText_2,
+                  m_ui->SEK_IText_3, m_ui->SEK_IText_4, m_ui->SEK_IText_5};
+
+    auto *hdr = m_ui->SchList->header();
+    hdr->setSectionResizeMode(QHeaderView::Fixed);
+    hdr->setStretchLastSection(true);
+    hdr->setSectionsClickable(true);
+    m_ui->SchList->setColumnHidden(0, true);
+    m_ui->SchList->setColumnWidth(1, 80);
+    m_ui->SchList->setAlternatingRowColors(false);
+    m_ui->SchList->setItemDelegate(new SchListZeilenfarbe(m_ui->SchList));
+    m_ui->JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    m_ui->JgList->header()->setSectionsClickable(false);
+
+    for (QPlainTextEdit *a : {m_ui->WPA1, m_ui->WPA2}) {
+        connect(a, &QPlainTextEdit::textChanged, this, [a] {
+            const QString t = a->toPlainText();
+            if (t.size() <= MaxAlternativ)
+                return;
+            QSignalBlocker block(a);
+            a->setPlainText(t.left(MaxAlternativ));
+            a->moveCursor(QTextCursor::End);
+        });
+    }
+    m_ui->InfoKomp1111->installEventFilter(this);
+
+    connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::JgList_Change);
+    connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::SchList_Change);
+    connect(m_ui->SchList->header(), &QHeaderView::sectionClicked, this,
+            [this] { m_ui->SchList->sortItems(1, Qt::AscendingOrder); });
+    connect(m_ui->JgNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::JgNeu_Action);
+    connect(m_ui->SchNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::SchNeu_Action);
+    connect(m_ui->SchImport, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport_Action);
+    connect(m_ui->SchImport1, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport1_Action);
+    m_ui->JgLoeschen->setBackdrop(Bilder::DataDel());
+    m_ui->SchLoeschen->setBackdrop(Bilder::DataDel());
+    m_ui->SchSpeichern->setBackdrop(Bilder::DataIn());
+    m_ui->FaecherSpeichern->setBackdrop(Bilder::DataIn());
+    m_ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    m_ui->InfoKomp1111->setPixmap(Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    connect(m_ui->JgLoeschen, &AutoButton::Action, this, &JahrgLadenSEKI::JgLoeschen_Action);
+    connect(m_ui->SchLoeschen, &AutoButton::Action, this, &JahrgLadenSEKI::SchLoeschen_Action);
+    connect(m_ui->SchSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::SchSpeichern_Action);
+    connect(m_ui->FaecherSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::FaecherSpeichern_Action);
+    connect(m_ui->AusgangWin, &AutoButton::Action, this, &JahrgLadenSEKI::AusgangWin_Action);
+
+    // The controls open first, then the window.
+    JgList_Open();
+    SchUpdate();
+    KlasseStufe_Open();
+    Event_Open();
+}
+
+JahrgLadenSEKI::~JahrgLadenSEKI() = default;
+
+QLabel *JahrgLadenSEKI::SEK_IText(int index) const
+{
+    return (index >= 0 && index < int(m_sekIText.size())) ? m_sekIText[std::size_t(index)] : nullptr;
+}
+
+QLabel *JahrgLadenSEKI::Label2(int index) const { return index == 47 ? m_ui->Label2 : nullptr; }
+
+void JahrgLadenSEKI::Event_Open()
+{
+    JgListUpdate();
+    VisibImp(false);
+    VisibJg(false);
+    m_ui->JgNeu->setVisible(SEKI || Jhrg.isEmpty());
+    m_ui->JgLoeschen->setVisible(SEKI);
+    m_ui->StaticText15->setVisible(SEKI);
+    if (!Jhrg.isEmpty()) {
+        for (int i = 0; i < m_ui->JgList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = m_ui->JgList->topLevelItem(i);
+            if (it->text(0).compare(Jhrg, Qt::CaseInsensitive) == 0)
+                m_ui->JgList->setCurrentItem(it);
+        }
+    }
+    platziereUnterMitte(this);
+}
+
+void JahrgLadenSEKI::closeEvent(QCloseEvent *e)
+{
+    if (!m_closed) {
+        m_closed = true;
+        ausgang();
+    }
+    e->accept();
+}
+
+void JahrgLadenSEKI::ausgang()
+{
+    KlassID();
+    Menus::setCaption(QStringLiteral("FileMenu"), QStringLiteral("Jahrgang ") + m_ui->JgBezeichnung->text());
+}
+
+void JahrgLadenSEKI::AusgangWin_Action() { close(); }
+
+bool JahrgLadenSEKI::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_ui->InfoKomp1111 && e->type() == QEvent::MouseButtonPress) {
+        InfoKomp1111_MouseDown();
+        return false;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void JahrgLadenSEKI::InfoKomp1111_MouseDown()
+{
+    ShowMessage(QStringLiteral("\nDie Alternativwahlen ermöglichen eine schnellere Eingabe der Wahlen und es können "
+                               "Kurse nach Klassenzugehörigkeiten erzeugt werden.\n"));
+}
+
+// --- Display modes ---------------------------------------------------------
+
+void JahrgLadenSEKI::VisibSch(bool show)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->SchNeu, m_ui->SchSpeichern, m_ui->SchLoeschen,
+                                                      m_ui->SchNummer})
+        w->setVisible(show);
+    m_ui->Status->setVisible(SEKI);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1,
+                                                      m_ui->SchTutor1, m_ui->StaticText3, m_ui->StaticText4,
+                                                      m_ui->StaticText5, m_ui->StaticText51, m_ui->StaticText19,
+                                                      m_ui->Anzahl})
+        w->setVisible(show);
+    if (!show)
+        m_ui->SchList->clear();
+    m_ui->StaticText16->setVisible(show);
+}
+
+void JahrgLadenSEKI::VisibJg(bool show)
+{
+    VisibSch(show);
+    // The name labels belong to the name fields, which only a lower-secondary
+    // year group shows.
+    m_ui->SEK_IText_4->setVisible(show && SEKI);
+    m_ui->SEK_IText_5->setVisible(show && SEKI);
+    m_ui->JgBezeichnung1->setVisible(show && SEKI);
+    m_ui->StaticText14->setVisible(show);
+    m_ui->StaticText15->setVisible(show && SEKI);
+    m_ui->FaecherSpeichern->setVisible(show);
+    m_ui->JgLoeschen->setVisible(show && SEKI);
+    m_ui->JgBezeichnung->setVisible(show && SEKI);
+    m_ui->SchImport1->setVisible(show && SEKI);
+}
+
+void JahrgLadenSEKI::VisibImp(bool show)
+{
+    m_ui->SchImport->setVisible(show);
+    m_ui->Label1->setVisible(show);
+    m_ui->StaticText12->setVisible(show);
+    m_ui->KlasseStufe->setVisible(show);
+}
+
+// --- Year groups -------------------------------------------------------------
+
+void JahrgLadenSEKI::JgListUpdate()
+{
+    m_ui->JgList->clear();
+    for (const QString &n : JahrgangDaten::namen())
+        m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList{n}));
+    if (m_ui->JgList->topLevelItemCount() == 0)
+        m_ui->JgNeu->setVisible(true);
+}
+
+void JahrgLadenSEKI::JgList_Open()
+{
+    JgListUpdate();
+    m_ui->JgBezeichnung->clear();
+    m_ui->JgNummer->clear();
+    if (Jhrg.isEmpty())
+        m_ui->JgNeu->setVisible(true);
+}
+
+void JahrgLadenSEKI::KlasseStufe_Open()
+{
+    m_ui->KlasseStufe->clear();
+    m_ui->KlasseStufe->addItems({QString(), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"),
+                                 QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10")});
+    m_ui->KlasseStufe->setCurrentIndex(-1);
+}
+
+void JahrgLadenSEKI::JgList_Change()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty()) {
+        m_ui->JgNeu->setVisible(true);
+        VisibJg(false);
+        m_ui->JgBezeichnung->clear();
+        m_ui->FaecherSpeichern->setVisible(false);
+        m_ui->JgNummer->clear();
+        VisibImp(false);
+        return;
+    }
+    const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
+    if (!a)
+        return;
+    m_gezeigt = a->jahrgang;
+    m_ui->JgNummer->setText(QString::number(a->nummer));
+    m_ui->JgBezeichnung->setText(a->jahrgang);
+    m_ui->JgNeu->setVisible(SEKI);
+    for (QLabel *l : m_sekIText)
+        l->setVisible(SEKI);
+    m_ui->WPA2->setVisible(SEKI);
+    m_ui->WPA1->setVisible(SEKI);
+    m_ui->WP12->setPlainText(a->wp12);
+    m_ui->WP34->setPlainText(a->wp34);
+    m_ui->WP14->setPlainText(a->wp14);
+    m_ui->WPA1->setPlainText(a->wpa1);
+    m_ui->WPA2->setPlainText(a->wpa2);
+    SchUpdate();
+    m_ui->SchList->sortItems(1, Qt::AscendingOrder);
+    SuchKlassen();
+    VisibJg(true);
+    VisibImp(false);
+}
+
+void JahrgLadenSEKI::JgNeu_Action()
+{
+    m_ui->SEK_IText_4->setVisible(true);
+    m_ui->Label1->setVisible(true);
+    m_ui->StaticText12->setVisible(true);
+    m_ui->KlasseStufe->setVisible(true);
+    m_ui->JgBezeichnung->setVisible(true);
+    m_ui->JgBezeichnung1->setVisible(false);
+    m_ui->SchImport1->setVisible(false);
+    m_ui->JgNummer->clear();
+    m_ui->JgBezeichnung->clear();
+    m_ui->SchList->clear();
+    m_ui->JgBezeichnung->setFocus();
+    VisibSch(false);
+    VisibImp(true);
+}
+
+void JahrgLadenSEKI::FaecherSpeichern_Action() { FaecherBereicheSpeichern(); }
+
+bool JahrgLadenSEKI::zeigtAktuellenJahrgang()
+{
+    if (m_gezeigt == Jhrg)
+        return true;
+    MsgBox(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden. Bitte den Jahrgang in der Liste "
+                          "erneut auswählen."));
+    return false;
+}
+
+void JahrgLadenSEKI::FaecherBereicheSpeichern()
+{
+    if (!zeigtAktuellenJahrgang())
+        return;
+    FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
+                           m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
+    const FaecherListen::Texte vorher = t;
+    if (FaecherListen::speichern(t) != FaecherListen::Ergebnis::Gespeichert)
+        return;
+    // Codes whose removal was cancelled came back into their lists.
+    if (t.wp12 != vorher.wp12)
+        m_ui->WP12->setPlainText(t.wp12);
+    if (t.wp34 != vorher.wp34)
+        m_ui->WP34->setPlainText(t.wp34);
+    if (t.wp14 != vorher.wp14)
+        m_ui->WP14->setPlainText(t.wp14);
+}
+
+void JahrgLadenSEKI::JgLoeschen_Action()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst den Jahrgang auswählen, der gelöscht werden soll."));
+        return;
+    }
+    const QString name = sel.first()->text(0);
+    if (!ConfirmDelete(QStringLiteral(" der Jahrgang ") + name))
+        return;
+    JgLoeschen(name);
+}
+
+void JahrgLadenSEKI::JgLoeschen() { JgLoeschen(Jhrg); }
+
+void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
+{
+    if (!JahrgangDaten::loeschen(jahrgang))
+        return;
+    // No window may go on writing to the deleted year group.
+    if (Jhrg == jahrgang)
+        Jhrg.clear();
+    if (m_gezeigt == jahrgang)
+        m_gezeigt.clear();
+    m_ui->JgBezeichnung->clear();
+    JgListUpdate();
+    m_ui->SchList->clear();
+    if (Startfenster *s = Startfenster::existing())
+        s->JgListupdate();
+}
+
+void JahrgLadenSEKI::SchImport_Action() {}
+
+void JahrgLadenSEKI::SchImport1_Action() {}
+
+// --- Students ----------------------------------------------------------------
+
+void JahrgLadenSEKI::SchUpdate()
+{
+    QSignalBlocker block(m_ui->SchList);
+    m_ui->SchList->clear();
+    for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(Jhrg))
+        m_ui->SchList->addTopLevelItem(new SchuelerZeile(s));
+    m_ui->Anzahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
+    m_ui->SchNummer->clear();
+    m_ui->SchName->clear();
+    m_ui->SchVorname->clear();
+    m_ui->SchKlasse1->clear();
+}
+
+void JahrgLadenSEKI::SchList_Change()
+{
+    QTreeWidgetItem *top = nullptr;
+    for (int i = 0; i < m_ui->SchList->topLevelItemCount() && !top; ++i)
+        if (m_ui->SchList->topLevelItem(i)->isSelected())
+            top = m_ui->SchList->topLevelItem(i);
+    if (!top) {
+        m_ui->SchName->clear();
+        m_ui->SchVorname->clear();
+        m_ui->SchKlasse1->clear();
+        m_ui->SchTutor1->clear();
+        m_ui->SchNummer->clear();
+        m_ui->Status->setChecked(false);
+        return;
+    }
+    const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), Jhrg);
+    if (!s)
+        return;
+    m_ui->SchName->setText(s->name);
+    m_ui->SchVorname->setText(s->vorname);
+    m_ui->SchKlasse1->setText(s->klasse);
+    m_ui->SchTutor1->setText(s->tutor);
+    m_ui->SchNummer->setText(QString::number(s->nummer));
+    m_ui->Status->setChecked(s->status);
+}
+
+void JahrgLadenSEKI::SchNeu_Action()
+{
+    m_ui->SchName->clear();
+    m_ui->SchVorname->clear();
+    m_ui->SchKlasse1->clear();
+    m_ui->SchNummer->clear();
+    m_ui->SchName->setFocus();
+}
+
+void JahrgLadenSEKI::SchSpeichern_Action()
+{
+    if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
+                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
+        return;
+    if (Jhrg.isEmpty()) {
+        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+        return;
+    }
+    if (!zeigtAktuellenJahrgang())
+        return;
+    SchuelerDaten::Schueler s;
+    s.name = m_ui->SchName->text();
+    s.vorname = m_ui->SchVorname->text();
+    s.klasse = m_ui->SchKlasse1->text();
+    s.tutor = m_ui->SchTutor1->text();
+    s.status = m_ui->Status->isChecked();
+    if (m_ui->SchNummer->text().isEmpty()) {
+        SchuelerDaten::neu(Jhrg, s);
+    } else {
+        s.nummer = m_ui->SchNummer->text().toLongLong();
+        SchuelerDaten::aendern(Jhrg, s);
+    }
+    SchUpdate();
+}
+
+void JahrgLadenSEKI::SchLoeschen_Action()
+{
+    if (!ConfirmDelete(QStringLiteral(" der Schüler")))
+        return;
+    QList<qint64> nummern;
+    for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
+        if (m_ui->SchList->topLevelItem(i)->isSelected())
+            nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
+    if (!nummern.isEmpty())
+        SchuelerDaten::loeschen(nummern);
+    SchUpdate();
+}
+
+void JahrgLadenSEKI::KlassID() { SchuelerDaten::klassID(Jhrg); }

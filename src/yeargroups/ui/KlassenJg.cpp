@@ -1,0 +1,181 @@
+#include "yeargroups/ui/KlassenJg.h"
+
+#include "yeargroups/KlassenDaten.h"
+#include "yeargroups/ui/Platzierung.h"
+#include "app/ui/App.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "common/db/globalsModule.h"
+#include "ui_KlassenJg.h"
+
+#include <QHeaderView>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+
+QPointer<KlassenJg> KlassenJg::s_instance;
+
+KlassenJg *KlassenJg::openInstance() { return s_instance.data(); }
+
+KlassenJg *KlassenJg::instance()
+{
+    if (!s_instance) {
+        s_instance = new KlassenJg;
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+KlassenJg::KlassenJg(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      m_ui(std::make_unique<Ui::KlassenJg>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui->setupUi(this);
+    setFixedSize(771, 387);
+    auto *hdr = m_ui->KlassLibo->header();
+    hdr->setSectionResizeMode(QHeaderView::Fixed);
+    hdr->setStretchLastSection(true);
+    hdr->setSectionsClickable(false);
+    m_ui->KlassLibo->setColumnWidth(0, 80);
+    m_ui->PopupID->setCurrentIndex(0);
+
+    connect(m_ui->KlassLibo, &QTreeWidget::itemSelectionChanged, this, &KlassenJg::KlassLibo_Change);
+    connect(m_ui->KlasNeu, &QPushButton::clicked, this, &KlassenJg::KlasNeu_Action);
+    connect(m_ui->KlasPlus1, &QPushButton::clicked, this, &KlassenJg::KlasPlus1_Action);
+    connect(m_ui->KlLesen, &QPushButton::clicked, this, &KlassenJg::KlLesen_Action);
+    connect(m_ui->PushButton1, &QPushButton::clicked, this, &KlassenJg::PushButton1_Action);
+    m_ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    for (QToolButton *b : {m_ui->KlasSpeichern, m_ui->KlasLoesch})
+        b->setIconSize(b->size() - QSize(6, 6));
+    m_ui->KlasSpeichern->setIcon(QIcon(Bilder::DataIn()));
+    m_ui->KlasLoesch->setIcon(QIcon(Bilder::DataDel()));
+    connect(m_ui->KlasSpeichern, &QToolButton::clicked, this, &KlassenJg::KlasSpeichern_Action);
+    connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
+    connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
+
+    KlasslistUpdate();
+    Event_Open();
+}
+
+KlassenJg::~KlassenJg() = default;
+
+void KlassenJg::Event_Open() { platziereUnterMitte(this); }
+
+void KlassenJg::AusgangWin_Action() { close(); }
+
+void KlassenJg::KlasslistUpdate()
+{
+    QSignalBlocker block(m_ui->KlassLibo);
+    m_ui->KlassLibo->clear();
+    for (const KlassenDaten::Klasse &k : KlassenDaten::liste(Jhrg))
+        m_ui->KlassLibo->addTopLevelItem(new QTreeWidgetItem(QStringList{k.kurz, KlassenDaten::tutoren(k)}));
+}
+
+void KlassenJg::ClearKlass()
+{
+    for (QLineEdit *f : {m_ui->KlasNam, m_ui->Tut1, m_ui->Tut2, m_ui->Tut3, m_ui->Tut1Lang, m_ui->Tut2Lang,
+                         m_ui->Tut3Lang})
+        f->clear();
+    m_ui->KlasID->clear();
+}
+
+void KlassenJg::KlassLibo_Change()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
+    if (sel.isEmpty())
+        return;
+    ClearKlass();
+    const auto k = KlassenDaten::finde(Jhrg, sel.first()->text(0));
+    if (!k)
+        return;
+    m_ui->KlasID->setText(QString::number(k->nummer));
+    // A letter the pop-up does not offer (upper case, after "m") selects
+    // nothing; a save then keeps the stored letter.
+    m_gespeicherteId = k->id;
+    int index = 0;
+    if (!k->id.isEmpty()) {
+        const int code = k->id.at(0).unicode() - 96;
+        index = (code >= 1 && code < m_ui->PopupID->count()) ? code : -1;
+    }
+    m_ui->PopupID->setCurrentIndex(index);
+    m_ui->KlasNam->setText(k->kurz);
+    const std::pair<QLineEdit *, QLineEdit *> paare[] = {
+        {m_ui->Tut1, m_ui->Tut1Lang}, {m_ui->Tut2, m_ui->Tut2Lang}, {m_ui->Tut3, m_ui->Tut3Lang}};
+    const QString codes[] = {k->tutor1, k->tutor2, k->tutor3};
+    for (int i = 0; i < 3; ++i) {
+        paare[i].first->setText(codes[i]);
+        paare[i].second->setText(lehrername(paare[i].first->text()));
+    }
+    m_ui->KlasLoesch->setEnabled(true);
+    m_ui->KlasSpeichern->setEnabled(true);
+}
+
+void KlassenJg::KlasNeu_Action()
+{
+    ClearKlass();
+    m_gespeicherteId.clear();
+    m_ui->KlasLoesch->setEnabled(false);
+    m_ui->KlasSpeichern->setEnabled(true);
+}
+
+void KlassenJg::KlasSpeichern_Action()
+{
+    if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
+        return;
+    KlassenDaten::Klasse k;
+    k.kurz = m_ui->KlasNam->text();
+    k.tutor1 = m_ui->Tut1->text();
+    k.tutor2 = m_ui->Tut2->text();
+    k.tutor3 = m_ui->Tut3->text();
+    k.id = m_ui->PopupID->currentIndex() < 0 ? m_gespeicherteId : m_ui->PopupID->currentText();
+    const auto nr = KlassenDaten::speichern(Jhrg, m_ui->KlasID->text(), k);
+    // The editor now stands for the row it wrote, so a second save changes it.
+    if (nr && *nr > 0)
+        m_ui->KlasID->setText(QString::number(*nr));
+    KlasslistUpdate();
+}
+
+void KlassenJg::KlasLoesch_Action()
+{
+    if (!ConfirmDelete(QStringLiteral(" die Klasse ")))
+        return;
+    const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
+    if (sel.isEmpty())
+        return;
+    KlassenDaten::loeschen(Jhrg, sel.first()->text(0));
+    KlasslistUpdate();
+}
+
+void KlassenJg::KlasPlus1_Action()
+{
+    const QString von = m_ui->vonklas->text();
+    const QString nach = m_ui->nachKlas->text();
+    if (von.isEmpty() || nach.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
+        return;
+    }
+    KlassenDaten::umbenennen(Jhrg, von, nach);
+    SuchKlassen();
+    KlasslistUpdate();
+}
+
+void KlassenJg::KlLesen_Action()
+{
+    KlassenDaten::ausSchuelerdaten(Jhrg);
+    KlasslistUpdate();
+}
+
+void KlassenJg::PushButton1_Action()
+{
+    MessageBoxSpec anfrage;
+    anfrage.message = QStringLiteral("Sollen die Ordnungsbuchstaben neu eingetragen werden?");
+    anfrage.actionCaption = QStringLiteral("Eintragen");
+    anfrage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
+        return;
+    if (KlassenDaten::buchstabenEintragen(Jhrg))
+        SuchKlassen();
+}

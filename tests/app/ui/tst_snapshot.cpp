@@ -1,0 +1,179 @@
+#include "support/TestEnv.h"
+
+#include "app/ui/App.h"
+#include "app/ui/FrontWindow.h"
+#include "app/ui/MenuCommands.h"
+#include "app/Menus.h"
+#include "app/ui/WindowSnapshot.h"
+#include "common/db/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestSnapshot : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingWithoutWindow();
+    void saveWritesTheFrontWindowAsJpeg();
+    void cancelledDialogsSaveAndPrintNothing();
+    void copiesGiveOnePageEachFilledEdgeToEdge();
+};
+
+namespace {
+// Also keeps the name the save dialog suggests.
+class Dialogs2 : public ScriptedDialogs {
+public:
+    QString suggested;
+    QString filter;
+    QString saveFile(const QString &title, const QString &suggestedPath, const QString &f) override
+    {
+        suggested = suggestedPath;
+        filter = f;
+        return ScriptedDialogs::saveFile(title, suggestedPath, f);
+    }
+};
+
+int pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+} // namespace
+
+void TestSnapshot::nothingWithoutWindow()
+{
+    TestEnv env(false);
+    env.dialogs.printAnswer = true;
+    QCOMPARE(FrontWindow::front(), nullptr);
+    MenuCommands::run("BildschSpeichern");
+    MenuCommands::run("BildschDruck");
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestSnapshot::saveWritesTheFrontWindowAsJpeg()
+{
+    TestEnv env(false);
+    Dialogs2 dialogs;
+    Dialogs::setService(&dialogs);
+    App app;
+    app.frame()->show();
+    QWidget back(app.frame(), Qt::Window), w(app.frame(), Qt::Window);
+    back.setWindowTitle("Hinten");
+    w.setWindowTitle("Was ist wo?");
+    w.resize(300, 120);
+    w.setStyleSheet("background: #00FF00;");
+    back.show();
+    w.show();
+    FrontWindow::noteActivated(&back);
+    FrontWindow::noteActivated(&w);
+    QCOMPARE(FrontWindow::front(), &w);
+
+    const QString path = QDir(env.root()).filePath("bild");
+    dialogs.answers << path;
+    MenuCommands::run("BildschSpeichern");
+    QCOMPARE(dialogs.suggested, QStringLiteral("Was ist wo?"));
+    QVERIFY(dialogs.filter.contains("*.jpg"));
+    // Written as JPEG under exactly the chosen name.
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage img = reader.read();
+    QCOMPARE(img.size(), QSize(300, 120));
+    const QColor c = img.pixelColor(150, 60);
+    QVERIFY(c.green() > 200 && c.red() < 60 && c.blue() < 60);
+    Dialogs::setService(&env.dialogs);
+}
+
+void TestSnapshot::cancelledDialogsSaveAndPrintNothing()
+{
+    TestEnv env(false);
+    App app;
+    gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait");
+    Menus::setCaption("DruckPageSetup", "DIN A4");
+    QWidget w(app.frame(), Qt::Window);
+    w.show();
+    FrontWindow::noteActivated(&w);
+    MenuCommands::run("BildschSpeichern");
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files).size(), 0);
+    env.dialogs.printAnswer = false;
+    MenuCommands::run("BildschDruck");
+    QStringList kinds;
+    for (const auto &s : env.dialogs.shown)
+        kinds << s.kind;
+    // The print dialog never follows a cancelled page set-up.
+    QCOMPARE(kinds, QStringList({"save", "pageSetup"}));
+    QCOMPARE(gThePrintSettings, QStringLiteral("Paper=A4;Orientation=Portrait"));
+    QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("DIN A4"));
+}
+
+void TestSnapshot::copiesGiveOnePageEachFilledEdgeToEdge()
+{
+    TestEnv env(false);
+    // Left half red, right half blue.
+    QImage picture(200, 50, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QPainter(&picture).fillRect(100, 0, 100, 50, Qt::blue);
+
+    const QString pdf = QDir(env.root()).filePath("seiten.pdf");
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        WindowSnapshot::drawPages(printer, picture, 2);
+    }
+    QCOMPARE(pdfPages(pdf), 2);
+
+    // The picture reaches both edges of the printable area and its full height.
+    QProcess::execute("pdftoppm", {"-png", "-r", "20", "-f", "1", "-l", "1", pdf, QDir(env.root()).filePath("s")});
+    const QStringList pngs = QDir(env.root()).entryList({"s*.png"});
+    QCOMPARE(pngs.size(), 1);
+    const QImage page(QDir(env.root()).filePath(pngs.first()));
+    QVERIFY(page.width() > page.height());
+    auto isRed = [](QColor c) { return c.red() > 200 && c.blue() < 80; };
+    auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 80; };
+    const int midY = page.height() / 2;
+    int firstRed = -1, lastBlue = -1, top = -1, bottom = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (firstRed < 0 && isRed(page.pixelColor(x, midY)))
+            firstRed = x;
+        if (isBlue(page.pixelColor(x, midY)))
+            lastBlue = x;
+    }
+    for (int y = 0; y < page.height(); ++y)
+        if (isRed(page.pixelColor(page.width() / 4, y))) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    // Margins of the printable area only (a few pixels at 20 dpi).
+    QVERIFY2(firstRed >= 0 && firstRed < 20, qPrintable(QString::number(firstRed)));
+    QVERIFY2(lastBlue > page.width() - 20, qPrintable(QString::number(lastBlue)));
+    QVERIFY(top < 20 && bottom > page.height() - 20);
+
+    // No copies: no page is drawn.
+    const QString none = QDir(env.root()).filePath("leer.pdf");
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(none);
+        WindowSnapshot::drawPages(printer, picture, 0);
+    }
+    QVERIFY(!QFile::exists(none));
+}
+
+QTEST_MAIN(TestSnapshot)
+#include "tst_snapshot.moc"

@@ -1,0 +1,190 @@
+#include "support/TestEnv.h"
+
+#include "app/ui/App.h"
+#include "app/DatabaseStage.h"
+#include "app/Preferences.h"
+#include "app/Schema.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void schoolYear_data();
+    void schoolYear();
+    void singleInstanceGuard();
+    void firstStartCreatesDatabase();
+    void refusedCreationEndsWithoutBackupQuestion();
+    void storedPathMissingAsksForFile();
+    void damagedFileIsReported();
+    void secondInstanceStops();
+    void fullStartAndQuitWithBackup();
+};
+
+void TestStartup::schoolYear_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("last day of August") << QDate(2026, 8, 31) << "2025/2026";
+    QTest::newRow("first of September") << QDate(2026, 9, 1) << "2026/2027";
+    QTest::newRow("January") << QDate(2027, 1, 15) << "2026/2027";
+    QTest::newRow("December") << QDate(2026, 12, 16) << "2026/2027";
+}
+
+void TestStartup::schoolYear()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, year);
+    QCOMPARE(App::schoolYear(date), year);
+}
+
+void TestStartup::singleInstanceGuard()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("MutexOrdalis.lock");
+    auto first = App::acquireInstanceLock(path);
+    QVERIFY(first);
+    QVERIFY(!App::acquireInstanceLock(path)); // held: the second attempt fails at once
+    first.reset();
+    QVERIFY(App::acquireInstanceLock(path)); // released with the first run
+}
+
+static QStringList tables()
+{
+    QStringList out;
+    QSqlQuery q = Db::exec("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+void TestStartup::firstStartCreatesDatabase()
+{
+    TestEnv env(false);
+    Preferences::load();
+    env.dialogs.clear();
+    env.dialogs.answers << "" << "Einrichten"; // cancel the open dialog, then create
+    QVERIFY(DatabaseStage::run());
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QCOMPARE(env.dialogs.shown[0].kind, QStringLiteral("open"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Wählen Sie die Datenbank (Ordalis.rbd) oder 'Abbrechen'"));
+    QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Soll eine neue Datenbank eingerichtet werden?"));
+    QCOMPARE(env.dialogs.shown[1].buttons, QStringList({"Einrichten", "Abbruch"}));
+    QVERIFY(QFile::exists(env.dbPath()));
+    QCOMPARE(tables(), Schema::tableNames());
+    QFile pref(QDir(env.programFolder()).filePath("Ordalis.pref"));
+    QVERIFY(pref.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(pref.readAll()).contains("#DB " + QDir::toNativeSeparators(env.dbPath())));
+
+    // The next start opens the stored database without any dialog.
+    DatabaseStage::closeConnection();
+    reset();
+    env.dialogs.clear();
+    Preferences::load();
+    QVERIFY(DatabaseStage::run());
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(tables(), Schema::tableNames());
+}
+
+void TestStartup::refusedCreationEndsWithoutBackupQuestion()
+{
+    TestEnv env(false);
+    Preferences::load();
+    env.dialogs.clear();
+    env.dialogs.answers << "" << "Abbruch";
+    QVERIFY(!DatabaseStage::run());
+    QVERIFY(ok_ende);
+    QVERIFY(!QFile::exists(env.dbPath()));
+}
+
+void TestStartup::storedPathMissingAsksForFile()
+{
+    TestEnv env(false);
+    // A database elsewhere, and preferences pointing at a file that was moved.
+    const QString other = QDir(env.root()).filePath("Schule.rbd");
+    env.openDatabase(other);
+    env.closeDatabase();
+    QFile pref(QDir(env.programFolder()).filePath("Ordalis.pref"));
+    QVERIFY(pref.open(QIODevice::WriteOnly));
+    pref.write("#DB /moved/away/Ordalis.rbd\n");
+    pref.close();
+    reset();
+    Preferences::load();
+    env.dialogs.clear();
+    env.dialogs.answers << other;
+    QVERIFY(DatabaseStage::run());
+    QCOMPARE(DBPfad, QDir::toNativeSeparators(other));
+    QVERIFY(pref.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(pref.readAll()).contains("#DB " + QDir::toNativeSeparators(other)));
+    QCOMPARE(tables(), Schema::tableNames());
+}
+
+void TestStartup::damagedFileIsReported()
+{
+    TestEnv env(false);
+    QFile f(env.dbPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    DBPfad = env.dbPath();
+    QVERIFY(!DatabaseStage::run());
+    QVERIFY(!ok_ende); // the closing event still asks its question
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+    QCOMPARE(f.size(), 4096); // the file is left as it was
+}
+
+void TestStartup::secondInstanceStops()
+{
+    TestEnv env(false);
+    qputenv("TMPDIR", env.root().toLocal8Bit());
+    QLockFile other(App::instanceLockPath());
+    QVERIFY(other.tryLock(0));
+    {
+        App app;
+        QVERIFY(!app.Event_Open());
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {"Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"});
+        QVERIFY(ok_ende);
+        app.Event_Close();
+    }
+    // No preferences read or written, no database touched, no backup question.
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QVERIFY(!QFile::exists(QDir(env.programFolder()).filePath("Ordalis.pref")));
+    qunsetenv("TMPDIR");
+}
+
+void TestStartup::fullStartAndQuitWithBackup()
+{
+    TestEnv env(false);
+    qputenv("TMPDIR", env.root().toLocal8Bit());
+    {
+        App app;
+        env.dialogs.answers << "" << "Einrichten";
+        QVERIFY(app.Event_Open());
+        QCOMPARE(app.frame()->windowTitle(), QStringLiteral("Velmora"));
+        QCOMPARE(Sem, QDate::currentDate().month());
+        QCOMPARE(Schuljahr, App::schoolYear(QDate::currentDate()));
+        env.dialogs.clear();
+        env.dialogs.answers << "Speichern";
+        app.Event_Close();
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList({"Soll eine Sicherungskopie der Wahl-Datenbank gespeichert werden?",
+                                               "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
+    QCOMPARE(env.dialogs.shown[0].buttons, QStringList({"Speichern", "Ende"}));
+    const QStringList copies = QDir(QDir(env.root()).filePath("Sicherungskopien")).entryList({"Ordalis(*).rbd"});
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(ok_ende);
+    qunsetenv("TMPDIR");
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,83 @@
+#pragma once
+// Small readers and set-ups for the course-membership tests.
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace KurseTest {
+
+// The area's list in memory, as a year-group choice leaves it.
+inline void liste(int area, const QStringList &codes)
+{
+    for (int i = 0; i < codes.size(); ++i)
+        globalsModule::Faechernam(area, i + 1) = codes.at(i);
+    globalsModule::FaecherAnz[area] = int(codes.size());
+}
+
+// KursNummer of the first course of the subject with that KursNr, or -1.
+inline qint64 kurs(const QString &fach, const QString &kursArt, int area, const QString &kursNr = QStringLiteral("0"))
+{
+    const QVariant v = Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
+                                                 "AND Art = ? AND KursNr = ? ORDER BY rowid LIMIT 1"),
+                                  {globalsModule::Jhrg, fach, kursArt, area, kursNr});
+    return v.isValid() ? v.toLongLong() : -1;
+}
+
+inline int groesse(qint64 kursNummer)
+{
+    return Db::scalar(QStringLiteral("SELECT KursSchZ FROM Kurse WHERE KursNummer = ?"), {kursNummer}).toInt();
+}
+
+// Students of a course, one entry per membership row, sorted.
+inline QList<qint64> mitglieder(qint64 kursNummer)
+{
+    QList<qint64> out;
+    for (const QVariantList &r : Fixture::rows(QStringLiteral("SELECT SchNummer FROM SchKurse WHERE KursNummer = ? ORDER BY SchNummer"),
+                                               {kursNummer}))
+        out << r.at(0).toLongLong();
+    return out;
+}
+
+// Course numbers (KursNr) of the student's memberships, in storage order,
+// as "Fach/KursNr".
+inline QStringList kurseVon(qint64 schNr)
+{
+    QStringList out;
+    for (const QVariantList &r : Fixture::rows(QStringLiteral("SELECT k.FachKuerzel, k.KursNr, k.KursArt FROM SchKurse s "
+                                                              "JOIN Kurse k ON k.KursNummer = s.KursNummer WHERE s.SchNummer = ? "
+                                                              "ORDER BY s.rowid"),
+                                               {schNr}))
+        out << r.at(0).toString() + QLatin1Char('/') + r.at(2).toString() + QLatin1Char('/') + r.at(1).toString();
+    return out;
+}
+
+inline QStringList rollen(qint64 schNr, int area)
+{
+    QStringList out;
+    for (const QVariant &v : Fixture::rows(QStringLiteral("SELECT R1, R2, R3, R4 FROM SchWahl_I WHERE SchNummer = ? AND Art = ?"),
+                                           {schNr, area})
+                                 .value(0))
+        out << v.toString();
+    return out;
+}
+
+// The whole database as text, for "nothing changed" comparisons.
+inline QStringList alles()
+{
+    QStringList out;
+    for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II", "Schueler"})
+        out << QString::fromLatin1(t) << Fixture::snapshot(QString::fromLatin1(t));
+    return out;
+}
+
+// Makes every change of the given table fail from now on.
+inline void sperren(const QString &table, const QString &op)
+{
+    Db::exec(QStringLiteral("CREATE TRIGGER sperre_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(table, op));
+}
+
+} // namespace KurseTest

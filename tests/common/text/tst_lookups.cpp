@@ -1,0 +1,227 @@
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/text/Lookups.h"
+#include "common/db/globalsModule.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestLookups : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void studentNames_data();
+    void studentNames();
+    void teacherNames_data();
+    void teacherNames();
+    void subjectNames_data();
+    void subjectNames();
+    void courseLabels_data();
+    void courseLabels();
+    void reverseLookups();
+    void classList();
+
+private:
+    std::unique_ptr<TestEnv> env;
+};
+
+void TestLookups::init()
+{
+    env = std::make_unique<TestEnv>();
+    Jhrg = QStringLiteral("2024");
+}
+
+void TestLookups::cleanup() { env.reset(); }
+
+void TestLookups::studentNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("shortForm");
+    QTest::addColumn<QString>("longForm");
+    QTest::newRow("plain") << "Meier" << "Anna" << "Meier, A." << "Meier, Anna(7a)";
+    QTest::newRow("von der") << "von der Au" << "Ben" << "v.d.Au, B." << "v.d.Au, Ben(7a)";
+    QTest::newRow("Von der, capital") << "Von der Au" << "Ben" << "v.d.Au, B." << "v.d.Au, Ben(7a)";
+    QTest::newRow("von") << "von Arnim" << "Cleo" << "v.Arnim, C." << "v.Arnim, Cleo(7a)";
+    QTest::newRow("vonBerg no blank") << "Vonberg" << "Dan" << "Vonberg, D." << "Vonberg, Dan(7a)";
+    QTest::newRow("empty first name") << "Ernst" << "" << "Ernst, ." << "Ernst, (7a)";
+}
+
+void TestLookups::studentNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(QString, shortForm);
+    QFETCH(QString, longForm);
+    const qint64 nr = Fixture::student("2024", name, vorname, "7a");
+    QCOMPARE(SchuelerNameBl(nr), shortForm);
+    QCOMPARE(Schuelername2Bl(nr), longForm);
+    QCOMPARE(SchKlasse(nr), QStringLiteral("7a"));
+    // Another year group's student is not found: forms built from empty columns.
+    Jhrg = QStringLiteral("2023");
+    QCOMPARE(SchuelerNameBl(nr), QStringLiteral(", ."));
+    QCOMPARE(Schuelername2Bl(nr), QStringLiteral(", ()"));
+    QCOMPARE(SchKlasse(nr), QString());
+    QCOMPARE(SchuelerNameBl(0), QString());
+    QCOMPARE(Schuelername2Bl(0), QString());
+    QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestLookups::teacherNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("no title") << "MUE" << "Frau Müller";
+    QTest::newRow("title joined") << "SCH" << "Herr Dr. Schulz";
+    QTest::newRow("unknown") << "XYZ" << " ";
+    QTest::newRow("empty code") << "" << " ";
+}
+
+void TestLookups::teacherNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, result);
+    Fixture::teacher("MUE", "Frau", "Müller");
+    Fixture::teacher("SCH", "Herr", "Schulz", "Dr. ");
+    QCOMPARE(lehrername(code), result);
+}
+
+void TestLookups::subjectNames_data()
+{
+    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl
+    QTest::addColumn<int>("area");      // current area, or the kind for "N"
+    QTest::addColumn<bool>("seki");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("message"); // empty: no message
+    const QString fach = QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '%1' nicht finden.");
+    QTest::newRow("N subject") << "N" << 3 << false << "Deu" << "Deutsch" << "";
+    QTest::newRow("N sport") << "N" << 7 << false << "Sch" << "Schwimmen" << "";
+    QTest::newRow("N wrong kind") << "N" << 7 << false << "Deu" << "Deu" << fach.arg("Deu");
+    QTest::newRow("N missing") << "N" << 3 << false << "Xyz" << "Xyz" << fach.arg("Xyz");
+    QTest::newRow("N four chars") << "N" << 3 << false << "Deut" << "Deut" << "";
+    QTest::newRow("N empty") << "N" << 3 << false << "" << "" << "";
+    QTest::newRow("B any kind") << "B" << 1 << false << "Sch" << "Schwimmen" << "";
+    QTest::newRow("B higher level") << "B" << 3 << false << "DEU" << "DEUTSCH" << "";
+    QTest::newRow("B higher level missing") << "B" << 3 << false << "XYZ" << "Xyz" << fach.arg("Xyz");
+    QTest::newRow("B capitals in SEK I") << "B" << 3 << true << "DEU" << "DEU" << fach.arg("DEU");
+    QTest::newRow("B profile") << "B" << 8 << false << "PNa" << "Natur" << "";
+    QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
+                                       << "Datenfehler\n\nKonnte den Profilnamen zu 'PXx' nicht finden.";
+    QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
+}
+
+void TestLookups::subjectNames()
+{
+    QFETCH(QString, fn);
+    QFETCH(int, area);
+    QFETCH(bool, seki);
+    QFETCH(QString, code);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    Fixture::subject("Deu", "Deutsch", 3);
+    Fixture::subject("Sch", "Schwimmen", 7);
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (1, '2024', 'Natur', 'PNa')");
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (2, '2023', 'Alt', 'PXx')");
+    SEKI = seki;
+    if (fn == QLatin1String("N")) {
+        QCOMPARE(FachnameNBl(code, area), result);
+    } else {
+        art = area;
+        QCOMPARE(FachnameBl(code), result);
+    }
+    if (message.isEmpty()) {
+        QVERIFY(env->dialogs.shown.isEmpty());
+    } else {
+        QCOMPARE(env->dialogs.shown.size(), 1);
+        QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("msgBox"));
+        QCOMPARE(env->dialogs.lastText(), message);
+    }
+}
+
+void TestLookups::courseLabels_data()
+{
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<QString>("kursNr");
+    QTest::addColumn<QString>("kursArt");
+    QTest::addColumn<QString>("lehrer");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("kursFach");
+    QTest::newRow("base course no teacher") << "Deu" << "0" << "GK" << "" << "Deu" << "Deu";
+    QTest::newRow("numbered with teacher") << "Deu" << "2" << "GK" << "MUE" << "Deu2 (MUE)" << "Deu";
+    QTest::newRow("blank teacher") << "Eng" << "1" << "GK" << "   " << "Eng1" << "Eng";
+    QTest::newRow("eA any case") << "Mat" << "1" << "EA" << "" << "MAT1" << "MAT";
+    QTest::newRow("kind ends in 1") << "Bio" << "3" << "LK1" << " X " << "BIO3 ( X )" << "Bio";
+    QTest::newRow("empty number") << "Phy" << "" << "GK" << "" << "Phy" << "Phy";
+}
+
+void TestLookups::courseLabels()
+{
+    QFETCH(QString, fach);
+    QFETCH(QString, kursNr);
+    QFETCH(QString, kursArt);
+    QFETCH(QString, lehrer);
+    QFETCH(QString, label);
+    QFETCH(QString, kursFach);
+    const qint64 k = Fixture::course("2024", 1, fach, kursNr, kursArt, 0, 2, {{"LehrerKuerzel", lehrer}});
+    QCOMPARE(KursnameBl(k), label);
+    QCOMPARE(KursFach(k), kursFach);
+    QCOMPARE(HoleFach(k), fach);
+    // HoleFach looks in every year group; the others only in the current one.
+    Jhrg = QStringLiteral("2023");
+    QCOMPARE(KursnameBl(k), QString());
+    QCOMPARE(KursFach(k), QString());
+    QCOMPARE(HoleFach(k), fach);
+    QCOMPARE(HoleFach(9999), QString());
+}
+
+void TestLookups::reverseLookups()
+{
+    const qint64 a = Fixture::student("2024", "Meier", "Anna");
+    Fixture::student("2024", "Meier", "Anna");
+    Fixture::student("2023", "Kurz", "Bea");
+    QCOMPARE(SucheSch("Meier", "Anna"), a); // the first of two
+    QCOMPARE(SucheSch("meier", "Anna"), qint64(0));
+    QCOMPARE(SucheSch("Meier", "anna"), qint64(0));
+    QCOMPARE(SucheSch("Kurz", "Bea"), qint64(0)); // other year group
+
+    Fixture::klasse("2024", "7a", "a");
+    Fixture::klasse("2024", "7b", "b");
+    Fixture::klasse("2024", "7x", "");
+    QCOMPARE(holeKlasseID("2024", "7a"), 97);
+    QCOMPARE(holeKlasseID("2024", "7b"), 98);
+    QCOMPARE(holeKlasseID("2024", "7c"), 0);
+    QCOMPARE(holeKlasseID("2023", "7a"), 0);
+    QCOMPARE(holeKlasseID("2024", "7x"), 0);
+
+    QCOMPARE(BerKuA(1), QStringLiteral("WP12"));
+    QCOMPARE(BerKuA(6), QStringLiteral("K"));
+    QCOMPARE(BerKuA(8), QStringLiteral("P"));
+    QCOMPARE(BerKuA(0), QString());
+    QCOMPARE(BerKuA(9), QString());
+    QCOMPARE(BerKuA(-1), QString());
+}
+
+void TestLookups::classList()
+{
+    klassen = QStringList {"alt"};
+    Klassenanzahl = 1;
+    SuchKlassen();
+    QCOMPARE(klassen, QStringList());
+    QCOMPARE(Klassenanzahl, 0);
+
+    Fixture::klasse("2024", "7c", "c");
+    Fixture::klasse("2024", "7a", "a");
+    Fixture::klasse("2024", "7o", "");
+    Fixture::klasse("2024", "7b", "b");
+    Fixture::klasse("2023", "6a", "a");
+    SuchKlassen();
+    QCOMPARE(klassen, QStringList({"7o", "7a", "7b", "7c"}));
+    QCOMPARE(Klassenanzahl, 4);
+}
+
+QTEST_MAIN(TestLookups)
+#include "tst_lookups.moc"

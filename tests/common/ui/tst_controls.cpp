@@ -1,0 +1,361 @@
+#include "support/TestEnv.h"
+
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/Farben.h"
+#include "common/ui/SelectCellLB.h"
+#include "common/ui/class_iOS_Button.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesAreSharedAndNamed();
+    void pressedLookPixelRules_data();
+    void pressedLookPixelRules();
+    void disabledLookIsSeeThrough();
+    void looksAreCutToTheButton();
+    void pushClickRaisesActionOnlyInside_data();
+    void pushClickRaisesActionOnlyInside();
+    void dragOutAndBack();
+    void disabledLooks();
+    void actionHandlerMayCloseTheWindow();
+    void toggleMode();
+    void letterGrid();
+    void switchButton();
+    void colourPresets();
+};
+
+void TestControls::picturesAreSharedAndNamed()
+{
+    QCOMPARE(Bilder::names().size(), 42);
+    for (const QString &name : Bilder::names()) {
+        const QPixmap a = Bilder::byName(name);
+        QVERIFY2(!a.isNull(), qPrintable(name));
+        QVERIFY(Bilder::gleich(a, Bilder::byName(name)));
+    }
+    QVERIFY(Bilder::gleich(Bilder::Exit1(), Bilder::Exit1()));
+    QVERIFY(!Bilder::gleich(Bilder::lock(), Bilder::unlock()));
+    QCOMPARE(Bilder::fileOf("Exit1"), QStringLiteral(":/bilder/Exit.png"));
+    QCOMPARE(Bilder::fileOf("Button"), QStringLiteral(":/bilder/+Button.png"));
+    QCOMPARE(Bilder::fileOf("Screen1"), QStringLiteral(":/bilder/Screen.png"));
+    QCOMPARE(Bilder::fileOf("wahlen11"), QStringLiteral(":/bilder/wahlen1.png"));
+    QCOMPARE(Bilder::fileOf("Shared1"), QStringLiteral(":/bilder/Shared.png"));
+    QVERIFY(Bilder::byName("gibtsnicht").isNull());
+
+    // A button's icon is read back by identity; a copy is not the picture.
+    QToolButton b;
+    Bilder::setzeIcon(&b, Bilder::lock());
+    QVERIFY(Bilder::hatIcon(&b, Bilder::lock()));
+    QVERIFY(!Bilder::hatIcon(&b, Bilder::unlock()));
+    const QPixmap copy = Bilder::lock().copy();
+    QVERIFY(!Bilder::gleich(copy, Bilder::lock()));
+
+    // A derived look is not the shared picture.
+    AutoButton btn;
+    btn.resize(29, 22);
+    btn.setBackdrop(Bilder::Exit1());
+    btn.Event_Open();
+    QVERIFY(Bilder::gleich(btn.enabledIcon, Bilder::Exit1()));
+    QVERIFY(!Bilder::gleich(btn.pressedIcon, Bilder::Exit1()));
+}
+
+void TestControls::pressedLookPixelRules_data()
+{
+    QTest::addColumn<QColor>("in");
+    QTest::addColumn<QColor>("out");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("pure red") << QColor(255, 0, 0) << QColor(204, 0, 0) << 255;
+    QTest::newRow("white stays, transparent") << QColor(255, 255, 255) << QColor(255, 255, 255) << 0;
+    QTest::newRow("almost white darkened") << QColor(254, 255, 255) << QColor::fromHsvF(QColor(254, 255, 255).hsvHueF(),
+                                                                                        QColor(254, 255, 255).hsvSaturationF(), 0.8)
+                                           << 255;
+    QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor(77, 77, 77) << 255;
+    QTest::newRow("near black clamps") << QColor(20, 20, 20) << QColor(0, 0, 0) << 255;
+}
+
+void TestControls::pressedLookPixelRules()
+{
+    QFETCH(QColor, in);
+    QFETCH(QColor, out);
+    QFETCH(int, alpha);
+    AutoButton b;
+    b.resize(4, 4);
+    QImage src(4, 4, QImage::Format_RGB32);
+    src.fill(in);
+    const QImage pressed = b.makePressedIcon(src);
+    const QColor got = QColor::fromRgba(pressed.pixel(1, 1));
+    QCOMPARE(got.alpha(), alpha);
+    QCOMPARE(got.rgb(), out.rgb());
+    // The source picture is not changed.
+    QCOMPARE(QColor(src.pixel(1, 1)), in);
+}
+
+void TestControls::disabledLookIsSeeThrough()
+{
+    AutoButton b;
+    b.resize(2, 1);
+    QImage src(2, 1, QImage::Format_RGB32);
+    src.setPixel(0, 0, qRgb(10, 120, 200));
+    src.setPixel(1, 0, qRgb(255, 255, 255));
+    const QImage dis = b.makeDisabledIcon(src);
+    // Colours unchanged, at 130/255 opacity; white fully transparent.
+    QCOMPARE(qAlpha(dis.pixel(0, 0)), 130);
+    QCOMPARE(QColor::fromRgba(dis.pixel(0, 0)).rgb(), qRgb(10, 120, 200));
+    QCOMPARE(qAlpha(dis.pixel(1, 0)), 0);
+}
+
+void TestControls::looksAreCutToTheButton()
+{
+    AutoButton b;
+    b.resize(10, 10);
+    QImage big(20, 20, QImage::Format_RGB32);
+    big.fill(QColor(0, 0, 255));
+    QCOMPARE(b.makePressedIcon(big).size(), QSize(10, 10));
+    QCOMPARE(b.makeDisabledIcon(big).size(), QSize(10, 10));
+    QImage small(5, 5, QImage::Format_RGB32);
+    small.fill(QColor(0, 0, 255));
+    const QImage pressed = b.makePressedIcon(small);
+    QCOMPARE(qAlpha(pressed.pixel(2, 2)), 255);
+    QCOMPARE(qAlpha(pressed.pixel(7, 7)), 0); // not covered: transparent
+    QCOMPARE(qAlpha(b.makeDisabledIcon(small).pixel(7, 7)), 0);
+}
+
+void TestControls::pushClickRaisesActionOnlyInside_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("actions");
+    QTest::newRow("inside") << 10 << 10 << 1;
+    QTest::newRow("left column") << 0 << 10 << 0;
+    QTest::newRow("top row") << 10 << 0 << 0;
+    QTest::newRow("x = Width") << 26 << 10 << 0;
+    QTest::newRow("y = Height") << 10 << 26 << 0;
+}
+
+static std::unique_ptr<AutoButton> openedButton(bool enabled = true)
+{
+    auto b = std::make_unique<AutoButton>();
+    b->resize(26, 26);
+    b->setEnabled(enabled);
+    b->setBackdrop(Bilder::DataIn());
+    b->Event_Open();
+    return b;
+}
+
+void TestControls::pushClickRaisesActionOnlyInside()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, actions);
+    auto b = openedButton();
+    QLabel caption;
+    b->myText = &caption;
+    QSignalSpy action(b.get(), &AutoButton::Action);
+    QSignalSpy down(b.get(), &AutoButton::MouseDown);
+    QSignalSpy up(b.get(), &AutoButton::MouseUp);
+    QStringList order;
+    connect(b.get(), &AutoButton::Action, [&] { order << "Action"; });
+    connect(b.get(), &AutoButton::MouseUp, [&] { order << "MouseUp"; });
+    QVERIFY(b->Event_MouseDown(5, 5));
+    QVERIFY(b->showsPressed());
+    QVERIFY(caption.font().bold());
+    b->Event_MouseUp(x, y);
+    QCOMPARE(action.count(), actions);
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(order.first(), actions ? QStringLiteral("Action") : QStringLiteral("MouseUp"));
+    QVERIFY(b->showsEnabled());
+}
+
+void TestControls::dragOutAndBack()
+{
+    auto b = openedButton();
+    QSignalSpy action(b.get(), &AutoButton::Action);
+    QSignalSpy up(b.get(), &AutoButton::MouseUp);
+    // Out and released outside: nothing raised.
+    b->Event_MouseDown(5, 5);
+    b->Event_MouseDrag(30, 5);
+    QVERIFY(b->showsEnabled());
+    b->Event_MouseUp(30, 5);
+    QCOMPARE(action.count(), 0);
+    QCOMPARE(up.count(), 0);
+    // On the border line nothing changes.
+    b->Event_MouseDown(5, 5);
+    b->Event_MouseDrag(26, 5);
+    QVERIFY(b->showsPressed());
+    // Out, back in, released inside: one Action and one MouseUp.
+    b->Event_MouseDrag(-3, 5);
+    QVERIFY(b->showsEnabled());
+    b->Event_MouseDrag(8, 8);
+    QVERIFY(b->showsPressed());
+    b->Event_MouseUp(8, 8);
+    QCOMPARE(action.count(), 1);
+    QCOMPARE(up.count(), 1);
+}
+
+void TestControls::disabledLooks()
+{
+    // Opened disabled: disabled look, presses declined.
+    auto b = openedButton(false);
+    QVERIFY(b->showsDisabled());
+    QSignalSpy down(b.get(), &AutoButton::MouseDown);
+    QVERIFY(!b->Event_MouseDown(5, 5));
+    QCOMPARE(down.count(), 0);
+    // Enabled later: still the disabled look until paintIcon.
+    b->setEnabled(true);
+    QVERIFY(!b->Event_MouseDown(5, 5));
+    b->paintIcon();
+    QVERIFY(b->showsEnabled());
+    QVERIFY(b->Event_MouseDown(5, 5));
+
+    // An Action handler that disables its own button: disabled look at once.
+    auto c = openedButton();
+    connect(c.get(), &AutoButton::Action, c.get(), [&] { c->setEnabled(false); });
+    c->Event_MouseDown(5, 5);
+    c->Event_MouseUp(5, 5);
+    QVERIFY(c->showsDisabled());
+    // Disabled at another time: the normal look stays until paintIcon.
+    auto d = openedButton();
+    d->setEnabled(false);
+    QVERIFY(d->showsEnabled());
+}
+
+void TestControls::actionHandlerMayCloseTheWindow()
+{
+    auto *window = new QWidget;
+    auto *b = new AutoButton(window);
+    b->resize(29, 22);
+    b->setBackdrop(Bilder::Exit1());
+    b->Event_Open();
+    QPointer<QWidget> alive(window);
+    connect(b, &AutoButton::Action, window, [&] { delete window; });
+    b->Event_MouseDown(5, 5);
+    b->Event_MouseUp(5, 5); // must not touch the deleted button
+    QVERIFY(!alive);
+}
+
+void TestControls::toggleMode()
+{
+    auto b = openedButton();
+    b->Toggle = true;
+    QSignalSpy action(b.get(), &AutoButton::Action);
+    QSignalSpy down(b.get(), &AutoButton::MouseDown);
+    QSignalSpy up(b.get(), &AutoButton::MouseUp);
+    QVERIFY(b->Event_MouseDown(5, 5));
+    QVERIFY(b->toggleOn);
+    b->Event_MouseUp(5, 5);
+    QVERIFY(b->showsPressed()); // stays on
+    QCOMPARE(action.count(), 1);
+    // The next press turns it off at once: MouseDown and MouseUp, no Action.
+    QVERIFY(!b->Event_MouseDown(5, 5));
+    QVERIFY(!b->toggleOn);
+    QVERIFY(b->showsEnabled());
+    QCOMPARE(action.count(), 1);
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(up.count(), 2);
+}
+
+void TestControls::letterGrid()
+{
+    SelectCellLB box;
+    box.setColumnCount(13);
+    box.setRowCount(2);
+    box.resize(210, 30);
+    QSignalSpy open(&box, &SelectCellLB::Open);
+    QSignalSpy click(&box, &SelectCellLB::CellClick);
+    box.show();
+    QCOMPARE(open.count(), 1);
+    QCOMPARE(box.SelectedRow, -1);
+    QCOMPARE(box.SelectedColumn, -1);
+    QCOMPARE(SelectCellLB::rowTint(0), QColor(229, 252, 255));
+    QCOMPARE(SelectCellLB::rowTint(1), QColor(255, 255, 255));
+
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(click.last().at(0).toInt(), 1);
+    QCOMPARE(click.last().at(1).toInt(), 0);
+    QCOMPARE(box.SelectedRow, 1);
+    QCOMPARE(box.SelectedColumn, 0);
+    QVERIFY(box.selectionModel()->selectedIndexes().isEmpty());
+    // A second click on the same (empty) cell keeps it and reports again.
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
+    QCOMPARE(click.count(), 2);
+
+    // Painting: highlighted cell in the highlight colour but for its right
+    // 3-pixel strip; other cells in their row tint.
+    QImage img(20, 14, QImage::Format_RGB32);
+    QPainter g(&img);
+    box.Event_CellBackgroundPaint(&g, QRect(0, 0, 20, 14), 1, 0);
+    QCOMPARE(QColor(img.pixel(5, 5)), box.highlightColour());
+    QCOMPARE(QColor(img.pixel(18, 5)), box.palette().color(QPalette::Base));
+    box.Event_CellBackgroundPaint(&g, QRect(0, 0, 20, 14), 0, 3);
+    QCOMPARE(QColor(img.pixel(5, 5)), QColor(229, 252, 255));
+}
+
+void TestControls::switchButton()
+{
+    class_iOS_Button s;
+    s.resize(109, 22);
+    s.Initialize(11, QStringLiteral("erhöht.Niveau"), true, QColor(0, 90, 0), Qt::black);
+    QCOMPARE(s.xcaption, QStringLiteral("erhöht.Niveau"));
+    QCOMPARE(s.colorstart, QColor(0, 90, 0));
+    QCOMPARE(s.captionX(), 22);
+    s.xradio = false;
+    s.xtext = 12;
+    QCOMPARE(s.captionX(), 24);
+    s.xtext = 0;
+    QCOMPARE(s.captionX(), 22);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+
+    QSignalSpy changed(&s, &class_iOS_Button::ValueChanged);
+    const int paints = s.paintCount();
+    s.setValue(false); // same state: nothing
+    QCOMPARE(s.paintCount(), paints);
+    s.setValue(true); // painted at once, no event
+    QVERIFY(s.paintCount() > paints);
+    QCOMPARE(changed.count(), 0);
+    // A click toggles wherever the release is.
+    QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(500, 500));
+    QVERIFY(!s.Value());
+    QCOMPARE(changed.count(), 1);
+    s.Change(false);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestControls::colourPresets()
+{
+    QToolButton b;
+    b.resize(40, 20);
+    struct Case {
+        void (*fn)(QAbstractButton *);
+        QColor colour;
+    };
+    const Case cases[] = {{Farben::blau, QColor(152, 213, 255)},
+                          {Farben::gruen, QColor(204, 240, 204)},
+                          {Farben::rosa1, QColor(255, 222, 220)},
+                          {Farben::rot, QColor(255, 102, 102)},
+                          {Farben::weiss, QColor(255, 255, 255)}};
+    for (const Case &c : cases) {
+        c.fn(&b);
+        const QImage img = b.icon().pixmap(QSize(40, 20)).toImage();
+        QCOMPARE(img.size(), QSize(40, 20));
+        QCOMPARE(QColor(img.pixel(0, 0)), c.colour);
+        QCOMPARE(QColor(img.pixel(39, 19)), c.colour);
+    }
+    // Resized: the old picture stays until coloured again.
+    b.resize(60, 30);
+    QCOMPARE(b.iconSize(), QSize(40, 20));
+    Farben::rot(&b);
+    QCOMPARE(b.iconSize(), QSize(60, 30));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,359 @@
+// The year-group window and the classes window driven like a user would:
+// a year group is chosen, filled with students and classes, its lists are
+// saved, and it is deleted again.
+#include "support/TestEnv.h"
+
+#include "app/Menus.h"
+#include "app/ui/Routing.h"
+#include "start/ui/Startfenster.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "yeargroups/ui/KlassenJg.h"
+#include "yeargroups/ui/Platzierung.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void platzierung();
+    void jahrgangDurchDieFenster();
+    void oberstufeZeigtNurDieListen();
+    void oeffnenWaehltAktuellenJahrgang();
+    void loeschenNurMitAuswahl();
+    void klasseOhneJahrgang();
+    void menueUndStartfensterOeffnen();
+};
+
+namespace {
+// A control of a window by its name.
+template <class T>
+T *ctl(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("control %s missing", name);
+    return c;
+}
+
+// Screenshots land in $ORDALIS_SHOTS when it is set.
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+void zeileKlicken(QTreeWidget *liste, int zeile, Qt::KeyboardModifiers mod = {})
+{
+    QTreeWidgetItem *it = liste->topLevelItem(zeile);
+    QVERIFY(it);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, mod, liste->visualItemRect(it).center());
+}
+
+void tippen(QWidget *feld, const QString &text)
+{
+    if (auto *le = qobject_cast<QLineEdit *>(feld))
+        le->clear();
+    if (auto *pe = qobject_cast<QPlainTextEdit *>(feld))
+        pe->clear();
+    QTest::keyClicks(feld, text);
+}
+
+QStringList spalte(QTreeWidget *liste, int col)
+{
+    QStringList out;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        out << liste->topLevelItem(i)->text(col);
+    return out;
+}
+} // namespace
+
+void TestFenster::cleanup()
+{
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::openInstance()),
+                       static_cast<QWidget *>(KlassenJg::openInstance()),
+                       static_cast<QWidget *>(Startfenster::existing())})
+        if (w)
+            delete w;
+}
+
+void TestFenster::platzierung()
+{
+    QCOMPARE(platzUnterMitte({1440, 805}, {972, 543}), QPoint(234, 161));
+    QCOMPARE(platzUnterMitte({801, 600}, {972, 543}), QPoint(-85, 58));
+}
+
+void TestFenster::jahrgangDurchDieFenster()
+{
+    TestEnv env;
+    Fixture::yearGroup("ST1", "Studienstufe");
+    Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
+    Fixture::course("Jg5", 1, "Fra", "0", "WP12");
+
+    // A: nothing chosen.
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    QCOMPARE(JahrgLadenSEKI::instance(), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Jahrgänge / Fächerlisten / Schüler"));
+    QCOMPARE(w->size(), QSize(972, 543));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList{"Jg5", "ST1"}));
+    QVERIFY(ctl<QWidget>(w, "JgNeu")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "JgLoeschen")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "SchNeu")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "FaecherSpeichern")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "SchImport")->isVisible());
+    QVERIFY(ctl<QPlainTextEdit>(w, "WP12")->isVisible() && ctl<QPlainTextEdit>(w, "WPA1")->isVisible());
+    QVERIFY(!ctl<QLabel>(w, "JgNummer")->isVisible());
+    QCOMPARE(w->SEK_IText(4), ctl<QLabel>(w, "SEK_IText_4"));
+    QVERIFY(!w->SEK_IText(6) && !w->Label2(0) && w->Label2(47));
+    bild(w, "jahrgang-A-kein-Jahrgang");
+
+    // C: a new year group is prepared.
+    klick(ctl<QWidget>(w, "JgNeu"));
+    QVERIFY(ctl<QWidget>(w, "SchImport")->isVisible() && ctl<QComboBox>(w, "KlasseStufe")->isVisible() && ctl<QLineEdit>(w, "JgBezeichnung")->isVisible());
+    QVERIFY(ctl<QLabel>(w, "SEK_IText_4")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "SchImport1")->isVisible() && !ctl<QWidget>(w, "SchNeu")->isVisible());
+    QCOMPARE(ctl<QComboBox>(w, "KlasseStufe")->count(), 7);
+    QCOMPARE(ctl<QComboBox>(w, "KlasseStufe")->currentText(), QString());
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Jg6");
+    bild(w, "jahrgang-C-neuer-Jahrgang");
+
+    // B: the year group is chosen in the list.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(Jhrg, QStringLiteral("Jg5"));
+    QVERIFY(SEKI);
+    QCOMPARE(env.dialogs.texts(), QStringList{"Die Klassen müssen noch eingerichtet werden."});
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Jg5"));
+    QCOMPARE(ctl<QPlainTextEdit>(w, "WP12")->toPlainText(), QStringLiteral("Fra"));
+    QVERIFY(ctl<QWidget>(w, "SchNeu")->isVisible() && ctl<QCheckBox>(w, "Status")->isVisible() && ctl<QWidget>(w, "FaecherSpeichern")->isVisible());
+    QVERIFY(ctl<QWidget>(w, "JgLoeschen")->isVisible() && ctl<QLabel>(w, "SEK_IText_5")->isVisible() && ctl<QWidget>(w, "SchImport1")->isVisible());
+    QVERIFY(!ctl<QWidget>(w, "SchImport")->isVisible());
+
+    // Students are entered through the form.
+    const struct { const char *name, *vorname, *klasse; bool status; } schueler[] = {
+        {"Özdemir", "Ali", "5b", false}, {"von Arnim", "Bea", "5a", true}, {"Meier", "Carl", "5a", false}};
+    for (const auto &s : schueler) {
+        klick(ctl<QWidget>(w, "SchNeu"));
+        tippen(ctl<QLineEdit>(w, "SchName"), s.name);
+        tippen(ctl<QLineEdit>(w, "SchVorname"), s.vorname);
+        tippen(ctl<QLineEdit>(w, "SchKlasse1"), s.klasse);
+        ctl<QCheckBox>(w, "Status")->setChecked(s.status);
+        klick(ctl<QWidget>(w, "SchSpeichern"));
+    }
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList{"von Arnim", "Meier", "Özdemir"}));
+    QCOMPARE(ctl<QLabel>(w, "Anzahl")->text(), QStringLiteral("3"));
+    QCOMPARE(Fixture::rows("SELECT Name, Jahrgang, Klasse, Status FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList>{{"Özdemir", "Jg5", "5b", ""}, {"von Arnim", "Jg5", "5a", "I"},
+                                  {"Meier", "Jg5", "5a", ""}}));
+
+    // A missing first name is named and nothing is saved.
+    klick(ctl<QWidget>(w, "SchNeu"));
+    tippen(ctl<QLineEdit>(w, "SchName"), "Ohne");
+    ctl<QLineEdit>(w, "SchVorname")->clear();
+    klick(ctl<QWidget>(w, "SchSpeichern"));
+    QCOMPARE(env.dialogs.shown.last().explanation, QStringLiteral("Eine Eingabe ist erforderlich bei: \n     - Vorname"));
+    QCOMPARE(Fixture::count("Schueler"), 3);
+
+    // Editing the name field does not move a student to another year group.
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 2);
+    QCOMPARE(ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Özdemir"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Anderer");
+    tippen(ctl<QLineEdit>(w, "SchKlasse1"), "5a");
+    klick(ctl<QWidget>(w, "SchSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Klasse FROM Schueler WHERE Name = 'Özdemir'"),
+             (QList<QVariantList>{{"Jg5", "5a"}}));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Jg5");
+    bild(w, "jahrgang-B-gewaehlt");
+
+    // The subject lists are saved; A1 takes at most 18 characters.
+    tippen(ctl<QPlainTextEdit>(w, "WP12"), "Fra, Spa");
+    tippen(ctl<QPlainTextEdit>(w, "WPA1"), "Kun, Mus, Tex, SpoX");
+    QCOMPARE(ctl<QPlainTextEdit>(w, "WPA1")->toPlainText(), QStringLiteral("Kun, Mus, Tex, Spo"));
+    tippen(ctl<QPlainTextEdit>(w, "WP14"), "Bio, Che");
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT JahrgWP12, JahrgWPA1, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'Jg5'"),
+             (QList<QVariantList>{{"Fra, Spa", "Kun, Mus, Tex, Spo", "Bio, Che"}}));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Art, KursArt FROM Kurse WHERE KursNr = '0' ORDER BY KursNummer"),
+             (QList<QVariantList>{{"Fra", 1, "WP12"}, {"Spa", 1, "WP12"}, {"Bio", 6, "K"}, {"Che", 6, "K"}}));
+    QCOMPARE(FaecherAnz[4], 4);
+
+    // Another window makes a different year group current: the window does
+    // not write its lists or students into that one.
+    Jhrg = "ST1";
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    klick(ctl<QWidget>(w, "SchNeu"));
+    tippen(ctl<QLineEdit>(w, "SchName"), "Fremd");
+    tippen(ctl<QLineEdit>(w, "SchVorname"), "Fritz");
+    klick(ctl<QWidget>(w, "SchSpeichern"));
+    QCOMPARE(env.dialogs.texts().size(), 2);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang"));
+    QCOMPARE(Fixture::count("Schueler"), 3);
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'ST1' AND JahrgFaecher IS NULL AND JahrgWP12 IS NULL"), 1);
+    Jhrg = "Jg5";
+
+    // Classes: taken from the student data, numbered, edited, renamed.
+    KlassenJg *k = KlassenJg::instance();
+    QCOMPARE(k->size(), QSize(771, 387));
+    QCOMPARE(ctl<QComboBox>(k, "PopupID")->count(), 14);
+    QCOMPARE(ctl<QTreeWidget>(k, "KlassLibo")->topLevelItemCount(), 0);
+    klick(ctl<QWidget>(k, "KlLesen"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList{"5a"}));
+    Fixture::teacher("MEI", "Frau", "Meiser");
+    klick(ctl<QWidget>(k, "KlasNeu"));
+    tippen(ctl<QLineEdit>(k, "KlasNam"), "5b");
+    tippen(ctl<QLineEdit>(k, "Tut1"), "MEI");
+    tippen(ctl<QLineEdit>(k, "Tut2"), "SCH");
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+    klick(ctl<QWidget>(k, "KlasSpeichern")); // the second press changes the same row
+    QCOMPARE(Fixture::count("Klassen", "KlasseKurz = '5b'"), 1);
+    env.dialogs.answers << "Eintragen";
+    klick(ctl<QWidget>(k, "PushButton1"));
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID FROM Klassen ORDER BY KlasseKurz"),
+             (QList<QVariantList>{{"5a", "a"}, {"5b", "b"}}));
+    QCOMPARE(klassen, (QStringList{"5a", "5b"}));
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 1);
+    QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QStringLiteral("5b"));
+    QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentText(), QStringLiteral("b"));
+    QCOMPARE(ctl<QLineEdit>(k, "Tut1Lang")->text(), QStringLiteral("Frau Meiser"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 1), (QStringList{"", "MEI, SCH"}));
+    bild(k, "klassen-gefuellt");
+    tippen(ctl<QLineEdit>(k, "vonklas"), "5");
+    tippen(ctl<QLineEdit>(k, "nachKlas"), "6");
+    klick(ctl<QWidget>(k, "KlasPlus1"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList{"6a", "6b"}));
+    QCOMPARE(Fixture::rows("SELECT DISTINCT Klasse FROM Schueler ORDER BY Klasse"),
+             (QList<QVariantList>{{"6a"}}));
+    QCOMPARE(klassen, (QStringList{"6a", "6b"}));
+    klick(ctl<QWidget>(k, "AusgangWin"));
+    QTRY_VERIFY(!KlassenJg::openInstance());
+
+    // A student is deleted with his choices and memberships.
+    Fixture::choiceI("Jg5", 3, 1, {"Fra"});
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
+    QCOMPARE(ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Meier"));
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "SchLoeschen"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList{"von Arnim", "Özdemir"}));
+    QCOMPARE(Fixture::count("SchWahl_I"), 0);
+
+    // The year group is deleted; the question names it, and the start
+    // window's list follows.
+    Startfenster *start = Startfenster::instance();
+    QCOMPARE(spalte(ctl<QTreeWidget>(start, "JgList"), 0).size(), 2);
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "JgLoeschen"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Jahrgang Jg5 wirklich gelöscht werden?"));
+    for (const char *t : {"Schueler", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Klassen"})
+        QCOMPARE(Fixture::count(t, "Jahrgang = 'Jg5'"), 0);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList{"ST1"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(start, "JgList"), 0), QStringList{"ST1"});
+    QCOMPARE(ctl<QTreeWidget>(w, "SchList")->topLevelItemCount(), 0);
+    QVERIFY(Jhrg.isEmpty());
+    QVERIFY(!ctl<QWidget>(w, "SchNeu")->isVisible());
+
+    // Closing sets the file menu's caption from the name field.
+    klick(ctl<QWidget>(w, "AusgangWin"));
+    QTRY_VERIFY(!JahrgLadenSEKI::openInstance());
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang "));
+}
+
+void TestFenster::oberstufeZeigtNurDieListen()
+{
+    TestEnv env;
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}, {"JahrgVS", "Bio"}});
+    Fixture::student("ST1", "Zorn", "Zoe");
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QVERIFY(!SEKI);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(ctl<QPlainTextEdit>(w, "WP14")->toPlainText(), QStringLiteral("Deu, Mat"));
+    QVERIFY(ctl<QWidget>(w, "SchNeu")->isVisible() && ctl<QWidget>(w, "FaecherSpeichern")->isVisible() && ctl<QLabel>(w, "StaticText14")->isVisible());
+    for (QWidget *x : std::initializer_list<QWidget *>{ctl<QWidget>(w, "JgNeu"), ctl<QLineEdit>(w, "JgBezeichnung"), ctl<QLineEdit>(w, "JgBezeichnung1"),
+                                                        ctl<QWidget>(w, "SchImport1"), ctl<QWidget>(w, "JgLoeschen"), ctl<QLabel>(w, "StaticText15"), ctl<QCheckBox>(w, "Status"),
+                                                        ctl<QPlainTextEdit>(w, "WPA1"), ctl<QPlainTextEdit>(w, "WPA2")})
+        QVERIFY2(!x->isVisible(), qPrintable(x->objectName()));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!w->SEK_IText(i)->isVisible());
+    QVERIFY(w->Label2(47)->isVisible());
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList{"Zorn"});
+    bild(w, "jahrgang-B-oberstufe");
+
+    // Clearing the selection: A after clearing.
+    ctl<QTreeWidget>(w, "JgList")->clearSelection();
+    QVERIFY(!ctl<QWidget>(w, "SchNeu")->isVisible() && !ctl<QWidget>(w, "FaecherSpeichern")->isVisible());
+    QVERIFY(ctl<QWidget>(w, "JgNeu")->isVisible());
+    QVERIFY(ctl<QLineEdit>(w, "JgBezeichnung")->text().isEmpty());
+    QCOMPARE(Jhrg, QStringLiteral("ST1"));
+}
+
+void TestFenster::oeffnenWaehltAktuellenJahrgang()
+{
+    TestEnv env;
+    Fixture::yearGroup("8A", "08");
+    Fixture::klasse("8A", "8a", "a");
+    Jhrg = "8a";
+    SEKI = true;
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    QCOMPARE(ctl<QTreeWidget>(w, "JgList")->selectedItems().size(), 1);
+    QCOMPARE(Jhrg, QStringLiteral("8A"));
+    QVERIFY(ctl<QWidget>(w, "SchNeu")->isVisible());
+}
+
+void TestFenster::loeschenNurMitAuswahl()
+{
+    TestEnv env;
+    Fixture::yearGroup("8a", "08");
+    Jhrg = "8a";
+    SEKI = true;
+    Jhrg = "nicht-da"; // current year group without a row: A at opening
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    QVERIFY(ctl<QWidget>(w, "JgLoeschen")->isVisible());
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "JgLoeschen"));
+    QCOMPARE(env.dialogs.texts(), QStringList{"Bitte zuerst den Jahrgang auswählen, der gelöscht werden soll."});
+    QCOMPARE(Fixture::count("Jahrgaenge"), 1);
+
+    // Info icon: the hint goes to the message window.
+    QTest::mousePress(ctl<QWidget>(w, "InfoKomp1111"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().startsWith("\nDie Alternativwahlen ermöglichen"));
+}
+
+void TestFenster::klasseOhneJahrgang()
+{
+    TestEnv env;
+    KlassenJg *k = KlassenJg::instance();
+    tippen(ctl<QLineEdit>(k, "KlasNam"), "5a");
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+    QCOMPARE(Fixture::count("Klassen"), 0);
+    QCOMPARE(env.dialogs.texts(), QStringList{"Es ist kein Jahrgang ausgewählt."});
+
+    // A stored letter the pop-up does not offer selects nothing and is kept.
+    Jhrg = "5";
+    Fixture::klasse("5", "5n", "n");
+    k->KlasslistUpdate();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentIndex(), -1);
+    tippen(ctl<QLineEdit>(k, "Tut1"), "MEI");
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT KlasseID, Tutor1 FROM Klassen"), (QList<QVariantList>{{"n", "MEI"}}));
+}
+
+void TestFenster::menueUndStartfensterOeffnen()
+{
+    TestEnv env;
+    QWidget *k = Routing::bringUp(Routing::menuRoute("JgKlassen"));
+    QVERIFY(k && k == KlassenJg::openInstance());
+    QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
+    QWidget *j = Routing::bringUp(Routing::buttonRoute("JahrgNeu1", 0));
+    QVERIFY(j && j == JahrgLadenSEKI::openInstance());
+}
+
+QTEST_MAIN(TestFenster)
+#include "tst_fenster.moc"
