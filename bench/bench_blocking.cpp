@@ -33,6 +33,8 @@ namespace {
 using namespace BlockungsMethoden;
 using globalsModule::ku;
 using globalsModule::KuNam;
+using globalsModule::KursZahl;
+using globalsModule::SchZahl;
 
 using Generator::Jahrgang;
 
@@ -57,7 +59,7 @@ void lade(int i)
         g_offen = i;
         Generator::erzeugeListe(g_jahrgaenge[std::size_t(i)]);
     }
-    leseKurse(3);
+    zeigeBericht(leseKurse(3));
     g_env->dialogs.clear();
 }
 
@@ -68,15 +70,15 @@ void BM_Laden(benchmark::State &state)
     for (auto _ : state)
         lade(i);
     state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
-    state.counters["courses"] = globalsModule::KursZahl;
-    state.counters["students"] = globalsModule::SchZahl;
+    state.counters["courses"] = KursZahl();
+    state.counters["students"] = SchZahl();
 }
 
 void BM_SchPasstInBlock(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const int S = globalsModule::SchZahl;
+    const int S = SchZahl();
     std::int64_t n = 0, frei = 0;
     for (auto _ : state) {
         for (int s = 1; s <= S; ++s)
@@ -94,15 +96,17 @@ void BM_SchPasstInBlockScan(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const int S = globalsModule::SchZahl, K = globalsModule::KursZahl;
+    const Modell &m = modell();
+    const int S = m.SchZahl(), K = m.KursZahl();
     std::int64_t n = 0, frei = 0;
     for (auto _ : state) {
         for (int s = 1; s <= S; ++s)
             for (int b = 1; b <= MaxBlock; ++b) {
-                bool ok = globalsModule::SchNam(s, 4) != QLatin1String("2");
+                bool ok = !m.geschuetzt(s);
                 for (int r = 1; ok && r <= K; ++r)
-                    if (Blo(b, r, s) || (b < 5 && (Blo(2 * b + 12, r, s) || Blo(2 * b + 13, r, s))))
-                        ok = false;
+                    for (int e : ebenen(b))
+                        if (m.Blo(e, r, s))
+                            ok = false;
                 frei += ok;
             }
         n += std::int64_t(S) * MaxBlock;
@@ -116,12 +120,10 @@ void BM_AusgleichAlle(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const Array2<int> kuVorher = ku;
-    const BloTabelle bloVorher = Blo;
+    const Modell vorher = modell();
     for (auto _ : state) {
         state.PauseTiming();
-        ku = kuVorher;
-        Blo = bloVorher;
+        modell() = vorher;
         state.ResumeTiming();
         AusgleichAlle();
     }
@@ -138,8 +140,8 @@ struct Wartend {
 std::vector<Wartend> wartende()
 {
     std::vector<Wartend> out;
-    std::vector<int> list(std::size_t(globalsModule::SchZahl) + 2), kurse(181), gebl(23);
-    for (int r = 1; r <= globalsModule::KursZahl; ++r) {
+    std::vector<int> list(std::size_t(SchZahl()) + 2), kurse(181), gebl(23);
+    for (int r = 1; r <= KursZahl(); ++r) {
         if (ku(r, 3) != r)
             continue;
         const QString code = KuNam(r, 0).left(3);
@@ -178,14 +180,12 @@ void BM_Ketten(benchmark::State &state)
     const bool ausfuehren = state.range(1) != 0;
     lade(i);
     const std::vector<Wartend> w = wartende();
-    const Array2<int> kuVorher = ku;
-    const BloTabelle bloVorher = Blo;
+    const Modell vorher = modell();
     int gefunden = 0;
     for (auto _ : state) {
         if (ausfuehren) {
             state.PauseTiming();
-            ku = kuVorher;
-            Blo = bloVorher;
+            modell() = vorher;
             state.ResumeTiming();
         }
         gefunden = alleWartenden(w, ausfuehren);
@@ -205,11 +205,11 @@ void BM_KettenBelegt(benchmark::State &state)
     const int i = int(state.range(0));
     lade(i);
     std::vector<std::pair<int, int>> paare;
-    for (int s = 1; s <= globalsModule::SchZahl; ++s) {
-        if (globalsModule::SchNam(s, 4) == QLatin1String("2"))
+    for (int s = 1; s <= SchZahl(); ++s) {
+        if (modell().geschuetzt(s))
             continue;
         for (int b = 1; b <= MaxBlock; ++b) {
-            const bool inUse = b <= BlockZahl || (b >= 14 && (b - 12) / 2 <= BlockZahl4);
+            const bool inUse = b <= BlockZahl() || (istHalbblock(b) && doppelblockVon(b) <= BlockZahl4());
             if (inUse && !SchPasstInBlock(s, b))
                 paare.emplace_back(s, b);
         }

@@ -44,8 +44,8 @@ inline void erzeugeListe(const Jahrgang &j)
     globalsModule::FaecherAnz[3] = j.faecher;
     for (int f = 0; f < j.faecher; ++f)
         globalsModule::Faechernam(3, f + 1) = QString::fromLatin1(Kuerzel[f]);
-    BlockungsMethoden::BlockZahl = j.bloecke;
-    BlockungsMethoden::BlockZahl4 = j.doppel ? 4 : 0;
+    BlockungsMethoden::BlockZahl() = j.bloecke;
+    BlockungsMethoden::BlockZahl4() = j.doppel ? 4 : 0;
 }
 
 // Writes the year group "Q1" of area 3 into the open database and sets the

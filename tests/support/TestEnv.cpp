@@ -3,6 +3,7 @@
 #include "app/DatabaseStage.h"
 #include "app/Menus.h"
 #include "app/Schema.h"
+#include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 
@@ -96,6 +97,7 @@ TestEnv::TestEnv(bool withDb)
     QDir(m_dir.path()).mkpath(QStringLiteral("prog"));
     qputenv("ORDALIS_HOME", programFolder().toLocal8Bit());
     globalsModule::reset();
+    BlockungsMethoden::reset();
     Menus::clear();
     Dialogs::setService(&dialogs);
     if (withDb)
@@ -107,6 +109,7 @@ TestEnv::~TestEnv()
     closeDatabase();
     Dialogs::setService(nullptr);
     globalsModule::reset();
+    BlockungsMethoden::reset();
     qunsetenv("ORDALIS_HOME");
 }
 
