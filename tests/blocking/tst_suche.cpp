@@ -23,6 +23,37 @@ QList<int> teil(const std::vector<int> &l, int von, int bis)
         out << l[std::size_t(i)];
     return out;
 }
+
+// The chain search for student st into course t (from course f, 0 = from
+// the waiting row), first in test mode: the model untouched, the student
+// argument 0 on success, Folge as given (unless empty); then in perform
+// mode: the student where danach says, the change flag set on success,
+// nothing shown.
+void pruefeKette(TestEnv &env, const Invarianten &inv, int st, int t, int f, bool erfolg, const QStringList &danach,
+                 const QString &folge)
+{
+    const Modell vorher = modell();
+    int arg = st;
+    bool perform = false;
+    SchWechselPruefExtrem(arg, t, f, perform);
+    QCOMPARE(perform, erfolg);
+    QCOMPARE(arg, erfolg ? 0 : st);
+    QVERIFY(modell() == vorher);
+    if (!folge.isEmpty())
+        QCOMPARE(Folge(), folge);
+
+    arg = st;
+    perform = true;
+    SchWechselPruefExtrem(arg, t, f, perform);
+    QCOMPARE(perform, erfolg);
+    QCOMPARE(arg, st);
+    QCOMPARE(wo(st), danach);
+    QCOMPARE(globalsModule::wechsel(), erfolg);
+    if (!erfolg)
+        QVERIFY(modell() == vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    PRUEFE_MODELL(inv);
+}
 } // namespace
 
 class TestSuche : public QObject {
@@ -255,26 +286,7 @@ void TestSuche::kette()
     Invarianten inv;
     const int st = s(schueler), t = k(ziel), f = quelle.isEmpty() ? 0 : k(quelle);
 
-    const Modell vorher = modell();
-    int arg = st;
-    bool perform = false;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, erfolg ? 0 : st);
-    QVERIFY(modell() == vorher);
-    QCOMPARE(Folge(), folge);
-
-    arg = st;
-    perform = true;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, st);
-    QCOMPARE(wo(st), danach);
-    QCOMPARE(globalsModule::wechsel(), erfolg);
-    if (!erfolg)
-        QVERIFY(modell() == vorher);
-    QVERIFY(env.dialogs.shown.isEmpty());
-    PRUEFE_MODELL(inv);
+    pruefeKette(env, inv, st, t, f, erfolg, danach, folge);
 }
 
 // Chains on small year groups of their own: one student ("X") with the
@@ -357,24 +369,7 @@ void TestSuche::ketteGebaut()
     if (geschuetzt)
         SchNam(st, 4) = QStringLiteral("2");
 
-    const Modell vorher = modell();
-    int arg = st;
-    bool perform = false;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, erfolg ? 0 : st);
-    QVERIFY(modell() == vorher);
-    if (!folge.isEmpty())
-        QCOMPARE(Folge(), folge);
-
-    arg = st;
-    perform = true;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, st);
-    QCOMPARE(wo(st), danach);
-    QVERIFY(env.dialogs.shown.isEmpty());
-    PRUEFE_MODELL(inv);
+    pruefeKette(env, inv, st, t, f, erfolg, danach, folge);
 }
 
 // A move that the fit test allows but the waiting row refuses: perform mode
