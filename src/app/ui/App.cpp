@@ -36,10 +36,17 @@ App::App()
     m_frame->setWindowTitle(QStringLiteral("Velmora"));
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
     MenuBar1::build(m_frame->menuBar(), this);
+    // The print module reports page-format changes; the menu shows them.
+    Drucken::seitenformatAnzeigen = [](const QString &caption) {
+        Menus::setCaption(QStringLiteral("DruckPageSetup"), caption);
+    };
+    Drucken::einstellungenSpeichern = [] { prefspeichern(); };
 }
 
 App::~App()
 {
+    Drucken::seitenformatAnzeigen = nullptr;
+    Drucken::einstellungenSpeichern = nullptr;
     delete m_frame;
     if (g_app == this)
         g_app = nullptr;

@@ -1,4 +1,5 @@
 #include "app/ui/App.h"
+#include "common/ui/QtDialogService.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QTranslator qtGerman;
     if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtGerman);
+    QtDialogService dialogs;
+    Dialogs::setProgramService(&dialogs);
     int rc = 0;
     {
         App app;
@@ -24,5 +27,6 @@ int main(int argc, char *argv[])
         }
         app.Event_Close();
     }
+    Dialogs::setProgramService(nullptr);
     return rc;
 }

@@ -1,16 +1,15 @@
 #pragma once
 // Every message box, confirmation, input prompt and file dialog of the
 // program goes through one replaceable DialogService, so tests can answer
-// dialogs and read what would have been shown.
+// dialogs and read what would have been shown. This is the interface; the
+// real dialogs are QtDialogService (common/ui/), installed by main().
 #include <QDate>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-class QLineEdit;
 class QPrinter;
-class QWidget;
 
 // A modal message dialog: message, explanation and up to three buttons.
 struct MessageBoxSpec {
@@ -26,30 +25,36 @@ public:
     virtual ~DialogService() = default;
     // Shows the dialog modally; returns the caption of the button that
     // closed it, or an empty text when it was closed otherwise.
-    virtual QString ask(const MessageBoxSpec &anfrage);
+    virtual QString ask(const MessageBoxSpec &anfrage) = 0;
     // Plain modal message box with one OK button.
-    virtual void msgBox(const QString &text);
+    virtual void msgBox(const QString &text) = 0;
     // The non-modal message window; returns at once.
-    virtual void showMessage(const QString &text);
+    virtual void showMessage(const QString &text) = 0;
     // File dialogs: an empty result means cancelled. filter is a Qt filter
     // string ("Datenbank (*.rbd)").
-    virtual QString openFile(const QString &title, const QString &dir, const QString &filter);
-    virtual QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter);
-    virtual QString chooseFolder(const QString &title, const QString &dir);
+    virtual QString openFile(const QString &title, const QString &dir, const QString &filter) = 0;
+    virtual QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter) = 0;
+    virtual QString chooseFolder(const QString &title, const QString &dir) = 0;
     // One-line input prompt; ok tells whether the user confirmed.
-    virtual QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok);
-    // Printer and page dialogs; false when cancelled.
-    virtual bool printDialog(QPrinter &printer);
-    virtual bool pageSetupDialog(QPrinter &printer);
+    virtual QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) = 0;
+    // Printer and page dialogs; false when cancelled. Only the printer side
+    // of the UI library calls them: the core never makes a QPrinter.
+    virtual bool printDialog(QPrinter &printer) = 0;
+    virtual bool pageSetupDialog(QPrinter &printer) = 0;
     // Modal date picker; an invalid date means "kein Datum".
-    virtual QDate pickDate(const QDate &startMonth);
+    virtual QDate pickDate(const QDate &startMonth) = 0;
 };
 
 namespace Dialogs {
+// The installed service: the one of setService, else the program's, else
+// one that shows nothing and answers every question with "cancel".
 DialogService &service();
-// Installs another service (tests); nullptr restores the real dialogs.
+// Installs another service (tests); nullptr restores the program's dialogs.
 // The caller keeps ownership.
 void setService(DialogService *s);
+// The program's own dialogs (main() installs QtDialogService). The caller
+// keeps ownership; nullptr removes them.
+void setProgramService(DialogService *s);
 } // namespace Dialogs
 
 namespace globalsModule {
@@ -63,10 +68,9 @@ void MsgBox(const QString &text);
 void DisplayDatabaseError(const QString &code, const QString &message);
 // The last error of globalsModule::WahlenDB.
 void DisplayDatabaseError();
-void WindowToCenter(QWidget *w);
-// Top-left position that centres a window of size win on screen.
+// Top-left position that centres a window of size win on screen
+// (WindowToCenter, common/ui/WindowHelpers.h).
 QPoint centredPosition(const QSize &win, const QRect &screen);
-void datum(QLineEdit *field);
 void Importtext();
 // Course window columns for second choice and substitutes; the course
 // window installs the routine when it exists.

@@ -4,6 +4,10 @@
 // Drucken::factor turns report units into pixels of the surface. The same
 // function draws the preview pages (globalsModule::gPrintOkay false), the
 // printer's pages (true), a PDF or pictures in tests.
+//
+// The drawing side lives in the core library; the printer side (marked
+// below) in the UI library (common/ui/DruckenDrucker.cpp), because QPrinter
+// and its dialogs need QtWidgets. The core never calls the printer side.
 #include <QImage>
 #include <QString>
 
@@ -11,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -30,12 +35,19 @@ extern qint64 RaOb;
 // Back to the start state (tests).
 void reset();
 
-// ---- Page set-up ----
-// Page set-up dialog on the stored set-up; keeps the result and updates the
-// menu caption. Does not write the preferences file.
+// Hooks the program connects at start-up; the print module knows neither
+// the menu bar nor the preferences file. The page-format menu entry shows
+// this caption from now on:
+extern std::function<void(const QString &caption)> seitenformatAnzeigen;
+// The chosen page set-up is to be written to the preferences file:
+extern std::function<void()> einstellungenSpeichern;
+
+// ---- Page set-up (printer side) ----
 // Page set-up dialog for the stored set-up; stores the choice with the margin
 // rule applied. True when a set-up is stored afterwards.
 bool waehleSeitenformat();
+// The same; then the menu caption follows, or the user is told that no
+// set-up is chosen. Does not write the preferences file.
 void PageSetup();
 // Page set-up dialog on a fresh set-up (the stored one is unusable);
 // writes the preferences file.
@@ -85,6 +97,17 @@ double fitSize(double size, qint64 width, double fac, const std::function<double
 // ---- Report runs ----
 using Report = std::function<void(QPainter *&g, qint64 pageWidth, qint64 pageHeight)>;
 
+// Lays the report's coordinate system onto a paged device: one unit is one
+// point, the origin the top-left corner of the printable area.
+void beginOnDevice(QPainter &painter, QPagedPaintDevice &device);
+
+// Draws the report into a PDF file (tests, export); page layout from a
+// stored set-up string (empty: A4 portrait).
+bool zeichnePdf(const Report &report, const QString &path, const QString &setup = QString());
+// Draws the report into preview pages and returns them (tests).
+std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac = 1.0);
+
+// ---- Report runs on the printer (printer side) ----
 // Shows the preview pages modally (PrintPreview); tests put their own in.
 extern std::function<void()> zeigeVorschau;
 
@@ -96,10 +119,5 @@ void drucke(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0)
 void druckeMitSpeichertest(const Report &report, bool mitVorschau);
 // Draws the report onto the printer's pages (gPrintOkay true during it).
 void druckeAuf(QPrinter &printer, const Report &report);
-// Draws the report into a PDF file (tests, export); page layout from a
-// stored set-up string (empty: A4 portrait).
-bool zeichnePdf(const Report &report, const QString &path, const QString &setup = QString());
-// Draws the report into preview pages and returns them (tests).
-std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac = 1.0);
 
 } // namespace Drucken

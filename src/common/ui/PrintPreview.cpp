@@ -4,6 +4,7 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/WindowHelpers.h"
 #include "common/print/Drucken.h"
 #include "common/db/globalsModule.h"
 

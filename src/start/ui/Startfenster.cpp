@@ -7,6 +7,7 @@
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
 
 #include <QCloseEvent>

@@ -6,6 +6,7 @@
 #include "common/ui/PrintPreview.h"
 #include "common/ui/ShowMSG.h"
 #include "common/db/globalsModule.h"
+#include "common/ui/QtDialogService.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -231,7 +232,7 @@ void TestSmallWindows::messageWindowFollowsTheText()
     ShowMessage(QStringLiteral("Eine Zeile."));
     // The scripted service records; the real service sizes the window.
     QCOMPARE(env->dialogs.lastText(), QStringLiteral("Eine Zeile."));
-    DialogService real;
+    QtDialogService real;
     real.showMessage(QStringLiteral("Eine Zeile."));
     ShowMSG *w = ShowMSG::openWindow();
     QVERIFY(w);

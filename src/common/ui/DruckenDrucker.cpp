@@ -1,0 +1,218 @@
+// The printer side of Drucken: page set-up and print dialogs, printer
+// set-ups from the stored page format, the preview-then-print protocol.
+// Declared in common/print/Drucken.h; the core never calls these.
+#include "common/print/Drucken.h"
+
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/PageSetupString.h"
+#include "common/ui/PrintPreview.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace Drucken {
+
+namespace {
+
+const QString kNoSetup = QStringLiteral("Bitte Seitenformat und Zeichensatz wählen");
+const QString kNoMemory = QStringLiteral("Es ist nicht genügend Speicher vorhanden.");
+
+void zeigeSeitenformat(const QString &caption)
+{
+    if (seitenformatAnzeigen)
+        seitenformatAnzeigen(caption);
+}
+
+void noSetupMessage()
+{
+    zeigeSeitenformat(QStringLiteral("Seitenformat"));
+    globalsModule::MsgBox(kNoSetup + QStringLiteral("\nund die Einstellungen sichern."));
+}
+
+std::unique_ptr<QPrinter> printerFromStored(bool limit72)
+{
+    auto printer = std::make_unique<QPrinter>(limit72 ? QPrinter::ScreenResolution : QPrinter::HighResolution);
+    printer->setPageLayout(PageSetupString::toLayout(globalsModule::gThePrintSettings));
+    return printer;
+}
+
+} // namespace
+
+// ---- Page set-up ----
+
+bool waehleSeitenformat()
+{
+    using namespace globalsModule;
+    QPrinter printer;
+    if (!gThePrintSettings.isEmpty()) {
+        gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
+        printer.setPageLayout(PageSetupString::toLayout(gThePrintSettings));
+    }
+    if (Dialogs::service().pageSetupDialog(printer))
+        gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
+    return !gThePrintSettings.isEmpty();
+}
+
+void PageSetup()
+{
+    using namespace globalsModule;
+    if (!waehleSeitenformat()) {
+        noSetupMessage();
+        return;
+    }
+    zeigeSeitenformat(PageSetupString::menuCaption(gThePrintSettings));
+}
+
+void PageSetup3()
+{
+    using namespace globalsModule;
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (Dialogs::service().pageSetupDialog(printer))
+        gThePrintSettings = PageSetupString::applyMarginRule(PageSetupString::fromLayout(printer.pageLayout()));
+    if (gThePrintSettings.isEmpty()) {
+        noSetupMessage();
+        return;
+    }
+    if (einstellungenSpeichern)
+        einstellungenSpeichern();
+    zeigeSeitenformat(PageSetupString::menuCaption(gThePrintSettings));
+}
+
+qint64 seitenBreite(const QPrinter &printer)
+{
+    return qint64(std::trunc(printer.pageLayout().paintRect(QPageLayout::Point).width()));
+}
+
+qint64 seitenHoehe(const QPrinter &printer)
+{
+    return qint64(std::trunc(printer.pageLayout().paintRect(QPageLayout::Point).height()));
+}
+
+namespace {
+// A stored page set-up, asked for once when there is none.
+bool seitenformatGespeichert()
+{
+    using namespace globalsModule;
+    if (gThePrintSettings.isEmpty())
+        PageSetup();
+    if (gThePrintSettings.isEmpty()) {
+        MsgBox(kNoSetup + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool printsettings(std::unique_ptr<QPrinter> &setup)
+{
+    using namespace globalsModule;
+    if (!seitenformatGespeichert())
+        return false;
+    setup = printerFromStored(true);
+    if (seitenHoehe(*setup) < 10) {
+        PageSetup3();
+        setup = printerFromStored(true);
+    }
+    gPrintOkay = false;
+    return true;
+}
+
+bool DruckerSetup(std::unique_ptr<QPrinter> &setup)
+{
+    using namespace globalsModule;
+    if (!seitenformatGespeichert())
+        return false;
+    setup = printerFromStored(false);
+    gPrintOkay = false;
+    return true;
+}
+
+// ---- Report runs ----
+
+void druckeAuf(QPrinter &printer, const Report &report)
+{
+    globalsModule::gPrintOkay = true;
+    factor = 1.0;
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        beginOnDevice(painter, printer);
+        QPainter *g = &painter;
+        report(g, seitenBreite(printer), seitenHoehe(printer));
+        painter.end();
+    }
+    globalsModule::gPrintOkay = false;
+}
+
+namespace {
+void printIfChosen(QPrinter &printer, const Report &report)
+{
+    if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))
+        druckeAuf(printer, report);
+    globalsModule::gPrintOkay = false;
+}
+
+void showPreview()
+{
+    SeitenAbschliessen();
+    PrintPreview *w = PrintPreview::instance();
+    w->exec();
+}
+} // namespace
+
+std::function<void()> zeigeVorschau = showPreview;
+
+
+namespace {
+// Draws the report into page pictures and shows them in the preview.
+void vorschauLauf(const QPrinter &printer, const Report &report)
+{
+    QPainter *g = nullptr;
+    report(g, seitenBreite(printer), seitenHoehe(printer));
+    SeitenAbschliessen();
+    zeigeVorschau();
+    factor = 1.0;
+}
+} // namespace
+
+void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
+{
+    factor = mitVorschau ? vorschauFaktor : 1.0;
+    std::unique_ptr<QPrinter> printer;
+    if (!printsettings(printer)) {
+        factor = 1.0;
+        return;
+    }
+    if (mitVorschau) {
+        vorschauLauf(*printer, report);
+    } else {
+        globalsModule::gPrintOkay = true;
+    }
+    printIfChosen(*printer, report);
+}
+
+void druckeMitSpeichertest(const Report &report, bool mitVorschau)
+{
+    using namespace globalsModule;
+    if (gThePrintSettings.isEmpty())
+        PageSetup();
+    if (gThePrintSettings.isEmpty())
+        return;
+    std::unique_ptr<QPrinter> printer = printerFromStored(false);
+    gPrintOkay = false;
+    if (mitVorschau) {
+        const QImage test(int(seitenBreite(*printer)), int(seitenHoehe(*printer)), QImage::Format_RGB16);
+        if (test.isNull()) {
+            MsgBox(kNoMemory);
+            return;
+        }
+        vorschauLauf(*printer, report);
+    } else {
+        gPrintOkay = true;
+    }
+    printIfChosen(*printer, report);
+}
+
+} // namespace Drucken

@@ -1,0 +1,107 @@
+#include "common/ui/QtDialogService.h"
+
+#include "common/ui/ShowMSG.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QWidget *dialogParent() { return QApplication::activeWindow(); }
+} // namespace
+
+QString QtDialogService::ask(const MessageBoxSpec &anfrage)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QStringLiteral("Velmora"));
+    box.setText(anfrage.message);
+    box.setInformativeText(anfrage.explanation);
+    QPushButton *action = box.addButton(anfrage.actionCaption, QMessageBox::AcceptRole);
+    box.setDefaultButton(action);
+    QPushButton *cancel = nullptr;
+    if (!anfrage.cancelCaption.isEmpty()) {
+        cancel = box.addButton(anfrage.cancelCaption, QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+    }
+    if (!anfrage.alternateCaption.isEmpty())
+        box.addButton(anfrage.alternateCaption, QMessageBox::DestructiveRole);
+    box.exec();
+    auto *clicked = qobject_cast<QPushButton *>(box.clickedButton());
+    return clicked ? clicked->text() : QString();
+}
+
+void QtDialogService::msgBox(const QString &text)
+{
+    MessageBoxSpec anfrage;
+    anfrage.message = text;
+    ask(anfrage);
+}
+
+void QtDialogService::showMessage(const QString &text)
+{
+    // The one message window, sized to the text; returns at once.
+    ShowMSG::zeige(text);
+}
+
+QString QtDialogService::openFile(const QString &title, const QString &dir, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+}
+
+QString QtDialogService::saveFile(const QString &title, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
+}
+
+QString QtDialogService::chooseFolder(const QString &title, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), title, dir);
+}
+
+QString QtDialogService::inputText(const QString &title, const QString &prompt, const QString &value, bool *ok)
+{
+    return QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, value, ok);
+}
+
+bool QtDialogService::printDialog(QPrinter &printer)
+{
+    QPrintDialog dlg(&printer, dialogParent());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::pageSetupDialog(QPrinter &printer)
+{
+    QPageSetupDialog dlg(&printer, dialogParent());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+QDate QtDialogService::pickDate(const QDate &startMonth)
+{
+    QDialog dlg(dialogParent());
+    dlg.setWindowTitle(QStringLiteral("Datum"));
+    auto *layout = new QVBoxLayout(&dlg);
+    auto *cal = new QCalendarWidget(&dlg);
+    cal->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    cal->setSelectedDate(startMonth);
+    layout->addWidget(cal);
+    auto *buttons = new QDialogButtonBox(&dlg);
+    auto *none = buttons->addButton(QStringLiteral("kein Datum"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(none, &QPushButton::clicked, &dlg, &QDialog::reject);
+    QObject::connect(cal, &QCalendarWidget::activated, &dlg, &QDialog::accept);
+    if (dlg.exec() == QDialog::Accepted)
+        return cal->selectedDate();
+    return {};
+}
