@@ -45,7 +45,6 @@ Array2<qint64> liste(const QStringList &labels)
 class TestAusgleich : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
     void ausgleichAlle_data();
     void ausgleichAlle();
     void nichtFreiImZielblock();

@@ -35,7 +35,6 @@ private:
 class TestJahrgang : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
     void alleEinfuegenUndAusgleichen_data();
     void alleEinfuegenUndAusgleichen();
 };

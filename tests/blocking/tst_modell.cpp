@@ -9,8 +9,6 @@ using namespace BlockTest;
 class TestModell : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
-
     void blockNamen_data();
     void blockNamen();
     void namenHinUndZurueck();

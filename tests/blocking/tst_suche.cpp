@@ -59,7 +59,6 @@ void pruefeKette(TestEnv &env, const Invarianten &inv, int st, int t, int f, boo
 class TestSuche : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
     void kurseEinesFachs();
     void schuelerUmwahl_data();
     void schuelerUmwahl();
