@@ -256,8 +256,10 @@ private:
         int von;  // course to leave, 0 = the waiting row
     };
     bool kettePasst(int s, const Zug *zuege, int anzahl, int freiBlock) const;
-    // "Deu1(12)": label and size, the form of Folge.
-    QString kursText(int k) const;
+    // Folge: the courses kurse[0..n-1] as "Deu1(12)" (label and size)
+    // joined by " > ", ending in " (kein Wechsel möglich !!)" when no way
+    // was found.
+    void beschreibeFolge(const int *kurse, int n, bool gefunden);
 
     QString m_jahrgang;
     int m_art = 0;

@@ -2,6 +2,7 @@
 #include "blocking/Modell.h"
 
 #include <array>
+#include <charconv>
 
 namespace BlockungsMethoden {
 
@@ -220,9 +221,22 @@ bool Modell::kettePasst(int s, const Zug *zuege, int anzahl, int freiBlock) cons
     return true;
 }
 
-QString Modell::kursText(int k) const
+void Modell::beschreibeFolge(const int *kurse, int n, bool gefunden)
 {
-    return kurs(k).label + QLatin1Char('(') + QString::number(kurs(k).platziert) + QLatin1Char(')');
+    m_folge.resize(0);
+    for (int i = 0; i < n; ++i) {
+        const Kurs &c = kurs(kurse[i]);
+        char zahl[24];
+        const auto ende = std::to_chars(zahl, zahl + sizeof zahl, c.platziert).ptr;
+        if (i > 0)
+            m_folge += QLatin1String(" > ");
+        m_folge += c.label;
+        m_folge += QLatin1Char('(');
+        m_folge += QLatin1String(zahl, int(ende - zahl));
+        m_folge += QLatin1Char(')');
+    }
+    if (!gefunden)
+        m_folge += KeinWechsel;
 }
 
 // The search below the target: at each level the course that keeps the
@@ -260,14 +274,15 @@ public:
         return n;
     }
 
-    // The courses of the chain from the top: problem course and candidate
-    // of each level.
-    QStringList pfad() const
+    // Appends the courses of the chain from the top, problem course and
+    // candidate of each level, to kurse[n..]; returns the new n.
+    int pfad(int *kurse, int n) const
     {
-        QStringList out;
-        for (int d = 1; d <= m_tiefe; ++d)
-            out << m_m.kursText(problem(d)) << m_m.kursText(kandidat(d));
-        return out;
+        for (int d = 1; d <= m_tiefe; ++d) {
+            kurse[n++] = problem(d);
+            kurse[n++] = kandidat(d);
+        }
+        return n;
     }
 
     // The course that keeps the student busy in the target block, 0 when
@@ -349,7 +364,7 @@ private:
 
 Ergebnis Modell::SchWechselPruefExtrem(int &student, int target, int source, bool &perform)
 {
-    m_folge = KeinWechsel;
+    beschreibeFolge(nullptr, 0, false);
     const bool ausfuehren = perform && target > 0;
     perform = false;
     const int s = student;
@@ -361,12 +376,13 @@ Ergebnis Modell::SchWechselPruefExtrem(int &student, int target, int source, boo
     if (zielBlock < 1 || zielBlock > MaxBlock || (source > 0 && quellBlock < 1))
         return {};
 
-    // The courses the description starts with: the source, then the target.
-    QStringList anfang;
+    // The courses Folge names: the source, the target, then the chain.
+    std::array<int, 2 * Tiefe + 3> folge {};
+    int nf = 0;
     if (source > 0)
-        anfang << kursText(source);
+        folge[std::size_t(nf++)] = source;
     if (target > 0)
-        anfang << kursText(target);
+        folge[std::size_t(nf++)] = target;
 
     Zug zuege[Tiefe + 1];
     int nz = 0;
@@ -378,17 +394,17 @@ Ergebnis Modell::SchWechselPruefExtrem(int &student, int target, int source, boo
                 // with a message; a refused move is no success.
                 const Ergebnis e = SchWechsel(s, target, source);
                 if (!e.erfolg) {
-                    m_folge = anfang.join(QStringLiteral(" > ")) + KeinWechsel;
+                    beschreibeFolge(folge.data(), nf, false);
                     return e;
                 }
             } else if (!zugMoeglich(s, target, source)) {
-                m_folge = anfang.join(QStringLiteral(" > ")) + KeinWechsel;
+                beschreibeFolge(folge.data(), nf, false);
                 return {};
             }
         }
         if (!ausfuehren)
             student = 0;
-        m_folge = anfang.join(QStringLiteral(" > "));
+        beschreibeFolge(folge.data(), nf, true);
         perform = true;
         return {true, {}};
     }
@@ -396,12 +412,12 @@ Ergebnis Modell::SchWechselPruefExtrem(int &student, int target, int source, boo
     Kettensuche suche(*this, s, target, source, zielBlock, quellBlock);
     if (suche.suche() == 0) {
         if (suche.ersterProblemkurs() > 0)
-            anfang << kursText(suche.ersterProblemkurs());
-        m_folge = anfang.join(QStringLiteral(" > ")) + KeinWechsel;
+            folge[std::size_t(nf++)] = suche.ersterProblemkurs();
+        beschreibeFolge(folge.data(), nf, false);
         return {};
     }
     nz = suche.zuege(zuege);
-    m_folge = (anfang + suche.pfad()).join(QStringLiteral(" > "));
+    beschreibeFolge(folge.data(), suche.pfad(folge.data(), nf), true);
     if (ausfuehren) {
         for (int i = 0; i < nz; ++i)
             SchWechsel(s, zuege[i].nach, zuege[i].von);
