@@ -104,9 +104,9 @@ void BM_SchPasstInBlockScan(benchmark::State &state)
             for (int b = 1; b <= MaxBlock; ++b) {
                 bool ok = !m.geschuetzt(s);
                 for (int r = 1; ok && r <= K; ++r)
-                    for (int e : ebenen(b))
-                        if (m.Blo(e, r, s))
-                            ok = false;
+                    if (m.Blo(b, r, s)
+                        || (istDoppelblock(b) && (m.Blo(halbblockA(b), r, s) || m.Blo(halbblockB(b), r, s))))
+                        ok = false;
                 frei += ok;
             }
         n += std::int64_t(S) * MaxBlock;

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,6 +47,17 @@ public:
     int ub3() const { return m_ub3; }
 
     bool operator()(int b, int k, int s) const { return m_marks[index(b, k, s)] != 0; }
+    // The marks of student s in plane b, one per course row 0..ub2(), for
+    // scans over all courses: marke(b, s, k) without a check per row.
+    struct Spalte {
+        const unsigned char *p;
+        std::size_t schritt;
+        bool operator[](int k) const { return p[std::size_t(k) * schritt] != 0; }
+    };
+    Spalte spalte(int b, int s) const
+    {
+        return {m_marks.data() + index(b, 0, s), std::size_t(m_ub3 + 1)};
+    }
     void set(int b, int k, int s, bool value);
 
     // Number of course rows k >= 1 with Blo(b, k, s) set.
@@ -230,7 +242,14 @@ public:
     // byte, so a raised-level group ("DEU") is a subject of its own.
     static bool gleichesFach(const QString &label, QStringView code)
     {
-        return QStringView(label).left(3) == code.left(3);
+        // Written out: the searches ask this for every course row.
+        const qsizetype n = std::min<qsizetype>(3, label.size());
+        if (n != std::min<qsizetype>(3, code.size()))
+            return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (label.at(i) != code.at(i))
+                return false;
+        return true;
     }
 
 private:

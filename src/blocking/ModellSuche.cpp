@@ -108,12 +108,15 @@ void Modell::SucheProblemkurs(int s, int block, const std::vector<int> &excluded
     if (!belegt)
         return;
     int gefunden = 0;
-    for (int i = 1; i <= m_kursZahl && !gefunden; ++i)
-        for (int x : e)
-            if (m_blo(x, i, s)) {
+    for (int x : e) {
+        const BloTabelle::Spalte marke = m_blo.spalte(x, s);
+        const int bis = gefunden ? gefunden - 1 : m_kursZahl;
+        for (int i = 1; i <= bis; ++i)
+            if (marke[i]) {
                 gefunden = i;
                 break;
             }
+    }
     if (!gefunden)
         return;
     list[0] = gefunden;
