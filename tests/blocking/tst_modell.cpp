@@ -12,6 +12,7 @@ private slots:
     void blockNamen_data();
     void blockNamen();
     void namenHinUndZurueck();
+    void doppelbloecke();
 
     void kleinerJahrgangGeladen();
     void ladeSonderfaelle_data();
@@ -64,6 +65,27 @@ void TestModell::namenHinUndZurueck()
                                                {"b", 13}, {"9b", 31}, {"12a", 14}, {"3B", 19}};
     for (const auto &f : faelle)
         QVERIFY2(nrBlo(f.first) == f.second, qPrintable(f.first));
+}
+
+// The halves of a double block, and which blocks share time.
+void TestModell::doppelbloecke()
+{
+    auto liste = [](int b) {
+        QList<int> out;
+        for (int e : ebenen(b))
+            out << e;
+        return out;
+    };
+    QCOMPARE(liste(1), QList<int>({1, 14, 15}));
+    QCOMPARE(liste(4), QList<int>({4, 20, 21}));
+    QCOMPARE(liste(5), QList<int>({5}));
+    QCOMPARE(liste(17), QList<int>({17}));
+    const QList<std::tuple<int, int, bool>> faelle = {
+        {1, 1, true},   {1, 14, true},  {15, 1, true},  {2, 17, true}, {21, 4, true},  {13, 13, true},
+        {14, 15, false}, {1, 16, false}, {5, 14, false}, {3, 5, false}, {16, 18, false}, {0, 14, false},
+    };
+    for (const auto &[a, b, gleichzeitig] : faelle)
+        QVERIFY2(ueberlappen(a, b) == gleichzeitig, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
 }
 
 void TestModell::kleinerJahrgangGeladen()
