@@ -137,11 +137,19 @@ const QString KeinWechsel = QStringLiteral(" (kein Wechsel möglich !!)");
 // time: the halves of a double block, the double block of a half.
 void schliesseAus(std::vector<int> &excluded, int b)
 {
-    for (int x = 0; x <= MaxBlock; ++x)
-        if (ueberlappen(b, x) && std::size_t(excluded[0]) + 1 < excluded.size()) {
+    auto add = [&](int x) {
+        if (std::size_t(excluded[0]) + 1 < excluded.size()) {
             excluded[0] += 1;
             excluded[std::size_t(excluded[0])] = x;
         }
+    };
+    add(b);
+    if (istDoppelblock(b)) {
+        add(halbblockA(b));
+        add(halbblockB(b));
+    } else if (istHalbblock(b)) {
+        add(doppelblockVon(b));
+    }
 }
 
 } // namespace
