@@ -318,6 +318,8 @@ void TestControls::letterGrid()
     QCOMPARE(box.SelectedColumn, -1);
     QCOMPARE(SelectCellLB::rowTint(0), QColor(229, 252, 255));
     QCOMPARE(SelectCellLB::rowTint(1), QColor(255, 255, 255));
+    // The thirteen columns of a letter bar fit its width.
+    QVERIFY(box.visualRect(box.model()->index(0, 12)).right() <= box.viewport()->width());
 
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
     QCOMPARE(click.count(), 1);
