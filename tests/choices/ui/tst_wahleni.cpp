@@ -36,6 +36,7 @@ private slots:
     void speichernUndSchreiten();
     void schreitenBehaeltDieBlockung();
     void verlorenerKursWirdVorherGenannt();
+    void fehlgeschlagenesSichernSchreitetNicht();
     void importUeberDasFenster();
     void exportUndFachBeiAllenLoeschenNachKlasse();
     void schreibtNurInSeinenJahrgang_data();
@@ -405,6 +406,32 @@ void TestWahlenI::verlorenerKursWirdVorherGenannt()
     QCOMPARE(kurse(j.abel), (QStringList {"Bio/0", "Inf/0"}));
     QCOMPARE(gewaehlteZeile(w), 1);
     QVERIFY(WahlenITest::groessenStimmen());
+}
+
+void TestWahlenI::fehlgeschlagenesSichernSchreitetNicht()
+{
+    // Another program holds the database: the marks stay on screen and the
+    // window stays on the student, so nothing is lost on the way.
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    waehleImStartfenster("07");
+    WahlenI *w = oeffnen(1);
+    QVERIFY(w);
+    knopf(w, "W1", 2)->click();
+    {
+        ForeignLock lock(env);
+        QTest::keyClick(w, 'a');
+        klick(ctl<QWidget>(w, "vorwaerts"));
+    }
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+    QCOMPARE(gewaehlteZeile(w), 0);
+    QCOMPARE(zeile(w, 2), QStringLiteral("PRwwww"));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("-"));
+    // Once the database is free again the same marks are stored.
+    QTest::keyClick(w, 'a');
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Fra/1 /0 /0 /0"));
+    QCOMPARE(gewaehlteZeile(w), 1);
 }
 
 void TestWahlenI::importUeberDasFenster()
