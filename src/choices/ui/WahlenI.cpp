@@ -411,30 +411,22 @@ bool WahlenI::eintrag()
     return true;
 }
 
-void WahlenI::weiter()
-{
-    QTreeWidget *liste = ui->SchList;
-    const QList<QTreeWidgetItem *> sel = liste->selectedItems();
-    if (sel.isEmpty())
-        return;
-    const int i = liste->indexOfTopLevelItem(sel.first());
-    if (i >= liste->topLevelItemCount() - 1)
-        return;
-    WahlLoesch();
-    liste->setCurrentItem(liste->topLevelItem(i + 1));
-}
+void WahlenI::weiter() { schreite(+1); }
 
-void WahlenI::zuruck()
+void WahlenI::zuruck() { schreite(-1); }
+
+void WahlenI::schreite(int richtung)
 {
+    // No wrap-around: at the ends, and without a selection, nothing happens.
     QTreeWidget *liste = ui->SchList;
     const QList<QTreeWidgetItem *> sel = liste->selectedItems();
     if (sel.isEmpty())
         return;
-    const int i = liste->indexOfTopLevelItem(sel.first());
-    if (i <= 0)
+    const int ziel = liste->indexOfTopLevelItem(sel.first()) + richtung;
+    if (ziel < 0 || ziel >= liste->topLevelItemCount())
         return;
     WahlLoesch();
-    liste->setCurrentItem(liste->topLevelItem(i - 1));
+    liste->setCurrentItem(liste->topLevelItem(ziel));
 }
 
 void WahlenI::zurueck_Action()

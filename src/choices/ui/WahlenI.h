@@ -87,6 +87,8 @@ private:
     // Shows the raster's state in the buttons of the rows in use.
     void rasterZeigen();
     void rolleGeklickt(WahlenIRaster::Spalte rolle, int index);
+    // Selects the neighbouring student (+1 next, -1 previous).
+    void schreite(int richtung);
     // Colours and marks of the student list (row background, text colour).
     void listeFaerben();
     qint64 gewaehlterSchueler() const;

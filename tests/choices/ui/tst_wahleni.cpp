@@ -81,6 +81,14 @@ WahlenI *oeffnen(int area)
     return qobject_cast<WahlenI *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Wahlein"), area)));
 }
 
+// The fixture's year group 07 chosen in the start window, then "Wahleingabe"
+// of area 1/2.
+WahlenI *oeffnen07()
+{
+    waehleImStartfenster(QStringLiteral("07"));
+    return oeffnen(1);
+}
+
 QStringList spalte(QTreeWidget *liste, int col)
 {
     QStringList out;
@@ -273,8 +281,7 @@ void TestWahlenI::klickWirktErstAmEnde()
 {
     TestEnv env;
     WahlenITest::aufbauen();
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
 
     QTest::mouseClick(knopf(w, "W1", 0), Qt::LeftButton);
@@ -300,8 +307,7 @@ void TestWahlenI::speichernUndSchreiten()
 {
     TestEnv env;
     const auto j = WahlenITest::aufbauen();
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     QTreeWidget *liste = ctl<QTreeWidget>(w, "SchList");
     QCOMPARE(spalte(liste, 1), (QStringList {"Abel", "Brandt", "Conrad"}));
@@ -362,8 +368,7 @@ void TestWahlenI::schreitenBehaeltDieBlockung()
     Fixture::membership(j.abel, j.fra1, "07", 1);
     Fixture::choiceI("07", j.brandt, 1, {"Che", "Inf", "Fra", ""}, {3, 2, 1, 4});
     Fixture::membership(j.brandt, j.fra1, "07", 1);
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     const QStringList vorher = WahlenITest::stand();
     for (int i = 0; i < 4; ++i)
@@ -379,8 +384,7 @@ void TestWahlenI::verlorenerKursWirdVorherGenannt()
     const auto j = WahlenITest::aufbauen();
     Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
     Fixture::membership(j.abel, j.fra1, "07", 1);
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     const QStringList vorher = WahlenITest::stand();
 
@@ -414,8 +418,7 @@ void TestWahlenI::fehlgeschlagenesSichernSchreitetNicht()
     // window stays on the student, so nothing is lost on the way.
     TestEnv env;
     const auto j = WahlenITest::aufbauen();
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     knopf(w, "W1", 2)->click();
     {
@@ -439,8 +442,7 @@ void TestWahlenI::importUeberDasFenster()
     TestEnv env;
     const auto j = WahlenITest::aufbauen();
     Fixture::membership(j.abel, j.fra1, "07", 1);
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     // Marks for Abel that were not saved: the import replaces what is shown.
     knopf(w, "W1", 0)->click();
@@ -486,8 +488,7 @@ void TestWahlenI::exportUndFachBeiAllenLoeschenNachKlasse()
     Fixture::membership(j.abel, Db::scalar("SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Fra' AND KursNr = '0'").toLongLong(),
                         "07", 1);
     Fixture::choiceI("07", j.brandt, 1, {"Fra", "Che", "", ""});
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     ctl<QComboBox>(w, "popupwahl")->setCurrentIndex(1); // 7a: Abel, Conrad
 
@@ -528,8 +529,7 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
     const auto j = WahlenITest::aufbauen();
     Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
     WahlenITest::aufbauen("08");
-    waehleImStartfenster("07");
-    WahlenI *w = oeffnen(1);
+    WahlenI *w = oeffnen07();
     QVERIFY(w);
     ctl<QComboBox>(w, "Fachpop3")->setCurrentIndex(1);
     knopf(w, "W2", 3)->click();
