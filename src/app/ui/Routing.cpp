@@ -2,6 +2,7 @@
 
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
+#include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
@@ -35,7 +36,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), nullptr},
         {QStringLiteral("AboutWindow"), nullptr},
-        {QStringLiteral("WahlenI"), nullptr},
+        {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), nullptr},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},

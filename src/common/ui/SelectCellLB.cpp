@@ -48,6 +48,8 @@ SelectCellLB::SelectCellLB(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setDefaultSectionSize(14);
+    // Thirteen letters share about 210 pixels: no column may claim more.
+    horizontalHeader()->setMinimumSectionSize(8);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setShowGrid(true);
     QFont f = font();

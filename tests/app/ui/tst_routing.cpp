@@ -2,6 +2,7 @@
 
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "choices/ui/WahlenI.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
@@ -20,6 +21,8 @@ private slots:
     void unboundWindowDoesNothing();
     void startWindowCommandBringsBackAClosedWindow();
     void openWindowKeepsItsOwnArea();
+    void choiceEntryOpensForItsArea_data();
+    void choiceEntryOpensForItsArea();
 };
 
 namespace {
@@ -232,6 +235,39 @@ void TestRouting::openWindowKeepsItsOwnArea()
     QCOMPARE(art, 2);
     QCOMPARE(j->scope().art(), 1);
     QVERIFY(env.dialogs.shown.isEmpty());
+    delete w;
+}
+
+void TestRouting::choiceEntryOpensForItsArea_data()
+{
+    QTest::addColumn<QString>("array"); // empty: a menu item
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("area");
+    QTest::newRow("Wahlein 1") << "Wahlein" << "1" << 1;
+    QTest::newRow("Wahlein 2") << "Wahlein" << "2" << 2;
+    QTest::newRow("Wahlein 7") << "Wahlein" << "7" << 7;
+    QTest::newRow("SchWahl_I") << "" << "SchWahl_I" << 1;
+    QTest::newRow("Schwahl34") << "" << "Schwahl34" << 2;
+    QTest::newRow("Sport") << "" << "Sport" << 7;
+}
+
+void TestRouting::choiceEntryOpensForItsArea()
+{
+    QFETCH(QString, array);
+    QFETCH(QString, item);
+    QFETCH(int, area);
+    TestEnv env;
+    setStage("main");
+    if (array.isEmpty()) {
+        QVERIFY(MenuCommands::isBound(item));
+        QVERIFY(MenuCommands::run(item));
+    } else {
+        Routing::bringUp(Routing::buttonRoute(array, item.toInt()));
+    }
+    WahlenI *w = WahlenI::existing();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->scope().art(), area);
+    QCOMPARE(w->KuA(), globalsModule::BerKuA(area));
     delete w;
 }
 

@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
@@ -30,6 +31,7 @@ private slots:
     void letterGrid();
     void switchButton();
     void colourPresets();
+    void bevelButtonShowsItsColourUnderTheCaption();
 };
 
 void TestControls::picturesAreSharedAndNamed()
@@ -318,6 +320,8 @@ void TestControls::letterGrid()
     QCOMPARE(box.SelectedColumn, -1);
     QCOMPARE(SelectCellLB::rowTint(0), QColor(229, 252, 255));
     QCOMPARE(SelectCellLB::rowTint(1), QColor(255, 255, 255));
+    // The thirteen columns of a letter bar fit its width.
+    QVERIFY(box.visualRect(box.model()->index(0, 12)).right() <= box.viewport()->width());
 
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
     QCOMPARE(click.count(), 1);
@@ -398,6 +402,27 @@ void TestControls::colourPresets()
     QCOMPARE(b.iconSize(), QSize(40, 20));
     Farben::rot(&b);
     QCOMPARE(b.iconSize(), QSize(60, 30));
+}
+
+void TestControls::bevelButtonShowsItsColourUnderTheCaption()
+{
+    BevelButton b;
+    b.setCheckable(true);
+    b.setText(QStringLiteral("E1"));
+    b.resize(30, 22);
+    QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(b.faceColour(), QColor(Qt::white));
+    Farben::rot(&b);
+    QCOMPARE(b.faceColour(), Farben::rotFarbe());
+    // The whole face shows the colour, the caption stands on it.
+    const QImage face = b.grab().toImage();
+    QCOMPARE(face.pixelColor(4, 11), Farben::rotFarbe());
+    QCOMPARE(face.pixelColor(25, 11), Farben::rotFarbe());
+    QVERIFY(face.pixelColor(15, 11) != Farben::rotFarbe() || face.pixelColor(12, 11) != Farben::rotFarbe());
+    // A completed click flips it and looks pressed.
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QVERIFY(b.isChecked());
+    QVERIFY(b.grab().toImage() != face);
 }
 
 QTEST_MAIN(TestControls)

@@ -1,0 +1,253 @@
+#include "choices/WahlenIDaten.h"
+
+#include "common/db/Db.h"
+#include "common/db/WindowScope.h"
+#include "common/db/globalsModule.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
+#include "yeargroups/SchuelerDaten.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace WahlenIDaten {
+
+Bereich Bereich::aktuell()
+{
+    Bereich b;
+    b.jahrgang = globalsModule::Jhrg;
+    b.art = globalsModule::art;
+    b.kursArt = globalsModule::BerKuA(b.art);
+    b.faecher = KurseSchueler::bereichsFaecher(b.art);
+    b.klassen = globalsModule::klassen;
+    return b;
+}
+
+QList<Schueler> schueler(const QString &jahrgang, const QString &klasse)
+{
+    QList<Schueler> out;
+    if (jahrgang.trimmed().isEmpty())
+        return out;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse, Status FROM Schueler "
+                                              "WHERE Jahrgang = ? ORDER BY Name"),
+                               {jahrgang});
+        while (Db::next(q)) {
+            Schueler s;
+            s.nummer = q.value(0).toLongLong();
+            s.name = q.value(1).toString();
+            s.vorname = q.value(2).toString();
+            s.klasse = q.value(3).toString();
+            s.inklusion = !q.value(4).toString().isEmpty();
+            if (klasse.isEmpty() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+                out << s;
+        }
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    // Equal keys keep the order of the names as read.
+    std::stable_sort(out.begin(), out.end(), [](const Schueler &a, const Schueler &b) {
+        return globalsModule::nameKeyLess(SchuelerDaten::sortKey(a.name, a.vorname),
+                                          SchuelerDaten::sortKey(b.name, b.vorname));
+    });
+    return out;
+}
+
+namespace {
+
+struct Zeile {
+    qint64 rowid = 0;
+    Wahl wahl;
+};
+
+std::optional<Zeile> zeileLesen(const QString &jahrgang, int art, qint64 schNr)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                                          "WHERE SchNummer = ? AND Jahrgang = ? AND Art = ? ORDER BY rowid LIMIT 1"),
+                           {schNr, jahrgang, art});
+    if (!Db::next(q))
+        return std::nullopt;
+    Zeile z;
+    z.rowid = q.value(0).toLongLong();
+    for (int s = 0; s < 4; ++s) {
+        z.wahl.fach[s] = q.value(1 + 2 * s).toString();
+        z.wahl.rolle[s] = q.value(2 + 2 * s).toInt();
+    }
+    return z;
+}
+
+bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The subjects that count after a save: the first and the second choice.
+QStringList gezaehlt(const Plaetze &fach)
+{
+    QStringList out;
+    for (int s = 0; s < 2; ++s)
+        if (!fach[s].isEmpty() && !out.contains(fach[s]))
+            out << fach[s];
+    return out;
+}
+
+struct Mitgliedschaft {
+    qint64 kurs = 0;
+    QString fach;
+    QString kursArt;
+    QString kursNr;
+};
+
+// The student's memberships in courses of the area.
+QList<Mitgliedschaft> mitgliedschaften(const Bereich &b, qint64 schNr)
+{
+    QList<Mitgliedschaft> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT k.KursNummer, k.FachKuerzel, k.KursArt, TRIM(IFNULL(k.KursNr, '')) "
+                                          "FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer AND k.Jahrgang = s.Jahrgang "
+                                          "WHERE s.Jahrgang = ? AND s.SchNummer = ? AND s.Art = ? ORDER BY s.rowid"),
+                           {b.jahrgang, schNr, b.art});
+    while (Db::next(q))
+        out << Mitgliedschaft {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return out;
+}
+
+// A membership that stays: a course of the area's kind in a subject that counts.
+bool bleibt(const Bereich &b, const Mitgliedschaft &m, const QStringList &zaehlen)
+{
+    return m.kursArt == b.kursArt && zaehlen.contains(m.fach);
+}
+
+bool istBasiskurs(const Mitgliedschaft &m) { return m.kursNr.isEmpty() || m.kursNr.toInt() == 0; }
+
+void zeileSchreiben(const Bereich &b, qint64 schNr, const Plaetze &fach)
+{
+    if (const auto alt = zeileLesen(b.jahrgang, b.art, schNr)) {
+        Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach1 = ?, R1 = 1, Fach2 = ?, R2 = 2, Fach3 = ?, R3 = 3, "
+                                "Fach4 = ?, R4 = 4 WHERE rowid = ?"),
+                 {fach[0], fach[1], fach[2], fach[3], alt->rowid});
+        return;
+    }
+    QVariantList werte {b.jahrgang, schNr, b.art};
+    for (int s = 0; s < 4; ++s)
+        werte << fach[s] << (fach[s].isEmpty() ? 0 : s + 1);
+    Db::exec(QStringLiteral("INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             werte);
+}
+
+// Puts the student into the base course of every counted subject he or she
+// has no course of yet, so that the same code as first and second choice
+// gives one membership.
+void inBasiskurse(const Bereich &b, qint64 schNr, const QStringList &zaehlen)
+{
+    for (const QString &fach : zaehlen)
+        if (!hatKursImFach(b, schNr, fach))
+            KurseSchueler::SchInBasiskurs(schNr, fach, b.kursArt, b.art);
+}
+
+} // namespace
+
+std::optional<Wahl> wahl(const QString &jahrgang, int art, qint64 schNr)
+{
+    if (const auto z = zeileLesen(jahrgang, art, schNr))
+        return z->wahl;
+    return std::nullopt;
+}
+
+bool hatKursImFach(const Bereich &b, qint64 schNr, const QString &fach)
+{
+    return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
+                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
+                                     "AND Art = ?) LIMIT 1"),
+                      {b.jahrgang, schNr, b.art, b.jahrgang, fach, b.kursArt, b.art})
+        .isValid();
+}
+
+void pruefeJahrgang(const Bereich &b)
+{
+    if (globalsModule::Jhrg != b.jahrgang)
+        throw Db::Refused(WindowScope(b.jahrgang, b.art).changeText(QStringLiteral("zeigt"))
+                          + QStringLiteral(" Es wurde nichts gespeichert."));
+}
+
+Speicherplan planen(const Bereich &b, qint64 schNr, const Plaetze &markiert)
+{
+    Speicherplan plan;
+    plan.fach = markiert;
+    const std::optional<Wahl> alt = wahl(b.jahrgang, b.art, schNr);
+    if (alt) {
+        // A code without a subject row cannot be marked: it stays.
+        const QStringList ohneZeile = b.ohneZeile();
+        for (int s = 0; s < 4; ++s)
+            if (plan.fach[s].isEmpty() && !alt->fach[s].isEmpty()
+                && std::any_of(ohneZeile.cbegin(), ohneZeile.cend(), [&](const QString &c) { return gleich(c, alt->fach[s]); }))
+                plan.fach[s] = alt->fach[s];
+    }
+    plan.unveraendert = true;
+    for (int s = 0; s < 4; ++s)
+        if (!gleich(plan.fach[s], alt ? alt->fach[s] : QString()))
+            plan.unveraendert = false;
+    if (plan.unveraendert)
+        return plan;
+    const QStringList zaehlen = gezaehlt(plan.fach);
+    for (const Mitgliedschaft &m : mitgliedschaften(b, schNr))
+        if (!bleibt(b, m, zaehlen) && !istBasiskurs(m))
+            plan.verloreneKurse << globalsModule::KursnameBl(m.kurs);
+    return plan;
+}
+
+bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan)
+{
+    if (plan.unveraendert)
+        return true;
+    return Db::transaction([&] {
+        pruefeJahrgang(b);
+        zeileSchreiben(b, schNr, plan.fach);
+        const QStringList zaehlen = gezaehlt(plan.fach);
+        QSet<QPair<QString, QString>> verlassen;
+        for (const Mitgliedschaft &m : mitgliedschaften(b, schNr))
+            if (!bleibt(b, m, zaehlen))
+                verlassen.insert({m.fach, m.kursArt});
+        for (const auto &f : verlassen)
+            KurseSchueler::SchKursZuordnLoeschFach(schNr, f.first, f.second, b.art);
+        inBasiskurse(b, schNr, zaehlen);
+    });
+}
+
+void ersetzen(const Bereich &b, qint64 schNr, const Plaetze &fach)
+{
+    pruefeJahrgang(b);
+    zeileSchreiben(b, schNr, fach);
+    KurseSchueler::SchKursZuordnLoeschAlle(schNr, b.art);
+    inBasiskurse(b, schNr, gezaehlt(fach));
+}
+
+bool fachBeiAllenLoeschen(const Bereich &b, const QString &code, const QList<qint64> &schueler)
+{
+    return Db::transaction([&] {
+        pruefeJahrgang(b);
+        for (const qint64 nr : schueler) {
+            auto z = zeileLesen(b.jahrgang, b.art, nr);
+            if (!z)
+                continue;
+            Wahl &w = z->wahl;
+            const auto it = std::find_if(w.fach.begin(), w.fach.end(), [&](const QString &f) { return gleich(f, code); });
+            if (it == w.fach.end())
+                continue;
+            const int s = int(it - w.fach.begin());
+            w.fach[s].clear();
+            w.rolle[s] = 0;
+            // The slot columns are fixed names: Fach1..Fach4, R1..R4.
+            Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach%1 = '', R%1 = 0 WHERE rowid = ?").arg(s + 1), {z->rowid});
+            bool zaehltNoch = false;
+            for (int t = 0; t < 4; ++t)
+                if (gleich(w.fach[t], code) && (w.rolle[t] == 1 || w.rolle[t] == 2))
+                    zaehltNoch = true;
+            if (!zaehltNoch)
+                KurseSchueler::SchKursZuordnLoeschFach(nr, code, b.kursArt, b.art);
+        }
+    });
+}
+
+} // namespace WahlenIDaten

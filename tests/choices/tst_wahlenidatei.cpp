@@ -1,0 +1,181 @@
+// Choice files of areas 1/2, 3/4 and sport: import and export.
+#include "choices/wahleni_fixture.h"
+
+#include "choices/WahlenIDatei.h"
+#include "common/text/Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QtTest>
+
+using namespace WahlenIDatei;
+using WahlenITest::kurse;
+using WahlenITest::wahlzeile;
+
+class TestWahlenIDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void hinUndZurueck_data();
+    void hinUndZurueck();
+    void zeilenDerDatei();
+    void exportNachListe();
+    void fehlerRolltDenGanzenImportZurueck();
+};
+
+namespace {
+QString schreibeDatei(const TestEnv &env, const QString &name, const QString &text, const char *kodierung)
+{
+    QStringEncoder enc(kodierung);
+    const QByteArray daten = enc.encode(text);
+    const QString pfad = QDir(env.root()).filePath(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
+        qFatal("cannot write %s", qPrintable(pfad));
+    return pfad;
+}
+
+QString lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("(fehlt)");
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+void TestWahlenIDatei::hinUndZurueck_data()
+{
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QByteArray>("kodierung");
+    QTest::newRow("UTF-8") << "UTF-8" << QByteArray("UTF-8");
+    QTest::newRow("Windows Latin 1") << "WindowsLatin" << QByteArray("windows-1252");
+    QTest::newRow("Mac Roman") << "Mac" << QByteArray("macintosh");
+}
+
+void TestWahlenIDatei::hinUndZurueck()
+{
+    // A file of another program in the chosen encoding: names with umlauts,
+    // blanks after the separators, an unknown student and a broken line.
+    QFETCH(QString, popup);
+    QFETCH(QByteArray, kodierung);
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    const qint64 joerg = Fixture::student("07", "Müller", "Jörg", "7b");
+    Fixture::choiceI("07", j.abel, 1, {"Inf", "", "", ""}, {3, 0, 0, 0});
+    Fixture::membership(j.abel, j.fra1, "07", 1);
+
+    const QString pfad = schreibeDatei(env, "wahlen.txt",
+                                       "Müller; Jörg; Bio; Che; Fra; Inf\r\n"
+                                       "Unbekannt;Nobody;Bio;Che\r\n"
+                                       "Abel;Anna;;Fra;Che\r\n"
+                                       "kaputt\r\n"
+                                       "\r\n"
+                                       "Brandt;Ben;Inf\r\n",
+                                       kodierung.constData());
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, popup);
+    QVERIFY2(datei.ok(), qPrintable(datei.fehler));
+    const Importergebnis e = importiere(j.bereich, datei.zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.meldung(), QStringLiteral("3 Zeilen übernommen, 2 Zeilen übersprungen:\n"
+                                                "Zeile 2: Schüler/in Unbekannt, Nobody nicht im Jahrgang 07\n"
+                                                "Zeile 4: nur ein Feld"));
+    QCOMPARE(wahlzeile(joerg), QStringLiteral("Bio/1 Che/2 Fra/3 Inf/4"));
+    QCOMPARE(kurse(joerg), (QStringList {"Bio/0", "Che/0"}));
+    // An existing row gets the roles 1..4; the empty field moved Fra up; the
+    // import replaces the courses of the area, Fra 1 included.
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Fra/1 Che/2 /3 /4"));
+    QCOMPARE(kurse(j.abel), (QStringList {"Che/0", "Fra/0"}));
+    QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Inf/1 /0 /0 /0"));
+    QCOMPARE(kurse(j.brandt), QStringList {"Inf/0"});
+    QVERIFY(WahlenITest::groessenStimmen());
+
+    // Exported (UTF-8) and read back: the same rows.
+    const QList<qint64> liste {j.abel, j.brandt, j.conrad, joerg};
+    QCOMPARE(exportiere(j.bereich, liste, env.root()), QString());
+    const QString export_ = QDir(env.root()).filePath("Wahlen WP12.txt");
+    QCOMPARE(lesen(export_), QStringLiteral("Abel;Anna;Fra;Che;;\nBrandt;Ben;Inf;;;\nConrad;Clara\nMüller;Jörg;Bio;Che;Fra;Inf"));
+    const QString codes = QStringLiteral("SELECT SchNummer, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I ORDER BY SchNummer");
+    const QList<QVariantList> vorher = Fixture::rows(codes);
+    const Importergebnis zurueck = importiere(j.bereich, Textdatei::lies(export_, QStringLiteral("UTF-8")).zeilen);
+    QVERIFY(zurueck.ok);
+    QCOMPARE(zurueck.bilanz.uebernommen(), 3);
+    QCOMPARE(zurueck.bilanz.uebersprungen(), 1); // Clara without a choice
+    QCOMPARE(Fixture::rows(codes), vorher);
+}
+
+void TestWahlenIDatei::zeilenDerDatei()
+{
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    const qint64 zwilling = Fixture::student("07", "Abel", "Anna", "7b");
+    Fixture::choiceI("07", j.brandt, 1, {"Bio", "Fra", "Che", ""}, {3, 2, 1, 4});
+    const Importergebnis e = importiere(j.bereich, {
+        "Abel;Anna;Che;Che",                  // same code twice: one course
+        "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later ignored
+        "Conrad;Clara",                       // names only: nothing changes
+        "conrad;clara;Bio",                   // names are matched exactly
+        QString(23, ';') + "Conrad;Clara;Inf" // a code after the 25th field is never seen
+    });
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.uebernommen(), 2);
+    QCOMPARE(e.bilanz.meldung().split('\n').mid(1),
+             (QStringList {"Zeile 3: kein Fachkürzel", "Zeile 4: Schüler/in conrad, clara nicht im Jahrgang 07",
+                           "Zeile 5: kein Fachkürzel"}));
+    // The first of two students of the same name gets the line.
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Che/1 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), QStringList {"Che/0"});
+    QCOMPARE(wahlzeile(zwilling), QStringLiteral("-"));
+    // A substitute taken into account is no longer taken after a re-import.
+    QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Bio/1 Fra/2 Che/3 Inf/4"));
+    QCOMPARE(wahlzeile(j.conrad), QStringLiteral("-"));
+    QVERIFY(WahlenITest::groessenStimmen());
+}
+
+void TestWahlenIDatei::exportNachListe()
+{
+    TestEnv env;
+    auto j = WahlenITest::aufbauen();
+    Fixture::choiceI("07", j.abel, 1, {"", "Fra", "Che", ""});
+    Fixture::choiceI("07", j.abel, 7, {"Fub", "", "", ""});
+    Fixture::choiceI("07", j.brandt, 7, {"Ten", "Fub", "", "Sch"});
+    const qint64 fort = 9999; // listed, but the student is gone
+
+    QCOMPARE(exportZeilen(j.bereich, {j.conrad, j.abel, fort}), (QStringList {"Conrad;Clara", "Abel;Anna;;Fra;Che;", ""}));
+    QCOMPARE(dateiname(j.bereich), QStringLiteral("Wahlen WP12.txt"));
+
+    // Sport: its own file and only its own choices; a file of that name is
+    // replaced.
+    j.bereich.art = 7;
+    j.bereich.kursArt = QStringLiteral("S");
+    const QString pfad = QDir(env.root()).filePath("Wahlen S.txt");
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\nalt\nalt\n");
+    alt.close();
+    QCOMPARE(exportiere(j.bereich, {j.abel, j.brandt}, env.root()), QString());
+    QCOMPARE(lesen(pfad), QStringLiteral("Abel;Anna;Fub;;;\nBrandt;Ben;Ten;Fub;;Sch"));
+
+    // A folder that cannot be written: the writer's message.
+    QVERIFY(exportiere(j.bereich, {j.abel}, QDir(env.root()).filePath("gibtsnicht")).contains("kann nicht geschrieben werden"));
+}
+
+void TestWahlenIDatei::fehlerRolltDenGanzenImportZurueck()
+{
+    // The database refuses at the third student: the lines before are undone
+    // too, and nothing is reported as taken.
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    Db::exec("CREATE TRIGGER nein BEFORE INSERT ON SchWahl_I WHEN NEW.SchNummer = " + QString::number(j.conrad)
+             + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    const QStringList vorher = WahlenITest::stand();
+    const Importergebnis e = importiere(j.bereich, {"Abel;Anna;Bio;Che", "Brandt;Ben;Fra", "Conrad;Clara;Inf"});
+    QVERIFY(!e.ok);
+    QCOMPARE(WahlenITest::stand(), vorher);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+    QVERIFY(env.dialogs.lastText().contains("gesperrt"));
+}
+
+QTEST_MAIN(TestWahlenIDatei)
+#include "tst_wahlenidatei.moc"
