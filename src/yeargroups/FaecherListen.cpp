@@ -43,6 +43,29 @@ QList<qint64> kurse(const QString &fach, int area)
     return out;
 }
 
+bool pruefen(const Bereich &b)
+{
+    const QString meldung = pruefeCodes(b.area, b.neu);
+    if (meldung.isEmpty())
+        return true;
+    MsgBox(meldung);
+    return false;
+}
+
+} // namespace
+
+QString pruefeCodes(int area, const QStringList &codes)
+{
+    if (codes.size() > MaxCodes)
+        return QStringLiteral("Eine Fächerliste kann höchstens %1 Fächer aufnehmen. Bitte die Liste kürzen.").arg(MaxCodes);
+    if ((area == 4 || area == 5) && codes.size() > 4)
+        return QStringLiteral("Es können höchstens 4 Fächer im WP-Bereich %1 verarbeitet werden!").arg(area == 4 ? 3 : 4);
+    for (const QString &c : codes)
+        if (c.size() != 3)
+            return QStringLiteral("Fachkürzel müssen 3-stellig sein.");
+    return QString();
+}
+
 void anhaengen(QString &text, const QString &code)
 {
     QString t = text;
@@ -57,28 +80,11 @@ void anhaengen(QString &text, const QString &code)
     text = t;
 }
 
-bool pruefen(const Bereich &b)
+void basiskursWennOhneKurs(const QString &kursArt, const QString &code, int area)
 {
-    if (b.neu.size() > MaxCodes) {
-        MsgBox(QStringLiteral("Eine Fächerliste kann höchstens %1 Fächer aufnehmen. Bitte die Liste kürzen.")
-                   .arg(MaxCodes));
-        return false;
-    }
-    if (!b.mitKursen && b.neu.size() > 4) {
-        MsgBox(QStringLiteral("Es können höchstens 4 Fächer im WP-Bereich %1 verarbeitet werden!")
-                   .arg(b.area == 4 ? 3 : 4));
-        return false;
-    }
-    for (const QString &c : b.neu) {
-        if (c.size() != 3) {
-            MsgBox(QStringLiteral("Fachkürzel müssen 3-stellig sein."));
-            return false;
-        }
-    }
-    return true;
+    if (kurse(code, area).isEmpty())
+        KurseSchueler::BasiskursEinrichten(kursArt, code, area);
 }
-
-} // namespace
 
 Ergebnis speichern(Texte &texte)
 {
@@ -179,8 +185,7 @@ Ergebnis speichern(Texte &texte)
                 if (Kuerzel::indexOf(erledigt, c) >= 0)
                     continue;
                 erledigt << c;
-                if (kurse(c, b.area).isEmpty())
-                    KurseSchueler::BasiskursEinrichten(b.kursArt, c, b.area);
+                basiskursWennOhneKurs(b.kursArt, c, b.area);
             }
         }
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = ?, JahrgWP34 = ?, JahrgWPA1 = ?, JahrgWPA2 = ?, "

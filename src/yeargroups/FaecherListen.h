@@ -5,8 +5,22 @@
 // base courses and the year group's row in one transaction. The lists in
 // memory change only after the commit.
 #include <QString>
+#include <QStringList>
 
 namespace FaecherListen {
+
+// The rules every change of an area's list follows (this save and the
+// master-data window's area buttons): at most MaxCodes codes, at most 4 in
+// the areas without courses (A1, A2), three characters each. Empty when the
+// codes pass, else the message that refuses them.
+QString pruefeCodes(int area, const QStringList &codes);
+// Appends a code to a list text: alone when the list is empty, else after
+// ", " (a trailing comma gets only the blank).
+void anhaengen(QString &text, const QString &code);
+// Creates the base course of the code in the area of the current year group
+// (globalsModule::Jhrg) unless the area has a course of the code (compared
+// without regard to case). Joins the caller's transaction.
+void basiskursWennOhneKurs(const QString &kursArt, const QString &code, int area);
 
 struct Texte {
     QString wp12, wp34, wp14, wpa1, wpa2;

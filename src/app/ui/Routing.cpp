@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -34,7 +35,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
         {QStringLiteral("JahrgLadenOSt"), nullptr},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
-        {QStringLiteral("LehrerFaecher"), nullptr},
+        {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), nullptr},

@@ -124,9 +124,9 @@ QStringList felderVon(const QString &text, const QString &sep)
     return out;
 }
 
-QString nameKey(const QString &name)
+QString umlauteAusgeschrieben(const QString &text)
 {
-    QString k = name;
+    QString k = text;
     k.replace(QChar(0xC4), QLatin1String("Ae"));
     k.replace(QChar(0xD6), QLatin1String("Oe"));
     k.replace(QChar(0xDC), QLatin1String("Ue"));
@@ -134,6 +134,12 @@ QString nameKey(const QString &name)
     k.replace(QChar(0xFC), QLatin1String("ue"));
     k.replace(QChar(0xE4), QLatin1String("ae"));
     k.replace(QChar(0xDF), QLatin1String("ss"));
+    return k;
+}
+
+QString nameKey(const QString &name)
+{
+    QString k = umlauteAusgeschrieben(name);
     int at = k.indexOf(QLatin1String("von der "), 0, Qt::CaseSensitive);
     if (at >= 0)
         k.remove(at, 8);

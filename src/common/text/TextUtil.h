@@ -29,6 +29,9 @@ void zerlegeFolge(const QString &liste, const QString &sep, int area);
 // The non-empty trimmed fields of text, in order (convenience form).
 QStringList felderVon(const QString &text, const QString &sep);
 
+// Umlauts and ß spelt out ("Ä" -> "Ae", "ö" -> "oe", "ß" -> "ss").
+QString umlauteAusgeschrieben(const QString &text);
+
 // Sort key of the German name order: umlauts and ß spelt out, the first
 // "von der " and then the first "von " removed (exact case). Keys compare
 // without regard to case (nameKeyLess).

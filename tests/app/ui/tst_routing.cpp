@@ -139,13 +139,17 @@ void TestRouting::menuCommands_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("hide");
+    QTest::addColumn<int>("tab");
 
-    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1) {
+    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1, int tab = -1) {
         QTest::addRow("%s %s", item, stage) << QString::fromLatin1(item) << QString::fromLatin1(stage)
-                                            << QString::fromLatin1(window) << area << hide;
+                                            << QString::fromLatin1(window) << area << hide << tab;
     };
     add("AblageJahrgangsdaten0", "main", "Startfenster", -1);
     add("JgKlassen", "lower", "KlassenJg", -1);
+    // The master-data window on its teacher or subject page; the area stays.
+    add("JahrgangLehrer", "main", "LehrerFaecher", -1, -1, 0);
+    add("Faecher", "lower", "LehrerFaecher", -1, -1, 1);
     add("AppleAboutWahlen", "main", "AboutWindow", -1);
     add("SchWahl_I", "main", "WahlenI", 1);
     add("Schwahl34", "main", "WahlenI", 2);
@@ -181,12 +185,14 @@ void TestRouting::menuCommands()
     QFETCH(QString, window);
     QFETCH(int, area);
     QFETCH(int, hide);
+    QFETCH(int, tab);
     TestEnv env(false);
     setStage(stage);
     const Routing::Route r = Routing::menuRoute(item);
     QCOMPARE(r.window, window);
     QCOMPARE(r.area, area);
     QCOMPARE(r.kurseFHide, hide);
+    QCOMPARE(r.tabPage, tab);
     // Names are compared without regard to case.
     QCOMPARE(Routing::menuRoute(item.toUpper()).window, window);
 }

@@ -1,0 +1,187 @@
+#include "masterdata/Bereichslisten.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
+#include "yeargroups/FaecherListen.h"
+#include "yeargroups/Kuerzel.h"
+
+#include <QSqlQuery>
+
+using namespace globalsModule;
+
+namespace Bereichslisten {
+
+namespace {
+
+struct Liste {
+    int area;
+    const char *spalte;
+    QString *text;   // the list text in memory
+    const char *kursArt; // kind of the base course; empty: the area has no courses
+};
+
+const QList<Liste> &listen()
+{
+    static const QList<Liste> l = {
+        {1, "JahrgWP12", &Fachfolge1, "WP12"},  {2, "JahrgWP34", &Fachfolge2, "WP34"},
+        {3, "JahrgFaecher", &Fachfolge, "K"},   {4, "JahrgWPA1", &FachfolgeA1, ""},
+        {5, "JahrgWPA2", &FachfolgeA2, ""},     {6, "JahrgVS", &FachfolgeVS, "K"},
+        {7, "JahrgSport", &FachfolgeSport, "S"}, {8, "JahrgProfile", &Profilfolge, "P"},
+    };
+    return l;
+}
+
+const Liste *liste(int area)
+{
+    for (const Liste &l : listen())
+        if (l.area == area)
+            return &l;
+    return nullptr;
+}
+
+// Applies f to the lists of the areas in every year group and writes back
+// the lists it changed.
+void jedeListe(const QList<int> &areas, const std::function<QString(const QString &)> &f)
+{
+    QStringList spalten;
+    for (int a : areas)
+        spalten << QString::fromLatin1(liste(a)->spalte);
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, %1 FROM Jahrgaenge").arg(spalten.join(QStringLiteral(", "))));
+    struct Aenderung {
+        qint64 rowid;
+        int spalte;
+        QString text;
+    };
+    QList<Aenderung> aenderungen;
+    while (Db::next(q))
+        for (int i = 0; i < spalten.size(); ++i) {
+            const QString alt = q.value(i + 1).toString();
+            const QString neu = f(alt);
+            if (neu != alt)
+                aenderungen.append({q.value(0).toLongLong(), i, neu});
+        }
+    for (const Aenderung &a : aenderungen)
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE rowid = ?").arg(spalten.at(a.spalte)), {a.text, a.rowid});
+}
+
+} // namespace
+
+Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
+{
+    const Liste *l = liste(area);
+    if (!l || area == 8)
+        return {false, QString()};
+    if (jahrgang.isEmpty())
+        return {false, QStringLiteral("Es ist kein Jahrgang ausgewählt.")};
+    // Base courses are made for the current year group.
+    if (jahrgang != Jhrg)
+        return {false, QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden. Es wurde nichts geändert.")};
+
+    QVariant rowid;
+    QString alt;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
+                                   .arg(QLatin1String(l->spalte)),
+                               {jahrgang});
+        if (Db::next(q)) {
+            rowid = q.value(0);
+            alt = q.value(1).toString();
+        }
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    if (!rowid.isValid())
+        return {false, QStringLiteral("Es ist kein Jahrgang ausgewählt.")};
+
+    QString neu = alt;
+    QStringList vorhanden = Kuerzel::codes(alt);
+    QStringList angehaengt;
+    for (const QString &c : codes) {
+        if (Kuerzel::indexOf(vorhanden, c) >= 0)
+            continue;
+        FaecherListen::anhaengen(neu, c);
+        vorhanden << c;
+        angehaengt << c;
+    }
+    if (angehaengt.isEmpty())
+        return {};
+    const QString meldung = FaecherListen::pruefeCodes(area, Kuerzel::codes(neu));
+    if (!meldung.isEmpty())
+        return {false, meldung};
+
+    const QString kursArt = QString::fromLatin1(l->kursArt);
+    const bool ok = Db::transaction([&] {
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE rowid = ?").arg(QLatin1String(l->spalte)), {neu, rowid});
+        if (!kursArt.isEmpty())
+            for (const QString &c : angehaengt)
+                FaecherListen::basiskursWennOhneKurs(kursArt, c, area);
+    });
+    if (!ok)
+        return {};
+    *l->text = neu;
+    zerlegeFolge(neu, QStringLiteral(","), area);
+    return {true, QString()};
+}
+
+QString ohne(const QString &liste, const QStringList &codes)
+{
+    const QStringList teile = liste.split(QLatin1Char(','));
+    QStringList rest;
+    for (const QString &t : teile)
+        if (!codes.contains(t.trimmed()))
+            rest << t;
+    if (rest.size() == teile.size())
+        return liste;
+    return rest.join(QLatin1Char(',')).trimmed();
+}
+
+QString ersetzt(const QString &liste, const QString &alt, const QString &neu)
+{
+    QStringList teile = liste.split(QLatin1Char(','));
+    for (QString &t : teile) {
+        const QString code = t.trimmed();
+        if (code == alt && !code.isEmpty())
+            t.replace(t.indexOf(code), code.size(), neu);
+    }
+    return teile.join(QLatin1Char(','));
+}
+
+void entfernen(const QStringList &codes, const QList<int> &areas)
+{
+    jedeListe(areas, [&](const QString &t) { return ohne(t, codes); });
+}
+
+void umbenennen(const QString &alt, const QString &neu)
+{
+    jedeListe({1, 2, 3, 4, 5, 6, 7, 8}, [&](const QString &t) { return ersetzt(t, alt, neu); });
+}
+
+void neuLaden()
+{
+    if (Jhrg.isEmpty())
+        return;
+    QStringList spalten;
+    for (const Liste &l : listen())
+        spalten << QString::fromLatin1(l.spalte);
+    QStringList texte;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
+                                   .arg(spalten.join(QStringLiteral(", "))),
+                               {Jhrg});
+        if (!Db::next(q))
+            return;
+        for (int i = 0; i < spalten.size(); ++i)
+            texte << q.value(i).toString();
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return;
+    }
+    for (int i = 0; i < listen().size(); ++i) {
+        *listen().at(i).text = texte.at(i);
+        zerlegeFolge(texte.at(i), QStringLiteral(","), listen().at(i).area);
+    }
+}
+
+} // namespace Bereichslisten

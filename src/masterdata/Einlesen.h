@@ -1,0 +1,22 @@
+#pragma once
+// One import of the master data: every line split into its fields (at most
+// ten, as globalsModule::zerlege), lines without a field skipped, the
+// lines' rows written in one transaction, and the count of lines taken and
+// skipped for the closing message.
+#include "common/text/Textdatei.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace Einlesen {
+
+// zeile is called for each line that has a field, with the line's number
+// (from 1), its fields and the count; it calls bilanz.nimm() or
+// bilanz.ueberspringe(). Nothing when the transaction failed (reported).
+std::optional<Textdatei::Bilanz>
+jedeZeile(const QStringList &zeilen,
+          const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile);
+
+} // namespace Einlesen

@@ -1,0 +1,195 @@
+#include "masterdata/Katalog.h"
+
+#include "common/db/Db.h"
+#include "masterdata/Bereichslisten.h"
+#include "masterdata/Spalten.h"
+
+#include <QSqlQuery>
+
+namespace Katalog {
+
+namespace {
+
+Eintrag eintrag(const QSqlQuery &q)
+{
+    Eintrag e;
+    e.rowid = q.value(0).toLongLong();
+    e.kuerzel = q.value(1).toString();
+    e.name = q.value(2).toString();
+    e.art = q.value(3).toInt();
+    e.bewFeld = q.value(4).toInt();
+    return e;
+}
+
+const QString Auswahl = QStringLiteral("SELECT rowid, FachKuerzel, Fachname, Art, BewFeld FROM Faecher ");
+
+std::optional<Eintrag> erstes(const QString &bedingung, const QVariantList &werte)
+{
+    QSqlQuery q = Db::exec(Auswahl + bedingung + QStringLiteral(" ORDER BY rowid LIMIT 1"), werte);
+    if (!Db::next(q))
+        return std::nullopt;
+    return eintrag(q);
+}
+
+// The rows of the kind: sports, or subjects (neither sport nor profile code).
+QString artBedingung(int art, const char *spalte = "Art")
+{
+    return art == Sport ? QStringLiteral("%1 = 7").arg(QLatin1String(spalte))
+                        : QStringLiteral("%1 NOT IN (7, 8)").arg(QLatin1String(spalte));
+}
+
+// A code column matching the code as entered or in capitals.
+QString kuerzelBedingung(const char *spalte = "FachKuerzel")
+{
+    return QStringLiteral("(%1 = ? OR %1 = ?)").arg(QLatin1String(spalte));
+}
+
+} // namespace
+
+QList<Eintrag> liste(int art, int bewFeld)
+{
+    QList<Eintrag> out;
+    try {
+        QString sql = Auswahl + QStringLiteral("WHERE Art = ?");
+        QVariantList werte {art};
+        if (bewFeld > 0) {
+            sql += QStringLiteral(" AND BewFeld = ?");
+            werte << bewFeld;
+        }
+        QSqlQuery q = Db::exec(sql + QStringLiteral(" ORDER BY Fachname, rowid"), werte);
+        while (Db::next(q))
+            out << eintrag(q);
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    return out;
+}
+
+std::optional<Eintrag> fach(const QString &kuerzel)
+{
+    return erstes(QStringLiteral("WHERE FachKuerzel = ? AND Art NOT IN (7, 8)"), {kuerzel});
+}
+
+std::optional<Eintrag> sportart(const QString &kuerzel)
+{
+    return erstes(QStringLiteral("WHERE FachKuerzel = ? AND Art = 7"), {kuerzel});
+}
+
+std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name)
+{
+    qint64 geschrieben = rowid;
+    const bool ok = Db::transaction([&] {
+        geschrieben = rowid;
+        int geaendert = 0;
+        if (rowid > 0)
+            geaendert = Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, Fachname = ?, Art = 3 "
+                                                "WHERE rowid = ? AND Art NOT IN (7, 8)"),
+                                 {Spalten::wert(kuerzel), Spalten::wert(name), rowid})
+                            .numRowsAffected();
+        if (geaendert == 0) {
+            const QSqlQuery q = Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
+                                         {Spalten::wert(kuerzel), Spalten::wert(name)});
+            geschrieben = q.lastInsertId().toLongLong();
+        }
+    });
+    if (!ok)
+        return std::nullopt;
+    return geschrieben;
+}
+
+bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld)
+{
+    return Db::transaction([&] {
+        const std::optional<Eintrag> vorhanden = sportart(kuerzel);
+        if (vorhanden)
+            Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, Fachname = ?, BewFeld = ?, Art = 7 WHERE rowid = ?"),
+                     {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld, vorhanden->rowid});
+        else
+            Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES (?, ?, 7, ?)"),
+                     {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld});
+    });
+}
+
+bool hatKurse(const QString &kuerzel, int art)
+{
+    return Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE %1 AND %2 LIMIT 1").arg(artBedingung(art), kuerzelBedingung()),
+                      {kuerzel, kuerzel.toUpper()})
+        .isValid();
+}
+
+bool loeschen(const QString &kuerzel, int art)
+{
+    const QVariantList code {Spalten::wert(kuerzel), Spalten::wert(kuerzel.toUpper())};
+    const QString kurse = artBedingung(art) + QStringLiteral(" AND ") + kuerzelBedingung();
+    const bool ok = Db::transaction([&] {
+        Db::exec(QStringLiteral("DELETE FROM Faecher WHERE ") + kurse, code);
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse WHERE %1)").arg(kurse),
+                 code);
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE ") + kurse, code);
+
+        // In each choice row the first slot holding the code is emptied;
+        // its role stays.
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE ") + artBedingung(art));
+        QList<std::pair<qint64, int>> leeren;
+        while (Db::next(q))
+            for (int slot = 1; slot <= 4; ++slot)
+                if (!kuerzel.isEmpty() && q.value(slot).toString().compare(kuerzel, Qt::CaseInsensitive) == 0) {
+                    leeren.append({q.value(0).toLongLong(), slot});
+                    break;
+                }
+        for (const auto &[rowid, slot] : leeren)
+            Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach%1 = '' WHERE rowid = ?").arg(slot), {rowid});
+
+        if (art != Sport)
+            Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE %1 AND Art NOT IN ('7', '8')").arg(kuerzelBedingung("Fach")),
+                     code);
+        // The code leaves the year groups' lists too, so no list names a
+        // subject that has gone.
+        if (!kuerzel.isEmpty())
+            Bereichslisten::entfernen({kuerzel, kuerzel.toUpper()},
+                                      art == Sport ? QList<int> {7} : QList<int> {1, 2, 3, 4, 5, 6});
+    });
+    if (ok)
+        Bereichslisten::neuLaden();
+    return ok;
+}
+
+bool bereinigen(int art, const QStringList &kuerzel)
+{
+    return Db::transaction([&] {
+        QStringList erledigt;
+        for (const QString &k : kuerzel) {
+            if (erledigt.contains(k))
+                continue;
+            erledigt << k;
+            Db::exec(QStringLiteral("DELETE FROM Faecher WHERE Art = ? AND FachKuerzel = ? AND rowid > "
+                                    "(SELECT MIN(rowid) FROM Faecher WHERE Art = ? AND FachKuerzel = ?)"),
+                     {art, k, art, k});
+        }
+        Db::exec(QStringLiteral("DELETE FROM Faecher WHERE Art = ? AND FachKuerzel = ''"), {art});
+    });
+}
+
+bool umbenennen(const QString &alt, const QString &neu)
+{
+    const bool ok = Db::transaction([&] {
+        const QVariantList werte {neu, alt};
+        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
+        Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
+        for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})
+            Db::exec(QStringLiteral("UPDATE Profile SET %1 = ? WHERE %1 = ?").arg(QLatin1String(spalte)), werte);
+        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), werte);
+        if (alt.toUpper() != alt)
+            Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), {neu.toUpper(), alt.toUpper()});
+        Spalten::ersetzeOhneGrossKlein("SchWahl_I", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
+        if (Spalten::gibtTabelle("SchWahl"))
+            Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
+        Bereichslisten::umbenennen(alt, neu);
+    });
+    if (ok)
+        Bereichslisten::neuLaden();
+    return ok;
+}
+
+} // namespace Katalog

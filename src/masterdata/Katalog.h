@@ -1,0 +1,68 @@
+#pragma once
+// The catalogue of subjects, sports and profile codes (table Faecher),
+// shared by all year groups, without the window: the lists of the subject
+// and sports pages, the editors' lookups and saves, the deletion of a code
+// with its courses, memberships, choices and list entries, the clean-up of
+// repeated entries and the renaming of a code everywhere. No routine shows a
+// dialog; a failed change has been reported as "Datenbankfehler: ..." and
+// undone when it returns false (or nothing).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Katalog {
+
+// Kinds of catalogue entry (column Art).
+constexpr int Fach = 3;
+constexpr int Sport = 7;
+constexpr int Profil = 8;
+
+struct Eintrag {
+    qint64 rowid = 0;
+    QString kuerzel;
+    QString name;
+    int art = 0;
+    int bewFeld = 0; // sports: movement field 1..7, 0 none
+};
+
+// The entries of a kind ordered by name in the database's byte order;
+// bewFeld 1..7: only the sports of that movement field. A read action of
+// its own: a failed read gives an empty list and is reported.
+QList<Eintrag> liste(int art, int bewFeld = 0);
+// The entry the subject editor shows for a code: the one stored first
+// whose kind is neither sport nor profile code.
+std::optional<Eintrag> fach(const QString &kuerzel);
+// The sport stored first with the code.
+std::optional<Eintrag> sportart(const QString &kuerzel);
+
+// Saves the subject editor: rewrites the subject row rowid, or inserts a
+// new subject when there is none (rowid 0, or the row is gone or no longer
+// a subject). The row written, or nothing after a failure.
+std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name);
+// Saves a sport under its code: rewrites the sport stored first with the
+// code, or inserts one. Subjects and profile codes are left alone.
+bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld);
+
+// Whether any year group has courses of the code (or of its capitals) in
+// the kind: sports, or subjects (every kind but sport and profile code).
+bool hatKurse(const QString &kuerzel, int art);
+// Deletes the code from the catalogue and, in every year group, its courses
+// with their memberships, its place in the choices and in the area lists
+// (areas 1 to 6 for a subject, 7 for a sport), in one transaction.
+bool loeschen(const QString &kuerzel, int art);
+
+// Keeps the entry stored first of each code among the entries of the kind
+// and deletes the other entries of the kind with that code, and those of
+// the kind with an empty code.
+bool bereinigen(int art, const QStringList &kuerzel);
+
+// Gives the code alt the code neu everywhere, in one transaction: catalogue,
+// courses, profiles and the eight area lists (letter case included), the
+// choices of SchWahl_I and of an old SchWahl table (without regard to
+// case), the upper-secondary choices (the code and its capitals, which mark
+// the higher level).
+bool umbenennen(const QString &alt, const QString &neu);
+
+} // namespace Katalog

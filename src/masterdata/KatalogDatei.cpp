@@ -1,0 +1,74 @@
+#include "masterdata/KatalogDatei.h"
+
+#include "common/db/Db.h"
+#include "masterdata/Einlesen.h"
+#include "masterdata/Spalten.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace KatalogDatei {
+
+QStringList fachZeilen(const QStringList &kuerzel)
+{
+    QStringList zeilen;
+    for (const QString &k : kuerzel) {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT Fachname, FachKuerzel, Art FROM Faecher WHERE FachKuerzel = ? AND Art = 3 "
+                                              "ORDER BY rowid LIMIT 1"),
+                               {k});
+        if (Db::next(q))
+            zeilen << q.value(0).toString() + QLatin1Char(';') + q.value(1).toString() + QLatin1Char(';')
+                          + QString::number(q.value(2).toLongLong());
+    }
+    return zeilen;
+}
+
+QStringList sportZeilen()
+{
+    QStringList zeilen;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fachname, FachKuerzel, BewFeld FROM Faecher WHERE Art = 7 ORDER BY Fachname, rowid"));
+    while (Db::next(q))
+        zeilen << q.value(0).toString() + QLatin1Char(';') + q.value(1).toString() + QLatin1Char(';')
+                      + QString::number(q.value(2).toLongLong());
+    return zeilen;
+}
+
+int fuehrendeZahl(const QString &text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    bool ok = false;
+    const int n = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+    return ok ? n : 0;
+}
+
+std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
+{
+    return Einlesen::jedeZeile(zeilen, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
+        const QString code = Spalten::wert(f.value(1));
+        if (code.size() != 3) {
+            bilanz.ueberspringe(nummer, QStringLiteral("Das Fachkürzel ") + code
+                                            + QStringLiteral(" ist ungültig; es muss 3-stellig sein."));
+            return;
+        }
+        Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (?, ?, ?, 3)"),
+                 {Db::nextNumber("Faecher", "FachNummer"), f.at(0), code});
+        bilanz.nimm();
+    });
+}
+
+std::optional<Textdatei::Bilanz> sportartenEinlesen(const QStringList &zeilen)
+{
+    return Einlesen::jedeZeile(zeilen, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
+        const QString code = Spalten::wert(f.value(1));
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE Art = 7 AND FachKuerzel = ? LIMIT 1"), {code}).isValid()) {
+            bilanz.ueberspringe(nummer, QStringLiteral("Sportart ") + code + QStringLiteral(" schon vorhanden"));
+            return;
+        }
+        Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art, BewFeld) VALUES (?, ?, ?, 7, ?)"),
+                 {Db::nextNumber("Faecher", "FachNummer"), f.at(0), code, fuehrendeZahl(f.value(2))});
+        bilanz.nimm();
+    });
+}
+
+} // namespace KatalogDatei

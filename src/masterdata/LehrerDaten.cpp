@@ -1,0 +1,122 @@
+#include "masterdata/LehrerDaten.h"
+
+#include "common/db/Db.h"
+#include "common/text/TextUtil.h"
+#include "masterdata/Einlesen.h"
+#include "masterdata/Spalten.h"
+
+#include <QSqlQuery>
+
+namespace LehrerDaten {
+
+QList<Lehrer> liste()
+{
+    QList<Lehrer> out;
+    try {
+        QSqlQuery q = Db::exec(
+            QStringLiteral("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer ORDER BY LehrerName, rowid"));
+        while (Db::next(q))
+            out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    return out;
+}
+
+std::optional<Lehrer> finde(const QString &kuerzel)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer "
+                                          "WHERE LehrerKuerzel = ? ORDER BY rowid LIMIT 1"),
+                           {kuerzel});
+    if (!Db::next(q))
+        return std::nullopt;
+    return Lehrer {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+QString anredeAusListe(const QString &feld)
+{
+    if (feld.isEmpty())
+        return QString();
+    switch (feld.at(0).toUpper().unicode()) {
+    case 'H':
+        return QStringLiteral("Herr");
+    case 'F':
+        return QStringLiteral("Frau");
+    case 'S':
+        return QStringLiteral("Schule");
+    default:
+        return QString();
+    }
+}
+
+bool speichern(const Lehrer &lehrer)
+{
+    return Db::transaction([&] {
+        const QVariant rowid = Db::scalar(
+            QStringLiteral("SELECT rowid FROM Lehrer WHERE LehrerKuerzel = ? ORDER BY rowid LIMIT 1"), {lehrer.kuerzel});
+        if (!rowid.isValid()) {
+            const QString anrede = anredeAusListe(lehrer.anrede);
+            Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
+                     {Spalten::wert(lehrer.kuerzel), Spalten::wert(anrede.isEmpty() ? lehrer.anrede : anrede),
+                      Spalten::wert(lehrer.name)});
+        } else {
+            Db::exec(QStringLiteral("UPDATE Lehrer SET LehrerKuerzel = ?, LehrerName = ?, LehrerAnrede = ? WHERE rowid = ?"),
+                     {Spalten::wert(lehrer.kuerzel), Spalten::wert(lehrer.name), Spalten::wert(lehrer.anrede), rowid});
+        }
+    });
+}
+
+bool loeschen(const QStringList &kuerzel)
+{
+    return Db::transaction([&] {
+        for (const QString &k : kuerzel)
+            Db::exec(QStringLiteral("DELETE FROM Lehrer WHERE LehrerKuerzel = ?"), {k});
+    });
+}
+
+bool kleiner(const QString &nameA, const QString &nameB)
+{
+    using globalsModule::umlauteAusgeschrieben;
+    return QString::compare(umlauteAusgeschrieben(nameA), umlauteAusgeschrieben(nameB), Qt::CaseInsensitive) < 0;
+}
+
+QString pruefeKuerzelAenderung(const QString &alt, const QString &neu)
+{
+    if (alt.isEmpty() || neu.isEmpty())
+        return QStringLiteral("Bitte das bisherige Kürzel (von) und das neue Kürzel (in) eingeben.");
+    return QString();
+}
+
+bool kuerzelAendern(const QString &alt, const QString &neu)
+{
+    if (!pruefeKuerzelAenderung(alt, neu).isEmpty())
+        return false;
+    return Db::transaction([&] {
+        Db::exec(QStringLiteral("UPDATE Lehrer SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
+        Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
+        Spalten::ersetzeOhneGrossKlein("Klassen", {"Tutor1", "Tutor2", "Tutor3"}, alt, neu);
+        Spalten::ersetzeOhneGrossKlein("Profile", {"PF1Lehrer", "PF2Lehrer", "PF3Lehrer", "PF4Lehrer", "PF5Lehrer"},
+                                       alt, neu);
+        Spalten::ersetzeOhneGrossKlein("Schueler", {"Tutor"}, alt, neu);
+    });
+}
+
+bool bereinigen()
+{
+    return Db::transaction([] {
+        Db::exec(QStringLiteral("DELETE FROM Lehrer WHERE LehrerKuerzel IS NOT NULL AND rowid NOT IN "
+                                "(SELECT MIN(rowid) FROM Lehrer WHERE LehrerKuerzel IS NOT NULL GROUP BY LehrerKuerzel)"));
+    });
+}
+
+std::optional<Textdatei::Bilanz> importieren(const QStringList &zeilen)
+{
+    return Einlesen::jedeZeile(zeilen, [](int, const QStringList &f, Textdatei::Bilanz &bilanz) {
+        Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
+                 {f.at(0), Spalten::wert(anredeAusListe(f.value(1))), Spalten::wert(f.value(3))});
+        bilanz.nimm();
+    });
+}
+
+} // namespace LehrerDaten

@@ -1,0 +1,606 @@
+#include "masterdata/ui/LehrerFaecher.h"
+
+#include "app/ui/App.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Textdatei.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
+#include "masterdata/Bereichslisten.h"
+#include "masterdata/Katalog.h"
+#include "masterdata/KatalogDatei.h"
+#include "masterdata/LehrerDaten.h"
+#include "ui_LehrerFaecher.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+
+QPointer<LehrerFaecher> LehrerFaecher::s_instance;
+
+namespace {
+
+// A teacher row: sorts by name (umlauts spelt out, case ignored) whatever
+// heading was clicked; equal names keep their order.
+class LehrerZeile : public QTreeWidgetItem {
+public:
+    explicit LehrerZeile(const LehrerDaten::Lehrer &l) : QTreeWidgetItem(QStringList {l.kuerzel, l.name, QString()}) {}
+    bool operator<(const QTreeWidgetItem &o) const override { return LehrerDaten::kleiner(text(1), o.text(1)); }
+};
+
+// The first selected row in list order, or nullptr.
+QTreeWidgetItem *ersteAuswahl(QTreeWidget *liste)
+{
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            return liste->topLevelItem(i);
+    return nullptr;
+}
+
+// Columns: the code 45 points wide, the name column marked as the sort
+// column.
+void listeEinrichten(QTreeWidget *liste, int nameBreite = -1)
+{
+    QHeaderView *kopf = liste->header();
+    kopf->setStretchLastSection(true);
+    kopf->setSortIndicatorShown(true);
+    kopf->setSortIndicator(1, Qt::AscendingOrder);
+    kopf->setSectionsClickable(false);
+    liste->setColumnWidth(0, 45);
+    if (nameBreite > 0)
+        liste->setColumnWidth(1, nameBreite);
+}
+
+void bild(QToolButton *b, const QPixmap &p)
+{
+    b->setIconSize(b->size() - QSize(6, 6));
+    b->setIcon(QIcon(p));
+}
+
+const QString Textdateien = QStringLiteral("Textdateien (*.txt *.text)");
+
+// A word-processor document, which the teacher import cannot read.
+bool keinReinerText(const QString &pfad)
+{
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    return endung == QLatin1String("doc") || endung == QLatin1String("docx") || endung == QLatin1String("rtf")
+           || endung == QLatin1String("rtfd");
+}
+
+} // namespace
+
+LehrerFaecher *LehrerFaecher::existing() { return s_instance.data(); }
+
+LehrerFaecher *LehrerFaecher::instance()
+{
+    if (!s_instance) {
+        s_instance = new LehrerFaecher(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+LehrerFaecher::LehrerFaecher(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::LehrerFaecher>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(845, 540);
+
+    m_BF = ControlArray<QRadioButton>(this, QStringLiteral("BF"), 1, 7);
+    m_s = ControlArray<QLabel>(this, QStringLiteral("s"),
+                               QList<int> {0,  1,  3,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21,
+                                           23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                           39, 41, 42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56});
+    m_Fachwahl = ControlArray<QToolButton>(this, QStringLiteral("Fachwahl"), 0, 4);
+    m_PFL = ControlArray<QLineEdit>(this, QStringLiteral("PFL"), 0, 4);
+    m_PFW = ControlArray<QLineEdit>(this, QStringLiteral("PFW"), 0, 4);
+
+    // The seven movement fields: at most one on, none when a sport has none.
+    auto *felder = new QButtonGroup(this);
+    for (QRadioButton *b : m_BF)
+        felder->addButton(b);
+
+    listeEinrichten(ui->LehrerList, 120);
+    ui->LehrerList->header()->setSectionsClickable(true);
+    connect(ui->LehrerList->header(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int spalte, Qt::SortOrder folge) { ui->LehrerList->sortItems(spalte, folge); });
+    listeEinrichten(ui->FaecherList1);
+    listeEinrichten(ui->FaecherList);
+    // The profile number stands hidden in a column of no width.
+    ui->ProfilList->header()->setStretchLastSection(true);
+    ui->ProfilList->header()->setMinimumSectionSize(0);
+    ui->ProfilList->setColumnWidth(0, 0);
+    // The profile page's pop-up buttons, filled by the profile definitions.
+    for (QToolButton *b : {ui->Fachwahl_0, ui->Fachwahl_1, ui->Fachwahl_2, ui->Fachwahl_3, ui->Fachwahl_4, ui->Profl,
+                           ui->Jahrgangswahl})
+        b->setMenu(new QMenu(b));
+
+    for (QToolButton *b : {ui->LehrerSpeichern, ui->FachSpeichern, ui->FachSpeichern1, ui->ProfilSpeichern})
+        bild(b, Bilder::DataIn());
+    for (QToolButton *b : {ui->LehrerLoeschen, ui->FachLoeschen, ui->FachLoeschen1, ui->Profilloeschen})
+        bild(b, Bilder::DataDel());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+
+    connect(ui->TabPanel1, &QTabWidget::currentChanged, this, &LehrerFaecher::TabPanel1_Change);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &LehrerFaecher::AusgangWin_Action);
+
+    connect(ui->LehrerList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::LehrerList_Change);
+    const std::pair<QAbstractButton *, void (LehrerFaecher::*)()> knoepfe[] = {
+        {ui->LehrerEinfuegen, &LehrerFaecher::LehrerEinfuegen_Action},
+        {ui->LehrerSpeichern, &LehrerFaecher::LehrerSpeichern_Action},
+        {ui->LehrerLoeschen, &LehrerFaecher::LehrerLoeschen_Action},
+        {ui->LehrerAendern, &LehrerFaecher::LehrerAendern_Action},
+        {ui->LehrerLoeschen1, &LehrerFaecher::LehrerLoeschen1_Action},
+        {ui->LehrerImport1, &LehrerFaecher::LehrerImport1_Action},
+        {ui->FachNeu1, &LehrerFaecher::FachNeu1_Action},
+        {ui->FachSpeichern1, &LehrerFaecher::FachSpeichern1_Action},
+        {ui->FachLoeschen1, &LehrerFaecher::FachLoeschen1_Action},
+        {ui->PushButton1, &LehrerFaecher::PushButton1_Action},
+        {ui->PushButton2, &LehrerFaecher::PushButton2_Action},
+        {ui->PushButton4, &LehrerFaecher::PushButton4_Action},
+        {ui->FAendern12, &LehrerFaecher::FAendern12_Action},
+        {ui->FAendern34, &LehrerFaecher::FAendern34_Action},
+        {ui->FAendern16, &LehrerFaecher::FAendern16_Action},
+        {ui->FAendern162, &LehrerFaecher::FAendern162_Action},
+        {ui->FAendernA1, &LehrerFaecher::FAendernA1_Action},
+        {ui->FAendernA11, &LehrerFaecher::FAendernA11_Action},
+        {ui->FachNeu, &LehrerFaecher::FachNeu_Action},
+        {ui->FachSpeichern, &LehrerFaecher::FachSpeichern_Action},
+        {ui->FachLoeschen, &LehrerFaecher::FachLoeschen_Action},
+        {ui->aendern1, &LehrerFaecher::aendern1_Action},
+        {ui->KursImport, &LehrerFaecher::KursImport_Action},
+        {ui->Fachexport, &LehrerFaecher::Fachexport_Action},
+        {ui->FAendern161, &LehrerFaecher::FAendern161_Action},
+        {ui->PushButton5, &LehrerFaecher::PushButton5_Action},
+    };
+    for (const auto &[knopf, handler] : knoepfe)
+        connect(knopf, &QAbstractButton::clicked, this, handler);
+    connect(ui->FaecherList1, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList1_Change);
+    connect(ui->FaecherList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList_Change);
+    connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &LehrerFaecher::PopupMenu1_Change);
+
+    // The controls open first (the subject list before the sports list),
+    // then the window.
+    LehrerList_Open();
+    FaecherList1_Open();
+    FaecherList_Open();
+    jahrgangZeigen();
+    Event_Open();
+}
+
+LehrerFaecher::~LehrerFaecher() = default;
+
+void LehrerFaecher::Event_Open() { WindowToCenter(this); }
+
+void LehrerFaecher::AusgangWin_Action() { close(); }
+
+void LehrerFaecher::TabPanel1_Change() { ArtF = ui->TabPanel1->currentIndex() == 2 ? Katalog::Sport : Katalog::Fach; }
+
+bool LehrerFaecher::CheckMandatoryFields(const QList<QWidget *> &controls, const QStringList &names)
+{
+    return App::CheckEingabe(controls, names);
+}
+
+void LehrerFaecher::jahrgangZeigen()
+{
+    const QString &jahrgang = m_scope.jahrgang();
+    const bool gewaehlt = !jahrgang.isEmpty();
+    s(54)->setText(gewaehlt ? QStringLiteral("Jahrgang ") + jahrgang + QLatin1Char(':') : QString());
+    for (QPushButton *b : {ui->FAendern12, ui->FAendern34, ui->FAendernA1})
+        b->setVisible(SEKI && gewaehlt);
+    ui->FAendernA11->setVisible(SEKI);
+    ui->FAendern16->setVisible(gewaehlt);
+    ui->FAendern16->setText(SEKI ? QStringLiteral("großer Ber.") : QStringLiteral("Vorstufe"));
+    ui->FAendern162->setVisible(gewaehlt && !SEKI);
+    ui->FAendern161->setVisible(gewaehlt && !SEKI);
+    ui->FAendern161->setText(gewaehlt && !SEKI ? jahrgang : QString());
+}
+
+QStringList LehrerFaecher::gewaehlteCodes(QTreeWidget *liste)
+{
+    QStringList codes;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            codes << liste->topLevelItem(i)->text(0);
+    return codes;
+}
+
+// ---- Teacher page ----
+
+void LehrerFaecher::LehrerList_Open() { LehrerListUpdate(); }
+
+void LehrerFaecher::LehrerListUpdate()
+{
+    {
+        QSignalBlocker block(ui->LehrerList);
+        ui->LehrerList->clear();
+        for (const LehrerDaten::Lehrer &l : LehrerDaten::liste())
+            ui->LehrerList->addTopLevelItem(new LehrerZeile(l));
+    }
+    ui->LehrerKuerzel->clear();
+    ui->LehrerName->clear();
+    ui->LehrerAnrede->clear();
+}
+
+void LehrerFaecher::LehrerList_Change()
+{
+    QTreeWidgetItem *zeile = ersteAuswahl(ui->LehrerList);
+    if (!zeile) {
+        ui->LehrerKuerzel->clear();
+        ui->LehrerName->clear();
+        ui->LehrerAnrede->clear();
+        return;
+    }
+    std::optional<LehrerDaten::Lehrer> l;
+    if (!Db::read([&] { l = LehrerDaten::finde(zeile->text(0)); }) || !l)
+        return;
+    ui->LehrerKuerzel->setText(l->kuerzel);
+    ui->LehrerName->setText(l->name);
+    ui->LehrerAnrede->setText(l->anrede);
+    ui->LehrerSpeichern->setEnabled(true);
+}
+
+void LehrerFaecher::LehrerEinfuegen_Action()
+{
+    ui->LehrerKuerzel->clear();
+    ui->LehrerAnrede->clear();
+    ui->LehrerName->clear();
+    ui->LehrerKuerzel->setFocus();
+    ui->LehrerSpeichern->setEnabled(true);
+}
+
+void LehrerFaecher::LehrerSpeichern_Action()
+{
+    if (!CheckMandatoryFields({ui->LehrerKuerzel, ui->LehrerAnrede, ui->LehrerName},
+                              {QStringLiteral("Lehrerkürzel"), QStringLiteral("Anrede"), QStringLiteral("Lehrername")}))
+        return;
+    LehrerDaten::speichern({ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()});
+    LehrerListUpdate();
+}
+
+void LehrerFaecher::LehrerLoeschen_Action()
+{
+    if (!ConfirmDelete(QStringLiteral(" der Lehrer")))
+        return;
+    LehrerDaten::loeschen(gewaehlteCodes(ui->LehrerList));
+    LehrerListUpdate();
+}
+
+void LehrerFaecher::LehrerAendern_Action()
+{
+    const QString alt = ui->von->text();
+    const QString neu = ui->nach->text();
+    const QString fehlt = LehrerDaten::pruefeKuerzelAenderung(alt, neu);
+    if (!fehlt.isEmpty()) {
+        MsgBox(fehlt);
+        return;
+    }
+    MessageBoxSpec frage;
+    frage.message = QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + neu + QStringLiteral(" geändert werden?");
+    frage.actionCaption = QStringLiteral("Ändern");
+    frage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(frage) != frage.actionCaption)
+        return;
+    if (LehrerDaten::kuerzelAendern(alt, neu))
+        MsgBox(QStringLiteral("Änderungen wurden durchgeführt."));
+    LehrerListUpdate();
+}
+
+void LehrerFaecher::LehrerLoeschen1_Action()
+{
+    LehrerDaten::bereinigen();
+    LehrerListUpdate();
+}
+
+void LehrerFaecher::LehrerImport1_Action()
+{
+    if (!ConfirmImport(QStringLiteral("Lehrer")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Lehrerliste importieren"), QString(), Textdateien);
+    if (pfad.isEmpty())
+        return;
+    if (keinReinerText(pfad)) {
+        MsgBox(QStringLiteral("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein."));
+        return;
+    }
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, ui->PopCode->currentText());
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    if (const auto bilanz = LehrerDaten::importieren(datei.zeilen))
+        ShowMessage(bilanz->meldung(QStringLiteral("Lehrer")));
+    LehrerListUpdate();
+}
+
+// ---- Catalogue lists ----
+
+void LehrerFaecher::FachlisteNeu()
+{
+    QTreeWidget *liste = ArtF == Katalog::Sport ? ui->FaecherList : ui->FaecherList1;
+    QSignalBlocker block(liste);
+    liste->clear();
+    for (const Katalog::Eintrag &e : Katalog::liste(int(ArtF)))
+        liste->addTopLevelItem(new QTreeWidgetItem(QStringList {e.kuerzel, e.name}));
+}
+
+void LehrerFaecher::FaecherList1_Open()
+{
+    ArtF = Katalog::Fach;
+    FachlisteNeu();
+}
+
+void LehrerFaecher::FaecherList_Open()
+{
+    ArtF = Katalog::Sport;
+    FachlisteNeu();
+}
+
+// ---- Subject page ----
+
+void LehrerFaecher::FaecherList1_Change()
+{
+    QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList1);
+    if (!zeile) {
+        ui->FNummer->clear();
+        ui->FachKuerzel1->clear();
+        ui->FachName1->clear();
+        return;
+    }
+    std::optional<Katalog::Eintrag> e;
+    if (!Db::read([&] { e = Katalog::fach(zeile->text(0)); }) || !e)
+        return;
+    ui->FNummer->setText(QString::number(e->rowid));
+    ui->FachKuerzel1->setText(e->kuerzel);
+    ui->FachName1->setText(e->name);
+    ui->FachLoeschen1->setEnabled(true);
+    ui->FachSpeichern1->setEnabled(true);
+}
+
+void LehrerFaecher::FachNeu1_Action()
+{
+    ui->FachKuerzel1->clear();
+    ui->FachName1->clear();
+    ui->FNummer->clear();
+}
+
+void LehrerFaecher::FachSpeichern1_Action()
+{
+    if (!App::CheckEingabe({ui->FachName1, ui->FachKuerzel1}, {QStringLiteral("Fachname"), QStringLiteral("Kürzel")}))
+        return;
+    const QString code = ui->FachKuerzel1->text();
+    if (code.size() != 3) {
+        MsgBox(QStringLiteral("Fachkürzel müssen 3-stellig sein."));
+        return;
+    }
+    // The editor then stands for the row it wrote, so a second press
+    // changes that row instead of adding the subject again.
+    if (const auto rowid = Katalog::fachSpeichern(ui->FNummer->text().toLongLong(), code, ui->FachName1->text()))
+        ui->FNummer->setText(QString::number(*rowid));
+    FachlisteNeu();
+}
+
+void LehrerFaecher::FachLoeschen1_Action() { katalogLoeschen(Katalog::Fach); }
+
+void LehrerFaecher::katalogLoeschen(int art)
+{
+    const bool sport = art == Katalog::Sport;
+    const QString code = sport ? ui->FachKuerzel->text() : ui->FachKuerzel1->text();
+    const QString name = sport ? ui->FachName->text() : ui->FachName1->text();
+    if (!ConfirmDelete((sport ? QStringLiteral(" die Sportart ") : QStringLiteral(" das Fach ")) + name))
+        return;
+    bool kurse = false;
+    if (!Db::read([&] { kurse = Katalog::hatKurse(code, art); }))
+        return;
+    bool weiter = true;
+    if (kurse) {
+        MsgBox(QStringLiteral("Es gibt Jahrgänge mit Kursen in ") + code);
+        weiter = ConfirmDelete(QStringLiteral(" die Kurse ") + code);
+    }
+    if (weiter)
+        Katalog::loeschen(code, art);
+    if (sport)
+        ArtF = Katalog::Sport;
+    FachlisteNeu();
+}
+
+void LehrerFaecher::PushButton1_Action()
+{
+    QStringList zeilen;
+    const QStringList codes = gewaehlteCodes(ui->FaecherList1);
+    if (!Db::read([&] { zeilen = KatalogDatei::fachZeilen(codes); }))
+        return;
+    const QString pfad =
+        Dialogs::service().saveFile(QStringLiteral("Fächer exportieren"), QStringLiteral("Fachkürzel.txt"), Textdateien);
+    if (pfad.isEmpty())
+        return;
+    const QString fehler = Textdatei::schreibe(pfad, zeilen);
+    if (!fehler.isEmpty())
+        MsgBox(fehler);
+}
+
+void LehrerFaecher::PushButton2_Action()
+{
+    if (!ConfirmImport(QStringLiteral("Fächer")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Fächer importieren"), QString(), Textdateien);
+    if (!pfad.isEmpty()) {
+        const Textdatei::Inhalt datei = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+        if (!datei.ok())
+            MsgBox(datei.fehler);
+        else if (const auto bilanz = KatalogDatei::faecherEinlesen(datei.zeilen))
+            ShowMessage(bilanz->meldung(QStringLiteral("Fächer")));
+    }
+    FachlisteNeu();
+}
+
+void LehrerFaecher::PushButton4_Action() { katalogBereinigen(Katalog::Fach, ui->FaecherList1); }
+
+void LehrerFaecher::katalogBereinigen(int art, QTreeWidget *liste)
+{
+    QStringList codes;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        codes << liste->topLevelItem(i)->text(0);
+    Katalog::bereinigen(art, codes);
+    ArtF = art;
+    FachlisteNeu();
+}
+
+void LehrerFaecher::inBereich(int area, QTreeWidget *quelle)
+{
+    if (!m_scope.check())
+        return;
+    const Bereichslisten::Ergebnis e = Bereichslisten::einfuegen(m_scope.jahrgang(), area, gewaehlteCodes(quelle));
+    if (!e.meldung.isEmpty())
+        MsgBox(e.meldung);
+}
+
+void LehrerFaecher::FAendern12_Action() { inBereich(1, ui->FaecherList1); }
+void LehrerFaecher::FAendern34_Action() { inBereich(2, ui->FaecherList1); }
+void LehrerFaecher::FAendern162_Action() { inBereich(3, ui->FaecherList1); }
+void LehrerFaecher::FAendernA1_Action() { inBereich(4, ui->FaecherList1); }
+void LehrerFaecher::FAendernA11_Action() { inBereich(5, ui->FaecherList1); }
+void LehrerFaecher::FAendern16_Action() { inBereich(6, ui->FaecherList1); }
+void LehrerFaecher::FAendern161_Action() { inBereich(7, ui->FaecherList); }
+
+// ---- Sports page ----
+
+int LehrerFaecher::bewegungsfeld() const
+{
+    int feld = 0;
+    for (auto it = m_BF.begin(); it != m_BF.end(); ++it)
+        if ((*it)->isChecked())
+            feld = it.index();
+    return feld;
+}
+
+void LehrerFaecher::zeigeBewegungsfeld(int feld)
+{
+    // The group lets no button go off while it is exclusive.
+    QButtonGroup *gruppe = BF(1)->group();
+    gruppe->setExclusive(false);
+    for (QRadioButton *b : m_BF)
+        b->setChecked(false);
+    gruppe->setExclusive(true);
+    if (QRadioButton *b = BF(feld))
+        b->setChecked(true);
+}
+
+void LehrerFaecher::FaecherList_Change()
+{
+    QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList);
+    if (!zeile) {
+        ui->FachKuerzel->clear();
+        ui->FachName->clear();
+        return;
+    }
+    std::optional<Katalog::Eintrag> e;
+    if (!Db::read([&] { e = Katalog::sportart(zeile->text(0)); }) || !e)
+        return;
+    ui->FachKuerzel->setText(e->kuerzel);
+    ui->FachName->setText(e->name);
+    zeigeBewegungsfeld(e->bewFeld);
+}
+
+void LehrerFaecher::PopupMenu1_Change()
+{
+    QSignalBlocker block(ui->FaecherList);
+    ui->FaecherList->clear();
+    for (const Katalog::Eintrag &e : Katalog::liste(Katalog::Sport, ui->PopupMenu1->currentIndex()))
+        ui->FaecherList->addTopLevelItem(new QTreeWidgetItem(QStringList {e.kuerzel, e.name}));
+}
+
+void LehrerFaecher::FachNeu_Action()
+{
+    ui->FachName->clear();
+    ui->FachKuerzel->clear();
+}
+
+void LehrerFaecher::FachSpeichern_Action()
+{
+    if (!App::CheckEingabe({ui->FachName, ui->FachKuerzel}, {QStringLiteral("Fachname"), QStringLiteral("Kürzel")}))
+        return;
+    const QString code = ui->FachKuerzel->text();
+    if (code.size() != 3) {
+        MsgBox(QStringLiteral("Das Kürzel der Sportart muss 3-stellig sein."));
+        return;
+    }
+    Katalog::sportSpeichern(code, ui->FachName->text(), bewegungsfeld());
+    ArtF = Katalog::Sport;
+    FachlisteNeu();
+}
+
+void LehrerFaecher::FachLoeschen_Action() { katalogLoeschen(Katalog::Sport); }
+
+void LehrerFaecher::aendern1_Action() { Aendere(); }
+
+void LehrerFaecher::Aendere()
+{
+    const QString alt = ui->Fach1->text();
+    if (alt.isEmpty())
+        return;
+    const QString neu = ui->Fach2->text();
+    if (neu.size() != 3) {
+        MsgBox(QStringLiteral("Das neue Fachkürzel ist ungültig."));
+        return;
+    }
+    MessageBoxSpec frage;
+    frage.message =
+        QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu + QStringLiteral(" geändert werden?");
+    frage.actionCaption = QStringLiteral("Ändern");
+    frage.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(frage) != frage.actionCaption)
+        return;
+    if (!Katalog::umbenennen(alt, neu))
+        return;
+    // Both lists show the new code at once.
+    const qint64 art = ArtF;
+    for (int a : {Katalog::Fach, Katalog::Sport}) {
+        ArtF = a;
+        FachlisteNeu();
+    }
+    ArtF = art;
+}
+
+void LehrerFaecher::KursImport_Action()
+{
+    if (!ConfirmImport(QStringLiteral("Sportarten")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Sportarten importieren"), QString(), Textdateien);
+    if (pfad.isEmpty())
+        return;
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    if (const auto bilanz = KatalogDatei::sportartenEinlesen(datei.zeilen))
+        ShowMessage(bilanz->meldung(QStringLiteral("Sportarten")));
+    ArtF = Katalog::Sport;
+    FachlisteNeu();
+}
+
+void LehrerFaecher::Fachexport_Action()
+{
+    QStringList zeilen;
+    if (!Db::read([&] { zeilen = KatalogDatei::sportZeilen(); }))
+        return;
+    const QString pfad = Dialogs::service().saveFile(QStringLiteral("Sportarten exportieren"),
+                                                     QStringLiteral("Sportkürzel.txt"), Textdateien);
+    if (pfad.isEmpty())
+        return;
+    const QString fehler = Textdatei::schreibe(pfad, zeilen);
+    if (!fehler.isEmpty())
+        MsgBox(fehler);
+}
+
+void LehrerFaecher::PushButton5_Action() { katalogBereinigen(Katalog::Sport, ui->FaecherList); }

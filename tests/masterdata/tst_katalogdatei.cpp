@@ -1,0 +1,136 @@
+// The catalogue's text files: lines written, lines read, and the round trip
+// of both files.
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/text/Textdatei.h"
+#include "masterdata/Katalog.h"
+#include "masterdata/KatalogDatei.h"
+
+#include <QtTest>
+
+class TestKatalogDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void faecherEinlesen_data();
+    void faecherEinlesen();
+    void sportartenEinlesen_data();
+    void sportartenEinlesen();
+    void hinUndZurueck();
+};
+
+namespace {
+QList<QVariantList> faecher()
+{
+    return Fixture::rows("SELECT FachNummer, Fachname, FachKuerzel, Art, IFNULL(BewFeld, '-') FROM Faecher ORDER BY rowid");
+}
+} // namespace
+
+void TestKatalogDatei::faecherEinlesen_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QList<QVariantList>>("neu"); // rows after the existing subject (number 4)
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("kind field ignored, numbers go on")
+        << QStringList {"Biologie;Bio;7", "Pädagogik ; Päd"}
+        << QList<QVariantList> {{5, "Biologie", "Bio", 3, "-"}, {6, "Pädagogik", "Päd", 3, "-"}} << "2 Fächer übernommen.";
+    QTest::newRow("invalid codes skipped with the reason")
+        << QStringList {"Biologie;Bi", ";Bio;3", "", "Chemie;Che"} << QList<QVariantList> {{5, "Chemie", "Che", 3, "-"}}
+        << "1 Fächer übernommen, 3 Zeilen übersprungen:\n"
+           "Zeile 1: Das Fachkürzel Bi ist ungültig; es muss 3-stellig sein.\n"
+           "Zeile 2: Das Fachkürzel 3 ist ungültig; es muss 3-stellig sein.\n"
+           "Zeile 3: leere Zeile";
+    QTest::newRow("a code in the catalogue is added again")
+        << QStringList {"Deutsch;Deu"} << QList<QVariantList> {{5, "Deutsch", "Deu", 3, "-"}} << "1 Fächer übernommen.";
+}
+
+void TestKatalogDatei::faecherEinlesen()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QList<QVariantList>, neu);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    Db::exec("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (4, 'Deutsch', 'Deu', 3)");
+    const auto bilanz = KatalogDatei::faecherEinlesen(zeilen);
+    QVERIFY(bilanz);
+    QCOMPARE(bilanz->meldung("Fächer"), meldung);
+    QCOMPARE(faecher(), (QList<QVariantList> {{4, "Deutsch", "Deu", 3, "-"}} + neu));
+}
+
+void TestKatalogDatei::sportartenEinlesen_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QList<QVariantList>>("neu"); // rows after the existing sport (number 2)
+    QTest::addColumn<int>("uebersprungen");
+    QTest::newRow("movement field: leading number")
+        << QStringList {"Tennis;Ten", "Judo;Jud;x", "Rudern;Rud;3.9", "Tanz;Tan; 7 "}
+        << QList<QVariantList> {{3, "Tennis", "Ten", 7, 0}, {4, "Judo", "Jud", 7, 0}, {5, "Rudern", "Rud", 7, 3},
+                                {6, "Tanz", "Tan", 7, 7}}
+        << 0;
+    QTest::newRow("sports there or earlier in the file skipped")
+        << QStringList {"Fußball;Fus;5", "Rudern;Rud;3", "Rudern 2;Rud;4", "", "Fußball;FUS;5"}
+        << QList<QVariantList> {{3, "Rudern", "Rud", 7, 3}, {4, "Fußball", "FUS", 7, 5}} << 3;
+    QTest::newRow("a subject's code is no sport") << QStringList {"Deutsch;Deu;0"}
+                                                  << QList<QVariantList> {{3, "Deutsch", "Deu", 7, 0}} << 0;
+    QTest::newRow("one field: a sport without code") << QStringList {"Tennis", "Golf"}
+                                                     << QList<QVariantList> {{3, "Tennis", "", 7, 0}} << 1;
+}
+
+void TestKatalogDatei::sportartenEinlesen()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QList<QVariantList>, neu);
+    QFETCH(int, uebersprungen);
+    TestEnv env;
+    Db::exec("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (1, 'Deutsch', 'Deu', 3)");
+    Db::exec("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art, BewFeld) VALUES (2, 'Fußball', 'Fus', 7, 5)");
+    const auto bilanz = KatalogDatei::sportartenEinlesen(zeilen);
+    QVERIFY(bilanz);
+    QCOMPARE(bilanz->uebersprungen(), uebersprungen);
+    QCOMPARE(bilanz->uebernommen(), neu.size());
+    QCOMPARE(faecher().mid(2), neu);
+}
+
+void TestKatalogDatei::hinUndZurueck()
+{
+    TestEnv env;
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Päd", "Pädagogik");
+    Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Mat", "Mathe (Sport)", Katalog::Sport);
+    Db::exec("INSERT INTO Faecher (Fachname, FachKuerzel, Art, BewFeld) VALUES ('Schwimmen', 'Sch', 7, 3), "
+             "('Fußball', 'Fus', 7, 5), ('Ohne Feld', 'Ohn', 7, NULL)");
+
+    // Subjects: the selected codes, from the subject row of each.
+    const QStringList faecherZeilen = KatalogDatei::fachZeilen({"Mat", "Päd", "Xyz"});
+    QCOMPARE(faecherZeilen, (QStringList {"Mathematik;Mat;3", "Pädagogik;Päd;3"}));
+    const QStringList sportZeilen = KatalogDatei::sportZeilen();
+    QCOMPARE(sportZeilen, (QStringList {"Fußball;Fus;5", "Mathe (Sport);Mat;0", "Ohne Feld;Ohn;0", "Schwimmen;Sch;3"}));
+    const QString fachDatei = env.root() + "/Fachkürzel.txt", sportDatei = env.root() + "/Sportkürzel.txt";
+    QCOMPARE(Textdatei::schreibe(fachDatei, faecherZeilen), QString());
+    QCOMPARE(Textdatei::schreibe(sportDatei, sportZeilen), QString());
+
+    // Read back into the same catalogue: the sports are all there already.
+    const Textdatei::Inhalt sport = Textdatei::lies(sportDatei, Textdatei::Kodierung::Utf8);
+    QVERIFY(sport.ok());
+    QCOMPARE(KatalogDatei::sportartenEinlesen(sport.zeilen)->uebernommen(), 0);
+
+    // Into an empty catalogue: every entry comes back.
+    Db::exec("DELETE FROM Faecher");
+    const Textdatei::Inhalt fach = Textdatei::lies(fachDatei, Textdatei::Kodierung::Utf8);
+    QVERIFY(fach.ok());
+    QCOMPARE(KatalogDatei::faecherEinlesen(fach.zeilen)->uebernommen(), 2);
+    QCOMPARE(KatalogDatei::sportartenEinlesen(sport.zeilen)->uebernommen(), 4);
+    QCOMPARE(Fixture::rows("SELECT FachNummer, FachKuerzel, Fachname, Art, IFNULL(BewFeld, '-') FROM Faecher "
+                           "ORDER BY FachNummer"),
+             (QList<QVariantList> {{1, "Mat", "Mathematik", 3, "-"},
+                                   {2, "Päd", "Pädagogik", 3, "-"},
+                                   {3, "Fus", "Fußball", 7, 5},
+                                   {4, "Mat", "Mathe (Sport)", 7, 0},
+                                   {5, "Ohn", "Ohne Feld", 7, 0},
+                                   {6, "Sch", "Schwimmen", 7, 3}}));
+    QCOMPARE(KatalogDatei::sportZeilen(), sportZeilen);
+}
+
+QTEST_MAIN(TestKatalogDatei)
+#include "tst_katalogdatei.moc"

@@ -1,0 +1,416 @@
+// The master-data window driven like a user would: opened from the menu on
+// its teacher or subject page, teachers and subjects entered, imported and
+// cleaned up, catalogue entries added to the year group's area lists, and
+// the sports page with its movement fields.
+#include "support/TestEnv.h"
+#include "support/ui/Bedienung.h"
+
+#include "app/ui/MenuCommands.h"
+#include "app/ui/Routing.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "masterdata/ui/LehrerFaecher.h"
+#include "start/ui/Startfenster.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QStringEncoder>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace globalsModule;
+using namespace Bedienung;
+
+class TestLehrerFaecher : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void oeffnenAusDemMenue();
+    void bereichsKnoepfeNachStufe_data();
+    void bereichsKnoepfeNachStufe();
+    void lehrerSeite();
+    void lehrerImportMitKodierung();
+    void faecherSeite();
+    void bereichsKnopfNachJahrgangswechsel();
+    void sportSeite();
+};
+
+namespace {
+// Runs a menu command; the window it opened, or nullptr.
+LehrerFaecher *oeffne(const char *befehl)
+{
+    if (!MenuCommands::run(QString::fromLatin1(befehl)))
+        return nullptr;
+    return LehrerFaecher::existing();
+}
+
+QTabWidget *seiten(LehrerFaecher *w) { return ctl<QTabWidget>(w, "TabPanel1"); }
+
+QString datei(const TestEnv &env, const char *name, const QByteArray &inhalt)
+{
+    const QString pfad = env.root() + QLatin1Char('/') + QString::fromUtf8(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        qFatal("cannot write %s", name);
+    return pfad;
+}
+
+// Year groups as the start window leaves them chosen.
+void jahrgaenge()
+{
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+    Fixture::yearGroup("08", "08");
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgSport", "Ten"}});
+    for (const char *jg : {"07", "08"})
+        Fixture::klasse(jg, "a", "a");
+}
+} // namespace
+
+void TestLehrerFaecher::cleanup()
+{
+    delete LehrerFaecher::existing();
+    delete Startfenster::existing();
+}
+
+void TestLehrerFaecher::oeffnenAusDemMenue()
+{
+    TestEnv env;
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Lehrerdatei"));
+    QCOMPARE(w->size(), QSize(845, 540));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(seiten(w)->currentIndex(), 0);
+    QCOMPARE(seiten(w)->tabText(3), QStringLiteral("Profile (Studienstufe)"));
+    // The arrays have exactly their members.
+    QVERIFY(w->BF(1) && w->BF(7) && !w->BF(0) && !w->BF(8));
+    QVERIFY(w->s(0) && w->s(56) && !w->s(2) && !w->s(43));
+    QVERIFY(w->Fachwahl(0) && w->PFL(4) && w->PFW(0) && !w->PFW(5));
+    QCOMPARE(w->s(54)->text(), QString());
+
+    // Open on another page: the page changes, the editors keep their text.
+    tippen(ctl<QLineEdit>(w, "LehrerName"), "Entwurf");
+    QCOMPARE(oeffne("Faecher"), w);
+    QCOMPARE(seiten(w)->currentIndex(), 1);
+    QCOMPARE(w->ArtF, qint64(3));
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QStringLiteral("Entwurf"));
+    seiten(w)->setCurrentIndex(2);
+    QCOMPARE(w->ArtF, qint64(7));
+
+    // Closed with the exit button, the next command makes a new window.
+    QPointer<LehrerFaecher> alt = w;
+    klick(ctl<QWidget>(w, "AusgangWin"));
+    QTRY_VERIFY(!alt);
+    w = oeffne("Faecher");
+    QVERIFY(w && w != alt.data());
+    QCOMPARE(seiten(w)->currentIndex(), 1);
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QString());
+}
+
+void TestLehrerFaecher::bereichsKnoepfeNachStufe_data()
+{
+    QTest::addColumn<QString>("jahrgang");
+    QTest::addColumn<QStringList>("sichtbar");
+    QTest::addColumn<QString>("gross");    // caption of FAendern16
+    QTest::addColumn<QString>("sportKnopf"); // caption of FAendern161
+    const QStringList alle {"FAendern12", "FAendern34", "FAendernA1", "FAendernA11", "FAendern16", "FAendern162",
+                            "FAendern161"};
+    QTest::newRow("lower secondary") << "07" << QStringList {"FAendern12", "FAendern34", "FAendernA1", "FAendernA11", "FAendern16"}
+                                     << "großer Ber." << "";
+    QTest::newRow("upper secondary") << "ST1" << QStringList {"FAendern16", "FAendern162", "FAendern161"} << "Vorstufe"
+                                     << "ST1";
+    QTest::newRow("none") << "" << QStringList {} << "Vorstufe" << "";
+}
+
+void TestLehrerFaecher::bereichsKnoepfeNachStufe()
+{
+    QFETCH(QString, jahrgang);
+    QFETCH(QStringList, sichtbar);
+    QFETCH(QString, gross);
+    QFETCH(QString, sportKnopf);
+    TestEnv env;
+    jahrgaenge();
+    for (const char *code : {"Deu", "Fra", "Mat"})
+        Fixture::subject(code, QStringLiteral("Fach ") + code);
+    Fixture::subject("Ten", "Tennis", 7);
+    Fixture::teacher("Mül", "Herr", "Müller");
+    if (!jahrgang.isEmpty())
+        waehleImStartfenster(jahrgang);
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    QStringList gezeigt;
+    for (const char *b : {"FAendern12", "FAendern34", "FAendernA1", "FAendernA11", "FAendern16", "FAendern162", "FAendern161"})
+        if (!ctl<QWidget>(w, b)->isHidden())
+            gezeigt << QString::fromLatin1(b);
+    QCOMPARE(gezeigt, sichtbar);
+    QCOMPARE(ctl<QPushButton>(w, "FAendern16")->text(), gross);
+    QCOMPARE(ctl<QPushButton>(w, "FAendern161")->text(), sportKnopf);
+    QCOMPARE(w->s(54)->text(), jahrgang.isEmpty() ? QString() : "Jahrgang " + jahrgang + ":");
+
+    const QString name = jahrgang.isEmpty() ? QStringLiteral("ohne") : jahrgang;
+    for (int i = 0; i < 4; ++i) {
+        seiten(w)->setCurrentIndex(i);
+        bild(w, QStringLiteral("lehrerdatei-%1-seite%2").arg(name).arg(i + 1));
+    }
+}
+
+void TestLehrerFaecher::lehrerSeite()
+{
+    TestEnv env;
+    Fixture::teacher("Mus", "Herr", "Muster");
+    Fixture::teacher("Mül", "Frau", "Müller");
+    Fixture::teacher("B1", "Herr", "Berg");
+    Fixture::teacher("B2", "Frau", "Berg");
+    Fixture::teacher("Zz", "Herr", "Zander");
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    QVERIFY(w);
+    auto *liste = ctl<QTreeWidget>(w, "LehrerList");
+    QCOMPARE(spalte(liste, 0), (QStringList {"B1", "B2", "Mus", "Mül", "Zz"}));
+    // A click on any heading sorts by name; equal names keep their order.
+    QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(liste->header()->sectionViewportPosition(0) + 5, liste->header()->height() / 2));
+    QCOMPARE(spalte(liste, 0), (QStringList {"B1", "B2", "Mül", "Mus", "Zz"}));
+
+    // Choosing a row fills the editor; a new teacher is saved as typed.
+    zeileKlicken(liste, 2);
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerKuerzel")->text(), QStringLiteral("Mül"));
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerAnrede")->text(), QStringLiteral("Frau"));
+    klick(ctl<QWidget>(w, "LehrerEinfuegen"));
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QString());
+    klick(ctl<QWidget>(w, "LehrerSpeichern"));
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("Eine Eingabe ist erforderlich bei: \n     - Lehrername\n     - Anrede\n     - Lehrerkürzel"));
+    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "Sek");
+    tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Schule");
+    tippen(ctl<QLineEdit>(w, "LehrerName"), "Sekretariat");
+    klick(ctl<QWidget>(w, "LehrerSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT LehrerAnrede, LehrerName FROM Lehrer WHERE LehrerKuerzel = 'Sek'"),
+             (QList<QVariantList> {{"Schule", "Sekretariat"}}));
+    QCOMPARE(liste->topLevelItemCount(), 6);
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerKuerzel")->text(), QString());
+
+    // Two rows chosen, one question, both deleted.
+    zeileKlicken(liste, 0);
+    zeileKlicken(liste, 1, Qt::ControlModifier);
+    env.dialogs.clear();
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "LehrerLoeschen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll der Lehrer wirklich gelöscht werden?"});
+    QCOMPARE(Fixture::count("Lehrer", "LehrerName = 'Berg'"), 0);
+
+    // A new code: refused without both codes, else asked and done.
+    Fixture::klasse("07", "7a", "a", "mül");
+    tippen(ctl<QLineEdit>(w, "von"), "Mül");
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "LehrerAendern"));
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(env.dialogs.shown.first().kind, QStringLiteral("msgBox"));
+    tippen(ctl<QLineEdit>(w, "nach"), "Mlr");
+    env.dialogs.clear();
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "LehrerAendern"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Soll Mül wirklich in Mlr geändert werden?", "Änderungen wurden durchgeführt."}));
+    QCOMPARE(Db::scalar("SELECT Tutor1 FROM Klassen").toString(), QStringLiteral("Mlr"));
+    QVERIFY(spalte(liste, 0).contains("Mlr"));
+
+    // The check keeps the first row of a doubled code.
+    Fixture::teacher("Zz", "Frau", "Zweite");
+    klick(ctl<QWidget>(w, "LehrerLoeschen1"));
+    QCOMPARE(spalte(liste, 0).count("Zz"), 1);
+    QCOMPARE(Db::scalar("SELECT LehrerName FROM Lehrer WHERE LehrerKuerzel = 'Zz'").toString(), QStringLiteral("Zander"));
+}
+
+void TestLehrerFaecher::lehrerImportMitKodierung()
+{
+    TestEnv env;
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    QVERIFY(w);
+    auto *kodierung = ctl<QComboBox>(w, "PopCode");
+    QCOMPARE(kodierung->currentText(), QStringLiteral("UTF-8"));
+    QStringEncoder win("windows-1252");
+    const QString pfad = datei(env, "lehrer.txt", win.encode(QStringLiteral("Mül;H;Dr.;Müller\r\n\r\nAbc;F;-;Berger\r\n")));
+
+    // Read as UTF-8 the Windows file is refused, and nothing is stored.
+    env.dialogs.answers << "Import" << pfad;
+    klick(ctl<QWidget>(w, "LehrerImport1"));
+    QVERIFY(env.dialogs.lastText().contains("lehrer.txt"));
+    QCOMPARE(Fixture::count("Lehrer"), 0);
+
+    kodierung->setCurrentText("WindowsLatin1");
+    env.dialogs.clear();
+    env.dialogs.answers << "Import" << pfad;
+    klick(ctl<QWidget>(w, "LehrerImport1"));
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Sollen Lehrerdaten wirklich importiert werden?",
+                                                "2 Lehrer übernommen, 1 Zeile übersprungen:\nZeile 2: leere Zeile"}));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "LehrerList"), 1), (QStringList {"Berger", "Müller"}));
+
+    // A word-processor file is refused by its name.
+    env.dialogs.clear();
+    env.dialogs.answers << "Import" << datei(env, "liste.rtf", "{\\rtf1 Abc;H;x;Berg}");
+    klick(ctl<QWidget>(w, "LehrerImport1"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein."));
+    QCOMPARE(Fixture::count("Lehrer"), 2);
+}
+
+void TestLehrerFaecher::faecherSeite()
+{
+    TestEnv env;
+    jahrgaenge();
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Fra", "Französisch");
+    Fixture::subject("Spa", "Spanisch");
+    Fixture::course("07", 1, "Fra", "0", "WP12");
+    waehleImStartfenster("07");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    auto *liste = ctl<QTreeWidget>(w, "FaecherList1");
+    QCOMPARE(spalte(liste, 0), (QStringList {"Deu", "Fra", "Spa"}));
+
+    // Two subjects into area 1/2: appended in list order, with base courses.
+    zeileKlicken(liste, 2);
+    zeileKlicken(liste, 0, Qt::ControlModifier);
+    QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Deu"));
+    klick(ctl<QWidget>(w, "FAendern12"));
+    QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Deu, Spa"));
+    QCOMPARE(Fachfolge1, QStringLiteral("Fra, Deu, Spa"));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = '07' AND Art = 1 AND KursNr = '0' AND KursArt = 'WP12'"), 3);
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A new subject; a second save changes the same row.
+    klick(ctl<QWidget>(w, "FachNeu1"));
+    tippen(ctl<QLineEdit>(w, "FachName1"), "Informatik");
+    tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "Inf");
+    klick(ctl<QWidget>(w, "FachSpeichern1"));
+    tippen(ctl<QLineEdit>(w, "FachName1"), "Informatik (neu)");
+    klick(ctl<QWidget>(w, "FachSpeichern1"));
+    QCOMPARE(Fixture::rows("SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Inf'"),
+             (QList<QVariantList> {{"Informatik (neu)"}}));
+    QVERIFY(spalte(liste, 0).contains("Inf"));
+    tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "Info");
+    klick(ctl<QWidget>(w, "FachSpeichern1"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Fachkürzel müssen 3-stellig sein."));
+
+    // Export of the chosen subjects, then import of the file.
+    zeileKlicken(liste, 0);
+    const QString pfad = env.root() + "/Fachkürzel.txt";
+    env.dialogs.clear();
+    env.dialogs.answers << pfad;
+    klick(ctl<QWidget>(w, "PushButton1"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Deutsch;Deu;3\n"));
+    env.dialogs.answers << "Import" << pfad;
+    klick(ctl<QWidget>(w, "PushButton2"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Fächer übernommen."));
+    QCOMPARE(spalte(liste, 0).count("Deu"), 2);
+    klick(ctl<QWidget>(w, "PushButton4"));
+    QCOMPARE(spalte(liste, 0).count("Deu"), 1);
+
+    // Deleting a subject with courses asks twice and takes it out of the list.
+    zeileKlicken(liste, spalte(liste, 0).indexOf("Deu"));
+    env.dialogs.clear();
+    env.dialogs.answers << "Löschen" << "Löschen";
+    klick(ctl<QWidget>(w, "FachLoeschen1"));
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll das Fach Deutsch wirklich gelöscht werden?",
+                                                "Es gibt Jahrgänge mit Kursen in Deu",
+                                                "Soll die Kurse Deu wirklich gelöscht werden?"}));
+    QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Spa"));
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Deu'"), 0);
+    QVERIFY(!spalte(liste, 0).contains("Deu"));
+}
+
+void TestLehrerFaecher::bereichsKnopfNachJahrgangswechsel()
+{
+    // The window opened on 07; 08 is chosen in the start window. The area
+    // button neither writes into 07 nor into 08; the window shows 08.
+    TestEnv env;
+    jahrgaenge();
+    Fixture::subject("Spa", "Spanisch");
+    waehleImStartfenster("07");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    zeileKlicken(ctl<QTreeWidget>(w, "FaecherList1"), 0);
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    const QStringList vorher = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
+    klick(ctl<QWidget>(w, "FAendern12"));
+    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
+    QCOMPARE(w->s(54)->text(), QStringLiteral("Jahrgang 08:"));
+    // The next press works on 08.
+    klick(ctl<QWidget>(w, "FAendern12"));
+    QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '08'").toString(), QStringLiteral("Spa"));
+}
+
+void TestLehrerFaecher::sportSeite()
+{
+    TestEnv env;
+    jahrgaenge();
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5), "
+             "('Sch', 'Schwimmen', 7, 3), ('Bas', 'Basketball', 7, 5), ('Ten', 'Tennis', 7, 0)");
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    seiten(w)->setCurrentIndex(2);
+    auto *liste = ctl<QTreeWidget>(w, "FaecherList");
+    auto *filter = ctl<QComboBox>(w, "PopupMenu1");
+    QCOMPARE(spalte(liste, 0), (QStringList {"Bas", "Fus", "Sch", "Ten"}));
+    filter->setCurrentIndex(5);
+    QCOMPARE(spalte(liste, 0), (QStringList {"Bas", "Fus"}));
+
+    // A sport shows its movement field; a new one takes the field chosen.
+    zeileKlicken(liste, 1);
+    QCOMPARE(ctl<QLineEdit>(w, "FachName")->text(), QStringLiteral("Fußball"));
+    QVERIFY(w->BF(5)->isChecked() && !w->BF(3)->isChecked());
+    // The row is dragged as its code.
+    std::unique_ptr<QMimeData> zug(liste->model()->mimeData({liste->currentIndex()}));
+    QCOMPARE(zug->text(), QStringLiteral("Fus"));
+    klick(ctl<QWidget>(w, "FachNeu"));
+    tippen(ctl<QLineEdit>(w, "FachName"), "Rudern");
+    tippen(ctl<QLineEdit>(w, "FachKuerzel"), "Rudx");
+    QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel")->text(), QStringLiteral("Rud"));
+    klick(w->BF(3));
+    klick(ctl<QWidget>(w, "FachSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT BewFeld FROM Faecher WHERE FachKuerzel = 'Rud'"), (QList<QVariantList> {{3}}));
+    QCOMPARE(liste->topLevelItemCount(), 5);
+    QCOMPARE(filter->currentIndex(), 5);
+    // A sport without a field shows none.
+    zeileKlicken(liste, spalte(liste, 0).indexOf("Ten"));
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(!w->BF(i)->isChecked());
+
+    // Into the year group's sports list, with its base course.
+    zeileKlicken(liste, spalte(liste, 0).indexOf("Rud"));
+    klick(ctl<QWidget>(w, "FAendern161"));
+    QCOMPARE(Db::scalar("SELECT JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'ST1'").toString(), QStringLiteral("Ten, Rud"));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'ST1' AND FachKuerzel = 'Rud' AND Art = 7 AND KursArt = 'S'"), 1);
+
+    // A new code everywhere; the lists show it at once.
+    tippen(ctl<QLineEdit>(w, "Fach1"), "Rud");
+    tippen(ctl<QLineEdit>(w, "Fach2"), "Ru");
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Das neue Fachkürzel ist ungültig."});
+    tippen(ctl<QLineEdit>(w, "Fach2"), "Row");
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(Db::scalar("SELECT JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'ST1'").toString(), QStringLiteral("Ten, Row"));
+    QVERIFY(spalte(liste, 0).contains("Row"));
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Row'"), 1);
+
+    // Export all sports and read them back: nothing new.
+    const QString pfad = env.root() + "/Sportkürzel.txt";
+    env.dialogs.answers << pfad;
+    klick(ctl<QWidget>(w, "Fachexport"));
+    env.dialogs.clear();
+    env.dialogs.answers << "Import" << pfad;
+    klick(ctl<QWidget>(w, "KursImport"));
+    QVERIFY(env.dialogs.lastText().startsWith("0 Sportarten übernommen, 5 Zeilen übersprungen:"));
+}
+
+QTEST_MAIN(TestLehrerFaecher)
+#include "tst_lehrerfaecher.moc"

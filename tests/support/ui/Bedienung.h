@@ -1,0 +1,81 @@
+#pragma once
+// Driving a window in a test as a user would: controls by name, clicks,
+// typing, list rows, and screenshots for looking at.
+#include "common/db/globalsModule.h"
+#include "start/ui/Startfenster.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Bedienung {
+
+// A control of a window by its name; a missing one ends the test program.
+template <class T>
+T *ctl(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("control %s missing", name);
+    return c;
+}
+
+// Screenshots land in $ORDALIS_SHOTS when it is set.
+inline void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+inline void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+inline void zeileKlicken(QTreeWidget *liste, int zeile, Qt::KeyboardModifiers mod = {})
+{
+    QTreeWidgetItem *it = liste->topLevelItem(zeile);
+    QVERIFY(it);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, mod, liste->visualItemRect(it).center());
+}
+
+// Types the text into a field that is emptied first. Key events carry
+// ASCII only: other text is inserted as a paste would.
+inline void tippen(QWidget *feld, const QString &text)
+{
+    auto *le = qobject_cast<QLineEdit *>(feld);
+    auto *pe = qobject_cast<QPlainTextEdit *>(feld);
+    if (le)
+        le->clear();
+    if (pe)
+        pe->clear();
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii)
+        QTest::keyClicks(feld, text);
+    else if (le)
+        le->insert(text);
+    else if (pe)
+        pe->insertPlainText(text);
+}
+
+// Chooses a year group in the start window, as the user does.
+inline void waehleImStartfenster(const QString &jahrgang)
+{
+    QTreeWidget *liste = Startfenster::instance()->JgList;
+    const auto zeilen = liste->findItems(jahrgang, Qt::MatchExactly);
+    QVERIFY(!zeilen.isEmpty());
+    liste->setCurrentItem(zeilen.first());
+    QCOMPARE(globalsModule::Jhrg, jahrgang);
+}
+
+// The texts of one column of a list, top to bottom.
+inline QStringList spalte(QTreeWidget *liste, int col)
+{
+    QStringList out;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        out << liste->topLevelItem(i)->text(col);
+    return out;
+}
+
+} // namespace Bedienung
