@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "reports/ui/AuswertungSEKI.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -46,7 +47,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("BlockungI_II"), nullptr},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
-        {QStringLiteral("AuswertungSEKI"), nullptr},
+        {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
         {QStringLiteral("AuswertungOSt"), nullptr},
         {QStringLiteral("AuswertungSport"), nullptr},
     };
