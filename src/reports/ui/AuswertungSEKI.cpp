@@ -12,6 +12,7 @@
 #include "yeargroups/SchuelerDaten.h"
 #include "ui_AuswertungSEKI.h"
 
+#include <QButtonGroup>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,6 +107,13 @@ AuswertungSEKI::AuswertungSEKI(QWidget *parent)
     ui->RoundRectangle1->installEventFilter(this);
     ui->Rectangle1->installEventFilter(this);
 
+    // Radios are exclusive within their group only; Qt's own rule would
+    // also take in the radios of the frames inside the window.
+    for (const ControlArray<QRadioButton> *gruppe : {&W, &Bereich, &RadioButton1}) {
+        auto *g = new QButtonGroup(this);
+        for (QRadioButton *r : *gruppe)
+            g->addButton(r);
+    }
     W.connect(&QRadioButton::clicked, [this](int i) { W_Action(i); });
     Bereich.connect(&QRadioButton::clicked, [this](int i) { Bereich_Action(i); });
     RadioButton1.connect(&QRadioButton::clicked, [this](int i) { RadioButton1_Action(i); });
