@@ -112,10 +112,9 @@ bool einBereich(const Fensterzustand &z)
 Auftrag wahlA(const Fensterzustand &z, bool mitKursen)
 {
     Auftrag a;
-    if (z.art == 4)
-        a.bericht = Bericht::WahlA1;
-    else if (z.art == 5)
-        a.bericht = Bericht::WahlA2;
+    if (z.art != 4 && z.art != 5)
+        return a; // the radio stayed on after the area changed: nothing to draw
+    a.bericht = z.art == 4 ? Bericht::WahlA1 : Bericht::WahlA2;
     a.mitKursen = mitKursen;
     return a;
 }

@@ -128,7 +128,10 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
     for (std::size_t b = 0; b < d.bloecke.size(); b += 2) {
         const Block *paar[2] = {&d.bloecke[b], b + 1 < d.bloecke.size() ? &d.bloecke[b + 1] : nullptr};
         const std::size_t m = std::max(paar[0]->kurse.size(), paar[1] ? paar[1]->kurse.size() : std::size_t(0));
-        if (r + 1 + qint64(m) > letzte && r > 0) {
+        // A pair that does not fit goes to the next page; one too tall for
+        // any page starts here when a few of its courses fit.
+        const bool passtAufNeue = 1 + qint64(m) <= letzte;
+        if (r + 1 + qint64(m) > letzte && r > 0 && (passtAufNeue || r + 1 + 5 > letzte)) {
             plan.neueSeite();
             r = 0;
         }
