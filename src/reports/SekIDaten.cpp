@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace SekIBerichte {
 
@@ -155,6 +156,11 @@ std::vector<Kurs> ladeKurse(const KursFilter &f)
         kurse[*it].mitglieder.push_back(g);
     }
     return kurse;
+}
+
+qint64 layoutBreite(const Drucken::Seite &seite)
+{
+    return qint64(std::trunc(double(seite.breite) / seite.massstab));
 }
 
 // ---- Classes and subject lists ----

@@ -117,6 +117,9 @@ struct Abschnitt {
 };
 constexpr std::array<Abschnitt, 5> Abschnitte {{{1, "WP12"}, {2, "WP34"}, {6, "K"}, {4, "WP4"}, {5, "WP5"}}};
 
+// Width of the page in layout units.
+qint64 layoutBreite(const Drucken::Seite &seite);
+
 // One report run: the data are loaded before any page (a failed read is
 // reported and begins none), then the page is set up and the plan drawn.
 // The plan's layout reaches x rechterRand (Drucken::Seite).

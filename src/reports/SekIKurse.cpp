@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace SekIBerichte {
 
@@ -19,8 +19,6 @@ namespace {
 
 using Drucken::Plan;
 using Drucken::Seite;
-
-qint64 layoutBreite(const Seite &seite) { return qint64(std::trunc(double(seite.breite) / seite.massstab)); }
 
 QString jahrgangMitte(const QString &jahrgang) { return QStringLiteral("Jahrgang ") + jahrgang; }
 
@@ -40,23 +38,43 @@ QString kursLabel(const Kurs &k, const QString &fach)
     return fach + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer + QLatin1Char(')');
 }
 
-std::vector<Drucken::Spalte> alsSpalten(const std::vector<KursSpalte> &spalten)
+// Which bands are filled with bare heading rules up to a full band.
+enum class Fuellen { Keine, Alle, Letzte };
+
+// Course columns in bands onto the plan, each band headed by its left text,
+// the year group and the date.
+void planeSpalten(Plan &plan, const std::vector<KursSpalte> &spalten, const KursSpaltenDaten &d, const Seite &seite,
+                  Fuellen fuellen, const std::function<QString(const Drucken::Band &)> &links)
 {
-    std::vector<Drucken::Spalte> out;
-    for (const KursSpalte &k : spalten) {
-        Drucken::Spalte s;
-        s.kopf = {k.links, k.rechts};
-        s.zeilen = mitgliedZeilen(k);
-        s.band = k.band;
-        out.push_back(s);
-    }
-    return out;
+    const Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(Drucken::spaltenrasterFuer(d.fontSize), seite);
+    std::vector<Drucken::Spalte> s;
+    for (const KursSpalte &k : spalten)
+        s.push_back({{k.links, k.rechts}, mitgliedZeilen(k), k.band});
+    std::vector<Drucken::Band> baender = Drucken::inBaender(s, satz.raster.spalten, fuellen == Fuellen::Alle);
+    // The last band takes bare rules unless it stands alone for a key of its own.
+    if (fuellen == Fuellen::Letzte && !baender.empty() && baender.back().spalten.front().band.isEmpty())
+        baender.back().spalten.resize(std::size_t(satz.raster.spalten));
+    for (Drucken::Band &b : baender)
+        b.kopf = {links(b), jahrgangMitte(d.jahrgang), Drucken::stand(d.datum)};
+    Drucken::planeBaender(plan, baender, satz, 0);
 }
 
-void kopfAlle(std::vector<Drucken::Band> &baender, const QString &links, const KursSpaltenDaten &d)
+KursSpaltenDaten spaltenDaten(const QString &jahrgang)
 {
-    for (Drucken::Band &b : baender)
-        b.kopf = {links, jahrgangMitte(d.jahrgang), Drucken::stand(d.datum)};
+    KursSpaltenDaten d;
+    d.jahrgang = jahrgang;
+    d.datum = QDate::currentDate();
+    d.fontSize = globalsModule::FontSize;
+    return d;
+}
+
+KursFilter filter(const QString &jahrgang, int art, const QString &kursArt)
+{
+    KursFilter f;
+    f.jahrgang = jahrgang;
+    f.art = art;
+    f.kursArt = kursArt;
+    return f;
 }
 
 } // namespace
@@ -175,14 +193,8 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
 
 KursSpaltenDaten ladeKursUeb(const QString &jahrgang, const QString &kursArt, int art)
 {
-    KursSpaltenDaten d;
-    d.jahrgang = jahrgang;
-    d.datum = QDate::currentDate();
-    d.fontSize = globalsModule::FontSize;
-    KursFilter f;
-    f.jahrgang = jahrgang;
-    f.art = art;
-    f.kursArt = kursArt;
+    KursSpaltenDaten d = spaltenDaten(jahrgang);
+    KursFilter f = filter(jahrgang, art, kursArt);
     f.nurGeblockt = true;
     f.ordnung = KursFilter::NachBlock;
     Fachnamen namen;
@@ -202,11 +214,8 @@ KursSpaltenDaten ladeKursUeb(const QString &jahrgang, const QString &kursArt, in
 Plan planeKursUeb(const KursSpaltenDaten &d, const Seite &seite)
 {
     Plan plan(seite.massstab);
-    const Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(Drucken::spaltenrasterFuer(d.fontSize), seite);
-    std::vector<Drucken::Band> baender = Drucken::inBaender(alsSpalten(d.spalten), satz.raster.spalten, false);
-    for (Drucken::Band &b : baender)
-        b.kopf = {QStringLiteral("Block ") + b.spalten.front().band, jahrgangMitte(d.jahrgang), Drucken::stand(d.datum)};
-    Drucken::planeBaender(plan, baender, satz, 0);
+    planeSpalten(plan, d.spalten, d, seite, Fuellen::Keine,
+                 [](const Drucken::Band &b) { return QStringLiteral("Block ") + b.spalten.front().band; });
     return plan;
 }
 
@@ -219,14 +228,8 @@ void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, con
 
 KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &fach, const QString &kursArt, int art)
 {
-    KursSpaltenDaten d;
-    d.jahrgang = jahrgang;
-    d.datum = QDate::currentDate();
-    d.fontSize = globalsModule::FontSize;
-    KursFilter f;
-    f.jahrgang = jahrgang;
-    f.art = art;
-    f.kursArt = kursArt;
+    KursSpaltenDaten d = spaltenDaten(jahrgang);
+    KursFilter f = filter(jahrgang, art, kursArt);
     f.fach = fach;
     const std::vector<Kurs> kurse = ladeKurse(f);
     if (kurse.empty())
@@ -249,10 +252,7 @@ KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &fach, cons
 Plan planeFachWahl(const KursSpaltenDaten &d, const Seite &seite)
 {
     Plan plan(seite.massstab);
-    const Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(Drucken::spaltenrasterFuer(d.fontSize), seite);
-    std::vector<Drucken::Band> baender = Drucken::inBaender(alsSpalten(d.spalten), satz.raster.spalten, true);
-    kopfAlle(baender, d.kopf, d);
-    Drucken::planeBaender(plan, baender, satz, 0);
+    planeSpalten(plan, d.spalten, d, seite, Fuellen::Alle, [&d](const Drucken::Band &) { return d.kopf; });
     return plan;
 }
 
@@ -269,10 +269,7 @@ FachKursDaten ladeFachKurs(const QString &bezeichnung, const QString &fach, cons
 {
     FachKursDaten d;
     d.fontSize = globalsModule::FontSize;
-    KursFilter f;
-    f.jahrgang = jahrgang;
-    f.art = art;
-    f.kursArt = kursArt;
+    KursFilter f = filter(jahrgang, art, kursArt);
     f.fach = fach;
     f.mitglieder = KursFilter::AlleZeilen;
     Fachnamen namen;
@@ -388,11 +385,8 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
     for (std::size_t i = 0; i < Abschnitte.size(); ++i) {
         if (!was[i])
             continue;
-        KursFilter f;
-        f.jahrgang = jahrgang;
-        f.art = Abschnitte[i].art;
-        f.kursArt = QString::fromLatin1(Abschnitte[i].kursArt);
-        abschnitte.push_back({ladeKurse(f), klassenDerKurse(jahrgang, Abschnitte[i])});
+        abschnitte.push_back({ladeKurse(filter(jahrgang, Abschnitte[i].art, QString::fromLatin1(Abschnitte[i].kursArt))),
+                              klassenDerKurse(jahrgang, Abschnitte[i])});
     }
     for (const QString &klasse : klassen) {
         KlassenUebersicht u;
@@ -403,17 +397,14 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
                     continue;
                 const QString label = kursLabel(k, k.fach);
                 const int strich = label.indexOf(QLatin1Char('/'));
-                const QString text = strich < 0 ? label : label.mid(strich + 1);
-                const int klammer = text.indexOf(QLatin1Char('('));
+                const Drucken::Spaltenzeile teile = kopfTeile(label);
                 KursSpalte s;
+                // A "/" in the label puts the course into a band of its own.
                 s.band = strich < 0 ? QString() : label.left(strich).trimmed();
-                if (klammer < 0) {
-                    s.links = text;
-                } else {
-                    const QString vorher = text.left(klammer);
-                    s.links = namen.name(vorher.left(3)) + QLatin1Char(' ') + vorher.mid(3);
-                    s.rechts = text.mid(klammer);
-                }
+                s.links = teile.links;
+                s.rechts = teile.rechts;
+                if (!s.rechts.isEmpty()) // the subject's name for its code
+                    s.links = namen.name(s.links.left(3)) + QLatin1Char(' ') + s.links.mid(3);
                 s.ohneZeilen = k.mitglieder.empty();
                 if (!s.ohneZeilen)
                     s.mitglieder = labels(k, true, klasse);
@@ -428,20 +419,16 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
 Plan planeKursUebKl(const KursUebKlDaten &d, const Seite &seite)
 {
     Plan plan(seite.massstab);
-    const Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(Drucken::spaltenrasterFuer(d.fontSize), seite);
+    KursSpaltenDaten kopf = spaltenDaten(d.jahrgang);
+    kopf.datum = d.datum;
+    kopf.fontSize = d.fontSize;
     bool erste = true;
     for (const KlassenUebersicht &u : d.klassen) {
         if (!erste)
             plan.neueSeite();
         erste = false;
-        std::vector<Drucken::Band> baender = Drucken::inBaender(alsSpalten(u.spalten), satz.raster.spalten, false);
-        // The last band is filled with bare heading rules, unless it stands
-        // alone for a key of its own.
-        if (!baender.empty() && baender.back().spalten.front().band.isEmpty())
-            baender.back().spalten.resize(std::size_t(satz.raster.spalten));
-        for (Drucken::Band &b : baender)
-            b.kopf = {QStringLiteral("Klasse ") + u.klasse, jahrgangMitte(d.jahrgang), Drucken::stand(d.datum)};
-        Drucken::planeBaender(plan, baender, satz, 0);
+        planeSpalten(plan, u.spalten, kopf, seite, Fuellen::Letzte,
+                     [&u](const Drucken::Band &) { return QStringLiteral("Klasse ") + u.klasse; });
     }
     return plan;
 }

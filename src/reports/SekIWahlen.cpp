@@ -18,8 +18,6 @@ namespace {
 using Drucken::Plan;
 using Drucken::Seite;
 
-qint64 layoutBreite(const Seite &seite) { return qint64(std::trunc(double(seite.breite) / seite.massstab)); }
-
 QString jahrgangMitte(const QString &jahrgang) { return QStringLiteral("Jahrgang: ") + jahrgang; }
 
 // The students of the year group by number: "Name, Vorname" parts and class.
