@@ -7,6 +7,7 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "reports/ui/AuswertungSEKI.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -48,7 +49,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("BlockungI_II"), nullptr},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
-        {QStringLiteral("AuswertungSEKI"), nullptr},
+        {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
         {QStringLiteral("AuswertungOSt"), nullptr},
         {QStringLiteral("AuswertungSport"), nullptr},
     };

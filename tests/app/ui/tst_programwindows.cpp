@@ -52,7 +52,8 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"Info", "JahrgLadenSEKI", "KlassenJg", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"AuswertungSEKI", "Info", "JahrgLadenSEKI", "KlassenJg", "LehrerFaecher", "PrintPreview",
+                                      "ShowMSG", "Startfenster", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

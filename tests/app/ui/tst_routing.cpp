@@ -167,6 +167,9 @@ void TestRouting::menuCommands_data()
     add("KurseFaecher14", "main", "KurseF", 3, 0);
     add("KurseFaecher14", "lower", "KurseF", 6, 0);
     add("SchWahl_II", "vorstufe", "WahlOSt", 6);
+    add("Auswertung12", "lower", "AuswertungSEKI", 1);
+    add("Auswertung34", "main", "AuswertungSEKI", 2);
+    add("AuswertungA", "lower", "AuswertungSEKI", 4);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
     // "Sportwahl" works on area 2, its choice entry on sport.
