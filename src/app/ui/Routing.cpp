@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "courses/ui/KurseF.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -39,7 +40,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("WahlOSt"), nullptr},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
-        {QStringLiteral("KurseF"), nullptr},
+        {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), nullptr},
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},

@@ -98,6 +98,12 @@ QStringList bereichsFaecher(int area)
     return out;
 }
 
+QString oberstufenKursArt(const QString &kursart, int area)
+{
+    const bool eA = area == 3 && kursart.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+    return eA ? QStringLiteral("eA") : QStringLiteral("K");
+}
+
 bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
 {
     // A course without subject code would only be removed by the repair.
@@ -249,30 +255,49 @@ bool ResetKurseFach_I(const QString &fach, int area)
         gesucht.insert(c.toCaseFolded(), c);
 
     return Db::transaction([&] {
-        for (const QString &c : betroffen)
+        // The subjects' courses are emptied first: nobody stays in a
+        // numbered course, nobody is in the base course twice.
+        const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+                                                     "AND KursArt = ? AND Art = ?");
+        for (const QString &c : betroffen) {
             BasiskursEinrichten(kursArt, c, area);
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurseDesFachs + QLatin1Char(')'),
+                     {Jhrg, Jhrg, c, kursArt, area});
+        }
 
-        struct Slot {
+        // Every counted choice (role 1 or 2) of a student of the year group,
+        // once per student and subject, in the order of the choice rows.
+        struct Platz {
             qint64 sch;
             QString fach;
         };
-        std::vector<Slot> plaetze;
+        std::vector<Platz> plaetze;
+        QSet<QPair<qint64, QString>> gesehen;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
-                                              "WHERE Jahrgang = ? AND Art = ?"),
-                               {Jhrg, area});
+                                              "WHERE Jahrgang = ? AND Art = ? AND SchNummer IN "
+                                              "(SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) ORDER BY rowid"),
+                               {Jhrg, area, Jhrg});
         while (Db::next(q)) {
             for (int s = 0; s < 4; ++s) {
-                const QString code = q.value(1 + 2 * s).toString();
                 const int rolle = q.value(2 + 2 * s).toInt();
-                const auto listenCode = gesucht.constFind(code.toCaseFolded());
-                if ((rolle == 1 || rolle == 2) && listenCode != gesucht.constEnd())
-                    plaetze.push_back({q.value(0).toLongLong(), *listenCode});
+                const auto listenCode = gesucht.constFind(q.value(1 + 2 * s).toString().toCaseFolded());
+                if ((rolle != 1 && rolle != 2) || listenCode == gesucht.constEnd())
+                    continue;
+                const Platz p {q.value(0).toLongLong(), *listenCode};
+                if (!gesehen.contains({p.sch, p.fach})) {
+                    gesehen.insert({p.sch, p.fach});
+                    plaetze.push_back(p);
+                }
             }
         }
-        for (const Slot &s : plaetze) {
-            SchKursZuordnLoeschFach(s.sch, s.fach, kursArt, area);
-            SchInBasiskurs(s.sch, s.fach, kursArt, area);
-        }
+        for (const Platz &p : plaetze)
+            SchInBasiskurs(p.sch, p.fach, kursArt, area);
+
+        // Every size of the subjects' courses from the memberships.
+        for (const QString &c : betroffen)
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
+                                    "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?"),
+                     {Jhrg, c, kursArt, area});
     });
 }
 
@@ -328,9 +353,7 @@ void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kurs
                            {Jhrg, schNr, QString::number(area)});
     while (Db::next(q)) {
         const QString f = q.value(0).toString();
-        // The introductory phase has basic-level courses only.
-        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-        if (f.isEmpty() || (eA ? QStringLiteral("eA") : QStringLiteral("K")) != kursArt)
+        if (f.isEmpty() || oberstufenKursArt(q.value(1).toString(), area) != kursArt)
             continue;
         if (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0)
             faecher << f;

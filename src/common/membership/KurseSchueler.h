@@ -31,8 +31,10 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
 // area and in area 8, lowering each course's size.
 bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
 
-// Asks first, then puts every student whose choice of the subject (or of
-// every subject of the area for "alle") counts back into its base course.
+// Asks first, then empties the subject's courses of the area (every
+// subject of the area's list for "alle") and puts every student of the year
+// group whose choice of it counts into its base course, once; the sizes
+// are counted anew.
 bool ResetKurseFach_I(const QString &fach, int area);
 // Asks first, then gives the choices of the subject (or of all subjects)
 // their entered roles back and rebuilds the memberships from them.
@@ -43,6 +45,10 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
 QString kursArtDesBereichs(int area);
 // The codes of the area's list in memory (indexes 1..count).
 QStringList bereichsFaecher(int area);
+// Course kind of an upper-secondary choice (SchWahl_II.Kursart) in area 3
+// or 6: "eA" for a higher-level choice of the main phase, else "K" (the
+// introductory phase has basic-level courses only).
+QString oberstufenKursArt(const QString &kursart, int area);
 
 } // namespace KurseSchueler
 

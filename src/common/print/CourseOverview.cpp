@@ -21,13 +21,15 @@ QString normalisiere(const QString &code)
     return code.left(1) + code.mid(1).toLower();
 }
 
-std::vector<Kurs> lade(const QString &fach)
+std::vector<Kurs> lade(const QString &fach) { return lade(fach, globalsModule::art); }
+
+std::vector<Kurs> lade(const QString &fach, int area)
 {
     using namespace globalsModule;
     std::vector<Kurs> kurse;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
                                           "WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? ORDER BY rowid"),
-                           {Jhrg, fach, art});
+                           {Jhrg, fach, area});
     while (Db::next(q)) {
         Kurs k;
         k.nummer = q.value(0).toLongLong();
@@ -109,6 +111,11 @@ namespace globalsModule {
 
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach)
 {
+    KursUeb(g, pageWidth, pageHeight, fach, art);
+}
+
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area)
+{
     using namespace KursUebersicht;
     if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
         return;
@@ -116,7 +123,7 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
     const QString code = normalisiere(fach);
     std::vector<Kurs> kurse;
     try {
-        kurse = lade(code);
+        kurse = lade(code, area);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return;
