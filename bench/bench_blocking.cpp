@@ -1,13 +1,17 @@
 // Speed of the blocking model on generated year groups: the load from a real
 // database file, the free-in-block test, balancing of all subjects and the
-// exchange-chain search for every waiting student.
+// exchange-chain search for every waiting student and for every busy
+// (student, block) pair.
 //
 // The generator writes each year group into its own SQLite file through the
 // program's schema (students, a base course and 2 to 6 numbered courses per
 // subject, memberships), with the courses placed in blocks by a seeded
 // random draw and each student put into a free parallel course where there
 // is one and left waiting in the base course otherwise; the benchmarks then
-// read it back through the normal load.
+// read it back through the normal load. The first three boards are loose
+// (nearly every chain search succeeds early); the fourth is tight (12
+// choices per student in 12 blocks, few parallel courses), where most chain
+// searches fail and so run through all their levels.
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
@@ -29,15 +33,19 @@ namespace {
 using namespace BlockungsMethoden;
 using globalsModule::ku;
 using globalsModule::KuNam;
+using globalsModule::KursZahl;
+using globalsModule::SchZahl;
 
 using Generator::Jahrgang;
 
-std::array<Jahrgang, 3> g_jahrgaenge = {{
+constexpr std::size_t Bretter = 4;
+std::array<Jahrgang, Bretter> g_jahrgaenge = {{
     {"150 students, 60 courses", 150, 20, 60, false, 11},
     {"300 students, 120 courses", 300, 24, 120, false, 22},
     {"150 students, 4 double blocks", 150, 20, 60, true, 33},
+    {"150 students, tight, 12 blocks", 150, 16, 32, false, 44, 12, 12, 12},
 }};
-std::array<QString, 3> g_pfade;
+std::array<QString, Bretter> g_pfade;
 
 TestEnv *g_env = nullptr;
 int g_offen = -1;
@@ -51,7 +59,7 @@ void lade(int i)
         g_offen = i;
         Generator::erzeugeListe(g_jahrgaenge[std::size_t(i)]);
     }
-    leseKurse(3);
+    zeigeBericht(leseKurse(3));
     g_env->dialogs.clear();
 }
 
@@ -62,15 +70,15 @@ void BM_Laden(benchmark::State &state)
     for (auto _ : state)
         lade(i);
     state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
-    state.counters["courses"] = globalsModule::KursZahl;
-    state.counters["students"] = globalsModule::SchZahl;
+    state.counters["courses"] = KursZahl();
+    state.counters["students"] = SchZahl();
 }
 
 void BM_SchPasstInBlock(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const int S = globalsModule::SchZahl;
+    const int S = SchZahl();
     std::int64_t n = 0, frei = 0;
     for (auto _ : state) {
         for (int s = 1; s <= S; ++s)
@@ -88,14 +96,16 @@ void BM_SchPasstInBlockScan(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const int S = globalsModule::SchZahl, K = globalsModule::KursZahl;
+    const Modell &m = modell();
+    const int S = m.SchZahl(), K = m.KursZahl();
     std::int64_t n = 0, frei = 0;
     for (auto _ : state) {
         for (int s = 1; s <= S; ++s)
             for (int b = 1; b <= MaxBlock; ++b) {
-                bool ok = globalsModule::SchNam(s, 4) != QLatin1String("2");
+                bool ok = !m.geschuetzt(s);
                 for (int r = 1; ok && r <= K; ++r)
-                    if (Blo(b, r, s) || (b < 5 && (Blo(2 * b + 12, r, s) || Blo(2 * b + 13, r, s))))
+                    if (m.Blo(b, r, s)
+                        || (istDoppelblock(b) && (m.Blo(halbblockA(b), r, s) || m.Blo(halbblockB(b), r, s))))
                         ok = false;
                 frei += ok;
             }
@@ -110,12 +120,10 @@ void BM_AusgleichAlle(benchmark::State &state)
 {
     const int i = int(state.range(0));
     lade(i);
-    const Array2<int> kuVorher = ku;
-    const BloTabelle bloVorher = Blo;
+    const Modell vorher = modell();
     for (auto _ : state) {
         state.PauseTiming();
-        ku = kuVorher;
-        Blo = bloVorher;
+        modell() = vorher;
         state.ResumeTiming();
         AusgleichAlle();
     }
@@ -132,8 +140,8 @@ struct Wartend {
 std::vector<Wartend> wartende()
 {
     std::vector<Wartend> out;
-    std::vector<int> list(std::size_t(globalsModule::SchZahl) + 2), kurse(181), gebl(23);
-    for (int r = 1; r <= globalsModule::KursZahl; ++r) {
+    std::vector<int> list(std::size_t(SchZahl()) + 2), kurse(181), gebl(23);
+    for (int r = 1; r <= KursZahl(); ++r) {
         if (ku(r, 3) != r)
             continue;
         const QString code = KuNam(r, 0).left(3);
@@ -172,14 +180,12 @@ void BM_Ketten(benchmark::State &state)
     const bool ausfuehren = state.range(1) != 0;
     lade(i);
     const std::vector<Wartend> w = wartende();
-    const Array2<int> kuVorher = ku;
-    const BloTabelle bloVorher = Blo;
+    const Modell vorher = modell();
     int gefunden = 0;
     for (auto _ : state) {
         if (ausfuehren) {
             state.PauseTiming();
-            ku = kuVorher;
-            Blo = bloVorher;
+            modell() = vorher;
             state.ResumeTiming();
         }
         gefunden = alleWartenden(w, ausfuehren);
@@ -191,11 +197,44 @@ void BM_Ketten(benchmark::State &state)
     state.counters["found"] = gefunden;
 }
 
-BENCHMARK(BM_Laden)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SchPasstInBlock)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SchPasstInBlockScan)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AusgleichAlle)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ketten)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+// Test mode for every unprotected student and every block in use in which
+// he is busy: can a chain free him there? (The subject blocking search asks
+// this for each candidate block.)
+void BM_KettenBelegt(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    lade(i);
+    std::vector<std::pair<int, int>> paare;
+    for (int s = 1; s <= SchZahl(); ++s) {
+        if (modell().geschuetzt(s))
+            continue;
+        for (int b = 1; b <= MaxBlock; ++b) {
+            const bool inUse = b <= BlockZahl() || (istHalbblock(b) && doppelblockVon(b) <= BlockZahl4());
+            if (inUse && !SchPasstInBlock(s, b))
+                paare.emplace_back(s, b);
+        }
+    }
+    int gefunden = 0;
+    for (auto _ : state) {
+        gefunden = 0;
+        for (const auto &[s, b] : paare) {
+            int st = s;
+            bool perform = false;
+            SchWechselPruefExtrem(st, -b, 0, perform);
+            gefunden += perform;
+        }
+    }
+    state.SetLabel(g_jahrgaenge[std::size_t(i)].name);
+    state.counters["busy"] = double(paare.size());
+    state.counters["found"] = gefunden;
+}
+
+BENCHMARK(BM_Laden)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchPasstInBlock)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchPasstInBlockScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AusgleichAlle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ketten)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KettenBelegt)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

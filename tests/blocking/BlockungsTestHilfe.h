@@ -1,7 +1,8 @@
 #pragma once
 // Test helpers of the blocking model: a compact builder that writes courses,
 // students and memberships into the test database and loads them through the
-// normal load, and the whole-model invariant check every test runs.
+// normal load, and the whole-model invariant check every test runs. To prove
+// that an operation changed nothing, compare the model with a copy.
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
@@ -22,7 +23,9 @@ namespace BlockTest {
 using namespace BlockungsMethoden;
 using globalsModule::ku;
 using globalsModule::KuNam;
+using globalsModule::KursZahl;
 using globalsModule::SchNam;
+using globalsModule::SchZahl;
 
 // Courses are written as "Deu1@3" (subject Deu, course 1, block 3), with
 // optional "!2" (stored KursStatus 2) and "h4" (4 weekly hours); "Deu0" is
@@ -81,9 +84,10 @@ public:
         globalsModule::FaecherAnz[std::size_t(m_art)] = int(m_faecher.size());
         for (int i = 0; i < m_faecher.size(); ++i)
             globalsModule::Faechernam(m_art, i + 1) = m_faecher.at(i);
-        BlockZahl = blockZahl;
-        BlockZahl4 = blockZahl4;
-        leseKurse(m_art);
+        BlockZahl() = blockZahl;
+        BlockZahl4() = blockZahl4;
+        // As the blocking window does: load, then show the report.
+        zeigeBericht(leseKurse(m_art));
     }
 
     QMap<QString, qint64> m_kurse;
@@ -119,7 +123,7 @@ inline void kleinerJahrgang()
 // Row of a course label / of a student's surname in the loaded model.
 inline int k(const QString &label)
 {
-    for (int i = 1; i <= globalsModule::KursZahl; ++i)
+    for (int i = 1; i <= KursZahl(); ++i)
         if (KuNam(i, 0) == label)
             return i;
     qFatal("course label not loaded");
@@ -128,7 +132,7 @@ inline int k(const QString &label)
 
 inline int s(const QString &name)
 {
-    for (int i = 1; i <= globalsModule::SchZahl; ++i)
+    for (int i = 1; i <= SchZahl(); ++i)
         if (SchNam(i, 1) == name)
             return i;
     qFatal("student not loaded");
@@ -140,8 +144,8 @@ inline int s(const QString &name)
 inline QStringList wo(int st)
 {
     QStringList out;
-    for (int r = 1; r <= globalsModule::KursZahl; ++r) {
-        const int b = ku(r, 1);
+    for (int r = 1; r <= KursZahl(); ++r) {
+        const int b = int(ku(r, 1));
         if (b >= 1 && Blo(b, r, st))
             out << KuNam(r, 0);
         if (Blo(0, r, st))
@@ -150,42 +154,6 @@ inline QStringList wo(int st)
     out.sort();
     return out;
 }
-
-// Everything of the model, to prove an operation changed nothing.
-struct Abzug {
-    std::vector<int> kuWerte;
-    std::vector<bool> marken;
-    QStringList texte;
-    bool wechsel = false;
-    int kursZahl = 0, schZahl = 0;
-
-    static Abzug jetzt()
-    {
-        Abzug a;
-        a.kursZahl = globalsModule::KursZahl;
-        a.schZahl = globalsModule::SchZahl;
-        a.wechsel = globalsModule::wechsel;
-        for (int r = 0; r <= ku.ub1(); ++r)
-            for (int c = 0; c <= ku.ub2(); ++c)
-                a.kuWerte.push_back(ku(r, c));
-        for (int b = 0; b <= Blo.ub1(); ++b)
-            for (int r = 0; r <= Blo.ub2(); ++r)
-                for (int st = 0; st <= Blo.ub3(); ++st)
-                    a.marken.push_back(Blo(b, r, st));
-        for (int r = 0; r <= KuNam.ub1(); ++r)
-            for (int c = 0; c <= KuNam.ub2(); ++c)
-                a.texte << KuNam(r, c);
-        for (int r = 0; r <= SchNam.ub1(); ++r)
-            for (int c = 0; c <= SchNam.ub2(); ++c)
-                a.texte << SchNam(r, c);
-        return a;
-    }
-    bool operator==(const Abzug &o) const
-    {
-        return kuWerte == o.kuWerte && marken == o.marken && texte == o.texte && wechsel == o.wechsel
-            && kursZahl == o.kursZahl && schZahl == o.schZahl;
-    }
-};
 
 // The whole-model invariant check. Made right after a load, it remembers
 // who chose which subject group and where the protected students sit;
@@ -199,11 +167,11 @@ class Invarianten {
 public:
     Invarianten()
     {
-        const int K = globalsModule::KursZahl, S = globalsModule::SchZahl;
+        const int K = KursZahl(), S = SchZahl();
         for (int st = 1; st <= S; ++st) {
             for (int r = 1; r <= K; ++r)
                 if (mitglied(r, st))
-                    m_waehler.insert({ku(r, 3), st});
+                    m_waehler.insert({int(ku(r, 3)), st});
             if (SchNam(st, 4) == QLatin1String("2"))
                 m_geschuetzt[st] = wo(st);
         }
@@ -212,9 +180,9 @@ public:
     QString fehler() const
     {
         QStringList f;
-        const int K = globalsModule::KursZahl, S = globalsModule::SchZahl;
+        const int K = KursZahl(), S = SchZahl();
         for (int r = 1; r <= K; ++r) {
-            const int b = ku(r, 1);
+            const int b = int(ku(r, 1));
             int platz = 0, warten = 0;
             for (int st = 1; st <= S; ++st) {
                 if (b >= 1 && Blo(b, r, st))
@@ -241,17 +209,18 @@ public:
         for (int st = 1; st <= S; ++st) {
             for (int e = 0; e <= MaxBlock; ++e) {
                 int n = 0;
-                for (int r = 1; r <= Blo.ub2(); ++r)
-                    n += Blo(e, r, st) ? 1 : 0;
-                if (Blo.belegt(e, st) != n)
-                    f << QStringLiteral("occupancy index (%1,%2)=%3, marks %4").arg(e).arg(st).arg(Blo.belegt(e, st)).arg(n);
+                const BloTabelle &blo = modell().belegung();
+                for (int r = 1; r <= blo.ub2(); ++r)
+                    n += blo(e, r, st) ? 1 : 0;
+                if (blo.belegt(e, st) != n)
+                    f << QStringLiteral("occupancy index (%1,%2)=%3, marks %4").arg(e).arg(st).arg(blo.belegt(e, st)).arg(n);
                 if (e >= 1 && n > 1)
                     f << QStringLiteral("student %1 twice in block %2").arg(SchNam(st, 1)).arg(nameBlo(e));
             }
             std::map<int, int> jeGruppe;
             for (int r = 1; r <= K; ++r)
                 if (mitglied(r, st))
-                    jeGruppe[ku(r, 3)] += 1 + (ku(r, 1) >= 1 && Blo(ku(r, 1), r, st) && Blo(0, r, st) ? 1 : 0);
+                    jeGruppe[int(ku(r, 3))] += 1 + (ku(r, 1) >= 1 && Blo(int(ku(r, 1)), r, st) && Blo(0, r, st) ? 1 : 0);
             for (const auto &[pool, n] : jeGruppe) {
                 if (!m_waehler.count({pool, st}))
                     f << QStringLiteral("student %1 joined group %2").arg(SchNam(st, 1), KuNam(pool, 0));
@@ -271,7 +240,7 @@ public:
 private:
     static bool mitglied(int r, int st)
     {
-        const int b = ku(r, 1);
+        const int b = int(ku(r, 1));
         return (b >= 1 && Blo(b, r, st)) || Blo(0, r, st);
     }
     std::set<std::pair<int, int>> m_waehler; // (pool row, student)

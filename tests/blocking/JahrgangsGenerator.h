@@ -1,7 +1,7 @@
 #pragma once
 // Generator of realistic year groups for the blocking model: students with
-// 10 to 12 subject choices by popularity, 2 to 6 parallel courses per
-// subject in proportion to its choosers, courses placed in blocks by a
+// 10 to 12 subject choices by popularity (or another range), 2 to 6 parallel
+// courses per subject in proportion to its choosers, courses placed in blocks by a
 // seeded random draw (optionally four-hour subjects in four double blocks),
 // and each student put into a parallel course where he is free, else left
 // waiting in the base course. Everything goes into the database through the
@@ -26,6 +26,8 @@ struct Jahrgang {
     int kurse;      // numbered courses wanted, about
     bool doppel;    // 4 double blocks with four-hour courses
     unsigned seed;
+    int wahlMin = 10, wahlMax = 12; // subject choices per student
+    int bloecke = 13;               // whole blocks used (without double blocks)
     // Filled by erzeuge():
     int gesetzt = 0, wartend = 0, kursZahl = 0;
 };
@@ -42,8 +44,8 @@ inline void erzeugeListe(const Jahrgang &j)
     globalsModule::FaecherAnz[3] = j.faecher;
     for (int f = 0; f < j.faecher; ++f)
         globalsModule::Faechernam(3, f + 1) = QString::fromLatin1(Kuerzel[f]);
-    BlockungsMethoden::BlockZahl = 13;
-    BlockungsMethoden::BlockZahl4 = j.doppel ? 4 : 0;
+    BlockungsMethoden::BlockZahl() = j.bloecke;
+    BlockungsMethoden::BlockZahl4() = j.doppel ? 4 : 0;
 }
 
 // Writes the year group "Q1" of area 3 into the open database and sets the
@@ -54,7 +56,8 @@ inline void erzeuge(Jahrgang &j)
     const QString jhrg = QStringLiteral("Q1");
     const int F = j.faecher;
 
-    // Choices: 10 to 12 different subjects per student, by popularity.
+    // Choices: wahlMin to wahlMax different subjects per student, by
+    // popularity.
     std::vector<double> beliebt(static_cast<std::size_t>(F));
     for (double &b : beliebt)
         b = std::uniform_real_distribution<double>(0.3, 1.7)(rng);
@@ -62,7 +65,7 @@ inline void erzeuge(Jahrgang &j)
     std::vector<int> waehler(static_cast<std::size_t>(F), 0);
     int gesamt = 0;
     for (auto &w : wahl) {
-        const int n = std::uniform_int_distribution<int>(10, 12)(rng);
+        const int n = std::uniform_int_distribution<int>(j.wahlMin, std::min(j.wahlMax, F))(rng);
         std::vector<double> g = beliebt;
         while (int(w.size()) < n) {
             std::discrete_distribution<int> d(g.begin(), g.end());
@@ -90,7 +93,7 @@ inline void erzeuge(Jahrgang &j)
             for (int b : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
                 frei.push_back(b);
         else
-            for (int b = 1; b <= 13; ++b)
+            for (int b = 1; b <= j.bloecke; ++b)
                 frei.push_back(b);
         std::shuffle(frei.begin(), frei.end(), rng);
         bloecke[std::size_t(f)].assign(frei.begin(), frei.begin() + p);
@@ -98,8 +101,8 @@ inline void erzeuge(Jahrgang &j)
 
     Db::transaction([&] {
         Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, Stufe, BlockZahl, BlockZahl4) "
-                                "VALUES (1, ?, 'Studienstufe', 13, ?)"),
-                 {jhrg, j.doppel ? 4 : 0});
+                                "VALUES (1, ?, 'Studienstufe', ?, ?)"),
+                 {jhrg, j.bloecke, j.doppel ? 4 : 0});
         for (int s = 1; s <= j.schueler; ++s)
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang, Klasse) VALUES (?, ?, ?, ?, ?)"),
                      {s, QStringLiteral("Name%1").arg(s), QStringLiteral("Vorname%1").arg(s), jhrg,

@@ -45,7 +45,6 @@ Array2<qint64> liste(const QStringList &labels)
 class TestAusgleich : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
     void ausgleichAlle_data();
     void ausgleichAlle();
     void nichtFreiImZielblock();
@@ -92,7 +91,7 @@ void TestAusgleich::ausgleichAlle()
     QCOMPARE(groessen(vorher.size()), nachher);
     PRUEFE_MODELL(inv);
     QVERIFY(env.dialogs.shown.isEmpty());
-    QVERIFY(!globalsModule::wechsel); // balancing is no course-list change
+    QVERIFY(!globalsModule::wechsel()); // balancing is no course-list change
 }
 
 // Nobody of the third course is free in the first course's block (they
@@ -110,15 +109,15 @@ void TestAusgleich::nichtFreiImZielblock()
     a.lade();
     Invarianten inv;
     Array2<qint64> l = liste({"Deu1", "Deu2", "Deu3"});
-    KursAusgleich(3, l);
+    KursAusgleich(3, l, globalsModule::ConfirmEintrag);
     QCOMPARE(groessen(3), QList<int>({11, 12, 13}));
     QCOMPARE(l(1, 0) + l(2, 0) + l(3, 0), qint64(0));
     PRUEFE_MODELL(inv);
     // n = 0 and n = 1 change nothing.
-    const Abzug stand = Abzug::jetzt();
-    KursAusgleich(0, l);
-    KursAusgleich(1, l);
-    QVERIFY(Abzug::jetzt() == stand);
+    const Modell stand = modell();
+    KursAusgleich(0, l, globalsModule::ConfirmEintrag);
+    KursAusgleich(1, l, globalsModule::ConfirmEintrag);
+    QVERIFY(modell() == stand);
 }
 
 void TestAusgleich::zweiStufenGetrennt()
@@ -170,7 +169,7 @@ void TestAusgleich::zielNimmtNichtAuf()
         for (int i = 0; i < 20; ++i)
             env.dialogs.answers << antwort;
     Array2<qint64> l = liste({"Deu1", "Deu2"});
-    KursAusgleich(2, l);
+    KursAusgleich(2, l, globalsModule::ConfirmEintrag);
     QCOMPARE(groessen(2), nachher);
     QCOMPARE(ku(k("Deu0"), 5), 0); // nobody dropped into the pool
     QCOMPARE(env.dialogs.shown.size(), fragen);

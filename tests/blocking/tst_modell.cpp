@@ -9,11 +9,10 @@ using namespace BlockTest;
 class TestModell : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
-
     void blockNamen_data();
     void blockNamen();
     void namenHinUndZurueck();
+    void doppelbloecke();
 
     void kleinerJahrgangGeladen();
     void ladeSonderfaelle_data();
@@ -21,6 +20,7 @@ private slots:
     void ungueltigeBlocknummer();
     void ohneBasiskurs();
     void bereichOhneKursart();
+    void beschaedigteSeite();
 
     void freiImBlock();
     void schInKur_data();
@@ -29,6 +29,7 @@ private slots:
     void schAusKur();
     void schWechsel();
     void schWechselVerweigert();
+    void kopieUndZurueck();
 };
 
 void TestModell::blockNamen_data()
@@ -66,6 +67,27 @@ void TestModell::namenHinUndZurueck()
         QVERIFY2(nrBlo(f.first) == f.second, qPrintable(f.first));
 }
 
+// The halves of a double block, and which blocks share time.
+void TestModell::doppelbloecke()
+{
+    auto liste = [](int b) {
+        QList<int> out;
+        for (int e : ebenen(b))
+            out << e;
+        return out;
+    };
+    QCOMPARE(liste(1), QList<int>({1, 14, 15}));
+    QCOMPARE(liste(4), QList<int>({4, 20, 21}));
+    QCOMPARE(liste(5), QList<int>({5}));
+    QCOMPARE(liste(17), QList<int>({17}));
+    const QList<std::tuple<int, int, bool>> faelle = {
+        {1, 1, true},   {1, 14, true},  {15, 1, true},  {2, 17, true}, {21, 4, true},  {13, 13, true},
+        {14, 15, false}, {1, 16, false}, {5, 14, false}, {3, 5, false}, {16, 18, false}, {0, 14, false},
+    };
+    for (const auto &[a, b, gleichzeitig] : faelle)
+        QVERIFY2(ueberlappen(a, b) == gleichzeitig, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+}
+
 void TestModell::kleinerJahrgangGeladen()
 {
     TestEnv env;
@@ -73,13 +95,13 @@ void TestModell::kleinerJahrgangGeladen()
     // The status comes from KursStatus (what the save writes), not Status.
     Db::exec(QStringLiteral("UPDATE Kurse SET Status = CASE WHEN KursStatus = 2 THEN 0 ELSE 2 END"));
     env.dialogs.clear();
-    leseKurse(3);
+    zeigeBericht(leseKurse(3));
     Invarianten inv;
     PRUEFE_MODELL(inv);
 
-    QCOMPARE(globalsModule::KursZahl, 11);
-    QCOMPARE(globalsModule::SchZahl, 6);
-    QVERIFY(globalsModule::stund4);
+    QCOMPARE(KursZahl(), 11);
+    QCOMPARE(SchZahl(), 6);
+    QVERIFY(globalsModule::stund4());
     QCOMPARE(env.dialogs.texts(),
              QStringList {QStringLiteral("Bitte beachten: Es gibt Schüler, die vor einem Kurstausch geschützt sind.")});
 
@@ -165,14 +187,14 @@ void TestModell::ladeSonderfaelle()
     Invarianten inv;
     PRUEFE_MODELL(inv);
 
-    QCOMPARE(globalsModule::KursZahl, labels.size());
+    QCOMPARE(KursZahl(), labels.size());
     for (int r = 1; r <= labels.size(); ++r) {
         QCOMPARE(KuNam(r, 0), labels.at(r - 1));
         QCOMPARE(ku(r, 2), status.at(r - 1));
         QCOMPARE(ku(r, 8), labels.at(r - 1).startsWith(QLatin1String("PHY")) ? 1 : 0);
     }
     QCOMPARE(wo(1), annaWo);
-    QVERIFY(!globalsModule::stund4);
+    QVERIFY(!globalsModule::stund4());
 }
 
 void TestModell::ungueltigeBlocknummer()
@@ -207,7 +229,7 @@ void TestModell::ohneBasiskurs()
     a.lade();
     Invarianten inv;
     PRUEFE_MODELL(inv);
-    QCOMPARE(globalsModule::KursZahl, 3);
+    QCOMPARE(KursZahl(), 3);
     QCOMPARE(KuNam(1, 0), QStringLiteral("Mat0"));
     QCOMPARE(env.dialogs.texts(), QStringList {"Basiskurs in Deu fehlt. Das Fach wird nicht geladen. Bitte die Kurse prüfen."});
 }
@@ -220,15 +242,43 @@ void TestModell::bereichOhneKursart()
     a.kurs(QStringLiteral("Deu1@1"));
     a.schueler(QStringLiteral("Anna"), {"Deu1"});
     a.lade();
-    QCOMPARE(globalsModule::KursZahl, 0);
-    QCOMPARE(globalsModule::SchZahl, 1);
+    QCOMPARE(KursZahl(), 0);
+    QCOMPARE(SchZahl(), 1);
     QVERIFY(!Blo(1, 0, 0));
-    // A failing query leaves an empty model and says why.
+    // A failing query leaves an empty model and says why, through the
+    // report: the load itself shows nothing.
     Db::exec(QStringLiteral("DROP TABLE SchKurse"));
-    leseKurse(3);
-    QCOMPARE(globalsModule::KursZahl, 0);
-    QCOMPARE(globalsModule::SchZahl, 0);
+    env.dialogs.clear();
+    const Ladebericht bericht = leseKurse(3);
+    QVERIFY(bericht.fehler);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(KursZahl(), 0);
+    QCOMPARE(SchZahl(), 0);
+    zeigeBericht(bericht);
     QVERIFY(env.dialogs.lastText().startsWith(QLatin1String("Datenbankfehler: ")));
+}
+
+// A damaged page in the middle of the students: the rows stop early with an
+// error, which must not pass for a shorter year group.
+void TestModell::beschaedigteSeite()
+{
+    TestEnv env;
+    Db::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Klasse) "
+                            "SELECT i, '11', 'Name' || i, 'Vorname' || i, 'K1' FROM n"));
+    env.closeDatabase();
+    QFile f(env.dbPath());
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 seite = 4096, seiten = f.size() / seite;
+    QVERIFY(seiten > 20);
+    f.seek(seiten * 2 / 3 * seite);
+    f.write(QByteArray(int(seite), '\xff'));
+    f.close();
+    env.openDatabase(env.dbPath(), false);
+    globalsModule::Jhrg = QStringLiteral("11");
+    const Ladebericht bericht = leseKurse(3);
+    QVERIFY(bericht.fehler);
+    QCOMPARE(SchZahl(), 0);
 }
 
 void TestModell::freiImBlock()
@@ -279,15 +329,15 @@ void TestModell::schInKur()
     if (status >= 0)
         ku(k(kurs), 2) = status;
     Invarianten inv;
-    const Abzug vorher = Abzug::jetzt();
+    const Modell vorher = modell();
     bool placed = false;
-    SchInKur(s(schueler), k(kurs), placed);
+    SchInKur(s(schueler), k(kurs), placed, globalsModule::ConfirmEintrag);
     QCOMPARE(placed, gesetzt);
     PRUEFE_MODELL(inv);
     if (gesetzt)
         QVERIFY(wo(s(schueler)).contains(kurs));
     else
-        QVERIFY(Abzug::jetzt() == vorher);
+        QVERIFY(modell() == vorher);
     // Only a frozen course asks (here unanswered: "Abbruch").
     QCOMPARE(env.dialogs.shown.size(), status >= 2 ? 1 : 0);
 }
@@ -302,14 +352,14 @@ void TestModell::schInKurEingefroren()
     bool placed = false;
 
     env.dialogs.answers << QStringLiteral("Abbruch");
-    SchInKur(anna, eng2, placed);
+    SchInKur(anna, eng2, placed, globalsModule::ConfirmEintrag);
     QVERIFY(!placed);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Soll der Schüler wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.last().buttons, QStringList({"Eintragen", "Abbruch"}));
 
     // Waiting only in the pool: the pool row is used.
     env.dialogs.answers << QStringLiteral("Eintragen");
-    SchInKur(anna, eng2, placed);
+    SchInKur(anna, eng2, placed, globalsModule::ConfirmEintrag);
     QVERIFY(placed);
     QCOMPARE(ku(eng0, 5), 1);
     QCOMPARE(ku(eng2, 4), 2);
@@ -324,7 +374,7 @@ void TestModell::schInKurEingefroren()
     PRUEFE_MODELL(inv);
     placed = false;
     env.dialogs.answers << QStringLiteral("Eintragen");
-    SchInKur(anna, eng2, placed);
+    SchInKur(anna, eng2, placed, globalsModule::ConfirmEintrag);
     QVERIFY(placed);
     QCOMPARE(ku(eng2, 5), 0);
     PRUEFE_MODELL(inv);
@@ -344,13 +394,13 @@ void TestModell::schAusKur()
     QVERIFY(SchPasstInBlock(cem, 1));
     PRUEFE_MODELL(inv);
     // Taking out a student who is not in the course changes nothing.
-    const Abzug vorher = Abzug::jetzt();
+    const Modell vorher = modell();
     SchAusKur(cem, deu3);
     SchAusKur(s("Anna"), k("Deu1"));
-    QVERIFY(Abzug::jetzt() == vorher);
+    QVERIFY(modell() == vorher);
     // Putting a student back does not set the course mark again.
     bool placed = false;
-    SchInKur(cem, deu3, placed);
+    SchInKur(cem, deu3, placed, globalsModule::ConfirmEintrag);
     QVERIFY(placed);
     QVERIFY(!Blo(14, deu3, 0));
     PRUEFE_MODELL(inv);
@@ -362,24 +412,24 @@ void TestModell::schWechsel()
     kleinerJahrgang();
     Invarianten inv;
     const int cem = s("Cem"), ben = s("Ben");
-    QVERIFY(!globalsModule::wechsel);
+    QVERIFY(!globalsModule::wechsel());
     // From a parallel course: the emptied source loses its course mark.
     SchWechsel(cem, k("Deu2"), k("Deu3"));
     QCOMPARE(wo(cem), QStringList({"(Eng0)", "Deu2", "Mat1"}));
     QVERIFY(!Blo(14, k("Deu3"), 0));
-    QVERIFY(globalsModule::wechsel);
+    QVERIFY(globalsModule::wechsel());
     PRUEFE_MODELL(inv);
     // Back into the emptied course: SchWechsel sets the course mark again.
     SchWechsel(cem, k("Deu3"), k("Deu2"));
     QVERIFY(Blo(14, k("Deu3"), 0));
     PRUEFE_MODELL(inv);
     // From the waiting row: the pool count falls.
-    globalsModule::wechsel = false;
+    globalsModule::wechsel() = false;
     SchWechsel(ben, k("Deu2"), 0);
     QCOMPARE(ku(k("Deu0"), 5), 0);
     QCOMPARE(ku(k("Deu2"), 4), 4);
     QCOMPARE(wo(ben), QStringList({"Deu2", "Eng2", "Mat2"}));
-    QVERIFY(globalsModule::wechsel);
+    QVERIFY(globalsModule::wechsel());
     PRUEFE_MODELL(inv);
     QCOMPARE(env.dialogs.texts().size(), 1); // only the load's notice
 }
@@ -390,17 +440,51 @@ void TestModell::schWechselVerweigert()
     kleinerJahrgang();
     env.dialogs.clear();
     Invarianten inv;
-    const Abzug vorher = Abzug::jetzt();
+    const Modell vorher = modell();
     // Into a frozen course from the waiting row: nothing, silently.
-    SchWechsel(s("Anna"), k("Eng2"), 0);
-    QVERIFY(env.dialogs.shown.isEmpty());
-    // Emil waits in Eng3, not in the pool of Eng1.
-    SchWechsel(s("Emil"), k("Eng1"), 0);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Emil, falscher Kurs:Eng0-Eng1"});
+    Ergebnis e = SchWechsel(s("Anna"), k("Eng2"), 0);
+    QVERIFY(!e.erfolg && e.meldung.isEmpty());
+    // Emil waits in Eng3, not in the pool of Eng1: the message is handed
+    // back for the window to show.
+    e = SchWechsel(s("Emil"), k("Eng1"), 0);
+    QVERIFY(!e.erfolg);
+    QCOMPARE(e.meldung, QStringLiteral("Emil, falscher Kurs:Eng0-Eng1"));
     // A source that does not hold the student, a target that already does.
-    SchWechsel(s("Anna"), k("Deu1"), k("Deu3"));
-    SchWechsel(s("Anna"), k("Deu2"), k("Deu1"));
-    QVERIFY(Abzug::jetzt() == vorher);
+    QVERIFY(!SchWechsel(s("Anna"), k("Deu1"), k("Deu3")).erfolg);
+    QVERIFY(!SchWechsel(s("Anna"), k("Deu2"), k("Deu1")).erfolg);
+    QVERIFY(modell() == vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    PRUEFE_MODELL(inv);
+}
+
+// The automatic setting tries on a copy or returns to a saved state.
+void TestModell::kopieUndZurueck()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    Invarianten inv;
+    const Modell gesichert = modell();
+    QCOMPARE(gesichert.jahrgang(), QStringLiteral("11"));
+    QCOMPARE(gesichert.art(), 3);
+    QCOMPARE(gesichert.BlockZahl, 6); // set before the load, kept by it
+
+    Modell versuch = modell();
+    QVERIFY(versuch.SchWechsel(s("Ben"), k("Deu2"), 0).erfolg);
+    QVERIFY(versuch.Blo(4, k("Deu2"), s("Ben")));
+    QVERIFY(modell() == gesichert);
+    QVERIFY(versuch != gesichert);
+
+    SchWechsel(s("Cem"), k("Deu2"), k("Deu3"));
+    AusgleichAlle();
+    QVERIFY(modell() != gesichert);
+    modell() = gesichert;
+    QVERIFY(modell() == gesichert);
+    QCOMPARE(wo(s("Cem")), QStringList({"(Eng0)", "Deu3", "Mat1"}));
+    PRUEFE_MODELL(inv);
+
+    modell() = versuch;
+    QCOMPARE(wo(s("Ben")), QStringList({"Deu2", "Eng2", "Mat2"}));
+    QCOMPARE(SchuelerZeile(SchNam(s("Ben"), 0).toLongLong()), s("Ben"));
     PRUEFE_MODELL(inv);
 }
 

@@ -4,6 +4,8 @@
 using namespace BlockTest;
 
 namespace {
+const QString KeinWechsel = QStringLiteral(" (kein Wechsel möglich !!)");
+
 std::vector<int> liste(int ub, int fuellung = 0) { return std::vector<int>(std::size_t(ub) + 1, fuellung); }
 std::vector<int> bloecke(std::initializer_list<int> b)
 {
@@ -21,12 +23,42 @@ QList<int> teil(const std::vector<int> &l, int von, int bis)
         out << l[std::size_t(i)];
     return out;
 }
+
+// The chain search for student st into course t (from course f, 0 = from
+// the waiting row), first in test mode: the model untouched, the student
+// argument 0 on success, Folge as given (unless empty); then in perform
+// mode: the student where danach says, the change flag set on success,
+// nothing shown.
+void pruefeKette(TestEnv &env, const Invarianten &inv, int st, int t, int f, bool erfolg, const QStringList &danach,
+                 const QString &folge)
+{
+    const Modell vorher = modell();
+    int arg = st;
+    bool perform = false;
+    SchWechselPruefExtrem(arg, t, f, perform);
+    QCOMPARE(perform, erfolg);
+    QCOMPARE(arg, erfolg ? 0 : st);
+    QVERIFY(modell() == vorher);
+    if (!folge.isEmpty())
+        QCOMPARE(Folge(), folge);
+
+    arg = st;
+    perform = true;
+    SchWechselPruefExtrem(arg, t, f, perform);
+    QCOMPARE(perform, erfolg);
+    QCOMPARE(arg, st);
+    QCOMPARE(wo(st), danach);
+    QCOMPARE(globalsModule::wechsel(), erfolg);
+    if (!erfolg)
+        QVERIFY(modell() == vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    PRUEFE_MODELL(inv);
+}
 } // namespace
 
 class TestSuche : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BlockungsMethoden::reset(); }
     void kurseEinesFachs();
     void schuelerUmwahl_data();
     void schuelerUmwahl();
@@ -39,6 +71,9 @@ private slots:
 
     void kette_data();
     void kette();
+    void ketteGebaut_data();
+    void ketteGebaut();
+    void verweigerterZugMeldet();
     void blockFreimachen();
     void gleicherBlockGeschuetzt();
 };
@@ -211,26 +246,29 @@ void TestSuche::kette_data()
     QTest::addColumn<QString>("folge");
 
     QTest::newRow("free: direct move") << "Ben" << "Deu2" << "" << true << QStringList {"Deu2", "Eng2", "Mat2"}
-                                       << "Ben: - > Deu2";
+                                       << "Deu2(3)";
     QTest::newRow("one move") << "Anna" << "Eng1" << "" << true << QStringList {"Deu2", "Eng1", "Mat2"}
-                              << "Anna: Mat1 > Mat2, - > Eng1";
+                              << "Eng1(2) > Mat1(3) > Mat2(2)";
     // Cem is busy in 3 (Mat1); Mat2 lies in 14 where Cem sits in Deu3,
     // which can go to Deu2 in block 4.
     QTest::newRow("two moves") << "Cem" << "Eng1" << "" << true << QStringList {"Deu2", "Eng1", "Mat2"}
-                               << "Cem: Deu3 > Deu2, Mat1 > Mat2, - > Eng1";
+                               << "Eng1(2) > Mat1(3) > Mat2(2) > Deu3(1) > Deu2(3)";
     // Ben sits in Mat2 (1a) and Eng2 (1b): moving Mat2 away still leaves
     // block 1 taken through its other half.
     QTest::newRow("refused: the other half block stays taken") << "Ben" << "Deu1" << "" << false
-                                                               << QStringList {"(Deu0)", "Eng2", "Mat2"} << "";
+                                                               << QStringList {"(Deu0)", "Eng2", "Mat2"}
+                                                               << "Deu1(1) > Mat2(2)" + KeinWechsel;
     // Eng3 lies in no block: nobody is moved into it.
     QTest::newRow("refused: candidate not placed") << "Dora" << "Mat1" << "" << false
-                                                   << QStringList {"(Mat0)", "Deu1", "Eng1"} << "";
+                                                   << QStringList {"(Mat0)", "Deu1", "Eng1"}
+                                                   << "Mat1(3) > Eng1(2)" + KeinWechsel;
     // Emil waits in Eng3, not in the pool: the last move would be refused,
     // so the chain must not start.
     QTest::newRow("refused: last move impossible") << "Emil" << "Eng1" << "" << false
-                                                   << QStringList {"(Eng3)", "Deu2", "Mat1"} << "";
+                                                   << QStringList {"(Eng3)", "Deu2", "Mat1"}
+                                                   << "Eng1(2) > Mat1(3)" + KeinWechsel;
     QTest::newRow("protected: no chain") << "Fritz" << "Deu1" << "Deu2" << false << QStringList {"Deu2", "Eng1", "Mat2"}
-                                         << "";
+                                         << "Deu2(3) > Deu1(1) > Mat2(2)" + KeinWechsel;
 }
 
 void TestSuche::kette()
@@ -247,26 +285,109 @@ void TestSuche::kette()
     Invarianten inv;
     const int st = s(schueler), t = k(ziel), f = quelle.isEmpty() ? 0 : k(quelle);
 
-    const Abzug vorher = Abzug::jetzt();
-    int arg = st;
-    bool perform = false;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, erfolg ? 0 : st);
-    QVERIFY(Abzug::jetzt() == vorher);
-    QCOMPARE(Folge, folge);
+    pruefeKette(env, inv, st, t, f, erfolg, danach, folge);
+}
 
-    arg = st;
-    perform = true;
-    SchWechselPruefExtrem(arg, t, f, perform);
-    QCOMPARE(perform, erfolg);
-    QCOMPARE(arg, st);
-    QCOMPARE(wo(st), danach);
-    QCOMPARE(globalsModule::wechsel, erfolg);
-    if (!erfolg)
-        QVERIFY(Abzug::jetzt() == vorher);
+// Chains on small year groups of their own: one student ("X") with the
+// given memberships; a subject with a waiting membership ("Eng0") is joined
+// from the waiting row. The depth bound, the source block and the blocks
+// that overlap (double block 1 = halves 14 and 15, 2 = 16 and 17).
+void TestSuche::ketteGebaut_data()
+{
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QStringList>("mitglied");
+    QTest::addColumn<bool>("geschuetzt");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("quelle"); // "" = from the waiting row
+    QTest::addColumn<bool>("erfolg");
+    QTest::addColumn<QStringList>("danach");
+    QTest::addColumn<QString>("folge"); // "" = not compared
+
+    // Each subject's second course lies in the block of the next subject's
+    // first one, so every level is busy until Phy2 in block 10.
+    const QStringList treppe = {"Eng0", "Eng1@5", "Eng2", "Deu0", "Deu1@5", "Deu2@6", "Mat0", "Mat1@6", "Mat2@7",
+                                "Bio0", "Bio1@7", "Bio2@8", "Che0", "Che1@8",  "Che2@9", "Phy0", "Phy1@9", "Phy2@10",
+                                "Fra0", "Fra1@10", "Fra2@11"};
+    QTest::newRow("five levels") << treppe << QStringList {"Eng0", "Deu1", "Mat1", "Bio1", "Che1", "Phy1"} << false
+                                 << "Eng1" << "" << true
+                                 << QStringList {"Bio2", "Che2", "Deu2", "Eng1", "Mat2", "Phy2"}
+                                 << "Eng1(0) > Deu1(1) > Deu2(0) > Mat1(1) > Mat2(0) > Bio1(1) > Bio2(0) > Che1(1) > "
+                                    "Che2(0) > Phy1(1) > Phy2(0)";
+    QTest::newRow("six levels: refused") << treppe << QStringList {"Eng0", "Deu1", "Mat1", "Bio1", "Che1", "Phy1", "Fra1"}
+                                         << false << "Eng1" << "" << false
+                                         << QStringList {"(Eng0)", "Bio1", "Che1", "Deu1", "Fra1", "Mat1", "Phy1"}
+                                         << "Eng1(0) > Deu1(1)" + KeinWechsel;
+
+    // Deu2 lies in the block X leaves with the last move.
+    const QStringList quellblock = {"Eng0", "Eng1@5", "Eng2@11", "Deu0", "Deu1@5", "Deu2@11"};
+    QTest::newRow("candidate in the source block") << quellblock << QStringList {"Eng2", "Deu1"} << false << "Eng1"
+                                                   << "Eng2" << true << QStringList {"Deu2", "Eng1"}
+                                                   << "Eng2(1) > Eng1(0) > Deu1(1) > Deu2(0)";
+    QTest::newRow("protected: only through the source block") << quellblock << QStringList {"Eng2", "Deu1"} << true
+                                                              << "Eng1" << "Eng2" << true
+                                                              << QStringList {"Deu2", "Eng1"} << "";
+
+    QTest::newRow("from half block 1a into double block 1")
+        << QStringList {"Deu0", "Deu1@14", "Deu2@1h4"} << QStringList {"Deu1"} << false << "Deu2" << "Deu1" << true
+        << QStringList {"Deu2"} << "Deu1(1) > Deu2(0)";
+    QTest::newRow("from 1a into 1 while 1b stays taken")
+        << QStringList {"Deu0", "Deu1@14", "Deu2@1h4", "Mat0", "Mat1@15", "Mat2@15"} << QStringList {"Deu1", "Mat1"}
+        << false << "Deu2" << "Deu1" << false << QStringList {"Deu1", "Mat1"} << "";
+    // Mat1 goes from double block 2 into double block 1, whose half 1a the
+    // student leaves with the last move.
+    QTest::newRow("a course into the double block of the source's half")
+        << QStringList {"Eng0", "Eng1@14", "Eng2@2h4", "Mat0", "Mat1@2h4", "Mat2@1h4"} << QStringList {"Eng1", "Mat1"}
+        << false << "Eng2" << "Eng1" << true << QStringList {"Eng2", "Mat2"} << "";
+    // Mat1 in double block 2 keeps the student busy in 2a; its parallel
+    // course in 2b is free once Mat1 is left.
+    QTest::newRow("a course from a double block into its other half")
+        << QStringList {"Eng0", "Eng1@16", "Eng2", "Mat0", "Mat1@2h4", "Mat2@17"} << QStringList {"Eng0", "Mat1"} << false
+        << "Eng1" << "" << true << QStringList {"Eng1", "Mat2"} << "";
+}
+
+void TestSuche::ketteGebaut()
+{
+    QFETCH(QStringList, kurse);
+    QFETCH(QStringList, mitglied);
+    QFETCH(bool, geschuetzt);
+    QFETCH(QString, ziel);
+    QFETCH(QString, quelle);
+    QFETCH(bool, erfolg);
+    QFETCH(QStringList, danach);
+    QFETCH(QString, folge);
+    TestEnv env;
+    Aufbau a;
+    for (const QString &c : kurse)
+        a.kurs(c);
+    a.schueler(QStringLiteral("X"), mitglied);
+    a.lade(13, 4);
+    env.dialogs.clear();
+    Invarianten inv;
+    const int st = s("X"), t = k(ziel), f = quelle.isEmpty() ? 0 : k(quelle);
+    // Protected after the invariants were taken: this chain may move him.
+    if (geschuetzt)
+        SchNam(st, 4) = QStringLiteral("2");
+
+    pruefeKette(env, inv, st, t, f, erfolg, danach, folge);
+}
+
+// A move that the fit test allows but the waiting row refuses: perform mode
+// hands the message back instead of showing it.
+void TestSuche::verweigerterZugMeldet()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    env.dialogs.clear();
+    ku(k("Eng2"), 2) = 0; // Emil is free in 1b but waits in Eng3, not in the pool
+    const Modell vorher = modell();
+    int arg = s("Emil");
+    bool perform = true;
+    const Ergebnis e = SchWechselPruefExtrem(arg, k("Eng2"), 0, perform);
+    QVERIFY(!perform);
+    QCOMPARE(e.meldung, QStringLiteral("Emil, falscher Kurs:Eng0-Eng2"));
+    QCOMPARE(Folge(), "Eng2(1)" + KeinWechsel);
+    QVERIFY(modell() == vorher);
     QVERIFY(env.dialogs.shown.isEmpty());
-    PRUEFE_MODELL(inv);
 }
 
 void TestSuche::blockFreimachen()
@@ -274,7 +395,7 @@ void TestSuche::blockFreimachen()
     TestEnv env;
     kleinerJahrgang();
     Invarianten inv;
-    const Abzug vorher = Abzug::jetzt();
+    const Modell vorher = modell();
     // Anna can be freed in block 3 by moving Mat1 to Mat2.
     int arg = s("Anna");
     bool perform = false;
@@ -292,7 +413,7 @@ void TestSuche::blockFreimachen()
     perform = true;
     SchWechselPruefExtrem(arg, -3, 0, perform);
     QVERIFY(perform);
-    QVERIFY(Abzug::jetzt() == vorher);
+    QVERIFY(modell() == vorher);
     PRUEFE_MODELL(inv);
 }
 

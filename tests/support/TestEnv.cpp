@@ -3,6 +3,7 @@
 #include "app/DatabaseStage.h"
 #include "app/Menus.h"
 #include "app/Schema.h"
+#include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
@@ -114,8 +115,7 @@ void TestEnv::resetModules()
     Menus::clear();
     Drucken::reset();
     Db::testing::failNextRollback(false);
-    // The blocking model's reset belongs here as well (its tests still call
-    // BlockungsMethoden::reset() in init() themselves).
+    BlockungsMethoden::reset();
     for (const auto &reset : addedResets())
         reset();
 }

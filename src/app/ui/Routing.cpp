@@ -227,7 +227,7 @@ void toFront(QWidget *w)
     FrontWindow::noteActivated(w);
 }
 
-void setBlockZahl(int n) { BlockungsMethoden::BlockZahl = n; }
+void setBlockZahl(int n) { BlockungsMethoden::BlockZahl() = n; }
 
 QWidget *bringUp(const Route &route)
 {

@@ -43,13 +43,6 @@ std::array<int, AreaBound + 1> FaecherAnz {};
 QStringList klassen;
 int Klassenanzahl = 0;
 
-Array2<int> ku(1, 9);
-Array2<QString> KuNam(1, 2);
-Array2<QString> SchNam(1, 4);
-int KursZahl = 0;
-int SchZahl = 0;
-bool stund4 = true;
-bool wechsel = false;
 bool pruefEnde = false;
 
 bool gPrintOkay = false;
@@ -102,13 +95,6 @@ void reset()
     klassen.clear();
     Klassenanzahl = 0;
 
-    ku.resize(1, 9);
-    KuNam.resize(1, 2);
-    SchNam.resize(1, 4);
-    KursZahl = 0;
-    SchZahl = 0;
-    stund4 = true;
-    wechsel = false;
     pruefEnde = false;
 
     gPrintOkay = false;

@@ -72,14 +72,8 @@ extern std::array<int, AreaBound + 1> FaecherAnz;
 extern QStringList klassen;
 extern int Klassenanzahl;
 
-// Blocking model
-extern Array2<int> ku;          // (KursZahl, 9)
-extern Array2<QString> KuNam;   // (KursZahl, 2)
-extern Array2<QString> SchNam;  // (SchZahl, 4)
-extern int KursZahl;
-extern int SchZahl;
-extern bool stund4;
-extern bool wechsel;
+// The blocking model (ku, KuNam, SchNam, KursZahl, SchZahl, stund4,
+// wechsel) is reached through blocking/BlockungsMethoden.h.
 extern bool pruefEnde;
 
 // Printing, start and exit

@@ -182,8 +182,8 @@ void TestReadErrors::mainReadPaths()
         [] {
             Jhrg = QStringLiteral("8");
             BlockungsMethoden::reset();
-            BlockungsMethoden::leseKurse(1);
-            return SchZahl == 0;
+            BlockungsMethoden::zeigeBericht(BlockungsMethoden::leseKurse(1));
+            return SchZahl() == 0;
         },
     };
     QVERIFY(paths[path]());

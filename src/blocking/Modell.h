@@ -1,0 +1,295 @@
+#pragma once
+// The blocking model of one area of one year group: its courses, its
+// students, which student sits in which course, which course lies in which
+// block, and the block counts. The blocking window loads it, every
+// placement and move changes only the model, and the window's save writes it
+// back.
+//
+// A plain value: copy it to try something out, assign the copy back to
+// return to the saved state, compare two models with ==. Its operations
+// change memory only and never open a dialog: they return what the window
+// has to show (Ergebnis, Ladebericht), and a question the user must answer
+// comes in as a callback (Frage) that the window supplies.
+//
+// Rows are numbered as the program's tables are: course rows 1..KursZahl(),
+// student rows 1..SchZahl(), row 0 never a course or student. Every access
+// is bounds-checked and throws std::out_of_range outside the model.
+#include "blocking/Bloecke.h"
+#include "common/db/Array2.h"
+#include "common/db/Db.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace BlockungsMethoden {
+
+// Occupancy Blo(b, k, s) over block planes 0..MaxBlock, course rows and
+// student rows. Blo(0, r, s): student s waits in row r. Blo(b, k, s), b >= 1:
+// s sits in course k in block b (a course in a double block also marks its
+// halves). Blo(b, k, 0): course k lies in block b. Blo(b, 0, 0): block b is
+// in use. Every change goes through set(), which keeps a count per (block,
+// student) of the course rows k >= 1 that mark the student, so the free-in-
+// block test is O(1).
+class BloTabelle {
+public:
+    BloTabelle() { resize(MaxBlock, 1, 1); }
+
+    // New bounds (inclusive); every mark false, every count 0.
+    void resize(int ubBlock, int ubKurs, int ubSch);
+    int ub1() const { return m_ub1; }
+    int ub2() const { return m_ub2; }
+    int ub3() const { return m_ub3; }
+
+    bool operator()(int b, int k, int s) const { return m_marks[index(b, k, s)] != 0; }
+    // The marks of student s in plane b, one per course row 0..ub2(), for
+    // scans over all courses: marke(b, s, k) without a check per row.
+    struct Spalte {
+        const unsigned char *p;
+        std::size_t schritt;
+        bool operator[](int k) const { return p[std::size_t(k) * schritt] != 0; }
+    };
+    Spalte spalte(int b, int s) const
+    {
+        return {m_marks.data() + index(b, 0, s), std::size_t(m_ub3 + 1)};
+    }
+    void set(int b, int k, int s, bool value);
+
+    // Number of course rows k >= 1 with Blo(b, k, s) set.
+    int belegt(int b, int s) const
+    {
+        check(b, 0, s);
+        return m_count[std::size_t(b) * std::size_t(m_ub3 + 1) + std::size_t(s)];
+    }
+
+    bool operator==(const BloTabelle &o) const
+    {
+        return m_ub1 == o.m_ub1 && m_ub2 == o.m_ub2 && m_ub3 == o.m_ub3 && m_marks == o.m_marks;
+    }
+    bool operator!=(const BloTabelle &o) const { return !(*this == o); }
+
+private:
+    std::size_t index(int b, int k, int s) const
+    {
+        check(b, k, s);
+        return (std::size_t(b) * std::size_t(m_ub2 + 1) + std::size_t(k)) * std::size_t(m_ub3 + 1) + std::size_t(s);
+    }
+    void check(int b, int k, int s) const;
+
+    int m_ub1 = 0, m_ub2 = 0, m_ub3 = 0;
+    std::vector<unsigned char> m_marks;
+    std::vector<int> m_count; // (block, student)
+};
+
+// One course row; the columns of the course table ku(k, 0..8) by name.
+struct Kurs {
+    qint64 nummer = 0;    // 0: KursNummer of the Kurse row
+    qint64 block = 0;     // 1: 0 not placed, 1..21; always 0 for a base course
+    qint64 status = 0;    // 2: 0 normal, 1 single course of its group, 2 frozen or locked;
+                          //    another stored value stays and counts as "not 0"
+    qint64 pool = 0;      // 3: row of the group's base course (its pool row)
+    qint64 platziert = 0; // 4: students sitting in the course in its block
+    qint64 wartend = 0;   // 5: students waiting in this row (Blo(0, row, s))
+    qint64 parallel = 0;  // 6: numbered courses of the group
+    qint64 stunden = 0;   // 7: weekly hours; above 2 is a 4-hour course
+    qint64 erhoeht = 0;   // 8: 1 on every row of a raised-level ("eA") group
+    QString label;        // KuNam 0: subject code and course number, "Deu2"; "Deu0" the base
+                          //          course, "DEU1" a raised-level course
+    QString lehrer;       // KuNam 1: teacher code of a numbered course
+
+    // Column c (0..8) of the course table.
+    qint64 &spalte(int c);
+    qint64 spalte(int c) const { return const_cast<Kurs *>(this)->spalte(c); }
+    bool operator==(const Kurs &o) const;
+};
+
+// One student row; the columns of the student table SchNam(s, 0..4).
+struct Schueler {
+    QString nummer;  // 0: SchNummer as decimal text
+    QString name;    // 1
+    QString vorname; // 2
+    QString klasse;  // 3
+    QString schutz;  // 4: "2" = protected against course exchange
+
+    QString &spalte(int c);
+    bool operator==(const Schueler &o) const;
+};
+
+// What an operation did, and the message the window shows about it (empty
+// when there is nothing to show).
+struct Ergebnis {
+    bool erfolg = false;
+    QString meldung;
+};
+
+// A yes/no question that an operation needs answered, such as
+// globalsModule::ConfirmEintrag; the argument is the object of the question
+// ("der Schüler"). An empty function answers "Abbruch".
+using Frage = std::function<bool(const QString &objekt)>;
+
+// What a load has to tell the user, in order: a failed read (the model is
+// then empty) or the notices of the load, each one message box.
+struct Ladebericht {
+    std::optional<Db::Error> fehler;
+    QStringList meldungen;
+};
+
+class Modell {
+public:
+    // Empty, as before any load.
+    Modell();
+
+    // ---- Loading ----
+    // Replaces the courses, students and occupancy by area art of year group
+    // jahrgang from the database, walking the area's subject list faecher.
+    // The block counts stay as they are. Reads only.
+    Ladebericht leseKurse(const QString &jahrgang, int art, const QStringList &faecher);
+    const QString &jahrgang() const { return m_jahrgang; }
+    int art() const { return m_art; }
+
+    // ---- Contents ----
+    int KursZahl() const { return m_kursZahl; }
+    int SchZahl() const { return m_schZahl; }
+    // Course rows 0 .. kursUb() (every Kurse row of the area plus one, so
+    // subjects that were not loaded leave spare rows above KursZahl()).
+    Kurs &kurs(int k) { return m_kurse.at(std::size_t(k)); }
+    const Kurs &kurs(int k) const { return m_kurse.at(std::size_t(k)); }
+    int kursUb() const { return int(m_kurse.size()) - 1; }
+    // Student rows 0 .. schuelerUb() = SchZahl() + 1.
+    Schueler &schueler(int s) { return m_schueler.at(std::size_t(s)); }
+    const Schueler &schueler(int s) const { return m_schueler.at(std::size_t(s)); }
+    int schuelerUb() const { return int(m_schueler.size()) - 1; }
+    bool Blo(int b, int k, int s) const { return m_blo(b, k, s); }
+    const BloTabelle &belegung() const { return m_blo; }
+    // Row of the student with this SchNummer (the first loaded), 0 if none.
+    int SchuelerZeile(qint64 schNummer) const { return m_index.value(schNummer, 0); }
+    bool geschuetzt(int s) const { return m_schueler.at(std::size_t(s)).schutz == QLatin1String("2"); }
+    // A loaded course has more than 2 weekly hours.
+    bool stund4() const { return m_stund4; }
+    // Description of the last exchange-chain search.
+    const QString &Folge() const { return m_folge; }
+
+    // Set by the window; the load keeps them.
+    int BlockZahl = 0;  // whole blocks in use, at most 13
+    int BlockZahl4 = 0; // double blocks in use, at most 4
+    // Set by every completed SchWechsel; the course lists clear it when they
+    // open and redraw the blocking window when they close with it set.
+    bool wechsel = false;
+
+    // ---- Student placement ----
+    // False for a protected student; else whether no course marks s in b
+    // (for a double block, nor in either half).
+    bool SchPasstInBlock(int s, int b) const
+    {
+        if (geschuetzt(s) || b < 0 || b > MaxBlock)
+            return false;
+        for (int e : ebenen(b))
+            if (m_blo.belegt(e, s) != 0)
+                return false;
+        return true;
+    }
+    // Unchecked: student s leaves waiting row r for course k in block b.
+    void SchInKurSetz(int b, int k, int s, int r);
+    // Puts a waiting student into course k when free in its block; a frozen
+    // course asks frage("der Schüler") first.
+    void SchInKur(int s, int k, bool &placed, const Frage &frage);
+    void SchAusKur(int s, int k);
+    // Moves student s into placed course t, from course f or (f = 0) from
+    // the waiting row; a student not waiting there is refused with the
+    // message "<name>, falscher Kurs:<row>-<target>".
+    Ergebnis SchWechsel(int s, int t, int f);
+
+    // ---- Balancing ----
+    // list: rows 1..n = placed parallel courses; columns 0 deviation, 1
+    // course row, 2 size when filled, 3 unused. A frozen target asks frage
+    // before a student moves; a refusal holds for the rest of the call.
+    void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage);
+    void AusgleichAlle();
+
+    // ---- Searches of a subject (read only) ----
+    // Result lists are owned and sized by the caller; nothing is written
+    // beyond their last element.
+    void SucheAlleKurseFach(const QString &code, std::vector<int> &list, int &count) const;
+    void SucheGeblKurseFach(const QString &code, std::vector<int> &list, int &count) const;
+    void SucheSchuelerUmwahl(const QString &code, std::vector<int> &list, std::vector<int> &courses) const;
+    // excluded: element 0 = number of blocks listed, 1.. the block numbers.
+    void SucheWechselkurseZuFach(const QString &code, const std::vector<int> &excluded, std::vector<int> &list,
+                                 int &count) const;
+    void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list,
+                          int &count) const;
+
+    // ---- Exchange-chain search ----
+    // target > 0: course row the student is to join; target < 0: minus the
+    // block in which the student is to be freed. source: the parallel course
+    // the student leaves, 0 when the student waits. perform in: carry out
+    // (true) or test only; out: whether a way was found. In test mode a
+    // found way sets student to 0 and the model stays untouched. Folge()
+    // describes the chain. The result carries the message of a refused move.
+    Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);
+
+    bool operator==(const Modell &o) const;
+    bool operator!=(const Modell &o) const { return !(*this == o); }
+
+    // A base course: the fourth character of its label (the first digit of
+    // the course number) is "0".
+    static bool istBasis(const QString &label) { return label.size() > 3 && label.at(3) == QLatin1Char('0'); }
+    // Subjects are the first three characters of a label, compared byte for
+    // byte, so a raised-level group ("DEU") is a subject of its own.
+    static bool gleichesFach(const QString &label, QStringView code)
+    {
+        // Written out: the searches ask this for every course row.
+        const qsizetype n = std::min<qsizetype>(3, label.size());
+        if (n != std::min<qsizetype>(3, code.size()))
+            return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (label.at(i) != code.at(i))
+                return false;
+        return true;
+    }
+
+private:
+    struct Ladung;
+    class Kettensuche;
+    friend class Kettensuche;
+
+    void leeren(int kursZeilen, int schZahl);
+    void leseEintrag(Ladung &l, const QString &code, const QString &kind, int &row);
+    // Sets or clears s's mark in course k of block b and, for a double block,
+    // in its halves.
+    void markiere(int b, int k, int s, bool value);
+    // Free in block b once s has left course k (protection not looked at).
+    bool freiOhne(int s, int b, int k) const;
+    void einsetzen(int s, int k, bool &placed);
+    int warteZeile(int t) const;
+    bool zugMoeglich(int s, int t, int f) const;
+    // Is s free in block b once he has left the courses weg[0..n-1]? A
+    // protected student only where he leaves his course's own block.
+    bool freiNach(int s, int b, const int *weg, int n, int quellBlock) const;
+    struct Zug {
+        int nach; // course to join
+        int von;  // course to leave, 0 = the waiting row
+    };
+    bool kettePasst(int s, const Zug *zuege, int anzahl, int freiBlock) const;
+    // Folge: the courses kurse[0..n-1] as "Deu1(12)" (label and size)
+    // joined by " > ", ending in " (kein Wechsel möglich !!)" when no way
+    // was found.
+    void beschreibeFolge(const int *kurse, int n, bool gefunden);
+
+    QString m_jahrgang;
+    int m_art = 0;
+    std::vector<Kurs> m_kurse;
+    std::vector<Schueler> m_schueler;
+    int m_kursZahl = 0;
+    int m_schZahl = 0;
+    BloTabelle m_blo;
+    QHash<qint64, int> m_index; // SchNummer -> first student row
+    bool m_stund4 = true;
+    QString m_folge;
+};
+
+} // namespace BlockungsMethoden

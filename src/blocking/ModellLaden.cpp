@@ -1,0 +1,224 @@
+// Loading the blocking model of one area from the database.
+#include "blocking/Modell.h"
+
+#include "common/db/Db.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace BlockungsMethoden {
+
+namespace {
+
+struct KursZeile {
+    QString kursNr;
+    qint64 kursNummer = 0;
+    qint64 stunden = 0;
+    QString fach;
+    QString lehrer;
+    qint64 block = 0;
+    qint64 status = 0;
+    QString kursArt;
+};
+
+struct Mitglied {
+    qint64 schNummer;
+    qint64 status;
+};
+
+qint64 zahl(const QVariant &v) { return v.isNull() ? 0 : zahlwert(v.toString()); }
+
+QStringList artenDesBereichs(int art)
+{
+    switch (art) {
+    case 1: return {QStringLiteral("WP12")};
+    case 2: return {QStringLiteral("WP34")};
+    case 3: return {QStringLiteral("K"), QStringLiteral("eA")};
+    case 6: return {QStringLiteral("K")};
+    case 7: return {QStringLiteral("S")};
+    default: return {};
+    }
+}
+
+} // namespace
+
+// What one load has read from the database and noticed on the way.
+struct Modell::Ladung {
+    std::vector<KursZeile> kurse;                    // the area's Kurse rows, stored order
+    QHash<qint64, std::vector<Mitglied>> mitglieder; // KursNummer -> SchKurse rows, stored order
+    QSet<QString> geladen;                           // code + kind already loaded
+    bool geschuetzt = false;
+    QStringList hinweise;
+};
+
+Ladebericht Modell::leseKurse(const QString &jahrgang, int art, const QStringList &faecher)
+{
+    Ladebericht bericht;
+    m_jahrgang = jahrgang;
+    m_art = art;
+    m_stund4 = false;
+    m_folge.clear();
+    Ladung ladung;
+
+    struct Sch {
+        QString nr, name, vorname, klasse;
+        qint64 wert;
+    };
+    std::vector<Sch> schueler;
+    try {
+        QSqlQuery q = Db::exec(
+            QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
+        while (Db::next(q))
+            schueler.push_back({QString::number(zahl(q.value(0))), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString(), zahl(q.value(0))});
+
+        QSqlQuery kq = Db::exec(QStringLiteral("SELECT KursNr, KursNummer, KursStunden, FachKuerzel, LehrerKuerzel, "
+                                               "Blocknummer, KursStatus, KursArt FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
+                                {jahrgang, art});
+        while (Db::next(kq)) {
+            KursZeile z;
+            z.kursNr = kq.value(0).toString();
+            z.kursNummer = zahl(kq.value(1));
+            z.stunden = zahl(kq.value(2));
+            z.fach = kq.value(3).toString();
+            z.lehrer = kq.value(4).toString();
+            z.block = zahl(kq.value(5));
+            z.status = zahl(kq.value(6));
+            z.kursArt = kq.value(7).toString();
+            ladung.kurse.push_back(std::move(z));
+        }
+
+        QSqlQuery mq = Db::exec(
+            QStringLiteral("SELECT KursNummer, SchNummer, Status FROM SchKurse WHERE Jahrgang = ? AND Art = ?"),
+            {jahrgang, art});
+        while (Db::next(mq))
+            ladung.mitglieder[zahl(mq.value(0))].push_back({zahl(mq.value(1)), zahl(mq.value(2))});
+    } catch (const Db::Error &e) {
+        leeren(0, 0);
+        bericht.fehler = e;
+        return bericht;
+    }
+
+    leeren(int(ladung.kurse.size()), int(schueler.size()));
+    m_index.reserve(m_schZahl);
+    for (int s = 1; s <= m_schZahl; ++s) {
+        const Sch &x = schueler[std::size_t(s - 1)];
+        Schueler &z = m_schueler[std::size_t(s)];
+        z.nummer = x.nr;
+        z.name = x.name;
+        z.vorname = x.vorname;
+        z.klasse = x.klasse;
+        if (!m_index.contains(x.wert))
+            m_index.insert(x.wert, s);
+    }
+
+    int row = 0;
+    const QStringList arten = artenDesBereichs(art);
+    for (const QString &code : faecher)
+        for (const QString &kind : arten)
+            leseEintrag(ladung, code, kind, row);
+    m_kursZahl = row;
+
+    if (!ladung.hinweise.isEmpty())
+        bericht.meldungen << ladung.hinweise.join(QLatin1Char('\n'));
+    if (ladung.geschuetzt)
+        bericht.meldungen << QStringLiteral("Bitte beachten: Es gibt Schüler, die vor einem Kurstausch geschützt sind.");
+    return bericht;
+}
+
+void Modell::leseEintrag(Ladung &l, const QString &code, const QString &kind, int &row)
+{
+    // A subject listed twice would mark its students twice.
+    const QString schluessel = code + QLatin1Char('\n') + kind;
+    if (l.geladen.contains(schluessel))
+        return;
+
+    std::vector<const KursZeile *> gruppe;
+    for (const KursZeile &z : l.kurse)
+        if (z.kursArt == kind && z.fach == code)
+            gruppe.push_back(&z);
+    const int n = int(gruppe.size());
+    if (n < 2)
+        return;
+    l.geladen.insert(schluessel);
+
+    int F = 0, m = 0;
+    for (int i = 0; i < n; ++i) {
+        const qint64 nr = zahlwert(gruppe[std::size_t(i)]->kursNr);
+        if (nr == 0)
+            F = row + 1 + i;
+        else if (nr == 1)
+            m = row + 1 + i;
+    }
+    if (F == 0) {
+        // Without a base course the group would have no pool row.
+        l.hinweise << QStringLiteral("Basiskurs in ") + code
+                + QStringLiteral(" fehlt. Das Fach wird nicht geladen. Bitte die Kurse prüfen.");
+        return;
+    }
+    if (n == 2 && m == 0)
+        m = F == row + 1 ? row + 2 : row + 1; // the single course, whatever its number
+
+    const bool erhoeht = kind.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+    for (const KursZeile *z : gruppe) {
+        row += 1;
+        const int k = row;
+        Kurs &c = kurs(k);
+        const qint64 t = k == F ? 0 : zahlwert(z->kursNr);
+        if (z->stunden > 2)
+            m_stund4 = true;
+        c.label = (erhoeht ? z->fach.toUpper() : z->fach) + QString::number(t);
+        c.erhoeht = erhoeht ? 1 : 0;
+        c.nummer = z->kursNummer;
+        c.stunden = z->stunden;
+        int b = 0;
+        if (k != F) {
+            c.lehrer = z->lehrer;
+            b = int(z->block);
+            if (z->block < 0 || z->block > MaxBlock) {
+                l.hinweise << QStringLiteral("Der Kurs ") + c.label + QStringLiteral(" hat die ungültige Blocknummer ")
+                        + QString::number(z->block) + QStringLiteral(". Er wird als nicht gesetzt geladen.");
+                b = 0;
+            }
+            c.block = b;
+            c.status = z->status;
+            if (n == 2 && c.status != 2)
+                c.status = 1;
+        }
+        c.pool = F;
+        c.parallel = n - 1;
+        if (b > 0) {
+            m_blo.set(b, k, 0, true);
+            m_blo.set(b, 0, 0, true);
+        }
+        const auto it = l.mitglieder.constFind(z->kursNummer);
+        if (it == l.mitglieder.constEnd())
+            continue;
+        for (const Mitglied &mg : *it) {
+            const int s = SchuelerZeile(mg.schNummer);
+            if (s == 0)
+                continue;
+            if (mg.status > 0) {
+                schueler(s).schutz = QStringLiteral("2");
+                l.geschuetzt = true;
+            }
+            if (b != 0) {
+                if (m_blo(b, k, s))
+                    continue; // stored twice: one membership
+                markiere(b, k, s, true);
+                c.platziert += 1;
+            } else {
+                const int r = (k == F && c.parallel == 1) ? m : k;
+                if (m_blo(0, r, s))
+                    continue;
+                m_blo.set(0, r, s, true);
+                kurs(r).wartend += 1;
+            }
+        }
+    }
+}
+
+} // namespace BlockungsMethoden
