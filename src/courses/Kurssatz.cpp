@@ -198,4 +198,41 @@ void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden
     }
 }
 
+void bloeckeLoeschen(const Satz &s)
+{
+    if (s.fach.trimmed().isEmpty())
+        return;
+    Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?"),
+             {s.jahrgang, s.area, s.fach, s.kursArt});
+}
+
+QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen)
+{
+    std::vector<int> nummern;
+    for (const Kurs &k : kurse)
+        if (k.nr > zeilen)
+            nummern.push_back(k.nr);
+    std::stable_sort(nummern.begin(), nummern.end());
+    QStringList out;
+    for (int n : nummern)
+        out << fach + QString::number(n);
+    return out;
+}
+
+QString ohneZeileSatz(const QStringList &kurse, const QStringList &eAKurse)
+{
+    QStringList teile;
+    if (!kurse.isEmpty())
+        teile << (kurse.size() == 1 ? QStringLiteral("der Kurs ") : QStringLiteral("die Kurse ")) + kurse.join(QStringLiteral(", "));
+    if (!eAKurse.isEmpty())
+        teile << (eAKurse.size() == 1 ? QStringLiteral("der eA-Kurs ") : QStringLiteral("die eA-Kurse "))
+                     + eAKurse.join(QStringLiteral(", "));
+    if (teile.isEmpty())
+        return QString();
+    QString satz = teile.join(QStringLiteral(" und "));
+    satz[0] = satz[0].toUpper();
+    return satz + (kurse.size() + eAKurse.size() == 1 ? QStringLiteral(" hat") : QStringLiteral(" haben"))
+           + QStringLiteral(" keine Zeile in der Tabelle.");
+}
+
 } // namespace Kurssatz

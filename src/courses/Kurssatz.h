@@ -80,4 +80,14 @@ void StundenEintrag(const Satz &s, const QString &stundenText);
 // those weekly hours.
 void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden = {});
 
+// Every course of the set leaves its block (Blocknummer 0).
+void bloeckeLoeschen(const Satz &s);
+
+// The labels (subject code and number) of the courses numbered above
+// `zeilen`, which have no row in a window's table.
+QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen);
+// The sentence that names them ("Der Kurs Deu11 hat keine Zeile in der
+// Tabelle."); the higher-level ones separately. Empty when there are none.
+QString ohneZeileSatz(const QStringList &kurse, const QStringList &eAKurse = {});
+
 } // namespace Kurssatz

@@ -25,6 +25,8 @@ private slots:
     void lehrerNurImEigenenSatz();
     void stundenUndLehrerZusammen();
     void fehlerNimmtAllesZurueck();
+    void ohneZeileSatz_data();
+    void ohneZeileSatz();
 };
 
 namespace {
@@ -312,6 +314,31 @@ void TestKurssatz::fehlerNimmtAllesZurueck()
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Ein Fach kann höchstens 24 Kurse haben, den Basiskurs mitgezählt, also höchstens 23 Kurse neben dem "
                           "Basiskurs. Es wurde nichts geändert."});
+}
+
+void TestKurssatz::ohneZeileSatz_data()
+{
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QStringList>("eA");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("keiner") << QStringList {} << QStringList {} << "";
+    QTest::newRow("ein Kurs") << QStringList {"Deu11"} << QStringList {} << "Der Kurs Deu11 hat keine Zeile in der Tabelle.";
+    QTest::newRow("beide Ebenen") << QStringList {"Deu14", "Deu15"} << QStringList {"Deu11"}
+                                  << "Die Kurse Deu14, Deu15 und der eA-Kurs Deu11 haben keine Zeile in der Tabelle.";
+}
+
+void TestKurssatz::ohneZeileSatz()
+{
+    QFETCH(QStringList, kurse);
+    QFETCH(QStringList, eA);
+    QFETCH(QString, satz);
+    QCOMPARE(Kurssatz::ohneZeileSatz(kurse, eA), satz);
+    // The labels come by number, whatever the stored order.
+    std::vector<Kurssatz::Kurs> k(3);
+    k[0].nr = 12;
+    k[1].nr = 0;
+    k[2].nr = 11;
+    QCOMPARE(Kurssatz::ohneZeile("Deu", k, 10), (QStringList {"Deu11", "Deu12"}));
 }
 
 QTEST_MAIN(TestKurssatz)

@@ -6,6 +6,7 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "courses/ui/KurseF.h"
+#include "courses/ui/KurseFach.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -41,7 +42,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
-        {QStringLiteral("KurseFach"), nullptr},
+        {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
         {QStringLiteral("BlockungI_II"), nullptr},

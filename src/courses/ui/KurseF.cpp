@@ -11,11 +11,11 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "courses/Wahlzahlen.h"
+#include "courses/ui/Fachliste.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "ui_KurseF.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -55,14 +55,7 @@ KurseF::KurseF(QWidget *parent)
     m_gks = ControlArray<QLabel>(this, QStringLiteral("GKS"), 0, Zeilen - 1);
     m_gkbl = ControlArray<QLabel>(this, QStringLiteral("GKBl"), 0, Zeilen - 1);
 
-    // Column 0 holds the code and is never seen.
-    QHeaderView *kopf = ui->FachList->header();
-    kopf->setSectionResizeMode(QHeaderView::Fixed);
-    kopf->setStretchLastSection(true);
-    kopf->setSectionsClickable(false);
-    kopf->setSectionsMovable(false);
-    kopf->setMinimumSectionSize(0);
-    ui->FachList->setColumnWidth(0, 0);
+    Fachliste::einrichten(ui->FachList);
 
     ui->Speichern->setBackdrop(Bilder::DataIn());
     ui->Druck->setBackdrop(Bilder::print());
@@ -97,14 +90,7 @@ void KurseF::neuLaden()
     m_kuA = b.kursArt;
     m_fachkuerzl.clear();
     ui->KurseGK->clear();
-    {
-        QSignalBlocker block(ui->FachList);
-        ui->FachList->clear();
-        Db::read([&] {
-            for (const QString &code : KurseSchueler::bereichsFaecher(area))
-                new QTreeWidgetItem(ui->FachList, QStringList {code, FachnameBl(code, area)});
-        });
-    }
+    Fachliste::fuellen(ui->FachList, area);
     KurseLoesch();
     // The large area counts first choices only.
     zweitwahlenZeigen(area != 3 && area != 6);
@@ -119,15 +105,11 @@ void KurseF::zweitwahlenZeigen(bool visible)
 
 Kurssatz::Satz KurseF::satz() const { return {m_scope.jahrgang(), m_scope.art(), m_fachkuerzl, m_kuA}; }
 
-QString KurseF::gewaehltesFach() const
-{
-    const QList<QTreeWidgetItem *> sel = ui->FachList->selectedItems();
-    return sel.isEmpty() ? QString() : sel.first()->text(0);
-}
+QString KurseF::gewaehltesFach() const { return Fachliste::gewaehlt(ui->FachList); }
 
 void KurseF::KurseLoesch()
 {
-    for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2})
+    for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2, ui->nichtAngezeigt})
         l->clear();
     for (int i = 0; i < Zeilen; ++i) {
         for (QLineEdit *f : {GK(i), GKL(i)}) {
@@ -168,6 +150,7 @@ void KurseF::Eintrag()
         GKL(i)->setText(k.lehrer);
         GKBl(i)->setText(QString::number(k.block));
     }
+    ui->nichtAngezeigt->setText(Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, kurse, Zeilen)));
     // The base course is no course of its own; without any row the subject
     // has none either.
     const int anzahl = std::max(int(kurse.size()) - 1, 0);
@@ -220,14 +203,24 @@ void KurseF::leereKurse_Action()
     if (!m_scope.check())
         return;
     const int area = m_scope.art();
-    if (ui->alle->isChecked()) {
-        if (ConfirmDelete(QStringLiteral(" die Schüler-Kurs-Zuordnung")))
-            KurseSchueler::ResetKurseFach_I(QStringLiteral("alle"), area);
-    } else if (m_fachkuerzl.isEmpty()) {
+    const bool alle = ui->alle->isChecked();
+    if (!alle && m_fachkuerzl.isEmpty()) {
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
-    } else if (ConfirmDelete(QStringLiteral(" die Schüler-Kurs-Zuordnung im Fach ") + m_fachkuerzl)) {
-        KurseSchueler::ResetKurseFach_I(m_fachkuerzl, area);
+    }
+    if (ConfirmDelete(alle ? QStringLiteral(" die Schüler-Kurs-Zuordnung")
+                           : QStringLiteral(" die Schüler-Kurs-Zuordnung im Fach ") + m_fachkuerzl)) {
+        if (m_tabelle == QLatin1String("SchWahl_II")) {
+            // The large area's choices carry their level: every chooser goes
+            // back to the base course of it, as in the large area's window.
+            const QStringList faecher = alle ? KurseSchueler::bereichsFaecher(area) : QStringList {m_fachkuerzl};
+            Db::transaction([&] {
+                for (const QString &f : faecher)
+                    KurseSchueler::BasiskurseAusWahlen(area, f);
+            });
+        } else {
+            KurseSchueler::ResetKurseFach_I(alle ? QStringLiteral("alle") : m_fachkuerzl, area);
+        }
     }
     Eintrag();
 }

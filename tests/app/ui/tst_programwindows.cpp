@@ -52,7 +52,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"Info", "JahrgLadenSEKI", "KlassenJg", "KurseF", "PrintPreview", "ShowMSG", "Startfenster"}));
+    QCOMPARE(windows, QStringList({"Info", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "PrintPreview", "ShowMSG", "Startfenster"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -10,10 +10,12 @@
 #include "common/ui/AutoButton.h"
 #include "courses/ui/KurseF.h"
 #include "start/YearGroupChoice.h"
+#include "courses/ui/kurse_fenster.h"
 
 #include <QtTest>
 
 using namespace globalsModule;
+using namespace KurseFenster;
 
 class TestKurseF : public QObject {
     Q_OBJECT
@@ -25,6 +27,7 @@ private slots:
     void kurseEinrichten();
     void lehrerSpeichern();
     void kurseLeeren();
+    void kurseLeerenGrosserBereich();
     void wahlenZuruecksetzen();
     void bleibtBeiSeinemBereich();
     void andererJahrgang();
@@ -34,40 +37,6 @@ private slots:
 
 namespace {
 const QString J = QStringLiteral("Jg10");
-
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
-
-QString text(QWidget *w, const char *name) { return ctl<QLabel>(w, QLatin1String(name))->text(); }
-
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void klick(QWidget *w)
-{
-    if (auto *a = qobject_cast<AutoButton *>(w)) {
-        a->Event_MouseDown(2, 2);
-        a->Event_MouseUp(2, 2);
-        return;
-    }
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
-
-void tippen(QLineEdit *f, const QString &t)
-{
-    f->clear();
-    QTest::keyClicks(f, t);
-}
 
 // A lower-secondary year group with lists for areas 1, 2, 7 and the large
 // area, the catalogue names and a class (so choosing it says nothing).
@@ -94,15 +63,6 @@ KurseF *oeffne(const char *array, int index)
     return qobject_cast<KurseF *>(Routing::bringUp(Routing::buttonRoute(QString::fromLatin1(array), index)));
 }
 
-// Selects the subject's row of the list, as a click does.
-void fachWaehlen(KurseF *w, const QString &code)
-{
-    auto *liste = ctl<QTreeWidget>(w, "FachList");
-    const auto zeilen = liste->findItems(code, Qt::MatchExactly, 0);
-    QVERIFY(!zeilen.isEmpty());
-    liste->setCurrentItem(zeilen.first());
-    QCOMPARE(w->Fachkuerzl(), code);
-}
 
 QStringList sichtbareKurse(KurseF *w)
 {
@@ -377,6 +337,40 @@ void TestKurseF::kurseLeeren()
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung wirklich gelöscht werden?",
                                                "Sollen alle Kurse geleert werden?"}));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.basis}), 4);
+}
+
+void TestKurseF::kurseLeerenGrosserBereich()
+{
+    // "Wahlen II" on a main-phase year group: the choices lie in SchWahl_II
+    // with their levels; emptying puts every chooser back into the base
+    // course of his level, a student without a choice keeps his course.
+    TestEnv env;
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Fixture::subject("Deu", "Deutsch", 3);
+    const qint64 k1 = Fixture::course("ST1", 3, "Deu", "1", "K", 3);
+    const qint64 e1 = Fixture::course("ST1", 3, "Deu", "1", "eA", 5);
+    const qint64 a = Fixture::student("ST1", "A", "X"), b = Fixture::student("ST1", "B", "X"), c = Fixture::student("ST1", "C", "X");
+    Fixture::choiceII("ST1", a, "Deu", "3", "K");
+    Fixture::choiceII("ST1", b, "Deu", "3", "eA");
+    for (qint64 s : {a, c})
+        Fixture::membership(s, k1, "ST1", 3);
+    Fixture::membership(b, e1, "ST1", 3);
+    waehle("ST1");
+    KurseF *w = qobject_cast<KurseF *>(Routing::bringUp(Routing::menuRoute("KurseFaecher14")));
+    QCOMPARE(w->scope().art(), 3);
+    fachWaehlen(w, "Deu");
+    QCOMPARE(text(w, "SchW1"), QStringLiteral("1")); // the basic level's chooser
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QPushButton>(w, "leereKurse"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu wirklich gelöscht werden?"});
+    QCOMPARE(Fixture::rows("SELECT KursArt, KursNr FROM Kurse k JOIN SchKurse s ON s.KursNummer = k.KursNummer "
+                           "WHERE s.SchNummer = ?", {a}),
+             (QList<QVariantList> {{"K", "0"}}));
+    QCOMPARE(Fixture::rows("SELECT KursArt, KursNr FROM Kurse k JOIN SchKurse s ON s.KursNummer = k.KursNummer "
+                           "WHERE s.SchNummer = ?", {b}),
+             (QList<QVariantList> {{"eA", "0"}}));
+    QCOMPARE(Fixture::count("SchKurse", "SchNummer = ? AND KursNummer = ?", {c, k1}), 1);
+    QCOMPARE(sichtbareKurse(w), QStringList {"Deu1/1//0"});
 }
 
 void TestKurseF::wahlenZuruecksetzen()
