@@ -35,19 +35,23 @@ const QString J = QStringLiteral("2024");
 // The set that the cases change: Deu, basic level, main phase.
 Satz deuK() { return {J, 3, QStringLiteral("Deu"), QStringLiteral("K")}; }
 
-// Courses of a set from "0", "2", "3*" (a course with a member) in this
-// storage order; returns their KursNummer.
+// Courses of a set from "0", "2", "3*" (a course with a member) and "3!"
+// (a member, but the stored size says 0) in this storage order; returns
+// their KursNummer.
 QList<qint64> anlegen(const Satz &s, const QStringList &kurse)
 {
     QList<qint64> out;
     for (QString k : kurse) {
-        const bool besetzt = k.endsWith(QLatin1Char('*'));
+        const QChar mark = k.back();
+        const bool besetzt = mark == QLatin1Char('*') || mark == QLatin1Char('!');
         if (besetzt)
             k.chop(1);
         const qint64 nr = Fixture::course(s.jahrgang, s.area, s.fach, k, s.kursArt);
         if (besetzt)
             Fixture::membership(Fixture::student(s.jahrgang, QStringLiteral("Sch") + k, QStringLiteral("X")), nr, s.jahrgang,
                                 s.area);
+        if (mark == QLatin1Char('!'))
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE KursNummer = ?"), {nr});
         out << nr;
     }
     return out;
@@ -149,6 +153,9 @@ void TestKurssatz::einrichten_data()
     QTest::newRow("5 auf 2, Kurs 3 besetzt") << QStringList {"0", "1", "2", "3*", "4", "5"} << 2
                                              << QStringList {"0", "1", "2", "3"} << schueler.arg(3);
     QTest::newRow("höchster besetzt") << QStringList {"0", "1", "2*"} << 0 << QStringList {"0", "1", "2"} << schueler.arg(2);
+    // The members count, not the stored size: course 3 is kept.
+    QTest::newRow("besetzt, gespeichert 0") << QStringList {"0", "1", "2", "3!"} << 1 << QStringList {"0", "1", "2", "3"}
+                                            << schueler.arg(3);
     QTest::newRow("absteigend gespeichert") << QStringList {"0", "4", "3", "2", "1"} << 1 << QStringList {"0", "1"} << QString();
     // The removal list grows: 20 surplus courses in one press.
     QStringList zwanzig {"0"};

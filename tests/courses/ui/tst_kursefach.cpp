@@ -229,6 +229,8 @@ void TestKurseFach::vorstufe()
     TestEnv env;
     jahrgaengeAnlegen();
     kurseAnlegen(V, 6, "Deu", "K", {"0:3", "1:4"});
+    kurseAnlegen(V, 6, "Deu", "eA", {"0", "1"});
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = CASE KursArt WHEN 'eA' THEN 'EA' ELSE '' END, KursStunden = 5");
     KurseFach *w = oeffne(V);
     QCOMPARE(w->scope().art(), 6);
     QCOMPARE(art, 6);
@@ -244,6 +246,12 @@ void TestKurseFach::vorstufe()
     QCOMPARE(text(w, "SchN1"), QStringLiteral("0"));
     QCOMPARE(text(w, "SchGK"), QStringLiteral("7"));
     bild(w, "kursefach-vorstufe");
+    // The save of area 6 stores the basic level only; eA rows keep theirs.
+    tippen(w->GKL(0), "NEU");
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "3");
+    klick(ctl<AutoButton>(w, "speichern"));
+    QCOMPARE(kurse(V, "Deu", "K", "LehrerKuerzel, KursStunden"), (QList<QVariantList> {{"", 3}, {"NEU", 3}}));
+    QCOMPARE(kurse(V, "Deu", "eA", "LehrerKuerzel, KursStunden"), (QList<QVariantList> {{"EA", 5}, {"EA", 5}}));
     delete w;
 
     Fixture::yearGroup("Jg09", "09", {{"JahrgVS", "Phy"}});
