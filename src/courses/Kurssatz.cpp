@@ -29,6 +29,10 @@ QVariantList satzParameter(const Satz &s, const QStringList &arten)
     return p;
 }
 
+// A course without a subject would only be removed by the repair; one
+// without a kind belongs to no set.
+bool gueltig(const Satz &s) { return !s.fach.trimmed().isEmpty() && !s.kursArt.trimmed().isEmpty(); }
+
 struct Zeile {
     qint64 rowid = 0;
     Kurs kurs;
@@ -38,8 +42,7 @@ struct Zeile {
 std::vector<Zeile> zeilen(const Satz &s, const QStringList &artenArg = {})
 {
     std::vector<Zeile> out;
-    // A course without a subject would only be removed by the repair.
-    if (s.fach.trimmed().isEmpty())
+    if (!gueltig(s))
         return out;
     const QStringList arten = artenArg.isEmpty() ? QStringList {s.kursArt} : artenArg;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT k.rowid, k.KursNummer, k.KursNr, k.KursArt, k.LehrerKuerzel, k.Blocknummer, "
@@ -127,7 +130,7 @@ Einrichtung KursLoesch(const Satz &s, int gewuenscht)
 Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden)
 {
     Einrichtung e;
-    if (s.fach.trimmed().isEmpty())
+    if (!gueltig(s))
         return e;
     pruefeAnzahl(gewuenscht);
     bool basis = false;
@@ -169,7 +172,7 @@ void Statuskorrektur(const Satz &s)
 Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden)
 {
     Einrichtung e;
-    if (s.fach.trimmed().isEmpty())
+    if (!gueltig(s))
         return e;
     pruefeAnzahl(gewuenscht);
     const Einrichtung weg = KursLoesch(s, gewuenscht);
@@ -200,7 +203,7 @@ void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden
 
 void bloeckeLoeschen(const Satz &s)
 {
-    if (s.fach.trimmed().isEmpty())
+    if (!gueltig(s))
         return;
     Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?"),
              {s.jahrgang, s.area, s.fach, s.kursArt});

@@ -7,7 +7,8 @@
 //
 // The routines take the year group explicitly (never globalsModule::Jhrg)
 // and throw Db::Error on a failed statement: run them inside one
-// Db::transaction per user action, which reports and rolls back.
+// Db::transaction per user action, which reports and rolls back. A set
+// without subject code or course kind reads as empty and is never written.
 #include <QString>
 #include <QStringList>
 #include <QVariant>

@@ -223,6 +223,9 @@ void TestKurssatz::ohneFachGeschiehtNichts()
         Kurssatz::einrichten({J, 1, "", "WP12"}, 3);
         Kurssatz::einrichten({J, 1, "  ", "WP12"}, 3);
         Kurssatz::speichern({J, 1, "", "WP12"}, {"MUE"}, 2);
+        // A set without a course kind (an area the window does not serve).
+        Kurssatz::einrichten({J, 4, "Deu", ""}, 2);
+        Kurssatz::bloeckeLoeschen({J, 4, "Deu", ""});
     }));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
 }
