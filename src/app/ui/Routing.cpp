@@ -8,6 +8,8 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
+#include "courses/ui/KurseF.h"
+#include "courses/ui/KurseFach.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -42,8 +44,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("WahlOSt"), nullptr},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
-        {QStringLiteral("KurseF"), nullptr},
-        {QStringLiteral("KurseFach"), nullptr},
+        {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
+        {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
         {QStringLiteral("BlockungI_II"), nullptr},

@@ -21,17 +21,23 @@ QString normalisiere(const QString &code)
     return code.left(1) + code.mid(1).toLower();
 }
 
-std::vector<Kurs> lade(const QString &fach)
+std::vector<Kurs> lade(const QString &fach) { return lade(fach, globalsModule::art); }
+
+std::vector<Kurs> lade(const QString &fach, int area)
 {
     using namespace globalsModule;
     std::vector<Kurs> kurse;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, KursArt FROM Kurse "
                                           "WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? ORDER BY rowid"),
-                           {Jhrg, fach, art});
+                           {Jhrg, fach, area});
     while (Db::next(q)) {
         Kurs k;
         k.nummer = q.value(0).toLongLong();
-        k.label = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QStringLiteral(" (")
+        // A higher-level course carries its code in capitals, as in every
+        // course label, so "DEU 1" and "Deu 1" stay apart.
+        const bool eA = q.value(4).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+        const QString code = q.value(1).toString();
+        k.label = (eA ? code.toUpper() : code) + QLatin1Char(' ') + q.value(2).toString() + QStringLiteral(" (")
             + q.value(3).toString() + QLatin1Char(')');
         kurse.push_back(k);
     }
@@ -109,6 +115,11 @@ namespace globalsModule {
 
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach)
 {
+    KursUeb(g, pageWidth, pageHeight, fach, art);
+}
+
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area)
+{
     using namespace KursUebersicht;
     if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
         return;
@@ -116,7 +127,7 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
     const QString code = normalisiere(fach);
     std::vector<Kurs> kurse;
     try {
-        kurse = lade(code);
+        kurse = lade(code, area);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return;

@@ -166,6 +166,7 @@ void TestRouting::menuCommands_data()
     add("Blockung14", "vorstufe", "BlockungI_II", 6);
     add("KurseFaecher14", "main", "KurseF", 3, 0);
     add("KurseFaecher14", "lower", "KurseF", 6, 0);
+    add("KurseFaecher14", "vorstufe", "KurseF", 6, 0);
     add("SchWahl_II", "vorstufe", "WahlOSt", 6);
     add("Auswertung12", "lower", "AuswertungSEKI", 1);
     add("Auswertung34", "main", "AuswertungSEKI", 2);
@@ -174,6 +175,7 @@ void TestRouting::menuCommands_data()
     add("Auswertung14", "main", "AuswertungOSt", 3);
     // "Sportwahl" works on area 2, its choice entry on sport.
     add("KurseFaecher34", "main", "KurseF", 2, 1);
+    add("KurseFaecher34", "lower", "KurseF", 2, 1);
     add("Blockung34", "main", "BlockungI_II", 2);
     add("Ersatz34", "main", "Ersatzwahlen", 2);
     add("Sport", "main", "WahlenI", 7);
