@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -47,7 +48,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), nullptr},
-        {QStringLiteral("AuswertungOSt"), nullptr},
+        {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},
         {QStringLiteral("AuswertungSport"), nullptr},
     };
     return table;

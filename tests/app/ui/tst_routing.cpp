@@ -3,6 +3,7 @@
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/db/globalsModule.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -20,6 +21,7 @@ private slots:
     void unboundWindowDoesNothing();
     void startWindowCommandBringsBackAClosedWindow();
     void openWindowKeepsItsOwnArea();
+    void upperSecondaryEvaluationOpens();
 };
 
 namespace {
@@ -162,6 +164,7 @@ void TestRouting::menuCommands_data()
     add("SchWahl_II", "vorstufe", "WahlOSt", 6);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
+    add("Auswertung14", "vorstufe", "AuswertungOSt", 6);
     // "Sportwahl" works on area 2, its choice entry on sport.
     add("KurseFaecher34", "main", "KurseF", 2, 1);
     add("Blockung34", "main", "BlockungI_II", 2);
@@ -233,6 +236,23 @@ void TestRouting::openWindowKeepsItsOwnArea()
     QCOMPARE(j->scope().art(), 1);
     QVERIFY(env.dialogs.shown.isEmpty());
     delete w;
+}
+
+void TestRouting::upperSecondaryEvaluationOpens()
+{
+    // Both evaluation buttons and the menu command reach the window, which
+    // works on the area the route set.
+    TestEnv env;
+    setStage("main");
+    QVERIFY(Routing::isBound(QStringLiteral("AuswertungOSt")));
+    QWidget *w = Routing::bringUp(Routing::buttonRoute("Auswe", 8));
+    auto *a = qobject_cast<AuswertungOSt *>(w);
+    QVERIFY(a);
+    QCOMPARE(a->scope().art(), 8);
+    QVERIFY(MenuCommands::run(QStringLiteral("Auswertung14")));
+    QCOMPARE(AuswertungOSt::existing(), a);
+    QCOMPARE(a->scope().art(), 3);
+    delete a;
 }
 
 QTEST_MAIN(TestRouting)
