@@ -13,11 +13,17 @@ class QPainter;
 
 namespace OStAuswertung {
 
-// laden() -> Daten; planen(const Daten &, const Drucken::Seite &) -> Drucken::Plan.
+struct NieLeer {
+    template <class Daten>
+    bool operator()(const Daten &) const { return false; }
+};
+
+// laden() -> Daten; planen(const Daten &, const Drucken::Seite &) -> Drucken::Plan;
+// leer(const Daten &): true when the report prints nothing, not even a page.
 // rechterRand: the layout's right edge (the drawing is scaled down on a
 // narrower page).
-template <class Laden, class Planen>
-void berichtLaufen(QPainter *&g, qint64 w, qint64 h, qint64 rechterRand, Laden laden, Planen planen)
+template <class Laden, class Planen, class Leer = NieLeer>
+void berichtLaufen(QPainter *&g, qint64 w, qint64 h, qint64 rechterRand, Laden laden, Planen planen, Leer leer = {})
 {
     std::optional<decltype(laden())> daten;
     try {
@@ -26,7 +32,7 @@ void berichtLaufen(QPainter *&g, qint64 w, qint64 h, qint64 rechterRand, Laden l
         Db::readFailed(e);
         return;
     }
-    if (!Drucken::SeiteEinrichten(g, w, h))
+    if (leer(*daten) || !Drucken::SeiteEinrichten(g, w, h))
         return;
     Drucken::Texteigenschaft(g);
     const Drucken::Seite seite = Drucken::Seite::fuer(w, h, rechterRand);

@@ -17,7 +17,7 @@ namespace OStBeispiel {
 
 inline const QStringList &faecher()
 {
-    static const QStringList f {"Deu", "Mat", "Eng", "Fra", "Bio", "Phy", "Ges", "Kun", "Inf"};
+    static const QStringList f {"Deu", "Mat", "Eng", "Frz", "Bio", "Phy", "Ges", "Kun", "Inf"};
     return f;
 }
 
@@ -38,7 +38,7 @@ inline void aufbauen(int anzahlSchueler = 60)
         QStringList fach, lehrer;
     };
     const QList<P> profile {{"PrN", "Naturwissenschaften", {"Bio", "Phy", "Inf"}, {"MUE", "SCH", "KLE"}},
-                            {"PrS", "Sprachen und Kulturen", {"Eng", "Fra"}, {"BRA", "DUP"}},
+                            {"PrS", "Sprachen und Kulturen", {"Eng", "Frz"}, {"BRA", "DUP"}},
                             {"PrG", "Gesellschaft", {"Ges", "Kun", "Deu"}, {"HAR", "LIN", "WEB"}}};
     QStringList profilCodes;
     for (int i = 0; i < profile.size(); ++i) {
@@ -113,11 +113,17 @@ inline void aufbauen(int anzahlSchueler = 60)
         const QStringList kern {"Deu", "Mat", "Eng"};
         for (int k = 0; k < 3; ++k)
             nimm(kern[k], k == i % 3 ? QStringLiteral("K") : QStringLiteral("eA"), 3);
-        for (const QString &f : {QStringLiteral("Bio"), QStringLiteral("Ges"), i % 2 ? QStringLiteral("Kun") : QStringLiteral("Inf"),
-                                 i % 5 == 0 ? QStringLiteral("Fra") : QStringLiteral("Phy")})
+        // Every tenth student has fewer courses (a short confirmation sheet).
+        QStringList weitere {QStringLiteral("Bio"), i % 2 ? QStringLiteral("Kun") : QStringLiteral("Inf"),
+                             i % 5 == 0 ? QStringLiteral("Frz") : QStringLiteral("Phy")};
+        if (i % 10 != 0)
+            weitere << QStringLiteral("Ges");
+        for (const QString &f : weitere)
             nimm(f, QStringLiteral("K"), 3);
-        nimm(sport[i % 4], QStringLiteral("S"), 7);
-        Fixture::choiceI(jg, s, 8, {profil, profilCodes[(p + 1) % 3], profilCodes[(p + 2) % 3]}, {1, 2, 3, 0});
+        if (i % 10 != 0)
+            nimm(sport[i % 4], QStringLiteral("S"), 7);
+        if (i % 15 != 14) // a few without a profile choice
+            Fixture::choiceI(jg, s, 8, {profil, profilCodes[(p + 1) % 3], profilCodes[(p + 2) % 3]}, {1, 2, 3, 0});
         if (i % 10 != 9) // a few without a sports choice
             Fixture::choiceI(jg, s, 7, {sport[i % 4], sport[(i + 1) % 4], sport[(i + 2) % 4]}, {1, 2, 3, 0});
     }

@@ -18,9 +18,30 @@ using namespace OStAuswertung;
 class TestOStBeispiel : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void jederBerichtZeichnet_data();
     void jederBerichtZeichnet();
+
+private:
+    // One year group for every report: they only read.
+    std::unique_ptr<TestEnv> env;
 };
+
+void TestOStBeispiel::initTestCase()
+{
+    env = std::make_unique<TestEnv>();
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = 10;
+    OStBeispiel::aufbauen();
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty()) {
+        QFile::remove(dir + QStringLiteral("/Ordalis.rbd"));
+        QFile::copy(env->dbPath(), dir + QStringLiteral("/Ordalis.rbd"));
+    }
+}
+
+void TestOStBeispiel::cleanupTestCase() { env.reset(); }
 
 void TestOStBeispiel::jederBerichtZeichnet_data()
 {
@@ -42,10 +63,7 @@ void TestOStBeispiel::jederBerichtZeichnet()
     QFETCH(int, index);
     QFETCH(int, area);
     QFETCH(QString, text);
-    TestEnv env;
-    globalsModule::FontName = QStringLiteral("Arial");
-    globalsModule::FontSize = 10;
-    OStBeispiel::aufbauen();
+    env->dialogs.clear();
     Auftrag auftrag;
     auftrag.fenster.jahrgang = QStringLiteral("Q1");
     auftrag.fenster.art = area;
@@ -60,18 +78,14 @@ void TestOStBeispiel::jederBerichtZeichnet()
 
     const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-    const QString pdf = (dir.isEmpty() ? env.root() : dir) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    const QString pdf = (dir.isEmpty() ? env->root() : dir) + QLatin1Char('/') + name + QStringLiteral(".pdf");
     QVERIFY(Drucken::zeichnePdf(bericht, pdf));
     QVERIFY(QFile(pdf).size() > 1000);
-    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(QLatin1Char('|'))));
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join(QLatin1Char('|'))));
     // Landscape and with margins too.
-    QVERIFY(Drucken::zeichnePdf(bericht, env.root() + QStringLiteral("/quer.pdf"),
+    QVERIFY(Drucken::zeichnePdf(bericht, env->root() + QStringLiteral("/quer.pdf"),
                                 QStringLiteral("Paper=A4;Orientation=Landscape;MarginLeft=1000;MarginTop=1000;"
                                                "MarginRight=1000;MarginBottom=1000")));
-    if (!dir.isEmpty() && index == 0) {
-        QFile::remove(dir + QStringLiteral("/Ordalis.rbd"));
-        QFile::copy(env.dbPath(), dir + QStringLiteral("/Ordalis.rbd"));
-    }
 }
 
 QTEST_MAIN(TestOStBeispiel)

@@ -8,7 +8,7 @@
 #include "reports/OStHilfe.h"
 #include "reports/OStLehrer.h"
 #include "reports/OStSchWahl.h"
-#include "reports/OStSportWahl.h"
+#include "reports/OStWahlliste.h"
 #include "reports/OStWahlErg.h"
 
 #include <QPainter>
@@ -430,18 +430,18 @@ void TestOStBerichte::sportWahlLiest()
     Fixture::choiceI("Q1", a, 7, {"Fus", "Sch"});
     Fixture::choiceI("Q1", b, 7, {"Lan", "Fus", "Sch"});
     globalsModule::art = 8; // the window opened for the profiles names sports all the same
-    const SportWahl::Daten d = SportWahl::lade("Q1");
+    const Wahlliste::Daten d = Wahlliste::lade("Q1", 7, 7, "Wahlen der Sportkurse ");
     QCOMPARE(int(d.schueler.size()), 3);
     QCOMPARE(d.schueler[0].name, QString("Adam, Anna"));
     QCOMPARE(d.schueler[0].klasse, QString("11a"));
-    QCOMPARE(d.schueler[0].sport[0], QString("Fußball"));
-    QCOMPARE(d.schueler[0].sport[2], QString()); // an empty third slot
+    QCOMPARE(d.schueler[0].wahl[0], QString("Fußball"));
+    QCOMPARE(d.schueler[0].wahl[2], QString()); // an empty third slot
     QCOMPARE(d.schueler[1].name, QString("Ärger, Cem")); // "ae" sorts before "Bach"
     QVERIFY(!d.schueler[1].mitWahl);
     QCOMPARE(d.schueler[2].name, QString("v.Bach, Bea"));
     QVERIFY(env->dialogs.shown.isEmpty());
 
-    const Drucken::Plan plan = SportWahl::plane(d, 10, seite(595, 842));
+    const Drucken::Plan plan = Wahlliste::plane(d, 10, seite(595, 842));
     QCOMPARE(text(plan, " 1. ").x, qint64(25));
     QCOMPARE(texte(plan, "Fußball")[0].x, qint64(198)); // Anna's first
     QCOMPARE(texte(plan, "Fußball")[1].x, qint64(318)); // Bea's second
@@ -451,12 +451,12 @@ void TestOStBerichte::sportWahlLiest()
 
 void TestOStBerichte::sportWahlSeiten()
 {
-    SportWahl::Daten d;
+    Wahlliste::Daten d;
     d.jahrgang = "Q1";
     for (int i = 1; i <= 50; ++i)
         d.schueler.push_back({QString("Name%1, V").arg(i), "11a", false, {}});
     const Drucken::Seite s = seite(595, 842);
-    const Drucken::Plan plan = SportWahl::plane(d, 10, s);
+    const Drucken::Plan plan = Wahlliste::plane(d, 10, s);
     QCOMPARE(text(plan, "49. ").y, qint64(720));
     QCOMPARE(text(plan, "49. ").seite, 0);
     QCOMPARE(text(plan, "50. ").seite, 1);
@@ -468,8 +468,8 @@ void TestOStBerichte::sportWahlSeiten()
     QVERIFY(bis734);
     // A landscape page holds fewer lines; none runs off.
     const Drucken::Seite quer = seite(842, 595);
-    QVERIFY(SportWahl::letzteZeile(quer) < 50);
-    QCOMPARE(ausserhalb(SportWahl::plane(d, 10, quer), quer), QString());
+    QVERIFY(Wahlliste::letzteZeile(quer) < 50);
+    QCOMPARE(ausserhalb(Wahlliste::plane(d, 10, quer), quer), QString());
 }
 
 // ---- the routines ----

@@ -278,12 +278,23 @@ void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()
 
 void TestAuswertungOSt::kontrolleDerProfilwahl()
 {
-    // The button is hidden for good; the handler runs when called.
-    AuswertungOSt *w = fensterOeffnen(8);
-    gPrintOkay = true;
-    w->Kontrolle_Action();
-    QVERIFY(!gPrintOkay);
-    QCOMPARE(env->dialogs.texts(), QStringList({OStAuswertung::NochNichtVerfuegbar}));
+    // The button is hidden for good; the handler runs when called. With the
+    // preference for a preview it shows the students without a profile at
+    // factor 2; without, it goes to the print dialog at once.
+    Fixture::student("Q1", "Adam", "Anna", "11a");
+    for (bool mitVorschau : {true, false}) {
+        vorschau = mitVorschau;
+        AuswertungOSt *w = fensterOeffnen(8);
+        int breite = 0;
+        Drucken::zeigeVorschau = [&] { breite = Drucken::p[0].width(); };
+        env->dialogs.clear();
+        gPrintOkay = true;
+        w->Kontrolle_Action();
+        QCOMPARE(breite, mitVorschau ? 1190 : 0);
+        QCOMPARE(anzahl(env->dialogs, "print"), mitVorschau ? 0 : 1);
+        QVERIFY(!gPrintOkay);
+        delete w;
+    }
 }
 
 void TestAuswertungOSt::rueckgabedatum()

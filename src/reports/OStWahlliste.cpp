@@ -1,4 +1,4 @@
-#include "reports/OStSportWahl.h"
+#include "reports/OStWahlliste.h"
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
@@ -13,16 +13,17 @@
 
 namespace OStAuswertung {
 
-namespace SportWahl {
+namespace Wahlliste {
 
 namespace {
 constexpr qint64 Zeilenhoehe = 14;
 qint64 yVon(qint64 j) { return 20 + Zeilenhoehe * j; }
 } // namespace
 
-Daten lade(const QString &jahrgang)
+Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &titel)
 {
     Daten d;
+    d.titel = titel;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
@@ -39,12 +40,12 @@ Daten lade(const QString &jahrgang)
             s.klasse = label.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
         }
         QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach1, Fach2, Fach3 FROM SchWahl_I WHERE SchNummer = ? AND Jahrgang = ? "
-                                              "AND Art = 7 ORDER BY rowid LIMIT 1"),
-                               {nr, jahrgang});
+                                              "AND Art = ? ORDER BY rowid LIMIT 1"),
+                               {nr, jahrgang, wahlArt});
         if (Db::next(q)) {
             s.mitWahl = true;
             for (int i = 0; i < 3; ++i)
-                s.sport[std::size_t(i)] = globalsModule::FachnameBl(q.value(i).toString(), 7);
+                s.wahl[std::size_t(i)] = globalsModule::FachnameBl(q.value(i).toString(), namensArt);
         }
         d.schueler.push_back(s);
     }
@@ -59,7 +60,7 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
     const qint64 fuss = seite.layoutHoehe() - 1;
     Drucken::Plan plan(seite.massstab);
     auto kopf = [&] {
-        plan.kopf({QStringLiteral("Wahlen der Sportkurse "), QStringLiteral("Jahrgang: ") + d.jahrgang, Drucken::stand(d.heute),
+        plan.kopf({d.titel, QStringLiteral("Jahrgang: ") + d.jahrgang, Drucken::stand(d.heute),
                    30, 540},
                   20);
         plan.linie(20, 36, 540, 36);
@@ -88,7 +89,7 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
         if (s.mitWahl) {
             plan.groesse(fontSize - 2);
             for (int rang = 1; rang <= 3; ++rang)
-                plan.gekuerzt(78 + 120 * rang, y, 115, s.sport[std::size_t(rang - 1)]);
+                plan.gekuerzt(78 + 120 * rang, y, 115, s.wahl[std::size_t(rang - 1)]);
             plan.groesse(0);
         }
     }
@@ -96,14 +97,27 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
     return plan;
 }
 
-} // namespace SportWahl
+} // namespace Wahlliste
 
-void DruckSchSportWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
+namespace {
+void wahlliste(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, int wahlArt, int namensArt, const QString &titel)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return SportWahl::lade(a.fenster.jahrgang); },
-        [schrift](const SportWahl::Daten &d, const Drucken::Seite &seite) { return SportWahl::plane(d, schrift, seite); });
+        g, w, h, 550, [&] { return Wahlliste::lade(jahrgang, wahlArt, namensArt, titel); },
+        [schrift](const Wahlliste::Daten &d, const Drucken::Seite &seite) { return Wahlliste::plane(d, schrift, seite); });
+}
+} // namespace
+
+// Sports are named as in the sports area, whatever the window's area.
+void DruckSchSportWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
+{
+    wahlliste(g, w, h, a.fenster.jahrgang, 7, 7, QStringLiteral("Wahlen der Sportkurse "));
+}
+
+void DruckSchProfWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
+{
+    wahlliste(g, w, h, a.fenster.jahrgang, 8, a.fenster.art, QStringLiteral("Wahlen zu den Profilen "));
 }
 
 } // namespace OStAuswertung
