@@ -248,6 +248,7 @@ void TestRouting::upperSecondaryEvaluationOpens()
     QWidget *w = Routing::bringUp(Routing::buttonRoute("Auswe", 8));
     auto *a = qobject_cast<AuswertungOSt *>(w);
     QVERIFY(a);
+    QCOMPARE(a->windowType(), Qt::Dialog); // kept above the frame
     QCOMPARE(a->scope().art(), 8);
     QVERIFY(MenuCommands::run(QStringLiteral("Auswertung14")));
     QCOMPARE(AuswertungOSt::existing(), a);
