@@ -10,6 +10,7 @@
 #include "reports/ui/AuswertungSEKI.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -52,7 +53,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
-        {QStringLiteral("AuswertungOSt"), nullptr},
+        {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},
         {QStringLiteral("AuswertungSport"), nullptr},
     };
     return table;
