@@ -85,6 +85,30 @@ void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::v
     g_modell.SucheProblemkurs(s, block, excluded, list, count);
 }
 
+bool PruefeSt4(const QString &code) { return g_modell.PruefeSt4(code); }
+
+void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count)
+{
+    g_modell.SucheNgeblKurseFach(code, ohneFach, list, count);
+}
+
+std::vector<int> BloeckeFach(const Fachmodus &modus) { return g_modell.BloeckeFach(modus); }
+
+Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus)
+{
+    return g_modell.SuchBloeckeFuerFach(basisKurs, kursAnzahl, modus);
+}
+
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ)
+{
+    return g_modell.FachlistChange(code, schuelerOhneKurs, ohneFach, modus, BloZ);
+}
+
+std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag)
+{
+    return g_modell.KombinSetzen(code, ohneFach, vorschlag);
+}
+
 Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform)
 {
     return g_modell.SchWechselPruefExtrem(student, target, source, perform);

@@ -60,6 +60,14 @@ void SucheSchuelerUmwahl(const QString &code, std::vector<int> &list, std::vecto
 void SucheWechselkurseZuFach(const QString &code, const std::vector<int> &excluded, std::vector<int> &list, int &count);
 void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list, int &count);
 
+// ---- Subject blocking (blocking/Fachblockung.h) ----
+bool PruefeSt4(const QString &code);
+void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count);
+std::vector<int> BloeckeFach(const Fachmodus &modus);
+Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus);
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ);
+std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag);
+
 // ---- Exchange-chain search ----
 Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);
 

@@ -15,6 +15,7 @@
 // student rows 1..SchZahl(), row 0 never a course or student. Every access
 // is bounds-checked and throws std::out_of_range outside the model.
 #include "blocking/Bloecke.h"
+#include "blocking/Fachblockung.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 
@@ -255,6 +256,41 @@ public:
                                  int &count) const;
     void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list,
                           int &count) const;
+
+    // ---- Subject blocking (read only but KombinSetzen) ----
+    // The first course row whose label begins with the code decides: more
+    // than 2 weekly hours. False when no row has the code.
+    bool PruefeSt4(const QString &code) const;
+    // The subject's numbered courses that lie in no block, ascending, into
+    // list[1..count]; none when the code occurs in ohneFach (without regard
+    // to case, so "Deu" there also leaves out "DEU").
+    void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count) const;
+    // The candidate blocks of the setting mode, in the order the search
+    // tries them.
+    std::vector<int> BloeckeFach(const Fachmodus &modus) const;
+    // Block combinations for the kursAnzahl unplaced courses of the subject
+    // whose base course is basisKurs, ranked, evaluated; nothing changes.
+    Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus) const;
+    // Completes the short clean proposals at the head of rang with the
+    // empty blocks leereBloecke (element 0 their number) and marks every
+    // block of a proposal with at most 2 problem students in which too few
+    // of the pool schue (element 0 their number) are free.
+    void BewerteVorschlag(Rangliste &rang, const std::vector<int> &schue, int kursAnzahl,
+                          const std::vector<int> &leereBloecke) const;
+    // Choosing subject code in the subject list (schuelerOhneKurs = its
+    // unplaced students as the list shows them): adapts the setting mode
+    // and BloZ to the subject's hours, finds its unplaced courses and
+    // searches when there are 2 to 7 of status 0.
+    Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus,
+                            int &BloZ) const;
+    // Applies a proposal: the subject's unplaced courses of status 0, in row
+    // order, go into the blocks it names; a course without a name stays
+    // unplaced. The courses placed are balanced. Returns them.
+    std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag);
+    // Is s free in block b, at once or after an exchange chain in his other
+    // subjects? The answer of SchWechselPruefExtrem(s, -b, 0) in test mode,
+    // without touching Folge.
+    bool kannFreiwerden(int s, int b) const;
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the
