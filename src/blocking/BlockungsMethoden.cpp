@@ -51,6 +51,12 @@ void SchInKur(int s, int k, bool &placed, const Frage &frage) { g_modell.SchInKu
 void SchAusKur(int s, int k) { g_modell.SchAusKur(s, k); }
 Ergebnis SchWechsel(int s, int t, int f) { return g_modell.SchWechsel(s, t, f); }
 
+void KursInBlock(int k, int b) { g_modell.KursInBlock(k, b); }
+void KursAusBlock(int k, int b) { g_modell.KursAusBlock(k, b); }
+void KursZurueck(int k) { g_modell.KursZurueck(k); }
+void FachZurueck(const QString &code) { g_modell.FachZurueck(code); }
+void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list) { g_modell.LeseSchuelerAusKurs(b, k, list); }
+
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage) { g_modell.KursAusgleich(n, list, frage); }
 void AusgleichAlle() { g_modell.AusgleichAlle(); }
 

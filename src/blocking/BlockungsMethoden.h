@@ -42,6 +42,13 @@ void SchInKur(int s, int k, bool &placed, const Frage &frage);
 void SchAusKur(int s, int k);
 Ergebnis SchWechsel(int s, int t, int f);
 
+// ---- Course placement ----
+void KursInBlock(int k, int b);
+void KursAusBlock(int k, int b);
+void KursZurueck(int k);
+void FachZurueck(const QString &code);
+void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list);
+
 // ---- Balancing ----
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage);
 void AusgleichAlle();

@@ -204,6 +204,39 @@ public:
     // message "<name>, falscher Kurs:<row>-<target>".
     Ergebnis SchWechsel(int s, int t, int f);
 
+    // ---- Course placement ----
+    // Puts course k into block b (1..MaxBlock) together with every student
+    // who waits in its waiting row (the group's pool for a course of status
+    // 0, the course's own row otherwise) and is free in b; the others go on
+    // waiting. A course that lies in another block is taken out of it first,
+    // so a course is never in two blocks. A base course, a course already in
+    // b and a block outside 1..MaxBlock change nothing.
+    void KursInBlock(int k, int b);
+    // Takes course k out of block b, the block it lies in: its students go
+    // back to its waiting row and lose their protection mark. A course that
+    // does not lie in b is left alone.
+    void KursAusBlock(int k, int b);
+    // Takes a placed course out of its block.
+    void KursZurueck(int k);
+    // Takes every placed numbered course of the subject (exact code) back.
+    void FachZurueck(const QString &code);
+    // The students marked in course k in block b (block 0: waiting in row
+    // k), ascending: list[0] = their number, list[1..] their rows. Students
+    // beyond the list's room are not stored.
+    void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list) const;
+
+    // ---- Block occupancy, as the count captions show it ----
+    // Students sitting in the courses of block b (1..MaxBlock).
+    int blockLast(int b) const;
+    // Caption of count label index (0..12, 14, 16, 18, 20): under whole
+    // block b the load of b, for a double block with its half "a"; the
+    // labels 14..20 the half "b" with its double block. Another index
+    // throws std::out_of_range.
+    int SchBl(int index) const;
+    // The count the searches read for block n (1..MaxBlock): SchBl(n - 1),
+    // for a half "a" the label of its double block.
+    int SchBlVonBlock(int n) const;
+
     // ---- Balancing ----
     // list: rows 1..n = placed parallel courses; columns 0 deviation, 1
     // course row, 2 size when filled, 3 unused. A frozen target asks frage
@@ -231,6 +264,18 @@ public:
     // found way sets student to 0 and the model stays untouched. Folge()
     // describes the chain. The result carries the message of a refused move.
     Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);
+
+    // ---- Saving ----
+    // Writes the blocking to the year group and area it was loaded for, in
+    // one transaction: the memberships of every course the model holds are
+    // replaced by the model's (students waiting in a course's own row return
+    // to the base course, except in an unplaced frozen course of a group
+    // with several courses), each numbered course gets its status
+    // (KursStatus), block and size, each base course its size, and the year
+    // group its block counts with blockZahlMax4. A model without subject
+    // groups writes nothing. False when the database refused: everything is
+    // rolled back and the error has been shown.
+    bool speichern(int blockZahlMax4) const;
 
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }

@@ -148,8 +148,9 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     MenuBar1::updateEnabled();
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
-                                 "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen"};
-    const QStringList disabled = {"SchWahl_I", "Blockung12", "Blockung14", "TauschTab", "Sport",
+                                 "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "Blockung12",
+                                 "Blockung14"};
+    const QStringList disabled = {"SchWahl_I", "TauschTab", "Sport",
                                   "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
