@@ -301,6 +301,18 @@ public:
     // describes the chain. The result carries the message of a refused move.
     Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);
 
+    // ---- Saving ----
+    // Writes the blocking to the year group and area it was loaded for, in
+    // one transaction: the memberships of every course the model holds are
+    // replaced by the model's (students waiting in a course's own row return
+    // to the base course, except in an unplaced frozen course of a group
+    // with several courses), each numbered course gets its status
+    // (KursStatus), block and size, each base course its size, and the year
+    // group its block counts with blockZahlMax4. A model without subject
+    // groups writes nothing. False when the database refused: everything is
+    // rolled back and the error has been shown.
+    bool speichern(int blockZahlMax4) const;
+
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }
 

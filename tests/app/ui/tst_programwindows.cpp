@@ -52,7 +52,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"Info", "JahrgLadenSEKI", "KlassenJg", "PrintPreview", "ShowMSG", "Startfenster", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"BlockungI_II", "Info", "JahrgLadenSEKI", "KlassenJg", "PrintPreview", "ShowMSG", "Startfenster", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)
