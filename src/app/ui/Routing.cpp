@@ -2,6 +2,7 @@
 
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
+#include "blocking/ui/BlockungI_II.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
@@ -49,7 +50,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
-        {QStringLiteral("BlockungI_II"), nullptr},
+        {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
+        {QStringLiteral("Kurslisten"), nullptr},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
@@ -178,7 +180,7 @@ QHash<QString, std::function<Route()>> &menuTable()
         add("Schwahl34", [] { return to("WahlenI", 2); });
         add("KurseFaecher12", [] { return withHide(to("KurseF", 1), true); });
         add("Ersatz12", [] { return to("Ersatzwahlen", 1); });
-        add("Blockung12", [] { return to("BlockungI_II", 1); });
+        add("Blockung12", [] { return withBlocks(to("BlockungI_II", 1)); });
         add("Auswertung12", [] { return to("AuswertungSEKI", 1); });
 
         add("SchwahlA", [] { return to("WahlenA"); });
@@ -196,7 +198,7 @@ QHash<QString, std::function<Route()>> &menuTable()
         add("Sport", [] { return to("WahlenI", 7); });
         add("KurseFaecher34", [] { return withHide(to("KurseF", 2), true); });
         add("Ersatz34", [] { return to("Ersatzwahlen", 2); });
-        add("Blockung34", [] { return to("BlockungI_II", 2); });
+        add("Blockung34", [] { return withBlocks(to("BlockungI_II", 2)); });
         add("Auswertung34", [] { return to("AuswertungSEKI", 2); });
         return t;
     }();
@@ -240,7 +242,9 @@ QWidget *bringUp(const Route &route)
         return nullptr;
     if (route.area >= 0)
         art = route.area;
-    if (route.blockZahl > 0)
+    // The block count prepares a blocking about to be loaded; an open one
+    // keeps its own.
+    if (route.blockZahl > 0 && !(route.window == QLatin1String("BlockungI_II") && BlockungI_II::existing()))
         setBlockZahl(route.blockZahl);
     // Reaching into the course window opens it, with the area already set.
     if (route.kurseFHide >= 0)

@@ -142,10 +142,12 @@ void TestRouting::menuCommands_data()
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("hide");
     QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("blocks");
 
-    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1, int tab = -1) {
+    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1, int tab = -1,
+                  int blocks = 0) {
         QTest::addRow("%s %s", item, stage) << QString::fromLatin1(item) << QString::fromLatin1(stage)
-                                            << QString::fromLatin1(window) << area << hide << tab;
+                                            << QString::fromLatin1(window) << area << hide << tab << blocks;
     };
     add("AblageJahrgangsdaten0", "main", "Startfenster", -1);
     add("JgKlassen", "lower", "KlassenJg", -1);
@@ -156,7 +158,7 @@ void TestRouting::menuCommands_data()
     add("SchWahl_I", "main", "WahlenI", 1);
     add("Schwahl34", "main", "WahlenI", 2);
     add("KurseFaecher12", "lower", "KurseF", 1, 1);
-    add("Blockung12", "main", "BlockungI_II", 1);
+    add("Blockung12", "main", "BlockungI_II", 1, -1, -1, 2);
     add("SchwahlA", "lower", "WahlenA", -1);
     add("KuKlaA1", "lower", "KurseA", 4);
     add("KuKlaA2", "lower", "KurseA", 5);
@@ -179,7 +181,7 @@ void TestRouting::menuCommands_data()
     // "Sportwahl" works on area 2, its choice entry on sport.
     add("KurseFaecher34", "main", "KurseF", 2, 1);
     add("KurseFaecher34", "lower", "KurseF", 2, 1);
-    add("Blockung34", "main", "BlockungI_II", 2);
+    add("Blockung34", "main", "BlockungI_II", 2, -1, -1, 2);
     add("Ersatz34", "main", "Ersatzwahlen", 2);
     add("Sport", "main", "WahlenI", 7);
     // Settings items open no window.
@@ -194,6 +196,7 @@ void TestRouting::menuCommands()
     QFETCH(int, area);
     QFETCH(int, hide);
     QFETCH(int, tab);
+    QFETCH(int, blocks);
     TestEnv env(false);
     setStage(stage);
     const Routing::Route r = Routing::menuRoute(item);
@@ -201,6 +204,7 @@ void TestRouting::menuCommands()
     QCOMPARE(r.area, area);
     QCOMPARE(r.kurseFHide, hide);
     QCOMPARE(r.tabPage, tab);
+    QCOMPARE(r.blockZahl, blocks);
     // Names are compared without regard to case.
     QCOMPARE(Routing::menuRoute(item.toUpper()).window, window);
 }
@@ -209,12 +213,12 @@ void TestRouting::unboundWindowDoesNothing()
 {
     TestEnv env(false);
     art = 9;
-    const Routing::Route r = Routing::menuRoute(QStringLiteral("Blockung12"));
+    const Routing::Route r = Routing::menuRoute(QStringLiteral("TauschTab"));
     QVERIFY(!Routing::isBound(r.window));
     QCOMPARE(Routing::bringUp(r), nullptr);
     QCOMPARE(art, 9);
-    QVERIFY(!MenuCommands::isBound(QStringLiteral("Blockung12")));
-    QVERIFY(!MenuCommands::run(QStringLiteral("Blockung12")));
+    QVERIFY(!MenuCommands::isBound(QStringLiteral("TauschTab")));
+    QVERIFY(!MenuCommands::run(QStringLiteral("TauschTab")));
 }
 
 void TestRouting::startWindowCommandBringsBackAClosedWindow()
