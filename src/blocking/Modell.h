@@ -14,6 +14,7 @@
 // Rows are numbered as the program's tables are: course rows 1..KursZahl(),
 // student rows 1..SchZahl(), row 0 never a course or student. Every access
 // is bounds-checked and throws std::out_of_range outside the model.
+#include "blocking/Automatik.h"
 #include "blocking/Bloecke.h"
 #include "blocking/Fachblockung.h"
 #include "common/db/Array2.h"
@@ -291,6 +292,37 @@ public:
     // subjects? The answer of SchWechselPruefExtrem(s, -b, 0) in test mode,
     // without touching Folge.
     bool kannFreiwerden(int s, int b) const;
+
+    // ---- Swap check and block exchange search (read only) ----
+    // Could s, busy in block b, be freed there by changing into parallel
+    // courses of status 0 in other blocks, one change after another, without
+    // returning to a block of the chain? At most 2 changes for up to two
+    // whole blocks, 3 for three, 5 from four on. Only answers.
+    bool SchPruefExtrem(int s, int b) const;
+    // May course k go into block b in the setting mode (the admission the
+    // exchange search uses)? 4-hour courses never beyond BlockZahl.
+    bool KursPasstZuBlockTausch(int k, int b, const Fachmodus &modus) const;
+    // For a course holding placed students: per block 1..21 the number of
+    // its students that stop it from moving there (blfr[b]); its own block
+    // and blocks it may not take get all its students. schue receives the
+    // students ([0] their number). A course without placed students sets
+    // only blfr[0..BlockZahl] to 1000. With modus.CheckExtrem a busy student
+    // whom a swap chain frees does not count (a protected one always does).
+    void suchBloeckeFuerTausch(int k, std::vector<int> &blfr, std::vector<int> &schue, const Fachmodus &modus) const;
+    // Has placed course k a whole block 1..BlockZahl without problem
+    // students ("Tausch?")?
+    bool kannBlockWechseln(int k, const Fachmodus &modus) const;
+
+    // ---- Automatic setting ----
+    // Does the subject (its first course row) belong to setting mode st4?
+    bool StundenzahlPasstModus(const QString &code, int st4) const;
+    // Subject by subject: the subjects with 2..7 unplaced courses of status
+    // 0 and unplaced students, not excluded by ohneFach and fitting the
+    // mode, are searched; the one with the fewest clean proposals is set
+    // from one of them at random, and again, until none is left, one has no
+    // clean proposal (meldung) or the user stops. Without alleFaecher only
+    // the next subject and its proposals are returned; nothing changes.
+    Fachautomatik FachPruefSetz(bool alleFaecher, const QString &ohneFach, Fachmodus modus, const Laufumgebung &lauf);
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the

@@ -12,6 +12,7 @@
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/Info.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/class_iOS_Button.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,6 +74,28 @@ quint64 naechsteKennung()
 {
     static quint64 n = 0;
     return ++n;
+}
+
+// The automatic runs in the program: a new unseeded generator for every
+// pick, the Control key as the stop (read from the keyboard once the
+// pending paint events are done), the progress window.
+Laufumgebung programmLauf()
+{
+    Laufumgebung l;
+    l.zufall = [](int n) { return Zufall()(n); };
+    l.abbruch = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    };
+    l.fortschritt = [](const QString &tex3, const QString &tex1, const QString &tex2) {
+        Info *info = Info::instance();
+        info->tex3->setText(tex3);
+        info->tex1->setText(tex1);
+        info->tex2->setText(tex2);
+        info->neuZeichnen();
+    };
+    l.ende = [] { Info::schliessen(); };
+    return l;
 }
 
 } // namespace
@@ -549,7 +573,11 @@ void BlockungI_II::Vorschl_Action(int index)
             k = i;
     if (k == 0)
         return;
-    KursInBlock(k, b); // a placed course leaves its block first
+    // Also a click on its own block: the course is placed anew and takes
+    // the students waiting for it.
+    if (globalsModule::ku(k, 1) > 0)
+        KursAusBlock(k, int(globalsModule::ku(k, 1)));
+    KursInBlock(k, b);
     KuWahl = k;
     liboFachNeu();
     liboKurseNeu(wahl);
@@ -701,7 +729,24 @@ void BlockungI_II::Ausgleich_Action()
 
 void BlockungI_II::Tauschen_Action()
 {
-    // The block exchange search marks the movable courses here.
+    // Marks the placed courses that have a whole block without problem
+    // students; the unplaced ones keep their selection. The selection is
+    // the answer, not a choice, so the course panel is not filled.
+    Warten warten;
+    const Fachmodus modus = fachmodus();
+    QSignalBlocker sperre(ui->KursList);
+    for (int r = 0; r < ui->KursList->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *it = ui->KursList->topLevelItem(r);
+        const int k = it->text(0).toInt();
+        if (k < 1 || k > globalsModule::KursZahl() || globalsModule::ku(k, 1) == 0)
+            continue;
+        it->setSelected(false);
+        if (modell().kannBlockWechseln(k, modus)) {
+            globalsModule::ok = true;
+            it->setSelected(true);
+        }
+    }
+    ui->KursList->viewport()->update();
 }
 
 void BlockungI_II::SetzeEinzelGK_Action()
@@ -746,8 +791,31 @@ void BlockungI_II::EinzelSetz()
 
 void BlockungI_II::FachPruefSetz(bool alle)
 {
-    Q_UNUSED(alle);
-    // The automatic setting subject by subject runs here.
+    Laufumgebung lauf = programmLauf();
+    // The block counts under the lists follow every subject set.
+    lauf.nachFach = [this] {
+        for (auto it = SchBl.begin(); it != SchBl.end(); ++it)
+            (*it)->setText(QString::number(modell().SchBl(it.index())));
+    };
+    Info::instance()->raise();
+    const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
+    if (r.ohneFach != ui->ohneFach->toPlainText())
+        ui->ohneFach->setPlainText(r.ohneFach);
+    if (!r.meldung.isEmpty())
+        globalsModule::MsgBox(r.meldung);
+    if (alle) {
+        liboFachNeu();
+        // MERGE: EinfuegAlle();
+        LoeschVorschlFach();
+        liboKurseNeu(wahl);
+        KurseEintragBloecke();
+    } else if (!r.code.isEmpty()) {
+        ui->KombiFach->setText(QString::number(r.kursAnzahl) + QStringLiteral("x ") + r.code);
+        ui->KombiFachSch->setText(QString::number(r.schueler));
+        ui->VorschlList->clear();
+        for (const QString &v : r.vorschlaege)
+            zeile(ui->VorschlList, {QString(), v, QStringLiteral("0")});
+    }
 }
 
 void BlockungI_II::einfrieren_Action()

@@ -1,0 +1,183 @@
+// The automatic setting: subject by subject from random clean proposals of
+// the subject search, and the single courses with block exchanges. Both
+// change only the model; the window shows what they return.
+#include "blocking/Automatik.h"
+#include "blocking/BlockFenster.h"
+#include "blocking/Modell.h"
+
+#include "common/db/globalsModule.h"
+
+namespace BlockungsMethoden {
+
+namespace {
+
+// A proposal names at most this many blocks.
+constexpr int MaxNamen = 8;
+
+// The subject's unplaced courses of status 0, the ones the search places.
+std::vector<int> offeneNormalkurse(const Modell &m, const QString &code, const QString &ohneFach)
+{
+    std::vector<int> out;
+    for (int k : BlockFenster::offeneKurse(m, code, ohneFach))
+        if (m.kurs(k).status == 0)
+            out.push_back(k);
+    return out;
+}
+
+bool enthaeltName(const QStringList &namen, const QString &name)
+{
+    for (const QString &n : namen)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The blocks for u courses: proposal p, completed from the other clean
+// proposals in their order by names it does not hold yet, then by its own
+// names from the first on.
+QStringList blockListe(const QStringList &vorschlaege, int p, int u)
+{
+    QStringList liste = vorschlagBloecke(vorschlaege.at(p));
+    u -= int(liste.size());
+    for (int x = 0; x < vorschlaege.size() && u > 0; ++x) {
+        if (x == p)
+            continue;
+        for (const QString &name : vorschlagBloecke(vorschlaege.at(x))) {
+            if (u <= 0)
+                break;
+            if (!enthaeltName(liste, name) && liste.size() < MaxNamen) {
+                liste << name;
+                --u;
+            }
+        }
+    }
+    for (int j = 0; u > 0 && !liste.isEmpty() && liste.size() < MaxNamen; ++j, --u)
+        liste << liste.at(j);
+    return liste;
+}
+
+} // namespace
+
+bool Modell::StundenzahlPasstModus(const QString &code, int st4) const
+{
+    for (int k = 0; k <= m_kursZahl; ++k) {
+        const Kurs &c = kurs(k);
+        if (!c.label.startsWith(code))
+            continue;
+        switch (st4) {
+        case 0: return true;
+        case 1: return c.stunden > 2;
+        case 2: return c.stunden < 3;
+        case 3: return c.erhoeht == 1;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, Fachmodus modus,
+                                    const Laufumgebung &lauf)
+{
+    Fachautomatik r;
+    r.ohneFach = ohneFach;
+    globalsModule::pruefEnde = false;
+
+    // Preparation: which subjects this run sets (marke > 0: the number of
+    // its unplaced courses).
+    const std::vector<BlockFenster::FachZeile> zeilen = BlockFenster::fachListe(*this, QString());
+    std::vector<int> marke(zeilen.size(), 0);
+    int markiert = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const QString &code = zeilen[i].code;
+        if (!StundenzahlPasstModus(code, modus.st4) || r.ohneFach.contains(code) || zeilen[i].unplatziert <= 0)
+            continue;
+        const int n = int(offeneNormalkurse(*this, code, r.ohneFach).size());
+        if (n > 1 && n <= MaxFachKurse) {
+            marke[i] = n;
+            ++markiert;
+        } else {
+            r.ohneFach += QLatin1Char(',') + code;
+        }
+    }
+    const QString tex3 = QStringLiteral("Noch zu prüfen (%1) :").arg(markiert);
+    QString tex2 = QStringLiteral("gesetzt: ");
+
+    for (;;) {
+        // Search every subject still marked, on the model as it is now.
+        std::vector<QStringList> vorschlaege(zeilen.size());
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (marke[i] == 0)
+                continue;
+            const QString &code = zeilen[i].code;
+            if (lauf.fortschritt)
+                lauf.fortschritt(tex3, code, tex2);
+            const std::vector<int> kurse = offeneNormalkurse(*this, code, r.ohneFach);
+            const int n = int(kurse.size());
+            if (n > 1 && n <= MaxFachKurse) {
+                // The candidate blocks follow the subject's hours, as when
+                // the user chooses it.
+                modus.st4Fach = PruefeSt4(code);
+                const int basis = int(kurs(kurse.front()).pool);
+                vorschlaege[i] = lauf.fachsuche ? lauf.fachsuche(*this, basis, n, modus)
+                                                : SuchBloeckeFuerFach(basis, n, modus).sauber();
+            }
+        }
+        // The subject with the fewest clean proposals, the upper one of
+        // equals; one without any stops the run.
+        int gewaehlt = -1;
+        int grenze = 250;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (marke[i] <= 1)
+                continue;
+            const int v = int(vorschlaege[i].size());
+            if (v == 0 && zeilen[i].unplatziert > 0) {
+                r.abbruchFach = zeilen[i].code;
+                r.meldung = QStringLiteral("Das Fach ") + zeilen[i].code
+                            + QStringLiteral(" kann nicht vollständig gesetzt werden!  Abbruch.");
+                if (!modus.CheckExtrem)
+                    r.meldung += QStringLiteral("\nVersuchen Sie es mit 'Blockung mit Kurstausch'.");
+                gewaehlt = -1;
+                break;
+            }
+            if (v > 0 && v < grenze) {
+                gewaehlt = int(i);
+                grenze = v;
+            }
+        }
+        if (gewaehlt >= 0) {
+            const std::size_t g = std::size_t(gewaehlt);
+            const QString &code = zeilen[g].code;
+            tex2 += code + QLatin1Char(',');
+            if (lauf.fortschritt)
+                lauf.fortschritt(tex3, code, tex2);
+            const QStringList &sauber = vorschlaege[g];
+            if (alleFaecher) {
+                const int p = lauf.ziehe(int(sauber.size())) - 1;
+                const int u = marke[g];
+                marke[g] = 0;
+                // Only the subject's status-0 courses are placed and
+                // balanced, as the search counted them.
+                KombinSetzen(code, r.ohneFach, blockListe(sauber, p, u).join(QLatin1Char('-')));
+                r.gesetzt << code;
+                if (lauf.nachFach)
+                    lauf.nachFach();
+            } else {
+                r.code = code;
+                r.kursAnzahl = marke[g];
+                r.schueler = zeilen[g].unplatziert;
+                r.vorschlaege = sauber;
+            }
+        }
+        if (lauf.stop()) {
+            globalsModule::pruefEnde = true;
+            r.gestoppt = true;
+        }
+        if (gewaehlt < 0 || !alleFaecher || globalsModule::pruefEnde)
+            break;
+    }
+    if (lauf.ende)
+        lauf.ende();
+    return r;
+}
+
+} // namespace BlockungsMethoden
