@@ -16,6 +16,7 @@
 // is bounds-checked and throws std::out_of_range outside the model.
 #include "blocking/Bloecke.h"
 #include "blocking/Fachblockung.h"
+#include "blocking/Kurssuche.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 
@@ -291,6 +292,25 @@ public:
     // subjects? The answer of SchWechselPruefExtrem(s, -b, 0) in test mode,
     // without touching Folge.
     bool kannFreiwerden(int s, int b) const;
+
+    // ---- Hour modes and the course search (read only) ----
+    // May course k go into block b in the setting mode (st4, BlockZahlMax4)?
+    // 4-hour courses take whole blocks, up to BlockZahlMax4 in the modes 0
+    // and 3 but never above BlockZahl; 2-hour courses take the whole blocks
+    // above the double blocks and the half blocks in use; mode 1 admits only
+    // 4-hour, mode 2 only 2-hour courses.
+    bool KursPasstZuBock(int k, int b, const Fachmodus &modus) const;
+    // Does the subject group (exact three-character label) belong to mode
+    // st4? The first course row of the group decides; false when none.
+    bool StundenzahlPasst(const QString &gruppe, int st4) const;
+    // For course k, per admissible block the candidates (the pool still to
+    // be placed, else the course's own students) who already sit there;
+    // with modus.CheckExtrem only those pruefExtrem cannot free (protected
+    // students always count).
+    Kurssuche suchBloeckeFuerKurs(int k, const Fachmodus &modus, const Freitest &pruefExtrem) const;
+    // Rounded average course size of the label's subject group; groesse
+    // gets the group's students, placed or not.
+    int kursgroesse(const QString &label, qint64 &groesse) const;
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the

@@ -418,10 +418,15 @@ void BlockungI_II::FachlistChange()
         ZeigeSchuelerUmwahl(code);
     else if (w.umwahl == Fachwahl::Leeren)
         LoescheSchUmwahl();
-    // The course panel shows this course; its best blocks come with the
-    // course search.
-    if (w.KursNr > 0)
+    // The course panel shows the subject's first course to place, rated
+    // against the subject's whole size.
+    if (w.KursNr > 0) {
         ui->VorschlKurs->setText(globalsModule::KuNam(w.KursNr, 0));
+        Kurssuche suche = suchBloeckeFuerKurs(w.KursNr);
+        qint64 groesse = 0;
+        const int schnitt = modell().kursgroesse(code, groesse);
+        ZeigeBesteBloeckeKurs(int(groesse), schnitt, suche.blfr);
+    }
     QSignalBlocker sperre(ui->KursList);
     ui->KursList->clearSelection();
 }
@@ -467,10 +472,60 @@ void BlockungI_II::Kurslistchange()
     const QTreeWidgetItem *z = ui->KursList->erstesGewaehltes();
     if (!z)
         return;
-    ui->VorschlKurs->setText(z->text(1));
-    // The best blocks of the course fill the proposal buttons here.
+    const QString label = z->text(1);
+    ui->VorschlKurs->setText(label);
+    const int k = z->text(0).toInt();
+    Problemzahlen blfr = keineZahlen();
+    int n = 0;
+    if (z->text(2).toInt() > 0) {
+        // A course that holds students: the block exchange search fills
+        // blfr here.
+    } else {
+        const Kurssuche suche = suchBloeckeFuerKurs(k);
+        blfr = suche.blfr;
+        n = suche.n;
+    }
+    qint64 groesse = 0;
+    const int schnitt = modell().kursgroesse(label, groesse);
+    ZeigeBesteBloeckeKurs(n, schnitt, blfr);
     QSignalBlocker sperre(ui->FachList);
     ui->FachList->clearSelection();
+}
+
+Kurssuche BlockungI_II::suchBloeckeFuerKurs(int k)
+{
+    // Stand-in for the swap check: may the student leave his course in the
+    // block through an exchange chain?
+    const Freitest pruefExtrem = [](int st, int b) { return modell().kannFreiwerden(st, b); };
+    const Kurssuche suche = modell().suchBloeckeFuerKurs(k, fachmodus(), pruefExtrem);
+    if (k >= 1 && k <= globalsModule::KursZahl())
+        ui->VorschlKuSch->setText(QString::number(suche.n));
+    return suche;
+}
+
+void BlockungI_II::ZeigeBesteBloeckeKurs(int n, int schnitt, Problemzahlen &blfr)
+{
+    const auto knoepfe = BlockungsMethoden::ZeigeBesteBloeckeKurs(n, schnitt, blfr);
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const BlockVorschlag &v = knoepfe[i];
+        Vorschl[int(i)]->setText(v.name);
+        QLabel *zahl = VorschlSch[int(i)];
+        if (v.name.isEmpty()) {
+            zahl->clear();
+            continue;
+        }
+        zahl->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(v.rot ? "#FF0000" : "#000000"));
+        zahl->setText(QString::number(v.probleme));
+    }
+}
+
+bool BlockungI_II::KursPasstZuBock(int k, int b) const { return modell().KursPasstZuBock(k, b, fachmodus()); }
+
+bool BlockungI_II::StundenzahlPasst(const QString &gruppe) const { return modell().StundenzahlPasst(gruppe, st4); }
+
+void BlockungI_II::PruefeBlockUmfang()
+{
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
 }
 
 // ---- Block lists and proposal panels ----
@@ -727,7 +782,7 @@ void BlockungI_II::PruefSetzeFach_Action()
     Warten warten;
     LoeschVorschlFach();
     LoeschVorschlaege();
-    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    PruefeBlockUmfang();
     FachPruefSetz(true);
 }
 
