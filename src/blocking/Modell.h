@@ -17,6 +17,7 @@
 #include "blocking/Automatik.h"
 #include "blocking/Bloecke.h"
 #include "blocking/Fachblockung.h"
+#include "blocking/Kurssuche.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 
@@ -299,23 +300,20 @@ public:
     // returning to a block of the chain? At most 2 changes for up to two
     // whole blocks, 3 for three, 5 from four on. Only answers.
     bool SchPruefExtrem(int s, int b) const;
-    // May course k go into block b in the setting mode (the admission the
-    // exchange search uses)? 4-hour courses never beyond BlockZahl.
-    bool KursPasstZuBlockTausch(int k, int b, const Fachmodus &modus) const;
     // For a course holding placed students: per block 1..21 the number of
     // its students that stop it from moving there (blfr[b]); its own block
     // and blocks it may not take get all its students. schue receives the
     // students ([0] their number). A course without placed students sets
     // only blfr[0..BlockZahl] to 1000. With modus.CheckExtrem a busy student
     // whom a swap chain frees does not count (a protected one always does).
-    void suchBloeckeFuerTausch(int k, std::vector<int> &blfr, std::vector<int> &schue, const Fachmodus &modus) const;
+    void suchBloeckeFuerTausch(int k, Problemzahlen &blfr, std::vector<int> &schue, const Fachmodus &modus) const;
     // Has placed course k a whole block 1..BlockZahl without problem
     // students ("Tausch?")?
     bool kannBlockWechseln(int k, const Fachmodus &modus) const;
+    // The course search's counts for k with the swap check of this model.
+    Problemzahlen einzelZahlen(int k, const Fachmodus &modus) const;
 
     // ---- Automatic setting ----
-    // Does the subject (its first course row) belong to setting mode st4?
-    bool StundenzahlPasstModus(const QString &code, int st4) const;
     // Subject by subject: the subjects with 2..7 unplaced courses of status
     // 0 and unplaced students, not excluded by ohneFach and fitting the
     // mode, are searched; the one with the fewest clean proposals is set
@@ -323,6 +321,38 @@ public:
     // clean proposal (meldung) or the user stops. Without alleFaecher only
     // the next subject and its proposals are returned; nothing changes.
     Fachautomatik FachPruefSetz(bool alleFaecher, const QString &ohneFach, Fachmodus modus, const Laufumgebung &lauf);
+    // The single courses (status 1 or 2, unplaced, fitting the mode, not
+    // excluded) into blocks 1..BloZ without problem students, at random
+    // among them; a course without one starts BlockTausch. At most four
+    // passes; the stop request is read before every block of a scan.
+    Einzelautomatik EinzelSetz(const QString &ohneFach, const Fachmodus &modus, int BloZ, const Laufumgebung &lauf);
+    // Block exchange: single courses placed by the run (negative entries of
+    // kurse[1..n]) move to the lowest free block the mode admits, and after
+    // each move the waiting ones (positive entries) are tried again; each
+    // placed lowers fehler. At most two passes, none once fehler is 0.
+    void BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ, int &tausche);
+    // The blocks the exchange admits: mode 1 the double blocks, mode 2 the
+    // whole blocks above them, mode 3 none, else 1..BloZ.
+    bool TauschBlockZugelassen(int b, const Fachmodus &modus, int BloZ) const;
+
+    // ---- Hour modes and the course search (read only) ----
+    // May course k go into block b in the setting mode (st4, BlockZahlMax4)?
+    // 4-hour courses take whole blocks, up to BlockZahlMax4 in the modes 0
+    // and 3 but never above BlockZahl; 2-hour courses take the whole blocks
+    // above the double blocks and the half blocks in use; mode 1 admits only
+    // 4-hour, mode 2 only 2-hour courses.
+    bool KursPasstZuBock(int k, int b, const Fachmodus &modus) const;
+    // Does the subject group (exact three-character label) belong to mode
+    // st4? The first course row of the group decides; false when none.
+    bool StundenzahlPasst(const QString &gruppe, int st4) const;
+    // For course k, per admissible block the candidates (the pool still to
+    // be placed, else the course's own students) who already sit there;
+    // with modus.CheckExtrem only those pruefExtrem cannot free (protected
+    // students always count).
+    Kurssuche suchBloeckeFuerKurs(int k, const Fachmodus &modus, const Freitest &pruefExtrem) const;
+    // Rounded average course size of the label's subject group; groesse
+    // gets the group's students, placed or not.
+    int kursgroesse(const QString &label, qint64 &groesse) const;
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the
@@ -375,6 +405,9 @@ private:
     // Sets or clears s's mark in course k of block b and, for a double block,
     // in its halves.
     void markiere(int b, int k, int s, bool value);
+    // The lowest block the exchange admits where course c has no problem
+    // student; 0 when none.
+    int freierTauschBlock(int c, const Fachmodus &modus, int BloZ) const;
     // Free in block b once s has left course k (protection not looked at).
     bool freiOhne(int s, int b, int k) const;
     void einsetzen(int s, int k, bool &placed);

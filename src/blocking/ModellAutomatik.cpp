@@ -1,6 +1,9 @@
 // The automatic setting: subject by subject from random clean proposals of
-// the subject search, and the single courses with block exchanges. Both
-// change only the model; the window shows what they return.
+// the subject search, and the single courses with block exchanges: each
+// waiting single course of the mode goes at random into a block without
+// problem students; one that finds none starts a block exchange, which moves
+// single courses this run placed to other free blocks and tries the waiting
+// ones again. Both change only the model; the window shows what they return.
 #include "blocking/Automatik.h"
 #include "blocking/BlockFenster.h"
 #include "blocking/Modell.h"
@@ -10,6 +13,17 @@
 namespace BlockungsMethoden {
 
 namespace {
+
+// A single course fits the setting mode by its hours or level.
+bool passtZumModus(const Kurs &c, int st4)
+{
+    switch (st4) {
+    case 1: return c.stunden > 2;
+    case 2: return c.stunden < 3;
+    case 3: return c.erhoeht == 1;
+    default: return true;
+    }
+}
 
 // A proposal names at most this many blocks.
 constexpr int MaxNamen = 8;
@@ -58,23 +72,6 @@ QStringList blockListe(const QStringList &vorschlaege, int p, int u)
 
 } // namespace
 
-bool Modell::StundenzahlPasstModus(const QString &code, int st4) const
-{
-    for (int k = 0; k <= m_kursZahl; ++k) {
-        const Kurs &c = kurs(k);
-        if (!c.label.startsWith(code))
-            continue;
-        switch (st4) {
-        case 0: return true;
-        case 1: return c.stunden > 2;
-        case 2: return c.stunden < 3;
-        case 3: return c.erhoeht == 1;
-        default: return false;
-        }
-    }
-    return false;
-}
-
 Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, Fachmodus modus,
                                     const Laufumgebung &lauf)
 {
@@ -89,7 +86,7 @@ Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, F
     int markiert = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const QString &code = zeilen[i].code;
-        if (!StundenzahlPasstModus(code, modus.st4) || r.ohneFach.contains(code) || zeilen[i].unplatziert <= 0)
+        if (!StundenzahlPasst(code, modus.st4) || r.ohneFach.contains(code) || zeilen[i].unplatziert <= 0)
             continue;
         const int n = int(offeneNormalkurse(*this, code, r.ohneFach).size());
         if (n > 1 && n <= MaxFachKurse) {
@@ -179,5 +176,106 @@ Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, F
         lauf.ende();
     return r;
 }
+
+Problemzahlen Modell::einzelZahlen(int k, const Fachmodus &modus) const
+{
+    return suchBloeckeFuerKurs(k, modus, [this](int s, int b) { return SchPruefExtrem(s, b); }).blfr;
+}
+
+bool Modell::TauschBlockZugelassen(int b, const Fachmodus &modus, int BloZ) const
+{
+    switch (modus.st4) {
+    case 1: return b >= 1 && b <= BlockZahl4;
+    case 2: return b > BlockZahl4 && b <= BlockZahl;
+    // Raised level: the exchange moves nothing.
+    case 3: return false;
+    default: return b >= 1 && b <= BloZ;
+    }
+}
+
+int Modell::freierTauschBlock(int c, const Fachmodus &modus, int BloZ) const
+{
+    const Problemzahlen blfr = einzelZahlen(c, modus);
+    for (int b = 1; b <= BloZ && b <= MaxBlock; ++b)
+        if (TauschBlockZugelassen(b, modus, BloZ) && blfr[std::size_t(b)] == 0)
+            return b;
+    return 0;
+}
+
+void Modell::BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ,
+                         int &tausche)
+{
+    for (int pass = 0; pass < 2 && fehler != 0; ++pass)
+        for (int a = 1; a <= n; ++a) {
+            if (kurse[std::size_t(a)] >= 0)
+                continue;
+            const int c = -kurse[std::size_t(a)];
+            const int b = freierTauschBlock(c, modus, BloZ);
+            if (b == 0)
+                continue;
+            KursAusBlock(c, int(kurs(c).block));
+            KursInBlock(c, b);
+            ++tausche;
+            for (int d = 1; d <= n; ++d) {
+                const int w = kurse[std::size_t(d)];
+                if (w <= 0)
+                    continue;
+                const int z = freierTauschBlock(w, modus, BloZ);
+                if (z == 0)
+                    continue;
+                KursInBlock(w, z);
+                kurse[std::size_t(d)] = -w;
+                --fehler;
+            }
+        }
+}
+
+Einzelautomatik Modell::EinzelSetz(const QString &ohneFach, const Fachmodus &modus, int BloZ,
+                                   const Laufumgebung &lauf)
+{
+    Einzelautomatik r;
+    r.kurse.push_back(0);
+    for (int i = 1; i <= m_kursZahl; ++i) {
+        const Kurs &c = kurs(i);
+        if (ohneFach.contains(c.label.left(3), Qt::CaseInsensitive) || !passtZumModus(c, modus.st4) || c.nummer <= 0
+            || istBasis(c.label) || c.block != 0 || (c.status != 1 && c.status != 2))
+            continue;
+        r.kurse.push_back(i);
+    }
+    const int n = int(r.kurse.size()) - 1;
+    if (n > BloZ && lauf.geduld)
+        lauf.geduld();
+    std::vector<int> kandidaten;
+    int fehler = 0;
+    for (int pass = 0; pass < 4 && n > 0 && !r.gestoppt; ++pass)
+        for (int a = 1; a <= n && !r.gestoppt; ++a) {
+            const int c = r.kurse[std::size_t(a)];
+            if (c <= 0)
+                continue;
+            const Problemzahlen blfr = einzelZahlen(c, modus);
+            kandidaten.clear();
+            const int ab = modus.st4 == 2 ? BlockZahl4 + 1 : 1;
+            for (int j = 1; j <= BloZ && j <= MaxBlock; ++j) {
+                if (lauf.stop())
+                    r.gestoppt = true;
+                if (r.gestoppt)
+                    break;
+                if (j >= ab && blfr[std::size_t(j)] == 0)
+                    kandidaten.push_back(j);
+            }
+            if (!kandidaten.empty()) {
+                KursInBlock(c, kandidaten[std::size_t(lauf.ziehe(int(kandidaten.size())) - 1)]);
+                r.kurse[std::size_t(a)] = -c;
+            } else {
+                ++fehler;
+                BlockTausch(r.kurse, n, fehler, modus, BloZ, r.tausche);
+            }
+        }
+    if (lauf.ende)
+        lauf.ende();
+    r.kurse.erase(r.kurse.begin());
+    return r;
+}
+
 
 } // namespace BlockungsMethoden

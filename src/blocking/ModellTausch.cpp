@@ -62,29 +62,10 @@ bool Modell::SchPruefExtrem(int s, int b) const
     return ebene(1, b);
 }
 
-bool Modell::KursPasstZuBlockTausch(int k, int b, const Fachmodus &modus) const
+void Modell::suchBloeckeFuerTausch(int k, Problemzahlen &blfr, std::vector<int> &schue, const Fachmodus &modus) const
 {
-    const bool vier = kurs(k).stunden > 2;
-    auto zweiStunden = [&] {
-        return (b > BlockZahl4 && b <= BlockZahl) || (BlockZahl4 > 0 && b >= ErsterHalbblock && b <= halbblockB(BlockZahl4));
-    };
-    if (modus.st4 == 1)
-        return vier && b >= 1 && b <= BlockZahl;
-    if (modus.st4 == 2)
-        return !vier && zweiStunden();
-    if (vier)
-        // The 4-hour limit never reaches past the blocks in use.
-        return b >= 1 && b <= (modus.BlockZahlMax4 > 0 ? std::min(modus.BlockZahlMax4, BlockZahl) : BlockZahl);
-    return zweiStunden();
-}
-
-void Modell::suchBloeckeFuerTausch(int k, std::vector<int> &blfr, std::vector<int> &schue,
-                                   const Fachmodus &modus) const
-{
-    if (blfr.size() < std::size_t(MaxBlock) + 1)
-        blfr.resize(std::size_t(MaxBlock) + 2, 1000);
     for (int b = 0; b <= BlockZahl && b <= MaxBlock; ++b)
-        blfr[std::size_t(b)] = 1000;
+        blfr[std::size_t(b)] = KeineZahl;
     if (k < 1 || k > m_kursZahl)
         return;
     const Kurs &c = kurs(k);
@@ -96,7 +77,7 @@ void Modell::suchBloeckeFuerTausch(int k, std::vector<int> &blfr, std::vector<in
     LeseSchuelerAusKurs(e, k, schue);
     const int m = schue[0];
     for (int j = 1; j <= MaxBlock; ++j) {
-        if (j == e || !KursPasstZuBlockTausch(k, j, modus)) {
+        if (j == e || !KursPasstZuBock(k, j, modus)) {
             blfr[std::size_t(j)] = m;
             continue;
         }
@@ -128,12 +109,12 @@ void Modell::suchBloeckeFuerTausch(int k, std::vector<int> &blfr, std::vector<in
         }
         blfr[std::size_t(j)] = n;
     }
-    blfr[0] = 1000;
+    blfr[0] = KeineZahl;
 }
 
 bool Modell::kannBlockWechseln(int k, const Fachmodus &modus) const
 {
-    std::vector<int> blfr(std::size_t(MaxBlock) + 2, 1000);
+    Problemzahlen blfr = keineZahlen();
     std::vector<int> schue;
     suchBloeckeFuerTausch(k, blfr, schue, modus);
     for (int b = 1; b <= BlockZahl && b <= 13; ++b)

@@ -17,6 +17,9 @@ private slots:
     void unloesbarBrichtAmFachAb();
     void naechstesFachAendertNichts();
     void gefrorenerKursBleibtUngesetzt();
+    void einzelkurseSetzen_data();
+    void einzelkurseSetzen();
+    void blockTauschMachtPlatz();
 };
 
 namespace {
@@ -182,6 +185,82 @@ void TestAutomatik::gefrorenerKursBleibtUngesetzt()
     QCOMPARE(ku(k("Deu3"), 5), qint64(1));
     QVERIFY(ku(k("Deu1"), 1) > 0 && ku(k("Deu2"), 1) > 0);
     QCOMPARE(ku(k("Deu1"), 4) + ku(k("Deu2"), 4), qint64(7));
+}
+
+void TestAutomatik::einzelkurseSetzen_data()
+{
+    // Single courses Inf1 (status 1), Phi1 (frozen), Kun1 (4 hours, status
+    // 1) with students of their own; Deu has two normal courses.
+    QTest::addColumn<int>("st4");
+    QTest::addColumn<QString>("ohneFach");
+    QTest::addColumn<QStringList>("gesetzt");
+    QTest::newRow("all courses") << 0 << "" << QStringList {"Inf1", "Phi1", "Kun1"};
+    QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"};
+    QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"};
+    QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"};
+    QTest::newRow("raised level") << 3 << "" << QStringList {};
+}
+
+void TestAutomatik::einzelkurseSetzen()
+{
+    QFETCH(int, st4);
+    QFETCH(QString, ohneFach);
+    QFETCH(QStringList, gesetzt);
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1", "Deu2", "Inf0", "Inf1!1", "Phi0", "Phi1!2", "Kun0", "Kun1!1h4"})
+        a.kurs(QString::fromLatin1(c));
+    for (int i = 0; i < 6; ++i)
+        a.schueler(QStringLiteral("S%1").arg(i), {"Deu0", i % 2 ? "Inf1" : "Phi1", "Kun1"});
+    a.lade(8, 2);
+    Invarianten inv;
+    Fachmodus modus;
+    modus.st4 = st4;
+    const int BloZ = st4 == 1 ? 2 : 17;
+    const Einzelautomatik r = modell().EinzelSetz(ohneFach, modus, BloZ, lauf(4));
+    PRUEFE_MODELL(inv);
+    QVERIFY(!r.gestoppt);
+    for (const char *c : {"Inf1", "Phi1", "Kun1"}) {
+        const int kk = k(QString::fromLatin1(c));
+        const bool soll = gesetzt.contains(QString::fromLatin1(c));
+        QCOMPARE(ku(kk, 1) > 0, soll);
+        if (soll) {
+            // Into a block where all its students are free: all join.
+            QCOMPARE(ku(kk, 5), qint64(0));
+            QVERIFY(ku(kk, 1) <= BloZ);
+        }
+    }
+    QCOMPARE(ku(k("Deu1"), 1) + ku(k("Deu2"), 1), qint64(0));
+    if (st4 == 2)
+        QVERIFY(ku(k("Inf1"), 1) > 2); // above the double blocks
+}
+
+void TestAutomatik::blockTauschMachtPlatz()
+{
+    // Two blocks. X and Y are single courses; A takes both, B takes Y and
+    // sits in Mat1 of block 1. Y fits only block 2, so X must end in block
+    // 1: when X was drawn into block 2 first, the exchange moves it.
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Mat0", "Mat1@1", "Xen0", "Xen1!1", "Yak0", "Yak1!1"})
+        a.kurs(QString::fromLatin1(c));
+    a.schueler(QStringLiteral("A"), {"Xen1", "Yak1"});
+    a.schueler(QStringLiteral("B"), {"Yak1", "Mat1"});
+    a.lade(2, 0);
+    const Modell start = modell();
+    Invarianten inv;
+    int mitTausch = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        modell() = start;
+        const Einzelautomatik r = modell().EinzelSetz(QString(), Fachmodus(), 2, lauf(seed));
+        PRUEFE_MODELL(inv);
+        QCOMPARE(ku(k("Xen1"), 1), qint64(1));
+        QCOMPARE(ku(k("Yak1"), 1), qint64(2));
+        QCOMPARE(ku(k("Yak1"), 4), qint64(2));
+        QCOMPARE(r.kurse, (std::vector<int> {-k("Xen1"), -k("Yak1")}));
+        mitTausch += r.tausche;
+    }
+    QVERIFY(mitTausch > 0);
 }
 
 QTEST_GUILESS_MAIN(TestAutomatik)

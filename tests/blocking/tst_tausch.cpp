@@ -120,7 +120,9 @@ void TestTausch::blockTauschZaehlt()
     const Modell vorher = modell();
     const int kun1 = k("Kun1");
     Fachmodus modus;
-    std::vector<int> blfr(23, -1), schue;
+    Problemzahlen blfr;
+    blfr.fill(-1);
+    std::vector<int> schue;
 
     modell().suchBloeckeFuerTausch(kun1, blfr, schue, modus);
     QCOMPARE(blfr[0], 1000);
@@ -133,7 +135,6 @@ void TestTausch::blockTauschZaehlt()
     QCOMPARE(blfr[13], 4); // above BlockZahl: not admitted
     QCOMPARE(blfr[1], 4);  // a double block: 4-hour courses only
     QCOMPARE(blfr[18], 4); // half blocks of double block 3 are not in use
-    QCOMPARE(blfr[22], -1);
     QVERIFY(modell().kannBlockWechseln(kun1, modus));
 
     // With the swap check: A is freed by his change to Mat2, B is not; a
@@ -160,7 +161,9 @@ void TestTausch::kursOhneSchuelerLaesstZaehlerStehen()
 {
     TestEnv env;
     kleinerJahrgang();
-    std::vector<int> blfr(23, 7), schue {5, 1, 2};
+    Problemzahlen blfr;
+    blfr.fill(7);
+    std::vector<int> schue {5, 1, 2};
     modell().suchBloeckeFuerTausch(k("Eng3"), blfr, schue, Fachmodus());
     for (int b = 0; b <= 6; ++b)
         QCOMPARE(blfr[b], 1000);

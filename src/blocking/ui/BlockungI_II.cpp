@@ -79,10 +79,10 @@ quint64 naechsteKennung()
 // The automatic runs in the program: a new unseeded generator for every
 // pick, the Control key as the stop (read from the keyboard once the
 // pending paint events are done), the progress window.
-Laufumgebung programmLauf()
+Laufumgebung programmLauf(const std::function<int(int)> &zufall)
 {
     Laufumgebung l;
-    l.zufall = [](int n) { return Zufall()(n); };
+    l.zufall = zufall ? zufall : [](int n) { return Zufall()(n); };
     l.abbruch = [] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
@@ -442,10 +442,15 @@ void BlockungI_II::FachlistChange()
         ZeigeSchuelerUmwahl(code);
     else if (w.umwahl == Fachwahl::Leeren)
         LoescheSchUmwahl();
-    // The course panel shows this course; its best blocks come with the
-    // course search.
-    if (w.KursNr > 0)
+    // The course panel shows the subject's first course to place, rated
+    // against the subject's whole size.
+    if (w.KursNr > 0) {
         ui->VorschlKurs->setText(globalsModule::KuNam(w.KursNr, 0));
+        Kurssuche suche = suchBloeckeFuerKurs(w.KursNr);
+        qint64 groesse = 0;
+        const int schnitt = modell().kursgroesse(code, groesse);
+        ZeigeBesteBloeckeKurs(int(groesse), schnitt, suche.blfr);
+    }
     QSignalBlocker sperre(ui->KursList);
     ui->KursList->clearSelection();
 }
@@ -491,10 +496,61 @@ void BlockungI_II::Kurslistchange()
     const QTreeWidgetItem *z = ui->KursList->erstesGewaehltes();
     if (!z)
         return;
-    ui->VorschlKurs->setText(z->text(1));
-    // The best blocks of the course fill the proposal buttons here.
+    const QString label = z->text(1);
+    ui->VorschlKurs->setText(label);
+    const int k = z->text(0).toInt();
+    Problemzahlen blfr = keineZahlen();
+    int n = 0;
+    if (z->text(2).toInt() > 0) {
+        // A course that holds students: where else could it go?
+        std::vector<int> schue;
+        modell().suchBloeckeFuerTausch(k, blfr, schue, fachmodus());
+        if (k >= 1 && k <= globalsModule::KursZahl())
+            ui->VorschlKuSch->setText(QString::number(globalsModule::ku(k, 4)));
+    } else {
+        const Kurssuche suche = suchBloeckeFuerKurs(k);
+        blfr = suche.blfr;
+        n = suche.n;
+    }
+    qint64 groesse = 0;
+    const int schnitt = modell().kursgroesse(label, groesse);
+    ZeigeBesteBloeckeKurs(n, schnitt, blfr);
     QSignalBlocker sperre(ui->FachList);
     ui->FachList->clearSelection();
+}
+
+Kurssuche BlockungI_II::suchBloeckeFuerKurs(int k)
+{
+    const Freitest pruefExtrem = [](int st, int b) { return modell().SchPruefExtrem(st, b); };
+    const Kurssuche suche = modell().suchBloeckeFuerKurs(k, fachmodus(), pruefExtrem);
+    if (k >= 1 && k <= globalsModule::KursZahl())
+        ui->VorschlKuSch->setText(QString::number(suche.n));
+    return suche;
+}
+
+void BlockungI_II::ZeigeBesteBloeckeKurs(int n, int schnitt, Problemzahlen &blfr)
+{
+    const auto knoepfe = BlockungsMethoden::ZeigeBesteBloeckeKurs(n, schnitt, blfr);
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const BlockVorschlag &v = knoepfe[i];
+        Vorschl[int(i)]->setText(v.name);
+        QLabel *zahl = VorschlSch[int(i)];
+        if (v.name.isEmpty()) {
+            zahl->clear();
+            continue;
+        }
+        zahl->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(v.rot ? "#FF0000" : "#000000"));
+        zahl->setText(QString::number(v.probleme));
+    }
+}
+
+bool BlockungI_II::KursPasstZuBock(int k, int b) const { return modell().KursPasstZuBock(k, b, fachmodus()); }
+
+bool BlockungI_II::StundenzahlPasst(const QString &gruppe) const { return modell().StundenzahlPasst(gruppe, st4); }
+
+void BlockungI_II::PruefeBlockUmfang()
+{
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
 }
 
 // ---- Block lists and proposal panels ----
@@ -772,7 +828,7 @@ void BlockungI_II::PruefSetzeFach_Action()
     Warten warten;
     LoeschVorschlFach();
     LoeschVorschlaege();
-    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    PruefeBlockUmfang();
     FachPruefSetz(true);
 }
 
@@ -786,12 +842,32 @@ void BlockungI_II::PruefSetzeFach1_Action()
 
 void BlockungI_II::EinzelSetz()
 {
-    // The automatic setting of single courses runs here.
+    Laufumgebung lauf = programmLauf(zufall);
+    lauf.geduld = [] {
+        Info *info = Info::instance();
+        info->tex1->hide();
+        info->tex3->hide();
+        info->tex2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        info->tex2->setText(QStringLiteral("Etwas Geduld bitte."));
+        info->neuZeichnen();
+    };
+    lauf.ende = [] {
+        if (Info *info = Info::existing()) {
+            info->tex1->show();
+            info->tex3->show();
+            info->tex2->setAlignment(Qt::Alignment());
+        }
+        Info::schliessen();
+    };
+    modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    liboFachNeu();
 }
 
 void BlockungI_II::FachPruefSetz(bool alle)
 {
-    Laufumgebung lauf = programmLauf();
+    Laufumgebung lauf = programmLauf(zufall);
     // The block counts under the lists follow every subject set.
     lauf.nachFach = [this] {
         for (auto it = SchBl.begin(); it != SchBl.end(); ++it)

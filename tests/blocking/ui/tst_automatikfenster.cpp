@@ -1,0 +1,158 @@
+// The blocking window's exchange and automatic commands driven as a user
+// would: "Tausch?" marks the movable courses, a proposal button places a
+// course (also into its own block again), "alle Fächer" sets the area-3
+// year group and the save writes it.
+#include "../BlockungsFixture.h"
+
+#include "app/ui/Routing.h"
+#include "blocking/ui/BlockListe.h"
+#include "blocking/ui/BlockungI_II.h"
+#include "common/ui/AutoButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace BlockTest;
+
+class TestAutomatikfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void tauschenMarkiertBeweglicheKurse();
+    void vorschlagInDenEigenenBlock();
+    void alleFaecherSetzenUndSpeichern();
+};
+
+namespace {
+template <class T>
+T *ctl(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("control %s missing", qPrintable(name));
+    return c;
+}
+
+BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
+
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QSet<int> gewaehlteKurse(QTreeWidget *l)
+{
+    QSet<int> out;
+    for (const QTreeWidgetItem *it : l->selectedItems())
+        out << it->text(0).toInt();
+    return out;
+}
+} // namespace
+
+void TestAutomatikfenster::cleanup()
+{
+    if (BlockungI_II *w = BlockungI_II::existing()) {
+        BlockungsMethoden::blowindow = false;
+        delete w;
+    }
+}
+
+void TestAutomatikfenster::tauschenMarkiertBeweglicheKurse()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    auto *liste = ctl<BlockListe>(w, "KursList");
+    liste->selectAll();
+    const QString panel = ctl<QLineEdit>(w, "VorschlKurs")->text();
+    const Modell vorher = modell();
+    w->Tauschen_Action();
+    QVERIFY(modell() == vorher);
+    // Unplaced Eng3 keeps its selection; Deu2 (block 4) can go to block 5
+    // or 6, where none of Anna, Emil, Fritz sits; Mat1 (block 3, with Anna,
+    // Cem, Emil) too. Deu1 in the double block: Dora sits in Eng1 of block
+    // 3 and Mat waits, so block 2, 4.. are open as well.
+    const QSet<int> gewaehlt = gewaehlteKurse(liste);
+    QVERIFY(gewaehlt.contains(k("Eng3")));
+    QVERIFY(gewaehlt.contains(k("Deu2")));
+    for (int r = 1; r <= KursZahl(); ++r)
+        if (ku(r, 1) > 0 && KuNam(r, 0).at(3) != QLatin1Char('0'))
+            QCOMPARE(gewaehlt.contains(r), modell().kannBlockWechseln(r, Fachmodus()));
+    // The marks are the answer, not a choice: the course panel stays.
+    QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), panel);
+}
+
+void TestAutomatikfenster::vorschlagInDenEigenenBlock()
+{
+    // Deu2 lies in block 4; Ben waits for Deu and is free there. A click on
+    // the button "4" places Deu2 anew: Ben joins, the others stay (Fritz's
+    // protection is released on the way).
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    Invarianten inv;
+    ctl<QLineEdit>(w, "VorschlKurs")->setText(QStringLiteral("Deu2"));
+    auto *knopf = ctl<QToolButton>(w, "Vorschl_0");
+    knopf->setText(QStringLiteral("4"));
+    knopf->click();
+    QCOMPARE(ku(k("Deu2"), 1), qint64(4));
+    QCOMPARE(ku(k("Deu2"), 4), qint64(4));
+    QVERIFY(wo(s("Ben")).contains(QStringLiteral("Deu2")));
+    QVERIFY(SchNam(s("Fritz"), 4) != QLatin1String("2"));
+    // The next course of the list gets the panel.
+    QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), QStringLiteral("Deu3"));
+}
+
+void TestAutomatikfenster::alleFaecherSetzenUndSpeichern()
+{
+    TestEnv env;
+    q1Jahrgang();
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    w->show();
+    QCoreApplication::processEvents();
+    bild(w, QStringLiteral("automatik-vorher"));
+    const QStringList dbVorher = Fixture::snapshot("Kurse") + Fixture::snapshot("SchKurse");
+
+    auto z = std::make_shared<Zufall>(17u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    ctl<QCheckBox>(w, "CheckExtrem")->click();
+    QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    // Nothing written yet.
+    QCOMPARE(Fixture::snapshot("Kurse") + Fixture::snapshot("SchKurse"), dbVorher);
+    // With the exchange option the single courses and then every subject
+    // find their blocks: no message, no question.
+    const QStringList texte = env.dialogs.texts();
+    QVERIFY2(texte.isEmpty(), qPrintable(texte.join('|')));
+    int gesetzt = 0, offen = 0;
+    for (int r = 1; r <= KursZahl(); ++r)
+        if (KuNam(r, 0).at(3) != QLatin1Char('0'))
+            (ku(r, 1) > 0 ? gesetzt : offen) += 1;
+    QVERIFY(gesetzt > 0);
+    QCOMPARE(offen, 0);
+    // The counts under the blocks are those of the model.
+    for (int i : {0, 1, 2, 3, 4, 12, 14, 16})
+        QCOMPARE(ctl<QToolButton>(w, QStringLiteral("SchBl_%1").arg(i))->text(), QString::number(modell().SchBl(i)));
+    bild(w, QStringLiteral("automatik-nachher"));
+
+    // Saved through the tool bar: every course's block in the database.
+    QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
+    for (int r = 1; r <= KursZahl(); ++r) {
+        if (KuNam(r, 0).at(3) == QLatin1Char('0'))
+            continue;
+        QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?", {ku(r, 0)}).toLongLong(), ku(r, 1));
+    }
+}
+
+QTEST_MAIN(TestAutomatikfenster)
+#include "tst_automatikfenster.moc"
