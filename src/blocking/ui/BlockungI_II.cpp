@@ -817,12 +817,41 @@ void BlockungI_II::Auftauen_Action()
 
 void BlockungI_II::BevelButton1_Action()
 {
-    // Inserting the shown students.
+    // The students listed under "nicht gesetzt:" into the courses of the
+    // selected subject; without a subject only the balancing.
+    Warten warten;
+    const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
+    std::vector<int> liste;
+    for (int r = 0; r < ui->UmwahlSch->topLevelItemCount(); ++r)
+        liste.push_back(ui->UmwahlSch->topLevelItem(r)->text(0).toInt());
+    const Einfuegung e = modell().SchuelerEinfuegen(z ? z->text(1) : QString(), liste);
+    nachEinfuegen(e.meldungen);
 }
 
 void BlockungI_II::BevelButton2_Action()
 {
-    // Inserting all unplaced students.
+    Warten warten;
+    EinfuegAlle();
+}
+
+void BlockungI_II::EinfuegAlle()
+{
+    QStringList faecher;
+    for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
+        faecher << ui->FachList->topLevelItem(r)->text(1);
+    const Einfuegung e = modell().EinfuegAlle(faecher);
+    nachEinfuegen(e.meldungen);
+}
+
+void BlockungI_II::nachEinfuegen(const QStringList &meldungen)
+{
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    liboFachNeu();
+    LoescheSchUmwahl();
+    // The refusals of the exchange service, together in one message.
+    if (!meldungen.isEmpty())
+        globalsModule::MsgBox(meldungen.join(QLatin1Char('\n')));
 }
 
 void BlockungI_II::ZeigeKurslisten_Action()

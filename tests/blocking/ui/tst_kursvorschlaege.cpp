@@ -1,12 +1,13 @@
 // The course panel of the blocking window: selecting a course shows its
 // best blocks, the exchange option counts again, a button places the
 // course and the next course of the list gets its proposals; choosing a
-// subject shows its first course to place.
+// subject shows its first course to place. The two insert buttons.
 #include "../FachblockungsFixture.h"
 
 #include "app/ui/Routing.h"
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "common/ui/AutoButton.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,6 +64,8 @@ private slots:
     void cleanup();
     void kursWaehlenUndSetzen();
     void fachZeigtSeinenKurs();
+    void schuelerEinfuegen_data();
+    void schuelerEinfuegen();
 };
 
 void TestKursvorschlaege::cleanup()
@@ -130,6 +133,40 @@ void TestKursvorschlaege::fachZeigtSeinenKurs()
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("4"));
     QCOMPARE(knoepfe(w), QStringList({"5:0", "6:0", "2:1", "3:2", "4:2", "1:3!"}));
     QVERIFY(ctl<BlockListe>(w, "KursList")->selectedItems().isEmpty());
+}
+
+void TestKursvorschlaege::schuelerEinfuegen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("shown students") << "BevelButton1";
+    QTest::newRow("all students") << "BevelButton2";
+}
+
+void TestKursvorschlaege::schuelerEinfuegen()
+{
+    // Bio placed into blocks 1 (D joins) and 4 (A and B join); C sits in
+    // Deu1 and Eng1 there and is left over. Both buttons insert him through
+    // the chain Deu1 -> Deu2 and empty "nicht gesetzt:".
+    QFETCH(QString, knopf);
+    TestEnv env;
+    bioJahrgang();
+    BlockungI_II *w = oeffne();
+    Invarianten inv;
+    KursInBlock(k("Bio1"), 1);
+    KursInBlock(k("Bio2"), 4);
+    w->liboFachNeu();
+    auto *fach = ctl<BlockListe>(w, "FachList");
+    auto *umwahl = ctl<BlockListe>(w, "UmwahlSch");
+    zeile(fach, "Bio")->setSelected(true);
+    QCOMPARE(umwahl->topLevelItemCount(), 1);
+    QCOMPARE(umwahl->topLevelItem(0)->text(0).toInt(), s("C"));
+
+    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QCOMPARE(wo(s("C")), QStringList({"Bio1", "Deu2", "Eng1"}));
+    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(zeile(fach, "Bio")->text(2), QString());
+    PRUEFE_MODELL(inv);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestKursvorschlaege)
