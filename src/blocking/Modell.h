@@ -334,6 +334,19 @@ public:
     // every subject balanced. An empty code only balances.
     Einfuegung SchuelerEinfuegen(const QString &code, const std::vector<int> &schueler);
 
+    // ---- Freezing ----
+    // Freezes course k (status 2) when it is placed and not the only course
+    // of its subject; true when it passed.
+    bool KursEinfrieren(int k);
+    // Freezes every placed numbered course of the subject (exact code);
+    // returns how many courses the subject has (0: nothing handled).
+    int FachEinfrieren(const QString &code);
+    // Status 0 again, and the course's own waiting students go back to the
+    // subject's pool; nothing for the only course of a subject.
+    void KursAuftauen(int k);
+    // KursAuftauen for every frozen numbered course of the subject.
+    void FachAuftauen(const QString &code);
+
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the
     // block in which the student is to be freed. source: the parallel course

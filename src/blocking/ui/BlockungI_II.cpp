@@ -807,12 +807,49 @@ void BlockungI_II::FachPruefSetz(bool alle)
 
 void BlockungI_II::einfrieren_Action()
 {
-    // Freezing courses.
+    // The selected subjects; else the selected courses of the course list
+    // and of the whole-block lists in use.
+    bool fach = false;
+    for (int r : ui->FachList->gewaehlteZeilen())
+        if (modell().FachEinfrieren(ui->FachList->topLevelItem(r)->text(1)) > 0)
+            fach = true;
+    if (!fach) {
+        for (int k : ui->KursList->gewaehlteNummern())
+            modell().KursEinfrieren(k);
+        for (int i = 0; i < BlockZahl() && i <= 12; ++i)
+            for (int k : Block[i]->gewaehlteNummern())
+                modell().KursEinfrieren(k);
+    }
+    liboKurseNeu(wahl);
 }
 
 void BlockungI_II::Auftauen_Action()
 {
-    // Thawing courses.
+    // The selected subjects, else the selected courses of the course list;
+    // the rows handled are selected again after the redraw.
+    Warten warten;
+    FWahl = -10;
+    QList<int> zeilen;
+    const bool fach = !ui->FachList->gewaehlteZeilen().isEmpty();
+    if (!fach) {
+        for (int r : ui->KursList->gewaehlteZeilen()) {
+            zeilen << r;
+            modell().KursAuftauen(ui->KursList->topLevelItem(r)->text(0).toInt());
+        }
+    } else {
+        for (int r : ui->FachList->gewaehlteZeilen()) {
+            zeilen << r;
+            FWahl = r;
+            modell().FachAuftauen(ui->FachList->topLevelItem(r)->text(1));
+        }
+    }
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    BlockListe *liste = FWahl >= 0 ? ui->FachList : ui->KursList;
+    QSignalBlocker sperre(liste);
+    for (int r : zeilen)
+        if (r < liste->topLevelItemCount())
+            liste->topLevelItem(r)->setSelected(true);
 }
 
 void BlockungI_II::BevelButton1_Action()
