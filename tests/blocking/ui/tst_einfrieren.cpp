@@ -1,5 +1,6 @@
-// Freezing and unfreezing from the blocking window: which selection the
-// buttons "sperren" and "öffnen" take, and what they do to the courses.
+// Freezing, unfreezing and taking back from the blocking window: which
+// selection the buttons "sperren", "öffnen" and the take-back button take,
+// and what they do to the courses.
 #include "../BlockungsTestHilfe.h"
 
 #include "app/ui/Routing.h"
@@ -41,11 +42,12 @@ QStringList gewaehlt(QTreeWidget *l)
     return out;
 }
 
-QStringList gesperrt()
+// The frozen courses, or after a take-back the placed ones.
+QStringList kurseMit(bool gesetzt)
 {
     QStringList out;
     for (int r = 1; r <= KursZahl(); ++r)
-        if (ku(r, 2) == 2)
+        if (gesetzt ? ku(r, 1) > 0 : ku(r, 2) == 2)
             out << KuNam(r, 0);
     out.sort();
     return out;
@@ -73,13 +75,15 @@ void TestEinfrieren::auswahl_data()
 {
     // The small year group (six blocks, double block 1): Deu1 in 1, Deu2 in
     // 4, Deu3 in 1a; Mat1 in 3, Mat2 in 1a; Eng1 in 3, Eng2 in 1b (stored
-    // frozen), Eng3 not placed. Deu2 is frozen before each row.
+    // frozen), Eng3 not placed. Deu2 is frozen before each row. "danach":
+    // the frozen courses, after a take-back the placed ones.
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QStringList>("faecher");
     QTest::addColumn<QStringList>("kurse");
     QTest::addColumn<QStringList>("bloecke"); // "list index:label"
     QTest::addColumn<QStringList>("danach");
-    const QString sperren = QStringLiteral("einfrieren"), oeffnen = QStringLiteral("Auftauen");
+    const QString sperren = QStringLiteral("einfrieren"), oeffnen = QStringLiteral("Auftauen"),
+                  zurueck = QStringLiteral("zuruecknehm");
     QTest::newRow("freeze: subjects before courses")
         << sperren << QStringList {"Deu"} << QStringList {"Mat1"} << QStringList {"2:Mat1"}
         << QStringList {"Deu1", "Deu2", "Deu3", "Eng2"};
@@ -95,6 +99,18 @@ void TestEinfrieren::auswahl_data()
                                        << QStringList();
     QTest::newRow("unfreeze: block lists not read")
         << oeffnen << QStringList() << QStringList() << QStringList {"3:Deu2"} << QStringList {"Deu2", "Eng2"};
+    QTest::newRow("take back: block lists first")
+        << zurueck << QStringList {"Mat"} << QStringList {"Deu3"} << QStringList {"3:Deu2"}
+        << QStringList {"Deu1", "Deu3", "Eng1", "Eng2", "Mat1", "Mat2"};
+    QTest::newRow("take back: half-block list not read, course list next")
+        << zurueck << QStringList {"Mat"} << QStringList {"Mat1"} << QStringList {"13:Deu3"}
+        << QStringList {"Deu1", "Deu2", "Deu3", "Eng1", "Eng2", "Mat2"};
+    QTest::newRow("take back: an unplaced course selected keeps the subjects")
+        << zurueck << QStringList {"Mat"} << QStringList {"Eng3"} << QStringList()
+        << QStringList {"Deu1", "Deu2", "Deu3", "Eng1", "Eng2", "Mat1", "Mat2"};
+    QTest::newRow("take back: a subject with its frozen course")
+        << zurueck << QStringList {"Eng"} << QStringList() << QStringList()
+        << QStringList {"Deu1", "Deu2", "Deu3", "Mat1", "Mat2"};
 }
 
 void TestEinfrieren::auswahl()
@@ -109,6 +125,9 @@ void TestEinfrieren::auswahl()
     Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 6, BlockZahl4 = 1 WHERE Jahrgang = '11'"));
     auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14")));
     QVERIFY(w);
+    // Taking back frees the protected; nobody is, so the invariants see
+    // every move.
+    SchNam(s("Fritz"), 4).clear();
     Invarianten inv;
     ku(k("Deu2"), 2) = 2;
     w->liboKurseNeu(0);
@@ -130,9 +149,10 @@ void TestEinfrieren::auswahl()
     const QStringList faecherVorher = gewaehlt(fach), kurseVorher = gewaehlt(kursList);
 
     QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
-    QCOMPARE(gesperrt(), danach);
+    const bool zurueckGenommen = knopf == QLatin1String("zuruecknehm");
+    QCOMPARE(kurseMit(zurueckGenommen), danach);
     // The course list marks the frozen courses.
-    for (int r = 0; r < kursList->topLevelItemCount(); ++r)
+    for (int r = 0; r < kursList->topLevelItemCount() && !zurueckGenommen; ++r)
         QCOMPARE(kursList->topLevelItem(r)->text(4) == QLatin1String("x"),
                  danach.contains(kursList->topLevelItem(r)->text(1)));
     if (knopf == QLatin1String("Auftauen")) {
