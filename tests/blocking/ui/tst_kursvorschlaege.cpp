@@ -54,6 +54,13 @@ QStringList knoepfe(QWidget *w)
     return out;
 }
 
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
 
 } // namespace
@@ -93,6 +100,7 @@ void TestKursvorschlaege::kursWaehlenUndSetzen()
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("4"));
     QCOMPARE(knoepfe(w), QStringList({"5:0", "6:0", "2:1", "3:2", "4:2", "1:3!"}));
     QVERIFY(fach->selectedItems().isEmpty());
+    bild(w, "kursvorschlaege");
 
     // With the exchange option only those no chain frees count: C and D in
     // block 4 (Eng has one course).
@@ -161,7 +169,9 @@ void TestKursvorschlaege::schuelerEinfuegen()
     QCOMPARE(umwahl->topLevelItemCount(), 1);
     QCOMPARE(umwahl->topLevelItem(0)->text(0).toInt(), s("C"));
 
+    bild(w, knopf + QStringLiteral("-vorher"));
     QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    bild(w, knopf + QStringLiteral("-nachher"));
     QCOMPARE(wo(s("C")), QStringList({"Bio1", "Deu2", "Eng1"}));
     QCOMPARE(umwahl->topLevelItemCount(), 0);
     QCOMPARE(zeile(fach, "Bio")->text(2), QString());
