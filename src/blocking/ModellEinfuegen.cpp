@@ -4,6 +4,21 @@
 
 namespace BlockungsMethoden {
 
+namespace {
+// Each student of the list into the courses kurse[1..n], counted.
+void fuegeEin(Modell &m, const std::vector<int> &schueler, const std::vector<int> &kurse, int n, Einfuegung &bericht)
+{
+    for (int s : schueler) {
+        if (s < 1 || s > m.SchZahl())
+            continue;
+        if (m.SchuelerEinfuegen(s, kurse, n, bericht.meldungen))
+            ++bericht.eingefuegt;
+        else
+            ++bericht.offen;
+    }
+}
+} // namespace
+
 bool Modell::SchuelerEinfuegen(int s, const std::vector<int> &kurse, int n, QStringList &meldungen)
 {
     for (int i = 1; i <= n && std::size_t(i) < kurse.size(); ++i) {
@@ -46,13 +61,7 @@ Einfuegung Modell::EinfuegAlle(const QStringList &faecher)
         int n = 0;
         SucheAlleKurseFach(code, kurse, n);
         // The list is read before the first insert changes the pools.
-        const std::vector<int> liste(schue.begin() + 1, schue.begin() + 1 + anzahl);
-        for (int s : liste) {
-            if (SchuelerEinfuegen(s, kurse, n, bericht.meldungen))
-                ++bericht.eingefuegt;
-            else
-                ++bericht.offen;
-        }
+        fuegeEin(*this, std::vector<int>(schue.begin() + 1, schue.begin() + 1 + anzahl), kurse, n, bericht);
     }
     AusgleichAlle();
     return bericht;
@@ -65,14 +74,7 @@ Einfuegung Modell::SchuelerEinfuegen(const QString &code, const std::vector<int>
         std::vector<int> kurse(std::size_t(m_kursZahl) + 2, 0);
         int n = 0;
         SucheAlleKurseFach(code, kurse, n);
-        for (int s : schueler) {
-            if (s < 1 || s > m_schZahl)
-                continue;
-            if (SchuelerEinfuegen(s, kurse, n, bericht.meldungen))
-                ++bericht.eingefuegt;
-            else
-                ++bericht.offen;
-        }
+        fuegeEin(*this, schueler, kurse, n, bericht);
     }
     AusgleichAlle();
     return bericht;

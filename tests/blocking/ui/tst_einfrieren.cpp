@@ -7,21 +7,14 @@
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
+#include "support/ui/Bedienung.h"
 
 #include <QtTest>
 
 using namespace BlockTest;
+using Bedienung::ctl;
 
 namespace {
-
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
 
 void waehle(QTreeWidget *l, const QString &text)
 {
@@ -142,13 +135,13 @@ void TestEinfrieren::auswahl()
             waehle(kursList, c);
     }
     for (const QString &b : bloecke) {
-        auto *l = ctl<BlockListe>(w, QStringLiteral("Block_") + b.section(':', 0, 0));
+        auto *l = ctl<BlockListe>(w, qPrintable(QStringLiteral("Block_") + b.section(':', 0, 0)));
         QSignalBlocker sperre(l);
         waehle(l, b.section(':', 1));
     }
     const QStringList faecherVorher = gewaehlt(fach), kurseVorher = gewaehlt(kursList);
 
-    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QTest::mouseClick(ctl<AutoButton>(w, qPrintable(knopf)), Qt::LeftButton);
     const bool zurueckGenommen = knopf == QLatin1String("zuruecknehm");
     QCOMPARE(kurseMit(zurueckGenommen), danach);
     // The course list marks the frozen courses.

@@ -8,6 +8,7 @@
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
+#include "support/ui/Bedienung.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,17 +16,10 @@
 #include <QtTest>
 
 using namespace BlockTest;
+using Bedienung::bild;
+using Bedienung::ctl;
 
 namespace {
-
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
 
 QTreeWidgetItem *zeile(QTreeWidget *l, const QString &text)
 {
@@ -41,8 +35,8 @@ QStringList knoepfe(QWidget *w)
 {
     QStringList out;
     for (int i = 0; i < 12; ++i) {
-        const QString b = ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i))->text();
-        const QLabel *z = ctl<QLabel>(w, QStringLiteral("VorschlSch_%1").arg(i));
+        const QString b = ctl<QToolButton>(w, qPrintable(QStringLiteral("Vorschl_%1").arg(i)))->text();
+        const QLabel *z = ctl<QLabel>(w, qPrintable(QStringLiteral("VorschlSch_%1").arg(i)));
         // An empty button has no count beside it.
         if (b.isEmpty()) {
             if (!z->text().isEmpty())
@@ -52,13 +46,6 @@ QStringList knoepfe(QWidget *w)
         out << b + QLatin1Char(':') + z->text() + (z->styleSheet().contains("#FF0000") ? "!" : "");
     }
     return out;
-}
-
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
@@ -170,7 +157,7 @@ void TestKursvorschlaege::schuelerEinfuegen()
     QCOMPARE(umwahl->topLevelItem(0)->text(0).toInt(), s("C"));
 
     bild(w, knopf + QStringLiteral("-vorher"));
-    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QTest::mouseClick(ctl<AutoButton>(w, qPrintable(knopf)), Qt::LeftButton);
     bild(w, knopf + QStringLiteral("-nachher"));
     QCOMPARE(wo(s("C")), QStringList({"Bio1", "Deu2", "Eng1"}));
     QCOMPARE(umwahl->topLevelItemCount(), 0);
