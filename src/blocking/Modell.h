@@ -142,6 +142,15 @@ struct Ladebericht {
     QStringList meldungen;
 };
 
+// What inserting unplaced students did: how many went into a course, how
+// many were tried in vain, and the refusals the exchange service gave (the
+// window shows them).
+struct Einfuegung {
+    int eingefuegt = 0;
+    int offen = 0;
+    QStringList meldungen;
+};
+
 class Modell {
 public:
     // Empty, as before any load.
@@ -353,6 +362,32 @@ public:
     // Rounded average course size of the label's subject group; groesse
     // gets the group's students, placed or not.
     int kursgroesse(const QString &label, qint64 &groesse) const;
+
+    // ---- Inserting unplaced students ----
+    // Tries student s in the placed courses kurse[1..n] in turn, at once or
+    // through an exchange chain, until one takes him; a refusal's message
+    // goes to meldungen and the next course is tried. True when placed.
+    bool SchuelerEinfuegen(int s, const std::vector<int> &kurse, int n, QStringList &meldungen);
+    // For every subject of faecher (in order) whose numbered courses are
+    // all placed (codes compared without regard to case, so both levels),
+    // its unplaced students into its courses; then every subject balanced.
+    Einfuegung EinfuegAlle(const QStringList &faecher);
+    // The students listed into the placed courses of the subject code; then
+    // every subject balanced. An empty code only balances.
+    Einfuegung SchuelerEinfuegen(const QString &code, const std::vector<int> &schueler);
+
+    // ---- Freezing ----
+    // Freezes course k (status 2) when it is placed and not the only course
+    // of its subject; true when it passed.
+    bool KursEinfrieren(int k);
+    // Freezes every placed numbered course of the subject (exact code);
+    // returns how many courses the subject has (0: nothing handled).
+    int FachEinfrieren(const QString &code);
+    // Status 0 again, and the course's own waiting students go back to the
+    // subject's pool; nothing for the only course of a subject.
+    void KursAuftauen(int k);
+    // KursAuftauen for every frozen numbered course of the subject.
+    void FachAuftauen(const QString &code);
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the

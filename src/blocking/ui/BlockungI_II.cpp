@@ -896,22 +896,88 @@ void BlockungI_II::FachPruefSetz(bool alle)
 
 void BlockungI_II::einfrieren_Action()
 {
-    // Freezing courses.
+    // The selected subjects; else the selected courses of the course list
+    // and of the whole-block lists in use.
+    bool fach = false;
+    for (int r : ui->FachList->gewaehlteZeilen())
+        if (modell().FachEinfrieren(ui->FachList->topLevelItem(r)->text(1)) > 0)
+            fach = true;
+    if (!fach) {
+        for (int k : ui->KursList->gewaehlteNummern())
+            modell().KursEinfrieren(k);
+        for (int i = 0; i < BlockZahl() && i <= 12; ++i)
+            for (int k : Block[i]->gewaehlteNummern())
+                modell().KursEinfrieren(k);
+    }
+    liboKurseNeu(wahl);
 }
 
 void BlockungI_II::Auftauen_Action()
 {
-    // Thawing courses.
+    // The selected subjects, else the selected courses of the course list;
+    // the rows handled are selected again after the redraw.
+    Warten warten;
+    FWahl = -10;
+    QList<int> zeilen;
+    const bool fach = !ui->FachList->gewaehlteZeilen().isEmpty();
+    if (!fach) {
+        for (int r : ui->KursList->gewaehlteZeilen()) {
+            zeilen << r;
+            modell().KursAuftauen(ui->KursList->topLevelItem(r)->text(0).toInt());
+        }
+    } else {
+        for (int r : ui->FachList->gewaehlteZeilen()) {
+            zeilen << r;
+            FWahl = r;
+            modell().FachAuftauen(ui->FachList->topLevelItem(r)->text(1));
+        }
+    }
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    BlockListe *liste = FWahl >= 0 ? ui->FachList : ui->KursList;
+    QSignalBlocker sperre(liste);
+    for (int r : zeilen)
+        if (r < liste->topLevelItemCount())
+            liste->topLevelItem(r)->setSelected(true);
 }
 
 void BlockungI_II::BevelButton1_Action()
 {
-    // Inserting the shown students.
+    // The students listed under "nicht gesetzt:" into the courses of the
+    // selected subject; without a subject only the balancing.
+    Warten warten;
+    const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
+    std::vector<int> liste;
+    for (int r = 0; r < ui->UmwahlSch->topLevelItemCount(); ++r)
+        liste.push_back(ui->UmwahlSch->topLevelItem(r)->text(0).toInt());
+    const Einfuegung e = modell().SchuelerEinfuegen(z ? z->text(1) : QString(), liste);
+    nachEinfuegen(e.meldungen);
 }
 
 void BlockungI_II::BevelButton2_Action()
 {
-    // Inserting all unplaced students.
+    Warten warten;
+    EinfuegAlle();
+}
+
+void BlockungI_II::EinfuegAlle()
+{
+    QStringList faecher;
+    for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
+        faecher << ui->FachList->topLevelItem(r)->text(1);
+    const Einfuegung e = modell().EinfuegAlle(faecher);
+    nachEinfuegen(e.meldungen);
+}
+
+void BlockungI_II::nachEinfuegen(const QStringList &meldungen)
+{
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    liboFachNeu();
+    LoescheSchUmwahl();
+    // The refusals of the exchange service, together in one message.
+    if (!meldungen.isEmpty())
+        globalsModule::MsgBox(meldungen.join(QLatin1Char('\n')));
 }
 
 void BlockungI_II::ZeigeKurslisten_Action()

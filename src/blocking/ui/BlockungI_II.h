@@ -150,6 +150,11 @@ private:
     void zeigeFeld(QLineEdit *feld, int wert);
     void feldGeaendert(QLineEdit *feld, int mindestens, int hoechstens, int &letzter,
                        const std::function<void(int)> &uebernehmen);
+    // Inserts the unplaced students of every fully placed subject, balances,
+    // redraws.
+    void EinfuegAlle();
+    // After inserting: the refusals shown, the lists redrawn.
+    void nachEinfuegen(const QStringList &meldungen);
     // Seams of the automatic setting.
     void EinzelSetz();
     void FachPruefSetz(bool alle);

@@ -1,12 +1,14 @@
 // The course panel of the blocking window: selecting a course shows its
 // best blocks, the exchange option counts again, a button places the
 // course and the next course of the list gets its proposals; choosing a
-// subject shows its first course to place.
+// subject shows its first course to place. The two insert buttons.
 #include "../FachblockungsFixture.h"
 
 #include "app/ui/Routing.h"
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "common/ui/AutoButton.h"
+#include "support/ui/Bedienung.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,17 +16,10 @@
 #include <QtTest>
 
 using namespace BlockTest;
+using Bedienung::bild;
+using Bedienung::ctl;
 
 namespace {
-
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
 
 QTreeWidgetItem *zeile(QTreeWidget *l, const QString &text)
 {
@@ -40,8 +35,8 @@ QStringList knoepfe(QWidget *w)
 {
     QStringList out;
     for (int i = 0; i < 12; ++i) {
-        const QString b = ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i))->text();
-        const QLabel *z = ctl<QLabel>(w, QStringLiteral("VorschlSch_%1").arg(i));
+        const QString b = ctl<QToolButton>(w, qPrintable(QStringLiteral("Vorschl_%1").arg(i)))->text();
+        const QLabel *z = ctl<QLabel>(w, qPrintable(QStringLiteral("VorschlSch_%1").arg(i)));
         // An empty button has no count beside it.
         if (b.isEmpty()) {
             if (!z->text().isEmpty())
@@ -63,6 +58,8 @@ private slots:
     void cleanup();
     void kursWaehlenUndSetzen();
     void fachZeigtSeinenKurs();
+    void schuelerEinfuegen_data();
+    void schuelerEinfuegen();
 };
 
 void TestKursvorschlaege::cleanup()
@@ -90,6 +87,7 @@ void TestKursvorschlaege::kursWaehlenUndSetzen()
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("4"));
     QCOMPARE(knoepfe(w), QStringList({"5:0", "6:0", "2:1", "3:2", "4:2", "1:3!"}));
     QVERIFY(fach->selectedItems().isEmpty());
+    bild(w, "kursvorschlaege");
 
     // With the exchange option only those no chain frees count: C and D in
     // block 4 (Eng has one course).
@@ -130,6 +128,42 @@ void TestKursvorschlaege::fachZeigtSeinenKurs()
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("4"));
     QCOMPARE(knoepfe(w), QStringList({"5:0", "6:0", "2:1", "3:2", "4:2", "1:3!"}));
     QVERIFY(ctl<BlockListe>(w, "KursList")->selectedItems().isEmpty());
+}
+
+void TestKursvorschlaege::schuelerEinfuegen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("shown students") << "BevelButton1";
+    QTest::newRow("all students") << "BevelButton2";
+}
+
+void TestKursvorschlaege::schuelerEinfuegen()
+{
+    // Bio placed into blocks 1 (D joins) and 4 (A and B join); C sits in
+    // Deu1 and Eng1 there and is left over. Both buttons insert him through
+    // the chain Deu1 -> Deu2 and empty "nicht gesetzt:".
+    QFETCH(QString, knopf);
+    TestEnv env;
+    bioJahrgang();
+    BlockungI_II *w = oeffne();
+    Invarianten inv;
+    KursInBlock(k("Bio1"), 1);
+    KursInBlock(k("Bio2"), 4);
+    w->liboFachNeu();
+    auto *fach = ctl<BlockListe>(w, "FachList");
+    auto *umwahl = ctl<BlockListe>(w, "UmwahlSch");
+    zeile(fach, "Bio")->setSelected(true);
+    QCOMPARE(umwahl->topLevelItemCount(), 1);
+    QCOMPARE(umwahl->topLevelItem(0)->text(0).toInt(), s("C"));
+
+    bild(w, knopf + QStringLiteral("-vorher"));
+    QTest::mouseClick(ctl<AutoButton>(w, qPrintable(knopf)), Qt::LeftButton);
+    bild(w, knopf + QStringLiteral("-nachher"));
+    QCOMPARE(wo(s("C")), QStringList({"Bio1", "Deu2", "Eng1"}));
+    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(zeile(fach, "Bio")->text(2), QString());
+    PRUEFE_MODELL(inv);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestKursvorschlaege)
