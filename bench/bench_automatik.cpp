@@ -131,6 +131,10 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
     // Mode "all courses": the blocks up to the last half block in use.
     m.EinzelSetz(QString(), modus, 2 * BlockZahl4() + 13, l);
     const Fachautomatik f = m.FachPruefSetz(true, QString(), modus, l);
+    QStringList faecher;
+    for (const BlockFenster::FachZeile &z : BlockFenster::fachListe(m, f.ohneFach))
+        faecher << z.code;
+    m.EinfuegAlle(faecher);
     m.AusgleichAlle();
     const bool gespeichert = m.speichern(max4);
     e.ms = double(t.nsecsElapsed()) / 1e6;

@@ -881,7 +881,7 @@ void BlockungI_II::FachPruefSetz(bool alle)
         globalsModule::MsgBox(r.meldung);
     if (alle) {
         liboFachNeu();
-        // MERGE: EinfuegAlle();
+        EinfuegAlle();
         LoeschVorschlFach();
         liboKurseNeu(wahl);
         KurseEintragBloecke();
