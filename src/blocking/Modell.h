@@ -340,6 +340,10 @@ public:
     // each move the waiting ones (positive entries) are tried again; each
     // placed lowers fehler. At most two passes, none once fehler is 0.
     void BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ, int &tausche);
+    // The same for the waiting course at position i only, in at most three
+    // passes; ends once it is placed (found).
+    void BlockTauschKurs(int i, std::vector<int> &kurse, int n, int &fehler, bool &found, const Fachmodus &modus,
+                         int BloZ, int &tausche);
     // The blocks the exchange admits: mode 1 the double blocks, mode 2 the
     // whole blocks above them, mode 3 none, else 1..BloZ.
     bool TauschBlockZugelassen(int b, const Fachmodus &modus, int BloZ) const;
@@ -443,6 +447,10 @@ private:
     // The lowest block the exchange admits where course c has no problem
     // student; 0 when none.
     int freierTauschBlock(int c, const Fachmodus &modus, int BloZ) const;
+    // Block exchange: the run's placed courses moved one by one; after each
+    // move the waiting courses (only position nur when above 0) tried.
+    bool tauschLauf(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ, int &tausche,
+                    int nur, int durchgaenge);
     // Free in block b once s has left course k (protection not looked at).
     bool freiOhne(int s, int b, int k) const;
     void einsetzen(int s, int k, bool &placed);

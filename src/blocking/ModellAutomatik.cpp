@@ -202,10 +202,11 @@ int Modell::freierTauschBlock(int c, const Fachmodus &modus, int BloZ) const
     return 0;
 }
 
-void Modell::BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ,
-                         int &tausche)
+bool Modell::tauschLauf(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ, int &tausche,
+                        int nur, int durchgaenge)
 {
-    for (int pass = 0; pass < 2 && fehler != 0; ++pass)
+    const int von = nur > 0 ? nur : 1, bis = nur > 0 ? nur : n;
+    for (int pass = 0; pass < durchgaenge && fehler != 0; ++pass)
         for (int a = 1; a <= n; ++a) {
             if (kurse[std::size_t(a)] >= 0)
                 continue;
@@ -216,7 +217,7 @@ void Modell::BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fach
             KursAusBlock(c, int(kurs(c).block));
             KursInBlock(c, b);
             ++tausche;
-            for (int d = 1; d <= n; ++d) {
+            for (int d = von; d <= bis; ++d) {
                 const int w = kurse[std::size_t(d)];
                 if (w <= 0)
                     continue;
@@ -226,8 +227,24 @@ void Modell::BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fach
                 KursInBlock(w, z);
                 kurse[std::size_t(d)] = -w;
                 --fehler;
+                if (nur > 0)
+                    return true;
             }
         }
+    return false;
+}
+
+void Modell::BlockTausch(std::vector<int> &kurse, int n, int &fehler, const Fachmodus &modus, int BloZ,
+                         int &tausche)
+{
+    tauschLauf(kurse, n, fehler, modus, BloZ, tausche, 0, 2);
+}
+
+void Modell::BlockTauschKurs(int i, std::vector<int> &kurse, int n, int &fehler, bool &found, const Fachmodus &modus,
+                             int BloZ, int &tausche)
+{
+    if (i >= 1 && i <= n && tauschLauf(kurse, n, fehler, modus, BloZ, tausche, i, 3))
+        found = true;
 }
 
 Einzelautomatik Modell::EinzelSetz(const QString &ohneFach, const Fachmodus &modus, int BloZ,

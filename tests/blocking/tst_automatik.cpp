@@ -261,6 +261,21 @@ void TestAutomatik::blockTauschMachtPlatz()
         mitTausch += r.tausche;
     }
     QVERIFY(mitTausch > 0);
+
+    // The exchange for Yak1 alone, after Xen1 was put into block 2: Xen1
+    // moves to block 1, Yak1 follows into block 2.
+    modell() = start;
+    KursInBlock(k("Xen1"), 2);
+    std::vector<int> kurse {0, -k("Xen1"), k("Yak1")};
+    int fehler = 1, tausche = 0;
+    bool gefunden = false;
+    modell().BlockTauschKurs(2, kurse, 2, fehler, gefunden, Fachmodus(), 2, tausche);
+    PRUEFE_MODELL(inv);
+    QVERIFY(gefunden);
+    QCOMPARE(fehler, 0);
+    QCOMPARE(kurse, (std::vector<int> {0, -k("Xen1"), -k("Yak1")}));
+    QCOMPARE(ku(k("Xen1"), 1), qint64(1));
+    QCOMPARE(ku(k("Yak1"), 1), qint64(2));
 }
 
 QTEST_GUILESS_MAIN(TestAutomatik)
