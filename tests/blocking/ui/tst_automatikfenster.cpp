@@ -8,6 +8,7 @@
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
+#include "support/ui/Bedienung.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 using namespace BlockTest;
+using Bedienung::bild;
+using Bedienung::ctl;
 
 class TestAutomatikfenster : public QObject {
     Q_OBJECT
@@ -28,23 +31,7 @@ private slots:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
-
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
-
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 QSet<int> gewaehlteKurse(QTreeWidget *l)
 {
@@ -142,7 +129,7 @@ void TestAutomatikfenster::alleFaecherSetzenUndSpeichern()
     QCOMPARE(offen, 0);
     // The counts under the blocks are those of the model.
     for (int i : {0, 1, 2, 3, 4, 12, 14, 16})
-        QCOMPARE(ctl<QToolButton>(w, QStringLiteral("SchBl_%1").arg(i))->text(), QString::number(modell().SchBl(i)));
+        QCOMPARE(ctl<QToolButton>(w, qPrintable(QStringLiteral("SchBl_%1").arg(i)))->text(), QString::number(modell().SchBl(i)));
     bild(w, QStringLiteral("automatik-nachher"));
 
     // Saved through the tool bar: every course's block in the database.
