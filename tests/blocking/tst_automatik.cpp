@@ -16,6 +16,7 @@ private slots:
     void gleicherSeedGleichesErgebnis();
     void unloesbarBrichtAmFachAb();
     void naechstesFachAendertNichts();
+    void strgHaeltNachDemFachAn();
     void gefrorenerKursBleibtUngesetzt();
     void einzelkurseSetzen_data();
     void einzelkurseSetzen();
@@ -164,6 +165,22 @@ void TestAutomatik::naechstesFachAendertNichts()
         QVERIFY(!v.contains(QLatin1Char('?')));
     // Asked again: the same subject.
     QCOMPARE(modell().FachPruefSetz(false, QStringLiteral("Mat"), Fachmodus(), lauf(2)).code, QStringLiteral("Deu"));
+}
+
+void TestAutomatik::strgHaeltNachDemFachAn()
+{
+    // The stop request is read at the end of each subject: the subject of
+    // that cycle is set, then the run ends.
+    TestEnv env;
+    machbar(12);
+    Laufumgebung l = lauf(1);
+    int gefragt = 0;
+    l.abbruch = [&gefragt] { return ++gefragt >= 2; };
+    const Fachautomatik r = modell().FachPruefSetz(true, QString(), Fachmodus(), l);
+    QCOMPARE(r.gesetzt.size(), 2);
+    QVERIFY(r.gestoppt);
+    QVERIFY(globalsModule::pruefEnde);
+    QVERIFY(r.meldung.isEmpty());
 }
 
 void TestAutomatik::gefrorenerKursBleibtUngesetzt()
