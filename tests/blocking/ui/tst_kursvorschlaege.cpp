@@ -8,9 +8,11 @@
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/class_iOS_Button.h"
 #include "support/ui/Bedienung.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -112,6 +114,15 @@ void TestKursvorschlaege::kursWaehlenUndSetzen()
     zeile(kurse, "Bio2")->setSelected(true);
     QCOMPARE(knoepfe(w), QStringList());
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("3"));
+
+    // The course list follows the mode: the two-hour mode shows the filter
+    // "2-Stunden-Kurse" with its switch on, the mode itself unchanged.
+    w->st4 = 2;
+    w->PruefeBlockUmfang();
+    QCOMPARE(ctl<QComboBox>(w, "PopupKurse")->currentText(), QStringLiteral("2-Stunden-Kurse"));
+    QVERIFY(ctl<class_iOS_Button>(w, "wal_1")->Value());
+    QVERIFY(!ctl<class_iOS_Button>(w, "wal_0")->Value());
+    QCOMPARE(w->st4, 2);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
