@@ -77,6 +77,12 @@ struct Fachautomatik {
     QStringList vorschlaege;
 };
 
+// The blocks for the u unplaced courses of a subject from its clean
+// proposals: proposal p (0-based), completed by the names of the other
+// proposals (in their order) it does not hold yet (compared without regard
+// to case), then by repeating its own names from the first on; at most 8.
+QStringList blockListe(const QStringList &vorschlaege, int p, int u);
+
 // What the automatic setting of single courses did.
 struct Einzelautomatik {
     // The single courses of the run in list order: positive = still

@@ -38,17 +38,9 @@ std::vector<int> offeneNormalkurse(const Modell &m, const QString &code, const Q
     return out;
 }
 
-bool enthaeltName(const QStringList &namen, const QString &name)
-{
-    for (const QString &n : namen)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
-// The blocks for u courses: proposal p, completed from the other clean
-// proposals in their order by names it does not hold yet, then by its own
-// names from the first on.
+} // namespace
+
 QStringList blockListe(const QStringList &vorschlaege, int p, int u)
 {
     QStringList liste = vorschlagBloecke(vorschlaege.at(p));
@@ -59,18 +51,17 @@ QStringList blockListe(const QStringList &vorschlaege, int p, int u)
         for (const QString &name : vorschlagBloecke(vorschlaege.at(x))) {
             if (u <= 0)
                 break;
-            if (!enthaeltName(liste, name) && liste.size() < MaxNamen) {
+            if (!liste.contains(name, Qt::CaseInsensitive) && liste.size() < MaxNamen) {
                 liste << name;
                 --u;
             }
         }
     }
+    // Still short: two courses of the subject share a block.
     for (int j = 0; u > 0 && !liste.isEmpty() && liste.size() < MaxNamen; ++j, --u)
         liste << liste.at(j);
     return liste;
 }
-
-} // namespace
 
 Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, Fachmodus modus,
                                     const Laufumgebung &lauf)

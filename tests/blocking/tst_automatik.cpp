@@ -11,6 +11,8 @@ using namespace BlockTest;
 class TestAutomatik : public QObject {
     Q_OBJECT
 private slots:
+    void blockListe_data();
+    void blockListe();
     void alleFaecherSetzen_data();
     void alleFaecherSetzen();
     void gleicherSeedGleichesErgebnis();
@@ -70,6 +72,32 @@ QString datenbank()
 }
 
 } // namespace
+
+void TestAutomatik::blockListe_data()
+{
+    QTest::addColumn<QStringList>("vorschlaege");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("kurse");
+    QTest::addColumn<QStringList>("bloecke");
+    QTest::newRow("as many names as courses") << QStringList {"3-8", "1-5"} << 0 << 2 << QStringList {"3", "8"};
+    QTest::newRow("more names than courses") << QStringList {"3-8-11"} << 0 << 2 << QStringList {"3", "8", "11"};
+    QTest::newRow("completed from the others") << QStringList {"3-8", "8-1A", "3-5"} << 0 << 4
+                                               << QStringList {"3", "8", "1A", "5"};
+    QTest::newRow("names of other case are the same") << QStringList {"1a-8", "1A-5"} << 0 << 3
+                                                      << QStringList {"1a", "8", "5"};
+    QTest::newRow("the picked one from the middle") << QStringList {"3-8", "4", "9-4"} << 1 << 3
+                                                    << QStringList {"4", "3", "8"};
+    QTest::newRow("only one proposal: names repeat") << QStringList {"4"} << 0 << 3 << QStringList {"4", "4", "4"};
+}
+
+void TestAutomatik::blockListe()
+{
+    QFETCH(QStringList, vorschlaege);
+    QFETCH(int, p);
+    QFETCH(int, kurse);
+    QFETCH(QStringList, bloecke);
+    QCOMPARE(BlockungsMethoden::blockListe(vorschlaege, p, kurse), bloecke);
+}
 
 void TestAutomatik::alleFaecherSetzen_data()
 {
