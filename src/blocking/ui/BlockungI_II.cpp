@@ -479,7 +479,8 @@ void BlockungI_II::Kurslistchange()
     int n = 0;
     if (z->text(2).toInt() > 0) {
         // A course that holds students: the block exchange search fills
-        // blfr here.
+        // blfr and its own count here.
+        ui->VorschlKuSch->clear();
     } else {
         const Kurssuche suche = suchBloeckeFuerKurs(k);
         blfr = suche.blfr;
