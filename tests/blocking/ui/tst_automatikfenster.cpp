@@ -27,6 +27,7 @@ private slots:
     void cleanup();
     void tauschenMarkiertBeweglicheKurse();
     void vorschlagInDenEigenenBlock();
+    void kursMitSchuelernZeigtTauschbloecke();
     void alleFaecherSetzenUndSpeichern();
 };
 
@@ -96,6 +97,30 @@ void TestAutomatikfenster::vorschlagInDenEigenenBlock()
     QVERIFY(SchNam(s("Fritz"), 4) != QLatin1String("2"));
     // The next course of the list gets the panel.
     QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), QStringLiteral("Deu3"));
+}
+
+void TestAutomatikfenster::kursMitSchuelernZeigtTauschbloecke()
+{
+    // Deu2 (block 4: Anna, Emil, Fritz) chosen in the course list: the
+    // buttons show where it could go. The window opens this year group with
+    // 13 blocks and no double blocks. Nobody of them is busy in 2 and 5 to
+    // 13; block 1 counts Fritz, who sits in Mat2 of its half 1a; block 3
+    // holds all three (Mat1, Eng1), block 4 is its own.
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    auto *liste = ctl<BlockListe>(w, "KursList");
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        if (liste->topLevelItem(r)->text(1) == QLatin1String("Deu2"))
+            liste->topLevelItem(r)->setSelected(true);
+    QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("3"));
+    const QStringList bloecke = {"2", "5", "6", "7", "8", "9", "10", "11", "12", "13", "1", "3"};
+    const QStringList zahlen = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "3"};
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(ctl<QToolButton>(w, qPrintable(QStringLiteral("Vorschl_%1").arg(i)))->text(), bloecke.at(i));
+        QCOMPARE(ctl<QLabel>(w, qPrintable(QStringLiteral("VorschlSch_%1").arg(i)))->text(), zahlen.at(i));
+    }
 }
 
 void TestAutomatikfenster::alleFaecherSetzenUndSpeichern()
