@@ -50,6 +50,9 @@ struct Ergebnis {
     QString ohneFach;
     int spreizungMax = 0;
     double spreizungMittel = 0;
+    // "Tausch?" over the placed courses afterwards: time, courses marked.
+    double tauschMs = 0;
+    int tauschbar = 0;
 };
 
 TestEnv *g_env = nullptr;
@@ -145,6 +148,12 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
         e.ausgang += QStringLiteral(", SAVE FAILED");
     e.ohneFach = f.ohneFach;
     auswerten(m, e);
+    QElapsedTimer tt;
+    tt.start();
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        if (m.kurs(k).block > 0 && m.kannBlockWechseln(k, modus))
+            ++e.tauschbar;
+    e.tauschMs = double(tt.nsecsElapsed()) / 1e6;
     g_env->dialogs.clear();
     return e;
 }
@@ -152,9 +161,9 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
 void zeile(const char *was, unsigned seed, const Ergebnis &e)
 {
     std::printf("  %-8s seed %3u %9.1f ms  %-18s courses %d/%d  unplaced choices %d  students %d  "
-                "ohneFach \"%s\"  size spread max %d mean %.2f\n",
+                "ohneFach \"%s\"  size spread max %d mean %.2f  Tausch? %.1f ms, %d movable\n",
                 was, seed, e.ms, qPrintable(e.ausgang), e.gesetzt, e.kurse, e.offeneWahlen, e.schuelerOffen,
-                qPrintable(e.ohneFach), e.spreizungMax, e.spreizungMittel);
+                qPrintable(e.ohneFach), e.spreizungMax, e.spreizungMittel, e.tauschMs, e.tauschbar);
 }
 
 // Best, median, worst by unplaced choices, then time.
