@@ -2,6 +2,7 @@
 
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
+#include "choices/ui/WahlOSt.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
@@ -36,7 +37,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("LehrerFaecher"), nullptr},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), nullptr},
-        {QStringLiteral("WahlOSt"), nullptr},
+        {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), nullptr},

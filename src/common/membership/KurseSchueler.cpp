@@ -315,6 +315,32 @@ bool hatKursImFach(qint64 schNr, const QString &fach, const QString &kursArt, in
         .isValid();
 }
 
+// A stored choice of area 3 or 6 with the course kind of its level: "eA"
+// in area 3 when the row says so, else "K" (the introductory phase has
+// basic-level courses only).
+struct WahlMitNiveau {
+    QString fach;
+    QString kursArt;
+};
+
+// The student's choices of the area in storage order; with a code, only
+// those of that subject (letter case ignored).
+std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString &code)
+{
+    std::vector<WahlMitNiveau> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {Jhrg, schNr, QString::number(area)});
+    while (Db::next(q)) {
+        const QString f = q.value(0).toString();
+        if (f.isEmpty() || (!code.isEmpty() && f.compare(code, Qt::CaseInsensitive) != 0))
+            continue;
+        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+        out.push_back({f, eA ? QStringLiteral("eA") : QStringLiteral("K")});
+    }
+    return out;
+}
+
 // Rebuilds the student's memberships of one level in area 3 or 6 from the
 // stored choices, for one subject or (code empty) for all. Memberships of
 // the other level stay.
@@ -322,21 +348,9 @@ void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kurs
 {
     if (!code.isEmpty())
         SchKursZuordnLoeschFach(schNr, code, kursArt, area);
-    QStringList faecher;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
-                                          "ORDER BY rowid"),
-                           {Jhrg, schNr, QString::number(area)});
-    while (Db::next(q)) {
-        const QString f = q.value(0).toString();
-        // The introductory phase has basic-level courses only.
-        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-        if (f.isEmpty() || (eA ? QStringLiteral("eA") : QStringLiteral("K")) != kursArt)
-            continue;
-        if (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0)
-            faecher << f;
-    }
-    for (const QString &f : faecher)
-        SchInKursFach(schNr, f, kursArt, area);
+    for (const WahlMitNiveau &w : wahlenMitNiveau(schNr, area, code))
+        if (w.kursArt == kursArt)
+            SchInKursFach(schNr, w.fach, kursArt, area);
 }
 
 } // namespace
@@ -448,6 +462,38 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
                     SchInBasiskurs(sch, w.fach[s], kursArt, area);
             }
         }
+    });
+}
+
+bool BasiskurseAusWahlen(int area, const QString &fach)
+{
+    const bool alle = fach.trimmed().isEmpty();
+    return Db::transaction([&] {
+        if (alle) {
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+        }
+        std::vector<qint64> schueler;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {Jhrg});
+        while (Db::next(q))
+            schueler.push_back(q.value(0).toLongLong());
+        if (schueler.empty())
+            return;
+        for (const qint64 sch : schueler) {
+            // Each row takes the student out of both levels first, so for a
+            // subject stored twice the row read last decides the level.
+            for (const WahlMitNiveau &w : wahlenMitNiveau(sch, area, alle ? QString() : fach)) {
+                SchAusKursFach(sch, w.fach, QStringLiteral("K"), area);
+                if (area == 3)
+                    SchAusKursFach(sch, w.fach, QStringLiteral("eA"), area);
+                SchInKursFach(sch, w.fach, w.kursArt, area);
+            }
+        }
+        if (alle)
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+        else
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE NOCASE"),
+                     {Jhrg, area, fach});
     });
 }
 

@@ -38,6 +38,19 @@ bool ResetKurseFach_I(const QString &fach, int area);
 // their entered roles back and rebuilds the memberships from them.
 bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
 
+// Areas 3 and 6: puts every student of the year group with a stored choice
+// (SchWahl_II) back into the base course of the level chosen ("eA" only in
+// area 3), out of the subject's other courses of both levels; a subject
+// stored at both levels follows the row read last. Then the courses lie in
+// no block. Asks nothing; one transaction.
+// fach empty: the whole area. Every membership of the area goes first, so a
+// student without choices ends in no course; every course of the area
+// leaves its block. With a code: only that subject (letter case ignored);
+// students without a choice of it keep their memberships, and only its
+// courses leave their blocks.
+// A year group without students: only the whole-area clearing is done.
+bool BasiskurseAusWahlen(int area, const QString &fach = QString());
+
 // Course kind of the courses of an area whose choices live in SchWahl_I
 // ("WP12", "WP34", "S", "P"); empty for the other areas.
 QString kursArtDesBereichs(int area);
