@@ -648,12 +648,13 @@ bool WahlOSt::eventFilter(QObject *o, QEvent *e)
         else if (o == ui->Vermerke2)
             Vermerke2_MouseDown();
     } else if (e->type() == QEvent::KeyPress) {
-        // Handled once, where the key arrives first: at the focus widget, or
-        // at the window when no control of it has the focus.
-        QWidget *fokus = QApplication::focusWidget();
-        const bool zuerst = o == fokus || (o == this && (!fokus || !isAncestorOf(fokus)));
-        if (zuerst && Event_KeyDown(static_cast<QKeyEvent *>(e)->text()))
+        // Taken where the key arrives first and not passed on, so the
+        // controls never see them and no parent takes them a second time.
+        const QString taste = static_cast<QKeyEvent *>(e)->text();
+        if (taste.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 || taste == QLatin1String("<")) {
+            Event_KeyDown(taste);
             return true;
+        }
     }
     return QWidget::eventFilter(o, e);
 }

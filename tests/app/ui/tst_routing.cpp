@@ -160,6 +160,8 @@ void TestRouting::menuCommands_data()
     add("KurseFaecher14", "main", "KurseF", 3, 0);
     add("KurseFaecher14", "lower", "KurseF", 6, 0);
     add("SchWahl_II", "vorstufe", "WahlOSt", 6);
+    add("SchWahl_II", "lower", "WahlOSt", 6);
+    add("SchWahl_II", "main", "WahlOSt", 3);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
     // "Sportwahl" works on area 2, its choice entry on sport.
