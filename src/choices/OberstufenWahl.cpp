@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/membership/KurseSchueler.h"
+#include "common/membership/Umbelegung.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -197,16 +198,65 @@ bool Wahlsichern1(const QString &jahrgang, qint64 sch, const QString &fach, int 
     });
 }
 
+namespace {
+QString schluessel(qint64 sch, const QString &fach, const QString &niveau)
+{
+    return QString::number(sch) + QLatin1Char('|') + fach + QLatin1Char('|') + niveau;
+}
+} // namespace
+
+Wahlzeilen::Wahlzeilen(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(area)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ?"),
+                           {jahrgang, bereichText(area)});
+    while (Db::next(q))
+        m_da.insert(schluessel(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()));
+}
+
+void Wahlzeilen::hinzufuegen(qint64 sch, const QString &fach, const QString &niveau)
+{
+    const QString k = schluessel(sch, fach, niveau);
+    if (m_da.contains(k))
+        return;
+    m_da.insert(k);
+    m_neu.push_back({fach, niveau});
+    m_neuSch.push_back(sch);
+}
+
+void Wahlzeilen::schreiben()
+{
+    // Small statements: the driver looks every parameter up by name.
+    constexpr std::size_t Block = 25;
+    for (std::size_t i = 0; i < m_neu.size(); i += Block) {
+        const std::size_t n = std::min(Block, m_neu.size() - i);
+        QStringList marken;
+        QVariantList werte;
+        for (std::size_t j = i; j < i + n; ++j) {
+            marken << QStringLiteral("(?, ?, ?, ?, ?)");
+            werte << m_neuSch[j] << bereichText(m_area) << m_jahrgang << m_neu[j].fach << m_neu[j].kursart;
+        }
+        Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES ")
+                     + marken.join(QLatin1Char(',')),
+                 werte);
+    }
+    m_neu.clear();
+    m_neuSch.clear();
+}
+
 bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
                    const QString &niveau)
 {
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
+        KurseSchueler::Umbelegung u(area);
+        Wahlzeilen z(jahrgang, area);
         for (const qint64 sch : schueler) {
-            KurseSchueler::SchInKursFach(sch, fach, niveau, area);
-            Wahlsichern1(jahrgang, sch, fach, area, niveau);
+            u.in(sch, fach, niveau);
+            z.hinzufuegen(sch, fach, niveau);
         }
+        u.schreiben();
+        z.schreiben();
     });
 }
 
@@ -216,14 +266,26 @@ bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schuel
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
-        for (const qint64 sch : schueler) {
-            KurseSchueler::SchAusKursFach(sch, fach, niveau, area);
-            const QVariant rowid = Db::scalar(QStringLiteral("SELECT rowid FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? "
-                                                             "AND Art = ? AND Fach = ? AND Kursart = ? ORDER BY rowid LIMIT 1"),
-                                              {jahrgang, sch, bereichText(area), fach, niveau});
-            if (rowid.isValid())
-                Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
+        KurseSchueler::Umbelegung u(area);
+        for (const qint64 sch : schueler)
+            u.aus(sch, fach, niveau);
+        u.schreiben();
+        // Each selected student's first row of the subject at the level.
+        const QSet<qint64> gewaehlt(schueler.cbegin(), schueler.cend());
+        QSet<qint64> erledigt;
+        std::vector<qint64> weg;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? AND Fach = ? "
+                                              "AND Kursart = ? ORDER BY rowid"),
+                               {jahrgang, bereichText(area), fach, niveau});
+        while (Db::next(q)) {
+            const qint64 sch = q.value(1).toLongLong();
+            if (gewaehlt.contains(sch) && !erledigt.contains(sch)) {
+                erledigt.insert(sch);
+                weg.push_back(q.value(0).toLongLong());
+            }
         }
+        for (const qint64 rowid : weg)
+            Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
     });
 }
 

@@ -12,6 +12,7 @@
 #include "yeargroups/SchuelerDaten.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,23 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
 
 // Adds the choice row unless exactly that row exists.
 bool Wahlsichern1(const QString &jahrgang, qint64 sch, const QString &fach, int area, const QString &niveau);
+
+// Choice rows to add unless exactly that row exists, for many students at
+// once: reads the area's rows once, writes the new ones together. Inside a
+// transaction; schreiben() once at the end.
+class Wahlzeilen {
+public:
+    Wahlzeilen(const QString &jahrgang, int area);
+    void hinzufuegen(qint64 sch, const QString &fach, const QString &niveau);
+    void schreiben();
+
+private:
+    QString m_jahrgang;
+    int m_area;
+    QSet<QString> m_da; // "sch|fach|niveau"
+    std::vector<Wahl> m_neu;
+    std::vector<qint64> m_neuSch;
+};
 
 // For each student: into a course of the subject at the level (the base
 // course unless he sits in one), and the choice row added.

@@ -2,7 +2,7 @@
 
 #include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
-#include "common/membership/KurseSchueler.h"
+#include "common/membership/Umbelegung.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 
@@ -62,6 +62,8 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
         bilanz = Textdatei::Bilanz();
         unbekannt.clear();
         reihenfolge.clear();
+        KurseSchueler::Umbelegung kurse(area);
+        OberstufenWahl::Wahlzeilen wahlen(jahrgang, area);
         for (int i = 0; i < zeilen.size(); ++i) {
             if (zeilen.at(i).trimmed().isEmpty())
                 continue;
@@ -85,12 +87,14 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
                 const QString &f = *it;
                 const QString niveau = area == 3 && p.erhoeht ? QStringLiteral("eA") : QStringLiteral("K");
                 const QString anderes = niveau == QLatin1String("eA") ? QStringLiteral("K") : QStringLiteral("eA");
-                KurseSchueler::SchAusKursFach(sch, f, anderes, area);
-                KurseSchueler::SchInKursFach(sch, f, niveau, area);
-                OberstufenWahl::Wahlsichern1(jahrgang, sch, f, area, niveau);
+                kurse.aus(sch, f, anderes);
+                kurse.in(sch, f, niveau);
+                wahlen.hinzufuegen(sch, f, niveau);
             }
             bilanz.nimm();
         }
+        kurse.schreiben();
+        wahlen.schreiben();
     });
 
     Ergebnis e;
