@@ -185,19 +185,6 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
     });
 }
 
-bool Wahlsichern1(const QString &jahrgang, qint64 sch, const QString &fach, int area, const QString &niveau)
-{
-    return Db::transaction([&] {
-        const bool da = Db::scalar(QStringLiteral("SELECT 1 FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
-                                                  "AND Fach = ? AND Kursart = ? LIMIT 1"),
-                                   {jahrgang, sch, bereichText(area), fach, niveau})
-                            .isValid();
-        if (!da)
-            Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES (?, ?, ?, ?, ?)"),
-                     {sch, bereichText(area), jahrgang, fach, niveau});
-    });
-}
-
 namespace {
 QString schluessel(qint64 sch, const QString &fach, const QString &niveau)
 {

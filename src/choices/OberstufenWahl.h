@@ -88,12 +88,10 @@ QString niveau(const QString &nivoText, int area);
 bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes,
                const std::vector<Knopf> &knoepfe, int *stunden = nullptr);
 
-// Adds the choice row unless exactly that row exists.
-bool Wahlsichern1(const QString &jahrgang, qint64 sch, const QString &fach, int area, const QString &niveau);
-
-// Choice rows to add unless exactly that row exists, for many students at
-// once: reads the area's rows once, writes the new ones together. Inside a
-// transaction; schreiben() once at the end.
+// Choice rows to add unless exactly that row exists (a row of the subject
+// at the other level does not count), for many students at once: reads the
+// area's rows once, writes the new ones together. Inside a transaction;
+// schreiben() once at the end.
 class Wahlzeilen {
 public:
     Wahlzeilen(const QString &jahrgang, int area);

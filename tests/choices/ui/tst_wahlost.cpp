@@ -30,6 +30,7 @@ private slots:
     void massenEintragUndLoeschen();
     void importDurchDasFenster();
     void rekonstruierenUndStunden();
+    void wiederGeholtFuerAnderenJahrgang();
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
 };
@@ -171,7 +172,10 @@ void TestWahlOSt::oeffnenUndZeigenBereich3()
     QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 6);
     QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentText(), QStringLiteral("alle Schüler"));
 
-    // Berg sorts before Heide.
+    // Berg sorts before Heide, also after a click on "Vorname".
+    QHeaderView *kopf = liste(w)->header();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(2) + 5, 5));
+    QCOMPARE(liste(w)->topLevelItem(0)->text(1), QStringLiteral("Berg"));
     zeileKlicken(w, 1);
     QCOMPARE(ctl<QLabel>(w, "SchName")->text(), QStringLiteral("v.d.Heide, Anna (11a)"));
     QCOMPARE(ctl<QLineEdit>(w, "Profil")->text(), QStringLiteral("Naturwissenschaften"));
@@ -512,6 +516,35 @@ void TestWahlOSt::rekonstruierenUndStunden()
     QCOMPARE(OberstufenWahl::SchStunden(J, a), 5);
     QCOMPARE(OberstufenWahl::SchStunden(J, b), 3);
     QCOMPARE(ctl<QLineEdit>(w, "stunden")->text(), QStringLiteral("5"));
+}
+
+void TestWahlOSt::wiederGeholtFuerAnderenJahrgang()
+{
+    // Open for Q1 (area 3); then an introductory-phase year group is chosen
+    // and the start window's button brings the window up again: it shows
+    // that year group as area 6, without a question.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    Fixture::student(J, "Abel", "Anna");
+    Fixture::yearGroup("V1", "Vorstufe", {{"JahrgVS", "Bio"}});
+    Fixture::subject("Bio", "Biologie", 3);
+    Fixture::student("V1", "Berg", "Bernd");
+    Fixture::student("V1", "Cord", "Carl");
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+    QVERIFY(w && w->bereich() == 3);
+    zeileKlicken(w, 0);
+    globalsModule::Jhrg = "V1";
+    globalsModule::Stufe = "Vorstufe";
+    globalsModule::vorstuf = true;
+    KurseTest::liste(6, {"Bio"});
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)), w);
+    QCOMPARE(w->bereich(), 6);
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("V1"));
+    QCOMPARE(liste(w)->topLevelItemCount(), 2);
+    QVERIFY(ctl<QLabel>(w, "SchName")->text().isEmpty());
+    QVERIFY(w->Fach(0)->isVisible() && !w->LK(0)->isVisible() && !w->Fach(1)->isVisible());
+    QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 2);
+    QCOMPARE(env.dialogs.texts(), QStringList {});
 }
 
 void TestWahlOSt::fremderJahrgangAendertNichts_data()
