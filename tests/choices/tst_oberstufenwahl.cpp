@@ -290,8 +290,7 @@ void TestOberstufenWahl::eintragen()
 
     // A failure in the second student undoes the first one too.
     const QStringList vorher = KurseTest::alles();
-    Db::exec("CREATE TRIGGER nur_einer BEFORE INSERT ON SchWahl_II WHEN NEW.SchNummer = " + QString::number(c)
-             + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    KurseTest::sperrenFuer("SchWahl_II", "INSERT", c);
     QVERIFY(!OW::fachEintragen(J, 3, {b, c}, "Mat", "eA"));
     QCOMPARE(KurseTest::alles(), vorher);
 }
@@ -331,8 +330,7 @@ void TestOberstufenWahl::loeschenMitFehlerAendertNichts()
         Fixture::choiceII(J, s, "Deu", "3", "K");
     }
     const QStringList vorher = KurseTest::alles();
-    Db::exec("CREATE TRIGGER nur_einer BEFORE DELETE ON SchWahl_II WHEN OLD.SchNummer = " + QString::number(b)
-             + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    KurseTest::sperrenFuer("SchWahl_II", "DELETE", b);
     QVERIFY(!OW::fachLoeschen(J, 3, {a, b}, "Deu", "K"));
     QCOMPARE(KurseTest::alles(), vorher);
 }

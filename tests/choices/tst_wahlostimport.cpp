@@ -175,8 +175,7 @@ void TestWahlOStImport::fehlerAendertNichts()
     Fixture::student(J, "Abel", "Anna");
     const qint64 b = Fixture::student(J, "Berg", "Bernd");
     const QStringList vorher = KurseTest::alles();
-    Db::exec("CREATE TRIGGER nur_einer BEFORE INSERT ON SchWahl_II WHEN NEW.SchNummer = " + QString::number(b)
-             + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    KurseTest::sperrenFuer("SchWahl_II", "INSERT", b);
     const WI::Ergebnis e = WI::importiere({"Abel;Anna;;;;Deu;1;Mat;2", "Berg;Bernd;;;;Deu;1"}, J, 3, {"Deu", "Mat"}, false);
     QVERIFY(!e.ok);
     QCOMPARE(KurseTest::alles(), vorher);

@@ -67,12 +67,6 @@ inline QStringList wahlen(qint64 sch, int area = 3)
     return out;
 }
 
-// Every course's size equals its member count.
-inline bool groessenStimmen()
-{
-    return Fixture::count(QStringLiteral("Kurse"),
-                          QStringLiteral("IFNULL(KursSchZ, 0) <> (SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer)"))
-           == 0;
-}
+using KurseTest::groessenStimmen;
 
 } // namespace WahlOStTest

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 using globalsModule::Jhrg;
 
@@ -119,8 +120,6 @@ void Umbelegung::in(qint64 sch, const QString &fach, const QString &kursArt)
 
 void Umbelegung::schreiben()
 {
-    // Small statements: the driver looks every parameter up by name.
-    constexpr int Block = 25;
     std::vector<qint64> weg;
     // New memberships still standing, in the order they were made: a
     // student's new membership that a later move took away again is the
@@ -143,27 +142,24 @@ void Umbelegung::schreiben()
         einfuegen.emplace_back(sch, kurs);
     }
 
-    for (std::size_t i = 0; i < weg.size(); i += Block) {
-        const std::size_t n = std::min<std::size_t>(Block, weg.size() - i);
-        QStringList marken;
-        QVariantList werte;
-        for (std::size_t j = 0; j < n; ++j) {
-            marken << QStringLiteral("?");
-            werte << weg[i + j];
+    // Small statements: the driver looks every parameter up by name.
+    auto inBloecken = [](std::size_t n, const QString &kopf, const QString &marke, const std::function<QVariantList(std::size_t)> &zeile) {
+        constexpr std::size_t Block = 25;
+        for (std::size_t i = 0; i < n; i += Block) {
+            QStringList marken;
+            QVariantList werte;
+            for (std::size_t j = i; j < std::min(n, i + Block); ++j) {
+                marken << marke;
+                werte << zeile(j);
+            }
+            Db::exec(kopf.arg(marken.join(QLatin1Char(','))), werte);
         }
-        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE rowid IN (") + marken.join(QLatin1Char(',')) + QLatin1Char(')'), werte);
-    }
-    for (std::size_t i = 0; i < einfuegen.size(); i += Block) {
-        const std::size_t n = std::min<std::size_t>(Block, einfuegen.size() - i);
-        QStringList marken;
-        QVariantList werte;
-        for (std::size_t j = 0; j < n; ++j) {
-            marken << QStringLiteral("(?, ?, ?, ?)");
-            werte << einfuegen[i + j].first << einfuegen[i + j].second << Jhrg << m_area;
-        }
-        Db::exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES ") + marken.join(QLatin1Char(',')),
-                 werte);
-    }
+    };
+    inBloecken(weg.size(), QStringLiteral("DELETE FROM SchKurse WHERE rowid IN (%1)"), QStringLiteral("?"),
+               [&](std::size_t j) { return QVariantList {weg[j]}; });
+    inBloecken(einfuegen.size(), QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES %1"),
+               QStringLiteral("(?, ?, ?, ?)"),
+               [&](std::size_t j) { return QVariantList {einfuegen[j].first, einfuegen[j].second, Jhrg, m_area}; });
     for (Kurs &c : m_kurse)
         if (c.geaendert) {
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE rowid = ?"), {c.groesse, c.rowid});

@@ -30,10 +30,6 @@ QStringList sortiert(QStringList l)
 
 int block(qint64 kurs) { return Db::scalar("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?", {kurs}).toInt(); }
 
-bool groessenStimmen()
-{
-    return Fixture::count("Kurse", "IFNULL(KursSchZ, 0) <> (SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer)") == 0;
-}
 } // namespace
 
 void TestBasiskurse::ganzerBereich_data()
@@ -150,8 +146,7 @@ void TestBasiskurse::fehlerAendertNichts()
     const QStringList vorher = alles();
     // The second student cannot be placed: the deletion and the first
     // placement are undone with it.
-    Db::exec("CREATE TRIGGER nur_einer BEFORE INSERT ON SchKurse WHEN NEW.SchNummer = " + QString::number(b)
-             + " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    KurseTest::sperrenFuer("SchKurse", "INSERT", b);
     QVERIFY(!KS::BasiskurseAusWahlen(3));
     QCOMPARE(alles(), vorher);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
