@@ -62,14 +62,9 @@ public:
     }
 };
 
-// The large area of the current year group: the area the window was opened
-// with when that is 3 or 6, else by the stage, as the start window does.
-int grosserBereich()
-{
-    if (art == 3 || art == 6)
-        return art;
-    return (SEKI || Stufe.left(2).compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0) ? 6 : 3;
-}
+// The large area of the current year group by its stage, as the start
+// window opens the window.
+int grosserBereich() { return (SEKI || Stufe.left(2).compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0) ? 6 : 3; }
 
 void setBold(QWidget *w, bool bold)
 {
@@ -163,14 +158,23 @@ WahlOSt::WahlOSt(QWidget *parent)
         c->installEventFilter(this);
 
     ui->Alpha->Event_Open();
+    // The area it was opened for; a reload takes the large area of the year
+    // group it then shows (the area the window was last set to may be
+    // another window's).
+    m_area = (m_scope.art() == 3 || m_scope.art() == 6) ? m_scope.art() : grosserBereich();
     fuellen();
 }
 
 WahlOSt::~WahlOSt() = default;
 
-void WahlOSt::fuellen()
+void WahlOSt::neuLaden()
 {
     m_area = grosserBereich();
+    fuellen();
+}
+
+void WahlOSt::fuellen()
+{
     m_codes = KurseSchueler::bereichsFaecher(m_area);
     for (int i = 0; i < OW::Paare; ++i)
         LK_Open(i);

@@ -65,8 +65,10 @@ protected:
 
 private:
     explicit WahlOSt(QWidget *parent = nullptr);
-    // Fills the window for its year group and area (opening and reload).
+    // Fills the window for its year group and area.
     void fuellen();
+    // After another year group was chosen, or brought up for other ones.
+    void neuLaden();
     void Event_Open();
     bool Event_KeyDown(const QString &key);
     void LK_Open(int index);
@@ -95,6 +97,6 @@ private:
     bool m_change = false;
     // The year group and area of the opening; brought up for others, or
     // after another year group was chosen, the window shows those.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { fuellen(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<WahlOSt> s_instance;
 };

@@ -545,6 +545,18 @@ void TestWahlOSt::wiederGeholtFuerAnderenJahrgang()
     QVERIFY(w->Fach(0)->isVisible() && !w->LK(0)->isVisible() && !w->Fach(1)->isVisible());
     QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 2);
     QCOMPARE(env.dialogs.texts(), QStringList {});
+
+    // Q1 is chosen again while the area for the next window is still 6: the
+    // next action is refused and the window shows Q1 as area 3.
+    globalsModule::Jhrg = J;
+    globalsModule::Stufe = "Studienstufe";
+    globalsModule::vorstuf = false;
+    QCOMPARE(globalsModule::art, 6);
+    klick(ctl<QWidget>(w, "WahlImport1"));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QCOMPARE(w->bereich(), 3);
+    QCOMPARE(w->scope().jahrgang(), J);
+    QVERIFY(w->LK(0)->isVisible());
 }
 
 void TestWahlOSt::fremderJahrgangAendertNichts_data()
