@@ -149,10 +149,8 @@ WahlOSt::WahlOSt(QWidget *parent)
     connect(ui->AusgangWin, &AutoButton::Action, this, &WahlOSt::AusgangWin_Action);
     connect(ui->Alpha, &SelectCellLB::Open, this, &WahlOSt::Alpha_Open);
     connect(ui->Alpha, &SelectCellLB::CellClick, this, &WahlOSt::Alpha_CellClick);
-    for (QLabel *v : {ui->Vermerke, ui->Vermerke1, ui->Vermerke2})
-        v->installEventFilter(this);
-    // The keys "a" and "<" belong to the window whichever control has the
-    // focus.
+    // The info icons take mouse presses; the keys "a" and "<" belong to the
+    // window whichever control has the focus.
     installEventFilter(this);
     for (QWidget *c : findChildren<QWidget *>())
         c->installEventFilter(this);

@@ -139,6 +139,15 @@ void TestWahlOSt::aufbau()
         QVERIFY(!w->Fach(i)->isVisible() && !w->LK(i)->isVisible());
     QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 1);
     QVERIFY(!w->change());
+
+    // The info icons show their notes in the message window.
+    for (const char *v : {"Vermerke", "Vermerke1", "Vermerke2"})
+        QTest::mouseClick(ctl<QWidget>(w, v), Qt::LeftButton);
+    QCOMPARE(env.dialogs.shown.size(), 3);
+    QVERIFY(env.dialogs.shown.at(0).text.contains(QStringLiteral("Name; Vorname; Profilku\u0308rzel1; ")));
+    QVERIFY(env.dialogs.shown.at(1).text.startsWith(QStringLiteral("\nFür Notfälle: ")));
+    QVERIFY(env.dialogs.shown.at(2).text.endsWith(QStringLiteral("Das Niveau muss später im Oberstufenprogramm festgelegt werden.")));
+    QCOMPARE(env.dialogs.shown.at(2).kind, QStringLiteral("message"));
 }
 
 void TestWahlOSt::oeffnenUndZeigenBereich3()
