@@ -3,6 +3,7 @@
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
@@ -43,7 +44,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
-        {QStringLiteral("WahlOSt"), nullptr},
+        {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},

@@ -175,6 +175,8 @@ void TestRouting::menuCommands_data()
     add("Auswertung12", "lower", "AuswertungSEKI", 1);
     add("Auswertung34", "main", "AuswertungSEKI", 2);
     add("AuswertungA", "lower", "AuswertungSEKI", 4);
+    add("SchWahl_II", "lower", "WahlOSt", 6);
+    add("SchWahl_II", "main", "WahlOSt", 3);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
     add("Auswertung14", "vorstufe", "AuswertungOSt", 6);
