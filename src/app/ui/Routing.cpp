@@ -6,6 +6,7 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 
@@ -31,7 +32,7 @@ const QHash<QString, Accessor> &windowTable()
     static const QHash<QString, Accessor> table = {
         {QStringLiteral("Startfenster"), []() -> QWidget * { return Startfenster::instance(); }},
         {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
-        {QStringLiteral("JahrgLadenOSt"), nullptr},
+        {QStringLiteral("JahrgLadenOSt"), []() -> QWidget * { return JahrgLadenOSt::instance(); }},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), nullptr},
         {QStringLiteral("AboutWindow"), nullptr},

@@ -4,6 +4,7 @@
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -19,8 +20,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -29,37 +28,7 @@ QPointer<JahrgLadenSEKI> JahrgLadenSEKI::s_instance;
 
 namespace {
 
-// A student row: sorts by the name key whatever column was clicked.
-class SchuelerZeile : public QTreeWidgetItem {
-public:
-    SchuelerZeile(const SchuelerDaten::Schueler &s)
-        : QTreeWidgetItem(QStringList{QString::number(s.nummer), s.name, s.vorname})
-    {
-    }
-    bool operator<(const QTreeWidgetItem &o) const override
-    {
-        SchuelerDaten::Schueler a, b;
-        a.name = text(1);
-        a.vorname = text(2);
-        b.name = o.text(1);
-        b.vorname = o.text(2);
-        return SchuelerDaten::kleiner(a, b);
-    }
-};
-
 constexpr int MaxAlternativ = 18; // four codes joined by ", "
-
-// Even rows that are not selected get a pale red, every other row white.
-class SchListZeilenfarbe : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
-    {
-        const bool gerade = idx.row() % 2 == 0;
-        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(0xFF, 0xEB, 0xE8) : Qt::white);
-        QStyledItemDelegate::paint(p, opt, idx);
-    }
-};
 
 } // namespace
 
@@ -84,12 +53,7 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     m_sekIText = {m_ui->SEK_IText_0, m_ui->SEK_IText_1, m_ui->SEK_IText_2,
                   m_ui->SEK_IText_3, m_ui->SEK_IText_4, m_ui->SEK_IText_5};
 
-    auto *hdr = m_ui->SchList->header();
-    hdr->setSectionResizeMode(QHeaderView::Fixed);
-    hdr->setStretchLastSection(true);
-    hdr->setSectionsClickable(true);
-    m_ui->SchList->setColumnHidden(0, true);
-    m_ui->SchList->setColumnWidth(1, 80);
+    schuelerListeEinrichten(m_ui->SchList);
     m_ui->SchList->setAlternatingRowColors(false);
     m_ui->SchList->setItemDelegate(new SchListZeilenfarbe(m_ui->SchList));
     m_ui->JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -109,8 +73,6 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
 
     connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::JgList_Change);
     connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::SchList_Change);
-    connect(m_ui->SchList->header(), &QHeaderView::sectionClicked, this,
-            [this] { m_ui->SchList->sortItems(1, Qt::AscendingOrder); });
     connect(m_ui->JgNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::JgNeu_Action);
     connect(m_ui->SchNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::SchNeu_Action);
     connect(m_ui->SchImport, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport_Action);
@@ -364,17 +326,10 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::loeschen(jahrgang))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), m_scope))
         return;
-    // No window may go on writing to the deleted year group.
-    if (Jhrg == jahrgang)
-        Jhrg.clear();
-    if (m_scope.jahrgang() == jahrgang)
-        m_scope.recapture();
     m_ui->JgBezeichnung->clear();
     m_ui->SchList->clear();
-    // Every list of year groups, this window's own too, follows.
-    emit ProgramSignals::instance().yearGroupsChanged();
 }
 
 void JahrgLadenSEKI::SchImport_Action() {}

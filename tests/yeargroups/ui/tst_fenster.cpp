@@ -10,6 +10,7 @@
 #include "common/db/globalsModule.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
+#include "yeargroups/ui/FensterHilfe.h"
 #include "yeargroups/ui/Platzierung.h"
 
 #include <QtTest>
@@ -34,61 +35,7 @@ private slots:
     void gesperrteDatenbankBeendetNichts();
 };
 
-namespace {
-// A control of a window by its name.
-template <class T>
-T *ctl(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
-}
-
-// Screenshots land in $ORDALIS_SHOTS when it is set.
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
-void zeileKlicken(QTreeWidget *liste, int zeile, Qt::KeyboardModifiers mod = {})
-{
-    QTreeWidgetItem *it = liste->topLevelItem(zeile);
-    QVERIFY(it);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, mod, liste->visualItemRect(it).center());
-}
-
-void tippen(QWidget *feld, const QString &text)
-{
-    if (auto *le = qobject_cast<QLineEdit *>(feld))
-        le->clear();
-    if (auto *pe = qobject_cast<QPlainTextEdit *>(feld))
-        pe->clear();
-    QTest::keyClicks(feld, text);
-}
-
-// Chooses a year group in the start window, as the user does.
-void waehleImStartfenster(const QString &jahrgang)
-{
-    QTreeWidget *liste = Startfenster::instance()->JgList;
-    const auto zeilen = liste->findItems(jahrgang, Qt::MatchExactly);
-    QVERIFY(!zeilen.isEmpty());
-    liste->setCurrentItem(zeilen.first());
-    QCOMPARE(Jhrg, jahrgang);
-}
-
-QStringList spalte(QTreeWidget *liste, int col)
-{
-    QStringList out;
-    for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        out << liste->topLevelItem(i)->text(col);
-    return out;
-}
-} // namespace
+using namespace FensterHilfe;
 
 void TestFenster::cleanup()
 {
