@@ -12,9 +12,15 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/Wartecursor.h"
 #include "common/ui/WindowHelpers.h"
 #include "start/YearGroupChoice.h"
+#include "yeargroups/ImportOberstufe.h"
 #include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/SchuelerImport.h"
+#include "yeargroups/ui/GeschwisterWahl.h"
+#include "common/text/TextUtil.h"
+#include "common/text/Textdatei.h"
 #include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/Reaktivierung.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -31,14 +37,6 @@ using namespace globalsModule;
 QPointer<JahrgLadenOSt> JahrgLadenOSt::s_instance;
 
 namespace {
-
-// The wait cursor for as long as the object lives.
-struct Wartecursor {
-    Wartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Wartecursor() { QApplication::restoreOverrideCursor(); }
-    Wartecursor(const Wartecursor &) = delete;
-    Wartecursor &operator=(const Wartecursor &) = delete;
-};
 
 void zeige(std::initializer_list<QWidget *> controls, bool show)
 {
@@ -706,10 +704,135 @@ void JahrgLadenOSt::SchPruefen_Action()
         SchUpdate();
 }
 
-// --- Imports of the sibling programs (built separately) ---------------------------
+// --- Imports ---------------------------------------------------------------------
 
-void JahrgLadenOSt::SchImport_Action() {}
+void JahrgLadenOSt::SchImport_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    if (!ConfirmImport(name))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
+                                           QStringLiteral("Keine Verbindung zur Datenbank."));
+    if (!quelle)
+        return;
+    const int sem = semester();
+    if (m_ui->MitKursen->isChecked() && sem == 0)
+        MsgBox(QStringLiteral("Für die Datenübernahme bitte ein Semester mit einer Kursedatei auswählen."));
+    else if (!quelle->hatJahrgang(name))
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+    else
+        ImportOstuf(false, *quelle, name, name, sem);
+    m_ui->JgBezeichnung->setText(name);
+    JgListUpdate();
+}
 
-void JahrgLadenOSt::SchImport1_Action() {}
+void JahrgLadenOSt::SchImport1_Action()
+{
+    const QString quelleName = m_ui->JgBezeichnung1->text();
+    if (quelleName.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    if (!ConfirmImport(quelleName))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
+                                           QStringLiteral("Keine Verbindung zur Datenbank."));
+    if (quelle)
+        ImportOstuf(true, *quelle, m_ui->JgBezeichnung->text(), quelleName, 0);
+}
 
-void JahrgLadenOSt::SchImport2_Action() {}
+void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
+                                const QString &quelleName, int sem)
+{
+    if (!ConfirmAktion(nurSchueler ? QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?")
+                                   : QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                       QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+        return;
+    ImportOberstufe::Auftrag a;
+    a.jahrgang = jahrgang;
+    a.quelle = quelleName;
+    a.nurSchueler = nurSchueler;
+    a.vorstufe = m_ui->VS->isChecked();
+    a.mitKursen = m_ui->MitKursen->isChecked() && !nurSchueler;
+    a.mitProfilen = m_ui->MitProfil1->isChecked();
+    a.mitSport = m_ui->MitSport->isChecked();
+    a.semester = sem;
+    ImportOberstufe::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = ImportOberstufe::importiere(quelle, a);
+    }
+    if (!e.meldung.isEmpty())
+        MsgBox(e.meldung);
+    if (e.ok) {
+        // Only a committed import changes what is current.
+        Jhrg = jahrgang;
+        art = a.vorstufe ? 6 : 3;
+        m_scope.recapture();
+        if (e.faecher) {
+            Stufe = a.vorstufe ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe");
+            vorstuf = a.vorstufe;
+            QString &liste = a.vorstufe ? FachfolgeVS : Fachfolge;
+            liste = *e.faecher;
+            zerlegeFolge(liste, QStringLiteral(","), a.vorstufe ? 6 : 3);
+            m_ui->FachKuerzel->setPlainText(liste);
+        }
+        if (e.profile) {
+            Profilfolge = *e.profile;
+            zerlegeFolge(Profilfolge, QStringLiteral(","), 8);
+            m_ui->ProfilKuerzel->setPlainText(Profilfolge);
+        }
+        if (e.sport) {
+            FachfolgeSport = *e.sport;
+            zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
+            m_ui->Sportkuerzel->setPlainText(FachfolgeSport);
+        }
+        MsgBox(QStringLiteral("%1 Schüler übernommen.").arg(e.schueler));
+        emit ProgramSignals::instance().yearGroupsChanged();
+    }
+    SchUpdate();
+}
+
+void JahrgLadenOSt::SchImport2_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    if (!ConfirmImport(QStringLiteral(" Schüler")))
+        return;
+    const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);
+    if (!angelegt)
+        return;
+    if (*angelegt) {
+        Fachfolge = SchuelerImport::standardFaecher();
+        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
+        m_ui->FachKuerzel->setPlainText(Fachfolge);
+        emit ProgramSignals::instance().yearGroupsChanged();
+    }
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülernamen"),
+                                                     Paths::programFolder(), QStringLiteral("Textdateien (*.txt *.text)"));
+    if (pfad.isEmpty())
+        return;
+    Sicherungskopie();
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, m_ui->PopCode1->currentText());
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    if (m_ui->VS->isChecked())
+        art = 6;
+    SchuelerImport::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = SchuelerImport::importiere(name, datei.zeilen);
+    }
+    if (!e.ok)
+        return;
+    Jhrg = name;
+    m_scope.recapture();
+    SchUpdate();
+    emit ProgramSignals::instance().yearGroupsChanged();
+    ShowMessage(e.bilanz.meldung(QStringLiteral("Schüler")));
+}

@@ -11,6 +11,9 @@
 #include <memory>
 
 class QCheckBox;
+namespace Geschwister {
+class Datenbank;
+}
 class QLabel;
 namespace Ui {
 class JahrgLadenOSt;
@@ -44,6 +47,10 @@ public:
     // calls it).
     void PruefeBasiskurse();
     void NeueDatei();
+    // Asks, then takes the year group (or, nurSchueler, only the students
+    // of the sibling year group quelleName) over from the sibling.
+    void ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
+                     const QString &quelleName, int sem);
 
 public slots:
     void JgList_Change();

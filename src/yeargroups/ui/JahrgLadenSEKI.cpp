@@ -1,6 +1,10 @@
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include "yeargroups/FaecherListen.h"
+#include "yeargroups/ImportSekI.h"
+#include "yeargroups/ui/GeschwisterWahl.h"
+#include "common/ui/Wartecursor.h"
+#include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -332,9 +336,90 @@ void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
     m_ui->SchList->clear();
 }
 
-void JahrgLadenSEKI::SchImport_Action() {}
+void JahrgLadenSEKI::SchImport_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    const QString stufe = m_ui->KlasseStufe->currentText();
+    if (name.isEmpty() || stufe.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
+        return;
+    }
+    if (!ConfirmImport(name))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
+    if (!quelle)
+        return;
+    if (!quelle->hatJahrgang(name)) {
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+    } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                             QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
+        ImportSekI::Ergebnis e;
+        {
+            Wartecursor warten;
+            e = ImportSekI::importiere(*quelle, name, name, true, stufe);
+        }
+        if (!e.meldung.isEmpty())
+            MsgBox(e.meldung);
+        if (e.ok) {
+            // The imported year group is the current one now.
+            Jhrg = name;
+            m_scope.recapture();
+            if (e.listen) {
+                const ImportSekI::Listen &l = *e.listen;
+                const std::pair<QString *, QPlainTextEdit *> ziele[] = {
+                    {&Fachfolge1, m_ui->WP12}, {&Fachfolge2, m_ui->WP34}, {&FachfolgeA1, m_ui->WPA1}, {&FachfolgeA2, m_ui->WPA2}};
+                const QString texte[] = {l.wp12, l.wp34, l.wpa1, l.wpa2};
+                const int bereiche[] = {1, 2, 4, 5};
+                for (int i = 0; i < 4; ++i) {
+                    *ziele[i].first = texte[i];
+                    ziele[i].second->setPlainText(texte[i]);
+                    zerlegeFolge(texte[i], QStringLiteral(","), bereiche[i]);
+                }
+            }
+            MsgBox(e.hinweise.join(QLatin1Char('\n')));
+        }
+    }
+    // Every year-group list, this window's own too.
+    emit ProgramSignals::instance().yearGroupsChanged();
+    SchUpdate();
+}
 
-void JahrgLadenSEKI::SchImport1_Action() {}
+void JahrgLadenSEKI::SchImport1_Action()
+{
+    const QString quelleName = m_ui->JgBezeichnung1->text();
+    if (quelleName.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    // The students go into the year group the window shows.
+    if (!m_scope.check())
+        return;
+    if (!ConfirmImport(quelleName))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, false,
+                                           QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));
+    if (!quelle)
+        return;
+    if (!quelle->hatJahrgang(quelleName)) {
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+        return;
+    }
+    if (!ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ergänzt. Weiter?"),
+                       QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+        return;
+    ImportSekI::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = ImportSekI::importiere(*quelle, m_scope.jahrgang(), quelleName, false, QString());
+    }
+    if (!e.meldung.isEmpty())
+        MsgBox(e.meldung);
+    if (e.ok)
+        MsgBox(e.hinweise.join(QLatin1Char('\n'))
+               + QStringLiteral("\nBitte gehen Sie nach Import aller Schüler in die Klassendatei und lassen Sie die "
+                                "Kennbuchstaben neu eintragen."));
+    SchUpdate();
+}
 
 // --- Students ----------------------------------------------------------------
 
