@@ -147,6 +147,11 @@ Datenbank::~Datenbank()
     // m_kopie removes the plain copy with its folder.
 }
 
+QString Datenbank::kopie() const
+{
+    return m_kopie && m_zugang == Zugang::MitSchluessel ? m_kopie->filePath(QStringLiteral("geschwister.db")) : QString();
+}
+
 QSqlQuery Datenbank::exec(const QString &sql, const QVariantList &params) const
 {
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
@@ -166,7 +171,7 @@ QSqlQuery Datenbank::exec(const QString &sql, const QVariantList &params) const
 QString Datenbank::fehlt(const QList<Tabelle> &tabellen) const
 {
     const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
-    const QStringList vorhanden = db.tables();
+    const QStringList vorhanden = db.tables(QSql::Tables) + db.tables(QSql::Views);
     for (const Tabelle &t : tabellen) {
         QString echt;
         for (const QString &v : vorhanden)

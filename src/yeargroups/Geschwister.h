@@ -54,6 +54,9 @@ public:
 
     Zugang zugang() const { return m_zugang; }
     const QString &datei() const { return m_datei; }
+    // The plain copy of an encrypted file while the connection is open;
+    // empty for a plain file.
+    QString kopie() const;
 
     // A select on the sibling; a failure throws Db::Error, so that an
     // import reading it stops and rolls back.
