@@ -25,40 +25,7 @@ private slots:
 };
 
 namespace {
-// Year group Q1: two profiles (5 with two courses, 6 with one that does not
-// qualify), two sports courses, four subject courses of semester 2 (one
-// without members, one of a kind "S1"), five students, one without a name.
-QString sibling(const TestEnv &env)
-{
-    const QString pfad = QDir(env.root()).filePath("Oberstufe/Tavelor.rbd");
-    GeschwisterFixture::Datei d(pfad);
-    GeschwisterFixture::tabellenOberstufe(d);
-    d.sql("INSERT INTO Faecher VALUES ('DEU', 'Deutsch neu'), ('mat', 'Mathe'), ('Bio', 'Biologie')");
-    d.sql("INSERT INTO Lehrer VALUES ('SCH', 'Herr', 'Schulz')");
-    d.sql("INSERT INTO Jahrgaenge VALUES ('Q1', 'DEU, ,Eng ,MAT', 'Bio, che')");
-    d.sql("INSERT INTO Profile VALUES ('Q1', 5, 'Naturwissenschaft', 'PNW', 'bio', 'che', '', '', 's1', 's2', 's3', 's4'), "
-          "('Q1', 6, 'Gesellschaft', 'pge', 'ges', '', '', '', '', 'SEM2', '', '')");
-    d.sql("INSERT INTO Schueler VALUES ('Q1', 101, 'Abel', 'Anna', 'T1', 'S1'), ('Q1', 102, '  ', 'Leer', '', 'S1'), "
-          "('Q1', 103, 'Berg', 'Ben', '*K', 'S1'), ('Q1', 104, 'Cohn', 'Clara', 'T2', 'S2'), "
-          "('Q1', 105, 'Dorn', 'Dora', '', 'S2'), ('Q2', 106, 'Ernst', 'Emil', '', 'S3')");
-    d.sql("INSERT INTO Kurse VALUES "
-          "('Q1', 2, 500, 'PNW', 'P', '', 6, '', '', 5, 0), ('Q1', 2, 501, 'PNW', 'P', '', 6, '', '', 5, NULL), "
-          "('Q1', 2, 502, 'pge', 'P', '', 6, '', '', 6, 1), "
-          "('Q1', 2, 510, 'Spo', 'GK', 'SCH', 2, '105', 'Volleyball', 0, 0), "
-          "('Q1', 2, 511, 'Spo', 'GK', 'SCH', 2, '7', 'VOLLEY ', 0, 0), "
-          "('Q1', 2, 520, 'DEU', 'GK', 'SCH', 3, '30', 'Deutsch', 0, 0), "
-          "('Q1', 2, 521, 'Deu', 'LK1', '', 5, '150', 'Deutsch', 0, 0), "
-          "('Q1', 2, 522, 'MAT', '1x', '', 3, '1012', 'Mathe', 0, 0), "
-          "('Q1', 2, 523, 'Bio', 'GK', '', 3, '12', 'Bio', 0, 0), "
-          "('Q1', 2, 524, 'Che', 'S1', '', 3, '12', 'Chemie', 0, 0), "
-          "('Q1', 1, 530, 'Deu', 'GK', '', 3, '3', 'Deutsch', 0, 0)");
-    d.sql("INSERT INTO KurseSch VALUES (500, 2, 101), (500, 2, 103), (510, 2, 101), (510, 2, 104), (511, 2, 103), "
-          "(520, 2, 101), (520, 2, 103), (520, 2, 104), (520, 2, 102), (521, 2, 105), (522, 2, 101), (530, 1, 101)");
-    d.sql("INSERT INTO KurseVS VALUES ('Q1', 2, 600, 'Spo', 'GK', '', 2, '4', 'Volleyball', NULL, NULL), "
-          "('Q1', 2, 601, 'bio', 'LK1', '', 4, '2', 'Bio', NULL, NULL)");
-    d.sql("INSERT INTO KurseSchVS VALUES (600, 2, 101), (601, 2, 103)");
-    return pfad;
-}
+QString sibling(const TestEnv &env) { return GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd")); }
 
 ImportOberstufe::Auftrag voll()
 {

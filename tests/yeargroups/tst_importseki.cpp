@@ -32,22 +32,10 @@ QStringList alles()
     return out;
 }
 
-// A sibling with the year group "7" at class level "07".
+// The sibling at its default place.
 QString sibling(const TestEnv &env, const QString &wp4 = "Kun, Mus, Tex, Spo", const QString &wp5 = "A, B")
 {
-    const QString pfad = QDir(env.root()).filePath("SEKI/Lunaris.rbd");
-    GeschwisterFixture::Datei d(pfad);
-    GeschwisterFixture::tabellenSEKI(d);
-    d.sql("INSERT INTO Faecher VALUES ('Fra', 'Französisch', 1), ('DEU', 'Deutsch neu', 3)");
-    d.sql("INSERT INTO Lehrer VALUES ('MEI', 'Herr', 'Meier neu'), ('NEU', 'Frau', 'Neumann')");
-    d.sql("INSERT INTO Klassen VALUES ('7', 'b', '7b', 'NEU', '', ''), ('7', 'a', '7a', 'MEI', 'NEU', ''), "
-          "('8', 'a', '8a', '', '', '')");
-    d.sql("INSERT INTO Schueler VALUES ('7', 11, 'Abel', 'Anna', '', '7a'), ('7', 12, '   ', 'Leer', '', '7a'), "
-          "('7', 13, 'Berg', '', 'I', '7b'), ('8', 14, 'Cohn', 'Carl', '', '8a')");
-    d.sql("INSERT INTO Jahrgaenge (Jahrgang, JgWP1_07, JgWP2_07, JgWP3_07, JgWP4_07, JgWP5_07, JgWP1_08) "
-          "VALUES ('7', 'Fra', 'Spa', 'Inf', ?, ?, 'X')",
-          {wp4, wp5});
-    return pfad;
+    return GeschwisterFixture::seki(QDir(env.root()).filePath("SEKI/Lunaris.rbd"), wp4, wp5);
 }
 } // namespace
 
