@@ -216,6 +216,10 @@ void JahrgLadenOSt::importOptionenAus()
     zeige({m_ui->MitSport, m_ui->Vermerke11}, false);
     m_ui->MitKursen->setChecked(false);
     zeige({m_ui->MitProfil1, m_ui->MitKursen, m_ui->SchImport}, false);
+    // Hidden options take no part in an import: their handling clears them
+    // (and the note on the profiles goes with its box).
+    m_ui->MitProfil1->setChecked(false);
+    m_ui->MitSport->setChecked(false);
 }
 
 // --- Year groups ----------------------------------------------------------------

@@ -160,6 +160,8 @@ void TestImportFenster::oberstufeVollstaendig()
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1'"), 16);
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn", "Dorn"}));
+    // The choice hides and clears the import options, their note too.
+    QVERIFY(!ctl<QCheckBox>(w, "MitProfil1")->isChecked() && !ctl<QWidget>(w, "StaticText91")->isVisible());
     bild(w, "import-2-oberstufe");
 }
 
