@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "lists/ui/Kurslisten.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
@@ -51,6 +52,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("AuswertungSEKI"), nullptr},
         {QStringLiteral("AuswertungOSt"), nullptr},
         {QStringLiteral("AuswertungSport"), nullptr},
+        // Opened by the blocking window, on its model.
+        {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
     };
     return table;
 }
