@@ -5,10 +5,12 @@
 SANITIZE    ?=
 ifeq ($(SANITIZE),1)
 BUILD       ?= build-san
+BUILD_TYPE  ?= RelWithDebInfo
 CMAKE_FLAGS += -DORDALIS_SANITIZE=ON
 else
 BUILD       ?= build
 endif
+BUILD_TYPE  ?= Release
 ORDALIS_HOME ?= $(HOME)/Ordalis/Schuldaten
 JOBS        ?= $(shell nproc)
 SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
@@ -35,7 +37,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 

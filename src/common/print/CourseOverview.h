@@ -18,6 +18,26 @@ struct Kurs {
     QString label;      // "Deu 1 (MUE)"
     qint64 nummer = 0;  // KursNummer
     QStringList members; // "Name, Vorname(Klasse)"
+    // The course row as stored.
+    QString fach;
+    QString kursArt;
+    QString kursNr;
+    QString lehrer;
+    qint64 block = 0;
+};
+
+// Which courses of a year group lade reads; an empty text or -1 takes any.
+struct Auswahl {
+    QString jahrgang;
+    QString fach;    // FachKuerzel, compared exactly
+    QString kursArt; // KursArt, compared exactly
+    int art = -1;    // area
+    int ohneArt = -1; // courses of this area are left out
+    int block = -1;  // Blocknummer
+    bool nurBelegte = false; // only courses whose KursSchZ is above 0
+    // Members in the name order of surname and then first name, else of
+    // the surname alone.
+    bool ganzerName = false;
 };
 
 using Schritt = Drucken::Schritt;
@@ -29,9 +49,14 @@ inline Masse masseFuer(int fontSize) { return Drucken::spaltenrasterFuer(fontSiz
 // the rest in small letters.
 QString normalisiere(const QString &code);
 // The courses of the subject (normalised code) in the current year group
-// and area, with their members' labels in name order. A failed read throws
-// Db::Error.
+// and the area (the first form: the current one), with their members'
+// labels in name order. A failed read throws Db::Error.
 std::vector<Kurs> lade(const QString &fach);
+std::vector<Kurs> lade(const QString &fach, int area);
+// The courses the selection names, in stored order, with their members'
+// labels (Schuelername2Bl of the current year group) in name order. A failed
+// read throws Db::Error.
+std::vector<Kurs> lade(const Auswahl &auswahl);
 // The drawing steps of the overview on a page (layout units: x 20 to 550,
 // the plan's scale fits them to a narrower page).
 Drucken::Plan plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang, const QString &datum,
@@ -43,7 +68,10 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
 } // namespace KursUebersicht
 
 namespace globalsModule {
-// Draws the course overview of the subject as a report (preview or printer).
-// A failed read is reported (Db::readFailed) and nothing more is drawn.
+// Draws the course overview of the subject as a report (preview or printer)
+// for the current area, or for the area given (a window that keeps the
+// area it was opened for). A failed read is reported (Db::readFailed) and
+// nothing more is drawn.
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach);
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area);
 } // namespace globalsModule

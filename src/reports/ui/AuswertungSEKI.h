@@ -1,0 +1,93 @@
+#pragma once
+// The lower-secondary evaluation window: students with a class filter, the
+// areas, fourteen reports with their options, preview and print. It only
+// reads the database; the reports and the choice of report live in the
+// core (reports/SekI*).
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+#include "reports/SekIAuswahl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AuswertungSEKI;
+}
+
+class AuswertungSEKI : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static AuswertungSEKI *instance();
+    // The open window, or nullptr.
+    static AuswertungSEKI *existing();
+    ~AuswertungSEKI() override;
+
+    // The year group and area the window works on.
+    const WindowScope &scope() const { return m_scope.scope(); }
+    int bereichsArt() const { return m_art; }
+
+    // Window properties the reports read.
+    QString tabelle, fuer, Bezeichnung, KuA;
+    QStringList kl; // the chosen classes of the class report (kl.size() is KlAnzahl)
+
+    // The selected students in list order (true when there is one; else the
+    // message).
+    bool SchVorwahl();
+    QList<qint64> ausgewaehlteSchueler() const;
+    // The window's choices as a request reads them.
+    SekIBerichte::Fensterzustand zustand() const;
+    // Applies the presets of the window's area.
+    void Voreinstellungen();
+    void PopEintrag();
+    void FachAuswahlAlt(int area);
+    // The report dispatcher: preview first (true) or print at once.
+    void Druck(bool vorschau);
+
+    ControlArray<QRadioButton> W;
+    ControlArray<QPushButton> k;
+    ControlArray<QComboBox> Fachpop1;
+    ControlArray<QComboBox> Fachpop4;
+    ControlArray<QCheckBox> Was;
+    ControlArray<QRadioButton> Bereich;
+    ControlArray<QRadioButton> RadioButton1;
+    ControlArray<QLabel> RadioText;
+
+public slots:
+    void W_Action(int index);
+    void alle_Action();
+    void PopupWahl_Change();
+    void Bereich_Action(int index);
+    void RaLinks2_TextChange();
+    void AutoButton1_Action();
+    void AutoButton2_Action();
+    void RadioButton1_Action(int index);
+    void AusgangWin_Action();
+    void k_Action(int index);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    explicit AuswertungSEKI(QWidget *parent = nullptr);
+    void Event_Open();
+    void neuLaden();
+    void ladeListe(const QString &klasse, bool alleAuswaehlen);
+    bool RadioText_MouseDown(int index);
+    void waehleBereich(int bereich);
+
+    std::unique_ptr<Ui::AuswertungSEKI> ui;
+    int m_art = 1;
+    QString m_gezeigt; // the year group the list and the class buttons show
+    // Reloads for another year group (after saying so), or takes the area
+    // it was brought up for.
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    static QPointer<AuswertungSEKI> s_instance;
+};

@@ -1,0 +1,322 @@
+// The lower-secondary evaluation window driven like a user would: opening
+// for an area, the student list and class buttons, the areas, and preview
+// and print through the dispatcher.
+#include "support/TestEnv.h"
+
+#include "app/ui/Routing.h"
+#include "common/db/globalsModule.h"
+#include "common/membership/FaecherEinrichten.h"
+#include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
+#include "reports/ui/AuswertungSEKI.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestAuswertungSEKI : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensForTheLargeArea();
+    void studentListClassFilterAndSelection();
+    void classButtonsForTwelveClassesAndTheRestNamed();
+    void areaRadiosAndCourseLabel();
+    void requestsRefusedBeforeAnyDialog();
+    void previewNeverShowsAnEarlierReport();
+    void classReportTakesThePressedClasses();
+    void anotherYearGroupIsNamedNotMixed();
+    void broughtUpForAnotherAreaShowsIt();
+
+private:
+    void jahrgang(const QString &jg, int klassenZahl);
+    std::unique_ptr<TestEnv> env;
+    int vorschauen = 0;
+    std::size_t vorschauSeiten = 0;
+};
+
+namespace {
+template <class T>
+T *ctl(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("control %s missing", qPrintable(name));
+    return c;
+}
+
+void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+QStringList namen(QTreeWidget *liste)
+{
+    QStringList out;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        out << liste->topLevelItem(i)->text(1);
+    return out;
+}
+} // namespace
+
+void TestAuswertungSEKI::jahrgang(const QString &jg, int klassenZahl)
+{
+    Fixture::yearGroup(jg, QStringLiteral("08"),
+                       {{"JahrgWP12", "Fra, Spa"}, {"JahrgVS", "Deu, Mat, Eng"}, {"JahrgWPA1", "Rel"}});
+    for (int k = 0; k < klassenZahl; ++k)
+        Fixture::klasse(jg, QStringLiteral("8") + QChar('a' + k), QString(QChar('a' + k)));
+}
+
+void TestAuswertungSEKI::init()
+{
+    env = std::make_unique<TestEnv>();
+    FontName = QStringLiteral("Arial");
+    FontSize = 10;
+    gThePrintSettings =
+        QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0");
+    vorschauen = 0;
+    vorschauSeiten = 0;
+    Drucken::zeigeVorschau = [this] {
+        ++vorschauen;
+        vorschauSeiten = 0;
+        while (vorschauSeiten < Drucken::p.size() && !Drucken::p[vorschauSeiten].isNull())
+            ++vorschauSeiten;
+        QVERIFY(!gPrintOkay);
+    };
+    Fixture::subject(QStringLiteral("Fra"), QStringLiteral("Französisch"));
+    Fixture::subject(QStringLiteral("Spa"), QStringLiteral("Spanisch"));
+    jahrgang(QStringLiteral("08"), 3);
+    Fixture::student(QStringLiteral("08"), QStringLiteral("Zander"), QStringLiteral("Zoe"), QStringLiteral("8a"));
+    Fixture::student(QStringLiteral("08"), QStringLiteral("von Ahn"), QStringLiteral("Ali"), QStringLiteral("8B"));
+    Fixture::student(QStringLiteral("08"), QStringLiteral("Müller"), QStringLiteral("Mia"), QStringLiteral("8b"));
+    Jhrg = QStringLiteral("08");
+    FaecherEinrichten(Jhrg);
+    SuchKlassen();
+    art = 1;
+}
+
+void TestAuswertungSEKI::cleanup()
+{
+    delete AuswertungSEKI::existing();
+    env.reset();
+}
+
+void TestAuswertungSEKI::opensForTheLargeArea()
+{
+    art = 6; // the start window's button of the large area
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    QCOMPARE(w->windowTitle(), QStringLiteral("SEKI: Auswertung der Wahlen - Drucken"));
+    QVERIFY(w->Bereich[3]->isChecked());
+    QCOMPARE(art, 6);
+    QCOMPARE(w->bereichsArt(), 6);
+    QVERIFY(w->Was[2]->isChecked());
+    QVERIFY(!w->Was[0]->isChecked());
+    QCOMPARE(w->tabelle, QStringLiteral("SchWahl_II"));
+    QCOMPARE(w->KuA, QStringLiteral("K"));
+    QCOMPARE(w->fuer, QStringLiteral("großer Bereich"));
+    QCOMPARE(w->Bezeichnung, QStringLiteral("Kurse"));
+    QCOMPARE(w->W[4]->text(), QStringLiteral("Fach, Schüler"));
+    QVERIFY(w->W[0]->isEnabled() && w->W[13]->isEnabled() && !w->W[1]->isEnabled() && !w->W[10]->isEnabled());
+    QVERIFY(w->W[11]->isEnabled() && w->W[12]->isEnabled());
+    QCOMPARE(w->Fachpop1[1]->count(), 4); // an empty row, Deu, Mat, Eng
+    QCOMPARE(w->Fachpop1[1]->currentText(), QString());
+    for (QRadioButton *r : w->W)
+        QVERIFY(!r->isChecked());
+    QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestAuswertungSEKI::studentListClassFilterAndSelection()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    QCOMPARE(namen(liste), QStringList({"von Ahn", "Müller", "Zander"}));
+    QVERIFY(liste->selectedItems().isEmpty());
+    // The heading of the first names sorts by the surname key too.
+    QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(liste->header()->sectionViewportPosition(2) + 5, 5));
+    QCOMPARE(namen(liste), QStringList({"von Ahn", "Müller", "Zander"}));
+
+    auto *filter = ctl<QComboBox>(w, QStringLiteral("PopupWahl"));
+    QCOMPARE(filter->count(), 4);
+    filter->setCurrentIndex(2); // 8b: also the student of "8B"
+    QCOMPARE(namen(liste), QStringList({"von Ahn", "Müller"}));
+    QVERIFY(!w->SchVorwahl());
+    QCOMPARE(env->dialogs.lastText(), QStringLiteral("Es sind keine Schüler ausgewählt"));
+    klick(ctl<QPushButton>(w, QStringLiteral("alle")));
+    QCOMPARE(w->ausgewaehlteSchueler().size(), 2);
+
+    // The class-by-course report of A1 goes with the whole year group.
+    w->Bereich[4]->click();
+    w->W[8]->click();
+    QCOMPARE(liste->topLevelItemCount(), 3);
+    QCOMPARE(w->ausgewaehlteSchueler().size(), 3);
+    QCOMPARE(filter->currentIndex(), 2);
+}
+
+void TestAuswertungSEKI::classButtonsForTwelveClassesAndTheRestNamed()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    QCOMPARE(w->k[2]->text(), QStringLiteral("8c"));
+    QVERIFY(w->k[2]->isVisibleTo(w) && !w->k[3]->isVisibleTo(w) && w->k[12]->isVisibleTo(w));
+    // "alle" presses and releases the visible class buttons.
+    w->k[12]->click();
+    QVERIFY(w->k[0]->isChecked() && w->k[2]->isChecked() && !w->k[3]->isChecked());
+    w->k[12]->click();
+    QVERIFY(!w->k[0]->isChecked() && !w->k[2]->isChecked());
+    delete w;
+
+    jahrgang(QStringLiteral("09"), 14);
+    Jhrg = QStringLiteral("09");
+    SuchKlassen();
+    w = AuswertungSEKI::instance();
+    QCOMPARE(w->k[11]->text(), QStringLiteral("8l"));
+    QCOMPARE(w->k[12]->text(), QStringLiteral("alle"));
+    QCOMPARE(env->dialogs.texts(),
+             QStringList({"Für die Klassen 8m, 8n gibt es keine Klassenknöpfe: Im Bericht \"Kurse und Schüler der "
+                          "Klasse(n)\" sind höchstens 12 Klassen wählbar."}));
+}
+
+void TestAuswertungSEKI::areaRadiosAndCourseLabel()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    // Three groups of radios, each exclusive on its own.
+    w->W[1]->click();
+    w->W[2]->click();
+    QVERIFY(!w->W[1]->isChecked() && w->W[2]->isChecked());
+    QVERIFY(w->Bereich[1]->isChecked() && w->RadioButton1[0]->isChecked());
+    w->W[5]->click();
+    w->Bereich[5]->click();
+    QVERIFY(!w->Bereich[1]->isChecked() && !w->W[2]->isChecked());
+    QCOMPARE(art, 5);
+    QCOMPARE(w->KuA, QStringLiteral("WP5"));
+    QCOMPARE(w->fuer, QStringLiteral("Bereich A2"));
+    // The report stays on, greyed.
+    QVERIFY(w->W[5]->isChecked() && !w->W[5]->isEnabled());
+    QCOMPARE(w->Fachpop1[0]->count(), 3); // area 1's list stays
+    QCOMPARE(w->W[4]->text(), QStringLiteral("Fach, Schüler, Ersatzwahlen"));
+
+    klick(w->RadioText[4]);
+    QVERIFY(w->RadioButton1[4]->isChecked() && !w->RadioButton1[0]->isChecked());
+    QCOMPARE(w->Bezeichnung, QStringLiteral("Gruppen"));
+
+    auto *links = ctl<QLineEdit>(w, QStringLiteral("RaLinks2"));
+    for (const auto &[text, wert] : {std::pair<const char *, int> {"12.7", 12}, {"-3", -3}, {"abc", 0}}) {
+        links->setText(QString::fromLatin1(text));
+        QCOMPARE(Drucken::RaLi, qint64(wert));
+    }
+}
+
+void TestAuswertungSEKI::requestsRefusedBeforeAnyDialog()
+{
+    gThePrintSettings.clear(); // no page set-up either: still no dialog first
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    w->AutoButton2_Action();
+    QCOMPARE(env->dialogs.texts(), QStringList({"Was soll gedruckt werden?"}));
+    QCOMPARE(env->dialogs.shown.size(), 1);
+
+    env->dialogs.clear();
+    w->Bereich[4]->click();
+    w->W[3]->click();
+    w->AutoButton2_Action();
+    QCOMPARE(env->dialogs.texts(), QStringList({"Es sind keine Schüler ausgewählt"}));
+    QCOMPARE(env->dialogs.shown.size(), 1);
+    QVERIFY(!gPrintOkay);
+    QCOMPARE(Drucken::factor, 1.0);
+
+    // Nothing to draw: no dialog, no message.
+    env->dialogs.clear();
+    w->W[9]->click();
+    w->AutoButton1_Action();
+    QVERIFY(env->dialogs.shown.isEmpty());
+    QCOMPARE(vorschauen, 0);
+}
+
+void TestAuswertungSEKI::previewNeverShowsAnEarlierReport()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    // Pages of an earlier report.
+    QVERIFY(!Drucken::zeichneSeiten([](QPainter *&g, qint64 pw, qint64 ph) { Drucken::SeiteEinrichten(g, pw, ph); },
+                                    595, 842)
+                 .empty());
+    QVERIFY(!Drucken::p[0].isNull());
+
+    // Nobody chose "Fra": the report begins no page, no preview opens.
+    w->W[4]->click();
+    ctl<QLineEdit>(w, QStringLiteral("Fachkzl1"))->setText(QStringLiteral("Fra"));
+    w->AutoButton1_Action();
+    QCOMPARE(vorschauen, 0);
+    QVERIFY(Drucken::p.empty() || Drucken::p[0].isNull());
+    QVERIFY(!gPrintOkay);
+
+    // The choice sheet of nobody is one page with its head.
+    w->W[0]->click();
+    w->AutoButton1_Action();
+    QCOMPARE(vorschauen, 1);
+    QCOMPARE(vorschauSeiten, std::size_t(1));
+    QVERIFY(env->dialogs.shown.isEmpty());
+    QVERIFY(!gPrintOkay);
+    QCOMPARE(Drucken::factor, 1.0);
+}
+
+void TestAuswertungSEKI::classReportTakesThePressedClasses()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    w->W[12]->click();
+    w->k[0]->click();
+    w->k[2]->click();
+    w->AutoButton1_Action();
+    QCOMPARE(w->kl, QStringList({"8a", "8c"}));
+    QCOMPARE(vorschauen, 1);
+    QCOMPARE(vorschauSeiten, std::size_t(2)); // a page per class
+
+    // Without an area box the area message comes first.
+    w->Was[0]->setChecked(false);
+    w->AutoButton1_Action();
+    QCOMPARE(env->dialogs.lastText(),
+             QStringLiteral("Bitte die Bereiche kennzeichnen, die in der Mitteilung berücksichtigt werden sollen."));
+    QCOMPARE(vorschauen, 1);
+}
+
+void TestAuswertungSEKI::anotherYearGroupIsNamedNotMixed()
+{
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    jahrgang(QStringLiteral("09"), 2);
+    Fixture::student(QStringLiteral("09"), QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("8a"));
+    // The start window makes 09 current.
+    Jhrg = QStringLiteral("09");
+    FaecherEinrichten(Jhrg);
+    SuchKlassen();
+
+    w->W[0]->click();
+    klick(ctl<QPushButton>(w, QStringLiteral("alle")));
+    w->AutoButton1_Action();
+    QCOMPARE(vorschauen, 0);
+    QCOMPARE(env->dialogs.shown.size(), 1);
+    QVERIFY(env->dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
+    // The window shows 09 now, list and class buttons together.
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("09"));
+    QCOMPARE(namen(liste), QStringList({"Neu"}));
+    QVERIFY(!w->k[2]->isVisibleTo(w));
+    QVERIFY(!gPrintOkay);
+}
+
+void TestAuswertungSEKI::broughtUpForAnotherAreaShowsIt()
+{
+    SEKI = true;
+    QWidget *w = Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), 1));
+    auto *a = qobject_cast<AuswertungSEKI *>(w);
+    QVERIFY(a && a->Bereich[1]->isChecked());
+    QVERIFY(Routing::isBound(QStringLiteral("AuswertungSEKI")));
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), 4)), w);
+    QVERIFY(a->Bereich[4]->isChecked());
+    QCOMPARE(a->bereichsArt(), 4);
+    QVERIFY(a->W[8]->isEnabled() && !a->W[0]->isEnabled());
+    QCOMPARE(Routing::bringUp(Routing::menuRoute(QStringLiteral("Auswertung14"))), w);
+    QVERIFY(a->Bereich[3]->isChecked());
+    QCOMPARE(a->bereichsArt(), 6);
+    QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+QTEST_MAIN(TestAuswertungSEKI)
+#include "tst_auswertungseki.moc"
