@@ -3,6 +3,8 @@
 #include "lists/KurslistenFixture.h"
 
 #include "app/ui/Routing.h"
+#include "blocking/BlockungsFixture.h"
+#include "blocking/ui/BlockungI_II.h"
 #include "common/db/ProgramSignals.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -42,6 +44,7 @@ private slots:
     void schuelerSperren();
     void schliessen();
     void mitDerBlockungBeendet();
+    void nebenDemBlockungsfenster();
     void neueBlockungGeladen();
     void spalten();
 };
@@ -127,6 +130,8 @@ QStringList gezeigt(Kurslisten *w)
 
 void TestKurslisten::cleanup()
 {
+    BlockungsMethoden::blowindow = false;
+    delete BlockungI_II::existing();
     if (Kurslisten *w = Kurslisten::existing()) {
         w->close();
         delete w;
@@ -257,6 +262,8 @@ void TestKurslisten::ziehenUndAblegen()
         const Modell vorher = modell();
         ziehe(w, 0, {"Einzel"}, 1);
         QVERIFY(modell() == vorher);
+        // The fit test asks the model: no blocking window opened for it.
+        QVERIFY(!BlockungI_II::existing());
     }
 }
 
@@ -535,6 +542,54 @@ void TestKurslisten::mitDerBlockungBeendet()
     QTRY_VERIFY(!Kurslisten::existing());
     QCOMPARE(neuZeichnen.count(), 0);
     QCOMPARE(ku(k("Deu2"), 4), 3);
+}
+
+// Beside the blocking window: its button opens the course lists; closing
+// them after a change redraws it, once; closing it closes them, without
+// opening a blocking window again.
+void TestKurslisten::nebenDemBlockungsfenster()
+{
+    TestEnv env;
+    q1Jahrgang();
+    QPointer<BlockungI_II> b = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14")));
+    QVERIFY(b);
+    // Eng1 in block 5 takes every Eng student, Eng2 in block 6 nobody.
+    BlockungsMethoden::KursInBlock(k("Eng1"), 5);
+    BlockungsMethoden::KursInBlock(k("Eng2"), 6);
+    emit ProgramSignals::instance().blockungGeaendert();
+    QToolButton *zaehler6 = ctl<QToolButton>(b, "SchBl_5");
+    QCOMPARE(zaehler6->text(), QStringLiteral("0"));
+    QTreeWidget *bUmwahl = ctl<QTreeWidget>(b, "UmwahlSch");
+    new QTreeWidgetItem(bUmwahl, QStringList {QStringLiteral("x")});
+
+    klick(ctl<QToolButton>(b, "ZeigeKurslisten"));
+    QPointer<Kurslisten> w = Kurslisten::existing();
+    QVERIFY(w && w->isVisible());
+    oeffneMit(QStringLiteral("Eng"));
+    QCOMPARE(gezeigt(w).mid(0, 2), QStringList({"Eng1", "Eng2"}));
+    QSignalSpy neuZeichnen(&ProgramSignals::instance(), &ProgramSignals::blockungGeaendert);
+    QStringList wer = namen(liste(w, 0)).mid(0, 3);
+    ziehe(w, 0, wer, 1);
+    QCOMPARE(zaehler6->text(), QStringLiteral("0"));
+    klick(ctl<AutoButton>(w, "AusgangWin"));
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(neuZeichnen.count(), 1);
+    QCOMPARE(zaehler6->text(), QStringLiteral("3"));
+    QCOMPARE(bUmwahl->topLevelItemCount(), 0);
+
+    // Opened again, then the blocking ends: both windows go, nothing asks
+    // the course lists to redraw and no blocking window comes back.
+    klick(ctl<QToolButton>(b, "ZeigeKurslisten"));
+    w = Kurslisten::existing();
+    QVERIFY(w);
+    oeffneMit(QStringLiteral("Eng"));
+    ziehe(w, 1, {wer.first()}, 0);
+    env.dialogs.answers = {QStringLiteral("Beenden")};
+    klick(ctl<AutoButton>(b, "AusgangWin"));
+    QTRY_VERIFY(w.isNull());
+    QTRY_VERIFY(b.isNull());
+    QCOMPARE(neuZeichnen.count(), 1);
+    QVERIFY(!BlockungI_II::existing());
 }
 
 // A blocking loaded anew under the open window: nothing of the old one is
