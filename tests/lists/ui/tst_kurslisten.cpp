@@ -10,6 +10,7 @@
 #include "common/ui/Bilder.h"
 #include "lists/ui/KursListe.h"
 #include "lists/ui/Kurslisten.h"
+#include "support/ExternalTools.h"
 #include "support/ui/Bedienung.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QToolButton>
@@ -47,6 +49,8 @@ private slots:
     void nebenDemBlockungsfenster();
     void neueBlockungGeladen();
     void spalten();
+    void druckknopf();
+    void fixtureDatei();
 };
 
 namespace {
@@ -125,6 +129,20 @@ QStringList gezeigt(Kurslisten *w)
         out << (w->kursVonListe(i) ? KuNam(w->kursVonListe(i), 0) : QString());
     return out;
 }
+
+// Scripted dialogs whose print dialog sends the pages into a PDF file.
+class PdfDialogs : public ScriptedDialogs {
+public:
+    QString pdfPath;
+    bool printDialog(QPrinter &printer) override
+    {
+        if (!ScriptedDialogs::printDialog(printer))
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -647,6 +665,83 @@ void TestKurslisten::spalten()
     breiten[1] = 0;
     teiler->setSizes(breiten);
     QVERIFY(liste(w, 0)->width() >= 40);
+}
+
+// The print button: a course of 80 goes on over a second page; a cancelled
+// print dialog prints nothing.
+void TestKurslisten::druckknopf()
+{
+    TestEnv env;
+    PdfDialogs dialoge;
+    dialoge.pdfPath = env.root() + QStringLiteral("/kurslisten-fenster.pdf");
+    Dialogs::setService(&dialoge);
+    globalsModule::gThePrintSettings = QStringLiteral(
+        "Paper=A4;Orientation=Portrait;MarginLeft=1000;MarginTop=1000;MarginRight=1000;MarginBottom=1000");
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = 10;
+    einFach({80, 24, 23, 3, 2});
+    Kurslisten *w = oeffneMit(QStringLiteral("Deu"));
+
+    klick(ctl<AutoButton>(w, "AutoButton1"));
+    QVERIFY(!QFile::exists(dialoge.pdfPath));
+    dialoge.printAnswer = true;
+    klick(ctl<AutoButton>(w, "AutoButton1"));
+    Dialogs::setService(nullptr);
+    const ExternalTools::Result info = ExternalTools::run("pdfinfo", {dialoge.pdfPath});
+    QVERIFY2(info.ok, qPrintable(info.error));
+    const QString text = QString::fromUtf8(info.output);
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(text));
+    const QString shots = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile::remove(shots + QStringLiteral("/kurslisten-druck.pdf"));
+        QFile::copy(dialoge.pdfPath, shots + QStringLiteral("/kurslisten-druck.pdf"));
+        QVERIFY(ExternalTools::run("pdftoppm", {"-png", "-r", "80", dialoge.pdfPath, shots + "/kurslisten-druck"}).ok);
+    }
+}
+
+// For screenshots of the running program: the area-3 year group "Q1" with
+// German placed in six blocks (20, 25, 22, 18, 30 and 17 students, three
+// waiting), Maths in three and English in two, into the database file that
+// ORDALIS_FIXTURE_DB names.
+void TestKurslisten::fixtureDatei()
+{
+    const QString ziel = qEnvironmentVariable("ORDALIS_FIXTURE_DB");
+    if (ziel.isEmpty())
+        QSKIP("ORDALIS_FIXTURE_DB not set");
+    TestEnv env;
+    Aufbau a(3, QStringLiteral("Q1"));
+    const QList<QPair<QString, QString>> faecher = {
+        {"Deu", "Deutsch"}, {"Mat", "Mathematik"}, {"Eng", "Englisch"}};
+    for (const auto &[code, name] : faecher)
+        Fixture::subject(code, name, 3);
+    const QStringList kurse = {"Deu0", "Deu1@5", "Deu2@6", "Deu3@7", "Deu4@8", "Deu5@9", "Deu6@10", "Mat0",
+                               "Mat1@11", "Mat2@12", "Mat3@13", "Eng0", "Eng1@3", "Eng2@4"};
+    const QStringList lehrer = {"", "Mei", "Sch", "Wag", "Bec", "Hof", "Kra", "", "Lan", "Zim", "Kel", "", "Ric", "Bra"};
+    for (int i = 0; i < kurse.size(); ++i)
+        a.kurs(kurse.at(i), lehrer.at(i));
+    static const char *const nachnamen[] = {"Albers", "Becker", "Cordes", "Dietz", "Ebert", "Fuchs", "Graf",
+                                            "Haas", "Irmer", "Jansen", "Keller", "Lorenz", "Möller", "Nowak",
+                                            "Otto", "Peters", "Quast", "Roth", "Schulz", "Thiel", "Ulrich",
+                                            "Vogel", "Weber", "Yilmaz", "Ziegler"};
+    static const char *const vornamen[] = {"Anna", "Ben", "Clara", "David", "Emma", "Finn", "Greta"};
+    const QList<int> groessen = {20, 25, 22, 18, 30, 17, 0};
+    int n = 0;
+    for (int c = 0; c < groessen.size(); ++c)
+        for (int i = 0; i < (c < 6 ? groessen.at(c) : 3); ++i, ++n) {
+            const qint64 nr = Fixture::student(QStringLiteral("Q1"),
+                                               QString::fromUtf8(nachnamen[n % 25]) + QString::number(n / 25 + 1),
+                                               QString::fromLatin1(vornamen[n % 7]), QStringLiteral("Q1"));
+            const QString deu = c < 6 ? QStringLiteral("Deu%1").arg(c + 1) : QStringLiteral("Deu0");
+            for (const QString &k : {deu, QStringLiteral("Mat%1").arg(n % 3 + 1), QStringLiteral("Eng%1").arg(n % 2 + 1)})
+                Fixture::membership(nr, a.m_kurse.value(k), QStringLiteral("Q1"), 3);
+        }
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu,Mat,Eng', BlockZahl = 13, BlockZahl4 = 2, "
+                            "BlockZahlMax4 = 0 WHERE Jahrgang = 'Q1'"));
+    a.m_faecher = QStringList {"Deu", "Mat", "Eng"};
+    a.lade(13, 2);
+    QFile::remove(ziel);
+    Db::exec("VACUUM INTO ?", {ziel});
+    QVERIFY(QFile::exists(ziel));
 }
 
 QTEST_MAIN(TestKurslisten)
