@@ -109,6 +109,12 @@ Kurslisten::Kurslisten(QWidget *parent)
     ui->Spalten->widget(0)->setMinimumWidth(40);
 
     bereiteListeVor(ui->UmwahlSch, 0);
+    // Tab goes through the lists in the window's own order; the picture
+    // buttons take no focus.
+    const QList<QWidget *> folge {ui->UmwahlSch, Kurs1[0], Kurs1[1], Kurs1[2], Kurs1[3], ui->FachList1,
+                                  Kurs1[4], Kurs1[5], ui->CheckBox1, ui->ZeigeEinfrier};
+    for (int i = 1; i < folge.size(); ++i)
+        setTabOrder(folge.at(i - 1), folge.at(i));
     for (KursListe *liste : Kurs1)
         bereiteListeVor(liste, 24);
     ui->FachList1->header()->setSectionsClickable(false);
