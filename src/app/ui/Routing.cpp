@@ -15,6 +15,7 @@
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 
@@ -40,7 +41,7 @@ const QHash<QString, Accessor> &windowTable()
     static const QHash<QString, Accessor> table = {
         {QStringLiteral("Startfenster"), []() -> QWidget * { return Startfenster::instance(); }},
         {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
-        {QStringLiteral("JahrgLadenOSt"), nullptr},
+        {QStringLiteral("JahrgLadenOSt"), []() -> QWidget * { return JahrgLadenOSt::instance(); }},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
         {QStringLiteral("AboutWindow"), nullptr},

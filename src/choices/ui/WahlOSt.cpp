@@ -16,13 +16,13 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/WindowHelpers.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "ui_WahlOSt.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -31,36 +31,6 @@ namespace OW = OberstufenWahl;
 QPointer<WahlOSt> WahlOSt::s_instance;
 
 namespace {
-
-// A student row: sorts by the name key whatever column was clicked.
-class SchuelerZeile : public QTreeWidgetItem {
-public:
-    explicit SchuelerZeile(const SchuelerDaten::Schueler &s)
-        : QTreeWidgetItem(QStringList {QString::number(s.nummer), s.name, s.vorname})
-    {
-    }
-    bool operator<(const QTreeWidgetItem &o) const override
-    {
-        SchuelerDaten::Schueler a, b;
-        a.name = text(1);
-        a.vorname = text(2);
-        b.name = o.text(1);
-        b.vorname = o.text(2);
-        return SchuelerDaten::kleiner(a, b);
-    }
-};
-
-// Even rows that are not selected get a pale red, every other row white.
-class SchListZeilenfarbe : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
-    {
-        const bool gerade = idx.row() % 2 == 0;
-        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(0xFF, 0xEB, 0xE8) : Qt::white);
-        QStyledItemDelegate::paint(p, opt, idx);
-    }
-};
 
 // The large area of the current year group by its stage, as the start
 // window opens the window.

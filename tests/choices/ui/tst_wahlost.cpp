@@ -1,6 +1,7 @@
 // The choice entry window of the large area driven as a user does: the
 // grid shows and stores a student's choices, the list steps on, the letter
 // bar marks names, the bulk entry, the import and the rebuild run.
+#include "support/ui/Bedienung.h"
 #include "choices/wahlost_helpers.h"
 
 #include "app/ui/Routing.h"
@@ -36,14 +37,7 @@ private slots:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 
 void bild(QWidget *w, const QString &name)
 {

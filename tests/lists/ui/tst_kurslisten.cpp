@@ -12,13 +12,13 @@
 #include "lists/ui/Kurslisten.h"
 #include "support/ExternalTools.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/PdfDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QToolButton>
@@ -55,12 +55,12 @@ private slots:
 
 namespace {
 
-KursListe *liste(Kurslisten *w, int i) { return ctl<KursListe>(w, qPrintable(QStringLiteral("Kurs1_%1").arg(i))); }
+KursListe *liste(Kurslisten *w, int i) { return ctl<KursListe>(w, QStringLiteral("Kurs1_%1").arg(i)); }
 QToolButton *knopf(Kurslisten *w, const char *name, int i)
 {
-    return ctl<QToolButton>(w, qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)));
+    return ctl<QToolButton>(w, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
 }
-QString zahl(Kurslisten *w, int i) { return ctl<QLabel>(w, qPrintable(QStringLiteral("sch_%1").arg(i)))->text(); }
+QString zahl(Kurslisten *w, int i) { return ctl<QLabel>(w, QStringLiteral("sch_%1").arg(i))->text(); }
 QString kopf(Kurslisten *w, int i) { return liste(w, i)->headerItem()->text(1); }
 
 // Opens the window and chooses the subject in its subject list.
@@ -129,20 +129,6 @@ QStringList gezeigt(Kurslisten *w)
         out << (w->kursVonListe(i) ? KuNam(w->kursVonListe(i), 0) : QString());
     return out;
 }
-
-// Scripted dialogs whose print dialog sends the pages into a PDF file.
-class PdfDialogs : public ScriptedDialogs {
-public:
-    QString pdfPath;
-    bool printDialog(QPrinter &printer) override
-    {
-        if (!ScriptedDialogs::printDialog(printer))
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        return true;
-    }
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The upper-secondary evaluation window: what it shows and checks when it
 // opens for areas 3, 6 and 8, and how its buttons run the chosen report.
+#include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
 
@@ -41,14 +42,7 @@ private:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 
 QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
 
