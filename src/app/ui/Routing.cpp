@@ -8,6 +8,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "lists/ui/Kurslisten.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
 #include "courses/ui/KurseF.h"
@@ -53,7 +54,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
-        {QStringLiteral("Kurslisten"), nullptr},
+        // Opened by the blocking window, on its model.
+        {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
