@@ -16,6 +16,7 @@
 // is bounds-checked and throws std::out_of_range outside the model.
 #include "blocking/Bloecke.h"
 #include "blocking/Fachblockung.h"
+#include "blocking/Kurssuche.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 
@@ -137,6 +138,15 @@ using Frage = std::function<bool(const QString &objekt)>;
 // then empty) or the notices of the load, each one message box.
 struct Ladebericht {
     std::optional<Db::Error> fehler;
+    QStringList meldungen;
+};
+
+// What inserting unplaced students did: how many went into a course, how
+// many were tried in vain, and the refusals the exchange service gave (the
+// window shows them).
+struct Einfuegung {
+    int eingefuegt = 0;
+    int offen = 0;
     QStringList meldungen;
 };
 
@@ -300,6 +310,51 @@ public:
     // subjects? The answer of SchWechselPruefExtrem(s, -b, 0) in test mode,
     // without touching Folge.
     bool kannFreiwerden(int s, int b) const;
+
+    // ---- Hour modes and the course search (read only) ----
+    // May course k go into block b in the setting mode (st4, BlockZahlMax4)?
+    // 4-hour courses take whole blocks, up to BlockZahlMax4 in the modes 0
+    // and 3 but never above BlockZahl; 2-hour courses take the whole blocks
+    // above the double blocks and the half blocks in use; mode 1 admits only
+    // 4-hour, mode 2 only 2-hour courses.
+    bool KursPasstZuBock(int k, int b, const Fachmodus &modus) const;
+    // Does the subject group (exact three-character label) belong to mode
+    // st4? The first course row of the group decides; false when none.
+    bool StundenzahlPasst(const QString &gruppe, int st4) const;
+    // For course k, per admissible block the candidates (the pool still to
+    // be placed, else the course's own students) who already sit there;
+    // with modus.CheckExtrem only those pruefExtrem cannot free (protected
+    // students always count).
+    Kurssuche suchBloeckeFuerKurs(int k, const Fachmodus &modus, const Freitest &pruefExtrem) const;
+    // Rounded average course size of the label's subject group; groesse
+    // gets the group's students, placed or not.
+    int kursgroesse(const QString &label, qint64 &groesse) const;
+
+    // ---- Inserting unplaced students ----
+    // Tries student s in the placed courses kurse[1..n] in turn, at once or
+    // through an exchange chain, until one takes him; a refusal's message
+    // goes to meldungen and the next course is tried. True when placed.
+    bool SchuelerEinfuegen(int s, const std::vector<int> &kurse, int n, QStringList &meldungen);
+    // For every subject of faecher (in order) whose numbered courses are
+    // all placed (codes compared without regard to case, so both levels),
+    // its unplaced students into its courses; then every subject balanced.
+    Einfuegung EinfuegAlle(const QStringList &faecher);
+    // The students listed into the placed courses of the subject code; then
+    // every subject balanced. An empty code only balances.
+    Einfuegung SchuelerEinfuegen(const QString &code, const std::vector<int> &schueler);
+
+    // ---- Freezing ----
+    // Freezes course k (status 2) when it is placed and not the only course
+    // of its subject; true when it passed.
+    bool KursEinfrieren(int k);
+    // Freezes every placed numbered course of the subject (exact code);
+    // returns how many courses the subject has (0: nothing handled).
+    int FachEinfrieren(const QString &code);
+    // Status 0 again, and the course's own waiting students go back to the
+    // subject's pool; nothing for the only course of a subject.
+    void KursAuftauen(int k);
+    // KursAuftauen for every frozen numbered course of the subject.
+    void FachAuftauen(const QString &code);
 
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the

@@ -37,6 +37,13 @@ bool Modell::speichern(int blockZahlMax4) const
         for (int p : basen) {
             int m = 0;
             SucheAlleKurseFach(kurs(p).label.left(3), kurse, m);
+            // A code in upper case gives both levels the same labels: each
+            // group writes only the courses of its own base course.
+            int eigene = 0;
+            for (int i = 1; i <= m; ++i)
+                if (kurs(kurse[std::size_t(i)]).pool == p)
+                    kurse[std::size_t(++eigene)] = kurse[std::size_t(i)];
+            m = eigene;
             const qint64 P = kurs(p).nummer;
             qint64 basis = 0;
             std::vector<qint64> zaehler(std::size_t(m) + 1, 0);

@@ -11,6 +11,7 @@ private slots:
     void schreibtDieGeladeneBlockung();
     void zeilenDerMitglieder();
     void ohneFaecherNichts();
+    void grossgeschriebenesFach();
     void fehlerRolltZurueck();
 };
 
@@ -170,6 +171,35 @@ void TestSpeichern::ohneFaecherNichts()
     const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge");
     QVERIFY(modell().speichern(4));
     QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge"), vorher);
+}
+
+void TestSpeichern::grossgeschriebenesFach()
+{
+    // A subject code in upper case: both levels carry the same labels
+    // ("SPO1"). Each membership is written once, to its own level.
+    TestEnv env;
+    Aufbau a;
+    a.kurs("Deu0");
+    a.kurs("Deu1@1");
+    const qint64 k0 = Fixture::course("11", 3, "SPO", "0", "K");
+    const qint64 k1 = Fixture::course("11", 3, "SPO", "1", "K", 2);
+    const qint64 e0 = Fixture::course("11", 3, "SPO", "0", "eA");
+    const qint64 e1 = Fixture::course("11", 3, "SPO", "1", "eA", 3);
+    a.m_faecher << QStringLiteral("SPO");
+    const struct {
+        const char *name;
+        qint64 kurs;
+    } wer[] = {{"X", k1}, {"Y", e1}, {"Z", k0}, {"W", e0}};
+    for (const auto &w : wer)
+        Fixture::membership(Fixture::student("11", QString::fromLatin1(w.name), "V", "K1"), w.kurs, "11", 3);
+    a.lade();
+    QVERIFY(modell().speichern(0));
+    for (const auto &w : wer)
+        QCOMPARE(Fixture::rows("SELECT c.KursNummer FROM SchKurse c JOIN Schueler s ON s.SchNummer = c.SchNummer "
+                               "WHERE s.Name = ?",
+                               {QString::fromLatin1(w.name)}),
+                 QList<QVariantList>({{w.kurs}}));
+    pruefeKursgroessen();
 }
 
 void TestSpeichern::fehlerRolltZurueck()

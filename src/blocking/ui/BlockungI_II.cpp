@@ -421,10 +421,15 @@ void BlockungI_II::FachlistChange()
         ZeigeSchuelerUmwahl(code);
     else if (w.umwahl == Fachwahl::Leeren)
         LoescheSchUmwahl();
-    // The course panel shows this course; its best blocks come with the
-    // course search.
-    if (w.KursNr > 0)
+    // The course panel shows the subject's first course to place, rated
+    // against the subject's whole size.
+    if (w.KursNr > 0) {
         ui->VorschlKurs->setText(globalsModule::KuNam(w.KursNr, 0));
+        Kurssuche suche = suchBloeckeFuerKurs(w.KursNr);
+        qint64 groesse = 0;
+        const int schnitt = modell().kursgroesse(code, groesse);
+        ZeigeBesteBloeckeKurs(int(groesse), schnitt, suche.blfr);
+    }
     QSignalBlocker sperre(ui->KursList);
     ui->KursList->clearSelection();
 }
@@ -470,10 +475,61 @@ void BlockungI_II::Kurslistchange()
     const QTreeWidgetItem *z = ui->KursList->erstesGewaehltes();
     if (!z)
         return;
-    ui->VorschlKurs->setText(z->text(1));
-    // The best blocks of the course fill the proposal buttons here.
+    const QString label = z->text(1);
+    ui->VorschlKurs->setText(label);
+    const int k = z->text(0).toInt();
+    Problemzahlen blfr = keineZahlen();
+    int n = 0;
+    if (z->text(2).toInt() > 0) {
+        // A course that holds students: the block exchange search fills
+        // blfr and its own count here.
+        ui->VorschlKuSch->clear();
+    } else {
+        const Kurssuche suche = suchBloeckeFuerKurs(k);
+        blfr = suche.blfr;
+        n = suche.n;
+    }
+    qint64 groesse = 0;
+    const int schnitt = modell().kursgroesse(label, groesse);
+    ZeigeBesteBloeckeKurs(n, schnitt, blfr);
     QSignalBlocker sperre(ui->FachList);
     ui->FachList->clearSelection();
+}
+
+Kurssuche BlockungI_II::suchBloeckeFuerKurs(int k)
+{
+    // Stand-in for the swap check: may the student leave his course in the
+    // block through an exchange chain?
+    const Freitest pruefExtrem = [](int st, int b) { return modell().kannFreiwerden(st, b); };
+    const Kurssuche suche = modell().suchBloeckeFuerKurs(k, fachmodus(), pruefExtrem);
+    if (k >= 1 && k <= globalsModule::KursZahl())
+        ui->VorschlKuSch->setText(QString::number(suche.n));
+    return suche;
+}
+
+void BlockungI_II::ZeigeBesteBloeckeKurs(int n, int schnitt, Problemzahlen &blfr)
+{
+    const auto knoepfe = BlockungsMethoden::ZeigeBesteBloeckeKurs(n, schnitt, blfr);
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const BlockVorschlag &v = knoepfe[i];
+        Vorschl[int(i)]->setText(v.name);
+        QLabel *zahl = VorschlSch[int(i)];
+        if (v.name.isEmpty()) {
+            zahl->clear();
+            continue;
+        }
+        zahl->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(v.rot ? "#FF0000" : "#000000"));
+        zahl->setText(QString::number(v.probleme));
+    }
+}
+
+bool BlockungI_II::KursPasstZuBock(int k, int b) const { return modell().KursPasstZuBock(k, b, fachmodus()); }
+
+bool BlockungI_II::StundenzahlPasst(const QString &gruppe) const { return modell().StundenzahlPasst(gruppe, st4); }
+
+void BlockungI_II::PruefeBlockUmfang()
+{
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
 }
 
 // ---- Block lists and proposal panels ----
@@ -730,7 +786,7 @@ void BlockungI_II::PruefSetzeFach_Action()
     Warten warten;
     LoeschVorschlFach();
     LoeschVorschlaege();
-    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    PruefeBlockUmfang();
     FachPruefSetz(true);
 }
 
@@ -755,22 +811,88 @@ void BlockungI_II::FachPruefSetz(bool alle)
 
 void BlockungI_II::einfrieren_Action()
 {
-    // Freezing courses.
+    // The selected subjects; else the selected courses of the course list
+    // and of the whole-block lists in use.
+    bool fach = false;
+    for (int r : ui->FachList->gewaehlteZeilen())
+        if (modell().FachEinfrieren(ui->FachList->topLevelItem(r)->text(1)) > 0)
+            fach = true;
+    if (!fach) {
+        for (int k : ui->KursList->gewaehlteNummern())
+            modell().KursEinfrieren(k);
+        for (int i = 0; i < BlockZahl() && i <= 12; ++i)
+            for (int k : Block[i]->gewaehlteNummern())
+                modell().KursEinfrieren(k);
+    }
+    liboKurseNeu(wahl);
 }
 
 void BlockungI_II::Auftauen_Action()
 {
-    // Thawing courses.
+    // The selected subjects, else the selected courses of the course list;
+    // the rows handled are selected again after the redraw.
+    Warten warten;
+    FWahl = -10;
+    QList<int> zeilen;
+    const bool fach = !ui->FachList->gewaehlteZeilen().isEmpty();
+    if (!fach) {
+        for (int r : ui->KursList->gewaehlteZeilen()) {
+            zeilen << r;
+            modell().KursAuftauen(ui->KursList->topLevelItem(r)->text(0).toInt());
+        }
+    } else {
+        for (int r : ui->FachList->gewaehlteZeilen()) {
+            zeilen << r;
+            FWahl = r;
+            modell().FachAuftauen(ui->FachList->topLevelItem(r)->text(1));
+        }
+    }
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    BlockListe *liste = FWahl >= 0 ? ui->FachList : ui->KursList;
+    QSignalBlocker sperre(liste);
+    for (int r : zeilen)
+        if (r < liste->topLevelItemCount())
+            liste->topLevelItem(r)->setSelected(true);
 }
 
 void BlockungI_II::BevelButton1_Action()
 {
-    // Inserting the shown students.
+    // The students listed under "nicht gesetzt:" into the courses of the
+    // selected subject; without a subject only the balancing.
+    Warten warten;
+    const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
+    std::vector<int> liste;
+    for (int r = 0; r < ui->UmwahlSch->topLevelItemCount(); ++r)
+        liste.push_back(ui->UmwahlSch->topLevelItem(r)->text(0).toInt());
+    const Einfuegung e = modell().SchuelerEinfuegen(z ? z->text(1) : QString(), liste);
+    nachEinfuegen(e.meldungen);
 }
 
 void BlockungI_II::BevelButton2_Action()
 {
-    // Inserting all unplaced students.
+    Warten warten;
+    EinfuegAlle();
+}
+
+void BlockungI_II::EinfuegAlle()
+{
+    QStringList faecher;
+    for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
+        faecher << ui->FachList->topLevelItem(r)->text(1);
+    const Einfuegung e = modell().EinfuegAlle(faecher);
+    nachEinfuegen(e.meldungen);
+}
+
+void BlockungI_II::nachEinfuegen(const QStringList &meldungen)
+{
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    liboFachNeu();
+    LoescheSchUmwahl();
+    // The refusals of the exchange service, together in one message.
+    if (!meldungen.isEmpty())
+        globalsModule::MsgBox(meldungen.join(QLatin1Char('\n')));
 }
 
 void BlockungI_II::ZeigeKurslisten_Action()

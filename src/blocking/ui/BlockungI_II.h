@@ -8,6 +8,7 @@
 // the save. The blocking keeps the year group and area it was loaded for;
 // bringing the open window up again changes neither.
 #include "blocking/Fachblockung.h"
+#include "blocking/Kurssuche.h"
 #include "common/db/WindowScope.h"
 #include "common/ui/ControlArray.h"
 
@@ -58,6 +59,14 @@ public:
     bool st4Fach = false;  // the selected subject is a 4-hour subject
     int BloZ = 0;          // highest block the automatic setting of single courses tries
     int BlockZahlMax4 = 0; // last block for 4-hour courses
+
+    // ---- Hour modes ----
+    // Course k may go into block b in the current mode.
+    bool KursPasstZuBock(int k, int b) const;
+    // The subject group (three-character label) belongs to the current mode.
+    bool StundenzahlPasst(const QString &gruppe) const;
+    // Shows the course list filter of the current mode.
+    void PruefeBlockUmfang();
 
     // ---- Handlers ----
     // The window's keys; true when the key was handled.
@@ -123,6 +132,11 @@ private:
     // The settings the subject search reads.
     BlockungsMethoden::Fachmodus fachmodus() const;
     void Kurslistchange();
+    // The course panel: the best blocks of blfr on the twelve buttons.
+    void ZeigeBesteBloeckeKurs(int n, int schnitt, BlockungsMethoden::Problemzahlen &blfr);
+    // The course search for course k with the window's settings; shows the
+    // number of candidates beside the course.
+    BlockungsMethoden::Kurssuche suchBloeckeFuerKurs(int k);
     void zurueck();
     // After "x": lists redrawn, courses balanced.
     void nachZurueck();
@@ -133,6 +147,11 @@ private:
     void zeigeFeld(QLineEdit *feld, int wert);
     void feldGeaendert(QLineEdit *feld, int mindestens, int hoechstens, int &letzter,
                        const std::function<void(int)> &uebernehmen);
+    // Inserts the unplaced students of every fully placed subject, balances,
+    // redraws.
+    void EinfuegAlle();
+    // After inserting: the refusals shown, the lists redrawn.
+    void nachEinfuegen(const QStringList &meldungen);
     // Seams of the automatic setting.
     void EinzelSetz();
     void FachPruefSetz(bool alle);
