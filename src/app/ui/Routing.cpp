@@ -7,6 +7,7 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "reports/ui/AuswertungSEKI.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
@@ -50,7 +51,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
-        {QStringLiteral("AuswertungOSt"), nullptr},
+        {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},
         {QStringLiteral("AuswertungSport"), nullptr},
     };
     return table;

@@ -23,27 +23,75 @@ QString normalisiere(const QString &code)
 
 std::vector<Kurs> lade(const QString &fach)
 {
+    Auswahl a;
+    a.jahrgang = globalsModule::Jhrg;
+    a.fach = fach;
+    a.art = globalsModule::art;
+    return lade(a);
+}
+
+std::vector<Kurs> lade(const Auswahl &a)
+{
     using namespace globalsModule;
+    QString sql = QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, KursArt, Blocknummer FROM Kurse "
+                                 "WHERE Jahrgang = ?");
+    QVariantList werte {a.jahrgang};
+    auto bedingung = [&](bool gilt, const char *spalte, const QVariant &wert) {
+        if (!gilt)
+            return;
+        sql += QLatin1String(spalte);
+        werte << wert;
+    };
+    bedingung(!a.fach.isEmpty(), " AND FachKuerzel = ?", a.fach);
+    bedingung(!a.kursArt.isEmpty(), " AND KursArt = ?", a.kursArt);
+    bedingung(a.art >= 0, " AND Art = ?", a.art);
+    bedingung(a.ohneArt >= 0, " AND Art <> ?", a.ohneArt);
+    bedingung(a.block >= 0, " AND Blocknummer = ?", a.block);
+    if (a.nurBelegte)
+        sql += QStringLiteral(" AND KursSchZ > 0");
+    sql += QStringLiteral(" ORDER BY rowid");
+
     std::vector<Kurs> kurse;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
-                                          "WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? ORDER BY rowid"),
-                           {Jhrg, fach, art});
+    QSqlQuery q = Db::exec(sql, werte);
     while (Db::next(q)) {
         Kurs k;
         k.nummer = q.value(0).toLongLong();
-        k.label = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QStringLiteral(" (")
-            + q.value(3).toString() + QLatin1Char(')');
+        k.fach = q.value(1).toString();
+        k.kursNr = q.value(2).toString();
+        k.lehrer = q.value(3).toString();
+        k.kursArt = q.value(4).toString();
+        k.block = q.value(5).toLongLong();
+        k.label = k.fach + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer + QLatin1Char(')');
         kurse.push_back(k);
     }
     for (Kurs &k : kurse) {
-        QSqlQuery m = Db::exec(
-            QStringLiteral("SELECT SchNummer FROM SchKurse WHERE Jahrgang = ? AND KursNummer = ? ORDER BY rowid"),
-            {Jhrg, k.nummer});
+        QSqlQuery m = Db::exec(QStringLiteral("SELECT m.SchNummer, IFNULL(s.Name, ''), IFNULL(s.Vorname, '') FROM SchKurse m "
+                                              "LEFT JOIN Schueler s ON s.rowid = (SELECT MIN(rowid) FROM Schueler "
+                                              "WHERE SchNummer = m.SchNummer AND Jahrgang = m.Jahrgang) "
+                                              "WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
+                               {a.jahrgang, k.nummer});
         std::vector<qint64> nummern;
-        while (Db::next(m))
+        std::vector<QString> schluessel;
+        while (Db::next(m)) {
             nummern.push_back(m.value(0).toLongLong());
+            // Surname, then first name, each in the German name order (the
+            // label shortens "von", so it cannot serve as the key).
+            schluessel.push_back(nameKey(m.value(1).toString()) + QChar(1) + nameKey(m.value(2).toString()));
+        }
         // Students are printed in the German name order.
-        sortiereSchnr(nummern);
+        if (a.ganzerName) {
+            std::vector<std::size_t> folge(nummern.size());
+            for (std::size_t i = 0; i < folge.size(); ++i)
+                folge[i] = i;
+            std::stable_sort(folge.begin(), folge.end(),
+                             [&](std::size_t x, std::size_t y) { return nameKeyLess(schluessel[x], schluessel[y]); });
+            std::vector<qint64> sortiert;
+            for (std::size_t i : folge)
+                sortiert.push_back(nummern[i]);
+            nummern = sortiert;
+        } else {
+            sortiereSchnr(nummern);
+        }
         for (qint64 n : nummern)
             k.members << Schuelername2Bl(n);
     }

@@ -18,6 +18,26 @@ struct Kurs {
     QString label;      // "Deu 1 (MUE)"
     qint64 nummer = 0;  // KursNummer
     QStringList members; // "Name, Vorname(Klasse)"
+    // The course row as stored.
+    QString fach;
+    QString kursArt;
+    QString kursNr;
+    QString lehrer;
+    qint64 block = 0;
+};
+
+// Which courses of a year group lade reads; an empty text or -1 takes any.
+struct Auswahl {
+    QString jahrgang;
+    QString fach;    // FachKuerzel, compared exactly
+    QString kursArt; // KursArt, compared exactly
+    int art = -1;    // area
+    int ohneArt = -1; // courses of this area are left out
+    int block = -1;  // Blocknummer
+    bool nurBelegte = false; // only courses whose KursSchZ is above 0
+    // Members in the name order of surname and then first name, else of
+    // the surname alone.
+    bool ganzerName = false;
 };
 
 using Schritt = Drucken::Schritt;
@@ -32,6 +52,10 @@ QString normalisiere(const QString &code);
 // and area, with their members' labels in name order. A failed read throws
 // Db::Error.
 std::vector<Kurs> lade(const QString &fach);
+// The courses the selection names, in stored order, with their members'
+// labels (Schuelername2Bl of the current year group) in name order. A failed
+// read throws Db::Error.
+std::vector<Kurs> lade(const Auswahl &auswahl);
 // The drawing steps of the overview on a page (layout units: x 20 to 550,
 // the plan's scale fits them to a narrower page).
 Drucken::Plan plane(const std::vector<Kurs> &kurse, const QString &fach, const QString &jahrgang, const QString &datum,

@@ -75,7 +75,7 @@ public:
             // below its heading and goes on over the next pages.
             const bool zuHoch = m_satz.neueSeiteZeile + hoehe > m_satz.letzteZeileGeteilt;
             if (!(zuHoch && erste + kopfzeilen + m_satz.mindestZeilen <= m_satz.letzteZeileGeteilt)) {
-                m_plan.neueSeite();
+                neueSeite();
                 erste = m_satz.neueSeiteZeile;
             }
             if (erste + hoehe > m_satz.letzteZeile)
@@ -86,17 +86,24 @@ public:
             ++z;
             if (z > bis) {
                 bis = m_satz.letzteZeileGeteilt;
-                m_plan.neueSeite();
+                neueSeite();
                 z = kopf(band, m_satz.neueSeiteZeile) + 1;
             }
             for (std::size_t j = 0; j < band.spalten.size(); ++j)
-                if (k < band.spalten[j].zeilen.size())
+                if (band.spalten[j].sichtbar && k < band.spalten[j].zeilen.size())
                     mitglied(int(j) + 1, z, band.spalten[j].zeilen[k]);
         }
         return z + m_satz.leerzeilen;
     }
 
 private:
+    void neueSeite()
+    {
+        m_plan.neueSeite();
+        if (m_satz.seitenkopf)
+            m_satz.seitenkopf(m_plan);
+    }
+
     // Band head on line `zeile`, column headings below it; returns the
     // heading line.
     qint64 kopf(const Band &band, qint64 zeile)
@@ -113,6 +120,8 @@ private:
         }
         const qint64 y = m_r.y(zeile);
         for (std::size_t j = 0; j < band.spalten.size(); ++j) {
+            if (!band.spalten[j].sichtbar)
+                continue;
             const Spaltenzeile &k = band.spalten[j].kopf;
             const qint64 a = m_r.spaltenAnfang(int(j) + 1), e = m_r.spaltenEnde(int(j) + 1);
             const std::size_t ab = m_plan.anzahl();

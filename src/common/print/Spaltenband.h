@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace Drucken {
@@ -47,11 +48,13 @@ struct Spaltenzeile {
 
 // A column: its heading (ruled below) and its member lines, already
 // numbered as the report wants them. A column with an empty heading and no
-// lines draws only the rule.
+// lines draws only the rule; a column that is not sichtbar keeps its place
+// in the band and draws nothing at all.
 struct Spalte {
     Spaltenzeile kopf;
     std::vector<Spaltenzeile> zeilen;
     QString band; // a new band begins where this key changes (case ignored)
+    bool sichtbar = true;
 };
 
 // The head line of a band (as a page head: left, centred, right-aligned);
@@ -94,6 +97,9 @@ struct Bandsatz {
     // (drawstring2), into mitgliedBreite.
     bool gekuerzt = false;
     qint64 mitgliedBreite = 0;
+    // Drawn on every page the planner begins, before the band goes on
+    // there (a report's page head); neueSeiteZeile then lies below it.
+    std::function<void(Plan &plan)> seitenkopf;
 
     // Defaults for a page: both last lines L − 3 (L lines per page), never
     // past the page's foot; members shrunk into column width − 15.

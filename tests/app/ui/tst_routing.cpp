@@ -4,6 +4,7 @@
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlenI.h"
 #include "common/db/globalsModule.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -23,6 +24,7 @@ private slots:
     void openWindowKeepsItsOwnArea();
     void choiceEntryOpensForItsArea_data();
     void choiceEntryOpensForItsArea();
+    void upperSecondaryEvaluationOpens();
 };
 
 namespace {
@@ -172,6 +174,7 @@ void TestRouting::menuCommands_data()
     add("AuswertungA", "lower", "AuswertungSEKI", 4);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
+    add("Auswertung14", "vorstufe", "AuswertungOSt", 6);
     // "Sportwahl" works on area 2, its choice entry on sport.
     add("KurseFaecher34", "main", "KurseF", 2, 1);
     add("Blockung34", "main", "BlockungI_II", 2);
@@ -278,6 +281,24 @@ void TestRouting::choiceEntryOpensForItsArea()
     QCOMPARE(w->scope().art(), area);
     QCOMPARE(w->KuA(), globalsModule::BerKuA(area));
     delete w;
+}
+
+void TestRouting::upperSecondaryEvaluationOpens()
+{
+    // Both evaluation buttons and the menu command reach the window, which
+    // works on the area the route set.
+    TestEnv env;
+    setStage("main");
+    QVERIFY(Routing::isBound(QStringLiteral("AuswertungOSt")));
+    QWidget *w = Routing::bringUp(Routing::buttonRoute("Auswe", 8));
+    auto *a = qobject_cast<AuswertungOSt *>(w);
+    QVERIFY(a);
+    QCOMPARE(a->windowType(), Qt::Dialog); // kept above the frame
+    QCOMPARE(a->scope().art(), 8);
+    QVERIFY(MenuCommands::run(QStringLiteral("Auswertung14")));
+    QCOMPARE(AuswertungOSt::existing(), a);
+    QCOMPARE(a->scope().art(), 3);
+    delete a;
 }
 
 QTEST_MAIN(TestRouting)

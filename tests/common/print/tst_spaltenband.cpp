@@ -14,6 +14,7 @@ private slots:
     void bandThatDoesNotFitStartsANewPage_data();
     void bandThatDoesNotFitStartsANewPage();
     void tallBandGoesOnUnderItsHeadings();
+    void hiddenColumnAndPageHead();
     void pageGeometry();
 };
 
@@ -172,6 +173,39 @@ void TestSpaltenband::tallBandGoesOnUnderItsHeadings()
     // 19 members on each of pages 0 to 2, the last 3 on lines 4 to 6.
     QCOMPARE(ysOf(plan, "60.Deu 60"), QList<qint64> {6 * 12 + 20});
     QCOMPARE(ende, qint64(6 + 2));
+}
+
+void TestSpaltenband::hiddenColumnAndPageHead()
+{
+    // A column that is not shown keeps its place: the next one stays in
+    // column 3, and nothing of the hidden one is drawn, not even its rule.
+    // Every page the planner begins gets the report's page head first.
+    Bandsatz satz = satzFuer(10, 300);
+    satz.neueSeiteZeile = 3;
+    int koepfe = 0;
+    satz.seitenkopf = [&](Plan &plan) {
+        ++koepfe;
+        plan.text(20, 20, QStringLiteral("Blockung"));
+    };
+    Spalte leer = spalte(QStringLiteral("Leer"), 2);
+    leer.sichtbar = false;
+    Band band;
+    band.spalten = {spalte(QStringLiteral("Deu"), 2), leer, spalte(QStringLiteral("Eng"), 30)};
+    Plan plan;
+    planeBaender(plan, {band}, satz, 0);
+    QCOMPARE(plan.seite(), 1);
+    QCOMPARE(koepfe, 1);
+    QCOMPARE(ysOf(plan, "Blockung", 1), QList<qint64> {20});
+    QCOMPARE(ysOf(plan, "Eng ", 1), QList<qint64> {3 * 12 + 20});
+    int regeln = 0;
+    for (const Schritt &x : plan.schritte()) {
+        QVERIFY(!x.text.contains(QStringLiteral("Leer")));
+        if (x.art == Schritt::Linie && x.seite == 0) {
+            ++regeln;
+            QVERIFY(x.x == 20 || x.x == 290);
+        }
+    }
+    QCOMPARE(regeln, 2);
 }
 
 void TestSpaltenband::pageGeometry()

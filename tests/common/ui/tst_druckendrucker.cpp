@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/ui/PdfDialogs.h"
 
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
@@ -35,21 +36,6 @@ void TestDruckenDrucker::init()
     FontName = QStringLiteral("Arial");
     FontSize = 10;
 }
-
-// Scripted dialogs whose print dialog sends the pages into a PDF file.
-class PdfDialogs : public ScriptedDialogs {
-public:
-    QString pdfPath;
-    bool printDialog(QPrinter &printer) override
-    {
-        ScriptedDialogs::printDialog(printer);
-        if (printAnswer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdfPath);
-        }
-        return printAnswer;
-    }
-};
 
 void TestDruckenDrucker::printsettingsWithoutSetup()
 {

@@ -1,0 +1,330 @@
+// The upper-secondary evaluation window: what it shows and checks when it
+// opens for areas 3, 6 and 8, and how its buttons run the chosen report.
+#include "support/TestEnv.h"
+#include "support/ui/PdfDialogs.h"
+
+#include "app/ui/Routing.h"
+#include "common/print/Drucken.h"
+#include "reports/OStHilfe.h"
+#include "reports/ui/AuswertungOSt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestAuswertungOSt : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void oeffnen_data();
+    void oeffnen();
+    void erneutOeffnenPrueftNichtNochmal();
+    void ablehnungOeffnetKeinenDialog_data();
+    void ablehnungOeffnetKeinenDialog();
+    void vorschauUndDruck();
+    void berichtOhneSeiteZeigtKeineVorschau();
+    void kontrolleDerProfilwahl();
+    void rueckgabedatum();
+    void andererJahrgangDrucktNicht();
+
+private:
+    std::unique_ptr<TestEnv> env;
+};
+
+namespace {
+template <class T>
+T *ctl(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("control %s missing", qPrintable(name));
+    return c;
+}
+
+QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
+
+QStringList eintraege(QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Screenshots land in $ORDALIS_SHOTS when it is set.
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+AuswertungOSt *fensterOeffnen(int button, bool vorstufe = false)
+{
+    vorstuf = vorstufe;
+    return qobject_cast<AuswertungOSt *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), button)));
+}
+
+int anzahl(const ScriptedDialogs &d, const QString &kind)
+{
+    return int(std::count_if(d.shown.begin(), d.shown.end(), [&](const ScriptedDialogs::Shown &s) { return s.kind == kind; }));
+}
+} // namespace
+
+void TestAuswertungOSt::init()
+{
+    env = std::make_unique<TestEnv>();
+    Drucken::reset();
+    OStHilfe::jahrgang();
+    Schuljahr = QStringLiteral("2024/25");
+    vorschau = true;
+    gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0");
+    Drucken::zeigeVorschau = [] {};
+}
+
+void TestAuswertungOSt::cleanup()
+{
+    delete AuswertungOSt::existing();
+    env.reset();
+}
+
+void TestAuswertungOSt::oeffnen_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("vorstufe");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("profil"); // second entry of Fachpop11
+    QTest::newRow("3") << 3 << false << 3 << "PrA:Profil Alpha (Katalog)";
+    QTest::newRow("6") << 3 << true << 6 << "PrA:Profil Alpha (Katalog)";
+    QTest::newRow("8") << 8 << false << 8 << "PrA:Alpha";
+}
+
+void TestAuswertungOSt::oeffnen()
+{
+    QFETCH(int, button);
+    QFETCH(bool, vorstufe);
+    QFETCH(int, area);
+    QFETCH(QString, profil);
+    // Wrong sizes of a course of each kind: the checks of the area mend them.
+    const qint64 s = Fixture::student("Q1", "Adam", "Anna");
+    const QMap<QString, QString> fach {{"K", "Deu"}, {"S", "Fus"}, {"eA", "Mat"}, {"P", "Phy"}};
+    QMap<QString, qint64> kurse;
+    for (auto it = fach.cbegin(); it != fach.cend(); ++it) {
+        kurse[it.key()] = Fixture::course("Q1", area, it.value(), "0", it.key(), 0, 2, {{"KursSchZ", 7}});
+        Fixture::membership(s, kurse[it.key()], "Q1", area);
+    }
+    KurseTest::liste(area, fach.values());
+
+    AuswertungOSt *w = fensterOeffnen(button, vorstufe);
+    QVERIFY(w);
+    QCOMPARE(w->scope().art(), area);
+    QCOMPARE(w->windowTitle(), QString("Auswertung - Drucken - Export"));
+    QCOMPARE(w->size(), QSize(704, 449));
+    bild(w, QStringLiteral("AuswertungOSt_%1").arg(area));
+
+    // K and S always; eA and P in area 3 only.
+    QCOMPARE(KurseTest::groesse(kurse["K"]), 1);
+    QCOMPARE(KurseTest::groesse(kurse["S"]), 1);
+    QCOMPARE(KurseTest::groesse(kurse["eA"]), area == 3 ? 1 : 8);
+    QCOMPARE(KurseTest::groesse(kurse["P"]), area == 3 ? 1 : 8);
+
+    // Always hidden; the profile part in the introductory phase only.
+    for (const char *name : {"MitVorschau", "AutoButton1", "Kontrolle", "W_3"})
+        QVERIFY2(!ctl<QWidget>(w, name)->isVisible(), name);
+    QCOMPARE(ctl<QCheckBox>(w, "MitVorschau")->isChecked(), true);
+    const bool profile = area != 6;
+    for (int i : {1, 10, 11, 12, 14, 15})
+        QCOMPARE(W(w, i)->isVisible(), profile);
+    for (const char *name : {"StaticText10", "StaticText11", "Separator3", "Fachpop11"})
+        QCOMPARE(ctl<QWidget>(w, name)->isVisible(), profile);
+    for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 13, 16, 17})
+        QVERIFY(W(w, i)->isVisible() && !W(w, i)->isChecked());
+    QCOMPARE(ctl<QCheckBox>(w, "Wostu")->isChecked(), profile);
+    QCOMPARE(ctl<QLineEdit>(w, "Schuljahr1")->text(), QString("2024/25"));
+    QCOMPARE(ctl<QLineEdit>(w, "Mindest")->text(), QString("1"));
+    QCOMPARE(ctl<QLabel>(w, "StaticText8")->text(), QString("Mindestschüler-\nzahl im Fach:"));
+
+    // The pop-ups: the large area's subjects and the sports in every area.
+    const QStringList faecher = {"", "Deu", "Mat", "Fus", "Sch"};
+    KurseTest::liste(3, {"Deu", "Mat"});
+    w->Fachpop1_Open();
+    for (const char *name : {"Fachpop1", "FachpopU_0", "FachpopU_1"}) {
+        if (QString(name) != "Fachpop1")
+            w->FachpopU_Open(QString(name).right(1).toInt());
+        QCOMPARE(eintraege(ctl<QComboBox>(w, name)), faecher);
+        QCOMPARE(ctl<QComboBox>(w, name)->currentIndex(), 0);
+    }
+    KurseTest::liste(8, {"PrA", "PrB"});
+    w->Fachpop11_Open();
+    QCOMPARE(eintraege(ctl<QComboBox>(w, "Fachpop11")).value(1), profil);
+    // Switching one report on switches the other off, across the columns.
+    W(w, 2)->click();
+    W(w, 14)->click();
+    QVERIFY(!W(w, 2)->isChecked());
+}
+
+void TestAuswertungOSt::erneutOeffnenPrueftNichtNochmal()
+{
+    const qint64 k = Fixture::course("Q1", 3, "Deu", "0", "K", 0, 2, {{"KursSchZ", 4}});
+    AuswertungOSt *w = fensterOeffnen(3);
+    QCOMPARE(KurseTest::groesse(k), 0);
+    ctl<QLineEdit>(w, "Zurueck")->setText("01.02.2025");
+    Db::exec("UPDATE Kurse SET KursSchZ = 4");
+    QCOMPARE(fensterOeffnen(3), w);
+    QCOMPARE(KurseTest::groesse(k), 4);
+    QCOMPARE(ctl<QLineEdit>(w, "Zurueck")->text(), QString("01.02.2025"));
+    // Brought up for the profiles, it shows them and checks anew.
+    QCOMPARE(fensterOeffnen(8), w);
+    QCOMPARE(w->scope().art(), 8);
+    QVERIFY(W(w, 1)->isVisibleTo(w));
+}
+
+void TestAuswertungOSt::ablehnungOeffnetKeinenDialog_data()
+{
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QString>("u0");
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("nothing chosen") << -1 << "" << QStringList {"Was soll gedruckt werden?"};
+    QTest::newRow("profile report, no profile") << 11 << "" << QStringList {};
+    QTest::newRow("overlap with one subject") << 16 << "Mat" << QStringList {"Bitte mindestens zwei Fächer auswählen."};
+    // The overlap reports are not part of this program yet.
+    QTest::newRow("overlap matrix") << 8 << "" << QStringList {OStAuswertung::NochNichtVerfuegbar};
+}
+
+void TestAuswertungOSt::ablehnungOeffnetKeinenDialog()
+{
+    QFETCH(int, knopf);
+    QFETCH(QString, u0);
+    QFETCH(QStringList, texte);
+    gThePrintSettings.clear(); // a page set-up dialog would show up too
+    AuswertungOSt *w = fensterOeffnen(3);
+    if (knopf >= 0)
+        W(w, knopf)->setChecked(true);
+    ctl<QComboBox>(w, "FachpopU_0")->setCurrentText(u0);
+    for (bool vorschau : {true, false}) {
+        env->dialogs.clear();
+        gPrintOkay = true;
+        w->druck3(vorschau);
+        QCOMPARE(env->dialogs.texts(), texte);
+        QCOMPARE(anzahl(env->dialogs, "print") + anzahl(env->dialogs, "pageSetup"), 0);
+        QVERIFY(!gPrintOkay);
+    }
+}
+
+void TestAuswertungOSt::vorschauUndDruck()
+{
+    for (int i = 0; i < 3; ++i)
+        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
+    AuswertungOSt *w = fensterOeffnen(3);
+    W(w, 17)->setChecked(true);
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/sport.pdf";
+    Dialogs::setService(&dialogs);
+
+    for (bool drucken : {false, true}) {
+        int breite = 0;
+        Drucken::zeigeVorschau = [&] {
+            breite = Drucken::p[0].width();
+            gPrintOkay = drucken; // the preview's print or exit button
+        };
+        dialogs.printAnswer = true;
+        w->druck3(true);
+        QCOMPARE(breite, 1190); // the preview at factor 2
+        QCOMPARE(QFile::exists(dialogs.pdfPath), drucken);
+        QVERIFY(!gPrintOkay);
+        QCOMPARE(Drucken::factor, 1.0);
+    }
+    // Straight to the printer; the dialog cancelled prints nothing.
+    QFile::remove(dialogs.pdfPath);
+    dialogs.printAnswer = false;
+    w->AutoButton2_Action();
+    QVERIFY(!QFile::exists(dialogs.pdfPath));
+    QVERIFY(!gPrintOkay);
+    dialogs.printAnswer = true;
+    w->AutoButton2_Action();
+    QVERIFY(QFile::exists(dialogs.pdfPath));
+    QVERIFY(!gPrintOkay);
+    Dialogs::setService(&env->dialogs);
+}
+
+void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()
+{
+    // The fault: a report that began no page showed the previous report's
+    // pages. Here the second report fails to read its students.
+    for (int i = 0; i < 3; ++i)
+        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
+    AuswertungOSt *w = fensterOeffnen(3);
+    int vorschauen = 0;
+    Drucken::zeigeVorschau = [&] { ++vorschauen; };
+    W(w, 2)->setChecked(true);
+    w->druck3(true);
+    QCOMPARE(vorschauen, 1);
+    Fixture::damage("Schueler", 1);
+    W(w, 0)->setChecked(true);
+    w->druck3(true);
+    QCOMPARE(vorschauen, 1);
+    QVERIFY(env->dialogs.lastText().startsWith("Datenbankfehler"));
+    QVERIFY(!gPrintOkay);
+}
+
+void TestAuswertungOSt::kontrolleDerProfilwahl()
+{
+    // The button is hidden for good; the handler runs when called. With the
+    // preference for a preview it shows the students without a profile at
+    // factor 2; without, it goes to the print dialog at once.
+    Fixture::student("Q1", "Adam", "Anna", "11a");
+    for (bool mitVorschau : {true, false}) {
+        vorschau = mitVorschau;
+        AuswertungOSt *w = fensterOeffnen(8);
+        int breite = 0;
+        Drucken::zeigeVorschau = [&] { breite = Drucken::p[0].width(); };
+        env->dialogs.clear();
+        gPrintOkay = true;
+        w->Kontrolle_Action();
+        QCOMPARE(breite, mitVorschau ? 1190 : 0);
+        QCOMPARE(anzahl(env->dialogs, "print"), mitVorschau ? 0 : 1);
+        QVERIFY(!gPrintOkay);
+        delete w;
+    }
+}
+
+void TestAuswertungOSt::rueckgabedatum()
+{
+    AuswertungOSt *w = fensterOeffnen(3);
+    auto *feld = ctl<QLineEdit>(w, "Zurueck");
+    QVERIFY(feld->inputMask().startsWith("99.99.9999"));
+    QCOMPARE(w->fenster().zurueck, QString()); // the mask alone is no date
+    env->dialogs.dateAnswer = QDate(2025, 3, 7);
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCOMPARE(feld->text(), QString("07.03.2025"));
+    QCOMPARE(w->fenster().zurueck, QString("07.03.2025"));
+    env->dialogs.dateAnswer = QDate(); // "kein Datum"
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCOMPARE(w->fenster().zurueck, QString());
+}
+
+void TestAuswertungOSt::andererJahrgangDrucktNicht()
+{
+    AuswertungOSt *w = fensterOeffnen(3);
+    W(w, 17)->setChecked(true);
+    Fixture::yearGroup("Q2", "St");
+    Jhrg = QStringLiteral("Q2");
+    bool vorschauGezeigt = false;
+    Drucken::zeigeVorschau = [&] { vorschauGezeigt = true; };
+    w->druck3(true);
+    QVERIFY(!vorschauGezeigt);
+    QCOMPARE(env->dialogs.shown.size(), 1);
+    QCOMPARE(w->scope().jahrgang(), QString("Q2"));
+}
+
+QTEST_MAIN(TestAuswertungOSt)
+#include "tst_auswertungost.moc"
