@@ -201,7 +201,7 @@ QStringList sortierteCodes(const QString &satz, int groesse)
 void teilmengen(const QStringList &codes, int groesse, QSet<QString> &ziel)
 {
     const int m = int(codes.size());
-    std::vector<int> wahl(std::size_t(groesse));
+    std::vector<int> wahl(static_cast<std::size_t>(groesse));
     std::function<void(int, int)> weiter = [&](int tiefe, int ab) {
         if (tiefe == groesse) {
             QStringList teil;

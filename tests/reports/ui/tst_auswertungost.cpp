@@ -196,8 +196,7 @@ void TestAuswertungOSt::ablehnungOeffnetKeinenDialog_data()
     QTest::newRow("nothing chosen") << -1 << "" << QStringList {"Was soll gedruckt werden?"};
     QTest::newRow("profile report, no profile") << 11 << "" << QStringList {};
     QTest::newRow("overlap with one subject") << 16 << "Mat" << QStringList {"Bitte mindestens zwei Fächer auswählen."};
-    // The overlap reports are not part of this program yet.
-    QTest::newRow("overlap matrix") << 8 << "" << QStringList {OStAuswertung::NochNichtVerfuegbar};
+    QTest::newRow("overlap with no subject") << 16 << "" << QStringList {"Bitte mindestens zwei Fächer auswählen."};
 }
 
 void TestAuswertungOSt::ablehnungOeffnetKeinenDialog()
