@@ -5,10 +5,12 @@
 SANITIZE    ?=
 ifeq ($(SANITIZE),1)
 BUILD       ?= build-san
+BUILD_TYPE  ?= RelWithDebInfo
 CMAKE_FLAGS += -DORDALIS_SANITIZE=ON
 else
 BUILD       ?= build
 endif
+BUILD_TYPE  ?= Release
 ORDALIS_HOME ?= $(HOME)/Ordalis/Schuldaten
 JOBS        ?= $(shell nproc)
 SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
@@ -19,7 +21,7 @@ SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 DEBS := cmake ninja-build g++ ccache pkg-config \
         qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
         qt6-translations-l10n fonts-liberation libbenchmark-dev \
-        poppler-utils
+        poppler-utils sqlcipher
 
 .PHONY: deps configure build run test bench clean
 
@@ -35,7 +37,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 

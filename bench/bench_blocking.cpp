@@ -1,7 +1,9 @@
 // Speed of the blocking model on generated year groups: the load from a real
 // database file, the free-in-block test, balancing of all subjects and the
 // exchange-chain search for every waiting student and for every busy
-// (student, block) pair.
+// (student, block) pair, and the subject blocking search for every subject
+// (its courses taken back) against the step-by-step form that scans the
+// course rows for every free test.
 //
 // The generator writes each year group into its own SQLite file through the
 // program's schema (students, a base course and 2 to 6 numbered courses per
@@ -15,6 +17,7 @@
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "blocking/FachsucheWoertlich.h"
 #include "blocking/JahrgangsGenerator.h"
 #include "support/TestEnv.h"
 
@@ -38,12 +41,13 @@ using globalsModule::SchZahl;
 
 using Generator::Jahrgang;
 
-constexpr std::size_t Bretter = 4;
+constexpr std::size_t Bretter = 5;
 std::array<Jahrgang, Bretter> g_jahrgaenge = {{
     {"150 students, 60 courses", 150, 20, 60, false, 11},
     {"300 students, 120 courses", 300, 24, 120, false, 22},
     {"150 students, 4 double blocks", 150, 20, 60, true, 33},
     {"150 students, tight, 12 blocks", 150, 16, 32, false, 44, 12, 12, 12},
+    {"150 students, 90 courses", 150, 20, 90, false, 55},
 }};
 std::array<QString, Bretter> g_pfade;
 
@@ -229,12 +233,120 @@ void BM_KettenBelegt(benchmark::State &state)
     state.counters["found"] = gefunden;
 }
 
+// One subject searched: the model with the subject's courses taken back,
+// its base course, its number of courses and the mode of its hours.
+struct Fachfall {
+    QString code;
+    int basis = 0;
+    int kurse = 0;
+    Modell modell;
+    Fachmodus modus;
+};
+
+std::vector<Fachfall> fachfaelle(bool tausch)
+{
+    std::vector<Fachfall> out;
+    const Modell geladen = modell();
+    for (int basis = 1; basis <= geladen.KursZahl(); ++basis) {
+        if (geladen.kurs(basis).pool != basis || geladen.kurs(basis).parallel < 2)
+            continue;
+        Fachfall f;
+        f.code = geladen.kurs(basis).label.left(3);
+        f.basis = basis;
+        f.kurse = int(geladen.kurs(basis).parallel);
+        f.modell = geladen;
+        f.modell.FachZurueck(f.code);
+        f.modus.CheckExtrem = tausch;
+        f.modus.st4Fach = f.modell.PruefeSt4(f.code);
+        f.modus.st4 = BlockZahl4() > 0 ? (f.modus.st4Fach ? 1 : 2) : 0;
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// Runs the search over the subjects; 'nur' > 0 takes only the subjects
+// with that many courses. Counts nodes and chain tests of the last round.
+void fachsuche(benchmark::State &state, bool woertlich)
+{
+    const int i = int(state.range(0));
+    const bool tausch = state.range(1) != 0;
+    const int nur = int(state.range(2));
+    lade(i);
+    std::vector<Fachfall> faelle = fachfaelle(tausch);
+    if (nur > 0)
+        faelle.erase(std::remove_if(faelle.begin(), faelle.end(), [nur](const Fachfall &f) { return f.kurse != nur; }),
+                     faelle.end());
+    if (faelle.empty()) {
+        state.SkipWithError("no such subject");
+        return;
+    }
+    qint64 knoten = 0, ketten = 0, sauber = 0;
+    for (auto _ : state) {
+        knoten = ketten = sauber = 0;
+        for (Fachfall &f : faelle) {
+            if (woertlich) {
+                Woertlich::Suche w(f.modell, f.modus);
+                const Woertlich::Ergebnis e = w.SuchBloeckeFuerFach(f.basis, f.kurse);
+                sauber += saubereVorschlaege(e.rangliste()).size();
+            } else {
+                const Fachsuche r = f.modell.SuchBloeckeFuerFach(f.basis, f.kurse, f.modus);
+                knoten += r.knoten;
+                ketten += r.kettentests;
+                sauber += r.sauber().size();
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(faelle.size()));
+    state.SetLabel(QStringLiteral("%1, %2%3").arg(QString::fromLatin1(g_jahrgaenge[std::size_t(i)].name),
+                                                   tausch ? QStringLiteral("exchange") : QStringLiteral("no exchange"),
+                                                   nur ? QStringLiteral(", %1-course subjects").arg(nur) : QString())
+                       .toStdString());
+    state.counters["subjects"] = double(faelle.size());
+    state.counters["clean"] = double(sauber);
+    if (!woertlich) {
+        state.counters["nodes/search"] = double(knoten) / double(faelle.size());
+        state.counters["chains/search"] = double(ketten) / double(faelle.size());
+    }
+}
+
+void BM_Fachsuche(benchmark::State &state) { fachsuche(state, false); }
+void BM_FachsucheWoertlich(benchmark::State &state) { fachsuche(state, true); }
+
+// The two give the same proposals: checked once for every subject before
+// anything is timed.
+bool fachsucheGleich()
+{
+    bool gleich = true;
+    for (int i : {0, 1, 2, 4}) {
+        lade(i);
+        for (bool tausch : {false, true})
+            for (Fachfall &f : fachfaelle(tausch)) {
+                const Fachsuche r = f.modell.SuchBloeckeFuerFach(f.basis, f.kurse, f.modus);
+                Woertlich::Suche w(f.modell, f.modus);
+                const Woertlich::Ergebnis e = w.SuchBloeckeFuerFach(f.basis, f.kurse);
+                Rangliste kopf(r.rang.begin(), r.rang.begin() + std::min<std::size_t>(r.rang.size(), AnzeigeGrenze));
+                if (!(kopf == e.rangliste())) {
+                    std::printf("DIFFERENT: %s, subject %s\n", g_jahrgaenge[std::size_t(i)].name, qPrintable(f.code));
+                    gleich = false;
+                }
+            }
+    }
+    return gleich;
+}
+
 BENCHMARK(BM_Laden)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchPasstInBlock)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchPasstInBlockScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AusgleichAlle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ketten)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KettenBelegt)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+// board, exchange, only subjects with this many courses (0 = all)
+BENCHMARK(BM_Fachsuche)->ArgsProduct({{0, 1, 2}, {0, 1}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fachsuche)->ArgsProduct({{4}, {0, 1}, {0, 6}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fachsuche)->ArgsProduct({{1}, {0, 1}, {6}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FachsucheWoertlich)->ArgsProduct({{0, 1, 2}, {0, 1}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FachsucheWoertlich)->ArgsProduct({{4}, {0, 1}, {0, 6}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FachsucheWoertlich)->ArgsProduct({{1}, {0, 1}, {6}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -253,6 +365,8 @@ int main(int argc, char **argv)
         std::printf("%s: %d numbered courses, %d memberships placed, %d waiting\n", j.name, j.kursZahl, j.gesetzt,
                     j.wartend);
     }
+    if (qEnvironmentVariableIsEmpty("BENCH_OHNE_VERGLEICH"))
+        std::printf("subject search equal to the step-by-step form: %s\n", fachsucheGleich() ? "yes" : "NO");
     std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -51,6 +51,12 @@ void SchInKur(int s, int k, bool &placed, const Frage &frage) { g_modell.SchInKu
 void SchAusKur(int s, int k) { g_modell.SchAusKur(s, k); }
 Ergebnis SchWechsel(int s, int t, int f) { return g_modell.SchWechsel(s, t, f); }
 
+void KursInBlock(int k, int b) { g_modell.KursInBlock(k, b); }
+void KursAusBlock(int k, int b) { g_modell.KursAusBlock(k, b); }
+void KursZurueck(int k) { g_modell.KursZurueck(k); }
+void FachZurueck(const QString &code) { g_modell.FachZurueck(code); }
+void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list) { g_modell.LeseSchuelerAusKurs(b, k, list); }
+
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage) { g_modell.KursAusgleich(n, list, frage); }
 void AusgleichAlle() { g_modell.AusgleichAlle(); }
 
@@ -77,6 +83,30 @@ void SucheWechselkurseZuFach(const QString &code, const std::vector<int> &exclud
 void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list, int &count)
 {
     g_modell.SucheProblemkurs(s, block, excluded, list, count);
+}
+
+bool PruefeSt4(const QString &code) { return g_modell.PruefeSt4(code); }
+
+void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count)
+{
+    g_modell.SucheNgeblKurseFach(code, ohneFach, list, count);
+}
+
+std::vector<int> BloeckeFach(const Fachmodus &modus) { return g_modell.BloeckeFach(modus); }
+
+Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus)
+{
+    return g_modell.SuchBloeckeFuerFach(basisKurs, kursAnzahl, modus);
+}
+
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ)
+{
+    return g_modell.FachlistChange(code, schuelerOhneKurs, ohneFach, modus, BloZ);
+}
+
+std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag)
+{
+    return g_modell.KombinSetzen(code, ohneFach, vorschlag);
 }
 
 Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform)

@@ -42,6 +42,13 @@ void SchInKur(int s, int k, bool &placed, const Frage &frage);
 void SchAusKur(int s, int k);
 Ergebnis SchWechsel(int s, int t, int f);
 
+// ---- Course placement ----
+void KursInBlock(int k, int b);
+void KursAusBlock(int k, int b);
+void KursZurueck(int k);
+void FachZurueck(const QString &code);
+void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list);
+
 // ---- Balancing ----
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage);
 void AusgleichAlle();
@@ -52,6 +59,14 @@ void SucheGeblKurseFach(const QString &code, std::vector<int> &list, int &count)
 void SucheSchuelerUmwahl(const QString &code, std::vector<int> &list, std::vector<int> &courses);
 void SucheWechselkurseZuFach(const QString &code, const std::vector<int> &excluded, std::vector<int> &list, int &count);
 void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list, int &count);
+
+// ---- Subject blocking (blocking/Fachblockung.h) ----
+bool PruefeSt4(const QString &code);
+void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count);
+std::vector<int> BloeckeFach(const Fachmodus &modus);
+Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus);
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ);
+std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag);
 
 // ---- Exchange-chain search ----
 Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);

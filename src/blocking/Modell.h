@@ -15,6 +15,7 @@
 // student rows 1..SchZahl(), row 0 never a course or student. Every access
 // is bounds-checked and throws std::out_of_range outside the model.
 #include "blocking/Bloecke.h"
+#include "blocking/Fachblockung.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 
@@ -204,6 +205,39 @@ public:
     // message "<name>, falscher Kurs:<row>-<target>".
     Ergebnis SchWechsel(int s, int t, int f);
 
+    // ---- Course placement ----
+    // Puts course k into block b (1..MaxBlock) together with every student
+    // who waits in its waiting row (the group's pool for a course of status
+    // 0, the course's own row otherwise) and is free in b; the others go on
+    // waiting. A course that lies in another block is taken out of it first,
+    // so a course is never in two blocks. A base course, a course already in
+    // b and a block outside 1..MaxBlock change nothing.
+    void KursInBlock(int k, int b);
+    // Takes course k out of block b, the block it lies in: its students go
+    // back to its waiting row and lose their protection mark. A course that
+    // does not lie in b is left alone.
+    void KursAusBlock(int k, int b);
+    // Takes a placed course out of its block.
+    void KursZurueck(int k);
+    // Takes every placed numbered course of the subject (exact code) back.
+    void FachZurueck(const QString &code);
+    // The students marked in course k in block b (block 0: waiting in row
+    // k), ascending: list[0] = their number, list[1..] their rows. Students
+    // beyond the list's room are not stored.
+    void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list) const;
+
+    // ---- Block occupancy, as the count captions show it ----
+    // Students sitting in the courses of block b (1..MaxBlock).
+    int blockLast(int b) const;
+    // Caption of count label index (0..12, 14, 16, 18, 20): under whole
+    // block b the load of b, for a double block with its half "a"; the
+    // labels 14..20 the half "b" with its double block. Another index
+    // throws std::out_of_range.
+    int SchBl(int index) const;
+    // The count the searches read for block n (1..MaxBlock): SchBl(n - 1),
+    // for a half "a" the label of its double block.
+    int SchBlVonBlock(int n) const;
+
     // ---- Balancing ----
     // list: rows 1..n = placed parallel courses; columns 0 deviation, 1
     // course row, 2 size when filled, 3 unused. A frozen target asks frage
@@ -223,6 +257,41 @@ public:
     void SucheProblemkurs(int s, int block, const std::vector<int> &excluded, std::vector<int> &list,
                           int &count) const;
 
+    // ---- Subject blocking (read only but KombinSetzen) ----
+    // The first course row whose label begins with the code decides: more
+    // than 2 weekly hours. False when no row has the code.
+    bool PruefeSt4(const QString &code) const;
+    // The subject's numbered courses that lie in no block, ascending, into
+    // list[1..count]; none when the code occurs in ohneFach (without regard
+    // to case, so "Deu" there also leaves out "DEU").
+    void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count) const;
+    // The candidate blocks of the setting mode, in the order the search
+    // tries them.
+    std::vector<int> BloeckeFach(const Fachmodus &modus) const;
+    // Block combinations for the kursAnzahl unplaced courses of the subject
+    // whose base course is basisKurs, ranked, evaluated; nothing changes.
+    Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus) const;
+    // Completes the short clean proposals at the head of rang with the
+    // empty blocks leereBloecke (element 0 their number) and marks every
+    // block of a proposal with at most 2 problem students in which too few
+    // of the pool schue (element 0 their number) are free.
+    void BewerteVorschlag(Rangliste &rang, const std::vector<int> &schue, int kursAnzahl,
+                          const std::vector<int> &leereBloecke) const;
+    // Choosing subject code in the subject list (schuelerOhneKurs = its
+    // unplaced students as the list shows them): adapts the setting mode
+    // and BloZ to the subject's hours, finds its unplaced courses and
+    // searches when there are 2 to 7 of status 0.
+    Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus,
+                            int &BloZ) const;
+    // Applies a proposal: the subject's unplaced courses of status 0, in row
+    // order, go into the blocks it names; a course without a name stays
+    // unplaced. The courses placed are balanced. Returns them.
+    std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag);
+    // Is s free in block b, at once or after an exchange chain in his other
+    // subjects? The answer of SchWechselPruefExtrem(s, -b, 0) in test mode,
+    // without touching Folge.
+    bool kannFreiwerden(int s, int b) const;
+
     // ---- Exchange-chain search ----
     // target > 0: course row the student is to join; target < 0: minus the
     // block in which the student is to be freed. source: the parallel course
@@ -231,6 +300,18 @@ public:
     // found way sets student to 0 and the model stays untouched. Folge()
     // describes the chain. The result carries the message of a refused move.
     Ergebnis SchWechselPruefExtrem(int &student, int target, int source, bool &perform);
+
+    // ---- Saving ----
+    // Writes the blocking to the year group and area it was loaded for, in
+    // one transaction: the memberships of every course the model holds are
+    // replaced by the model's (students waiting in a course's own row return
+    // to the base course, except in an unplaced frozen course of a group
+    // with several courses), each numbered course gets its status
+    // (KursStatus), block and size, each base course its size, and the year
+    // group its block counts with blockZahlMax4. A model without subject
+    // groups writes nothing. False when the database refused: everything is
+    // rolled back and the error has been shown.
+    bool speichern(int blockZahlMax4) const;
 
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }

@@ -365,6 +365,18 @@ private:
     int m_tiefe = 0;
 };
 
+bool Modell::kannFreiwerden(int s, int b) const
+{
+    // The test mode of SchWechselPruefExtrem for target -b and no source.
+    if (s < 1 || s > m_schZahl || b < 1 || b > MaxBlock)
+        return false;
+    const int keineQuelle = 0;
+    if (freiNach(s, b, &keineQuelle, 1, 0))
+        return true;
+    Kettensuche suche(*this, s, -b, 0, b, 0);
+    return suche.suche() != 0;
+}
+
 Ergebnis Modell::SchWechselPruefExtrem(int &student, int target, int source, bool &perform)
 {
     beschreibeFolge(nullptr, 0, false);

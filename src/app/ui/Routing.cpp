@@ -2,14 +2,19 @@
 
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
+#include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "masterdata/ui/LehrerFaecher.h"
-#include "reports/ui/AuswertungOSt.h"
 #include "reports/ui/AuswertungSEKI.h"
+#include "courses/ui/KurseF.h"
+#include "courses/ui/KurseFach.h"
+#include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 
@@ -35,19 +40,20 @@ const QHash<QString, Accessor> &windowTable()
     static const QHash<QString, Accessor> table = {
         {QStringLiteral("Startfenster"), []() -> QWidget * { return Startfenster::instance(); }},
         {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
-        {QStringLiteral("JahrgLadenOSt"), nullptr},
+        {QStringLiteral("JahrgLadenOSt"), []() -> QWidget * { return JahrgLadenOSt::instance(); }},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
-        {QStringLiteral("WahlOSt"), nullptr},
+        {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
-        {QStringLiteral("KurseF"), nullptr},
-        {QStringLiteral("KurseFach"), nullptr},
+        {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
+        {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
-        {QStringLiteral("BlockungI_II"), nullptr},
+        {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
+        {QStringLiteral("Kurslisten"), nullptr},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
@@ -176,7 +182,7 @@ QHash<QString, std::function<Route()>> &menuTable()
         add("Schwahl34", [] { return to("WahlenI", 2); });
         add("KurseFaecher12", [] { return withHide(to("KurseF", 1), true); });
         add("Ersatz12", [] { return to("Ersatzwahlen", 1); });
-        add("Blockung12", [] { return to("BlockungI_II", 1); });
+        add("Blockung12", [] { return withBlocks(to("BlockungI_II", 1)); });
         add("Auswertung12", [] { return to("AuswertungSEKI", 1); });
 
         add("SchwahlA", [] { return to("WahlenA"); });
@@ -194,7 +200,7 @@ QHash<QString, std::function<Route()>> &menuTable()
         add("Sport", [] { return to("WahlenI", 7); });
         add("KurseFaecher34", [] { return withHide(to("KurseF", 2), true); });
         add("Ersatz34", [] { return to("Ersatzwahlen", 2); });
-        add("Blockung34", [] { return to("BlockungI_II", 2); });
+        add("Blockung34", [] { return withBlocks(to("BlockungI_II", 2)); });
         add("Auswertung34", [] { return to("AuswertungSEKI", 2); });
         return t;
     }();
@@ -238,7 +244,9 @@ QWidget *bringUp(const Route &route)
         return nullptr;
     if (route.area >= 0)
         art = route.area;
-    if (route.blockZahl > 0)
+    // The block count prepares a blocking about to be loaded; an open one
+    // keeps its own.
+    if (route.blockZahl > 0 && !(route.window == QLatin1String("BlockungI_II") && BlockungI_II::existing()))
         setBlockZahl(route.blockZahl);
     // Reaching into the course window opens it, with the area already set.
     if (route.kurseFHide >= 0)

@@ -20,6 +20,13 @@ signals:
     // Year groups were created, deleted, renamed or taken over: every list
     // of year groups must be read again.
     void yearGroupsChanged();
+    // A blocking was loaded into the blocking model anew: a window that
+    // works on the model beside the blocking window (the course lists)
+    // holds rows of the one before.
+    void blockungGeladen();
+    // Another window (the course lists) changed the blocking model: the
+    // blocking window redraws its lists.
+    void blockungGeaendert();
 
 private:
     ProgramSignals() = default;

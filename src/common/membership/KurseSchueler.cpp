@@ -1,4 +1,5 @@
 #include "common/membership/KurseSchueler.h"
+#include "common/membership/Umbelegung.h"
 
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
@@ -30,16 +31,6 @@ QVariant basiskursNummer(const QString &fach, const QString &kursArt, int area)
                       {Jhrg, fach, kursArt, area});
 }
 
-// A base course as the level routines and the repair create it (hours and
-// single-course status 0); returns its new number.
-qint64 basiskursMitStundenAnlegen(const QString &fach, const QString &kursArt, int area)
-{
-    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
-    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
-                            "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
-             {nr, area, Jhrg, kursArt, fach});
-    return nr;
-}
 
 void aufnehmen(qint64 schNr, qint64 kursNr, int area)
 {
@@ -71,6 +62,15 @@ QString nichtImBereich(const QString &fach)
 
 namespace KurseSchueler {
 
+qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area)
+{
+    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
+                            "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
+             {nr, area, Jhrg, kursArt, fach});
+    return nr;
+}
+
 QString kursArtDesBereichs(int area)
 {
     switch (area) {
@@ -96,6 +96,12 @@ QStringList bereichsFaecher(int area)
     for (int i = 1; i <= n; ++i)
         out << globalsModule::Faechernam(area, i);
     return out;
+}
+
+QString oberstufenKursArt(const QString &kursart, int area)
+{
+    const bool eA = area == 3 && kursart.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+    return eA ? QStringLiteral("eA") : QStringLiteral("K");
 }
 
 bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
@@ -190,7 +196,7 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
         // No base course among the subject's courses (or no course at all):
         // create it rather than writing a membership of course 0.
         if (!hatBasis)
-            ziel = basiskursMitStundenAnlegen(fach, kursArt, area);
+            ziel = KurseSchueler::neuerBasiskurs(fach, kursArt, area);
         aufnehmen(schNr, ziel, area);
     });
 }
@@ -249,30 +255,49 @@ bool ResetKurseFach_I(const QString &fach, int area)
         gesucht.insert(c.toCaseFolded(), c);
 
     return Db::transaction([&] {
-        for (const QString &c : betroffen)
+        // The subjects' courses are emptied first: nobody stays in a
+        // numbered course, nobody is in the base course twice.
+        const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+                                                     "AND KursArt = ? AND Art = ?");
+        for (const QString &c : betroffen) {
             BasiskursEinrichten(kursArt, c, area);
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurseDesFachs + QLatin1Char(')'),
+                     {Jhrg, Jhrg, c, kursArt, area});
+        }
 
-        struct Slot {
+        // Every counted choice (role 1 or 2) of a student of the year group,
+        // once per student and subject, in the order of the choice rows.
+        struct Platz {
             qint64 sch;
             QString fach;
         };
-        std::vector<Slot> plaetze;
+        std::vector<Platz> plaetze;
+        QSet<QPair<qint64, QString>> gesehen;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
-                                              "WHERE Jahrgang = ? AND Art = ?"),
-                               {Jhrg, area});
+                                              "WHERE Jahrgang = ? AND Art = ? AND SchNummer IN "
+                                              "(SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) ORDER BY rowid"),
+                               {Jhrg, area, Jhrg});
         while (Db::next(q)) {
             for (int s = 0; s < 4; ++s) {
-                const QString code = q.value(1 + 2 * s).toString();
                 const int rolle = q.value(2 + 2 * s).toInt();
-                const auto listenCode = gesucht.constFind(code.toCaseFolded());
-                if ((rolle == 1 || rolle == 2) && listenCode != gesucht.constEnd())
-                    plaetze.push_back({q.value(0).toLongLong(), *listenCode});
+                const auto listenCode = gesucht.constFind(q.value(1 + 2 * s).toString().toCaseFolded());
+                if ((rolle != 1 && rolle != 2) || listenCode == gesucht.constEnd())
+                    continue;
+                const Platz p {q.value(0).toLongLong(), *listenCode};
+                if (!gesehen.contains({p.sch, p.fach})) {
+                    gesehen.insert({p.sch, p.fach});
+                    plaetze.push_back(p);
+                }
             }
         }
-        for (const Slot &s : plaetze) {
-            SchKursZuordnLoeschFach(s.sch, s.fach, kursArt, area);
-            SchInBasiskurs(s.sch, s.fach, kursArt, area);
-        }
+        for (const Platz &p : plaetze)
+            SchInBasiskurs(p.sch, p.fach, kursArt, area);
+
+        // Every size of the subjects' courses from the memberships.
+        for (const QString &c : betroffen)
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
+                                    "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?"),
+                     {Jhrg, c, kursArt, area});
     });
 }
 
@@ -315,6 +340,48 @@ bool hatKursImFach(qint64 schNr, const QString &fach, const QString &kursArt, in
         .isValid();
 }
 
+// A stored choice of area 3 or 6 with the course kind of its level: "eA"
+// in area 3 when the row says so, else "K" (the introductory phase has
+// basic-level courses only).
+struct WahlMitNiveau {
+    QString fach;
+    QString kursArt;
+};
+
+WahlMitNiveau wahlMitNiveau(const QSqlQuery &q, int area)
+{
+    const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+    return {q.value(0).toString(), eA ? QStringLiteral("eA") : QStringLiteral("K")};
+}
+
+bool passt(const QString &f, const QString &code) { return !f.isEmpty() && (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0); }
+
+// The student's choices of the area in storage order; with a code, only
+// those of that subject (letter case ignored).
+std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString &code)
+{
+    std::vector<WahlMitNiveau> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {Jhrg, schNr, QString::number(area)});
+    while (Db::next(q))
+        if (passt(q.value(0).toString(), code))
+            out.push_back(wahlMitNiveau(q, area));
+    return out;
+}
+
+// The same for every student of the year group at once.
+QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(int area, const QString &code)
+{
+    QHash<qint64, std::vector<WahlMitNiveau>> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? ORDER BY rowid"),
+                           {Jhrg, QString::number(area)});
+    while (Db::next(q))
+        if (passt(q.value(0).toString(), code))
+            out[q.value(2).toLongLong()].push_back(wahlMitNiveau(q, area));
+    return out;
+}
+
 // Rebuilds the student's memberships of one level in area 3 or 6 from the
 // stored choices, for one subject or (code empty) for all. Memberships of
 // the other level stay.
@@ -322,21 +389,9 @@ void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kurs
 {
     if (!code.isEmpty())
         SchKursZuordnLoeschFach(schNr, code, kursArt, area);
-    QStringList faecher;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
-                                          "ORDER BY rowid"),
-                           {Jhrg, schNr, QString::number(area)});
-    while (Db::next(q)) {
-        const QString f = q.value(0).toString();
-        // The introductory phase has basic-level courses only.
-        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-        if (f.isEmpty() || (eA ? QStringLiteral("eA") : QStringLiteral("K")) != kursArt)
-            continue;
-        if (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0)
-            faecher << f;
-    }
-    for (const QString &f : faecher)
-        SchInKursFach(schNr, f, kursArt, area);
+    for (const WahlMitNiveau &w : wahlenMitNiveau(schNr, area, code))
+        if (w.kursArt == kursArt)
+            SchInKursFach(schNr, w.fach, kursArt, area);
 }
 
 } // namespace
@@ -448,6 +503,41 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
                     SchInBasiskurs(sch, w.fach[s], kursArt, area);
             }
         }
+    });
+}
+
+bool BasiskurseAusWahlen(int area, const QString &fach)
+{
+    const bool alle = fach.trimmed().isEmpty();
+    return Db::transaction([&] {
+        if (alle) {
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+        }
+        std::vector<qint64> schueler;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {Jhrg});
+        while (Db::next(q))
+            schueler.push_back(q.value(0).toLongLong());
+        if (schueler.empty())
+            return;
+        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(area, alle ? QString() : fach);
+        Umbelegung u(area);
+        for (const qint64 sch : schueler) {
+            // Each row takes the student out of both levels first, so for a
+            // subject stored twice the row read last decides the level.
+            for (const WahlMitNiveau &w : wahlen.value(sch)) {
+                u.aus(sch, w.fach, QStringLiteral("K"));
+                if (area == 3)
+                    u.aus(sch, w.fach, QStringLiteral("eA"));
+                u.in(sch, w.fach, w.kursArt);
+            }
+        }
+        u.schreiben();
+        if (alle)
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+        else
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE NOCASE"),
+                     {Jhrg, area, fach});
     });
 }
 
@@ -658,7 +748,7 @@ bool PruefeKurse(const QString &kursArt)
                     nummern[std::size_t(d)].pop_back();
                     basis = zweiter->kurs;
                 } else {
-                    basis = basiskursMitStundenAnlegen(c, kursArt, area);
+                    basis = KurseSchueler::neuerBasiskurs(c, kursArt, area);
                     ++r;
                     melden(QStringLiteral("Basiskurs in ") + c
                            + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen."));

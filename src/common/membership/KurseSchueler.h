@@ -12,6 +12,11 @@
 
 namespace KurseSchueler {
 
+// Inserts a base course (KursNr "0") of the subject, kind and area as the
+// level routines and the repair create it (hours and single-course status
+// 0), without asking whether one exists; returns its number.
+qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area);
+
 // Creates the base course (KursNr "0") of the subject in the area unless
 // the area has one of any course kind.
 bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area);
@@ -31,18 +36,37 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
 // area and in area 8, lowering each course's size.
 bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
 
-// Asks first, then puts every student whose choice of the subject (or of
-// every subject of the area for "alle") counts back into its base course.
+// Asks first, then empties the subject's courses of the area (every
+// subject of the area's list for "alle") and puts every student of the year
+// group whose choice of it counts into its base course, once; the sizes
+// are counted anew.
 bool ResetKurseFach_I(const QString &fach, int area);
 // Asks first, then gives the choices of the subject (or of all subjects)
 // their entered roles back and rebuilds the memberships from them.
 bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
+
+// Areas 3 and 6: puts every student of the year group with a stored choice
+// (SchWahl_II) back into the base course of the level chosen ("eA" only in
+// area 3), out of the subject's other courses of both levels; a subject
+// stored at both levels follows the row read last. Then the courses lie in
+// no block. Asks nothing; one transaction.
+// fach empty: the whole area. Every membership of the area goes first, so a
+// student without choices ends in no course; every course of the area
+// leaves its block. With a code: only that subject (letter case ignored);
+// students without a choice of it keep their memberships, and only its
+// courses leave their blocks.
+// A year group without students: only the whole-area clearing is done.
+bool BasiskurseAusWahlen(int area, const QString &fach = QString());
 
 // Course kind of the courses of an area whose choices live in SchWahl_I
 // ("WP12", "WP34", "S", "P"); empty for the other areas.
 QString kursArtDesBereichs(int area);
 // The codes of the area's list in memory (indexes 1..count).
 QStringList bereichsFaecher(int area);
+// Course kind of an upper-secondary choice (SchWahl_II.Kursart) in area 3
+// or 6: "eA" for a higher-level choice of the main phase, else "K" (the
+// introductory phase has basic-level courses only).
+QString oberstufenKursArt(const QString &kursart, int area);
 
 } // namespace KurseSchueler
 

@@ -21,12 +21,14 @@ QString normalisiere(const QString &code)
     return code.left(1) + code.mid(1).toLower();
 }
 
-std::vector<Kurs> lade(const QString &fach)
+std::vector<Kurs> lade(const QString &fach) { return lade(fach, globalsModule::art); }
+
+std::vector<Kurs> lade(const QString &fach, int area)
 {
     Auswahl a;
     a.jahrgang = globalsModule::Jhrg;
     a.fach = fach;
-    a.art = globalsModule::art;
+    a.art = area;
     return lade(a);
 }
 
@@ -61,7 +63,11 @@ std::vector<Kurs> lade(const Auswahl &a)
         k.lehrer = q.value(3).toString();
         k.kursArt = q.value(4).toString();
         k.block = q.value(5).toLongLong();
-        k.label = k.fach + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer + QLatin1Char(')');
+        // A higher-level course carries its code in capitals, as in every
+        // course label, so "DEU 1" and "Deu 1" stay apart.
+        const bool eA = k.kursArt.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+        k.label = (eA ? k.fach.toUpper() : k.fach) + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer
+            + QLatin1Char(')');
         kurse.push_back(k);
     }
     for (Kurs &k : kurse) {
@@ -157,6 +163,11 @@ namespace globalsModule {
 
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach)
 {
+    KursUeb(g, pageWidth, pageHeight, fach, art);
+}
+
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area)
+{
     using namespace KursUebersicht;
     if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
         return;
@@ -164,7 +175,7 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
     const QString code = normalisiere(fach);
     std::vector<Kurs> kurse;
     try {
-        kurse = lade(code);
+        kurse = lade(code, area);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return;

@@ -49,9 +49,10 @@ inline Masse masseFuer(int fontSize) { return Drucken::spaltenrasterFuer(fontSiz
 // the rest in small letters.
 QString normalisiere(const QString &code);
 // The courses of the subject (normalised code) in the current year group
-// and area, with their members' labels in name order. A failed read throws
-// Db::Error.
+// and the area (the first form: the current one), with their members'
+// labels in name order. A failed read throws Db::Error.
 std::vector<Kurs> lade(const QString &fach);
+std::vector<Kurs> lade(const QString &fach, int area);
 // The courses the selection names, in stored order, with their members'
 // labels (Schuelername2Bl of the current year group) in name order. A failed
 // read throws Db::Error.
@@ -67,7 +68,10 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
 } // namespace KursUebersicht
 
 namespace globalsModule {
-// Draws the course overview of the subject as a report (preview or printer).
-// A failed read is reported (Db::readFailed) and nothing more is drawn.
+// Draws the course overview of the subject as a report (preview or printer)
+// for the current area, or for the area given (a window that keeps the
+// area it was opened for). A failed read is reported (Db::readFailed) and
+// nothing more is drawn.
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach);
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area);
 } // namespace globalsModule

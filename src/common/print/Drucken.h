@@ -138,9 +138,9 @@ extern std::function<void()> zeigeVorschau;
 // Report with preview as the evaluation windows run it: preview at
 // vorschauFaktor, then the print dialog when the user chose to print.
 void drucke(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0);
-// The same after a memory test (course windows): the preview is drawn at
-// factor 1 only when a page-sized test picture can be made.
-void druckeMitSpeichertest(const Report &report, bool mitVorschau);
+// The same after a memory test (course windows): the preview is drawn (at
+// vorschauFaktor) only when a page-sized test picture can be made.
+void druckeMitSpeichertest(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0);
 // Draws the report onto the printer's pages (gPrintOkay true during it).
 void druckeAuf(QPrinter &printer, const Report &report);
 

@@ -208,10 +208,10 @@ void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
     vorschauUndDruck(*printer, report, mitVorschau);
 }
 
-void druckeMitSpeichertest(const Report &report, bool mitVorschau)
+void druckeMitSpeichertest(const Report &report, bool mitVorschau, double vorschauFaktor)
 {
     using namespace globalsModule;
-    laufBeginnen(1.0);
+    laufBeginnen(mitVorschau ? vorschauFaktor : 1.0);
     if (gThePrintSettings.isEmpty())
         PageSetup();
     if (gThePrintSettings.isEmpty()) {

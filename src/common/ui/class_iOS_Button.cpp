@@ -40,8 +40,9 @@ void class_iOS_Button::paintEvent(QPaintEvent *)
     ++m_paints;
     QPainter g(this);
     QFont f = font();
+    // The caption size is in pixels, as every size of the window layouts.
     if (xtext > 0)
-        f.setPointSize(xtext);
+        f.setPixelSize(xtext);
     g.setFont(f);
     QColor colour;
     if (xValue) {

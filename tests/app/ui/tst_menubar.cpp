@@ -149,8 +149,8 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34",
-                                 "Sport"};
-    const QStringList disabled = {"Blockung12", "Blockung14", "TauschTab",
+                                 "Sport", "Blockung12", "Blockung14"};
+    const QStringList disabled = {"TauschTab",
                                   "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));

@@ -52,8 +52,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"AuswertungSEKI", "Info", "JahrgLadenSEKI", "KlassenJg", "LehrerFaecher", "PrintPreview",
-                                      "ShowMSG", "Startfenster", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"AuswertungSEKI", "BlockungI_II", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlOSt", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

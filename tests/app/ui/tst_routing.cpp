@@ -25,6 +25,7 @@ private slots:
     void choiceEntryOpensForItsArea_data();
     void choiceEntryOpensForItsArea();
     void upperSecondaryEvaluationOpens();
+    void upperSecondaryWindowIsBound();
 };
 
 namespace {
@@ -57,6 +58,7 @@ void TestRouting::buttons_data()
     addCase("faecherDef", 2, "lower", "JahrgLadenSEKI", 2);
     addCase("faecherDef", 3, "lower", "JahrgLadenSEKI", 3);
     addCase("faecherDef", 3, "vorstufe", "JahrgLadenOSt", 3);
+    addCase("faecherDef", 3, "main", "JahrgLadenOSt", 3);
     addCase("faecherDef", 4, "lower", "JahrgLadenSEKI", 4);
     addCase("faecherDef", 7, "main", "JahrgLadenOSt", 7);
     addCase("faecherDef", 8, "main", "JahrgLadenOSt", 8);
@@ -142,10 +144,12 @@ void TestRouting::menuCommands_data()
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("hide");
     QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("blocks");
 
-    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1, int tab = -1) {
+    auto add = [](const char *item, const char *stage, const char *window, int area, int hide = -1, int tab = -1,
+                  int blocks = 0) {
         QTest::addRow("%s %s", item, stage) << QString::fromLatin1(item) << QString::fromLatin1(stage)
-                                            << QString::fromLatin1(window) << area << hide << tab;
+                                            << QString::fromLatin1(window) << area << hide << tab << blocks;
     };
     add("AblageJahrgangsdaten0", "main", "Startfenster", -1);
     add("JgKlassen", "lower", "KlassenJg", -1);
@@ -156,7 +160,7 @@ void TestRouting::menuCommands_data()
     add("SchWahl_I", "main", "WahlenI", 1);
     add("Schwahl34", "main", "WahlenI", 2);
     add("KurseFaecher12", "lower", "KurseF", 1, 1);
-    add("Blockung12", "main", "BlockungI_II", 1);
+    add("Blockung12", "main", "BlockungI_II", 1, -1, -1, 2);
     add("SchwahlA", "lower", "WahlenA", -1);
     add("KuKlaA1", "lower", "KurseA", 4);
     add("KuKlaA2", "lower", "KurseA", 5);
@@ -168,16 +172,20 @@ void TestRouting::menuCommands_data()
     add("Blockung14", "vorstufe", "BlockungI_II", 6);
     add("KurseFaecher14", "main", "KurseF", 3, 0);
     add("KurseFaecher14", "lower", "KurseF", 6, 0);
+    add("KurseFaecher14", "vorstufe", "KurseF", 6, 0);
     add("SchWahl_II", "vorstufe", "WahlOSt", 6);
     add("Auswertung12", "lower", "AuswertungSEKI", 1);
     add("Auswertung34", "main", "AuswertungSEKI", 2);
     add("AuswertungA", "lower", "AuswertungSEKI", 4);
+    add("SchWahl_II", "lower", "WahlOSt", 6);
+    add("SchWahl_II", "main", "WahlOSt", 3);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
     add("Auswertung14", "vorstufe", "AuswertungOSt", 6);
     // "Sportwahl" works on area 2, its choice entry on sport.
     add("KurseFaecher34", "main", "KurseF", 2, 1);
-    add("Blockung34", "main", "BlockungI_II", 2);
+    add("KurseFaecher34", "lower", "KurseF", 2, 1);
+    add("Blockung34", "main", "BlockungI_II", 2, -1, -1, 2);
     add("Ersatz34", "main", "Ersatzwahlen", 2);
     add("Sport", "main", "WahlenI", 7);
     // Settings items open no window.
@@ -192,6 +200,7 @@ void TestRouting::menuCommands()
     QFETCH(int, area);
     QFETCH(int, hide);
     QFETCH(int, tab);
+    QFETCH(int, blocks);
     TestEnv env(false);
     setStage(stage);
     const Routing::Route r = Routing::menuRoute(item);
@@ -199,6 +208,7 @@ void TestRouting::menuCommands()
     QCOMPARE(r.area, area);
     QCOMPARE(r.kurseFHide, hide);
     QCOMPARE(r.tabPage, tab);
+    QCOMPARE(r.blockZahl, blocks);
     // Names are compared without regard to case.
     QCOMPARE(Routing::menuRoute(item.toUpper()).window, window);
 }
@@ -207,12 +217,12 @@ void TestRouting::unboundWindowDoesNothing()
 {
     TestEnv env(false);
     art = 9;
-    const Routing::Route r = Routing::menuRoute(QStringLiteral("Blockung12"));
+    const Routing::Route r = Routing::menuRoute(QStringLiteral("TauschTab"));
     QVERIFY(!Routing::isBound(r.window));
     QCOMPARE(Routing::bringUp(r), nullptr);
     QCOMPARE(art, 9);
-    QVERIFY(!MenuCommands::isBound(QStringLiteral("Blockung12")));
-    QVERIFY(!MenuCommands::run(QStringLiteral("Blockung12")));
+    QVERIFY(!MenuCommands::isBound(QStringLiteral("TauschTab")));
+    QVERIFY(!MenuCommands::run(QStringLiteral("TauschTab")));
 }
 
 void TestRouting::startWindowCommandBringsBackAClosedWindow()
@@ -299,6 +309,22 @@ void TestRouting::upperSecondaryEvaluationOpens()
     QCOMPARE(AuswertungOSt::existing(), a);
     QCOMPARE(a->scope().art(), 3);
     delete a;
+}
+
+void TestRouting::upperSecondaryWindowIsBound()
+{
+    // "Oberstufe" and the sport and profile lists reach the window; with no
+    // current year group it keeps the area the button set.
+    TestEnv env;
+    setStage("main");
+    QVERIFY(Routing::isBound(QStringLiteral("JahrgLadenOSt")));
+    QWidget *w = Routing::bringUp(Routing::buttonRoute("faecherDef", 7));
+    QVERIFY(w && QByteArray(w->metaObject()->className()) == "JahrgLadenOSt");
+    QCOMPARE(art, 7);
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)), w);
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("faecherDef", 8)), w);
+    QCOMPARE(art, 8);
+    delete w;
 }
 
 QTEST_MAIN(TestRouting)

@@ -15,6 +15,7 @@ private slots:
     void leerenFach_data();
     void leerenFach();
     void leerenAlleUndWiederholt();
+    void leerenJederWaehlerEinmalImBasiskurs();
     void leerenOhneFachOderKursart_data();
     void leerenOhneFachOderKursart();
 
@@ -67,8 +68,9 @@ void TestKurseReset::leerenFach_data()
     // base course, no second "BIO" course beside it.
     QTest::newRow("Schreibweise im Wahlplatz") << QStringList {"BIO", "Che"} << QList<int> {1, 2} << "Bio"
                                                << QStringList {"Bio/WP12/0"};
+    // Emptying takes him out of the course all the same: Bio does not count.
     QTest::newRow("Ersatz nicht genommen") << QStringList {"Che", "Phy", "Bio"} << QList<int> {1, 2, 3} << "Bio"
-                                           << QStringList {"Bio/WP12/2"};
+                                           << QStringList {};
     QTest::newRow("Ersatz genommen") << QStringList {"Che", "Phy", "Bio"} << QList<int> {3, 2, 1} << "Bio"
                                      << QStringList {"Bio/WP12/0"};
 }
@@ -94,8 +96,8 @@ void TestKurseReset::leerenFach()
     QVERIFY(KS::ResetKurseFach_I(fach, 1));
     QCOMPARE(env.dialogs.shown.at(0).text, "Sollen alle Kurse im Fach " + fach + " geleert werden?");
     QCOMPARE(kurseVon(s), danach);
-    QCOMPARE(groesse(b0), danach.first().endsWith("/0") ? 1 : 0);
-    QCOMPARE(groesse(b2), danach.first().endsWith("/0") ? 0 : 1);
+    QCOMPARE(groesse(b0), int(danach.size()));
+    QCOMPARE(groesse(b2), 0);
     QCOMPARE(Fixture::snapshot("SchWahl_I"), wahlen);
     // Only the subject concerned got a base course.
     QCOMPARE(Fixture::count("Kurse"), 2);
@@ -137,6 +139,54 @@ void TestKurseReset::leerenAlleUndWiederholt()
     env.dialogs.answers << Neu;
     QVERIFY(KS::ResetKurseFach_I("alle", 2));
     QCOMPARE(alles(), vorher);
+}
+
+void TestKurseReset::leerenJederWaehlerEinmalImBasiskurs()
+{
+    // Bio with its base course and two numbered courses, members spread over
+    // them (one twice), stored sizes wrong. After emptying every student
+    // whose Bio choice counts is in the base course exactly once, nobody is
+    // left in a numbered course, and every size is the count; a second
+    // press changes nothing.
+    TestEnv env;
+    globalsModule::Jhrg = J;
+    liste(1, {"Bio", "Che"});
+    const qint64 b0 = Fixture::course(J, 1, "Bio", "0", "WP12");
+    const qint64 b1 = Fixture::course(J, 1, "Bio", "1", "WP12");
+    const qint64 b2 = Fixture::course(J, 1, "Bio", "2", "WP12");
+    const qint64 che0 = Fixture::course(J, 1, "Che", "0", "WP12");
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    const qint64 c = Fixture::student(J, "Cordes", "Carl");
+    const qint64 d = Fixture::student(J, "Dahl", "Dora");
+    const qint64 e = Fixture::student(J, "Ebert", "Emil");
+    Fixture::choiceI(J, a, 1, {"Bio", "Che"});
+    Fixture::membership(a, b1, J, 1);
+    Fixture::membership(a, che0, J, 1);
+    Fixture::choiceI(J, b, 1, {"Che", "Bio"});
+    Fixture::membership(b, b2, J, 1);
+    Fixture::membership(b, b0, J, 1);
+    // Bio only as a substitute that does not count.
+    Fixture::choiceI(J, c, 1, {"Che", "Phy", "Bio"}, {1, 2, 3, 4});
+    Fixture::membership(c, b1, J, 1);
+    // Chose Bio, in no course yet.
+    Fixture::choiceI(J, d, 1, {"Bio", "Che"});
+    // Bio in two counting slots.
+    Fixture::choiceI(J, e, 1, {"Bio", "Che", "Bio"}, {1, 2, 2, 4});
+    Db::exec("UPDATE Kurse SET KursSchZ = 7 WHERE KursNummer IN (?, ?)", {b0, b1});
+
+    for (int press = 0; press < 2; ++press) {
+        env.dialogs.answers << Neu;
+        QVERIFY(KS::ResetKurseFach_I("Bio", 1));
+        QCOMPARE(mitglieder(b0), (QList<qint64> {a, b, d, e}));
+        QCOMPARE(mitglieder(b1), QList<qint64> {});
+        QCOMPARE(mitglieder(b2), QList<qint64> {});
+        QCOMPARE(groesse(b0), 4);
+        QCOMPARE(groesse(b1), 0);
+        QCOMPARE(groesse(b2), 0);
+        // Che is not the subject emptied.
+        QCOMPARE(mitglieder(che0), QList<qint64> {a});
+    }
 }
 
 void TestKurseReset::leerenOhneFachOderKursart_data()

@@ -222,6 +222,14 @@ void TestCourseOverview::loadsCoursesOfYearGroupAndArea()
     QCOMPARE(kurse[1].label, QStringLiteral("Deu 1 (MUE)"));
     QCOMPARE(kurse[1].members, QStringList({"v.d.Au, Ben(7b)", "Ernst, Cleo()", "Zorn, Anna(7a)"}));
     QVERIFY(lade("Mat").empty());
+    // The area given instead of the current one; a higher-level course has
+    // its code in capitals, so the two levels' course 1 stay apart.
+    Fixture::course("2024", 3, "Deu", "1", "K");
+    Fixture::course("2024", 3, "Deu", "1", "eA", 0, 2, {{"LehrerKuerzel", "HOC"}});
+    const auto oberstufe = lade("Deu", 3);
+    QCOMPARE(int(oberstufe.size()), 2);
+    QCOMPARE(oberstufe[0].label, QStringLiteral("Deu 1 ()"));
+    QCOMPARE(oberstufe[1].label, QStringLiteral("DEU 1 (HOC)"));
 
     // A course without teacher shows an empty pair of brackets; a member
     // without class part keeps only number and name.

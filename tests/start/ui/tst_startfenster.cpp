@@ -349,7 +349,7 @@ void TestStartfenster::buttonOfMissingWindowDoesNothing()
     choose(w, "Q1");
     const QColor before = w->panelFill(1);
     art = 0;
-    w->Blocke.value(1)->click();
+    w->Ersatz.value(1)->click();
     QCOMPARE(art, 0);
     QCOMPARE(w->panelFill(1), before);
     delete w;

@@ -1,0 +1,331 @@
+#include "blocking/BlockFenster.h"
+
+#include "common/db/Db.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace BlockFenster {
+
+using namespace BlockungsMethoden;
+
+namespace {
+qint64 zahl(const QVariant &v) { return v.isNull() ? 0 : zahlwert(v.toString()); }
+} // namespace
+
+Gespeichert leseGespeichert(const QString &jahrgang)
+{
+    Gespeichert g;
+    QSqlQuery q = Db::exec(
+        QStringLiteral("SELECT BlockZahl, BlockZahl4, BlockZahlMax4 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+    if (Db::next(q)) {
+        g.BlockZahl = zahl(q.value(0));
+        g.BlockZahl4 = zahl(q.value(1));
+        g.BlockZahlMax4 = zahl(q.value(2));
+    }
+    return g;
+}
+
+Blockzahlen beimOeffnen(int art, const Gespeichert &g)
+{
+    Blockzahlen z;
+    if (grosserBereich(art)) {
+        // Stored counts beyond the window's lists are cut to what it shows.
+        z.BlockZahl = art == 3 && g.BlockZahl > 0 ? int(std::min<qint64>(g.BlockZahl, 13)) : 13;
+        if (g.BlockZahl4 < 0) {
+            z.BlockZahl4 = 0;
+            z.BlockZahlMax4 = 0;
+        } else {
+            z.BlockZahl4 = int(std::min<qint64>(g.BlockZahl4, MaxDoppelblock));
+            z.BlockZahlMax4 = int(std::clamp<qint64>(g.BlockZahlMax4, 0, 8));
+            if (z.BlockZahl4 >= 1 && z.BlockZahlMax4 == 0)
+                z.BlockZahlMax4 = z.BlockZahl4;
+            else if (z.BlockZahl4 == 0 && z.BlockZahlMax4 == 0)
+                z.BlockZahlMax4 = 4;
+        }
+    } else {
+        z.BlockZahl = 2;
+        z.BlockZahl4 = 0;
+        z.BlockZahlMax4 = art == 7 ? 4 : 0;
+    }
+    z.BloZ = z.BlockZahl + 2 * z.BlockZahl4;
+    return z;
+}
+
+QStringList faecherOhneKurse(const QString &jahrgang, int art, const QStringList &faecher)
+{
+    QStringList gefunden;
+    for (const QString &c : faecher) {
+        // Per level: the number of Kurse rows and of those holding students.
+        // A row without a course kind counts at neither level.
+        QSqlQuery q = Db::exec(
+            QStringLiteral("SELECT "
+                           "SUM(KursArt = 'eA'), SUM(KursArt = 'eA' AND KursSchZ > 0), "
+                           "SUM(KursArt <> 'eA' AND KursArt <> ''), SUM(KursArt <> 'eA' AND KursArt <> '' AND KursSchZ > 0) "
+                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ?"),
+            {jahrgang, art, c});
+        if (!Db::next(q))
+            continue;
+        const bool eA = art == 3 && zahl(q.value(0)) == 1 && zahl(q.value(1)) > 0;
+        const bool andere = zahl(q.value(2)) == 1 && zahl(q.value(3)) > 0;
+        if ((eA || andere) && !gefunden.contains(c))
+            gefunden << c;
+    }
+    return gefunden;
+}
+
+QString meldungOhneKurse(const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    QString liste;
+    for (const QString &c : codes)
+        liste += QLatin1Char(' ') + c;
+    return QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!\n\nEs gibt Fächer (") + liste
+        + QStringLiteral(") außerhalb der Profile, für die noch keine Kurse eingerichtet wurden, aber Schülerwahlen "
+                         "vorliegen. Bitte zuerst Kurse einrichten.");
+}
+
+bool ausgeschlossen(const QString &ohneFach, const QString &code)
+{
+    return !code.isEmpty() && ohneFach.contains(code, Qt::CaseInsensitive);
+}
+
+std::vector<int> offeneKurse(const Modell &m, const QString &code, const QString &ohneFach)
+{
+    std::vector<int> kurse;
+    if (ausgeschlossen(ohneFach, code))
+        return kurse;
+    for (int k = 1; k <= m.KursZahl(); ++k) {
+        const auto &c = m.kurs(k);
+        if (Modell::gleichesFach(c.label, code) && c.pool >= 1 && c.pool != k && c.block == 0)
+            kurse.push_back(k);
+    }
+    return kurse;
+}
+
+std::vector<int> unplatzierte(const Modell &m, const QString &code)
+{
+    std::vector<int> liste(std::size_t(m.SchZahl()) + 2, 0);
+    std::vector<int> kurse(std::size_t(m.KursZahl()) + 2, 0);
+    m.SucheSchuelerUmwahl(code, liste, kurse);
+    return std::vector<int>(liste.begin() + 1, liste.begin() + 1 + liste[0]);
+}
+
+std::vector<FachZeile> fachListe(const Modell &m, const QString &ohneFach)
+{
+    std::vector<FachZeile> zeilen;
+    for (int k = 1; k <= m.KursZahl(); ++k) {
+        const auto &c = m.kurs(k);
+        if (!Modell::istBasis(c.label) || c.parallel <= 0)
+            continue;
+        FachZeile z;
+        z.code = c.label.left(3);
+        z.offeneKurse = int(offeneKurse(m, z.code, ohneFach).size());
+        z.unplatziert = int(unplatzierte(m, z.code).size());
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+QStringList filterNamen(bool SEKI)
+{
+    QStringList namen = {QStringLiteral("alle Kurse"), QStringLiteral("Einzelkurse"), QStringLiteral("geblockte Kurse"),
+                         QStringLiteral("noch nicht geblockte Kurse")};
+    if (!SEKI)
+        namen << QStringLiteral("4-Stunden-Kurse") << QStringLiteral("2-Stunden-Kurse")
+              << QStringLiteral("erhöhtes Niveau");
+    return namen;
+}
+
+namespace {
+bool passt(const BlockungsMethoden::Kurs &c, int filter)
+{
+    switch (filter) {
+    case Alle: return true;
+    case Einzelkurse: return c.status > 0;
+    case Geblockt: return c.block > 0;
+    case NichtGeblockt: return c.block == 0;
+    case VierStunden: return c.stunden > 2;
+    case ZweiStunden: return c.stunden < 3;
+    case Erhoeht: return c.erhoeht == 1;
+    default: return false;
+    }
+}
+} // namespace
+
+std::vector<KursZeile> kursListe(const Modell &m, int filter)
+{
+    std::vector<KursZeile> zeilen;
+    for (int k = 1; k <= m.KursZahl(); ++k) {
+        const auto &c = m.kurs(k);
+        if (Modell::istBasis(c.label) || c.parallel <= 0 || !passt(c, filter))
+            continue;
+        KursZeile z;
+        z.k = k;
+        z.label = c.label;
+        z.platziert = c.block > 0;
+        z.schueler = c.platziert;
+        z.lehrer = c.lehrer;
+        z.marke = c.status == 2 ? QStringLiteral("x") : c.status == 1 ? QStringLiteral("o") : QString();
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::array<std::vector<BlockZeile>, MaxBlock> blockListen(const Modell &m)
+{
+    std::array<std::vector<BlockZeile>, MaxBlock> listen;
+    for (int k = 1; k <= m.KursZahl(); ++k) {
+        const auto &c = m.kurs(k);
+        if (c.block >= 1 && c.block <= MaxBlock && !Modell::istBasis(c.label))
+            listen[std::size_t(c.block - 1)].push_back({k, c.label});
+    }
+    return listen;
+}
+
+const std::vector<int> &zaehlerIndizes()
+{
+    static const std::vector<int> indizes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20};
+    return indizes;
+}
+
+QString schuelerKurz(const Modell &m, int s)
+{
+    const auto &x = m.schueler(s);
+    return x.name + QStringLiteral(", ") + x.vorname.left(1) + QLatin1Char('.');
+}
+
+QString schuelerWahl(const Modell &m, int s)
+{
+    const auto &x = m.schueler(s);
+    QString text = x.vorname + QLatin1Char(' ') + x.name + QLatin1Char('\n');
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        for (int b = 0; b <= MaxBlock; ++b)
+            if (m.Blo(b, k, s)) {
+                text += QLatin1Char(' ') + m.kurs(k).label.left(3);
+                break;
+            }
+    return text;
+}
+
+std::optional<int> feldWert(const QString &text, int mindestens, int hoechstens)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && t.at(i) == QLatin1Char('+'))
+        ++i;
+    if (i >= t.size() || !t.at(i).isDigit())
+        return std::nullopt; // empty, no number, or negative
+    const qint64 v = std::min<qint64>(zahlwert(t), hoechstens);
+    if (v < mindestens)
+        return std::nullopt;
+    return int(v);
+}
+
+Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlMax4)
+{
+    Modus m;
+    const int letzterHalbblock = 2 * BlockZahl4 + 13;
+    switch (schalter) {
+    case 1:
+        m = {2, letzterHalbblock, ZweiStunden, false};
+        break;
+    case 2:
+        m = {1, BlockZahl4 > 0 ? BlockZahl4 : BlockZahlMax4 > 0 ? BlockZahlMax4 : BlockZahl, VierStunden,
+             grosserBereich(art)};
+        break;
+    case 3:
+        m = {3, letzterHalbblock, Erhoeht, grosserBereich(art)};
+        break;
+    default:
+        m = {0, letzterHalbblock, Alle, grosserBereich(art)};
+        break;
+    }
+    return m;
+}
+
+int schalterFuerFilter(int filter)
+{
+    switch (filter) {
+    case Alle: case Einzelkurse: case Geblockt: case NichtGeblockt: return 0;
+    case VierStunden: return 2;
+    case ZweiStunden: return 1;
+    case Erhoeht: return 3;
+    default: return -1;
+    }
+}
+
+int filterFuerModus(int st4)
+{
+    switch (st4) {
+    case 1: return VierStunden;
+    case 2: return ZweiStunden;
+    case 3: return Erhoeht;
+    default: return Alle;
+    }
+}
+
+QString ohneFachAusAuswahl(const QString &bisher, const QStringList &labels)
+{
+    if (labels.isEmpty())
+        return bisher;
+    QString text = labels.first().left(3);
+    for (int i = 1; i < labels.size(); ++i) {
+        const QString code = labels.at(i).left(3);
+        if (!text.contains(code, Qt::CaseInsensitive))
+            text += QStringLiteral(", ") + code;
+    }
+    return text;
+}
+
+namespace {
+QString zeilen(const QStringList &l)
+{
+    QString t;
+    for (const QString &z : l)
+        t += z + QLatin1Char('\n');
+    return t;
+}
+} // namespace
+
+QString hilfeKursliste()
+{
+    return zeilen({QString(), QStringLiteral("Kennzeichen:"),
+                   QStringLiteral(" x = Kurs ist gesperrt (vor Veränderungen geschützt)"),
+                   QStringLiteral(" o = Einzelkurs (es gibt nur einen Kurs im Fach)"), QString(),
+                   QStringLiteral("graue Schrift = der  Kurs ist gesetzt"),
+                   QStringLiteral("rote Schrift = Kurs muss noch gesetzt werden"), QString(),
+                   QStringLiteral("Wenn Schülernamen in 'nicht gesetzt:' erscheinen, kann mit Doppelklick auf den "
+                                  "Schülernamen angezeigt werden, welche Fächer der Schüler gewählt hat.")});
+}
+
+QString hilfeBloecke()
+{
+    return zeilen({
+        QString(),
+        QStringLiteral("Gibt es 4-Stunden-Fächer, dann können bis zu vier Doppelblöcke gebildet werden,"),
+        QStringLiteral("zu denen jeweils parallel zwei 2-Stunden-Blöcke liegen, in denen zusätzlich 2-Stunden-"),
+        QStringLiteral("Fächer verplant werden können."),
+        QString(),
+        QStringLiteral("Verplanen Sie bitte zuerst die 4-Stundenfächer. Richten Sie dabei noch keine Doppelblöcke ein."),
+        QString(),
+        QStringLiteral("Beim automatischen Setzen ist es sinnvoll, zuerst die Fächer zu setzen, in denen es nur"),
+        QStringLiteral("einen Kurs gibt."),
+        QStringLiteral("Beim automatischen Setzen von Fächern mit mehreren Kursen wird das Ergebnis nicht"),
+        QStringLiteral("optimiert, sondern es wird Fach für Fach gesetzt. Dabei geht das Programm zufallsge-"),
+        QStringLiteral("steuert vor, wenn es mehrere Alternativen gibt. D.h. unterschiedliche Versuche werden"),
+        QStringLiteral("unterschiedliche Ergebnisse liefern."),
+        QString(),
+        QStringLiteral("Sie können jederzeit eingreifen und gezielt einzelne Kurse/Fächer zurücknehmen und"),
+        QStringLiteral("auch per Hand setzen, um dann weiter mit der Automatik zuarbeiten."),
+        QString(),
+        QStringLiteral("Beachten Sie beim automatischen Setzen auch, dass das Programm hier mit und ohne"),
+        QStringLiteral("Kurstausch bei den Schülern arbeiten kann. Kurstausch bedeutet, dass hier bei Schülern,"),
+        QStringLiteral("die nicht in einen Block passen, geprüft wird, ob es Alternativen gibt. Dabei versucht das"),
+        QStringLiteral("Programm einen Tausch über mehrere Blöcke hinweg."),
+    });
+}
+
+} // namespace BlockFenster

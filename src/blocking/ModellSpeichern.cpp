@@ -1,0 +1,88 @@
+// Saving the blocking: the model's memberships, course blocks, statuses and
+// sizes and the block counts go back to the database in one transaction.
+#include "blocking/Modell.h"
+
+#include "common/db/Db.h"
+
+namespace BlockungsMethoden {
+
+bool Modell::speichern(int blockZahlMax4) const
+{
+    // The subject groups: base courses of subjects that have courses.
+    std::vector<int> basen;
+    for (int p = 1; p <= m_kursZahl; ++p)
+        if (istBasis(kurs(p).label) && kurs(p).parallel > 0 && kurs(p).pool == p)
+            basen.push_back(p);
+    if (basen.empty())
+        return true;
+
+    const QString &jg = m_jahrgang;
+    const int art = m_art;
+    return Db::transaction([&] {
+        // Only the memberships of courses this blocking holds are replaced;
+        // subjects it did not load keep theirs.
+        for (int k = 1; k <= m_kursZahl; ++k)
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
+                     {art, jg, kurs(k).nummer});
+
+        const QString einfuegen = QStringLiteral(
+            "INSERT INTO SchKurse (SchNummer, Art, Jahrgang, KursNummer, Status) VALUES (?, ?, ?, ?, ?)");
+        auto mitglied = [&](int s, qint64 kursNummer, bool mitStatus) {
+            const Schueler &x = schueler(s);
+            Db::exec(einfuegen, {zahlwert(x.nummer), art, jg, kursNummer,
+                                 mitStatus ? QVariant(zahlwert(x.schutz)) : QVariant()});
+        };
+
+        std::vector<int> kurse(std::size_t(m_kursZahl) + 2, 0);
+        for (int p : basen) {
+            int m = 0;
+            SucheAlleKurseFach(kurs(p).label.left(3), kurse, m);
+            const qint64 P = kurs(p).nummer;
+            qint64 basis = 0;
+            std::vector<qint64> zaehler(std::size_t(m) + 1, 0);
+            if (kurs(p).wartend > 0)
+                for (int s = 1; s <= m_schZahl; ++s)
+                    if (m_blo(0, p, s)) {
+                        mitglied(s, P, false);
+                        ++basis;
+                    }
+            for (int i = 1; i <= m; ++i) {
+                const Kurs &c = kurs(kurse[std::size_t(i)]);
+                const int ck = kurse[std::size_t(i)];
+                const int b = int(c.block);
+                // An unplaced frozen course keeps its students.
+                const bool behaelt = m > 1 && b == 0 && c.status == 2;
+                for (int s = 1; s <= m_schZahl; ++s) {
+                    if (behaelt) {
+                        if (m_blo(0, ck, s)) {
+                            mitglied(s, c.nummer, true);
+                            ++zaehler[std::size_t(i)];
+                        }
+                        continue;
+                    }
+                    if (b > 0 && m_blo(b, ck, s)) {
+                        mitglied(s, c.nummer, true);
+                        ++zaehler[std::size_t(i)];
+                    }
+                    if (m_blo(0, ck, s)) {
+                        mitglied(s, P, false);
+                        ++basis;
+                    }
+                }
+            }
+            for (int i = 1; i <= m; ++i) {
+                const Kurs &c = kurs(kurse[std::size_t(i)]);
+                Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = ?, Blocknummer = ?, KursSchZ = ? "
+                                        "WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
+                         {c.status, c.block, zaehler[std::size_t(i)], art, jg, c.nummer});
+            }
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
+                     {basis, art, jg, P});
+        }
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = ?, BlockZahl4 = ?, BlockZahlMax4 = ? "
+                                "WHERE Jahrgang = ?"),
+                 {BlockZahl, BlockZahl4, blockZahlMax4, jg});
+    });
+}
+
+} // namespace BlockungsMethoden

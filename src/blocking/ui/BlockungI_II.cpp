@@ -1,0 +1,932 @@
+#include "blocking/ui/BlockungI_II.h"
+
+#include "app/ui/Routing.h"
+#include "blocking/BlockFenster.h"
+#include "blocking/BlockUebersicht.h"
+#include "blocking/BlockungsMethoden.h"
+#include "blocking/ui/BlockListe.h"
+#include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/Drucken.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
+#include "common/ui/class_iOS_Button.h"
+#include "ui_BlockungI_II.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using namespace BlockungsMethoden;
+using namespace BlockFenster;
+
+QPointer<BlockungI_II> BlockungI_II::s_instance;
+
+namespace {
+
+// Long commands show the wait cursor until they end.
+struct Warten {
+    Warten() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Warten() { QApplication::restoreOverrideCursor(); }
+};
+
+const QColor TintBlock(229, 252, 255);
+const QColor TintFach(222, 255, 221);
+const QColor TintVorschlag(255, 235, 232);
+const QString Aktiv = QStringLiteral("#DC3A3E");
+const QString Weiss = QStringLiteral("#FFFFFF");
+
+const QStringList BlockKoepfe = {"Block 1", "Block 2", "Block 3", "Block 4", "Block 5", "Block 6", "Block 7",
+                                 "Block 8", "Block 9", "Blck 10", "Bl.11",   "Bl.12",   "Bl.13",   "Blck 1a",
+                                 "Blck 1b", "Blck 2a", "Blck 2b", "Blck 3a", "Blck 3b", "Blck 4a", "Blck 4b"};
+
+// Columns of a list: widths of all but the last (which takes the rest),
+// headings; column 0 holds the model row and is hidden.
+void spalten(BlockListe *l, const QList<int> &breiten, const QStringList &koepfe, bool kopfzeile = true)
+{
+    l->setColumnCount(int(breiten.size()) + 1);
+    l->setHeaderLabels(koepfe);
+    l->setHeaderHidden(!kopfzeile);
+    for (int i = 0; i < breiten.size(); ++i)
+        l->setColumnWidth(i, breiten.at(i));
+    l->setColumnHidden(0, true);
+}
+
+QTreeWidgetItem *zeile(BlockListe *l, const QStringList &texte)
+{
+    auto *it = new QTreeWidgetItem(texte);
+    l->addTopLevelItem(it);
+    return it;
+}
+
+quint64 naechsteKennung()
+{
+    static quint64 n = 0;
+    return ++n;
+}
+
+} // namespace
+
+BlockungI_II *BlockungI_II::existing() { return s_instance.data(); }
+
+BlockungI_II *BlockungI_II::instance()
+{
+    if (!s_instance) {
+        s_instance = new BlockungI_II(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+BlockungI_II::BlockungI_II(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()), ui(std::make_unique<Ui::BlockungI_II>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral(" "));
+    setFixedSize(931, 614);
+    m_kennung = naechsteKennung();
+
+    Block = ControlArray<BlockListe>(this, QStringLiteral("Block"), 0, 20);
+    SchBl = ControlArray<QToolButton>(this, QStringLiteral("SchBl"), QList<int>(zaehlerIndizes().begin(), zaehlerIndizes().end()));
+    Vorschl = ControlArray<QToolButton>(this, QStringLiteral("Vorschl"), 0, 11);
+    VorschlSch = ControlArray<QLabel>(this, QStringLiteral("VorschlSch"), 0, 11);
+    QList<int> sIndizes;
+    for (int i = 0; i <= 25; ++i)
+        if (i != 13 && i != 21)
+            sIndizes << i;
+    s = ControlArray<QLabel>(this, QStringLiteral("s"), sIndizes);
+    wal = ControlArray<class_iOS_Button>(this, QStringLiteral("wal"), 0, 3);
+
+    // Lists: columns, tints, drag and drop.
+    spalten(ui->FachList, {0, 35}, {QString(), QStringLiteral("F."), QStringLiteral("S.")});
+    ui->FachList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->FachList->setTint(TintFach);
+    spalten(ui->UmwahlSch, {0}, {QString(), QStringLiteral("nicht gesetzt:")});
+    ui->UmwahlSch->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->UmwahlSch->setToolTip(QStringLiteral("Doppelklick = Kurswahl des Schülers"));
+    spalten(ui->KursList, {0, 40, 25, 35},
+            {QString(), QStringLiteral("Kurs"), QStringLiteral("S."), QStringLiteral("L."), QStringLiteral("St")});
+    ui->KursList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->KursList->setKennung(m_kennung);
+    ui->KursList->setQuelle(0);
+    spalten(ui->VorschlList, {0, 145}, {QString(), QString(), QString()}, false);
+    ui->VorschlList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->VorschlList->setTint(TintVorschlag);
+    for (auto it = Block.begin(); it != Block.end(); ++it) {
+        BlockListe *l = *it;
+        spalten(l, {0}, {QString(), BlockKoepfe.at(it.index())});
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        l->setTint(TintBlock);
+        l->setKennung(m_kennung);
+        l->setQuelle(it.index() + 1);
+    }
+
+    // Pictures.
+    const std::pair<AutoButton *, QPixmap> bilder[] = {
+        {ui->einfrieren, Bilder::lock()},          {ui->Auftauen, Bilder::unlock()},
+        {ui->zuruecknehm, Bilder::PfeilLi()},      {ui->Ausgleich, Bilder::ausgl()},
+        {ui->Tauschen, Bilder::tausch()},          {ui->SetzeEinzelGK, Bilder::go1()},
+        {ui->PruefSetzeFach, Bilder::goalle2()},   {ui->PruefSetzeFach1, Bilder::goEinzel()},
+        {ui->AutoButton1, Bilder::print()},        {ui->BlockungUebern, Bilder::DataIn()},
+        {ui->AusgangWin, Bilder::Exit1()},         {ui->BevelButton1, Bilder::Button()},
+        {ui->BevelButton2, Bilder::Button()}};
+    for (const auto &[knopf, bild] : bilder)
+        knopf->setBackdrop(bild);
+    for (QToolButton *b : {ui->ZeigeKurslisten, ui->ZeigeKurslisten1}) {
+        b->setIcon(QIcon(Bilder::ArrowButtonRmin()));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    ui->Info11->setPixmap(Bilder::InfominiRot2());
+    ui->Info1->setPixmap(Bilder::InfominiRot());
+
+    // The controls' own opening: drops accepted, filter items, switch
+    // captions, the exchange option's look.
+    for (BlockListe *l : Block)
+        l->setAblage(true);
+    ui->KursList->setAblage(true);
+    ui->PopupKurse->addItems(filterNamen(globalsModule::SEKI));
+    ui->PopupKurse->setCurrentIndex(0);
+    const char *schalter[] = {"alle", "2-Std.-Kurse", "4-Std.-Kurse", "erhöht.Niveau"};
+    for (auto it = wal.begin(); it != wal.end(); ++it)
+        (*it)->Initialize(11, QString::fromUtf8(schalter[it.index()]), true,
+                          it.index() == 3 ? QColor(0, 90, 0) : QColor(Qt::black), Qt::black);
+    setzeRahmen(ui->Rectangle7, Aktiv);
+    s[12]->setStyleSheet(QStringLiteral("font-size: 10px; color: #000000;"));
+
+    // Handlers.
+    connect(ui->FachList, &QTreeWidget::itemSelectionChanged, this, &BlockungI_II::FachList_Change);
+    connect(ui->KursList, &QTreeWidget::itemSelectionChanged, this, &BlockungI_II::KursList_Change);
+    connect(ui->KursList, &BlockListe::gezogen, this, [this](int q) { vonListe = q; });
+    connect(ui->KursList, &BlockListe::abgelegt, this, &BlockungI_II::KursList_DropObject);
+    for (auto it = Block.begin(); it != Block.end(); ++it) {
+        const int i = it.index();
+        connect(*it, &QTreeWidget::itemSelectionChanged, this, &BlockungI_II::Block_Change);
+        connect(*it, &BlockListe::gezogen, this, [this](int q) { vonListe = q; });
+        connect(*it, &BlockListe::abgelegt, this, [this, i](int q, const QList<int> &z) { Block_DropObject(i, q, z); });
+    }
+    connect(ui->PopupKurse, &QComboBox::currentIndexChanged, this, &BlockungI_II::PopupKurse_Change);
+    connect(ui->UmwahlSch, &QTreeWidget::itemDoubleClicked, this, &BlockungI_II::UmwahlSch_DoubleClick);
+    connect(ui->VorschlList, &QTreeWidget::itemDoubleClicked, this, &BlockungI_II::VorschlList_DoubleClick);
+    connect(ui->KombiSetz, &QPushButton::clicked, this, &BlockungI_II::KombiSetz_Action);
+    Vorschl.connect(&QToolButton::clicked, [this](int i) { Vorschl_Action(i); });
+    connect(ui->Blockzal, &QLineEdit::textChanged, this, &BlockungI_II::Blockzal_TextChange);
+    connect(ui->Blockzal4, &QLineEdit::textChanged, this, &BlockungI_II::Blockzal4_TextChange);
+    connect(ui->Blockzal41, &QLineEdit::textChanged, this, &BlockungI_II::Blockzal41_TextChange);
+    // A refused value stays in the field while it is typed and gives way
+    // to the last valid one when the field is left.
+    connect(ui->Blockzal, &QLineEdit::editingFinished, this, [this] { zeigeFeld(ui->Blockzal, m_blockzal); });
+    connect(ui->Blockzal4, &QLineEdit::editingFinished, this, [this] { zeigeFeld(ui->Blockzal4, m_blockzal4); });
+    connect(ui->Blockzal41, &QLineEdit::editingFinished, this, [this] { zeigeFeld(ui->Blockzal41, m_blockzal41); });
+    connect(ui->ohneFach, &QPlainTextEdit::textChanged, this, &BlockungI_II::ohneFach_TextChange);
+    connect(ui->CheckExtrem, &QCheckBox::clicked, this, &BlockungI_II::CheckExtrem_Action);
+    wal.connect(&class_iOS_Button::ValueChanged, [this](int i) { wal_ValueChanged(i); });
+    connect(ui->zuruecknehm, &AutoButton::Action, this, &BlockungI_II::zuruecknehm_Action);
+    connect(ui->Ausgleich, &AutoButton::Action, this, &BlockungI_II::Ausgleich_Action);
+    connect(ui->Tauschen, &AutoButton::Action, this, &BlockungI_II::Tauschen_Action);
+    connect(ui->SetzeEinzelGK, &AutoButton::Action, this, &BlockungI_II::SetzeEinzelGK_Action);
+    connect(ui->PruefSetzeFach, &AutoButton::Action, this, &BlockungI_II::PruefSetzeFach_Action);
+    connect(ui->PruefSetzeFach1, &AutoButton::Action, this, &BlockungI_II::PruefSetzeFach1_Action);
+    connect(ui->AutoButton1, &AutoButton::Action, this, &BlockungI_II::AutoButton1_Action);
+    connect(ui->BlockungUebern, &AutoButton::Action, this, &BlockungI_II::BlockungUebern_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &BlockungI_II::AusgangWin_Action);
+    connect(ui->einfrieren, &AutoButton::Action, this, &BlockungI_II::einfrieren_Action);
+    connect(ui->Auftauen, &AutoButton::Action, this, &BlockungI_II::Auftauen_Action);
+    connect(ui->BevelButton1, &AutoButton::Action, this, &BlockungI_II::BevelButton1_Action);
+    connect(ui->BevelButton2, &AutoButton::Action, this, &BlockungI_II::BevelButton2_Action);
+    connect(ui->ZeigeKurslisten, &QToolButton::clicked, this, &BlockungI_II::ZeigeKurslisten_Action);
+    connect(ui->ZeigeKurslisten1, &QToolButton::clicked, this, &BlockungI_II::ZeigeKurslisten_Action);
+    // Clicks on the exclusion box and the help icons; the window's keys
+    // from the lists and buttons.
+    ui->ohneFach->viewport()->installEventFilter(this);
+    ui->Info11->installEventFilter(this);
+    ui->Info1->installEventFilter(this);
+    // The course lists changed the model beside this window.
+    connect(&ProgramSignals::instance(), &ProgramSignals::blockungGeaendert, this, [this] {
+        liboKurseNeu(0);
+        KurseEintragBloecke();
+        liboFachNeu();
+        LoescheSchUmwahl();
+    });
+
+    Event_Open();
+}
+
+BlockungI_II::~BlockungI_II() = default;
+
+// ---- Opening and closing ----
+
+void BlockungI_II::Event_Open()
+{
+    const int art = m_scope.art();
+    const bool gross = grosserBereich(art);
+    const bool SEKI = globalsModule::SEKI;
+
+    for (BlockListe *l : Block)
+        l->clear();
+    for (int i = 0; i <= 12; ++i)
+        SchBl[i]->setText(QStringLiteral("0"));
+
+    Gespeichert gespeichert;
+    Db::read([&] { gespeichert = leseGespeichert(m_scope.jahrgang()); });
+    const Blockzahlen z = beimOeffnen(art, gespeichert);
+    BlockZahl() = z.BlockZahl;
+    ZeigeBloecke();
+    BlockZahlMax4 = z.BlockZahlMax4;
+    BlockZahl4() = z.BlockZahl4;
+    zeigeFeld(ui->Blockzal41, BlockZahlMax4);
+    BloZ = z.BloZ;
+    ZeigeBloecke4();
+    if (gross) {
+        setzeBreite(930);
+        zeigeFeld(ui->Blockzal, BlockZahl());
+        // Area 6 keeps the stored double blocks as area 3 does; the field
+        // shows them there too, not the layout's "4".
+        zeigeFeld(ui->Blockzal4, BlockZahl4());
+    } else {
+        setzeBreite(780);
+        BlockZahl4() = 0;
+    }
+    m_blockzal = BlockZahl();
+    m_blockzal4 = BlockZahl4();
+    m_blockzal41 = BlockZahlMax4;
+    ui->ZeigeKurslisten->setVisible(gross);
+    ui->ZeigeKurslisten1->setVisible(!gross);
+
+    for (QWidget *w : std::initializer_list<QWidget *> {s[9], ui->PruefSetzeFach1, ui->GroupBox2, ui->Rectangle8,
+                                                        ui->Rectangle4a, s[0], ui->PopupKurse, ui->Info11})
+        w->setVisible(gross);
+    for (int i = 2; i <= 11; ++i) {
+        Vorschl[i]->setVisible(gross);
+        VorschlSch[i]->setVisible(gross);
+    }
+    for (class_iOS_Button *b : wal)
+        b->setVisible(gross && !SEKI);
+    s[1]->setVisible(gross && !SEKI);
+
+    zeigeBericht(leseKurse(art));
+    emit ProgramSignals::instance().blockungGeladen();
+
+    wahl = 0;
+    liboKurseNeu(0);
+    KurseEintragBloecke();
+    liboFachNeu();
+    // A block beyond the count that still holds courses shows its count.
+    ZeigeBloecke();
+
+    const bool st4 = globalsModule::stund4();
+    ui->Blockzal4->setVisible(st4 && !SEKI && gross);
+    ui->Blockzal41->setVisible(st4 && !SEKI && gross);
+    s[7]->setVisible(st4);
+    s[8]->setVisible(st4);
+
+    LoeschVorschlaege();
+    blowindow = true;
+
+    QStringList faecher;
+    if (art >= 0 && art <= globalsModule::AreaBound)
+        for (int i = 1; i <= globalsModule::FaecherAnz[std::size_t(art)] && i <= globalsModule::Faechernam.ub2(); ++i)
+            faecher << globalsModule::Faechernam(art, i);
+    QStringList ohneKurse;
+    Db::read([&] { ohneKurse = faecherOhneKurse(m_scope.jahrgang(), art, faecher); });
+    if (!ohneKurse.isEmpty()) {
+        globalsModule::MsgBox(meldungOhneKurse(ohneKurse));
+        blowindow = false;
+        ui->BlockungUebern->setEnabled(false);
+    }
+    globalsModule::WindowToCenter(this);
+}
+
+void BlockungI_II::setzeBreite(int breite)
+{
+    const int dx = breite - width();
+    setFixedSize(breite, 614);
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->property("rechtsVerankert").toBool())
+            w->move(w->x() + dx, w->y());
+}
+
+int BlockungI_II::ConfirmEnde()
+{
+    MessageBoxSpec frage;
+    frage.message = QStringLiteral("Soll die Blockung wirklich beendet werden?");
+    frage.explanation = QStringLiteral("Die Änderungen gehen verloren!");
+    frage.actionCaption = QStringLiteral("Beenden");
+    frage.alternateCaption = QStringLiteral("Blockung speichern");
+    const QString antwort = Dialogs::service().ask(frage);
+    if (antwort == frage.actionCaption)
+        return 1;
+    if (antwort == frage.alternateCaption)
+        return 2;
+    return 0;
+}
+
+bool BlockungI_II::Event_CancelClose()
+{
+    if (!blowindow)
+        return true;
+    if (ConfirmEnde() == 2 && !uebernehmen())
+        return false; // the save failed: the blocking stays open, nothing is lost
+    blowindow = false;
+    return true;
+}
+
+void BlockungI_II::closeEvent(QCloseEvent *e)
+{
+    if (Event_CancelClose())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool BlockungI_II::uebernehmen()
+{
+    if (ui->FachList->topLevelItemCount() == 0)
+        return true;
+    return modell().speichern(BlockZahlMax4);
+}
+
+void BlockungI_II::BlockungUebern_Action() { uebernehmen(); }
+
+void BlockungI_II::AusgangWin_Action() { close(); }
+
+// ---- Subject list and unplaced students ----
+
+void BlockungI_II::liboFachNeu()
+{
+    QSignalBlocker sperre(ui->FachList);
+    ui->FachList->clear();
+    for (const FachZeile &z : fachListe(modell(), ui->ohneFach->toPlainText()))
+        zeile(ui->FachList, {QString::number(z.offeneKurse), z.code,
+                             z.unplatziert > 0 ? QString::number(z.unplatziert) : QString()});
+    FachZahl = std::max(0, ui->FachList->topLevelItemCount() - 1);
+}
+
+void BlockungI_II::ZeigeSchuelerUmwahl(const QString &code)
+{
+    ui->UmwahlSch->clear();
+    for (int st : unplatzierte(modell(), code))
+        zeile(ui->UmwahlSch, {QString::number(st), schuelerKurz(modell(), st)});
+}
+
+void BlockungI_II::LoescheSchUmwahl() { ui->UmwahlSch->clear(); }
+
+void BlockungI_II::UmwahlSch_DoubleClick()
+{
+    const QList<QTreeWidgetItem *> sel = ui->UmwahlSch->selectedItems();
+    if (!sel.isEmpty())
+        ZeigeSchWahl(sel.first()->text(0).toInt());
+}
+
+void BlockungI_II::ZeigeSchWahl(int st)
+{
+    if (st >= 1 && st <= globalsModule::SchZahl())
+        globalsModule::MsgBox(schuelerWahl(modell(), st));
+}
+
+void BlockungI_II::FachList_Change() { FachlistChange(); }
+
+void BlockungI_II::FachlistChange()
+{
+    const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
+    if (!z)
+        return;
+    Warten warten;
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+    const QString code = z->text(1);
+    Fachmodus modus = fachmodus();
+    const Fachwahl w = modell().FachlistChange(code, z->text(2).toInt(), ui->ohneFach->toPlainText(), modus, BloZ);
+    st4 = modus.st4;
+    st4Fach = modus.st4Fach;
+    if (!w.gewaehlt)
+        return;
+    ui->KombiFach->setText(w.KombiFach);
+    ui->KombiFachSch->setText(w.KombiFachSch);
+    for (const Vorschlag &v : w.liste)
+        zeile(ui->VorschlList, {QString(), v.text, QString::number(v.probleme)});
+    if (w.umwahl == Fachwahl::Zeigen)
+        ZeigeSchuelerUmwahl(code);
+    else if (w.umwahl == Fachwahl::Leeren)
+        LoescheSchUmwahl();
+    // The course panel shows this course; its best blocks come with the
+    // course search.
+    if (w.KursNr > 0)
+        ui->VorschlKurs->setText(globalsModule::KuNam(w.KursNr, 0));
+    QSignalBlocker sperre(ui->KursList);
+    ui->KursList->clearSelection();
+}
+
+Fachmodus BlockungI_II::fachmodus() const
+{
+    return Fachmodus {st4, st4Fach, BlockZahlMax4, ui->CheckExtrem->isChecked()};
+}
+
+// ---- Course list ----
+
+void BlockungI_II::liboKurseNeu(int filter)
+{
+    QSignalBlocker sperre(ui->KursList);
+    ui->KursList->clear();
+    for (const KursZeile &k : kursListe(modell(), filter)) {
+        QTreeWidgetItem *it = zeile(ui->KursList, {QString::number(k.k), k.label, QString::number(k.schueler),
+                                                   k.lehrer, k.marke});
+        QFont f = it->font(1);
+        f.setBold(k.platziert);
+        it->setFont(1, f);
+        const QColor farbe = k.platziert ? QColor(103, 103, 103) : QColor(255, 0, 0);
+        for (int c = 1; c <= 4; ++c)
+            it->setForeground(c, farbe);
+    }
+}
+
+void BlockungI_II::PopupKurse_Change(int index)
+{
+    wahl = index;
+    const int an = schalterFuerFilter(wahl);
+    if (an >= 0)
+        for (auto it = wal.begin(); it != wal.end(); ++it)
+            (*it)->setValue(it.index() == an);
+    ui->Rectangle4a->setVisible(wahl != ZweiStunden && grosserBereich(m_scope.art()));
+    liboKurseNeu(wahl);
+}
+
+void BlockungI_II::KursList_Change() { Kurslistchange(); }
+
+void BlockungI_II::Kurslistchange()
+{
+    const QTreeWidgetItem *z = ui->KursList->erstesGewaehltes();
+    if (!z)
+        return;
+    ui->VorschlKurs->setText(z->text(1));
+    // The best blocks of the course fill the proposal buttons here.
+    QSignalBlocker sperre(ui->FachList);
+    ui->FachList->clearSelection();
+}
+
+// ---- Block lists and proposal panels ----
+
+void BlockungI_II::KurseEintragBloecke()
+{
+    const auto listen = blockListen(modell());
+    for (auto it = Block.begin(); it != Block.end(); ++it) {
+        QSignalBlocker sperre(*it);
+        (*it)->clear();
+        for (const BlockZeile &z : listen[std::size_t(it.index())])
+            zeile(*it, {QString::number(z.k), z.label});
+    }
+    for (auto it = SchBl.begin(); it != SchBl.end(); ++it)
+        (*it)->setText(QString::number(modell().SchBl(it.index())));
+}
+
+void BlockungI_II::Block_Change()
+{
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+}
+
+void BlockungI_II::LoeschVorschlaege()
+{
+    ui->KombiFach->clear();
+    ui->KombiFachSch->clear();
+    for (QToolButton *b : Vorschl)
+        b->setText(QString());
+    for (QLabel *l : VorschlSch)
+        l->clear();
+    ui->VorschlKurs->clear();
+    ui->VorschlKuSch->clear();
+}
+
+void BlockungI_II::LoeschVorschlFach()
+{
+    ui->VorschlList->clear();
+    ui->KombiFachSch->clear();
+    ui->KombiFach->clear();
+}
+
+void BlockungI_II::VorschlList_DoubleClick() { KombinSetzen(); }
+
+void BlockungI_II::KombiSetz_Action() { KombinSetzen(); }
+
+void BlockungI_II::KombinSetzen()
+{
+    // The subject is the one the panel was filled for: the code at the end
+    // of "3x Deu".
+    const QTreeWidgetItem *v = ui->VorschlList->erstesGewaehltes();
+    const QString code = ui->KombiFach->text().right(3);
+    if (v && !code.isEmpty()) {
+        modell().KombinSetzen(code, ui->ohneFach->toPlainText(), v->text(1));
+        for (int i = 0; i < ui->FachList->topLevelItemCount(); ++i)
+            if (ui->FachList->topLevelItem(i)->text(1) == code)
+                FWahl = i;
+    }
+    LoeschVorschlFach();
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    if (FWahl >= 0 && FWahl < ui->FachList->topLevelItemCount())
+        ui->FachList->topLevelItem(FWahl)->setSelected(true);
+}
+
+void BlockungI_II::Vorschl_Action(int index)
+{
+    const int b = nrBlo(Vorschl[index]->text());
+    if (b < 1 || b > MaxBlock)
+        return;
+    const QString label = ui->VorschlKurs->text();
+    int k = 0;
+    for (int i = 1; i <= globalsModule::KursZahl() && k == 0; ++i)
+        if (globalsModule::KuNam(i, 0) == label)
+            k = i;
+    if (k == 0)
+        return;
+    KursInBlock(k, b); // a placed course leaves its block first
+    KuWahl = k;
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    LoeschVorschlaege();
+    // The next course of the list gets its proposals.
+    for (int r = 0; r + 1 < ui->KursList->topLevelItemCount(); ++r)
+        if (ui->KursList->topLevelItem(r)->text(0).toInt() == k) {
+            ui->KursList->topLevelItem(r + 1)->setSelected(true);
+            break;
+        }
+}
+
+// ---- Drag and drop ----
+
+void BlockungI_II::Block_DropObject(int index, int quelle, const QList<int> &zeilen)
+{
+    Q_UNUSED(quelle);
+    const int t = index + 1;
+    for (int k : zeilen) {
+        if (k < 1 || k > globalsModule::KursZahl())
+            continue;
+        // The course leaves the block it lies in, wherever the drag began.
+        if (globalsModule::ku(k, 1) == t)
+            continue;
+        KursInBlock(k, t);
+    }
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+}
+
+void BlockungI_II::KursList_DropObject(int quelle, const QList<int> &zeilen)
+{
+    if (quelle > 0)
+        for (int k : zeilen)
+            if (k >= 1 && k <= globalsModule::KursZahl())
+                KursAusBlock(k, quelle);
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+}
+
+// ---- Keys and taking back ----
+
+void BlockungI_II::keyPressEvent(QKeyEvent *e)
+{
+    if (!e->text().isEmpty() && Event_KeyDown(e->text()))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+bool BlockungI_II::Event_KeyDown(const QString &key)
+{
+    if (key == QLatin1String("<")) {
+        Warten warten;
+        FachPruefSetz(false);
+        return false;
+    }
+    if (key.compare(QLatin1String("x"), Qt::CaseInsensitive) != 0)
+        return false;
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+    bool gewaehlt = false;
+    for (int r : ui->FachList->gewaehlteZeilen()) {
+        FachZurueck(ui->FachList->topLevelItem(r)->text(1));
+        gewaehlt = true;
+    }
+    // Otherwise the courses selected in any block list, else those of the
+    // course list; a selected course that is not placed counts too.
+    auto kurseZurueck = [&gewaehlt](const BlockListe *l) {
+        for (int k : l->gewaehlteNummern()) {
+            KursZurueck(k);
+            gewaehlt = true;
+        }
+    };
+    if (!gewaehlt)
+        for (const BlockListe *l : Block)
+            kurseZurueck(l);
+    if (!gewaehlt)
+        kurseZurueck(ui->KursList);
+    if (!gewaehlt)
+        return false;
+    liboFachNeu();
+    LoescheSchUmwahl();
+    AusgleichAlle();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    LoeschVorschlaege();
+    return true;
+}
+
+void BlockungI_II::zuruecknehm_Action()
+{
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+    zurueck();
+}
+
+void BlockungI_II::zurueck()
+{
+    // The whole-block lists in use, else the course list, else the
+    // subjects; the rows noted are selected again after the redraw.
+    bool gefunden = false;
+    for (int i = 0; i < BlockZahl() && i <= 12; ++i)
+        for (int k : Block[i]->gewaehlteNummern()) {
+            KursZurueck(k);
+            gefunden = true;
+        }
+    if (!gefunden)
+        for (int r : ui->KursList->gewaehlteZeilen()) {
+            if (!gefunden)
+                KuWahl = r;
+            KursZurueck(ui->KursList->topLevelItem(r)->text(0).toInt());
+            gefunden = true;
+        }
+    if (!gefunden)
+        for (int r : ui->FachList->gewaehlteZeilen()) {
+            FWahl = r;
+            FachZurueck(ui->FachList->topLevelItem(r)->text(1));
+        }
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    {
+        // The rows noted are shown selected again; that is no new choice,
+        // so the proposals are not computed for them.
+        QSignalBlocker f(ui->FachList), k(ui->KursList);
+        if (FWahl >= 0 && FWahl < ui->FachList->topLevelItemCount())
+            ui->FachList->topLevelItem(FWahl)->setSelected(true);
+        if (KuWahl >= 0 && KuWahl < ui->KursList->topLevelItemCount())
+            ui->KursList->topLevelItem(KuWahl)->setSelected(true);
+    }
+    AusgleichAlle();
+    liboKurseNeu(wahl);
+    LoescheSchUmwahl();
+    KurseEintragBloecke();
+}
+
+// ---- Tool bar ----
+
+void BlockungI_II::Ausgleich_Action()
+{
+    AusgleichAlle();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+}
+
+void BlockungI_II::Tauschen_Action()
+{
+    // The block exchange search marks the movable courses here.
+}
+
+void BlockungI_II::SetzeEinzelGK_Action()
+{
+    Warten warten;
+    if (st4 == 1 || st4 == 3) {
+        BlockZahl4() = int(std::clamp<qint64>(zahlwert(ui->Blockzal4->text()), 0, MaxDoppelblock));
+        BloZ = BlockZahl4();
+        BlockZahlMax4 = int(std::clamp<qint64>(zahlwert(ui->Blockzal41->text()), 0, 8));
+        if (BlockZahlMax4 > 0 && BlockZahl4() < BlockZahlMax4)
+            BloZ = BlockZahlMax4;
+        if (BloZ == 0)
+            BloZ = BlockZahl();
+    }
+    EinzelSetz();
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+}
+
+void BlockungI_II::PruefSetzeFach_Action()
+{
+    Warten warten;
+    LoeschVorschlFach();
+    LoeschVorschlaege();
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    FachPruefSetz(true);
+}
+
+void BlockungI_II::PruefSetzeFach1_Action()
+{
+    Warten warten;
+    LoeschVorschlaege();
+    FachPruefSetz(false);
+    ui->VorschlList->setFocus();
+}
+
+void BlockungI_II::EinzelSetz()
+{
+    // The automatic setting of single courses runs here.
+}
+
+void BlockungI_II::FachPruefSetz(bool alle)
+{
+    Q_UNUSED(alle);
+    // The automatic setting subject by subject runs here.
+}
+
+void BlockungI_II::einfrieren_Action()
+{
+    // Freezing courses.
+}
+
+void BlockungI_II::Auftauen_Action()
+{
+    // Thawing courses.
+}
+
+void BlockungI_II::BevelButton1_Action()
+{
+    // Inserting the shown students.
+}
+
+void BlockungI_II::BevelButton2_Action()
+{
+    // Inserting all unplaced students.
+}
+
+void BlockungI_II::ZeigeKurslisten_Action()
+{
+    Routing::Route r;
+    r.window = QStringLiteral("Kurslisten");
+    Routing::bringUp(r);
+}
+
+void BlockungI_II::AutoButton1_Action()
+{
+    QStringList codes;
+    for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
+        codes << ui->FachList->topLevelItem(r)->text(1);
+    BlockUebersicht::Daten daten;
+    if (!Db::read([&] { daten = BlockUebersicht::lade(modell(), codes); }))
+        return;
+    // Straight to the printer; the run draws at the printer's scale.
+    Drucken::drucke([daten](QPainter *&g, qint64 w, qint64 h) { BlockUebersicht::DruckBloecke(g, w, h, daten); },
+                    false);
+}
+
+// ---- Block counts and block display ----
+
+void BlockungI_II::zeigeFeld(QLineEdit *feld, int wert)
+{
+    QSignalBlocker sperre(feld);
+    feld->setText(QString::number(wert));
+}
+
+void BlockungI_II::feldGeaendert(QLineEdit *feld, int mindestens, int hoechstens, int &letzter,
+                                 const std::function<void(int)> &uebernehmen)
+{
+    const std::optional<int> v = feldWert(feld->text(), mindestens, hoechstens);
+    if (!v) {
+        // Refused: the model keeps its value; the field shows it again once
+        // the user has left it (at once when the text came from the program).
+        if (!feld->hasFocus())
+            zeigeFeld(feld, letzter);
+        return;
+    }
+    if (feld->text() != QString::number(*v))
+        zeigeFeld(feld, *v);
+    letzter = *v;
+    uebernehmen(*v);
+}
+
+void BlockungI_II::Blockzal_TextChange()
+{
+    feldGeaendert(ui->Blockzal, 1, 13, m_blockzal, [this](int v) {
+        if (v != BlockZahl()) {
+            BlockZahl() = v;
+            ZeigeBloecke();
+        }
+    });
+}
+
+void BlockungI_II::Blockzal4_TextChange()
+{
+    feldGeaendert(ui->Blockzal4, 0, MaxDoppelblock, m_blockzal4, [this](int v) {
+        if (v == BlockZahl4())
+            return;
+        BlockZahl4() = v;
+        if (v > 0) {
+            zeigeFeld(ui->Blockzal41, v);
+            m_blockzal41 = v;
+            BlockZahlMax4 = v;
+        }
+        ZeigeBloecke4();
+    });
+}
+
+void BlockungI_II::Blockzal41_TextChange()
+{
+    feldGeaendert(ui->Blockzal41, 0, 8, m_blockzal41, [this](int v) { BlockZahlMax4 = v; });
+}
+
+void BlockungI_II::ZeigeBloecke()
+{
+    const int n = BlockZahl();
+    if (n < 1 || n > 13)
+        return;
+    for (int b = 1; b <= 13; ++b) {
+        Block[b - 1]->setVisible(b <= n);
+        // The count of a hidden block stays while the block holds students.
+        QToolButton *z = SchBl[b - 1];
+        z->setVisible(b <= n || zahlwert(z->text()) != 0);
+    }
+}
+
+void BlockungI_II::ZeigeBloecke4()
+{
+    const int n = BlockZahl4();
+    for (int d = 1; d <= MaxDoppelblock; ++d) {
+        const bool an = d <= n;
+        Block[2 * d + 11]->setVisible(an);
+        Block[2 * d + 12]->setVisible(an);
+        SchBl[2 * d + 12]->setVisible(an);
+        Block[d - 1]->setFixedHeight(an ? 137 : 357);
+    }
+}
+
+// ---- Settings ----
+
+void BlockungI_II::wal_ValueChanged(int index)
+{
+    for (auto it = wal.begin(); it != wal.end(); ++it)
+        (*it)->setValue(it.index() == index);
+    ui->FachList->clearSelection();
+    const Modus m = modus(index, m_scope.art(), BlockZahl(), BlockZahl4(), BlockZahlMax4);
+    ui->Rectangle4a->setVisible(m.rahmen4a);
+    st4 = m.st4;
+    BloZ = m.BloZ;
+    liboKurseNeu(m.filter);
+    if (m.filter < ui->PopupKurse->count())
+        ui->PopupKurse->setCurrentIndex(m.filter);
+}
+
+void BlockungI_II::setzeRahmen(QWidget *rahmen, const QString &farbe)
+{
+    rahmen->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: none; }")
+                              .arg(rahmen->objectName(), farbe));
+}
+
+void BlockungI_II::ohneFach_MouseDown()
+{
+    QStringList labels;
+    for (int r : ui->KursList->gewaehlteZeilen())
+        labels << ui->KursList->topLevelItem(r)->text(1);
+    const QString text = ohneFachAusAuswahl(ui->ohneFach->toPlainText(), labels);
+    if (text != ui->ohneFach->toPlainText())
+        ui->ohneFach->setPlainText(text);
+}
+
+void BlockungI_II::ohneFach_TextChange()
+{
+    setzeRahmen(ui->Rectangle5, ui->ohneFach->toPlainText().isEmpty() ? Weiss : Aktiv);
+}
+
+void BlockungI_II::CheckExtrem_Action()
+{
+    const bool an = ui->CheckExtrem->isChecked();
+    setzeRahmen(ui->Rectangle7, an ? Aktiv : Weiss);
+    s[12]->setStyleSheet(QStringLiteral("font-size: 10px; color: %1;").arg(an ? Weiss : QStringLiteral("#000000")));
+    if (!ui->FachList->selectedItems().isEmpty())
+        FachlistChange();
+    else if (!ui->KursList->selectedItems().isEmpty())
+        Kurslistchange();
+}
+
+bool BlockungI_II::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (obj == ui->ohneFach->viewport())
+            ohneFach_MouseDown();
+        else if (obj == ui->Info11)
+            globalsModule::ShowMessage(hilfeKursliste());
+        else if (obj == ui->Info1)
+            globalsModule::ShowMessage(hilfeBloecke());
+    }
+    return QWidget::eventFilter(obj, e);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The blocking window: the courses of one area of one year group placed
+// into time blocks. It shows and drives the one blocking model
+// (BlockungsMethoden::modell()): the subject list with the unplaced
+// students, the course list with its filter, 21 block lists with their
+// counts, the two proposal panels, the settings panel, the tool bar, the
+// keys "x" and "<", drag and drop of courses, the block overview print and
+// the save. The blocking keeps the year group and area it was loaded for;
+// bringing the open window up again changes neither.
+#include "blocking/Fachblockung.h"
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class BlockungI_II;
+}
+class AutoButton;
+class BlockListe;
+class class_iOS_Button;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class BlockungI_II : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened, loading the blocking) when none
+    // is open.
+    static BlockungI_II *instance();
+    static BlockungI_II *existing();
+    ~BlockungI_II() override;
+
+    const WindowScope &scope() const { return m_scope.scope(); }
+
+    // ---- Redraw (also for the course lists) ----
+    void liboFachNeu();
+    void liboKurseNeu(int filter);
+    void KurseEintragBloecke();
+    void LoescheSchUmwahl();
+    void LoeschVorschlaege();
+    void LoeschVorschlFach();
+    void ZeigeSchuelerUmwahl(const QString &code);
+
+    // ---- Window properties ----
+    int wahl = 0;          // course filter of the course list
+    int vonListe = 0;      // where the last drag started: 0 course list, 1..21 block
+    int FWahl = 0;         // subject row to select again after a redraw
+    int KuWahl = 0;        // course row to select again after a redraw
+    int FachZahl = 0;      // index of the last subject row
+    int st4 = 0;           // setting mode: 0 all, 1 4-hour, 2 2-hour, 3 raised level
+    bool st4Fach = false;  // the selected subject is a 4-hour subject
+    int BloZ = 0;          // highest block the automatic setting of single courses tries
+    int BlockZahlMax4 = 0; // last block for 4-hour courses
+
+    // ---- Handlers ----
+    // The window's keys; true when the key was handled.
+    bool Event_KeyDown(const QString &key);
+    // Drops of course rows, as the lists report them.
+    void Block_DropObject(int index, int quelle, const QList<int> &zeilen);
+    void KursList_DropObject(int quelle, const QList<int> &zeilen);
+    // Writes the blocking to the database; false when that failed.
+    bool uebernehmen();
+    // The closing question: 1 "Beenden", 2 "Blockung speichern", 0 other.
+    int ConfirmEnde();
+    // Prints the block overview on the printer.
+    void AutoButton1_Action();
+
+public slots:
+    void FachList_Change();
+    void KursList_Change();
+    void Block_Change();
+    void PopupKurse_Change(int index);
+    void UmwahlSch_DoubleClick();
+    void VorschlList_DoubleClick();
+    void KombiSetz_Action();
+    void Vorschl_Action(int index);
+    void Blockzal_TextChange();
+    void Blockzal4_TextChange();
+    void Blockzal41_TextChange();
+    void ohneFach_TextChange();
+    void CheckExtrem_Action();
+    void wal_ValueChanged(int index);
+    void zuruecknehm_Action();
+    void Ausgleich_Action();
+    void Tauschen_Action();
+    void SetzeEinzelGK_Action();
+    void PruefSetzeFach_Action();
+    void PruefSetzeFach1_Action();
+    void BlockungUebern_Action();
+    void AusgangWin_Action();
+    void ZeigeKurslisten_Action();
+    void einfrieren_Action();
+    void Auftauen_Action();
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    explicit BlockungI_II(QWidget *parent = nullptr);
+    void Event_Open();
+    // Closing: asks while a blocking is loaded; false keeps the window open
+    // (the save the user asked for failed).
+    bool Event_CancelClose();
+
+    // Shows the lists of the whole blocks in use / the double blocks.
+    void ZeigeBloecke();
+    void ZeigeBloecke4();
+    // Moves the controls anchored to the right edge after a width change.
+    void setzeBreite(int breite);
+    void ZeigeSchWahl(int s);
+    void FachlistChange();
+    // The settings the subject search reads.
+    BlockungsMethoden::Fachmodus fachmodus() const;
+    void Kurslistchange();
+    void zurueck();
+    // After "x": lists redrawn, courses balanced.
+    void nachZurueck();
+    void ohneFach_MouseDown();
+    void setzeRahmen(QWidget *rahmen, const QString &farbe);
+    // Writes the model's block counts into their fields without running
+    // the fields' handlers.
+    void zeigeFeld(QLineEdit *feld, int wert);
+    void feldGeaendert(QLineEdit *feld, int mindestens, int hoechstens, int &letzter,
+                       const std::function<void(int)> &uebernehmen);
+    // Seams of the automatic setting.
+    void EinzelSetz();
+    void FachPruefSetz(bool alle);
+    // Applies the subject proposal selected in VorschlList.
+    void KombinSetzen();
+
+    std::unique_ptr<Ui::BlockungI_II> ui;
+    ControlArray<BlockListe> Block;
+    ControlArray<QToolButton> SchBl;
+    ControlArray<QToolButton> Vorschl;
+    ControlArray<QLabel> VorschlSch;
+    ControlArray<QLabel> s;
+    ControlArray<class_iOS_Button> wal;
+    // Last valid values of the block-count fields.
+    int m_blockzal = 0, m_blockzal4 = 0, m_blockzal41 = 0;
+    // Identifies this window's drags.
+    quint64 m_kennung = 0;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    static QPointer<BlockungI_II> s_instance;
+};

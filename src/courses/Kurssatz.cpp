@@ -1,0 +1,241 @@
+#include "courses/Kurssatz.h"
+
+#include "app/Preferences.h"
+#include "common/db/Db.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace Kurssatz {
+
+namespace {
+
+// Condition on Kurse (alias k) selecting the set; its parameters follow.
+QString satzBedingung(int arten)
+{
+    QStringList marks;
+    for (int i = 0; i < arten; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("k.Jahrgang = ? AND k.Art = ? AND k.FachKuerzel = ? AND k.KursArt IN (") + marks.join(QLatin1Char(','))
+           + QLatin1Char(')');
+}
+
+QVariantList satzParameter(const Satz &s, const QStringList &arten)
+{
+    QVariantList p {s.jahrgang, s.area, s.fach};
+    for (const QString &a : arten)
+        p << a;
+    return p;
+}
+
+// A course without a subject would only be removed by the repair; one
+// without a kind belongs to no set.
+bool gueltig(const Satz &s) { return !s.fach.trimmed().isEmpty() && !s.kursArt.trimmed().isEmpty(); }
+
+struct Zeile {
+    qint64 rowid = 0;
+    Kurs kurs;
+    qint64 gespeichert = 0; // KursSchZ as stored
+};
+
+std::vector<Zeile> zeilen(const Satz &s, const QStringList &artenArg = {})
+{
+    std::vector<Zeile> out;
+    if (!gueltig(s))
+        return out;
+    const QStringList arten = artenArg.isEmpty() ? QStringList {s.kursArt} : artenArg;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT k.rowid, k.KursNummer, k.KursNr, k.KursArt, k.LehrerKuerzel, k.Blocknummer, "
+                                          "k.KursStunden, IFNULL(k.KursSchZ, 0), (SELECT COUNT(*) FROM SchKurse m "
+                                          "WHERE m.KursNummer = k.KursNummer AND m.Jahrgang = k.Jahrgang) "
+                                          "FROM Kurse k WHERE ")
+                               + satzBedingung(int(arten.size())) + QStringLiteral(" ORDER BY k.rowid"),
+                           satzParameter(s, arten));
+    while (Db::next(q)) {
+        Zeile z;
+        z.rowid = q.value(0).toLongLong();
+        z.kurs.nummer = q.value(1).toLongLong();
+        z.kurs.kursNr = q.value(2).toString();
+        z.kurs.nr = zahl(z.kurs.kursNr);
+        z.kurs.kursArt = q.value(3).toString();
+        z.kurs.lehrer = q.value(4).toString();
+        z.kurs.block = q.value(5).toLongLong();
+        z.kurs.stunden = q.value(6);
+        z.gespeichert = q.value(7).toLongLong();
+        z.kurs.groesse = q.value(8).toLongLong();
+        out.push_back(z);
+    }
+    return out;
+}
+
+void neuerKurs(const Satz &s, int nr, const QVariant &stunden)
+{
+    const qint64 nummer = Db::nextNumber("Kurse", "KursNummer");
+    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
+                            "KursStunden, Status, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, ?, '', ?, 0, 0, 0, 0)"),
+             {nummer, s.jahrgang, s.area, s.kursArt, s.fach, QString::number(nr), stunden.isValid() ? stunden : QVariant()});
+}
+
+void pruefeAnzahl(int gewuenscht)
+{
+    if (gewuenscht > MaxKurse - 1)
+        throw Db::Refused(QStringLiteral("Ein Fach kann höchstens ") + QString::number(MaxKurse)
+                          + QStringLiteral(" Kurse haben, den Basiskurs mitgezählt, also höchstens ")
+                          + QString::number(MaxKurse - 1) + QStringLiteral(" Kurse neben dem Basiskurs. Es wurde nichts geändert."));
+}
+
+} // namespace
+
+int zahl(const QString &text) { return Preferences::leadingInt(text); }
+
+std::vector<Kurs> lesen(const Satz &s, const QStringList &arten)
+{
+    std::vector<Kurs> out;
+    for (const Zeile &z : zeilen(s, arten)) {
+        if (z.gespeichert != z.kurs.groesse)
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE rowid = ?"), {z.kurs.groesse, z.rowid});
+        out.push_back(z.kurs);
+    }
+    return out;
+}
+
+Einrichtung KursLoesch(const Satz &s, int gewuenscht)
+{
+    Einrichtung e;
+    std::vector<Kurs> nummeriert;
+    for (const Zeile &z : zeilen(s))
+        if (z.kurs.nr > 0)
+            nummeriert.push_back(z.kurs);
+    const int ziel = std::max(gewuenscht, 0);
+    // From the highest number down; of two courses with one number the
+    // later stored goes first.
+    std::stable_sort(nummeriert.begin(), nummeriert.end(), [](const Kurs &a, const Kurs &b) { return a.nr > b.nr; });
+    int vorhanden = int(nummeriert.size());
+    for (const Kurs &k : nummeriert) {
+        if (vorhanden <= ziel)
+            break;
+        // Counted memberships decide, not the stored size: a course whose
+        // size is stored wrongly keeps its students.
+        if (k.groesse > 0) {
+            e.meldung = QStringLiteral("Es sind noch Schüler im Kurs ") + QString::number(k.nr) + QStringLiteral(" !   Vorher löschen.");
+            break;
+        }
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND KursNummer = ?"), {s.jahrgang, k.nummer});
+        ++e.geloescht;
+        --vorhanden;
+    }
+    return e;
+}
+
+Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden)
+{
+    Einrichtung e;
+    if (!gueltig(s))
+        return e;
+    pruefeAnzahl(gewuenscht);
+    bool basis = false;
+    int vorhanden = 0;
+    int hoechste = 0;
+    for (const Zeile &z : zeilen(s)) {
+        if (z.kurs.nr == 0)
+            basis = true;
+        if (z.kurs.nr > 0) {
+            ++vorhanden;
+            hoechste = std::max(hoechste, z.kurs.nr);
+        }
+    }
+    if (!basis) {
+        neuerKurs(s, 0, stunden);
+        e.basiskursAngelegt = true;
+    }
+    // New courses follow the highest number present, so none repeats a
+    // number of a set with a gap.
+    for (int k = 1; k <= gewuenscht - vorhanden; ++k) {
+        neuerKurs(s, hoechste + k, stunden);
+        ++e.angefuegt;
+    }
+    return e;
+}
+
+void Statuskorrektur(const Satz &s)
+{
+    if (zeilen(s).size() < 3)
+        return;
+    // The blocking keeps a course's status in KursStatus; Status carries an
+    // older copy of the mark. Neither keeps the single-course mark.
+    const QString wo = QStringLiteral(" WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?");
+    const QVariantList p {s.jahrgang, s.area, s.fach, s.kursArt};
+    Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = 0") + wo + QStringLiteral(" AND KursStatus = 1"), p);
+    Db::exec(QStringLiteral("UPDATE Kurse SET Status = 0") + wo + QStringLiteral(" AND Status = 1"), p);
+}
+
+Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden)
+{
+    Einrichtung e;
+    if (!gueltig(s))
+        return e;
+    pruefeAnzahl(gewuenscht);
+    const Einrichtung weg = KursLoesch(s, gewuenscht);
+    e = KursEinfueg(s, gewuenscht, stunden);
+    e.geloescht = weg.geloescht;
+    e.meldung = weg.meldung;
+    Statuskorrektur(s);
+    return e;
+}
+
+void StundenEintrag(const Satz &s, const QString &stundenText)
+{
+    const std::vector<Zeile> z = zeilen(s);
+    if (z.empty())
+        return;
+    Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {zahl(stundenText), z.front().rowid});
+}
+
+void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden)
+{
+    for (const Zeile &z : zeilen(s)) {
+        if (z.kurs.nr >= 1 && z.kurs.nr <= lehrer.size())
+            Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE rowid = ?"), {lehrer.at(z.kurs.nr - 1), z.rowid});
+        if (stunden.isValid())
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {stunden, z.rowid});
+    }
+}
+
+void bloeckeLoeschen(const Satz &s)
+{
+    if (!gueltig(s))
+        return;
+    Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?"),
+             {s.jahrgang, s.area, s.fach, s.kursArt});
+}
+
+QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen)
+{
+    std::vector<int> nummern;
+    for (const Kurs &k : kurse)
+        if (k.nr > zeilen)
+            nummern.push_back(k.nr);
+    std::stable_sort(nummern.begin(), nummern.end());
+    QStringList out;
+    for (int n : nummern)
+        out << fach + QString::number(n);
+    return out;
+}
+
+QString ohneZeileSatz(const QStringList &kurse, const QStringList &eAKurse)
+{
+    QStringList teile;
+    if (!kurse.isEmpty())
+        teile << (kurse.size() == 1 ? QStringLiteral("der Kurs ") : QStringLiteral("die Kurse ")) + kurse.join(QStringLiteral(", "));
+    if (!eAKurse.isEmpty())
+        teile << (eAKurse.size() == 1 ? QStringLiteral("der eA-Kurs ") : QStringLiteral("die eA-Kurse "))
+                     + eAKurse.join(QStringLiteral(", "));
+    if (teile.isEmpty())
+        return QString();
+    QString satz = teile.join(QStringLiteral(" und "));
+    satz[0] = satz[0].toUpper();
+    return satz + (kurse.size() + eAKurse.size() == 1 ? QStringLiteral(" hat") : QStringLiteral(" haben"))
+           + QStringLiteral(" keine Zeile in der Tabelle.");
+}
+
+} // namespace Kurssatz

@@ -1,0 +1,94 @@
+#pragma once
+// A course set: the Kurse rows of one year group, area, subject and course
+// kind, a base course (KursNr "0") and the numbered courses "1" upward. Both
+// course windows (the areas 1/2, 3/4 and sport, and the large area per
+// level) read and change their subjects' courses only through these
+// routines, so every rule below holds in both.
+//
+// The routines take the year group explicitly (never globalsModule::Jhrg)
+// and throw Db::Error on a failed statement: run them inside one
+// Db::transaction per user action, which reports and rolls back. A set
+// without subject code or course kind reads as empty and is never written.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace Kurssatz {
+
+// A set holds at most this many courses, its base course among them (the
+// course-table repair keeps no more).
+constexpr int MaxKurse = 24;
+
+struct Satz {
+    QString jahrgang;
+    int area = 0;
+    QString fach;
+    QString kursArt;
+};
+
+struct Kurs {
+    qint64 nummer = 0;  // KursNummer
+    QString kursNr;     // as stored
+    int nr = 0;         // its leading number; 0 for the base course
+    QString kursArt;
+    QString lehrer;
+    qint64 block = 0;
+    QVariant stunden;   // KursStunden as stored (may be empty)
+    qint64 groesse = 0; // memberships counted in SchKurse
+};
+
+// The number a KursNr text or a typed number stands for: its leading whole
+// number ("2.9" 2, "-0.5" 0, "" and "x" 0).
+int zahl(const QString &text);
+
+// The set's courses in storage order, each with its counted size; `arten`
+// widens the kinds read (default: the set's kind). A stored size that
+// differs from the count is corrected.
+std::vector<Kurs> lesen(const Satz &s, const QStringList &arten = {});
+
+// What a change of the number of courses did.
+struct Einrichtung {
+    int geloescht = 0;
+    int angefuegt = 0;
+    bool basiskursAngelegt = false;
+    // The course that still holds students and stopped the removal, as the
+    // user is told; empty when none did.
+    QString meldung;
+};
+
+// Brings the set to `gewuenscht` numbered courses: removes empty courses
+// from the highest number down until a course with members is met
+// (KursLoesch), appends courses after the highest number present
+// (KursEinfueg), creates the base course when the set has none, and clears
+// the single-course mark once there are two or more (Statuskorrektur).
+// `stunden`: KursStunden of new rows (invalid: left unset). Throws
+// Db::Refused for more courses than a set may hold.
+Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden = {});
+
+// The single steps.
+Einrichtung KursLoesch(const Satz &s, int gewuenscht);
+Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden = {});
+void Statuskorrektur(const Satz &s);
+// KursStunden of the set's first stored row (its base course) := the
+// leading number of the text; nothing when the set has no row.
+void StundenEintrag(const Satz &s, const QString &stundenText);
+
+// Teacher of course n := lehrer[n - 1] as typed, for the courses numbered 1
+// to lehrer.size(); the base course and later courses keep theirs. With
+// `stunden` valid, every course of the set (base course included) gets
+// those weekly hours.
+void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden = {});
+
+// Every course of the set leaves its block (Blocknummer 0).
+void bloeckeLoeschen(const Satz &s);
+
+// The labels (subject code and number) of the courses numbered above
+// `zeilen`, which have no row in a window's table.
+QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen);
+// The sentence that names them ("Der Kurs Deu11 hat keine Zeile in der
+// Tabelle."); the higher-level ones separately. Empty when there are none.
+QString ohneZeileSatz(const QStringList &kurse, const QStringList &eAKurse = {});
+
+} // namespace Kurssatz

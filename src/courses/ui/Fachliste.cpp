@@ -1,0 +1,40 @@
+#include "courses/ui/Fachliste.h"
+
+#include "common/db/Db.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/text/Lookups.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace Fachliste {
+
+void einrichten(QTreeWidget *liste)
+{
+    QHeaderView *kopf = liste->header();
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+    kopf->setStretchLastSection(true);
+    kopf->setSectionsClickable(false);
+    kopf->setSectionsMovable(false);
+    kopf->setMinimumSectionSize(0);
+    liste->setColumnWidth(0, 0);
+}
+
+void fuellen(QTreeWidget *liste, int area)
+{
+    QSignalBlocker block(liste);
+    liste->clear();
+    Db::read([&] {
+        for (const QString &code : KurseSchueler::bereichsFaecher(area))
+            new QTreeWidgetItem(liste, QStringList {code, globalsModule::FachnameBl(code, area)});
+    });
+}
+
+QString gewaehlt(const QTreeWidget *liste)
+{
+    const QList<QTreeWidgetItem *> sel = liste->selectedItems();
+    return sel.isEmpty() ? QString() : sel.first()->text(0);
+}
+
+} // namespace Fachliste

@@ -1,0 +1,262 @@
+#include "courses/ui/KurseF.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/print/CourseOverview.h"
+#include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "courses/Wahlzahlen.h"
+#include "courses/ui/Fachliste.h"
+#include "yeargroups/ui/Platzierung.h"
+#include "ui_KurseF.h"
+
+#include <QEvent>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+
+QPointer<KurseF> KurseF::s_instance;
+
+namespace {
+// The shared switch reaches the window (and opens it when none is open).
+[[maybe_unused]] const bool g_hideHook = [] {
+    KurseFHideHook = [](bool visible) { KurseF::instance()->zweitwahlenZeigen(visible); };
+    return true;
+}();
+
+constexpr int Zeilen = 10;
+} // namespace
+
+KurseF *KurseF::existing() { return s_instance.data(); }
+
+KurseF *KurseF::instance()
+{
+    if (!s_instance) {
+        s_instance = new KurseF(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+KurseF::KurseF(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::KurseF>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(630, 455);
+    m_gk = ControlArray<QLineEdit>(this, QStringLiteral("GK"), 0, Zeilen - 1);
+    m_gkl = ControlArray<QLineEdit>(this, QStringLiteral("GKL"), 0, Zeilen - 1);
+    m_gks = ControlArray<QLabel>(this, QStringLiteral("GKS"), 0, Zeilen - 1);
+    m_gkbl = ControlArray<QLabel>(this, QStringLiteral("GKBl"), 0, Zeilen - 1);
+
+    Fachliste::einrichten(ui->FachList);
+
+    ui->Speichern->setBackdrop(Bilder::DataIn());
+    ui->Druck->setBackdrop(Bilder::print());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->InfoKomp1111->setPixmap(Bilder::InfominiRot2());
+    ui->InfoKomp1111->installEventFilter(this);
+
+    connect(ui->FachList, &QTreeWidget::itemSelectionChanged, this, &KurseF::FachList_Change);
+    connect(ui->KurseEinrichten, &QPushButton::clicked, this, &KurseF::KurseEinrichten_Action);
+    connect(ui->WahlReset, &QPushButton::clicked, this, &KurseF::WahlReset_Action);
+    connect(ui->leereKurse, &QPushButton::clicked, this, &KurseF::leereKurse_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &KurseF::AusgangWin_Action);
+    connect(ui->Speichern, &AutoButton::Action, this, &KurseF::Speichern_Action);
+    connect(ui->Druck, &AutoButton::Action, this, &KurseF::Druck_Action);
+
+    Event_Open();
+}
+
+KurseF::~KurseF() = default;
+
+void KurseF::Event_Open()
+{
+    neuLaden();
+    platziereUnterMitte(this);
+}
+
+void KurseF::neuLaden()
+{
+    const int area = m_scope.art();
+    const Wahlzahlen::Bereich b = Wahlzahlen::bereich(area);
+    m_tabelle = b.tabelle;
+    m_kuA = b.kursArt;
+    m_fachkuerzl.clear();
+    ui->KurseGK->clear();
+    Fachliste::fuellen(ui->FachList, area);
+    KurseLoesch();
+    // The large area counts first choices only.
+    zweitwahlenZeigen(area != 3 && area != 6);
+}
+
+void KurseF::zweitwahlenZeigen(bool visible)
+{
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText8, ui->SchW2, ui->StaticText9, ui->SchE1,
+                                                        ui->StaticText10, ui->SchE2})
+        w->setVisible(visible);
+}
+
+Kurssatz::Satz KurseF::satz() const { return {m_scope.jahrgang(), m_scope.art(), m_fachkuerzl, m_kuA}; }
+
+QString KurseF::gewaehltesFach() const { return Fachliste::gewaehlt(ui->FachList); }
+
+void KurseF::KurseLoesch()
+{
+    for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2, ui->nichtAngezeigt})
+        l->clear();
+    for (int i = 0; i < Zeilen; ++i) {
+        for (QLineEdit *f : {GK(i), GKL(i)}) {
+            f->clear();
+            f->setVisible(true);
+        }
+        GKS(i)->clear();
+        GKS(i)->setVisible(true);
+        GKBl(i)->clear();
+    }
+}
+
+void KurseF::FachList_Change()
+{
+    if (!gewaehltesFach().isEmpty())
+        Eintrag();
+}
+
+void KurseF::Eintrag()
+{
+    KurseLoesch();
+    const QString code = gewaehltesFach();
+    if (code.isEmpty())
+        return;
+    m_fachkuerzl = code;
+    const int area = m_scope.art();
+    Db::read([&] { ui->Fachnam->setText(FachnameBl(code, area)); });
+
+    // Reading the courses also stores each course's counted size.
+    std::vector<Kurssatz::Kurs> kurse;
+    Db::transaction([&] { kurse = Kurssatz::lesen(satz()); });
+    for (const Kurssatz::Kurs &k : kurse) {
+        if (k.nr < 1 || k.nr > Zeilen)
+            continue;
+        const int i = k.nr - 1;
+        GK(i)->setText(code + QString::number(k.nr));
+        GKS(i)->setText(QString::number(k.groesse));
+        GKL(i)->setText(k.lehrer);
+        GKBl(i)->setText(QString::number(k.block));
+    }
+    ui->nichtAngezeigt->setText(Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, kurse, Zeilen)));
+    // The base course is no course of its own; without any row the subject
+    // has none either.
+    const int anzahl = std::max(int(kurse.size()) - 1, 0);
+    ui->KurseGK->setText(QString::number(anzahl));
+    for (int i = anzahl; i < Zeilen; ++i)
+        for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
+            w->setVisible(false);
+
+    Wahlzahlen::Zahlen z;
+    Db::read([&] { z = Wahlzahlen::zaehlen(m_scope.jahrgang(), area, code, m_kuA); });
+    if (m_tabelle == QLatin1String("SchWahl_II")) {
+        ui->SchW1->setText(QString::number(z.gesamt));
+    } else {
+        ui->SchW1->setText(QString::number(z.erst));
+        ui->SchW2->setText(QString::number(z.zweit));
+        ui->SchE1->setText(QString::number(z.ersatz1));
+        ui->SchE2->setText(QString::number(z.ersatz2));
+    }
+    ui->SchnittFach->setText(Wahlzahlen::schnitt(z.gesamt, anzahl));
+}
+
+void KurseF::KurseEinrichten_Action()
+{
+    if (!m_scope.check())
+        return;
+    // No subject chosen yet: no course without a subject.
+    if (m_fachkuerzl.isEmpty())
+        return;
+    const int gewuenscht = Kurssatz::zahl(ui->KurseGK->text());
+    Kurssatz::Einrichtung e;
+    if (Db::transaction([&] { e = Kurssatz::einrichten(satz(), gewuenscht); }) && !e.meldung.isEmpty())
+        MsgBox(e.meldung);
+    Eintrag();
+}
+
+void KurseF::Speichern_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (m_fachkuerzl.isEmpty())
+        return;
+    QStringList lehrer;
+    for (int i = 0; i < Zeilen; ++i)
+        lehrer << GKL(i)->text();
+    Db::transaction([&] { Kurssatz::speichern(satz(), lehrer); });
+}
+
+void KurseF::leereKurse_Action()
+{
+    if (!m_scope.check())
+        return;
+    const int area = m_scope.art();
+    const bool alle = ui->alle->isChecked();
+    if (!alle && m_fachkuerzl.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
+        return;
+    }
+    if (ConfirmDelete(alle ? QStringLiteral(" die Schüler-Kurs-Zuordnung")
+                           : QStringLiteral(" die Schüler-Kurs-Zuordnung im Fach ") + m_fachkuerzl)) {
+        if (m_tabelle == QLatin1String("SchWahl_II")) {
+            // The large area's choices carry their level: every chooser goes
+            // back to the base course of it, as in the large area's window.
+            const QStringList faecher = alle ? KurseSchueler::bereichsFaecher(area) : QStringList {m_fachkuerzl};
+            Db::transaction([&] {
+                for (const QString &f : faecher)
+                    KurseSchueler::BasiskurseAusWahlen(area, f);
+            });
+        } else {
+            KurseSchueler::ResetKurseFach_I(alle ? QStringLiteral("alle") : m_fachkuerzl, area);
+        }
+    }
+    Eintrag();
+}
+
+void KurseF::WahlReset_Action()
+{
+    if (!m_scope.check())
+        return;
+    KurseSchueler::ResetWahlFach_I(ui->alle->isChecked() ? QStringLiteral("alle") : m_fachkuerzl, m_kuA, m_scope.art());
+}
+
+bool KurseF::InfoKomp1111_MouseDown(int, int)
+{
+    ShowMessage(QStringLiteral("\nLöscht alle Kurse und die Schülerzuordnungen zu den Kursen im Bereich.\n"
+                               "Die Wahlen der Schüler bleiben unberührt, die Berücksichtigung von Ersatzwahlen wird aber "
+                               "wieder zurückgenommen und es muss neu geblockt werden.\n"));
+    return false;
+}
+
+void KurseF::Druck_Action()
+{
+    if (!m_scope.check())
+        return;
+    // Without a subject there is nothing to print.
+    const QString code = gewaehltesFach();
+    if (code.isEmpty())
+        return;
+    const int area = m_scope.art();
+    Drucken::drucke([code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, area); }, ui->Vorschau1->isChecked());
+}
+
+void KurseF::AusgangWin_Action() { close(); }
+
+bool KurseF::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->InfoKomp1111 && event->type() == QEvent::MouseButtonPress)
+        InfoKomp1111_MouseDown(0, 0);
+    return QWidget::eventFilter(watched, event);
+}

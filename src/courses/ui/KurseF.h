@@ -1,0 +1,86 @@
+#pragma once
+// The course set-up window of an area ("Fächer / Kurse / Lehrer"): areas
+// 1/2, 3/4 and sport, and the large area from the menu. Per subject the
+// choice counts, the average course size and up to ten courses with label,
+// size, teacher and block; the number of courses, the teachers, the two
+// resets and the course overview print. It works on the year group and area
+// it was opened for; brought up again for others it shows those.
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+#include "courses/Kurssatz.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class KurseF;
+}
+
+class KurseF : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static KurseF *instance();
+    // The open window, or nullptr.
+    static KurseF *existing();
+    ~KurseF() override;
+
+    // The course rows: element i belongs to course i + 1 (nullptr outside
+    // 0 to 9).
+    QLineEdit *GK(int i) const { return m_gk.value(i); }
+    QLineEdit *GKL(int i) const { return m_gkl.value(i); }
+    QLabel *GKS(int i) const { return m_gks.value(i); }
+    QLabel *GKBl(int i) const { return m_gkbl.value(i); }
+
+    // The year group and area the window works on.
+    const WindowScope &scope() const { return m_scope.scope(); }
+    const QString &Fachkuerzl() const { return m_fachkuerzl; }
+    const QString &Tabelle() const { return m_tabelle; }
+    const QString &KuA() const { return m_kuA; }
+
+    // Shows or hides the counts of second choices and substitutes
+    // (globalsModule::KurseFHide).
+    void zweitwahlenZeigen(bool visible);
+    // Shows the selected subject anew (empty when none is selected).
+    void Eintrag();
+    // Empties the subject display.
+    void KurseLoesch();
+
+public slots:
+    void FachList_Change();
+    void KurseEinrichten_Action();
+    bool InfoKomp1111_MouseDown(int x, int y);
+    void WahlReset_Action();
+    void leereKurse_Action();
+    void AusgangWin_Action();
+    void Speichern_Action();
+    void Druck_Action();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit KurseF(QWidget *parent = nullptr);
+    void Event_Open();
+    // Fills the window for the captured year group and area, as on opening.
+    void neuLaden();
+    Kurssatz::Satz satz() const;
+    // Code of the selected row of the subject list; empty when none.
+    QString gewaehltesFach() const;
+
+    std::unique_ptr<Ui::KurseF> ui;
+    ControlArray<QLineEdit> m_gk;
+    ControlArray<QLineEdit> m_gkl;
+    ControlArray<QLabel> m_gks;
+    ControlArray<QLabel> m_gkbl;
+    QString m_fachkuerzl;
+    QString m_tabelle;
+    QString m_kuA;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    static QPointer<KurseF> s_instance;
+};

@@ -1,0 +1,352 @@
+#include "courses/ui/KurseFach.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/print/CourseOverview.h"
+#include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
+#include "courses/ui/Fachliste.h"
+#include "ui_KurseFach.h"
+
+#include <QEvent>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+
+QPointer<KurseFach> KurseFach::s_instance;
+
+namespace {
+constexpr int ZeilenK = 13;
+constexpr int ZeilenEA = 10;
+const QString K = QStringLiteral("K");
+const QString EA = QStringLiteral("eA");
+} // namespace
+
+KurseFach *KurseFach::existing() { return s_instance.data(); }
+
+KurseFach *KurseFach::instance()
+{
+    if (!s_instance) {
+        s_instance = new KurseFach(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+bool KurseFach::grossenBereichSetzen()
+{
+    art = (SEKI || vorstuf) ? 6 : 3;
+    return true;
+}
+
+KurseFach::KurseFach(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::KurseFach>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(795, 457);
+    m_gk = ControlArray<QLineEdit>(this, QStringLiteral("GK"), 0, ZeilenK - 1);
+    m_gkl = ControlArray<QLineEdit>(this, QStringLiteral("GKL"), 0, ZeilenK - 1);
+    m_gks = ControlArray<QLabel>(this, QStringLiteral("GKS"), 0, ZeilenK - 1);
+    m_gkbl = ControlArray<QLabel>(this, QStringLiteral("GKBl"), 0, ZeilenK - 1);
+    m_kn1 = ControlArray<QLineEdit>(this, QStringLiteral("KN1"), 0, ZeilenEA - 1);
+    m_ln1 = ControlArray<QLineEdit>(this, QStringLiteral("LN1"), 0, ZeilenEA - 1);
+    m_sn1 = ControlArray<QLabel>(this, QStringLiteral("SN1"), 0, ZeilenEA - 1);
+    m_niv1Bl = ControlArray<QLabel>(this, QStringLiteral("Niv1Bl"), 0, ZeilenEA - 1);
+    m_ost = ControlArray<QLabel>(this, QStringLiteral("Ost"), 0, 8);
+
+    Fachliste::einrichten(ui->FachList);
+
+    ui->AutoButton3->setBackdrop(Bilder::Screen1());
+    ui->AutoButton2->setBackdrop(Bilder::print());
+    ui->speichern->setBackdrop(Bilder::DataIn());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->Vermerke1->setPixmap(Bilder::InfominiRot2());
+    ui->Vermerke1->installEventFilter(this);
+
+    connect(ui->FachList, &QTreeWidget::itemSelectionChanged, this, &KurseFach::FachList_Change);
+    connect(ui->KurseEinrichten, &QPushButton::clicked, this, &KurseFach::KurseEinrichten_Action);
+    connect(ui->leerenGKFach, &QPushButton::clicked, this, &KurseFach::leerenGKFach_Action);
+    connect(ui->BlockLoesche, &QPushButton::clicked, this, &KurseFach::BlockLoesche_Action);
+    connect(ui->AutoButton2, &AutoButton::Action, this, &KurseFach::AutoButton2_Action);
+    connect(ui->AutoButton3, &AutoButton::Action, this, &KurseFach::AutoButton3_Action);
+    connect(ui->speichern, &AutoButton::Action, this, &KurseFach::speichern_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &KurseFach::AusgangWin_Action);
+
+    Event_Open();
+}
+
+KurseFach::~KurseFach() = default;
+
+void KurseFach::Event_Open()
+{
+    neuLaden();
+    WindowToCenter(this);
+}
+
+void KurseFach::neuLaden()
+{
+    // Brought up or reloaded for another year group: its large area.
+    if (m_scope.art() != ((SEKI || vorstuf) ? 6 : 3) && m_scope.scope().showsCurrentYearGroup()) {
+        grossenBereichSetzen();
+        m_scope.recapture();
+    }
+    m_fachkuerzl.clear();
+    // The higher level belongs to the main phase.
+    const bool hauptphase = area() == 3;
+    for (QLabel *l : m_ost)
+        l->setVisible(hauptphase);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText28, ui->SchN1, ui->KurseNiv1, ui->KurNiv1Stunden,
+                                                        ui->Separator2, ui->Separator3})
+        w->setVisible(hauptphase);
+    ui->BlockLoesche->setVisible(area() != 6);
+
+    // The course checks of the area, with their messages.
+    PruefSchKurse();
+    if (hauptphase) {
+        PruefeKurse(EA);
+        PruefeKurse(K);
+        PruefSchZahl(K);
+        PruefSchZahl(EA);
+    } else {
+        PruefeKurse(K);
+        PruefSchZahl(K);
+    }
+    Fachlistupdate();
+}
+
+void KurseFach::Fachlistupdate()
+{
+    Fachliste::fuellen(ui->FachList, area());
+    KurseLoesch(false);
+}
+
+Kurssatz::Satz KurseFach::satz(const QString &kursArt) const { return {m_scope.jahrgang(), area(), m_fachkuerzl, kursArt}; }
+
+QString KurseFach::gewaehltesFach() const { return Fachliste::gewaehlt(ui->FachList); }
+
+void KurseFach::KurseLoesch(bool anzeigen)
+{
+    for (QLineEdit *f : {ui->KurseGK, ui->GKStunden, ui->KurNiv1Stunden, ui->KurseNiv1})
+        f->clear();
+    for (QLabel *l : {ui->Fachnam, ui->SchGK, ui->SchN1, ui->nichtAngezeigt})
+        l->clear();
+    auto zeile = [anzeigen](std::initializer_list<QWidget *> felder) {
+        for (QWidget *w : felder) {
+            if (auto *f = qobject_cast<QLineEdit *>(w))
+                f->clear();
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                l->clear();
+            w->setVisible(anzeigen);
+        }
+    };
+    for (int i = 0; i < ZeilenK; ++i)
+        zeile({GK(i), GKS(i), GKL(i), GKBl(i)});
+    for (int i = 0; i < ZeilenEA; ++i)
+        zeile({KN1(i), SN1(i), LN1(i), Niv1Bl(i)});
+}
+
+void KurseFach::FachList_Change()
+{
+    if (!gewaehltesFach().isEmpty())
+        Eintrag();
+}
+
+void KurseFach::Eintrag()
+{
+    const QString code = gewaehltesFach();
+    if (code.isEmpty())
+        return;
+    KurseLoesch(true);
+    m_fachkuerzl = code;
+    Db::read([&] { ui->Fachnam->setText(FachnameNBl(code, 3)); });
+
+    // Reading the courses also stores each course's counted size.
+    std::vector<Kurssatz::Kurs> grund;
+    std::vector<Kurssatz::Kurs> erhoeht;
+    Db::transaction([&] {
+        grund = Kurssatz::lesen(satz(K), {K, QStringLiteral("SEKI")});
+        if (area() == 3)
+            erhoeht = Kurssatz::lesen(satz(EA));
+    });
+
+    // One level: its rows by course number, its hours from its base course,
+    // the number of courses and the students of all its courses.
+    struct Ebene {
+        const std::vector<Kurssatz::Kurs> &kurse;
+        int zeilen;
+        QLineEdit *anzahl;
+        QLabel *schueler;
+        QLineEdit *stunden;
+        std::function<std::array<QWidget *, 4>(int)> zeile;
+    };
+    const Ebene ebenen[] = {
+        {grund, ZeilenK, ui->KurseGK, ui->SchGK, ui->GKStunden,
+         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }},
+        {erhoeht, ZeilenEA, ui->KurseNiv1, ui->SchN1, ui->KurNiv1Stunden,
+         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }},
+    };
+    for (const Ebene &e : ebenen) {
+        qint64 schueler = 0;
+        bool basis = false;
+        for (const Kurssatz::Kurs &k : e.kurse) {
+            schueler += k.groesse;
+            if (k.nr == 0 && !basis) {
+                basis = true;
+                e.stunden->setText(k.stunden.toString());
+            }
+            if (k.nr < 1 || k.nr > e.zeilen)
+                continue;
+            const auto felder = e.zeile(k.nr - 1);
+            static_cast<QLineEdit *>(felder[0])->setText(code + QString::number(k.nr));
+            static_cast<QLabel *>(felder[1])->setText(QString::number(k.groesse));
+            static_cast<QLineEdit *>(felder[2])->setText(k.lehrer);
+            static_cast<QLabel *>(felder[3])->setText(QString::number(k.block));
+        }
+        const int anzahl = std::max(int(e.kurse.size()) - 1, 0);
+        e.anzahl->setText(QString::number(anzahl));
+        e.schueler->setText(QString::number(schueler));
+        for (int i = anzahl; i < e.zeilen; ++i)
+            for (QWidget *w : e.zeile(i))
+                w->setVisible(false);
+    }
+    ui->nichtAngezeigt->setText(
+        Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, grund, ZeilenK), Kurssatz::ohneZeile(code, erhoeht, ZeilenEA)));
+}
+
+void KurseFach::KurseEinrichten_Action()
+{
+    if (!m_scope.check())
+        return;
+    // No subject chosen yet: no course without a subject.
+    if (m_fachkuerzl.isEmpty())
+        return;
+    QStringList meldungen;
+    const bool ok = Db::transaction([&] {
+        meldungen.clear();
+        if (area() == 3) {
+            // A new higher-level course has four weekly hours.
+            meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
+            Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
+        }
+        const int stunden = Kurssatz::zahl(ui->GKStunden->text());
+        meldungen << Kurssatz::einrichten(satz(K), Kurssatz::zahl(ui->KurseGK->text()), stunden).meldung;
+        Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
+    });
+    if (ok)
+        for (const QString &m : std::as_const(meldungen))
+            if (!m.isEmpty())
+                MsgBox(m);
+    Eintrag();
+}
+
+void KurseFach::speichern_Action() { speichernWL(); }
+
+void KurseFach::speichernWL()
+{
+    if (!m_scope.check())
+        return;
+    if (m_fachkuerzl.isEmpty())
+        return;
+    QStringList lehrerEA;
+    for (int i = 0; i < ZeilenEA; ++i)
+        lehrerEA << LN1(i)->text();
+    QStringList lehrerK;
+    for (int i = 0; i < ZeilenK; ++i)
+        lehrerK << GKL(i)->text();
+    Db::transaction([&] {
+        if (area() == 3)
+            Kurssatz::speichern(satz(EA), lehrerEA, Kurssatz::zahl(ui->KurNiv1Stunden->text()));
+        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()));
+    });
+}
+
+void KurseFach::leerenGKFach_Action()
+{
+    if (!m_scope.check())
+        return;
+    const bool alle = ui->alle->isChecked();
+    if (!alle && m_fachkuerzl.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
+        return;
+    }
+    if (ConfirmDelete(alle ? QStringLiteral("en die Kurszuordnungen in allen Fächern bei den Schülern")
+                           : QStringLiteral(" die Kurszuordnung im Fach ") + m_fachkuerzl + QStringLiteral(" bei allen Schülern"))) {
+        QStringList faecher {m_fachkuerzl};
+        if (alle) {
+            faecher.clear();
+            for (int i = 0; i < ui->FachList->topLevelItemCount(); ++i)
+                faecher << ui->FachList->topLevelItem(i)->text(0);
+        }
+        // One action: a failure leaves every subject as it was.
+        Db::transaction([&] {
+            for (const QString &f : std::as_const(faecher))
+                KurseSchueler::BasiskurseAusWahlen(area(), f);
+        });
+    }
+    Eintrag();
+}
+
+void KurseFach::BlockLoesche_Action()
+{
+    if (!m_scope.check())
+        return;
+    QStringList faecher;
+    if (ui->alle->isChecked()) {
+        for (int i = 0; i < ui->FachList->topLevelItemCount(); ++i)
+            faecher << ui->FachList->topLevelItem(i)->text(0);
+    } else if (!gewaehltesFach().isEmpty()) {
+        faecher << gewaehltesFach();
+    } else {
+        return;
+    }
+    Db::transaction([&] {
+        for (const QString &f : std::as_const(faecher)) {
+            Kurssatz::bloeckeLoeschen({m_scope.jahrgang(), area(), f, K});
+            if (area() == 3)
+                Kurssatz::bloeckeLoeschen({m_scope.jahrgang(), area(), f, EA});
+        }
+    });
+    Eintrag();
+}
+
+void KurseFach::AutoButton2_Action() { druck3(false); }
+void KurseFach::AutoButton3_Action() { druck3(true); }
+
+void KurseFach::druck3(bool vorschau)
+{
+    if (!m_scope.check())
+        return;
+    // Without a subject there is nothing to print, and no earlier pages
+    // are shown either.
+    const QString code = gewaehltesFach();
+    if (code.isEmpty())
+        return;
+    const int bereich = area();
+    Drucken::druckeMitSpeichertest([code, bereich](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, bereich); },
+                                   vorschau, 2.0);
+}
+
+bool KurseFach::Vermerke1_MouseDown(int, int)
+{
+    ShowMessage(QStringLiteral("\nDie Wahlen für das Fach werden erneut ausgewertet (Fach, Niveau)\n"
+                               "und der Basiskurs neu eingerichtet, wobei alle Kurszugehörigkeiten und bestehenden\n"
+                               "Blockungen gelöscht werden !! Die Kurse des Faches müssen neu geblockt werden.\n\n"));
+    return false;
+}
+
+void KurseFach::AusgangWin_Action() { close(); }
+
+bool KurseFach::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Vermerke1 && event->type() == QEvent::MouseButtonPress)
+        Vermerke1_MouseDown(0, 0);
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The course set-up window of the large area ("Fächer / Kurse / Lehrer"):
+// per subject its basic-level courses and, in the main phase (area 3), its
+// higher-level ("eA") courses with sizes, teachers and blocks; the number
+// of courses per level, teachers and weekly hours, the return of the
+// students to their base courses, the clearing of block numbers and the
+// course lists. Area 3 for a main-phase year group, 6 for the introductory
+// phase and a lower-secondary year group.
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+#include "courses/Kurssatz.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class KurseFach;
+}
+
+class KurseFach : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static KurseFach *instance();
+    // The open window, or nullptr.
+    static KurseFach *existing();
+    ~KurseFach() override;
+
+    // Course rows: basic level GK..GKBl 0 to 12, higher level KN1..Niv1Bl
+    // 0 to 9 (element i belongs to course i + 1); headings Ost 0 to 8.
+    // nullptr outside.
+    QLineEdit *GK(int i) const { return m_gk.value(i); }
+    QLineEdit *GKL(int i) const { return m_gkl.value(i); }
+    QLabel *GKS(int i) const { return m_gks.value(i); }
+    QLabel *GKBl(int i) const { return m_gkbl.value(i); }
+    QLineEdit *KN1(int i) const { return m_kn1.value(i); }
+    QLineEdit *LN1(int i) const { return m_ln1.value(i); }
+    QLabel *SN1(int i) const { return m_sn1.value(i); }
+    QLabel *Niv1Bl(int i) const { return m_niv1Bl.value(i); }
+    QLabel *Ost(int i) const { return m_ost.value(i); }
+
+    // The year group and area the window works on.
+    const WindowScope &scope() const { return m_scope.scope(); }
+    const QString &Fachkuerzl() const { return m_fachkuerzl; }
+
+    // Shows the selected subject's courses; nothing when none is selected.
+    void Eintrag();
+    // Empties the panel and shows or hides every course row.
+    void KurseLoesch(bool anzeigen);
+    // The area's subjects, none selected; the panel empty.
+    void Fachlistupdate();
+    // Course lists of the selected subject, with or without preview.
+    void druck3(bool vorschau);
+
+public slots:
+    void FachList_Change();
+    void KurseEinrichten_Action();
+    void leerenGKFach_Action();
+    void BlockLoesche_Action();
+    void AutoButton2_Action();
+    void AutoButton3_Action();
+    bool Vermerke1_MouseDown(int x, int y);
+    void AusgangWin_Action();
+    void speichern_Action();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit KurseFach(QWidget *parent = nullptr);
+    void Event_Open();
+    // Fills the window for the captured year group and its large area.
+    void neuLaden();
+    // Makes the large area of the current year group current: 6 for a
+    // lower-secondary or introductory-phase year group, else 3.
+    static bool grossenBereichSetzen();
+    int area() const { return m_scope.art(); }
+    Kurssatz::Satz satz(const QString &kursArt) const;
+    void speichernWL();
+    QString gewaehltesFach() const;
+
+    std::unique_ptr<Ui::KurseFach> ui;
+    ControlArray<QLineEdit> m_gk, m_gkl, m_kn1, m_ln1;
+    ControlArray<QLabel> m_gks, m_gkbl, m_sn1, m_niv1Bl, m_ost;
+    QString m_fachkuerzl;
+    // Before the guard: the guard captures the area it sets.
+    [[maybe_unused]] bool m_bereich = grossenBereichSetzen();
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    static QPointer<KurseFach> s_instance;
+};

@@ -1,0 +1,193 @@
+// Saving the blocking: what the model holds goes back to the year group
+// and area it was loaded for, in one transaction, and loads again as it was.
+#include "BlockungsTestHilfe.h"
+
+using namespace BlockTest;
+
+class TestSpeichern : public QObject {
+    Q_OBJECT
+private slots:
+    void speichernUndLadenGibtDasGleicheModell();
+    void schreibtDieGeladeneBlockung();
+    void zeilenDerMitglieder();
+    void ohneFaecherNichts();
+    void fehlerRolltZurueck();
+};
+
+namespace {
+// What a reload must give back: per course its block, status, size and
+// waiting students; per student where he is and his protection mark.
+QStringList stand()
+{
+    QStringList z;
+    for (int r = 1; r <= KursZahl(); ++r)
+        z << QStringLiteral("%1 b%2 st%3 n%4 w%5").arg(KuNam(r, 0)).arg(ku(r, 1)).arg(ku(r, 2)).arg(ku(r, 4)).arg(ku(r, 5));
+    for (int st = 1; st <= SchZahl(); ++st)
+        z << SchNam(st, 1) + QLatin1Char(' ') + wo(st).join(',')
+                + (SchNam(st, 4) == QLatin1String("2") ? QStringLiteral(" geschützt") : QString());
+    return z;
+}
+
+// A fresh model of the same year group and area from the database.
+void neuLaden()
+{
+    const int art = modell().art();
+    globalsModule::Jhrg = modell().jahrgang();
+    BlockungsMethoden::reset();
+    zeigeBericht(leseKurse(art));
+}
+
+// Memberships per course row: KursSchZ equals the number of SchKurse rows.
+void pruefeKursgroessen()
+{
+    for (const QVariantList &r : Fixture::rows(
+             "SELECT k.KursNummer, k.KursSchZ, (SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = k.KursNummer) "
+             "FROM Kurse k WHERE k.Jahrgang = '11'"))
+        QCOMPARE(r[1].toInt(), r[2].toInt());
+}
+} // namespace
+
+void TestSpeichern::speichernUndLadenGibtDasGleicheModell()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    // Work on the blocking: a course placed, one moved, one locked while
+    // placed, one taken out, a student protected.
+    KursInBlock(k("Eng3"), 5);
+    KursInBlock(k("Mat2"), 6);
+    ku(k("Deu2"), 2) = 2;
+    KursAusBlock(k("Eng2"), 15);
+    SchNam(s("Anna"), 4) = QStringLiteral("2");
+    BlockZahl() = 11;
+    BlockZahl4() = 2;
+    QStringList vorher = stand();
+    // Emil waits in the own row of Eng3 (a normal course): such a student
+    // is written to the base course and comes back waiting there.
+    for (QString &z : vorher) {
+        if (z.startsWith("Emil "))
+            z.replace("(Eng3)", "(Eng0)");
+        if (z.startsWith("Eng0 "))
+            z.replace(QRegularExpression("w(\\d+)$"), QStringLiteral("w%1").arg(ku(k("Eng0"), 5) + 1));
+        if (z.startsWith("Eng3 "))
+            z.replace(QRegularExpression("w1$"), "w0");
+    }
+    QVERIFY(modell().speichern(5));
+    pruefeKursgroessen();
+
+    neuLaden();
+    QCOMPARE(stand(), vorher);
+    QCOMPARE(Fixture::rows("SELECT BlockZahl, BlockZahl4, BlockZahlMax4 FROM Jahrgaenge WHERE Jahrgang = '11'").first(),
+             QVariantList({11, 2, 5}));
+    QVERIFY(env.dialogs.texts().contains("Bitte beachten: Es gibt Schüler, die vor einem Kurstausch geschützt sind."));
+}
+
+void TestSpeichern::schreibtDieGeladeneBlockung()
+{
+    // The year group and area of the loaded blocking, whatever is current
+    // when it is saved; memberships of courses the model does not hold
+    // (a subject with its base course only, another area) stay.
+    TestEnv env;
+    Aufbau andere(3, QStringLiteral("12"));
+    andere.kurs("Deu0");
+    andere.kurs("Deu1@2");
+    andere.schueler("Zora", {"Deu1"});
+    Db::exec("COMMIT");
+    Aufbau a;
+    a.kurs("Deu0");
+    a.kurs("Deu1@1");
+    a.kurs("Deu2");
+    const qint64 fra = a.kurs("Fra0");
+    const qint64 bioWP = Fixture::course("11", 1, "Bio", "0", "WP12");
+    a.schueler("Anna", {"Deu0", "Fra0"});
+    Fixture::membership(Fixture::student("11", "Ben", "V", "K1"), bioWP, "11", 1);
+    a.lade();
+    const auto fremd = Fixture::rows("SELECT * FROM SchKurse WHERE Jahrgang = '12' ORDER BY rowid");
+    KursInBlock(k("Deu2"), 4);
+    globalsModule::Jhrg = QStringLiteral("12");
+    globalsModule::art = 1;
+    QVERIFY(modell().speichern(0));
+    QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE Jahrgang = '11' AND FachKuerzel = 'Deu' AND KursNr = '2'")
+                 .toInt(),
+             4);
+    QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE Jahrgang = '12' AND FachKuerzel = 'Deu' AND KursNr = '1'")
+                 .toInt(),
+             2);
+    QCOMPARE(Fixture::rows("SELECT * FROM SchKurse WHERE Jahrgang = '12' ORDER BY rowid"), fremd);
+    QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {fra}), 1);
+    QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {bioWP}), 1);
+}
+
+void TestSpeichern::zeilenDerMitglieder()
+{
+    // Rows of numbered courses carry the protection mark, rows of base
+    // courses none; an unplaced locked course of a group with several
+    // courses keeps its students, a single one hands them to the base
+    // course; students waiting in a placed course's own row go to the base
+    // course too.
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1@1!2", "Deu2@2", "Mat0", "Mat1@3", "Mat2@4", "Eng0", "Eng1!2"})
+        a.kurs(QString::fromLatin1(c));
+    a.schueler("Anna", {"Deu1", "Mat1", "Eng1"}, true);
+    a.schueler("Ben", {"Deu1", "Mat0", "Eng1"});
+    a.schueler("Cem", {"Deu2", "Mat2", "Eng0"});
+    a.lade(13, 0);
+    KursAusBlock(k("Deu1"), 1); // locked: its students wait with it
+    KursInBlock(k("Deu1"), 3);  // Anna is busy in 3 and stays waiting with it
+    QVERIFY(modell().speichern(0));
+    auto zeilen = [](const char *fach, const char *nr) {
+        QStringList z;
+        for (const QVariantList &r : Fixture::rows(
+                 "SELECT s.Name, c.Status FROM SchKurse c JOIN Schueler s ON s.SchNummer = c.SchNummer JOIN Kurse k ON "
+                 "k.KursNummer = c.KursNummer WHERE k.FachKuerzel = ? AND k.KursNr = ? ORDER BY s.Name",
+                 {fach, nr}))
+            z << r[0].toString() + QLatin1Char(':') + (r[1].isNull() ? QStringLiteral("-") : r[1].toString());
+        return z;
+    };
+    QCOMPARE(zeilen("Deu", "1"), QStringList({"Ben:0"}));
+    QCOMPARE(zeilen("Deu", "0"), QStringList({"Anna:-"}));
+    QCOMPARE(zeilen("Mat", "1"), QStringList({"Anna:0"})); // protection lifted by the take-out
+    QCOMPARE(zeilen("Mat", "0"), QStringList({"Ben:-"}));
+    // Eng1, the single course of its group, is loaded as locked (stored 2)
+    // and not placed: its students go to the base course.
+    QCOMPARE(zeilen("Eng", "1"), QStringList());
+    QCOMPARE(zeilen("Eng", "0"), QStringList({"Anna:-", "Ben:-", "Cem:-"}));
+    QCOMPARE(Db::scalar("SELECT KursStatus FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr = '1'").toInt(), 2);
+    pruefeKursgroessen();
+}
+
+void TestSpeichern::ohneFaecherNichts()
+{
+    TestEnv env;
+    Fixture::yearGroup("11", "Studienstufe", {{"BlockZahl", 9}});
+    const qint64 nr = Fixture::course("11", 3, "Deu", "0", "K");
+    Fixture::membership(Fixture::student("11", "Anna", "V"), nr, "11", 3);
+    globalsModule::Jhrg = QStringLiteral("11");
+    globalsModule::FaecherAnz[3] = 1;
+    globalsModule::Faechernam(3, 1) = QStringLiteral("Deu");
+    zeigeBericht(leseKurse(3));
+    BlockZahl() = 13;
+    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge");
+    QVERIFY(modell().speichern(4));
+    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge"), vorher);
+}
+
+void TestSpeichern::fehlerRolltZurueck()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    KursInBlock(k("Eng3"), 5);
+    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") + Fixture::snapshot("Jahrgaenge");
+    env.dialogs.clear();
+    {
+        ForeignLock sperre(env);
+        QVERIFY(!modell().speichern(0));
+    }
+    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") + Fixture::snapshot("Jahrgaenge"), vorher);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler"));
+    QCOMPARE(ku(k("Eng3"), 1), qint64(5)); // the model keeps the unsaved blocking
+}
+
+QTEST_MAIN(TestSpeichern)
+#include "tst_speichern.moc"

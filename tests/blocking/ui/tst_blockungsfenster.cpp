@@ -1,0 +1,715 @@
+// The blocking window driven as a user would: opened from the menu and the
+// start window for each area, courses dragged into blocks and back, the
+// keys, the block-count fields, the print and the closing question.
+#include "../BlockungsFixture.h"
+
+#include "support/ExternalTools.h"
+
+#include "app/ui/MenuCommands.h"
+#include "app/ui/Routing.h"
+#include "blocking/ui/BlockListe.h"
+#include "blocking/ui/BlockungI_II.h"
+#include "common/db/ProgramSignals.h"
+#include "common/print/Drucken.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/class_iOS_Button.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace BlockTest;
+
+class TestBlockungsfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void oeffnenNachBereich_data();
+    void oeffnenNachBereich();
+    void offenesFensterBleibtBeiSeinerBlockung();
+    void listenUndZaehler();
+    void ziehenInBlockUndZurueck();
+    void fremdeAblageAbgelehnt();
+    void gesetzterKursWechseltDenBlock();
+    void tasten();
+    void blockzahlFelder();
+    void modusUndFilter();
+    void schliessen_data();
+    void schliessen();
+    void druck();
+    void bildschirmfotos();
+    void fixtureDatei();
+};
+
+namespace {
+template <class T>
+T *ctl(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("control %s missing", qPrintable(name));
+    return c;
+}
+
+BlockListe *liste(QWidget *w, const QString &name) { return ctl<BlockListe>(w, name); }
+
+QStringList spalte(QTreeWidget *l, int c)
+{
+    QStringList out;
+    for (int r = 0; r < l->topLevelItemCount(); ++r)
+        out << l->topLevelItem(r)->text(c);
+    return out;
+}
+
+void waehle(QTreeWidget *l, const QString &text, int c = 1)
+{
+    for (int r = 0; r < l->topLevelItemCount(); ++r)
+        if (l->topLevelItem(r)->text(c) == text)
+            l->topLevelItem(r)->setSelected(true);
+}
+
+// Drags the selected rows of one list onto another through the lists' own
+// MIME data, as the mouse would, and lets the drop be handled.
+void ziehe(BlockListe *von, BlockListe *nach)
+{
+    std::unique_ptr<QMimeData> daten(von->zugDaten());
+    emit von->gezogen(von->quelle());
+    // The drop goes to the list that took the drag when it entered.
+    QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(nach->viewport(), &eintritt);
+    QVERIFY(eintritt.isAccepted());
+    QDropEvent ablage(QPointF(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(nach->viewport(), &ablage);
+    QVERIFY(ablage.isAccepted());
+    QCoreApplication::processEvents();
+}
+
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
+
+// The stage of the current year group, as choosing it in the start window
+// leaves it.
+void setzeStufe(const QString &stufe)
+{
+    globalsModule::SEKI = stufe == QLatin1String("lower");
+    globalsModule::vorstuf = stufe == QLatin1String("vorstufe");
+}
+
+bool sichtbar(QWidget *w, const char *name) { return ctl<QWidget>(w, QString::fromLatin1(name))->isVisibleTo(w); }
+
+QString text(QWidget *w, const char *name) { return ctl<QLineEdit>(w, QString::fromLatin1(name))->text(); }
+
+// Scripted dialogs whose print dialog sends the pages into a PDF file.
+class PdfDialogs : public ScriptedDialogs {
+public:
+    QString pdfPath;
+    bool printDialog(QPrinter &printer) override
+    {
+        ScriptedDialogs::printDialog(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+};
+} // namespace
+
+void TestBlockungsfenster::cleanup()
+{
+    // Closing asks nothing more once the blocking is done with.
+    BlockungsMethoden::blowindow = false;
+    delete BlockungI_II::existing();
+}
+
+void TestBlockungsfenster::oeffnenNachBereich_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("oeffner"); // menu item, or "Blocke n" of the start window
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("bloecke");
+    QTest::addColumn<int>("doppel");
+    QTest::addColumn<QString>("bisBlock");
+    QTest::addColumn<bool>("schalter"); // the mode switches are shown
+    // Stored: 11 blocks, 3 double blocks, no limit for 4-hour courses.
+    QTest::newRow("menu 14, main phase") << "main" << "Blockung14" << 3 << 930 << 11 << 3 << "3" << true;
+    QTest::newRow("menu 14, introductory phase") << "vorstufe" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << true;
+    QTest::newRow("menu 14, lower secondary") << "lower" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << false;
+    QTest::newRow("start window, large area") << "vorstufe" << "Blocke 3" << 6 << 930 << 13 << 3 << "3" << true;
+    QTest::newRow("menu 12") << "main" << "Blockung12" << 1 << 780 << 2 << 0 << "0" << false;
+    QTest::newRow("menu 34") << "main" << "Blockung34" << 2 << 780 << 2 << 0 << "0" << false;
+    QTest::newRow("start window, sport") << "main" << "Blocke 7" << 7 << 780 << 2 << 0 << "4" << false;
+}
+
+void TestBlockungsfenster::oeffnenNachBereich()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, oeffner);
+    QFETCH(int, art);
+    QFETCH(int, breite);
+    QFETCH(int, bloecke);
+    QFETCH(int, doppel);
+    QFETCH(QString, bisBlock);
+    QFETCH(bool, schalter);
+    TestEnv env;
+    q1Jahrgang(12);
+    Db::exec("UPDATE Jahrgaenge SET BlockZahl = 11, BlockZahl4 = 3, BlockZahlMax4 = NULL");
+    setzeStufe(stufe);
+    const Routing::Route route = oeffner.startsWith("Blocke")
+        ? Routing::buttonRoute("Blocke", oeffner.section(' ', 1).toInt())
+        : Routing::menuRoute(oeffner);
+    auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(route));
+    QVERIFY(w);
+    QCOMPARE(w->scope().art(), art);
+    QCOMPARE(BlockungsMethoden::modell().art(), art);
+    QCOMPARE(w->width(), breite);
+    QCOMPARE(w->height(), 614);
+    QCOMPARE(BlockungsMethoden::BlockZahl(), bloecke);
+    QCOMPARE(BlockungsMethoden::BlockZahl4(), doppel);
+    QCOMPARE(w->BloZ, bloecke + 2 * doppel);
+    QCOMPARE(text(w, "Blockzal41"), bisBlock);
+    const bool gross = art == 3 || art == 6;
+    QCOMPARE(sichtbar(w, "GroupBox2"), gross);
+    QCOMPARE(sichtbar(w, "Rectangle8"), gross);
+    QCOMPARE(sichtbar(w, "PopupKurse"), gross);
+    QCOMPARE(sichtbar(w, "PruefSetzeFach1"), gross);
+    QCOMPARE(sichtbar(w, "Vorschl_11"), gross);
+    QVERIFY(sichtbar(w, "Vorschl_1"));
+    QCOMPARE(sichtbar(w, "ZeigeKurslisten"), gross);
+    QCOMPARE(sichtbar(w, "ZeigeKurslisten1"), !gross);
+    QCOMPARE(sichtbar(w, "wal_0"), schalter);
+    QCOMPARE(sichtbar(w, "s_1"), schalter);
+    // Four-hour courses exist in area 3 only; the double-block field is an
+    // upper-secondary one.
+    QCOMPARE(sichtbar(w, "Blockzal4"), art == 3);
+    if (gross)
+        QCOMPARE(text(w, "Blockzal"), QString::number(bloecke));
+    // Lists of the blocks in use, half blocks of the double blocks in use.
+    for (int i = 0; i < 13; ++i)
+        QCOMPARE(sichtbar(w, qPrintable(QStringLiteral("Block_%1").arg(i))), i < bloecke);
+    for (int d = 1; d <= 4; ++d)
+        QCOMPARE(sichtbar(w, qPrintable(QStringLiteral("Block_%1").arg(2 * d + 11))), d <= doppel);
+    // Controls anchored to the right edge follow the width.
+    QCOMPARE(ctl<QWidget>(w, "AusgangWin")->x(), 889 + breite - 931);
+    QCOMPARE(ctl<QWidget>(w, "BevelButton1")->x(), 108);
+    QVERIFY(BlockungsMethoden::blowindow);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestBlockungsfenster::offenesFensterBleibtBeiSeinerBlockung()
+{
+    // Requested again from another opener, the open window keeps the
+    // blocking it loaded: area, year group and block counts.
+    TestEnv env;
+    q1Jahrgang(12);
+    setzeStufe("main");
+    BlockungI_II *w = oeffne();
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 13);
+    QCOMPARE(Routing::bringUp(Routing::menuRoute("Blockung12")), w);
+    QCOMPARE(globalsModule::art, 1);
+    QCOMPARE(w->scope().art(), 3);
+    QCOMPARE(BlockungsMethoden::modell().art(), 3);
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 13);
+}
+
+void TestBlockungsfenster::listenUndZaehler()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    BlockListe *fach = liste(w, "FachList");
+    QCOMPARE(spalte(fach, 1), QStringList({"Deu", "Mat", "Eng"}));
+    QCOMPARE(spalte(fach, 0), QStringList({"0", "0", "1"}));
+    QCOMPARE(spalte(fach, 2), QStringList({"1", "1", "3"}));
+    QCOMPARE(w->FachZahl, 2);
+
+    // Blocks 1 (with 1a, 1b), 3, 4; the count labels by the table.
+    QCOMPARE(spalte(liste(w, "Block_0"), 1), QStringList({"Deu1"}));
+    QCOMPARE(spalte(liste(w, "Block_2"), 1), QStringList({"Mat1", "Eng1"}));
+    QCOMPARE(spalte(liste(w, "Block_3"), 1), QStringList({"Deu2"}));
+    QCOMPARE(spalte(liste(w, "Block_13"), 1), QStringList({"Deu3", "Mat2"}));
+    QCOMPARE(spalte(liste(w, "Block_14"), 1), QStringList({"Eng2"}));
+    QCOMPARE(spalte(liste(w, "Block_14"), 0), QStringList({QString::number(k("Eng2"))}));
+    const QMap<int, QString> zaehler = {{0, "4"}, {2, "5"}, {3, "3"}, {4, "0"}, {14, "2"}, {16, "0"}};
+    for (auto it = zaehler.begin(); it != zaehler.end(); ++it)
+        QCOMPARE(ctl<QToolButton>(w, QStringLiteral("SchBl_%1").arg(it.key()))->text(), it.value());
+
+    // The course list by filter: label, students, teacher, mark; placed
+    // courses grey and bold, the others red.
+    BlockListe *kurse = liste(w, "KursList");
+    auto *filter = ctl<QComboBox>(w, "PopupKurse");
+    QCOMPARE(filter->count(), 7);
+    const QList<QPair<int, QStringList>> faelle = {
+        {0, {"Deu1", "Deu2", "Deu3", "Mat1", "Mat2", "Eng1", "Eng2", "Eng3"}},
+        {1, {"Eng2"}},
+        {2, {"Deu1", "Deu2", "Deu3", "Mat1", "Mat2", "Eng1", "Eng2"}},
+        {3, {"Eng3"}},
+        {4, {"Deu1"}},
+        {5, {"Deu2", "Deu3", "Mat1", "Mat2", "Eng1", "Eng2", "Eng3"}},
+        {6, {}}};
+    for (const auto &[f, labels] : faelle) {
+        filter->setCurrentIndex(f);
+        QCOMPARE(w->wahl, f);
+        QCOMPARE(spalte(kurse, 1), labels);
+    }
+    filter->setCurrentIndex(0);
+    QCOMPARE(spalte(kurse, 2), QStringList({"1", "3", "1", "3", "2", "2", "1", "0"}));
+    QCOMPARE(spalte(kurse, 4), QStringList({"", "", "", "", "", "", "x", ""}));
+    QCOMPARE(kurse->topLevelItem(0)->foreground(3).color(), QColor(103, 103, 103));
+    QVERIFY(kurse->topLevelItem(0)->font(1).bold());
+    QCOMPARE(kurse->topLevelItem(7)->foreground(1).color(), QColor(255, 0, 0));
+    QVERIFY(!kurse->topLevelItem(7)->font(1).bold());
+
+    // A subject with one unplaced course shows that course's blocks; its
+    // unplaced students are listed and taken away again.
+    waehle(fach, "Eng");
+    BlockListe *umwahl = liste(w, "UmwahlSch");
+    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), QStringLiteral("Eng3"));
+    // The list of unplaced students; a double click shows a student's subjects.
+    w->ZeigeSchuelerUmwahl(QStringLiteral("Eng"));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"Anna, V.", "Cem, V.", "Emil, V."}));
+    umwahl->topLevelItem(2)->setSelected(true);
+    emit umwahl->itemDoubleClicked(umwahl->topLevelItem(2), 1);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("V Emil\n Deu Mat Eng"));
+
+    // The course lists changed the model beside the window: it redraws.
+    KursInBlock(k("Eng3"), 6);
+    emit ProgramSignals::instance().blockungGeaendert();
+    QCOMPARE(spalte(liste(w, "Block_5"), 1), QStringList({"Eng3"}));
+    QCOMPARE(spalte(fach, 0).last(), QStringLiteral("0"));
+    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(w->windowTitle(), QStringLiteral(" "));
+}
+
+void TestBlockungsfenster::ziehenInBlockUndZurueck()
+{
+    TestEnv env;
+    q1Jahrgang();
+    BlockungI_II *w = oeffne();
+    Invarianten inv;
+    BlockListe *kurse = liste(w, "KursList");
+    const int deu1 = k("Deu1"), deu0 = k("Deu0");
+    const qint64 pool = ku(deu0, 5);
+    QVERIFY(pool > 0);
+
+    // Deu1 dragged from the course list into block 5 takes every waiting
+    // Deu student: all are free there.
+    waehle(kurse, "Deu1");
+    ziehe(kurse, liste(w, "Block_4"));
+    PRUEFE_MODELL(inv);
+    QCOMPARE(w->vonListe, 0);
+    QCOMPARE(ku(deu1, 1), qint64(5));
+    QCOMPARE(ku(deu1, 4), pool);
+    QCOMPARE(ku(deu0, 5), qint64(0));
+    QCOMPARE(spalte(liste(w, "Block_4"), 1), QStringList({"Deu1"}));
+    QCOMPARE(ctl<QToolButton>(w, "SchBl_4")->text(), QString::number(pool));
+    QCOMPARE(spalte(liste(w, "FachList"), 2).first(), QString());
+    QVERIFY(kurse->topLevelItem(0)->font(1).bold());
+
+    // Dragged back onto the course list: out of block 5, its students wait
+    // again.
+    liste(w, "Block_4")->topLevelItem(0)->setSelected(true);
+    ziehe(liste(w, "Block_4"), kurse);
+    PRUEFE_MODELL(inv);
+    QCOMPARE(w->vonListe, 5);
+    QCOMPARE(ku(deu1, 1), qint64(0));
+    QCOMPARE(ku(deu1, 4), qint64(0));
+    QCOMPARE(ku(deu0, 5), pool);
+    QCOMPARE(liste(w, "Block_4")->topLevelItemCount(), 0);
+    QCOMPARE(ctl<QToolButton>(w, "SchBl_4")->text(), QStringLiteral("0"));
+
+    // Three courses from one block list onto another in one drag.
+    for (const char *c : {"Bio1", "Che1", "Phy1"})
+        waehle(kurse, c);
+    ziehe(kurse, liste(w, "Block_5"));
+    for (int r = 0; r < 3; ++r)
+        liste(w, "Block_5")->topLevelItem(r)->setSelected(true);
+    ziehe(liste(w, "Block_5"), liste(w, "Block_8"));
+    PRUEFE_MODELL(inv);
+    QCOMPARE(spalte(liste(w, "Block_8"), 1), QStringList({"Bio1", "Che1", "Phy1"}));
+    QCOMPARE(liste(w, "Block_5")->topLevelItemCount(), 0);
+    // Onto the block it lies in: nothing changes.
+    const BlockungsMethoden::Modell vorher = BlockungsMethoden::modell();
+    liste(w, "Block_8")->topLevelItem(0)->setSelected(true);
+    ziehe(liste(w, "Block_8"), liste(w, "Block_8"));
+    QVERIFY(BlockungsMethoden::modell() == vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestBlockungsfenster::fremdeAblageAbgelehnt()
+{
+    TestEnv env;
+    q1Jahrgang(12);
+    BlockungI_II *w = oeffne();
+    const BlockungsMethoden::Modell vorher = BlockungsMethoden::modell();
+    BlockListe *ziel = liste(w, "Block_0");
+
+    // Text from another program, and a course drag of another window.
+    QMimeData text;
+    text.setText(QString::number(k("Deu1")));
+    BlockListe fremd;
+    fremd.setQuelle(0);
+    fremd.setColumnCount(2);
+    fremd.addTopLevelItem(new QTreeWidgetItem(QStringList {QString::number(k("Deu1")), "Deu1"}));
+    fremd.topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMimeData> fremderZug(fremd.zugDaten());
+    for (const QMimeData *daten : {static_cast<const QMimeData *>(&text), static_cast<const QMimeData *>(fremderZug.get())}) {
+        // Refused when it enters: such a drag never reaches a drop.
+        QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel->viewport(), &eintritt);
+        QVERIFY(!eintritt.isAccepted());
+    }
+    QVERIFY(BlockungsMethoden::modell() == vorher);
+    QCOMPARE(ziel->topLevelItemCount(), 0);
+}
+
+void TestBlockungsfenster::gesetzterKursWechseltDenBlock()
+{
+    // A placed course dragged from the course list onto another block
+    // leaves its block first: it is never marked in two blocks.
+    TestEnv env;
+    q1Jahrgang();
+    BlockungI_II *w = oeffne();
+    Invarianten inv;
+    BlockListe *kurse = liste(w, "KursList");
+    waehle(kurse, "Eng1");
+    ziehe(kurse, liste(w, "Block_4"));
+    const qint64 n = ku(k("Eng1"), 4);
+    waehle(kurse, "Eng1");
+    ziehe(kurse, liste(w, "Block_7"));
+    PRUEFE_MODELL(inv);
+    QCOMPARE(ku(k("Eng1"), 1), qint64(8));
+    QCOMPARE(ku(k("Eng1"), 4), n);
+    QCOMPARE(liste(w, "Block_4")->topLevelItemCount(), 0);
+    QCOMPARE(ctl<QToolButton>(w, "SchBl_4")->text(), QStringLiteral("0"));
+    QCOMPARE(ctl<QToolButton>(w, "SchBl_7")->text(), QString::number(n));
+}
+
+void TestBlockungsfenster::tasten()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    // Taking a course back frees its students of their protection; here
+    // nobody is protected, so the invariants see every move.
+    SchNam(s("Fritz"), 4).clear();
+    Invarianten inv;
+    BlockListe *fach = liste(w, "FachList");
+    BlockListe *kurse = liste(w, "KursList");
+    ctl<QLineEdit>(w, "VorschlKurs")->setText("Mat1");
+
+    // Nothing selected: the panels are emptied, nothing else; not handled.
+    const BlockungsMethoden::Modell vorher = BlockungsMethoden::modell();
+    QVERIFY(!w->Event_KeyDown("x"));
+    QVERIFY(text(w, "VorschlKurs").isEmpty());
+    QVERIFY(BlockungsMethoden::modell() == vorher);
+    // Any other key does nothing; "<" is never reported as handled.
+    QVERIFY(!w->Event_KeyDown("y"));
+    QVERIFY(!w->Event_KeyDown("<"));
+
+    // A selected subject wins over a course selected in a block list: only
+    // the subject's placed courses go back ("X" as "x"), typed while the
+    // block list has the focus.
+    waehle(liste(w, "Block_2"), "Eng1");
+    waehle(fach, "Mat");
+    liste(w, "Block_2")->setFocus();
+    QTest::keyClick(liste(w, "Block_2"), Qt::Key_X, Qt::ShiftModifier);
+    PRUEFE_MODELL(inv);
+    QCOMPARE(ku(k("Mat1"), 1), qint64(0));
+    QCOMPARE(ku(k("Mat2"), 1), qint64(0));
+    QCOMPARE(ku(k("Eng1"), 1), qint64(3));
+    QVERIFY(fach->selectedItems().isEmpty()); // redrawn
+
+    // Courses selected in a block list and in the course list: those of
+    // the block list go back.
+    waehle(liste(w, "Block_3"), "Deu2");
+    waehle(kurse, "Deu3");
+    QVERIFY(w->Event_KeyDown("x"));
+    QCOMPARE(ku(k("Deu2"), 1), qint64(0));
+    QCOMPARE(ku(k("Deu3"), 1), qint64(14));
+    // Only an unplaced course selected: nothing moves, but the key counts.
+    waehle(kurse, "Eng3");
+    QVERIFY(w->Event_KeyDown("x"));
+    QCOMPARE(ku(k("Eng3"), 1), qint64(0));
+    PRUEFE_MODELL(inv);
+
+    // The take-back button does not look at the half-block lists: with
+    // Deu3 selected in "Blck 1a" it goes on to the subjects.
+    waehle(liste(w, "Block_13"), "Deu3");
+    waehle(fach, "Eng");
+    QTest::mouseClick(ctl<AutoButton>(w, "zuruecknehm"), Qt::LeftButton);
+    PRUEFE_MODELL(inv);
+    QCOMPARE(ku(k("Deu3"), 1), qint64(14));
+    QCOMPARE(ku(k("Eng1"), 1), qint64(0));
+    QCOMPARE(ku(k("Eng2"), 1), qint64(0));
+    QCOMPARE(w->FWahl, 2);
+    QCOMPARE(fach->gewaehlteZeilen(), QList<int>({2}));
+}
+
+void TestBlockungsfenster::blockzahlFelder()
+{
+    TestEnv env;
+    q1Jahrgang(12);
+    BlockungI_II *w = oeffne();
+    auto *blockzal = ctl<QLineEdit>(w, "Blockzal");
+    auto *blockzal4 = ctl<QLineEdit>(w, "Blockzal4");
+    auto *bis = ctl<QLineEdit>(w, "Blockzal41");
+
+    blockzal->setText("7");
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 7);
+    QVERIFY(sichtbar(w, "Block_6"));
+    QVERIFY(!sichtbar(w, "Block_7"));
+    QVERIFY(!sichtbar(w, "SchBl_7"));
+    blockzal->setText("15");
+    QCOMPARE(blockzal->text(), QStringLiteral("13"));
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 13);
+    QVERIFY(sichtbar(w, "Block_12"));
+
+    // Negative, empty and non-numeric counts are refused: the model keeps
+    // its count and the field shows it again.
+    for (const char *falsch : {"-3", "", "ab", "0"}) {
+        blockzal->setText(falsch);
+        QCOMPARE(BlockungsMethoden::BlockZahl(), 13);
+        QCOMPARE(blockzal->text(), QStringLiteral("13"));
+    }
+    // Typed: the refused text stays while the user types, and gives way to
+    // the last valid count when the field is left.
+    blockzal->setFocus();
+    blockzal->selectAll();
+    QTest::keyClick(blockzal, Qt::Key_Backspace);
+    QTest::keyClicks(blockzal, "-");
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 13);
+    emit blockzal->editingFinished();
+    QCOMPARE(blockzal->text(), QStringLiteral("13"));
+
+    // Double blocks: fewer hide their half blocks and set the limit for
+    // 4-hour courses; none leaves the limit as it was.
+    blockzal4->setText("1");
+    QCOMPARE(BlockungsMethoden::BlockZahl4(), 1);
+    QCOMPARE(bis->text(), QStringLiteral("1"));
+    QCOMPARE(w->BlockZahlMax4, 1);
+    QVERIFY(sichtbar(w, "Block_14"));
+    QVERIFY(!sichtbar(w, "Block_15"));
+    QVERIFY(!sichtbar(w, "SchBl_16"));
+    QCOMPARE(liste(w, "Block_0")->height(), 137);
+    QCOMPARE(liste(w, "Block_1")->height(), 357);
+    blockzal4->setText("0");
+    QCOMPARE(BlockungsMethoden::BlockZahl4(), 0);
+    QCOMPARE(bis->text(), QStringLiteral("1"));
+    QVERIFY(!sichtbar(w, "Block_13"));
+    QCOMPARE(liste(w, "Block_0")->height(), 357);
+    blockzal4->setText("9");
+    QCOMPARE(blockzal4->text(), QStringLiteral("4"));
+    QCOMPARE(w->BlockZahlMax4, 4);
+    bis->setText("9");
+    QCOMPARE(bis->text(), QStringLiteral("8"));
+    QCOMPARE(w->BlockZahlMax4, 8);
+}
+
+void TestBlockungsfenster::modusUndFilter()
+{
+    TestEnv env;
+    q1Jahrgang(12);
+    BlockungI_II *w = oeffne();
+    auto *filter = ctl<QComboBox>(w, "PopupKurse");
+    auto *wal2 = ctl<class_iOS_Button>(w, "wal_2");
+    // The 4-hour switch: mode 1, the 4-hour courses listed, BloZ the
+    // number of double blocks.
+    QTest::mouseClick(wal2, Qt::LeftButton);
+    QCOMPARE(w->st4, 1);
+    QCOMPARE(w->BloZ, 2);
+    QCOMPARE(filter->currentIndex(), 4);
+    QCOMPARE(spalte(liste(w, "KursList"), 1), QStringList({"DEU1", "DEU2", "MAT1", "MAT2"}));
+    QVERIFY(wal2->Value());
+    // A filter chosen in the pop-up turns its switch on, but keeps the mode.
+    filter->setCurrentIndex(2);
+    QVERIFY(ctl<class_iOS_Button>(w, "wal_0")->Value());
+    QVERIFY(!wal2->Value());
+    QCOMPARE(w->st4, 1);
+    // The 2-hour filter hides the "bis Block" box.
+    filter->setCurrentIndex(5);
+    QVERIFY(!sichtbar(w, "Rectangle4a"));
+
+    // Courses selected, a click into the exclusion box takes their subject
+    // codes; the frame turns red, and white again when emptied.
+    auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
+    filter->setCurrentIndex(0);
+    ohne->setPlainText("Bio");
+    for (const char *c : {"Deu1", "DEU2", "Mat1"})
+        waehle(liste(w, "KursList"), c);
+    QTest::mouseClick(ohne->viewport(), Qt::LeftButton);
+    QCOMPARE(ohne->toPlainText(), QStringLiteral("Deu, Mat"));
+    QVERIFY(ctl<QWidget>(w, "Rectangle5")->styleSheet().contains("#DC3A3E"));
+    ohne->clear();
+    QVERIFY(ctl<QWidget>(w, "Rectangle5")->styleSheet().contains("#FFFFFF"));
+
+    // The help icons show their texts in the message window.
+    QTest::mouseClick(ctl<QLabel>(w, "Info11"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().startsWith("\nKennzeichen:\n x = Kurs ist gesperrt"));
+    QTest::mouseClick(ctl<QLabel>(w, "Info1"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().endsWith("Programm einen Tausch über mehrere Blöcke hinweg.\n"));
+}
+
+void TestBlockungsfenster::schliessen_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("gesperrt");  // another program holds the database
+    QTest::addColumn<bool>("gespeichert");
+    QTest::addColumn<bool>("offen");
+    QTest::newRow("Beenden") << "Beenden" << false << false << false;
+    QTest::newRow("Blockung speichern") << "Blockung speichern" << false << true << false;
+    QTest::newRow("save fails") << "Blockung speichern" << true << false << true;
+}
+
+void TestBlockungsfenster::schliessen()
+{
+    QFETCH(QString, antwort);
+    QFETCH(bool, gesperrt);
+    QFETCH(bool, gespeichert);
+    QFETCH(bool, offen);
+    TestEnv env;
+    q1Jahrgang(12);
+    QPointer<BlockungI_II> w = oeffne();
+    BlockListe *kurse = liste(w, "KursList");
+    waehle(kurse, "Eng1");
+    ziehe(kurse, liste(w, "Block_4"));
+    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse");
+
+    env.dialogs.answers = {antwort};
+    {
+        std::unique_ptr<ForeignLock> sperre(gesperrt ? new ForeignLock(env) : nullptr);
+        env.checkDialogsOutsideTransactions = !gesperrt;
+        QTest::mouseClick(ctl<AutoButton>(w, "AusgangWin"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
+    QCOMPARE(frage.text, QStringLiteral("Soll die Blockung wirklich beendet werden?"));
+    QCOMPARE(frage.explanation, QStringLiteral("Die Änderungen gehen verloren!"));
+    QCOMPARE(frage.buttons, QStringList({"Beenden", "Blockung speichern"}));
+    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") != vorher, gespeichert);
+    QCOMPARE(!w.isNull(), offen);
+    QCOMPARE(BlockungsMethoden::blowindow, offen);
+    if (gesperrt) {
+        // The failure was told; the placement is still there and can be
+        // saved once the database is free again.
+        QVERIFY(env.dialogs.texts().last().startsWith("Datenbankfehler"));
+        QCOMPARE(ku(k("Eng1"), 1), qint64(5));
+        env.dialogs.answers = {"Blockung speichern"};
+        w->close();
+        QCoreApplication::processEvents();
+        QVERIFY(w.isNull());
+        QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);
+    }
+    if (gespeichert)
+        QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);
+}
+
+void TestBlockungsfenster::druck()
+{
+    TestEnv env;
+    PdfDialogs dialoge;
+    dialoge.pdfPath = QDir(env.root()).filePath("bloecke.pdf");
+    Dialogs::setService(&dialoge);
+    globalsModule::gThePrintSettings = QStringLiteral(
+        "Paper=A4;Orientation=Portrait;MarginLeft=1000;MarginTop=1000;MarginRight=1000;MarginBottom=1000");
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = 10;
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Eng", "Englisch");
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    dialoge.clear(); // the notice on protected students
+    // A preview left the scale at 2: the print draws at the printer's.
+    Drucken::factor = 2;
+    w->AutoButton1_Action();
+    Dialogs::setService(nullptr);
+    QCOMPARE(Drucken::factor, 1.0);
+    QVERIFY(!globalsModule::gPrintOkay);
+    QVERIFY(QFile::exists(dialoge.pdfPath));
+    QVERIFY(dialoge.texts().isEmpty());
+
+    // Rendered at 72 dpi, the ink keeps to the printable width: nothing is
+    // drawn at twice the size.
+    const QString bild = QDir(env.root()).filePath("seite");
+    QVERIFY(ExternalTools::run("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", dialoge.pdfPath, bild}).ok);
+    QImage seite(bild + "-1.png");
+    QVERIFY(!seite.isNull());
+    int links = seite.width(), rechts = 0, oben = seite.height();
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (qGray(seite.pixel(x, y)) < 128) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+            }
+    // Left margin 10 mm (28 points) plus 20, right edge 550 scaled to the
+    // printable width.
+    QVERIFY2(links >= 40 && links <= 52, qPrintable(QString::number(links)));
+    QVERIFY2(rechts <= 568, qPrintable(QString::number(rechts)));
+    QVERIFY2(oben >= 40 && oben <= 60, qPrintable(QString::number(oben)));
+}
+
+void TestBlockungsfenster::bildschirmfotos()
+{
+    // With ORDALIS_SHOTS set: the window before and after courses were
+    // dragged into blocks, and the block overview as a PDF and pictures.
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("ORDALIS_SHOTS not set");
+    TestEnv env;
+    PdfDialogs dialoge;
+    dialoge.pdfPath = dir + "/blockuebersicht-fenster.pdf";
+    Dialogs::setService(&dialoge);
+    globalsModule::gThePrintSettings = QStringLiteral(
+        "Paper=A4;Orientation=Portrait;MarginLeft=1000;MarginTop=1000;MarginRight=1000;MarginBottom=1000");
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = 10;
+    q1Jahrgang();
+    BlockungI_II *w = oeffne();
+    bild(w, "fenster-vorher");
+    BlockListe *kurse = liste(w, "KursList");
+    const QList<QPair<const char *, int>> ziele = {{"Deu1", 0}, {"Deu2", 4}, {"Deu3", 5}, {"DEU1", 1}, {"DEU2", 2},
+                                                   {"Mat1", 6}, {"Mat2", 7}, {"Mat3", 8}, {"MAT1", 3}, {"Eng1", 9},
+                                                   {"Eng2", 10}, {"Eng3", 11}, {"Bio1", 13}, {"Che1", 14}, {"Ges1", 15},
+                                                   {"Geo1", 16}, {"Kun1", 12}, {"Inf1", 12}};
+    for (const auto &[kurs, block] : ziele) {
+        kurse->clearSelection();
+        waehle(kurse, kurs);
+        ziehe(kurse, liste(w, QStringLiteral("Block_%1").arg(block)));
+    }
+    waehle(liste(w, "FachList"), "Eng");
+    bild(w, "fenster-nachher");
+    w->AutoButton1_Action();
+    Dialogs::setService(nullptr);
+    QVERIFY(ExternalTools::run("pdftoppm", {"-png", "-r", "80", dialoge.pdfPath, dir + "/blockuebersicht-fenster"}).ok);
+}
+
+void TestBlockungsfenster::fixtureDatei()
+{
+    // For screenshots of the running program: the area-3 year group "Q1"
+    // goes into the database file that ORDALIS_FIXTURE_DB names.
+    const QString ziel = qEnvironmentVariable("ORDALIS_FIXTURE_DB");
+    if (ziel.isEmpty())
+        QSKIP("ORDALIS_FIXTURE_DB not set");
+    TestEnv env;
+    q1Jahrgang();
+    QFile::remove(ziel);
+    Db::exec("VACUUM INTO ?", {ziel});
+    QVERIFY(QFile::exists(ziel));
+}
+
+QTEST_MAIN(TestBlockungsfenster)
+#include "tst_blockungsfenster.moc"

@@ -1,0 +1,355 @@
+// Course sets of one year group, area, subject and kind: reading with the
+// size correction, bringing a set to a number of courses, the single-course
+// mark, teachers and hours.
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "courses/Kurssatz.h"
+
+#include <QtTest>
+
+using Kurssatz::Satz;
+
+class TestKurssatz : public QObject {
+    Q_OBJECT
+private slots:
+    void zahl_data();
+    void zahl();
+    void lesenZaehltUndKorrigiert();
+    void einrichten_data();
+    void einrichten();
+    void neueKurseUndBasiskurs();
+    void ohneFachGeschiehtNichts();
+    void statuskorrektur_data();
+    void statuskorrektur();
+    void lehrerNurImEigenenSatz();
+    void stundenUndLehrerZusammen();
+    void fehlerNimmtAllesZurueck();
+    void ohneZeileSatz_data();
+    void ohneZeileSatz();
+};
+
+namespace {
+const QString J = QStringLiteral("2024");
+
+// The set that the cases change: Deu, basic level, main phase.
+Satz deuK() { return {J, 3, QStringLiteral("Deu"), QStringLiteral("K")}; }
+
+// Courses of a set from "0", "2", "3*" (a course with a member) and "3!"
+// (a member, but the stored size says 0) in this storage order; returns
+// their KursNummer.
+QList<qint64> anlegen(const Satz &s, const QStringList &kurse)
+{
+    QList<qint64> out;
+    for (QString k : kurse) {
+        const QChar mark = k.back();
+        const bool besetzt = mark == QLatin1Char('*') || mark == QLatin1Char('!');
+        if (besetzt)
+            k.chop(1);
+        const qint64 nr = Fixture::course(s.jahrgang, s.area, s.fach, k, s.kursArt);
+        if (besetzt)
+            Fixture::membership(Fixture::student(s.jahrgang, QStringLiteral("Sch") + k, QStringLiteral("X")), nr, s.jahrgang,
+                                s.area);
+        if (mark == QLatin1Char('!'))
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE KursNummer = ?"), {nr});
+        out << nr;
+    }
+    return out;
+}
+
+// KursNr of the set's rows, in numeric order.
+QStringList nummern(const Satz &s)
+{
+    QStringList out;
+    for (const QVariantList &r : Fixture::rows(QStringLiteral("SELECT KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? "
+                                                              "AND KursArt = ? ORDER BY CAST(KursNr AS INTEGER), rowid"),
+                                               {s.jahrgang, s.area, s.fach, s.kursArt}))
+        out << r.at(0).toString();
+    return out;
+}
+
+// Neighbours that no action on deuK() may touch: the higher level of the
+// subject, the subject in the introductory phase and in another year group,
+// and every membership.
+QList<QVariantList> nachbarn()
+{
+    return Fixture::rows(QStringLiteral("SELECT * FROM Kurse WHERE NOT (Jahrgang = ? AND Art = 3 AND KursArt = 'K') ORDER BY rowid"), {J})
+           + Fixture::rows(QStringLiteral("SELECT * FROM SchKurse ORDER BY rowid"));
+}
+
+void nachbarnAnlegen()
+{
+    anlegen({J, 3, QStringLiteral("Deu"), QStringLiteral("eA")}, {"0", "1", "2", "3"});
+    anlegen({J, 6, QStringLiteral("Deu"), QStringLiteral("K")}, {"0", "1", "2", "3"});
+    anlegen({QStringLiteral("2023"), 3, QStringLiteral("Deu"), QStringLiteral("K")}, {"0", "1", "2", "3"});
+}
+} // namespace
+
+void TestKurssatz::zahl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wert");
+    QTest::newRow("Zahl") << "4" << 4;
+    QTest::newRow("Bruch") << "2.9" << 2;
+    QTest::newRow("Komma") << "3,5" << 3;
+    QTest::newRow("leer") << "" << 0;
+    QTest::newRow("Text") << "x" << 0;
+    QTest::newRow("kleiner Bruch negativ") << "-0.5" << 0;
+    QTest::newRow("negativ") << "-3" << -3;
+}
+
+void TestKurssatz::zahl()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wert);
+    QCOMPARE(Kurssatz::zahl(text), wert);
+}
+
+void TestKurssatz::lesenZaehltUndKorrigiert()
+{
+    TestEnv env;
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, {"0*", "2*", "1", "12"});
+    Fixture::course(J, 3, "Deu", "1", "eA");
+    // Stored sizes that do not match the memberships.
+    Db::exec("UPDATE Kurse SET KursSchZ = 9 WHERE KursNummer = ?", {k[1]});
+    Db::exec("UPDATE Kurse SET KursSchZ = 3 WHERE KursNummer = ?", {k[3]});
+    Db::exec("UPDATE Kurse SET Blocknummer = 15, LehrerKuerzel = 'MUE' WHERE KursNummer = ?", {k[1]});
+
+    std::vector<Kurssatz::Kurs> kurse;
+    QVERIFY(Db::transaction([&] { kurse = Kurssatz::lesen(s); }));
+    QCOMPARE(int(kurse.size()), 4); // the eA course is another set
+    QCOMPARE(kurse[1].nummer, k[1]);
+    QCOMPARE(kurse[1].nr, 2);
+    QCOMPARE(kurse[1].groesse, 1);
+    QCOMPARE(kurse[1].block, 15);
+    QCOMPARE(kurse[1].lehrer, QStringLiteral("MUE"));
+    QCOMPARE(kurse[3].nr, 12);
+    QCOMPARE(kurse[3].groesse, 0);
+    const auto groessen = Fixture::rows("SELECT KursSchZ FROM Kurse WHERE KursArt = 'K' ORDER BY rowid");
+    QCOMPARE(groessen, (QList<QVariantList> {{1}, {1}, {0}, {0}}));
+
+    // Wider kinds read both levels.
+    QVERIFY(Db::transaction([&] { kurse = Kurssatz::lesen(s, {"K", "eA"}); }));
+    QCOMPARE(int(kurse.size()), 5);
+    QCOMPARE(kurse[4].kursArt, QStringLiteral("eA"));
+}
+
+void TestKurssatz::einrichten_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<int>("gewuenscht");
+    QTest::addColumn<QStringList>("nachher");
+    QTest::addColumn<QString>("meldung");
+
+    const QString schueler = QStringLiteral("Es sind noch Schüler im Kurs %1 !   Vorher löschen.");
+    QTest::newRow("gleich") << QStringList {"0", "1", "2"} << 2 << QStringList {"0", "1", "2"} << QString();
+    QTest::newRow("2 auf 4") << QStringList {"0", "1", "2"} << 4 << QStringList {"0", "1", "2", "3", "4"} << QString();
+    QTest::newRow("ohne Kurs auf 3") << QStringList {} << 3 << QStringList {"0", "1", "2", "3"} << QString();
+    QTest::newRow("ohne Kurs auf 0") << QStringList {} << 0 << QStringList {"0"} << QString();
+    QTest::newRow("ohne Basiskurs") << QStringList {"1", "2"} << 2 << QStringList {"0", "1", "2"} << QString();
+    QTest::newRow("5 auf 2, alle leer") << QStringList {"0", "1", "2", "3", "4", "5"} << 2 << QStringList {"0", "1", "2"}
+                                        << QString();
+    QTest::newRow("5 auf 2, Kurs 3 besetzt") << QStringList {"0", "1", "2", "3*", "4", "5"} << 2
+                                             << QStringList {"0", "1", "2", "3"} << schueler.arg(3);
+    QTest::newRow("höchster besetzt") << QStringList {"0", "1", "2*"} << 0 << QStringList {"0", "1", "2"} << schueler.arg(2);
+    // The members count, not the stored size: course 3 is kept.
+    QTest::newRow("besetzt, gespeichert 0") << QStringList {"0", "1", "2", "3!"} << 1 << QStringList {"0", "1", "2", "3"}
+                                            << schueler.arg(3);
+    QTest::newRow("absteigend gespeichert") << QStringList {"0", "4", "3", "2", "1"} << 1 << QStringList {"0", "1"} << QString();
+    // The removal list grows: 20 surplus courses in one press.
+    QStringList zwanzig {"0"};
+    for (int i = 1; i <= 20; ++i)
+        zwanzig << QString::number(i);
+    QTest::newRow("20 überzählig") << zwanzig << 0 << QStringList {"0"} << QString();
+    QTest::newRow("23 erlaubt") << QStringList {"0"} << 23 << (QStringList {"0"} + zwanzig.mid(1) + QStringList {"21", "22", "23"})
+                                << QString();
+    // Gaps: removal from the top, new courses after the highest number.
+    QTest::newRow("Lücke 1 2 5 auf 4") << QStringList {"0", "1", "2", "5"} << 4 << QStringList {"0", "1", "2", "5", "6"} << QString();
+    QTest::newRow("Lücke 1 2 5 auf 2") << QStringList {"0", "1", "2", "5"} << 2 << QStringList {"0", "1", "2"} << QString();
+    QTest::newRow("negativ: der Basiskurs bleibt") << QStringList {"0", "1"} << -1 << QStringList {"0"} << QString();
+}
+
+void TestKurssatz::einrichten()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(int, gewuenscht);
+    QFETCH(QStringList, nachher);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    nachbarnAnlegen();
+    const Satz s = deuK();
+    anlegen(s, vorher);
+    const QList<QVariantList> umgebung = nachbarn();
+
+    Kurssatz::Einrichtung e;
+    QVERIFY(Db::transaction([&] { e = Kurssatz::einrichten(s, gewuenscht); }));
+    QCOMPARE(nummern(s), nachher);
+    QCOMPARE(e.meldung, meldung);
+    QCOMPARE(nachbarn(), umgebung);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurssatz::neueKurseUndBasiskurs()
+{
+    TestEnv env;
+    Fixture::course("2023", 1, "Mat", "0", "WP12"); // KursNummer 1
+    const Satz s {J, 1, "Deu", "WP12"};
+    Kurssatz::Einrichtung e;
+    QVERIFY(Db::transaction([&] { e = Kurssatz::einrichten(s, 2); }));
+    QVERIFY(e.basiskursAngelegt);
+    QCOMPARE(e.angefuegt, 2);
+    const auto zeilen = Fixture::rows("SELECT KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, LehrerKuerzel, Status, KursStatus, "
+                                      "Blocknummer, KursSchZ, KursStunden FROM Kurse WHERE Jahrgang = ? ORDER BY rowid",
+                                      {J});
+    QCOMPARE(zeilen.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QVariantList &z = zeilen.at(i);
+        QCOMPARE(z.at(0).toLongLong(), 2 + i);
+        QCOMPARE(z.mid(1, 10), (QVariantList {J, 1, "WP12", "Deu", QString::number(i), "", 0, 0, 0, 0}));
+        QVERIFY(z.at(11).isNull());
+    }
+
+    // Hours given for new rows (the large area's basic level).
+    QVERIFY(Db::transaction([&] { Kurssatz::einrichten(s, 3, 4); }));
+    QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursNr = '3'").value(0).value(0).toInt(), 4);
+}
+
+void TestKurssatz::ohneFachGeschiehtNichts()
+{
+    TestEnv env;
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    QVERIFY(Db::transaction([&] {
+        Kurssatz::einrichten({J, 1, "", "WP12"}, 3);
+        Kurssatz::einrichten({J, 1, "  ", "WP12"}, 3);
+        Kurssatz::speichern({J, 1, "", "WP12"}, {"MUE"}, 2);
+        // A set without a course kind (an area the window does not serve).
+        Kurssatz::einrichten({J, 4, "Deu", ""}, 2);
+        Kurssatz::bloeckeLoeschen({J, 4, "Deu", ""});
+    }));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+}
+
+void TestKurssatz::statuskorrektur_data()
+{
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QList<int>>("vorher");
+    QTest::addColumn<QList<int>>("nachher");
+    QTest::newRow("ein Kurs behält die Marke") << QStringList {"0", "1"} << QList<int> {1, 1} << QList<int> {1, 1};
+    QTest::newRow("zwei Kurse: 1 wird 0, 4 bleibt") << QStringList {"0", "1", "2"} << QList<int> {1, 1, 4} << QList<int> {0, 0, 4};
+}
+
+void TestKurssatz::statuskorrektur()
+{
+    QFETCH(QStringList, kurse);
+    QFETCH(QList<int>, vorher);
+    QFETCH(QList<int>, nachher);
+    TestEnv env;
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, kurse);
+    // The higher level keeps its mark whatever the basic level has.
+    const qint64 eA = Fixture::course(J, 3, "Deu", "1", "eA", 0, 2, {{"KursStatus", 1}, {"Status", 1}});
+    for (int i = 0; i < k.size(); ++i)
+        Db::exec("UPDATE Kurse SET KursStatus = ?, Status = ? WHERE KursNummer = ?", {vorher.at(i), vorher.at(i), k.at(i)});
+    QVERIFY(Db::transaction([&] { Kurssatz::Statuskorrektur(s); }));
+    for (int i = 0; i < k.size(); ++i)
+        QCOMPARE(Fixture::rows("SELECT KursStatus, Status FROM Kurse WHERE KursNummer = ?", {k.at(i)}).value(0),
+                 (QVariantList {nachher.at(i), nachher.at(i)}));
+    QCOMPARE(Fixture::rows("SELECT KursStatus FROM Kurse WHERE KursNummer = ?", {eA}).value(0).value(0).toInt(), 1);
+}
+
+void TestKurssatz::lehrerNurImEigenenSatz()
+{
+    // Courses 0, 1, 2 and 12 of Deu "K" in area 3 and the same subject and
+    // kind in area 6 and at the higher level: the save of area 3 reaches
+    // courses 1 and 2 of its own set only.
+    TestEnv env;
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, {"0", "1", "2", "12"});
+    for (qint64 n : k)
+        Db::exec("UPDATE Kurse SET LehrerKuerzel = 'ALT' WHERE KursNummer = ?", {n});
+    const qint64 vs = Fixture::course(J, 6, "Deu", "1", "K", 0, 2, {{"LehrerKuerzel", "VS"}});
+    const qint64 eA = Fixture::course(J, 3, "Deu", "1", "eA", 0, 2, {{"LehrerKuerzel", "EA"}});
+    const QStringList lehrer {"MUE", "", "X3", "X4", "X5", "X6", "X7", "X8", "X9", "X10"};
+    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, lehrer); }));
+    auto lehrerVon = [](qint64 n) {
+        return Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {n}).value(0).value(0).toString();
+    };
+    QCOMPARE(lehrerVon(k[0]), QStringLiteral("ALT"));
+    QCOMPARE(lehrerVon(k[1]), QStringLiteral("MUE"));
+    QCOMPARE(lehrerVon(k[2]), QString()); // emptied as typed
+    QCOMPARE(lehrerVon(k[3]), QStringLiteral("ALT"));
+    QCOMPARE(lehrerVon(vs), QStringLiteral("VS"));
+    QCOMPARE(lehrerVon(eA), QStringLiteral("EA"));
+}
+
+void TestKurssatz::stundenUndLehrerZusammen()
+{
+    TestEnv env;
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, {"0", "1", "2"});
+    const qint64 eA = Fixture::course(J, 3, "Deu", "0", "eA", 0, 5);
+    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, {"A", "B"}, 3); }));
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"),
+             (QList<QVariantList> {{"", 3}, {"A", 3}, {"B", 3}}));
+    QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursNummer = ?", {eA}).value(0).value(0).toInt(), 5);
+
+    // The hours of the base course alone, by the leading number.
+    QVERIFY(Db::transaction([&] { Kurssatz::StundenEintrag(s, "2.5"); }));
+    QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"),
+             (QList<QVariantList> {{2}, {3}, {3}}));
+    Q_UNUSED(k);
+}
+
+void TestKurssatz::fehlerNimmtAllesZurueck()
+{
+    // Deleting works, inserting fails: the whole change is undone and the
+    // error shown once; above the limit nothing is asked of the database.
+    TestEnv env;
+    const Satz s = deuK();
+    anlegen(s, {"0", "1", "2", "3"});
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    Db::exec("CREATE TRIGGER sperre BEFORE INSERT ON Kurse BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    QVERIFY(!Db::transaction([&] {
+        Kurssatz::einrichten(s, 1);
+        Kurssatz::einrichten(s, 5);
+    }));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+
+    env.dialogs.clear();
+    QVERIFY(!Db::transaction([&] { Kurssatz::einrichten(s, 24); }));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Ein Fach kann höchstens 24 Kurse haben, den Basiskurs mitgezählt, also höchstens 23 Kurse neben dem "
+                          "Basiskurs. Es wurde nichts geändert."});
+}
+
+void TestKurssatz::ohneZeileSatz_data()
+{
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QStringList>("eA");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("keiner") << QStringList {} << QStringList {} << "";
+    QTest::newRow("ein Kurs") << QStringList {"Deu11"} << QStringList {} << "Der Kurs Deu11 hat keine Zeile in der Tabelle.";
+    QTest::newRow("beide Ebenen") << QStringList {"Deu14", "Deu15"} << QStringList {"Deu11"}
+                                  << "Die Kurse Deu14, Deu15 und der eA-Kurs Deu11 haben keine Zeile in der Tabelle.";
+}
+
+void TestKurssatz::ohneZeileSatz()
+{
+    QFETCH(QStringList, kurse);
+    QFETCH(QStringList, eA);
+    QFETCH(QString, satz);
+    QCOMPARE(Kurssatz::ohneZeileSatz(kurse, eA), satz);
+    // The labels come by number, whatever the stored order.
+    std::vector<Kurssatz::Kurs> k(3);
+    k[0].nr = 12;
+    k[1].nr = 0;
+    k[2].nr = 11;
+    QCOMPARE(Kurssatz::ohneZeile("Deu", k, 10), (QStringList {"Deu11", "Deu12"}));
+}
+
+QTEST_MAIN(TestKurssatz)
+#include "tst_kurssatz.moc"
