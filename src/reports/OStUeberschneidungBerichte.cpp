@@ -82,8 +82,10 @@ Drucken::Plan planeM(const Matrix &m, const QDate &heute, int schriftgroesse, co
     const qint64 anzahl = qint64(sichtbar.size());
     // Columns across a page: the last one's text (30 wide) ends at the rule.
     const qint64 spaltenJeSeite = std::max<qint64>(1, (rechts - 40 - 30) / c);
-    // Rows down a page: from line 6 to the last line that stays on it.
-    const qint64 zeilenJeSeite = std::max<qint64>(1, seite.letzteZeile(int(L), 40) - 5);
+    // Rows down a page: from line 6 to the last line that stays on it, with
+    // the rule under the rows (4 below the next line) on it too.
+    const qint64 zeilenJeSeite = std::max<qint64>(
+        1, std::min<qint64>(seite.letzteZeile(int(L), 40) - 5, (seite.layoutHoehe() - 44) / L - 6));
 
     const QString titel = QStringLiteral("Überschneidungsmatrix: Anzahl der Schüler, die ")
         + (m.n > 0 ? QStringLiteral("folgende Fächer ") : QString()) + QStringLiteral("gewählt haben:");
@@ -150,8 +152,12 @@ Drucken::Plan planeKombi(const Kombinationen &k, const QDate &heute, int schrift
     auto abschnitt = [&](const QStringList &liste, const QString &ueberschrift, bool alle) {
         if (liste.isEmpty())
             return;
-        ++r;
-        platz();
+        ++r; // a blank line
+        if (r + 2 > letzte) {
+            // The heading goes with its first set.
+            plan.neueSeite();
+            r = 2;
+        }
         plan.unterstrichen(true);
         plan.text(40, y(r), ueberschrift);
         plan.unterstrichen(false);

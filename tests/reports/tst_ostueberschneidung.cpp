@@ -11,6 +11,11 @@
 #include "reports/OStUeberschneidungBerichte.h"
 #include "reports/OStUeberschneidungHilfe.h"
 #include "reports/OStUeberschneidungWoertlich.h"
+#include "reports/OStHilfe.h"
+
+#include "common/print/Drucken.h"
+#include "reports/OStAuswertung.h"
+#include "reports/OStBerichte.h"
 
 #include <QtTest>
 
@@ -84,6 +89,18 @@ private slots:
     void bereinige();
     void teilmengenWieZaehlen();
     void teilmengenNurBeiEindeutigenCodes();
+
+    void matrixSeiten_data();
+    void matrixSeiten();
+    void matrixOhneZeilen_data();
+    void matrixOhneZeilen();
+    void vorschauWieDruck();
+    void kombiAbschnitteUndSeiten();
+    void kombiNichtsGefunden();
+    void pruefListeDoppelteZeilen();
+    void pruefListeKeine_data();
+    void pruefListeKeine();
+    void pruefListeLangGehtWeiter();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -426,6 +443,338 @@ void TestOStUeberschneidung::teilmengenNurBeiEindeutigenCodes()
         const Kombinationen vorher = k;
         QVERIFY(!bereinigeMitTeilmengen(k));
         QCOMPARE(k, vorher);
+    }
+}
+
+// ---- Reports ----
+
+namespace {
+
+using Drucken::Schritt;
+
+// A matrix for the layout: cell (j, i) = 1000 j + i, the diagonal j; the
+// places in `ohne` have no students (empty name, all cells 0).
+Matrix grosseMatrix(int n, const QList<int> &ohne)
+{
+    Matrix m;
+    m.n = n;
+    m.namen << QString();
+    for (int i = 1; i <= n; ++i)
+        m.namen << (ohne.contains(i) ? QString() : QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')));
+    m.namen << QString();
+    m.zellen.resize(n + 1, n + 1);
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= n; ++i)
+            if (!ohne.contains(i) && !ohne.contains(j))
+                m.zellen(j, i) = i == j ? j : 1000 * j + i;
+    return m;
+}
+
+Drucken::Seite seiteMit(qint64 breite, qint64 hoehe, int fontSize)
+{
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = fontSize;
+    return Drucken::Seite::fuer(breite, hoehe, 575);
+}
+
+} // namespace
+
+void TestOStUeberschneidung::matrixSeiten_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qint64>("breite");
+    QTest::addColumn<qint64>("hoehe");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("seiten");
+    // Place 5 has no students: 39 (69, 11) rows and columns.
+    QTest::newRow("40 subjects on A4: 16 columns a page") << 40 << qint64(595) << qint64(842) << 10 << 3;
+    QTest::newRow("size 9: columns 25 apart, 20 a page") << 40 << qint64(595) << qint64(842) << 9 << 2;
+    QTest::newRow("70 subjects on landscape A4: across and down") << 70 << qint64(842) << qint64(595) << 10 << 6;
+    QTest::newRow("12 subjects: one page") << 12 << qint64(595) << qint64(842) << 10 << 1;
+}
+
+void TestOStUeberschneidung::matrixSeiten()
+{
+    QFETCH(int, n);
+    QFETCH(qint64, breite);
+    QFETCH(qint64, hoehe);
+    QFETCH(int, fontSize);
+    QFETCH(int, seiten);
+    const Drucken::Seite seite = seiteMit(breite, hoehe, fontSize);
+    const Drucken::Plan plan = planeM(grosseMatrix(n, {5}), QDate(2025, 3, 14), fontSize, seite);
+    const qint64 L = fontSize + 3, c = fontSize == 9 ? 25 : 30;
+
+    QHash<int, QMap<qint64, QString>> koepfe, zeilen; // page -> x or y -> name
+    struct Zelle {
+        int seite;
+        qint64 x, y;
+        QString wert;
+        bool fett;
+    };
+    QList<Zelle> zellen;
+    bool fett = false;
+    for (const Schritt &st : plan.schritte()) {
+        if (st.art == Schritt::Fett)
+            fett = st.an;
+        else if (st.art == Schritt::Passend && st.y == 4 * L + 40)
+            koepfe[st.seite].insert(st.x, st.text);
+        else if (st.art == Schritt::Passend && st.x == 20 && st.y >= 6 * L + 40)
+            zeilen[st.seite].insert(st.y, st.text);
+        else if (st.art == Schritt::Text)
+            zellen << Zelle {st.seite, st.x, st.y, st.text, fett};
+    }
+    QCOMPARE(OStHilfe::seiten(plan), seiten);
+    QCOMPARE(OStHilfe::ausserhalb(plan, seite), QString());
+    // Every page: date, title, column heads c apart from 40 + c, row names
+    // one line apart from line 6, the rules.
+    const QString titel = QStringLiteral("Überschneidungsmatrix: Anzahl der Schüler, die folgende Fächer gewählt haben:");
+    QCOMPARE(OStHilfe::texte(plan, titel).size(), seiten);
+    QCOMPARE(OStHilfe::texte(plan, QStringLiteral("(Stand: 14.03.2025)")).size(), seiten);
+    for (int p = 0; p < seiten; ++p) {
+        const QList<qint64> xs = koepfe[p].keys(), ys = zeilen[p].keys();
+        QVERIFY(!xs.isEmpty() && !ys.isEmpty());
+        for (int k = 0; k < xs.size(); ++k)
+            QCOMPARE(xs[k], 40 + c * (k + 1));
+        for (int k = 0; k < ys.size(); ++k)
+            QCOMPARE(ys[k], (6 + k) * L + 40);
+    }
+    // Each cell of two subjects with students once, under its column head
+    // and beside its row name; only the diagonal bold; no place 5.
+    QSet<QString> gesehen;
+    for (const Zelle &z : zellen) {
+        const QString kopf = koepfe[z.seite].value(z.x), zeile = zeilen[z.seite].value(z.y);
+        QVERIFY2(!kopf.isEmpty() && !zeile.isEmpty(), qPrintable(z.wert));
+        const int i = kopf.mid(1).toInt(), j = zeile.mid(1).toInt();
+        QCOMPARE(z.wert, QString::number(i == j ? j : 1000 * j + i));
+        QCOMPARE(z.fett, i == j);
+        gesehen.insert(zeile + kopf);
+    }
+    QCOMPARE(int(zellen.size()), (n - 1) * (n - 1));
+    QCOMPARE(int(gesehen.size()), (n - 1) * (n - 1));
+    QVERIFY(OStHilfe::texte(plan, QStringLiteral("F05")).isEmpty());
+}
+
+void TestOStUeberschneidung::matrixOhneZeilen_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("no subjects") << 0 << "Überschneidungsmatrix: Anzahl der Schüler, die gewählt haben:";
+    QTest::newRow("subjects without students")
+        << 3 << "Überschneidungsmatrix: Anzahl der Schüler, die folgende Fächer gewählt haben:";
+}
+
+void TestOStUeberschneidung::matrixOhneZeilen()
+{
+    QFETCH(int, n);
+    QFETCH(QString, titel);
+    const Drucken::Seite seite = seiteMit(595, 842, 10);
+    const Drucken::Plan plan = planeM(grosseMatrix(n, {1, 2, 3}), QDate(2025, 3, 14), 10, seite);
+    QCOMPARE(OStHilfe::seiten(plan), 1);
+    QCOMPARE(OStHilfe::text(plan, titel).y, qint64(2 * 13 + 40));
+    QList<Schritt> linien, texte;
+    for (const Schritt &s : plan.schritte())
+        (s.art == Schritt::Linie ? linien : texte) << s;
+    QCOMPARE(texte.size(), 2); // the date and the title
+    QCOMPARE(linien.size(), 2);
+    QCOMPARE(QList<qint64>({linien[0].x, linien[0].y, linien[0].x2, linien[0].y2}), QList<qint64>({20, 107, 575, 107}));
+    QCOMPARE(QList<qint64>({linien[1].x, linien[1].y, linien[1].x2, linien[1].y2}), QList<qint64>({60, 79, 60, 122}));
+}
+
+void TestOStUeberschneidung::vorschauWieDruck()
+{
+    // The fault: line height and column width came from the text size
+    // scaled for the preview, so the preview was spaced wider than the
+    // print. Now the preview at factor 2 has the pages of the print.
+    UeberHilfe::erzeuge(60, 11, 2, 3);
+    globalsModule::FontName = QStringLiteral("Arial");
+    globalsModule::FontSize = 10;
+    OStAuswertung::Auftrag a;
+    a.fenster.jahrgang = Q1;
+    a.fenster.art = 3;
+    a.fenster.mindest = QStringLiteral("0");
+    a.faecher = QStringList {"", "Deu", "Mat", "", ""};
+    for (const OStAuswertung::Routine &r : {OStAuswertung::Routine(OStAuswertung::DruckM),
+                                            OStAuswertung::Routine(OStAuswertung::DruckKombi),
+                                            OStAuswertung::Routine(OStAuswertung::DruckPruefListe)}) {
+        const Drucken::Report bericht = [&](QPainter *&g, qint64 w, qint64 h) { r(g, w, h, a); };
+        const auto druck = Drucken::zeichneSeiten(bericht, 595, 842, 1.0);
+        const auto vorschau = Drucken::zeichneSeiten(bericht, 595, 842, 2.0);
+        QVERIFY(!druck.empty());
+        QCOMPARE(vorschau.size(), druck.size());
+        QCOMPARE(vorschau[0].width(), 1190);
+    }
+    // 24 subjects and 8 sports: two pages across.
+    const auto matrix = Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { OStAuswertung::DruckM(g, w, h, a); },
+                                               595, 842, 2.0);
+    QCOMPARE(int(matrix.size()), 2);
+    QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestOStUeberschneidung::kombiAbschnitteUndSeiten()
+{
+    const Drucken::Seite seite = seiteMit(595, 842, 10);
+    const qint64 L = 15;
+    auto y = [&](qint64 zeile) { return zeile * L + 40; };
+    Kombinationen k;
+    k.gefunden = true;
+    k.fuenf = QStringList {"A,B,C,D,E"};
+    for (int i = 0; i < 80; ++i)
+        k.vier << (i % 4 == 3 ? QString() : QStringLiteral("V%1,B,C,D").arg(i));
+    for (int i = 0; i < 90; ++i)
+        k.drei << QStringLiteral("D%1,B,C").arg(i);
+    const Drucken::Plan plan = planeKombi(k, QDate(2025, 3, 14), 10, seite);
+    QCOMPARE(OStHilfe::ausserhalb(plan, seite), QString());
+    QCOMPARE(OStHilfe::text(plan, "(Stand: 14.03.2025)").y, qint64(35));
+    QCOMPARE(OStHilfe::text(plan, "Mögliche Fächerkombinationen ").y, y(2));
+    QCOMPARE(OStHilfe::text(plan, "Fünferkombinationen:").y, y(4));
+    QCOMPARE(OStHilfe::text(plan, "A,B,C,D,E").y, y(6));
+    QCOMPARE(OStHilfe::text(plan, "Viererkombinationen:").y, y(8));
+    QVERIFY(OStHilfe::texte(plan, "Sechserkombinationen:").isEmpty());
+    // Every set drawn once, blanked ones not at all, in list order down the
+    // pages: nothing falls below the page.
+    QStringList gezeichnet;
+    bool unterstrichen = false;
+    int vorigeSeite = 0;
+    qint64 vorigesY = 0;
+    for (const Schritt &s : plan.schritte()) {
+        if (s.art == Schritt::Unterstrichen)
+            unterstrichen = s.an;
+        if (s.art != Schritt::Text || s.y == 35)
+            continue;
+        QCOMPARE(unterstrichen, s.text.endsWith(QLatin1Char(':')));
+        QVERIFY(s.seite > vorigeSeite || s.y > vorigesY);
+        vorigeSeite = s.seite;
+        vorigesY = s.y;
+        if (s.text.contains(QLatin1Char(',')))
+            gezeichnet << s.text;
+    }
+    QStringList erwartet = k.fuenf;
+    for (const QString &v : k.vier)
+        if (!v.isEmpty())
+            erwartet << v;
+    erwartet << k.drei;
+    QCOMPARE(gezeichnet, erwartet);
+    QVERIFY(OStHilfe::seiten(plan) >= 3);
+
+    // More than 40 lines before it: the three-subject section starts on a
+    // new page, its heading on line 2; with no sets of three that page
+    // stays blank.
+    k.vier = k.vier.mid(0, 44); // 33 drawn: lines 10 to 42
+    const Drucken::Plan neu = planeKombi(k, QDate(2025, 3, 14), 10, seite);
+    const Schritt drei = OStHilfe::text(neu, "Dreierkombinationen:");
+    QCOMPARE(drei.seite, 1);
+    QCOMPARE(drei.y, y(2));
+    k.drei.clear();
+    QCOMPARE(OStHilfe::seiten(planeKombi(k, QDate(2025, 3, 14), 10, seite)), 2);
+    // 15 drawn: no break.
+    k.vier = k.vier.mid(0, 20);
+    k.drei = QStringList {"X,Y,Z"};
+    QCOMPARE(OStHilfe::text(planeKombi(k, QDate(2025, 3, 14), 10, seite), "X,Y,Z").seite, 0);
+}
+
+void TestOStUeberschneidung::kombiNichtsGefunden()
+{
+    // Two subjects free of each other and nothing else: the date and the
+    // title, then the message, once for each run.
+    Jahrgang().aufbauen();
+    globalsModule::FaecherAnz[3] = 2;
+    globalsModule::Faechernam(3, 1) = QStringLiteral("Eng");
+    globalsModule::Faechernam(3, 2) = QStringLiteral("Mat");
+    globalsModule::FaecherAnz[7] = 0;
+    OStAuswertung::Auftrag a;
+    a.fenster.jahrgang = Q1;
+    const auto seitenBilder = Drucken::zeichneSeiten(
+        [&](QPainter *&g, qint64 w, qint64 h) { OStAuswertung::DruckKombi(g, w, h, a); }, 595, 842);
+    QCOMPARE(int(seitenBilder.size()), 1);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Keine Kombinationen gefunden!"});
+    QVERIFY(!kombinationen(ladeMatrix(Q1, {"Eng", "Mat"}), "1").gefunden);
+}
+
+void TestOStUeberschneidung::pruefListeDoppelteZeilen()
+{
+    Jahrgang j;
+    j.aufbauen();
+    const QString n1 = "Name1, V(11a)", n2 = "Name2, V(11a)", n3 = "Name3, V(11a)";
+    // Name2 has two rows in the courses of Deu and one in those of Mat.
+    PruefListe d = ladePruefListe(Q1, "Deu", "Mat");
+    QCOMPARE(d.namen, QStringList({n1, n2, n2, n3}));
+    // Two rows in each: four times, in the order of the first subject.
+    const qint64 k = Fixture::course(Q1, 3, "Mat", "0", "K");
+    Fixture::membership(j.s[2], k, Q1, 3);
+    d = ladePruefListe(Q1, "Deu", "Mat");
+    QCOMPARE(d.namen, QStringList({n1, n2, n2, n2, n2, n3}));
+    QCOMPARE(ladePruefListe(Q1, "Mat", "Deu").namen, QStringList({n1, n2, n2, n3, n2, n2}));
+    // The same subject twice: every member.
+    QCOMPARE(ladePruefListe(Q1, "Fus", "Fus").namen, QStringList({n1, "Name4, V(11a)"}));
+
+    const Drucken::Seite seite = seiteMit(595, 842, 10);
+    const Drucken::Plan plan = planePruefListe(d, 10, seite);
+    QCOMPARE(OStHilfe::seiten(plan), 1);
+    const Schritt titel = OStHilfe::text(plan, "Überschneidungen bei den Fächern   Deu - Mat");
+    QCOMPARE(QList<qint64>({titel.x, titel.y}), QList<qint64>({40, 40}));
+    QCOMPARE(OStHilfe::text(plan, "Jahrgang: Q1").y, qint64(60));
+    const Schritt zahl = OStHilfe::text(plan, "6 Überschneidungen:");
+    QCOMPARE(QList<qint64>({zahl.x, zahl.y}), QList<qint64>({80, 80}));
+    const Schritt block = OStHilfe::text(plan, "\n" + d.namen.join("\n"));
+    QCOMPARE(block.art, Schritt::Passend);
+    QCOMPARE(QList<qint64>({block.x, block.y, block.breite}), QList<qint64>({80, 94, 300}));
+}
+
+void TestOStUeberschneidung::pruefListeKeine_data()
+{
+    QTest::addColumn<QString>("fach1");
+    QTest::addColumn<QString>("fach2");
+    QTest::addColumn<bool>("ohneSchueler");
+    QTest::newRow("no common student") << "Eng" << "Mat" << false;
+    QTest::newRow("a code without courses") << "Deu" << "Xyz" << false;
+    QTest::newRow("another letter case") << "bio" << "Bio" << false;
+    QTest::newRow("no students in the year group") << "Deu" << "Mat" << true;
+}
+
+void TestOStUeberschneidung::pruefListeKeine()
+{
+    QFETCH(QString, fach1);
+    QFETCH(QString, fach2);
+    QFETCH(bool, ohneSchueler);
+    Jahrgang().aufbauen();
+    if (ohneSchueler)
+        Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = 'Q1'"));
+    const PruefListe d = ladePruefListe(Q1, fach1, fach2);
+    QVERIFY(d.namen.isEmpty());
+    const Drucken::Plan plan = planePruefListe(d, 10, seiteMit(595, 842, 10));
+    const Schritt keine = OStHilfe::text(plan, "Keine Überschneidungen.");
+    QCOMPARE(QList<qint64>({keine.x, keine.y}), QList<qint64>({40, 80}));
+    QCOMPARE(OStHilfe::seiten(plan), 1);
+}
+
+void TestOStUeberschneidung::pruefListeLangGehtWeiter()
+{
+    // The fault: names below the page were lost. They go on on further
+    // pages under the repeated head; the count stands once.
+    PruefListe d;
+    d.fach1 = "Deu";
+    d.fach2 = "Mat";
+    d.jahrgang = Q1;
+    d.heute = QDate(2025, 3, 14);
+    for (int i = 1; i <= 150; ++i)
+        d.namen << QStringLiteral("Name%1, Vorname(11a)").arg(i);
+    for (const auto &[breite, hoehe] : {std::pair<qint64, qint64> {595, 842}, {842, 595}}) {
+        const Drucken::Seite seite = seiteMit(breite, hoehe, 10);
+        const Drucken::Plan plan = planePruefListe(d, 10, seite);
+        QVERIFY(OStHilfe::seiten(plan) >= 3);
+        QCOMPARE(OStHilfe::texte(plan, "Überschneidungen bei den Fächern   Deu - Mat").size(), OStHilfe::seiten(plan));
+        QCOMPARE(OStHilfe::texte(plan, "Jahrgang: Q1").size(), OStHilfe::seiten(plan));
+        QCOMPARE(OStHilfe::texte(plan, "150 Überschneidungen:").size(), 1);
+        QStringList alle;
+        for (const Schritt &s : plan.schritte())
+            if (s.art == Schritt::Passend && s.x == 80) {
+                const QStringList zeilen = s.text.split(QLatin1Char('\n'));
+                QCOMPARE(zeilen.first(), QString());
+                alle << zeilen.mid(1);
+                // The block's last line stays on the paper.
+                QVERIFY(s.y + (zeilen.size() - 1) * seite.zeilenabstand + seite.unterlaenge <= seite.layoutHoehe());
+            }
+        QCOMPARE(alle, d.namen);
     }
 }
 
