@@ -210,6 +210,8 @@ void TestOStUeberschneidung::fachSchuelerListeInLeseFolge()
     Fixture::membership(5, 90, Q1, 3);
     Fixture::membership(7, a, Q1, 6);
     Fixture::membership(9, a, QStringLiteral("Q2"), 6);
+    // The year group has no students: four entries all the same (member
+    // lists grow; they are not sized by the number of students).
     QCOMPARE(FachSchuelerListe(Q1, "Deu"), std::vector<qint64>({7, 5, 3, 7}));
     QCOMPARE(FachSchuelerListe(Q1, "Deu"), Woertlich::fachSchuelerListe(Q1, "Deu"));
     QVERIFY(FachSchuelerListe(Q1, "deu").empty());
@@ -718,6 +720,12 @@ void TestOStUeberschneidung::pruefListeDoppelteZeilen()
     const Schritt block = OStHilfe::text(plan, "\n" + d.namen.join("\n"));
     QCOMPARE(block.art, Schritt::Passend);
     QCOMPARE(QList<qint64>({block.x, block.y, block.breite}), QList<qint64>({80, 94, 300}));
+
+    // Rows of a student who is not in the year group (inconsistent data):
+    // listed under the number, not as an empty line.
+    Fixture::membership(999, Fixture::course(Q1, 3, "Deu", "5", "K"), Q1, 3);
+    Fixture::membership(999, k, Q1, 3);
+    QCOMPARE(ladePruefListe(Q1, "Deu", "Mat").namen.last(), QString("Schüler Nr. 999 (nicht im Jahrgang)"));
 }
 
 void TestOStUeberschneidung::pruefListeKeine_data()
