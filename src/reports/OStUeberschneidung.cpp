@@ -180,66 +180,69 @@ Kombinationen suche(const Matrix &m, qint64 schwelle)
 
 namespace {
 
-QString gefaltet(const QString &code) { return code.toCaseFolded(); }
+// A set of at most six code numbers (1..1023), sorted, packed ten bits
+// each: equal keys, equal sets.
+constexpr int BitsJeCode = 10;
+constexpr int HoechsteNummer = (1 << BitsJeCode) - 1;
 
-// The codes of a set as a key independent of order and letter case; empty
-// when the set does not have `groesse` distinct codes.
-QStringList sortierteCodes(const QString &satz, int groesse)
+quint64 schluessel(const int *nummern, int anzahl)
 {
-    QStringList codes = satz.split(QLatin1Char(','));
-    if (codes.size() != groesse)
-        return {};
-    for (QString &c : codes)
-        c = gefaltet(c);
-    std::sort(codes.begin(), codes.end());
-    if (std::adjacent_find(codes.begin(), codes.end()) != codes.end())
-        return {};
-    return codes;
-}
-
-// Every subset of `groesse` codes of the sorted codes, as keys.
-void teilmengen(const QStringList &codes, int groesse, QSet<QString> &ziel)
-{
-    const int m = int(codes.size());
-    std::vector<int> wahl(static_cast<std::size_t>(groesse));
-    std::function<void(int, int)> weiter = [&](int tiefe, int ab) {
-        if (tiefe == groesse) {
-            QStringList teil;
-            for (int i : wahl)
-                teil << codes.at(i);
-            ziel.insert(teil.join(QLatin1Char(',')));
-            return;
-        }
-        for (int i = ab; i <= m - (groesse - tiefe); ++i) {
-            wahl[std::size_t(tiefe)] = i;
-            weiter(tiefe + 1, i + 1);
-        }
-    };
-    weiter(0, 0);
+    quint64 k = 0;
+    for (int i = 0; i < anzahl; ++i)
+        k = (k << BitsJeCode) | quint64(nummern[i]);
+    return k;
 }
 
 } // namespace
 
 bool bereinigeMitTeilmengen(Kombinationen &k)
 {
-    std::array<std::vector<QStringList>, 7> codes; // by size 3..6, per set
+    // Every code, ignoring letter case, gets a number; a set becomes its
+    // sorted numbers. A set with two equal codes or the wrong number of
+    // codes leaves the subset test, and nothing has changed yet.
+    QHash<QString, int> nummer;
+    using Satz = std::array<int, 6>;
+    std::array<std::vector<Satz>, 7> saetze; // by size 3..6
     for (int g = 3; g <= 6; ++g)
-        for (const QString &satz : k.liste(g)) {
-            QStringList c = sortierteCodes(satz, g);
-            if (c.isEmpty())
+        for (const QString &text : k.liste(g)) {
+            const QStringList codes = text.split(QLatin1Char(','));
+            if (codes.size() != g)
                 return false;
-            codes[std::size_t(g)].push_back(std::move(c));
+            Satz satz {};
+            for (int i = 0; i < g; ++i) {
+                const QString code = codes.at(i).toCaseFolded();
+                auto it = nummer.constFind(code);
+                if (it == nummer.cend()) {
+                    if (nummer.size() >= HoechsteNummer)
+                        return false;
+                    it = nummer.insert(code, int(nummer.size()) + 1);
+                }
+                satz[std::size_t(i)] = *it;
+            }
+            std::sort(satz.begin(), satz.begin() + g);
+            if (std::adjacent_find(satz.begin(), satz.begin() + g) != satz.begin() + g)
+                return false;
+            saetze[std::size_t(g)].push_back(satz);
         }
-    // enthalten[g]: every g-subset of a larger set.
-    std::array<QSet<QString>, 6> enthalten;
+    // enthalten[g]: every g-subset of a larger set, as it stood on entry.
+    std::array<QSet<quint64>, 6> enthalten;
     for (int gross = 4; gross <= 6; ++gross)
-        for (const QStringList &c : codes[std::size_t(gross)])
-            for (int g = 3; g < gross; ++g)
-                teilmengen(c, g, enthalten[std::size_t(g)]);
+        for (const Satz &satz : saetze[std::size_t(gross)])
+            for (unsigned wahl = 1; wahl < (1u << gross); ++wahl) {
+                const int g = qPopulationCount(wahl);
+                if (g < 3 || g >= gross)
+                    continue;
+                int teil[6];
+                int t = 0;
+                for (int i = 0; i < gross; ++i)
+                    if (wahl & (1u << i))
+                        teil[t++] = satz[std::size_t(i)];
+                enthalten[std::size_t(g)].insert(schluessel(teil, g));
+            }
     for (int g = 3; g <= 5; ++g) {
         QStringList &liste = k.liste(g);
         for (int i = 0; i < liste.size(); ++i)
-            if (enthalten[std::size_t(g)].contains(codes[std::size_t(g)][std::size_t(i)].join(QLatin1Char(','))))
+            if (enthalten[std::size_t(g)].contains(schluessel(saetze[std::size_t(g)][std::size_t(i)].data(), g)))
                 liste[i] = QString();
     }
     return true;
