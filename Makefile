@@ -21,7 +21,7 @@ SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 DEBS := cmake ninja-build g++ ccache pkg-config \
         qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
         qt6-translations-l10n fonts-liberation libbenchmark-dev \
-        poppler-utils
+        poppler-utils sqlcipher
 
 .PHONY: deps configure build run test bench clean
 

@@ -32,7 +32,7 @@ std::function<bool(const QFileInfo &)> folderWritable = [](const QFileInfo &fold
 
 namespace globalsModule {
 
-void Sicherungskopie()
+bool Sicherungskopie()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QFileInfo db(QDir::fromNativeSeparators(DBPfad));
@@ -40,18 +40,19 @@ void Sicherungskopie()
     if (DBPfad.isEmpty() || SicherungsPfad.isEmpty() || !db.isFile() || !folder.isDir()) {
         MsgBox(QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum "
                               "Ordner Sicherungskopien in den Schuldaten."));
-        return;
+        return false;
     }
     if (!Backup::folderWritable(folder)) {
         MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
-        return;
+        return false;
     }
     const QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
     if (!QFile::copy(db.absoluteFilePath(), target) || !QFileInfo::exists(target)) {
         MsgBox(QStringLiteral("Fehler bei der Sicherungskopie."));
-        return;
+        return false;
     }
     MsgBox(QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
+    return true;
 }
 
 } // namespace globalsModule

@@ -17,6 +17,7 @@ extern std::function<bool(const QFileInfo &folder)> folderWritable;
 } // namespace Backup
 
 namespace globalsModule {
-// Copies the database file into the backup folder and reports the outcome.
-void Sicherungskopie();
+// Copies the database file into the backup folder and reports the outcome;
+// true when the copy is there.
+bool Sicherungskopie();
 } // namespace globalsModule

@@ -120,6 +120,14 @@ const QString kEinrichtenFehler = QStringLiteral("Datenbankfehler\n\nFehler beim
 
 } // namespace
 
+bool reopen(const QString &path)
+{
+    if (!openConnection(path))
+        return false;
+    sperren(path);
+    return true;
+}
+
 bool run()
 {
     QString path = QDir::fromNativeSeparators(DBPfad);

@@ -13,4 +13,8 @@ bool run();
 bool openConnection(const QString &path);
 // Closes the connection and gives up the lock of the file.
 void closeConnection();
+// Opens the connection to path again after closeConnection and takes the
+// file's lock, as the start does (another program's lock does not stop it:
+// the file is this program's database already). false: not opened.
+bool reopen(const QString &path);
 } // namespace DatabaseStage

@@ -54,6 +54,8 @@ void applyEntry(const directiveClass &d)
         vorschau = v.compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0;
     } else if (d.name == QLatin1String("seitenformat")) {
         gThePrintSettings = v;
+    } else if (d.name == QLatin1String("geschwisterschluessel")) {
+        Geschwisterschluessel = v;
     }
 }
 } // namespace
@@ -150,6 +152,7 @@ void prefspeichern()
     out << "#Schule " << Schule << '\n';
     out << "#Size " << FontSize << '\n';
     out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
+    out << "#Geschwisterschluessel " << Geschwisterschluessel << '\n';
     if (!gThePrintSettings.isEmpty()) {
         gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
         out << "#Seitenformat " << gThePrintSettings << '\n';

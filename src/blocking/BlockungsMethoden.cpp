@@ -60,6 +60,9 @@ void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list) { g_modell.LeseSc
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage) { g_modell.KursAusgleich(n, list, frage); }
 void AusgleichAlle() { g_modell.AusgleichAlle(); }
 
+void KursSperren(int k) { g_modell.KursSperren(k); }
+bool KursFreigeben(int k) { return g_modell.KursFreigeben(k); }
+
 void SucheAlleKurseFach(const QString &code, std::vector<int> &list, int &count)
 {
     g_modell.SucheAlleKurseFach(code, list, count);

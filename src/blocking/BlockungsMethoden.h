@@ -53,6 +53,10 @@ void LeseSchuelerAusKurs(int b, int k, std::vector<int> &list);
 void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage);
 void AusgleichAlle();
 
+// ---- Course locks of the course lists ----
+void KursSperren(int k);
+bool KursFreigeben(int k);
+
 // ---- Searches of a subject ----
 void SucheAlleKurseFach(const QString &code, std::vector<int> &list, int &count);
 void SucheGeblKurseFach(const QString &code, std::vector<int> &list, int &count);

@@ -256,6 +256,15 @@ public:
     void KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage);
     void AusgleichAlle();
 
+    // ---- Course locks of the course lists ----
+    // Locks course k against moves: status 2. The students it holds stay.
+    void KursSperren(int k);
+    // Releases a locked course (status 2): status 0, and the students it
+    // keeps waiting in its own row go to the group's pool. False, and
+    // nothing changed, for any other status and for a course that keeps
+    // students but whose group has no pool row.
+    bool KursFreigeben(int k);
+
     // ---- Searches of a subject (read only) ----
     // Result lists are owned and sized by the caller; nothing is written
     // beyond their last element.

@@ -41,4 +41,12 @@ void DruckProfListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a);
 // The profile check: the students without a profile choice.
 void DruckKontrolleProfil(QPainter *&g, qint64 w, qint64 h, const Auftrag &a);
 
+// W(8): students per pair of the area's subjects and the sports.
+void DruckM(QPainter *&g, qint64 w, qint64 h, const Auftrag &a);
+// W(9): sets of three to six subjects of which no two share a student,
+// each subject with at least a.fenster.mindest students.
+void DruckKombi(QPainter *&g, qint64 w, qint64 h, const Auftrag &a);
+// W(16): the students in courses of both subjects a.faecher[1] and [2].
+void DruckPruefListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a);
+
 } // namespace OStAuswertung

@@ -19,18 +19,16 @@ const std::array<Eintrag, AnzahlBerichte> &berichte()
         {5, QStringLiteral("DruckBlockung"), E::Keine, DruckBlockung},
         {6, QStringLiteral("DruckFachWahl"), E::Fachtext, DruckFachWahl},
         {7, QStringLiteral("DruckKursUeb"), E::Keine, DruckKursUeb},
-        // The overlap reports come with the overlap analysis: DruckM
-        // (matrix), DruckKombi (reads Fenster::mindest) and DruckPruefListe
-        // (Auftrag::faecher) go into these three rows.
-        {8, QStringLiteral("DruckM"), E::Keine, {}},
-        {9, QStringLiteral("DruckKombi"), E::Keine, {}},
+        {8, QStringLiteral("DruckM"), E::Keine, DruckM},
+        // Reads Fenster::mindest.
+        {9, QStringLiteral("DruckKombi"), E::Keine, DruckKombi},
         {10, QStringLiteral("DruckSchProfWahl"), E::Keine, DruckSchProfWahl},
         {11, QStringLiteral("DruckProfErsatz"), E::Profil, DruckProfErsatz},
         {12, QStringLiteral("DruckProfKern"), E::Profil, DruckProfKern},
         {13, QStringLiteral("Bestaetigung"), E::Keine, Bestaetigung},
         {14, QStringLiteral("Profile"), E::Keine, Profile},
         {15, QStringLiteral("DruckProfListe"), E::Profil, DruckProfListe},
-        {16, QStringLiteral("DruckPruefListe"), E::Faecherpaar, {}},
+        {16, QStringLiteral("DruckPruefListe"), E::Faecherpaar, DruckPruefListe},
         {17, QStringLiteral("DruckSchSportWahl"), E::Keine, DruckSchSportWahl},
     }};
     return tabelle;

@@ -5,10 +5,9 @@
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -101,21 +100,14 @@ Drucken::Plan planeFach(const FachDaten &d, int fontSize, const Drucken::Seite &
 // ---- Courses block by block ----
 
 namespace {
-// The number at the start of a text (as far as it forms one), or 0.
-double zahlAmAnfang(const QString &text)
-{
-    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = zahl.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
 int ganz(double v) { return int(std::min<double>(std::trunc(std::fabs(v)), MaxBlock)); }
 } // namespace
 
 Bereich bereich(const QString &von, const QString &bis)
 {
     Bereich b;
-    b.von = std::max(1, ganz(zahlAmAnfang(von)));
-    b.bis = ganz(zahlAmAnfang(bis));
+    b.von = std::max(1, ganz(globalsModule::zahlAmAnfang(von)));
+    b.bis = ganz(globalsModule::zahlAmAnfang(bis));
     if (b.bis == 0)
         b.bis = 13;
     if (b.bis < b.von)

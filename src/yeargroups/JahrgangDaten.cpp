@@ -2,6 +2,8 @@
 
 #include "yeargroups/Kuerzel.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
+#include "common/db/WindowScope.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
@@ -117,14 +119,52 @@ std::optional<Auswahl> waehlen(const QString &name)
     return a;
 }
 
-bool loeschen(const QString &jahrgang)
+namespace {
+// What every year group files under its name, and one table of its own.
+QStringList jahrgangsTabellen(const char *eigene)
 {
-    static const char *const tabellen[] = {"Schueler", "Kurse",      "SchKurse", "Jahrgaenge",
-                                           "SchWahl_I", "SchWahl_II", "Klassen"};
+    return {QStringLiteral("Schueler"),   QStringLiteral("Kurse"),     QStringLiteral("SchKurse"),
+            QStringLiteral("Jahrgaenge"), QStringLiteral("SchWahl_I"), QStringLiteral("SchWahl_II"),
+            QString::fromLatin1(eigene)};
+}
+} // namespace
+
+const QStringList &tabellenSEKI()
+{
+    static const QStringList t = jahrgangsTabellen("Klassen");
+    return t;
+}
+
+const QStringList &tabellenOberstufe()
+{
+    static const QStringList t = jahrgangsTabellen("Profile");
+    return t;
+}
+
+bool loeschen(const QString &jahrgang, const QStringList &tabellen)
+{
     return Db::transaction([&] {
-        for (const char *t : tabellen)
-            Db::exec(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = ?").arg(QLatin1String(t)), {jahrgang});
+        for (const QString &t : tabellen) {
+            // The table name goes into the statement: only known ones.
+            if (!tabellenSEKI().contains(t) && !tabellenOberstufe().contains(t))
+                throw Db::Refused(QStringLiteral("Interner Fehler: Die Tabelle %1 gehört nicht zu einem Jahrgang.").arg(t));
+            Db::exec(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = ?").arg(t), {jahrgang});
+        }
     });
+}
+
+bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard &scope)
+{
+    if (!loeschen(jahrgang, tabellen))
+        return false;
+    // No window may go on writing to the deleted year group.
+    if (Jhrg == jahrgang)
+        Jhrg.clear();
+    if (scope.jahrgang() == jahrgang)
+        scope.recapture();
+    // Every list of year groups follows, the deleting window's own too.
+    emit ProgramSignals::instance().yearGroupsChanged();
+    return true;
 }
 
 bool loeschWahl(const QString &jahrgang, const QString &fach, const QString &tabelle, int area)

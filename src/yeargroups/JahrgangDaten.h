@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class ScopeGuard;
+
 namespace JahrgangDaten {
 
 // Every year group, ordered by name in the database's byte order.
@@ -32,9 +34,21 @@ int grosserBereich(bool seki, const QString &stufe);
 // Leaves globalsModule::art as it is. Nothing when the year group is missing.
 std::optional<Auswahl> waehlen(const QString &name);
 
-// Deletes the year group's rows of Schueler, Kurse, SchKurse, Jahrgaenge,
-// SchWahl_I, SchWahl_II and Klassen in one transaction.
-bool loeschen(const QString &jahrgang);
+// The tables a year group's rows are deleted from, in this order. A
+// lower-secondary year group takes its classes along; an upper-secondary
+// one keeps them (a year group made later under the name finds them) and
+// takes its profiles instead.
+const QStringList &tabellenSEKI();
+const QStringList &tabellenOberstufe();
+
+// Deletes the year group's rows of the tables in one transaction (inside a
+// caller's transaction as a step of it). Only the year-group tables above
+// are accepted.
+bool loeschen(const QString &jahrgang, const QStringList &tabellen = tabellenSEKI());
+// The same as a window's action: afterwards the name is no longer the
+// current year group nor the window's own, and the year-group lists are
+// told (ProgramSignals).
+bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard &scope);
 
 // Empties, in every SchWahl_I row of the year group and area, the first
 // slot holding the code (compared without regard to case).

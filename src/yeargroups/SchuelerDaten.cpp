@@ -36,13 +36,19 @@ Schueler ausZeile(const QSqlQuery &q)
 const char *const spalten = "SELECT SchNummer, Name, Vorname, Klasse, Tutor, Status FROM Schueler ";
 } // namespace
 
-QList<Schueler> liste(const QString &jahrgang)
+QList<Schueler> liste(const QString &jahrgang, Filter filter)
 {
     QList<Schueler> out;
     if (jahrgang.trimmed().isEmpty())
         return out;
+    // substr() of NULL is NULL: such a student passes neither test.
+    const char *bedingung = filter == Filter::Eigene ? "AND substr(Tutor, 1, 1) <> '*' "
+                            : filter == Filter::Koop ? "AND substr(Tutor, 1, 1) = '*' "
+                                                     : "";
     try {
-        QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ORDER BY Name"), {jahrgang});
+        QSqlQuery q = Db::exec(QLatin1String(spalten) + QLatin1String("WHERE Jahrgang = ? ") + QLatin1String(bedingung)
+                                   + QLatin1String("ORDER BY Name"),
+                               {jahrgang});
         while (Db::next(q))
             out << ausZeile(q);
     } catch (const Db::Error &e) {
@@ -91,17 +97,33 @@ bool aendern(const QString &jahrgang, const Schueler &s)
     });
 }
 
-bool loeschen(const QList<qint64> &nummern)
+bool aendernOhneStatus(const QString &jahrgang, const Schueler &s)
 {
+    return Db::transaction([&] {
+        const QSqlQuery q = Db::exec(QStringLiteral("UPDATE Schueler SET Name = ?, Vorname = ?, Klasse = ?, Tutor = ? "
+                                                    "WHERE SchNummer = ? AND Jahrgang = ?"),
+                                     {s.name, s.vorname, s.klasse, s.tutor, s.nummer, jahrgang});
+        if (q.numRowsAffected() < 1)
+            throw Db::Refused(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
+    });
+}
+
+bool loeschen(const QList<qint64> &nummern, const QString &jahrgang)
+{
+    // Without a year group the condition holds for every row.
+    const QString imJahrgang = QStringLiteral(" AND (? IS NULL OR Jahrgang = ?)");
+    const QVariant jg = jahrgang.isNull() ? QVariant() : QVariant(jahrgang);
     return Db::transaction([&] {
         for (qint64 nr : nummern) {
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = MAX(0, COALESCE(KursSchZ, 0) - "
                                     "(SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer "
-                                    "AND s.SchNummer = ?)) "
-                                    "WHERE KursNummer IN (SELECT KursNummer FROM SchKurse WHERE SchNummer = ?)"),
-                     {nr, nr});
+                                    "AND s.SchNummer = ?%1)) "
+                                    "WHERE KursNummer IN (SELECT KursNummer FROM SchKurse WHERE SchNummer = ?%1)")
+                         .arg(imJahrgang),
+                     {nr, jg, jg, nr, jg, jg});
             for (const char *t : {"Schueler", "SchKurse", "SchWahl_I", "SchWahl_II"})
-                Db::exec(QStringLiteral("DELETE FROM %1 WHERE SchNummer = ?").arg(QLatin1String(t)), {nr});
+                Db::exec(QStringLiteral("DELETE FROM %1 WHERE SchNummer = ?").arg(QLatin1String(t)) + imJahrgang,
+                         {nr, jg, jg});
         }
     });
 }

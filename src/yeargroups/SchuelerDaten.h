@@ -21,8 +21,13 @@ QString sortKey(const QString &name, const QString &vorname);
 // Strict ordering by that key, without regard to case.
 bool kleiner(const Schueler &a, const Schueler &b);
 
+// Which students of a year group a list shows. A Tutor beginning with "*"
+// marks a student of a cooperating school; a student without any Tutor
+// value (NULL) is neither own nor cooperating and shows only under Alle.
+enum class Filter { Alle, Eigene, Koop };
+
 // The students of the year group in name order; empty for a blank name.
-QList<Schueler> liste(const QString &jahrgang);
+QList<Schueler> liste(const QString &jahrgang, Filter filter = Filter::Alle);
 std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang);
 
 // Inserts a new student into the year group; returns the new number, or
@@ -31,9 +36,16 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s);
 // Changes the student of that number in the year group; false on failure.
 // A student no longer in the year group is left alone.
 bool aendern(const QString &jahrgang, const Schueler &s);
+// The same for the upper secondary, which keeps Status out of its editor:
+// name, first name, class and tutor change, Status stays. A student no
+// longer in the year group is refused: nothing is written, the user is told
+// ("Could not find the selected record in the database.") and false comes
+// back, as on a database error.
+bool aendernOhneStatus(const QString &jahrgang, const Schueler &s);
 // Deletes the students with their memberships and choices; the sizes of
-// their courses go down in the same transaction.
-bool loeschen(const QList<qint64> &nummern);
+// their courses go down in the same transaction. With a year group only its
+// rows of those numbers go.
+bool loeschen(const QList<qint64> &nummern, const QString &jahrgang = QString());
 
 // Gives classes of the year group without an order letter the letter of
 // their place in name order, then warns when the letters are not distinct.

@@ -41,7 +41,7 @@ void TestBackup::copiesUnderTheBackupName()
     const QString other = QDir(env.root()).filePath("Schule.db");
     QVERIFY(QFile::copy(env.dbPath(), other));
     DBPfad = other;
-    Sicherungskopie();
+    QVERIFY(Sicherungskopie());
     QCOMPARE(env.dialogs.texts(), QStringList {"Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."});
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
@@ -72,13 +72,13 @@ void TestBackup::missingFolderOrDatabase()
     TestEnv env;
     SicherungsPfad = QDir(env.root()).filePath("gone");
     DBPfad = env.dbPath();
-    Sicherungskopie();
+    QVERIFY(!Sicherungskopie());
     QCOMPARE(env.dialogs.lastText(),
              QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner "
                             "Sicherungskopien in den Schuldaten."));
     makeBackupFolder(env);
     DBPfad = QDir(env.root()).filePath("missing.rbd");
-    Sicherungskopie();
+    QVERIFY(!Sicherungskopie());
     QCOMPARE(env.dialogs.texts().size(), 2);
     QVERIFY(env.dialogs.lastText().startsWith("Fehler beim Versuch"));
 }
@@ -95,8 +95,9 @@ void TestBackup::readOnlyFolder()
         asked = f.absoluteFilePath();
         return false;
     };
-    Sicherungskopie();
+    const bool kopiert = Sicherungskopie();
     Backup::folderWritable = real;
+    QVERIFY(!kopiert);
     QCOMPARE(asked, QFileInfo(folder).absoluteFilePath());
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());

@@ -17,6 +17,7 @@ class TestPreferences : public QObject {
 private slots:
     void firstStartWritesDefaults();
     void readsEntries();
+    void siblingPassphraseIsKept();
     void sizeValues_data();
     void sizeValues();
     void roundTrip();
@@ -57,7 +58,7 @@ void TestPreferences::firstStartWritesDefaults()
              QStringList({"#Update nein", "#Ersatz Nein",
                           "#DB " + QDir::toNativeSeparators(QDir(env.programFolder()).filePath("Ordalis.rbd")),
                           "#Sichern " + QDir::toNativeSeparators(backup), "#Font Arial", "#Schule ", "#Size 10",
-                          "#Vorschau Nein"}));
+                          "#Vorschau Nein", "#Geschwisterschluessel plinx"}));
     // Captions follow the flags from the first start on.
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck ohne Voransicht"));
     // Without a file the page-format entry keeps its caption; with a file
@@ -65,6 +66,17 @@ void TestPreferences::firstStartWritesDefaults()
     QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("Papierformat"));
     Preferences::load();
     QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("Seitenformat"));
+}
+
+void TestPreferences::siblingPassphraseIsKept()
+{
+    // The sibling programs' passphrase is a setting; QVERIFY, so that no
+    // failure prints it.
+    TestEnv env(false);
+    writePrefs(env, "#Geschwisterschluessel abcde\n");
+    Preferences::load();
+    QVERIFY(Geschwisterschluessel == QLatin1String("abcde"));
+    QVERIFY(prefLines(env).contains("#Geschwisterschluessel abcde"));
 }
 
 void TestPreferences::readsEntries()

@@ -82,12 +82,13 @@ void TestOStAuswahl::tabelleFolgtDenKnoepfen()
     for (int i : {11, 12, 15})
         QCOMPARE(t[std::size_t(i)].eingabe, Eingabe::Profil);
     QCOMPARE(t[16].eingabe, Eingabe::Faecherpaar);
-    for (int i : {0, 2, 3, 4, 17})
+    for (int i = 0; i < AnzahlBerichte; ++i)
         QVERIFY2(bool(t[std::size_t(i)].routine), qPrintable(t[std::size_t(i)].name));
-    // A row without a routine gives no report to run.
-    Auswahl a;
-    a.index = 8;
-    QVERIFY(!bericht(a, Fenster {}));
+    QCOMPARE(t[8].name, QString("DruckM"));
+    QCOMPARE(t[9].name, QString("DruckKombi"));
+    QCOMPARE(t[16].name, QString("DruckPruefListe"));
+    // No report chosen gives no report to run.
+    QVERIFY(!bericht(Auswahl {}, Fenster {}));
 }
 
 void TestOStAuswahl::pruefungenJeBereich_data()

@@ -73,6 +73,8 @@ void TestOStBeispiel::jederBerichtZeichnet()
     auftrag.fenster.zurueck = QStringLiteral("14.03.2025");
     auftrag.fenster.schuljahr = QStringLiteral("2024/25");
     auftrag.text = text;
+    if (index >= 0 && berichte()[std::size_t(index)].eingabe == Eingabe::Faecherpaar)
+        auftrag.faecher = QStringList {QString(), QStringLiteral("Deu"), QStringLiteral("Mat"), QString(), QString()};
     const Routine routine = index >= 0 ? berichte()[std::size_t(index)].routine : kontrollBericht();
     const Drucken::Report bericht = [&](QPainter *&g, qint64 w, qint64 h) { routine(g, w, h, auftrag); };
 

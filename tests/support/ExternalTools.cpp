@@ -10,6 +10,7 @@ const QList<Tool> &all()
     static const QList<Tool> tools = {
         {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
         {QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("sqlcipher"), QStringLiteral("sqlcipher")},
     };
     return tools;
 }
@@ -34,7 +35,7 @@ QString missing(const QString &program)
     return {};
 }
 
-Result run(const QString &program, const QStringList &args)
+Result run(const QString &program, const QStringList &args, const QByteArray &input)
 {
     Result r;
     r.error = missing(program);
@@ -42,6 +43,10 @@ Result run(const QString &program, const QStringList &args)
         return r;
     QProcess p;
     p.start(program, args);
+    if (p.waitForStarted(120000)) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     if (!p.waitForFinished(120000)) {
         r.error = QStringLiteral("%1 did not finish: %2").arg(program, p.errorString());
         return r;

@@ -27,6 +27,7 @@ struct Result {
     QString error;      // why it failed (missing program, exit code)
 };
 // Runs a listed program and waits for it. An unlisted program is refused.
-Result run(const QString &program, const QStringList &args);
+// input goes to its standard input (for what must not be an argument).
+Result run(const QString &program, const QStringList &args, const QByteArray &input = {});
 
 } // namespace ExternalTools

@@ -3,16 +3,19 @@
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
+#include "lists/ui/Kurslisten.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 
@@ -38,12 +41,12 @@ const QHash<QString, Accessor> &windowTable()
     static const QHash<QString, Accessor> table = {
         {QStringLiteral("Startfenster"), []() -> QWidget * { return Startfenster::instance(); }},
         {QStringLiteral("JahrgLadenSEKI"), []() -> QWidget * { return JahrgLadenSEKI::instance(); }},
-        {QStringLiteral("JahrgLadenOSt"), nullptr},
+        {QStringLiteral("JahrgLadenOSt"), []() -> QWidget * { return JahrgLadenOSt::instance(); }},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
         {QStringLiteral("AboutWindow"), nullptr},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
-        {QStringLiteral("WahlOSt"), nullptr},
+        {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
@@ -51,7 +54,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("KurseA"), nullptr},
         {QStringLiteral("KurslistenA"), nullptr},
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
-        {QStringLiteral("Kurslisten"), nullptr},
+        // Opened by the blocking window, on its model.
+        {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
         {QStringLiteral("AustauschTab"), nullptr},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},

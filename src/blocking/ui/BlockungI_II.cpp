@@ -366,10 +366,13 @@ bool BlockungI_II::Event_CancelClose()
 
 void BlockungI_II::closeEvent(QCloseEvent *e)
 {
-    if (Event_CancelClose())
-        e->accept();
-    else
+    if (!Event_CancelClose()) {
         e->ignore();
+        return;
+    }
+    e->accept();
+    // The windows working on this blocking's model beside it go with it.
+    emit ProgramSignals::instance().blockungBeendet();
 }
 
 bool BlockungI_II::uebernehmen()

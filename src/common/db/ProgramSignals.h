@@ -27,6 +27,9 @@ signals:
     // Another window (the course lists) changed the blocking model: the
     // blocking window redraws its lists.
     void blockungGeaendert();
+    // The blocking window closed: the windows that work on its model beside
+    // it (the course lists) close with it.
+    void blockungBeendet();
 
 private:
     ProgramSignals() = default;

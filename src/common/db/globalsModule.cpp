@@ -11,6 +11,7 @@ std::unique_ptr<QLockFile> mMutex;
 
 QString DBPfad;
 QString SicherungsPfad;
+QString Geschwisterschluessel = QStringLiteral("plinx");
 QString DownloadPfad;
 QString Schule;
 bool mitErsatz = false;
@@ -63,6 +64,7 @@ void reset()
     mMutex.reset();
     DBPfad.clear();
     SicherungsPfad.clear();
+    Geschwisterschluessel = QStringLiteral("plinx");
     DownloadPfad.clear();
     Schule.clear();
     mitErsatz = false;

@@ -44,6 +44,8 @@ extern QString FontName;
 extern int FontSize;
 extern bool vorschau;
 extern QString gThePrintSettings;
+// The passphrase of the sibling programs' encrypted databases.
+extern QString Geschwisterschluessel;
 // Index 0 holds no entry; entries start at 1.
 extern std::vector<std::shared_ptr<directiveClass>> gDirectives;
 

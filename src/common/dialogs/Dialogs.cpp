@@ -51,16 +51,18 @@ namespace globalsModule {
 namespace {
 const QString kIrreversible = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
 
-bool confirm(const QString &message, const QString &action)
+bool confirm(const QString &message, const QString &action) { return ConfirmAktion(message, kIrreversible, action); }
+} // namespace
+
+bool ConfirmAktion(const QString &message, const QString &explanation, const QString &action)
 {
     MessageBoxSpec anfrage;
     anfrage.message = message;
-    anfrage.explanation = kIrreversible;
+    anfrage.explanation = explanation;
     anfrage.actionCaption = action;
     anfrage.cancelCaption = QStringLiteral("Abbruch");
     return Dialogs::service().ask(anfrage) == action;
 }
-} // namespace
 
 bool ConfirmDelete(const QString &object)
 {

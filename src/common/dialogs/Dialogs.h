@@ -61,6 +61,10 @@ namespace globalsModule {
 bool ConfirmDelete(const QString &object);
 bool ConfirmImport(const QString &object);
 bool ConfirmEintrag(const QString &object);
+// A question in an action's own words: message, explanation, the action
+// button and "Abbruch"; true only when the action button was pressed.
+bool ConfirmAktion(const QString &message, const QString &explanation,
+                   const QString &action = QStringLiteral("Weiter"));
 void ShowMessage(const QString &text);
 // A plain modal message box with OK (the program's MsgBox).
 void MsgBox(const QString &text);

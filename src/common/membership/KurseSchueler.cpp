@@ -1,4 +1,5 @@
 #include "common/membership/KurseSchueler.h"
+#include "common/membership/Umbelegung.h"
 
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
@@ -30,16 +31,6 @@ QVariant basiskursNummer(const QString &fach, const QString &kursArt, int area)
                       {Jhrg, fach, kursArt, area});
 }
 
-// A base course as the level routines and the repair create it (hours and
-// single-course status 0); returns its new number.
-qint64 basiskursMitStundenAnlegen(const QString &fach, const QString &kursArt, int area)
-{
-    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
-    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
-                            "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
-             {nr, area, Jhrg, kursArt, fach});
-    return nr;
-}
 
 void aufnehmen(qint64 schNr, qint64 kursNr, int area)
 {
@@ -70,6 +61,15 @@ QString nichtImBereich(const QString &fach)
 } // namespace
 
 namespace KurseSchueler {
+
+qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area)
+{
+    const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+    Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
+                            "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
+             {nr, area, Jhrg, kursArt, fach});
+    return nr;
+}
 
 QString kursArtDesBereichs(int area)
 {
@@ -196,7 +196,7 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
         // No base course among the subject's courses (or no course at all):
         // create it rather than writing a membership of course 0.
         if (!hatBasis)
-            ziel = basiskursMitStundenAnlegen(fach, kursArt, area);
+            ziel = KurseSchueler::neuerBasiskurs(fach, kursArt, area);
         aufnehmen(schNr, ziel, area);
     });
 }
@@ -348,6 +348,14 @@ struct WahlMitNiveau {
     QString kursArt;
 };
 
+WahlMitNiveau wahlMitNiveau(const QSqlQuery &q, int area)
+{
+    const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
+    return {q.value(0).toString(), eA ? QStringLiteral("eA") : QStringLiteral("K")};
+}
+
+bool passt(const QString &f, const QString &code) { return !f.isEmpty() && (code.isEmpty() || f.compare(code, Qt::CaseInsensitive) == 0); }
+
 // The student's choices of the area in storage order; with a code, only
 // those of that subject (letter case ignored).
 std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString &code)
@@ -356,13 +364,21 @@ std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
                                           "ORDER BY rowid"),
                            {Jhrg, schNr, QString::number(area)});
-    while (Db::next(q)) {
-        const QString f = q.value(0).toString();
-        if (f.isEmpty() || (!code.isEmpty() && f.compare(code, Qt::CaseInsensitive) != 0))
-            continue;
-        const bool eA = area == 3 && q.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-        out.push_back({f, eA ? QStringLiteral("eA") : QStringLiteral("K")});
-    }
+    while (Db::next(q))
+        if (passt(q.value(0).toString(), code))
+            out.push_back(wahlMitNiveau(q, area));
+    return out;
+}
+
+// The same for every student of the year group at once.
+QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(int area, const QString &code)
+{
+    QHash<qint64, std::vector<WahlMitNiveau>> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? ORDER BY rowid"),
+                           {Jhrg, QString::number(area)});
+    while (Db::next(q))
+        if (passt(q.value(0).toString(), code))
+            out[q.value(2).toLongLong()].push_back(wahlMitNiveau(q, area));
     return out;
 }
 
@@ -504,16 +520,19 @@ bool BasiskurseAusWahlen(int area, const QString &fach)
             schueler.push_back(q.value(0).toLongLong());
         if (schueler.empty())
             return;
+        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(area, alle ? QString() : fach);
+        Umbelegung u(area);
         for (const qint64 sch : schueler) {
             // Each row takes the student out of both levels first, so for a
             // subject stored twice the row read last decides the level.
-            for (const WahlMitNiveau &w : wahlenMitNiveau(sch, area, alle ? QString() : fach)) {
-                SchAusKursFach(sch, w.fach, QStringLiteral("K"), area);
+            for (const WahlMitNiveau &w : wahlen.value(sch)) {
+                u.aus(sch, w.fach, QStringLiteral("K"));
                 if (area == 3)
-                    SchAusKursFach(sch, w.fach, QStringLiteral("eA"), area);
-                SchInKursFach(sch, w.fach, w.kursArt, area);
+                    u.aus(sch, w.fach, QStringLiteral("eA"));
+                u.in(sch, w.fach, w.kursArt);
             }
         }
+        u.schreiben();
         if (alle)
             Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
         else
@@ -729,7 +748,7 @@ bool PruefeKurse(const QString &kursArt)
                     nummern[std::size_t(d)].pop_back();
                     basis = zweiter->kurs;
                 } else {
-                    basis = basiskursMitStundenAnlegen(c, kursArt, area);
+                    basis = KurseSchueler::neuerBasiskurs(c, kursArt, area);
                     ++r;
                     melden(QStringLiteral("Basiskurs in ") + c
                            + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen."));

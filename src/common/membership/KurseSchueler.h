@@ -12,6 +12,11 @@
 
 namespace KurseSchueler {
 
+// Inserts a base course (KursNr "0") of the subject, kind and area as the
+// level routines and the repair create it (hours and single-course status
+// 0), without asking whether one exists; returns its number.
+qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area);
+
 // Creates the base course (KursNr "0") of the subject in the area unless
 // the area has one of any course kind.
 bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area);

@@ -30,6 +30,11 @@ Seite Seite::fuer(qint64 breite, qint64 hoehe, qint64 rechterRand)
     // in the texts a report heads its pages with.
     s.oberlaenge = -fm.tightBoundingRect(QStringLiteral("bdfhklABDEFHKLT")).top();
     s.unterlaenge = fm.descent();
+    // The preview draws at twice the size, where rounding may space the
+    // lines a little wider.
+    QFont doppelt = font;
+    doppelt.setPixelSize(2 * font.pixelSize());
+    s.zeilenabstand = std::max(fm.lineSpacing(), QFontMetricsF(doppelt).lineSpacing() / 2);
     return s;
 }
 

@@ -62,6 +62,9 @@ struct Seite {
     double massstab = 1.0;            // report units per layout unit, at most 1
     double oberlaenge = 0;            // height of the print font's tallest letters
     double unterlaenge = 0;           // descent of the print font, layout units
+    // Distance between the lines of a text with line breaks (drawstring1),
+    // layout units; the larger of the printer's and the preview's.
+    double zeilenabstand = 0;
 
     // The printable area of a run: the scale for a layout that reaches x
     // rechterRand (lines half a pen further), the font's heights measured

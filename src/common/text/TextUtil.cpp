@@ -4,6 +4,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -236,6 +237,13 @@ QString Rechtschr(const QString &code)
     if (isCapAZ(c.at(c.size() - 1)))
         c = c.left(1).toUpper() + c.mid(1, 1) + c.at(c.size() - 1).toLower();
     return c;
+}
+
+double zahlAmAnfang(const QString &text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
 } // namespace globalsModule

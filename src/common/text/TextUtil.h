@@ -54,4 +54,10 @@ void sortiereSchnr(std::vector<qint64> &nummern);
 // A three-character code in the program's letter case ("DEU" -> "Deu").
 QString Rechtschr(const QString &code);
 
+// The number a text field begins with, as the program's number fields read
+// it: leading blanks, a sign, digits with a point as the decimal
+// separator ("2.9x" -> 2.9, " -3" -> -3, ".5" -> 0.5); 0 when the text does
+// not begin with a number.
+double zahlAmAnfang(const QString &text);
+
 } // namespace globalsModule

@@ -47,6 +47,8 @@ SelectCellLB::SelectCellLB(QWidget *parent)
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(8);
+    // Narrow columns too (the letter bars put 13 in 199 points).
+    horizontalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setDefaultSectionSize(14);
     // Thirteen letters share about 210 pixels: no column may claim more.
     horizontalHeader()->setMinimumSectionSize(8);

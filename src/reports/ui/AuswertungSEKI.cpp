@@ -10,54 +10,19 @@
 #include "common/ui/WindowHelpers.h"
 #include "reports/SekIDaten.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "ui_AuswertungSEKI.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
 using namespace SekIBerichte;
 
 QPointer<AuswertungSEKI> AuswertungSEKI::s_instance;
-
-namespace {
-
-// A student row: sorts by the name key whatever column was clicked.
-// (The year-group window has the same row; they are to share one.)
-class SchuelerZeile : public QTreeWidgetItem {
-public:
-    explicit SchuelerZeile(const SchuelerDaten::Schueler &s)
-        : QTreeWidgetItem(QStringList {QString::number(s.nummer), s.name, s.vorname})
-    {
-    }
-    bool operator<(const QTreeWidgetItem &o) const override
-    {
-        SchuelerDaten::Schueler a, b;
-        a.name = text(1);
-        a.vorname = text(2);
-        b.name = o.text(1);
-        b.vorname = o.text(2);
-        return SchuelerDaten::kleiner(a, b);
-    }
-};
-
-// Even rows that are not selected get a pale red, every other row white.
-class Zeilenfarbe : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
-    {
-        const bool gerade = idx.row() % 2 == 0;
-        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(255, 235, 232) : Qt::white);
-        QStyledItemDelegate::paint(p, opt, idx);
-    }
-};
-
-} // namespace
 
 AuswertungSEKI *AuswertungSEKI::existing() { return s_instance.data(); }
 
@@ -93,7 +58,7 @@ AuswertungSEKI::AuswertungSEKI(QWidget *parent)
     ui->SchList->setColumnWidth(0, 0);
     ui->SchList->setColumnHidden(0, true);
     ui->SchList->setColumnWidth(1, 100);
-    ui->SchList->setItemDelegate(new Zeilenfarbe(ui->SchList));
+    ui->SchList->setItemDelegate(new SchListZeilenfarbe(ui->SchList));
     ui->SchList->sortItems(1, Qt::AscendingOrder);
     connect(kopf, &QHeaderView::sectionClicked, this, [this] { ui->SchList->sortItems(1, Qt::AscendingOrder); });
 

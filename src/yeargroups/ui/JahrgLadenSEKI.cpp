@@ -1,9 +1,14 @@
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include "yeargroups/FaecherListen.h"
+#include "yeargroups/ImportSekI.h"
+#include "yeargroups/ui/GeschwisterWahl.h"
+#include "common/ui/Wartecursor.h"
+#include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "app/ui/App.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -19,8 +24,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -29,37 +32,7 @@ QPointer<JahrgLadenSEKI> JahrgLadenSEKI::s_instance;
 
 namespace {
 
-// A student row: sorts by the name key whatever column was clicked.
-class SchuelerZeile : public QTreeWidgetItem {
-public:
-    SchuelerZeile(const SchuelerDaten::Schueler &s)
-        : QTreeWidgetItem(QStringList{QString::number(s.nummer), s.name, s.vorname})
-    {
-    }
-    bool operator<(const QTreeWidgetItem &o) const override
-    {
-        SchuelerDaten::Schueler a, b;
-        a.name = text(1);
-        a.vorname = text(2);
-        b.name = o.text(1);
-        b.vorname = o.text(2);
-        return SchuelerDaten::kleiner(a, b);
-    }
-};
-
 constexpr int MaxAlternativ = 18; // four codes joined by ", "
-
-// Even rows that are not selected get a pale red, every other row white.
-class SchListZeilenfarbe : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
-    {
-        const bool gerade = idx.row() % 2 == 0;
-        p->fillRect(opt.rect, gerade && !(opt.state & QStyle::State_Selected) ? QColor(0xFF, 0xEB, 0xE8) : Qt::white);
-        QStyledItemDelegate::paint(p, opt, idx);
-    }
-};
 
 } // namespace
 
@@ -84,12 +57,7 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     m_sekIText = {m_ui->SEK_IText_0, m_ui->SEK_IText_1, m_ui->SEK_IText_2,
                   m_ui->SEK_IText_3, m_ui->SEK_IText_4, m_ui->SEK_IText_5};
 
-    auto *hdr = m_ui->SchList->header();
-    hdr->setSectionResizeMode(QHeaderView::Fixed);
-    hdr->setStretchLastSection(true);
-    hdr->setSectionsClickable(true);
-    m_ui->SchList->setColumnHidden(0, true);
-    m_ui->SchList->setColumnWidth(1, 80);
+    schuelerListeEinrichten(m_ui->SchList);
     m_ui->SchList->setAlternatingRowColors(false);
     m_ui->SchList->setItemDelegate(new SchListZeilenfarbe(m_ui->SchList));
     m_ui->JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -109,8 +77,6 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
 
     connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::JgList_Change);
     connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::SchList_Change);
-    connect(m_ui->SchList->header(), &QHeaderView::sectionClicked, this,
-            [this] { m_ui->SchList->sortItems(1, Qt::AscendingOrder); });
     connect(m_ui->JgNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::JgNeu_Action);
     connect(m_ui->SchNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::SchNeu_Action);
     connect(m_ui->SchImport, &QPushButton::clicked, this, &JahrgLadenSEKI::SchImport_Action);
@@ -364,22 +330,96 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::loeschen(jahrgang))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), m_scope))
         return;
-    // No window may go on writing to the deleted year group.
-    if (Jhrg == jahrgang)
-        Jhrg.clear();
-    if (m_scope.jahrgang() == jahrgang)
-        m_scope.recapture();
     m_ui->JgBezeichnung->clear();
     m_ui->SchList->clear();
-    // Every list of year groups, this window's own too, follows.
-    emit ProgramSignals::instance().yearGroupsChanged();
 }
 
-void JahrgLadenSEKI::SchImport_Action() {}
+void JahrgLadenSEKI::SchImport_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    const QString stufe = m_ui->KlasseStufe->currentText();
+    if (name.isEmpty() || stufe.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
+        return;
+    }
+    if (!ConfirmImport(name))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
+    if (!quelle)
+        return;
+    if (!quelle->hatJahrgang(name)) {
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+    } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                             QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
+        ImportSekI::Ergebnis e;
+        {
+            Wartecursor warten;
+            e = ImportSekI::importiere(*quelle, name, name, true, stufe);
+        }
+        if (!e.meldung.isEmpty())
+            MsgBox(e.meldung);
+        if (e.ok) {
+            // The imported year group is the current one now.
+            Jhrg = name;
+            m_scope.recapture();
+            if (e.listen) {
+                const ImportSekI::Listen &l = *e.listen;
+                const std::pair<QString *, QPlainTextEdit *> ziele[] = {
+                    {&Fachfolge1, m_ui->WP12}, {&Fachfolge2, m_ui->WP34}, {&FachfolgeA1, m_ui->WPA1}, {&FachfolgeA2, m_ui->WPA2}};
+                const QString texte[] = {l.wp12, l.wp34, l.wpa1, l.wpa2};
+                const int bereiche[] = {1, 2, 4, 5};
+                for (int i = 0; i < 4; ++i) {
+                    *ziele[i].first = texte[i];
+                    ziele[i].second->setPlainText(texte[i]);
+                    zerlegeFolge(texte[i], QStringLiteral(","), bereiche[i]);
+                }
+            }
+            MsgBox(e.hinweise.join(QLatin1Char('\n')));
+        }
+    }
+    // Every year-group list, this window's own too.
+    emit ProgramSignals::instance().yearGroupsChanged();
+    SchUpdate();
+}
 
-void JahrgLadenSEKI::SchImport1_Action() {}
+void JahrgLadenSEKI::SchImport1_Action()
+{
+    const QString quelleName = m_ui->JgBezeichnung1->text();
+    if (quelleName.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    // The students go into the year group the window shows.
+    if (!m_scope.check())
+        return;
+    if (!ConfirmImport(quelleName))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, false,
+                                           QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));
+    if (!quelle)
+        return;
+    if (!quelle->hatJahrgang(quelleName)) {
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+        return;
+    }
+    if (!ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ergänzt. Weiter?"),
+                       QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+        return;
+    ImportSekI::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = ImportSekI::importiere(*quelle, m_scope.jahrgang(), quelleName, false, QString());
+    }
+    if (!e.meldung.isEmpty())
+        MsgBox(e.meldung);
+    if (e.ok)
+        MsgBox(e.hinweise.join(QLatin1Char('\n'))
+               + QStringLiteral("\nBitte gehen Sie nach Import aller Schüler in die Klassendatei und lassen Sie die "
+                                "Kennbuchstaben neu eintragen."));
+    SchUpdate();
+}
 
 // --- Students ----------------------------------------------------------------
 

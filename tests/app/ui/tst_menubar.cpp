@@ -149,7 +149,7 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34",
-                                 "Sport", "Blockung12", "Blockung14"};
+                                 "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II"};
     const QStringList disabled = {"TauschTab",
                                   "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
     for (const QString &name : enabled)

@@ -38,6 +38,8 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
     for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
         Routing::bringUp(Routing::buttonRoute(QString::fromLatin1(b.array), b.index));
     Routing::bringUp(Routing::buttonRoute(QStringLiteral("JahrgNeu1"), 0));
+    // The course lists, as the blocking window's button brings them up.
+    Routing::bringUp(Routing::Route {QStringLiteral("Kurslisten")});
     ShowMSG::zeige(QStringLiteral("Hinweis"));
     Info::instance();
     PrintPreview::instance()->show();
@@ -52,7 +54,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"AuswertungSEKI", "BlockungI_II", "Info", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"AuswertungSEKI", "BlockungI_II", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "Kurslisten", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlOSt", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -25,6 +25,7 @@ private slots:
     void choiceEntryOpensForItsArea_data();
     void choiceEntryOpensForItsArea();
     void upperSecondaryEvaluationOpens();
+    void upperSecondaryWindowIsBound();
 };
 
 namespace {
@@ -57,6 +58,7 @@ void TestRouting::buttons_data()
     addCase("faecherDef", 2, "lower", "JahrgLadenSEKI", 2);
     addCase("faecherDef", 3, "lower", "JahrgLadenSEKI", 3);
     addCase("faecherDef", 3, "vorstufe", "JahrgLadenOSt", 3);
+    addCase("faecherDef", 3, "main", "JahrgLadenOSt", 3);
     addCase("faecherDef", 4, "lower", "JahrgLadenSEKI", 4);
     addCase("faecherDef", 7, "main", "JahrgLadenOSt", 7);
     addCase("faecherDef", 8, "main", "JahrgLadenOSt", 8);
@@ -175,6 +177,8 @@ void TestRouting::menuCommands_data()
     add("Auswertung12", "lower", "AuswertungSEKI", 1);
     add("Auswertung34", "main", "AuswertungSEKI", 2);
     add("AuswertungA", "lower", "AuswertungSEKI", 4);
+    add("SchWahl_II", "lower", "WahlOSt", 6);
+    add("SchWahl_II", "main", "WahlOSt", 3);
     add("Auswertung14", "lower", "AuswertungSEKI", 6);
     add("Auswertung14", "main", "AuswertungOSt", 3);
     add("Auswertung14", "vorstufe", "AuswertungOSt", 6);
@@ -305,6 +309,22 @@ void TestRouting::upperSecondaryEvaluationOpens()
     QCOMPARE(AuswertungOSt::existing(), a);
     QCOMPARE(a->scope().art(), 3);
     delete a;
+}
+
+void TestRouting::upperSecondaryWindowIsBound()
+{
+    // "Oberstufe" and the sport and profile lists reach the window; with no
+    // current year group it keeps the area the button set.
+    TestEnv env;
+    setStage("main");
+    QVERIFY(Routing::isBound(QStringLiteral("JahrgLadenOSt")));
+    QWidget *w = Routing::bringUp(Routing::buttonRoute("faecherDef", 7));
+    QVERIFY(w && QByteArray(w->metaObject()->className()) == "JahrgLadenOSt");
+    QCOMPARE(art, 7);
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)), w);
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("faecherDef", 8)), w);
+    QCOMPARE(art, 8);
+    delete w;
 }
 
 QTEST_MAIN(TestRouting)

@@ -1,6 +1,7 @@
 // The elective choice entry window, driven as the user drives it: opened
 // from the start window's buttons, clicked, stepped with the keys, files
 // imported and exported through its buttons.
+#include "support/ui/Bedienung.h"
 #include "choices/wahleni_fixture.h"
 
 #include "app/ui/Routing.h"
@@ -44,14 +45,7 @@ private slots:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 BevelButton *knopf(QWidget *w, const char *array, int zeile)
 {
     return ctl<BevelButton>(w, QString::fromLatin1(array) + QLatin1Char('_') + QString::number(zeile));

@@ -37,6 +37,7 @@ void TestDialogs::confirmations_data()
     QTest::newRow("import") << 1 << "Lehrer" << "Sollen Lehrerdaten wirklich importiert werden?" << "Import";
     QTest::newRow("enter") << 2 << "die Wahl" << "Soll die Wahl wirklich eingetragen werden?" << "Eintragen";
     QTest::newRow("enter, leading blank") << 2 << " x" << "Soll  x wirklich eingetragen werden?" << "Eintragen";
+    QTest::newRow("own words") << 3 << "Weiter?" << "Weiter?" << "Weiter";
 }
 
 void TestDialogs::confirmations()
@@ -47,7 +48,10 @@ void TestDialogs::confirmations()
     QFETCH(QString, action);
     TestEnv env(false);
     auto call = [&] {
-        return which == 0 ? ConfirmDelete(object) : which == 1 ? ConfirmImport(object) : ConfirmEintrag(object);
+        return which == 0   ? ConfirmDelete(object)
+               : which == 1 ? ConfirmImport(object)
+               : which == 2 ? ConfirmEintrag(object)
+                            : ConfirmAktion(object, QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
     };
     env.dialogs.answers << action;
     QVERIFY(call());

@@ -80,4 +80,21 @@ inline void sperren(const QString &table, const QString &op)
     Db::exec(QStringLiteral("CREATE TRIGGER sperre_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(table, op));
 }
 
+// Makes the change of the given table fail for the rows of one student
+// (INSERT: the new row, UPDATE/DELETE: the old one).
+inline void sperrenFuer(const QString &table, const QString &op, qint64 schNr)
+{
+    Db::exec(QStringLiteral("CREATE TRIGGER sperre_%1_%2_%3 BEFORE %2 ON %1 WHEN %4.SchNummer = %3 "
+                            "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                 .arg(table, op, QString::number(schNr), op == QLatin1String("INSERT") ? QStringLiteral("NEW") : QStringLiteral("OLD")));
+}
+
+// Every course's size equals its member count.
+inline bool groessenStimmen()
+{
+    return Fixture::count(QStringLiteral("Kurse"),
+                          QStringLiteral("IFNULL(KursSchZ, 0) <> (SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer)"))
+           == 0;
+}
+
 } // namespace KurseTest

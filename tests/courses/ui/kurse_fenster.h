@@ -1,6 +1,7 @@
 #pragma once
 // Driving the course windows in their tests: controls by name, clicks,
 // typing, choosing a subject and screenshots into $ORDALIS_SHOTS.
+#include "support/ui/Bedienung.h"
 #include "common/ui/AutoButton.h"
 
 #include <QLineEdit>
@@ -9,14 +10,7 @@
 
 namespace KurseFenster {
 
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 
 // A label's text, or a text field's.
 inline QString text(QWidget *w, const char *name)

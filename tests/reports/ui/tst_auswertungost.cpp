@@ -1,5 +1,6 @@
 // The upper-secondary evaluation window: what it shows and checks when it
 // opens for areas 3, 6 and 8, and how its buttons run the chosen report.
+#include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
 
@@ -32,6 +33,7 @@ private slots:
     void ablehnungOeffnetKeinenDialog();
     void vorschauUndDruck();
     void berichtOhneSeiteZeigtKeineVorschau();
+    void ueberschneidungsberichte();
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
     void andererJahrgangDrucktNicht();
@@ -41,14 +43,7 @@ private:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 
 QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
 
@@ -196,8 +191,7 @@ void TestAuswertungOSt::ablehnungOeffnetKeinenDialog_data()
     QTest::newRow("nothing chosen") << -1 << "" << QStringList {"Was soll gedruckt werden?"};
     QTest::newRow("profile report, no profile") << 11 << "" << QStringList {};
     QTest::newRow("overlap with one subject") << 16 << "Mat" << QStringList {"Bitte mindestens zwei Fächer auswählen."};
-    // The overlap reports are not part of this program yet.
-    QTest::newRow("overlap matrix") << 8 << "" << QStringList {OStAuswertung::NochNichtVerfuegbar};
+    QTest::newRow("overlap with no subject") << 16 << "" << QStringList {"Bitte mindestens zwei Fächer auswählen."};
 }
 
 void TestAuswertungOSt::ablehnungOeffnetKeinenDialog()
@@ -254,6 +248,42 @@ void TestAuswertungOSt::vorschauUndDruck()
     QVERIFY(QFile::exists(dialogs.pdfPath));
     QVERIFY(!gPrintOkay);
     Dialogs::setService(&env->dialogs);
+}
+
+void TestAuswertungOSt::ueberschneidungsberichte()
+{
+    // One student in each of Deu, Mat, Fus, Sch: no two share a student.
+    int nr = 0;
+    for (const QString &fach : QStringList {"Deu", "Mat", "Fus", "Sch"}) {
+        const int area = fach == "Deu" || fach == "Mat" ? 3 : 7;
+        const qint64 s = Fixture::student("Q1", QString("Name%1").arg(++nr), "V", "11a");
+        Fixture::membership(s, Fixture::course("Q1", area, fach, "1", area == 7 ? "S" : "K"), "Q1", area);
+    }
+    AuswertungOSt *w = fensterOeffnen(3);
+    int seiten = 0;
+    Drucken::zeigeVorschau = [&] {
+        seiten = int(std::count_if(Drucken::p.begin(), Drucken::p.end(), [](const QImage &i) { return !i.isNull(); }));
+    };
+    struct Fall {
+        int knopf;
+        QString mindest, u0, u1;
+        QStringList texte;
+    };
+    // The minimum is read from the field at each run; the preview shows the
+    // date and the title also after "Keine Kombinationen gefunden!".
+    for (const Fall &f : {Fall {8, "1", "", "", {}}, Fall {9, "1", "", "", {}},
+                          Fall {9, "2", "", "", {"Keine Kombinationen gefunden!"}}, Fall {16, "1", "Deu", "Deu", {}}}) {
+        env->dialogs.clear();
+        seiten = 0;
+        W(w, f.knopf)->setChecked(true);
+        ctl<QLineEdit>(w, "Mindest")->setText(f.mindest);
+        ctl<QComboBox>(w, "FachpopU_0")->setCurrentText(f.u0);
+        ctl<QComboBox>(w, "FachpopU_1")->setCurrentText(f.u1);
+        w->druck3(true);
+        QCOMPARE(env->dialogs.texts(), f.texte);
+        QVERIFY2(seiten == 1, qPrintable(QString("W(%1): %2 pages").arg(f.knopf).arg(seiten)));
+        QVERIFY(!gPrintOkay);
+    }
 }
 
 void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()

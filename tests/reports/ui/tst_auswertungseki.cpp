@@ -1,6 +1,7 @@
 // The lower-secondary evaluation window driven like a user would: opening
 // for an area, the student list and class buttons, the areas, and preview
 // and print through the dispatcher.
+#include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 
 #include "app/ui/Routing.h"
@@ -39,14 +40,7 @@ private:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
 
 void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 

@@ -15,11 +15,11 @@ namespace Bedienung {
 
 // A control of a window by its name; a missing one ends the test program.
 template <class T>
-T *ctl(QWidget *w, const char *name)
+T *ctl(QWidget *w, const QString &name)
 {
-    T *c = w->findChild<T *>(QLatin1String(name));
+    T *c = w->findChild<T *>(name);
     if (!c)
-        qFatal("control %s missing", name);
+        qFatal("control %s missing", qPrintable(name));
     return c;
 }
 

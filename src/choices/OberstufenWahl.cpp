@@ -1,0 +1,331 @@
+#include "choices/OberstufenWahl.h"
+
+#include "common/db/Db.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/membership/Umbelegung.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace OberstufenWahl {
+
+namespace {
+
+const QString K = QStringLiteral("K");
+const QString EA = QStringLiteral("eA");
+
+bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString bereichText(int area) { return QString::number(area); }
+
+// The codes listed only beyond the buttons: their choice rows survive a
+// store, since the grid cannot show them.
+QSet<QString> ohneKnopf(const QStringList &codes)
+{
+    QSet<QString> gezeigte, rest;
+    for (int i = 0; i < codes.size(); ++i)
+        (i < MitFach ? gezeigte : rest).insert(codes.at(i).toCaseFolded());
+    return rest - gezeigte;
+}
+
+// The stored stage is the main phase: an area-6 store must not touch the
+// courses (the area was taken from an unsaved "Vorstufe" tick).
+bool istStudienstufe(const QString &jahrgang)
+{
+    const QString stufe = Db::scalar(QStringLiteral("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                                     {jahrgang})
+                              .toString();
+    return stufe.startsWith(QLatin1String("St"), Qt::CaseInsensitive);
+}
+
+void kurseDerStudienstufeLoeschen(const QString &jahrgang)
+{
+    const QString kurse =
+        QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND (Art = 3 OR KursArt = 'VS')");
+    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurse + QLatin1Char(')'),
+             {jahrgang, jahrgang});
+    Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND (Art = 3 OR KursArt = 'VS')"), {jahrgang});
+}
+
+// Rewrites the student's choice rows of the area from the grid.
+void Wahlsichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes, const std::vector<Knopf> &knoepfe)
+{
+    const int andere = area == 3 ? 6 : 3;
+    Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ?"),
+             {jahrgang, sch, bereichText(andere)});
+    if (area == 6 && !istStudienstufe(jahrgang))
+        kurseDerStudienstufeLoeschen(jahrgang);
+
+    const QSet<QString> behalten = ohneKnopf(codes);
+    std::vector<qint64> weg;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ?"),
+                           {jahrgang, sch, bereichText(area)});
+    while (Db::next(q))
+        if (!behalten.contains(q.value(1).toString().toCaseFolded()))
+            weg.push_back(q.value(0).toLongLong());
+    for (const qint64 rowid : weg)
+        Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
+
+    for (std::size_t k = 0; k < knoepfe.size(); ++k) {
+        const Knopf &b = knoepfe[k];
+        if (!b.fach && !b.eA)
+            continue;
+        Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES (?, ?, ?, ?, ?)"),
+                 {sch, bereichText(area), jahrgang, codes.at(int(k)), area == 3 && b.eA ? EA : K});
+    }
+}
+
+} // namespace
+
+QList<SchuelerDaten::Schueler> schueler(const QString &jahrgang, Filter filter)
+{
+    QString bedingung;
+    if (filter == Filter::Eigene)
+        bedingung = QStringLiteral(" AND substr(Tutor, 1, 1) <> '*'");
+    else if (filter == Filter::Kooperation)
+        bedingung = QStringLiteral(" AND substr(Tutor, 1, 1) = '*'");
+    QList<SchuelerDaten::Schueler> out;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname FROM Schueler WHERE Jahrgang = ?") + bedingung
+                                   + QStringLiteral(" ORDER BY Name"),
+                               {jahrgang});
+        while (Db::next(q)) {
+            SchuelerDaten::Schueler s;
+            s.nummer = q.value(0).toLongLong();
+            s.name = q.value(1).toString();
+            s.vorname = q.value(2).toString();
+            out << s;
+        }
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    std::stable_sort(out.begin(), out.end(), SchuelerDaten::kleiner);
+    return out;
+}
+
+int gezeigt(int n) { return std::clamp(n, 0, MitFach); }
+
+std::vector<Knopf> raster(const QStringList &codes, int area, const Schuelerwahl &w)
+{
+    const int n = gezeigt(int(codes.size()));
+    std::vector<Knopf> out(std::size_t(n), Knopf {});
+    for (const Wahl &z : w.wahlen)
+        for (int j = 0; j < n; ++j)
+            if (gleich(codes.at(j), z.fach)) {
+                out[std::size_t(j)].fach = true;
+                if (area == 3 && gleich(z.kursart, EA))
+                    out[std::size_t(j)].eA = true;
+            }
+    if (area == 3)
+        for (const QString &p : w.profilFaecher)
+            for (int j = 0; j < n; ++j)
+                if (!p.isEmpty() && gleich(codes.at(j), p))
+                    out[std::size_t(j)].profil = true;
+    return out;
+}
+
+Schuelerwahl lade(const QString &jahrgang, int area, qint64 sch)
+{
+    Schuelerwahl w;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Art = ? AND SchNummer = ? AND Jahrgang = ? "
+                                          "ORDER BY rowid"),
+                           {bereichText(area), sch, jahrgang});
+    while (Db::next(q))
+        w.wahlen.push_back({q.value(0).toString(), q.value(1).toString()});
+    w.stunden = SchStunden(jahrgang, sch);
+    if (area != 3)
+        return w;
+    QSqlQuery p = Db::exec(QStringLiteral("SELECT Fach1 FROM SchWahl_I WHERE SchNummer = ? AND Jahrgang = ? AND Art = 8 "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {sch, jahrgang});
+    if (!Db::next(p))
+        return w;
+    w.mitProfil = true;
+    w.profilCode = p.value(0).toString();
+    QSqlQuery f = Db::exec(QStringLiteral("SELECT ProfilFach1, ProfilFach2, ProfilFach3, ProfilFach4, ProfilFach5 FROM Profile "
+                                          "WHERE Jahrgang = ? AND ProfilKuerzel = ? ORDER BY rowid LIMIT 1"),
+                           {jahrgang, w.profilCode});
+    if (Db::next(f))
+        for (int i = 0; i < 5; ++i)
+            if (const QString code = f.value(i).toString().trimmed(); !code.isEmpty())
+                w.profilFaecher << code;
+    return w;
+}
+
+QString niveau(const QString &nivoText, int area) { return area == 3 && gleich(nivoText, EA) ? EA : K; }
+
+bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes, const std::vector<Knopf> &knoepfe,
+               int *stunden)
+{
+    const int n = std::min<int>(gezeigt(int(codes.size())), int(knoepfe.size()));
+    const std::vector<Knopf> grid(knoepfe.begin(), knoepfe.begin() + n);
+    return Db::transaction([&] {
+        for (int k = 0; k < n; ++k) {
+            const QString &f = codes.at(k);
+            const Knopf &b = grid[std::size_t(k)];
+            if (area == 3 && b.eA) {
+                KurseSchueler::SchAusKursFach(sch, f, K, area);
+                KurseSchueler::SchInKursFach(sch, f, EA, area);
+            } else if (b.fach && !b.profil) {
+                if (area == 3)
+                    KurseSchueler::SchAusKursFach(sch, f, EA, area);
+                KurseSchueler::SchInKursFach(sch, f, K, area);
+            } else {
+                if (area == 3)
+                    KurseSchueler::SchAusKursFach(sch, f, EA, area);
+                KurseSchueler::SchAusKursFach(sch, f, K, area);
+            }
+        }
+        Wahlsichern(jahrgang, area, sch, codes, grid);
+        if (area == 3)
+            SchAddStunden(jahrgang, area, sch, stunden);
+    });
+}
+
+namespace {
+QString schluessel(qint64 sch, const QString &fach, const QString &niveau)
+{
+    return QString::number(sch) + QLatin1Char('|') + fach + QLatin1Char('|') + niveau;
+}
+} // namespace
+
+Wahlzeilen::Wahlzeilen(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(area)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ?"),
+                           {jahrgang, bereichText(area)});
+    while (Db::next(q))
+        m_da.insert(schluessel(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()));
+}
+
+void Wahlzeilen::hinzufuegen(qint64 sch, const QString &fach, const QString &niveau)
+{
+    const QString k = schluessel(sch, fach, niveau);
+    if (m_da.contains(k))
+        return;
+    m_da.insert(k);
+    m_neu.push_back({fach, niveau});
+    m_neuSch.push_back(sch);
+}
+
+void Wahlzeilen::schreiben()
+{
+    // Small statements: the driver looks every parameter up by name.
+    constexpr std::size_t Block = 25;
+    for (std::size_t i = 0; i < m_neu.size(); i += Block) {
+        const std::size_t n = std::min(Block, m_neu.size() - i);
+        QStringList marken;
+        QVariantList werte;
+        for (std::size_t j = i; j < i + n; ++j) {
+            marken << QStringLiteral("(?, ?, ?, ?, ?)");
+            werte << m_neuSch[j] << bereichText(m_area) << m_jahrgang << m_neu[j].fach << m_neu[j].kursart;
+        }
+        Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES ")
+                     + marken.join(QLatin1Char(',')),
+                 werte);
+    }
+    m_neu.clear();
+    m_neuSch.clear();
+}
+
+bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
+                   const QString &niveau)
+{
+    if (fach.trimmed().isEmpty())
+        return false;
+    return Db::transaction([&] {
+        KurseSchueler::Umbelegung u(area);
+        Wahlzeilen z(jahrgang, area);
+        for (const qint64 sch : schueler) {
+            u.in(sch, fach, niveau);
+            z.hinzufuegen(sch, fach, niveau);
+        }
+        u.schreiben();
+        z.schreiben();
+    });
+}
+
+bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
+                  const QString &niveau)
+{
+    if (fach.trimmed().isEmpty())
+        return false;
+    return Db::transaction([&] {
+        KurseSchueler::Umbelegung u(area);
+        for (const qint64 sch : schueler)
+            u.aus(sch, fach, niveau);
+        u.schreiben();
+        // Each selected student's first row of the subject at the level.
+        const QSet<qint64> gewaehlt(schueler.cbegin(), schueler.cend());
+        QSet<qint64> erledigt;
+        std::vector<qint64> weg;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? AND Fach = ? "
+                                              "AND Kursart = ? ORDER BY rowid"),
+                               {jahrgang, bereichText(area), fach, niveau});
+        while (Db::next(q)) {
+            const qint64 sch = q.value(1).toLongLong();
+            if (gewaehlt.contains(sch) && !erledigt.contains(sch)) {
+                erledigt.insert(sch);
+                weg.push_back(q.value(0).toLongLong());
+            }
+        }
+        for (const qint64 rowid : weg)
+            Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
+    });
+}
+
+int SchStunden(const QString &jahrgang, qint64 sch)
+{
+    return Db::scalar(QStringLiteral("SELECT IFNULL(Wostu, 0) FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
+                                     "ORDER BY rowid LIMIT 1"),
+                      {sch, jahrgang})
+        .toInt();
+}
+
+int stundenBerechnen(const QString &jahrgang, int area, qint64 sch)
+{
+    qint64 h = 0;
+    const QVariant profil = Db::scalar(QStringLiteral("SELECT Fach1 FROM SchWahl_I WHERE Art = 8 AND SchNummer = ? AND Jahrgang = ? "
+                                                      "ORDER BY rowid LIMIT 1"),
+                                       {sch, jahrgang});
+    if (profil.isValid())
+        h += Db::scalar(QStringLiteral("SELECT IFNULL(Pro1Stdn, 0) + IFNULL(Pro2Stdn, 0) + IFNULL(Pro3Stdn, 0) + IFNULL(Pro4Stdn, 0) "
+                                       "+ IFNULL(Pro5Stdn, 0) FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ? "
+                                       "ORDER BY rowid LIMIT 1"),
+                        {profil.toString(), jahrgang})
+                 .toLongLong();
+    // Every membership counts its course once; a missing, foreign, profile
+    // or kindless course adds nothing.
+    h += Db::scalar(QStringLiteral("SELECT IFNULL(SUM((SELECT IFNULL(k.KursStunden, 0) FROM Kurse k WHERE k.KursNummer = s.KursNummer "
+                                   "AND k.Jahrgang = ? AND k.KursArt <> 'P' ORDER BY k.rowid LIMIT 1)), 0) "
+                                   "FROM SchKurse s WHERE s.Art = ? AND s.Jahrgang = ? AND s.SchNummer = ?"),
+                    {jahrgang, area, jahrgang, sch})
+             .toLongLong();
+    return int(h);
+}
+
+bool SchAddStunden(const QString &jahrgang, int area, qint64 sch, int *stunden)
+{
+    int h = 0;
+    const bool ok = Db::transaction([&] {
+        h = stundenBerechnen(jahrgang, area, sch);
+        Db::exec(QStringLiteral("UPDATE Schueler SET Wostu = ? WHERE rowid = (SELECT rowid FROM Schueler WHERE SchNummer = ? "
+                                "AND Jahrgang = ? ORDER BY rowid LIMIT 1)"),
+                 {h, sch, jahrgang});
+    });
+    if (ok && stunden)
+        *stunden = h;
+    return ok;
+}
+
+bool stundenAddieren(const QString &jahrgang, int area, const QList<qint64> &schueler)
+{
+    return Db::transaction([&] {
+        for (const qint64 sch : schueler)
+            SchAddStunden(jahrgang, area, sch);
+    });
+}
+
+} // namespace OberstufenWahl

@@ -1,0 +1,130 @@
+#pragma once
+// The subject choices of the large choice area (area 3 with the levels "K"
+// and "eA", area 6 without) without the window: what the grid shows for a
+// student, storing the grid, entering and removing one subject for many
+// students, and the weekly hours. Choices live in SchWahl_II, memberships
+// in the base courses through KurseSchueler.
+//
+// The year group passed in is the window's; it must be the current one
+// (globalsModule::Jhrg), since the membership routines work on that. Every
+// writing routine is one transaction (joining a caller's) and returns true
+// when its work was stored; a failure has been shown to the user.
+#include "yeargroups/SchuelerDaten.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace OberstufenWahl {
+
+// Subject buttons of the grid: pairs 0..50, of which at most 50 carry a
+// subject (positions 1..50 of the area's list).
+constexpr int Paare = 51;
+constexpr int MitFach = 50;
+
+// One pair of the grid: the subject button pressed, the level toggle
+// pressed (area 3 only), the subject belongs to the student's profile
+// (green and bold).
+struct Knopf {
+    bool fach = false;
+    bool eA = false;
+    bool profil = false;
+    bool operator==(const Knopf &o) const { return fach == o.fach && eA == o.eA && profil == o.profil; }
+};
+
+// A stored choice row.
+struct Wahl {
+    QString fach;
+    QString kursart;
+};
+
+// What the window shows of one student.
+struct Schuelerwahl {
+    std::vector<Wahl> wahlen;  // the rows of the area, in storage order
+    bool mitProfil = false;    // a profile choice (SchWahl_I, area 8) exists
+    QString profilCode;        // its code
+    QStringList profilFaecher; // the profile's subjects (empty without a Profile row)
+    int stunden = 0;           // stored weekly hours
+};
+
+// The student filter of the list: every student, own students (Tutor not
+// beginning with "*"), students of cooperating schools (Tutor beginning
+// with "*"). A student without a Tutor value is listed under Alle only.
+enum class Filter { Alle = 0, Eigene = 1, Kooperation = 2 };
+// The year group's students of the filter in the name order (equal keys in
+// the order of their surnames as stored). A read action of its own: a
+// failed read is reported and gives no students.
+QList<SchuelerDaten::Schueler> schueler(const QString &jahrgang, Filter filter);
+
+// How many positions carry a button for a list of n codes.
+int gezeigt(int n);
+
+// The grid of a student: every position whose code equals a stored
+// subject (letter case ignored) is pressed, in area 3 with its level toggle
+// for "eA"; the positions of the profile's subjects are marked as profile
+// subjects. One entry per shown position.
+std::vector<Knopf> raster(const QStringList &codes, int area, const Schuelerwahl &w);
+
+// Reads what the window shows of the student. Throws Db::Error.
+Schuelerwahl lade(const QString &jahrgang, int area, qint64 sch);
+
+// Level of the bulk entry and removal: "eA" only in area 3 when the level
+// pop-up reads "eA".
+QString niveau(const QString &nivoText, int area);
+
+// Stores the grid of the student (one entry per shown position of codes):
+// memberships first, then the choice rows, in area 3 also the weekly
+// hours, which `stunden` receives. A chosen subject keeps a course of its
+// level the student sits in, else he joins its base course; he leaves the
+// courses of the other level, and of both levels for a subject not chosen
+// or a profile subject without its level toggle. Choice rows: those of the
+// other large area go, those of this area are the pressed buttons (a
+// pressed profile subject too); rows of subjects listed beyond position 50
+// stay. In area 6 the year group's area-3 and "VS" courses go with their
+// memberships, unless its stored stage is the main phase ("Studienstufe").
+bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes,
+               const std::vector<Knopf> &knoepfe, int *stunden = nullptr);
+
+// Choice rows to add unless exactly that row exists (a row of the subject
+// at the other level does not count), for many students at once: reads the
+// area's rows once, writes the new ones together. Inside a transaction;
+// schreiben() once at the end.
+class Wahlzeilen {
+public:
+    Wahlzeilen(const QString &jahrgang, int area);
+    void hinzufuegen(qint64 sch, const QString &fach, const QString &niveau);
+    void schreiben();
+
+private:
+    QString m_jahrgang;
+    int m_area;
+    QSet<QString> m_da; // "sch|fach|niveau"
+    std::vector<Wahl> m_neu;
+    std::vector<qint64> m_neuSch;
+};
+
+// For each student: into a course of the subject at the level (the base
+// course unless he sits in one), and the choice row added.
+bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
+                   const QString &niveau);
+// For each student: out of the subject's courses of the level, and his
+// first choice row of the subject at that level deleted.
+bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
+                  const QString &niveau);
+
+// Stored weekly hours (Wostu); 0 for a student not in the year group.
+// Throws Db::Error.
+int SchStunden(const QString &jahrgang, qint64 sch);
+// The weekly hours as the choices make them: the hours of the profile plus
+// those of every course of the area the student belongs to, profile
+// courses excepted. Throws Db::Error.
+int stundenBerechnen(const QString &jahrgang, int area, qint64 sch);
+// Computes and stores them; `stunden` receives them.
+bool SchAddStunden(const QString &jahrgang, int area, qint64 sch, int *stunden = nullptr);
+// The same for every student of the list, in one transaction.
+bool stundenAddieren(const QString &jahrgang, int area, const QList<qint64> &schueler);
+
+} // namespace OberstufenWahl

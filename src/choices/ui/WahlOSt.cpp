@@ -1,0 +1,632 @@
+#include "choices/ui/WahlOSt.h"
+
+#include "app/Backup.h"
+#include "choices/OberstufenWahl.h"
+#include "choices/WahlOStImport.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/text/Lookups.h"
+#include "common/text/Textdatei.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/Farben.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/SelectCellLB.h"
+#include "common/ui/WindowHelpers.h"
+#include "yeargroups/ui/SchuelerZeile.h"
+#include "ui_WahlOSt.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTreeWidgetItem>
+
+using namespace globalsModule;
+namespace OW = OberstufenWahl;
+
+QPointer<WahlOSt> WahlOSt::s_instance;
+
+namespace {
+
+// The large area of the current year group by its stage, as the start
+// window opens the window.
+int grosserBereich() { return (SEKI || Stufe.left(2).compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0) ? 6 : 3; }
+
+void setBold(QWidget *w, bool bold)
+{
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+class WarteCursor {
+public:
+    WarteCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WarteCursor() { QApplication::restoreOverrideCursor(); }
+    WarteCursor(const WarteCursor &) = delete;
+    WarteCursor &operator=(const WarteCursor &) = delete;
+};
+
+const QString NL = QStringLiteral("\n");
+
+} // namespace
+
+WahlOSt *WahlOSt::existing() { return s_instance.data(); }
+
+WahlOSt *WahlOSt::instance()
+{
+    if (!s_instance) {
+        s_instance = new WahlOSt(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+WahlOSt::WahlOSt(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::WahlOSt>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(917, 532);
+    m_lk = ControlArray<BevelButton>(this, QStringLiteral("LK"), 0, OW::Paare - 1);
+    m_fach = ControlArray<BevelButton>(this, QStringLiteral("Fach"), 0, OW::Paare - 1);
+    m_st = ControlArray<QLabel>(this, QStringLiteral("st"), QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18});
+
+    for (BevelButton *b : m_fach) {
+        QFont f = b->font();
+        f.setPixelSize(11);
+        b->setFont(f);
+    }
+
+    auto *hdr = ui->SchList->header();
+    hdr->setSectionResizeMode(QHeaderView::Fixed);
+    hdr->setStretchLastSection(true);
+    hdr->setSectionsClickable(true);
+    hdr->setSectionsMovable(false);
+    ui->SchList->setColumnHidden(0, true);
+    ui->SchList->setColumnWidth(1, 100);
+    ui->SchList->setItemDelegate(new SchListZeilenfarbe(ui->SchList));
+    ui->Alpha->setColumnCount(13);
+
+    ui->Bevelbutton1->setBackdrop(Bilder::ArrowButtonR());
+    ui->Bevelbutton2->setBackdrop(Bilder::ArrowButtonL());
+    ui->speichern->setBackdrop(Bilder::DataIn());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->Vermerke->setPixmap(Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->Vermerke1->setPixmap(Bilder::InfominiRot().scaled(25, 25, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->Vermerke2->setPixmap(Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    connect(ui->SchList, &QTreeWidget::itemSelectionChanged, this, &WahlOSt::SchList_Change);
+    connect(hdr, &QHeaderView::sectionClicked, this, [this] { ui->SchList->sortItems(1, Qt::AscendingOrder); });
+    // Colours follow a completed click: a press released outside changes
+    // neither the state nor the colours.
+    m_lk.connect(&QAbstractButton::clicked, [this](int i) { LK_MouseDown(i); });
+    m_fach.connect(&QAbstractButton::clicked, [this](int i) { Fach_MouseDown(i); });
+    connect(ui->FachEintrag, &QPushButton::clicked, this, &WahlOSt::FachEintrag_Action);
+    connect(ui->FachLoesch, &QPushButton::clicked, this, &WahlOSt::FachLoesch_Action);
+    connect(ui->SchPopup, &QComboBox::currentIndexChanged, this, &WahlOSt::SchPopup_Change);
+    connect(ui->WahlImport, &QPushButton::clicked, this, &WahlOSt::WahlImport_Action);
+    connect(ui->StuEintrag, &QPushButton::clicked, this, &WahlOSt::StuEintrag_Action);
+    connect(ui->WahlImport1, &QPushButton::clicked, this, &WahlOSt::WahlImport1_Action);
+    connect(ui->Bevelbutton1, &AutoButton::Action, this, &WahlOSt::Bevelbutton1_Action);
+    connect(ui->Bevelbutton2, &AutoButton::Action, this, &WahlOSt::Bevelbutton2_Action);
+    connect(ui->speichern, &AutoButton::Action, this, &WahlOSt::speichern_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &WahlOSt::AusgangWin_Action);
+    connect(ui->Alpha, &SelectCellLB::Open, this, &WahlOSt::Alpha_Open);
+    connect(ui->Alpha, &SelectCellLB::CellClick, this, &WahlOSt::Alpha_CellClick);
+    // The info icons take mouse presses; the keys "a" and "<" belong to the
+    // window whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget *c : findChildren<QWidget *>())
+        c->installEventFilter(this);
+
+    ui->Alpha->Event_Open();
+    // The area it was opened for; a reload takes the large area of the year
+    // group it then shows (the area the window was last set to may be
+    // another window's).
+    m_area = (m_scope.art() == 3 || m_scope.art() == 6) ? m_scope.art() : grosserBereich();
+    fuellen();
+}
+
+WahlOSt::~WahlOSt() = default;
+
+void WahlOSt::neuLaden()
+{
+    m_area = grosserBereich();
+    fuellen();
+}
+
+void WahlOSt::fuellen()
+{
+    m_codes = KurseSchueler::bereichsFaecher(m_area);
+    for (int i = 0; i < OW::Paare; ++i)
+        LK_Open(i);
+    Fachpop1_Open();
+    WahlFelderLoesch();
+    ui->SchName->clear();
+    Event_Open();
+}
+
+// Opening handlers
+
+void WahlOSt::LK_Open(int index)
+{
+    if (BevelButton *b = LK(index))
+        b->setVisible(m_area != 6);
+}
+
+void WahlOSt::Fachpop1_Open()
+{
+    ui->Fachpop1->clear();
+    ui->Fachpop1->addItem(QString());
+    ui->Fachpop1->addItems(m_codes);
+    ui->Fachpop1->setCurrentIndex(0);
+}
+
+void WahlOSt::Alpha_Open()
+{
+    ui->Alpha->setRowCount(0);
+    ui->Alpha->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 13; ++c) {
+            auto *it = new QTableWidgetItem(QString(QChar(u'A' + 13 * r + c)));
+            it->setTextAlignment(Qt::AlignCenter);
+            ui->Alpha->setItem(r, c, it);
+        }
+}
+
+void WahlOSt::Event_Open()
+{
+    {
+        QSignalBlocker block(ui->SchPopup);
+        ui->SchPopup->clear();
+        ui->SchPopup->addItems({QStringLiteral("alle Schüler"), QStringLiteral("eigene Schüler"),
+                                QStringLiteral("Schüler koop. Schulen")});
+        ui->SchPopup->setCurrentIndex(0);
+    }
+    SchUpdate();
+    m_change = false;
+
+    const bool oberstufe = m_area == 3;
+    const int n = OW::gezeigt(int(m_codes.size()));
+    Db::read([&] {
+        for (int i = 0; i < n; ++i)
+            Fach(i)->setText(FachnameNBl(m_codes.at(i), 3));
+    });
+    for (int i = 0; i < OW::Paare; ++i) {
+        const bool mitFach = i < n;
+        if (!mitFach)
+            Fach(i)->setText(QString());
+        Fach(i)->setVisible(mitFach);
+        LK(i)->setVisible(mitFach && oberstufe);
+    }
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 17})
+        st(k)->setVisible(oberstufe);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->Profil, ui->stunden, ui->StuEintrag, ui->NivoPop, ui->Vermerke2})
+        w->setVisible(oberstufe);
+    st(18)->setText(oberstufe ? QStringLiteral("Fachwahl beginnt schon hinter dem ersten Profil.")
+                              : QStringLiteral("Fachwahl beginnt direkt hinter dem Schülernamen."));
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
+                                                        ui->speichern})
+        w->hide();
+    PruefSchKurse();
+    WindowToCenter(this);
+    if (m_codes.size() > OW::MitFach)
+        MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
+                              "Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern erhalten.")
+                   .arg(m_codes.size())
+                   .arg(OW::MitFach));
+}
+
+// One student's choices
+
+void WahlOSt::WahlFelderLoesch()
+{
+    for (BevelButton *b : m_fach) {
+        b->setChecked(false);
+        setBold(b, false);
+        Farben::weiss(b);
+    }
+    if (m_area == 3)
+        for (BevelButton *b : m_lk) {
+            b->setChecked(false);
+            Farben::weiss(b);
+        }
+    ui->stunden->clear();
+    ui->Profil->clear();
+}
+
+void WahlOSt::SchEintrag()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0) {
+        ui->SchName->clear();
+        return;
+    }
+    WahlFelderLoesch();
+    const qint64 s = schuelerIn(zeile);
+    OW::Schuelerwahl w;
+    QString name, profil;
+    if (!Db::read([&] {
+            w = OW::lade(m_scope.jahrgang(), m_area, s);
+            name = Schuelername2Bl(s);
+            if (m_area == 3 && w.mitProfil)
+                profil = FachnameBl(w.profilCode, m_area);
+        }))
+        return;
+    ui->stunden->setText(QString::number(w.stunden));
+    const qsizetype klammer = name.indexOf(QLatin1Char('('));
+    if (klammer >= 0)
+        name.insert(klammer, QLatin1Char(' '));
+    ui->SchName->setText(name);
+    ui->Profil->setText(profil);
+
+    const std::vector<OW::Knopf> raster = OW::raster(m_codes, m_area, w);
+    for (int k = 0; k < int(raster.size()); ++k) {
+        const OW::Knopf &b = raster[std::size_t(k)];
+        if (b.fach) {
+            Fach(k)->setChecked(true);
+            Farben::rosa1(Fach(k));
+        }
+        if (b.eA) {
+            LK(k)->setChecked(true);
+            Farben::rot(LK(k));
+        }
+        // The profile marks come last: a chosen profile subject stays
+        // pressed and shows green and bold.
+        if (b.profil) {
+            Farben::gruen(Fach(k));
+            setBold(Fach(k), true);
+        }
+    }
+}
+
+bool WahlOSt::eintrag()
+{
+    if (!m_scope.check())
+        return false;
+    m_change = true;
+    const int zeile = aktuelleZeile();
+    if (zeile < 0)
+        return true;
+    std::vector<OW::Knopf> knoepfe;
+    for (int k = 0; k < OW::gezeigt(int(m_codes.size())); ++k)
+        knoepfe.push_back({Fach(k)->isChecked(), m_area == 3 && LK(k)->isChecked(), Fach(k)->font().bold()});
+    int stunden = 0;
+    const bool ok = OW::speichern(m_scope.jahrgang(), m_area, schuelerIn(zeile), m_codes, knoepfe, &stunden);
+    if (ok && m_area == 3)
+        ui->stunden->setText(QString::number(stunden));
+    return ok;
+}
+
+bool WahlOSt::Event_KeyDown(const QString &key)
+{
+    if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
+        if (eintrag())
+            weiter();
+        return true;
+    }
+    if (key == QLatin1String("<")) {
+        if (eintrag())
+            zuruck();
+        return false;
+    }
+    return false;
+}
+
+void WahlOSt::speichern_Action() { eintrag(); }
+
+void WahlOSt::AusgangWin_Action() { close(); }
+
+// Subject and level buttons
+
+void WahlOSt::Fach_MouseDown(int index)
+{
+    BevelButton *b = Fach(index);
+    if (!b || b->font().bold())
+        return;
+    if (b->isChecked())
+        Farben::rosa1(b);
+    else
+        Farben::weiss(b);
+}
+
+void WahlOSt::LK_MouseDown(int index)
+{
+    BevelButton *b = LK(index);
+    if (!b)
+        return;
+    if (b->isChecked())
+        Farben::rot(b);
+    else
+        Farben::weiss(b);
+    // The subject counts as chosen while its level toggle is pressed.
+    Farben::rosa1(Fach(index));
+}
+
+// Student list
+
+void WahlOSt::SchUpdate()
+{
+    const auto filter = static_cast<OW::Filter>(std::clamp(ui->SchPopup->currentIndex(), 0, 2));
+    const QList<SchuelerDaten::Schueler> liste = OW::schueler(m_scope.jahrgang(), filter);
+    {
+        QSignalBlocker block(ui->SchList);
+        ui->SchList->clear();
+        for (const SchuelerDaten::Schueler &s : liste)
+            ui->SchList->addTopLevelItem(new SchuelerZeile(s));
+    }
+    ui->Alpha->setVisible(ui->SchList->topLevelItemCount() > 52);
+    ui->SchList->sortItems(1, Qt::AscendingOrder);
+}
+
+void WahlOSt::SchPopup_Change()
+{
+    SchUpdate();
+    // No student is chosen any more.
+    WahlFelderLoesch();
+    ui->SchName->clear();
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
+                                                        ui->speichern})
+        w->hide();
+}
+
+int WahlOSt::aktuelleZeile() const
+{
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        if (ui->SchList->topLevelItem(i)->isSelected())
+            return i;
+    return -1;
+}
+
+qint64 WahlOSt::schuelerIn(int zeile) const
+{
+    const QTreeWidgetItem *it = ui->SchList->topLevelItem(zeile);
+    return it ? it->text(0).toLongLong() : 0;
+}
+
+QList<qint64> WahlOSt::ausgewaehlt() const
+{
+    QList<qint64> out;
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        if (ui->SchList->topLevelItem(i)->isSelected())
+            out << schuelerIn(i);
+    return out;
+}
+
+void WahlOSt::SchList_Change()
+{
+    const int zeile = aktuelleZeile();
+    const int letzte = ui->SchList->topLevelItemCount() - 1;
+    SchEintrag();
+    ui->speichern->show();
+    ui->Bevelbutton2->setVisible(zeile != 0);
+    ui->StaticText3->setVisible(zeile != 0);
+    ui->Bevelbutton1->setVisible(zeile != letzte);
+    ui->StaticText1->setVisible(zeile != letzte);
+}
+
+void WahlOSt::waehleZeilen(int neu, int alt)
+{
+    {
+        QSignalBlocker block(ui->SchList);
+        QTreeWidgetItem *n = ui->SchList->topLevelItem(neu);
+        ui->SchList->topLevelItem(alt)->setSelected(false);
+        n->setSelected(true);
+        ui->SchList->setCurrentItem(n, 1, QItemSelectionModel::NoUpdate);
+        ui->SchList->scrollToItem(n);
+    }
+    SchList_Change();
+}
+
+void WahlOSt::weiter()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0 || zeile >= ui->SchList->topLevelItemCount() - 1)
+        return;
+    WahlFelderLoesch();
+    waehleZeilen(zeile + 1, zeile);
+}
+
+void WahlOSt::zuruck()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile <= 0)
+        return;
+    WahlFelderLoesch();
+    waehleZeilen(zeile - 1, zeile);
+}
+
+void WahlOSt::Bevelbutton1_Action()
+{
+    if (eintrag())
+        weiter();
+}
+
+void WahlOSt::Bevelbutton2_Action()
+{
+    if (eintrag())
+        zuruck();
+}
+
+void WahlOSt::Alpha_CellClick(int row, int column, int, int)
+{
+    const int nr = 13 * row + column;
+    if (row < 0 || column < 0 || column > 12 || nr > 25)
+        return;
+    const QString buchstabe(QChar(u'A' + nr));
+    int erste = -1;
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = ui->SchList->topLevelItem(i);
+        const bool trifft = it->text(1).left(1).compare(buchstabe, Qt::CaseInsensitive) == 0;
+        QFont f = it->font(1);
+        f.setBold(trifft);
+        it->setFont(1, f);
+        if (trifft && erste < 0)
+            erste = i;
+    }
+    if (erste > 0)
+        ui->SchList->scrollToItem(ui->SchList->topLevelItem(std::max(0, erste - 2)), QAbstractItemView::PositionAtTop);
+}
+
+// Bulk entry and removal
+
+void WahlOSt::FachEintrag_Action()
+{
+    const QString fach = ui->Fachpop1->currentText();
+    if (fach.trimmed().isEmpty())
+        return;
+    if (!m_scope.check())
+        return;
+    if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei den ausgewählten Schülern")))
+        return;
+    {
+        WarteCursor warte;
+        m_change = true;
+        OW::fachEintragen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
+    }
+    // Shown anew, so a store right after keeps what was entered.
+    SchEintrag();
+}
+
+void WahlOSt::FachLoesch_Action()
+{
+    const QString fach = ui->Fachpop1->currentText();
+    if (fach.trimmed().isEmpty())
+        return;
+    if (!m_scope.check())
+        return;
+    if (!ConfirmDelete(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei allen ausgewählten Schülern")))
+        return;
+    {
+        WarteCursor warte;
+        m_change = true;
+        OW::fachLoeschen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
+    }
+    SchEintrag();
+}
+
+// Weekly hours
+
+void WahlOSt::StuEintrag_Action()
+{
+    if (!m_scope.check())
+        return;
+    QList<qint64> alle;
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        alle << schuelerIn(i);
+    if (!OW::stundenAddieren(m_scope.jahrgang(), m_area, alle))
+        return;
+    const int zeile = aktuelleZeile();
+    if (zeile >= 0)
+        Db::read([&] { ui->stunden->setText(QString::number(OW::SchStunden(m_scope.jahrgang(), schuelerIn(zeile)))); });
+}
+
+// Import and rebuild
+
+void WahlOSt::WahlImport_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (!ConfirmEintrag(QStringLiteral(" die Wahlen bei allen Schülern")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
+                                                     QStringLiteral("Textdateien (*.txt *.text)"));
+    if (pfad.isEmpty())
+        return;
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, ui->PopCode1->currentText());
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    Sicherungskopie();
+    m_change = true;
+    WahlOStImport::Ergebnis e;
+    {
+        WarteCursor warte;
+        e = WahlOStImport::importiere(datei.zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
+    }
+    if (!e.ok)
+        return;
+    SchEintrag();
+    ShowMessage(e.meldung);
+}
+
+void WahlOSt::WahlImport1_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
+        return;
+    KurseSchueler::BasiskurseAusWahlen(m_area);
+}
+
+// Notes
+
+void WahlOSt::Vermerke_MouseDown()
+{
+    // The file format as other programs write it: "ü" of the format line
+    // as u with a combining diaeresis.
+    const QString u = QStringLiteral("u\u0308");
+    ShowMessage(NL + QStringLiteral("Wahlen aus anderen Programmen können übernommen werden, wenn sie folgendes Format haben:") + NL
+                + NL + QStringLiteral("Name; Vorname; Profilk%1rzel1; Profilk%1rzel2; Profilk%1rzel3; Fachk%1rzel1; Niveau; "
+                                      "Fachk%1rzel2; Niveau; ...")
+                           .arg(u)
+                + NL + NL
+                + QStringLiteral("(In der SEK I und Vorstufe bleiben die Felder für die Profile leer. Wenn die Felder gar nicht "
+                                 "vorhanden sind, setzen Sie bitte den Haken bei dieser Option.)")
+                + NL + NL + QStringLiteral("Wichtig ist, dass die Fachkürzel übereinstimmen.") + NL);
+}
+
+void WahlOSt::Vermerke1_MouseDown()
+{
+    ShowMessage(NL + QStringLiteral("Für Notfälle: Die vorhandenen Wahlen für die Fächer werden neu eingetragen (Fach, Niveau)") + NL
+                + QStringLiteral("und alle Basiskurse neu eingerichtet, wobei alle Kurszugehörigkeiten und bestehenden") + NL
+                + QStringLiteral("Blockungen gelöscht werden !!!") + NL + NL
+                + QStringLiteral("Wenn Sie die Kurse eines bestimmten Faches aus den Wahlen rekonstruieren wollen,") + NL
+                + QStringLiteral("dann gehen Sie bitte in 'Kurse einrichten'.") + NL);
+}
+
+void WahlOSt::Vermerke2_MouseDown()
+{
+    ShowMessage(NL
+                + QStringLiteral("Falls in einem Fach bei gleichem Niveau sowohl 2-Stunden- als auch 4-Stunden-Kurse eingerichtet "
+                                 "werden müssen, gibt es nur folgende Möglichkeiten:")
+                + NL
+                + QStringLiteral("1. Wenn es keine eA-Kurse gibt, sollte das Fach bei den Schülern mit 4-Stunden-Kursen als eA-Wahl "
+                                 "eingegeben werden. Das Niveau kann später im Oberstufenprogramm leicht korrigiert werden.")
+                + NL
+                + QStringLiteral("2. Sonst können die Schüler mit 4-Stunden-Kurs nur in der Blockung als erste gesetzt und ihre Kurse "
+                                 "eingefroren werden. Dazu können alle Kurse des Faches in einen leeren Block geschoben und dann in "
+                                 "'Kurslisten' die 4-Stunden-Kurse zusammengestellt und eingefroren werden. Danach können die Kurse "
+                                 "aus dem Block zurückgenommen und normal verplant werden.")
+                + NL + NL
+                + QStringLiteral("Bei binnendifferenzierten Kursen sollte die Wahl entweder als reine eA-Wahl oder als gA-Wahl "
+                                 "erfolgen. Das Niveau muss später im Oberstufenprogramm festgelegt werden."));
+}
+
+bool WahlOSt::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == ui->Vermerke)
+            Vermerke_MouseDown();
+        else if (o == ui->Vermerke1)
+            Vermerke1_MouseDown();
+        else if (o == ui->Vermerke2)
+            Vermerke2_MouseDown();
+    } else if (e->type() == QEvent::KeyPress) {
+        // Taken where the key arrives first and not passed on, so the
+        // controls never see them and no parent takes them a second time.
+        const QString taste = static_cast<QKeyEvent *>(e)->text();
+        if (taste.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 || taste == QLatin1String("<")) {
+            Event_KeyDown(taste);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// "Schülerwahlen": the subject choices of the large choice area, one
+// student at a time (area 3 with the level toggles "eA" beside the profile,
+// area 6 without), bulk entry and removal of one subject, the import of a
+// choice file, the rebuild of the base courses and the weekly hours.
+#include "common/db/WindowScope.h"
+#include "common/ui/BevelButton.h"
+#include "common/ui/ControlArray.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class WahlOSt;
+}
+
+class WahlOSt : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static WahlOSt *instance();
+    // The open window, or nullptr.
+    static WahlOSt *existing();
+    ~WahlOSt() override;
+
+    // The year group and area the window works on.
+    const WindowScope &scope() const { return m_scope.scope(); }
+    int bereich() const { return m_area; }
+    // Whether a choice was written since the window opened.
+    bool change() const { return m_change; }
+
+    // Members of the control arrays; nullptr outside them.
+    BevelButton *LK(int index) const { return m_lk.value(index); }
+    BevelButton *Fach(int index) const { return m_fach.value(index); }
+    QLabel *st(int index) const { return m_st.value(index); }
+
+public slots:
+    void SchList_Change();
+    // Run when a click on the toggle is complete (pressed and released
+    // inside), with the toggle's new state.
+    void LK_MouseDown(int index);
+    void Fach_MouseDown(int index);
+    void FachEintrag_Action();
+    void FachLoesch_Action();
+    void SchPopup_Change();
+    void WahlImport_Action();
+    void StuEintrag_Action();
+    void Bevelbutton1_Action();
+    void Bevelbutton2_Action();
+    void Vermerke_MouseDown();
+    void Vermerke1_MouseDown();
+    void Vermerke2_MouseDown();
+    void Alpha_CellClick(int row, int column, int x, int y);
+    void WahlImport1_Action();
+    void AusgangWin_Action();
+    void speichern_Action();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    explicit WahlOSt(QWidget *parent = nullptr);
+    // Fills the window for its year group and area.
+    void fuellen();
+    // After another year group was chosen, or brought up for other ones.
+    void neuLaden();
+    void Event_Open();
+    bool Event_KeyDown(const QString &key);
+    void LK_Open(int index);
+    void Fachpop1_Open();
+    void Alpha_Open();
+
+    void WahlFelderLoesch();
+    bool eintrag();
+    void SchEintrag();
+    void weiter();
+    void zuruck();
+    void SchUpdate();
+
+    // The first selected row, or -1.
+    int aktuelleZeile() const;
+    qint64 schuelerIn(int zeile) const;
+    QList<qint64> ausgewaehlt() const;
+    void waehleZeilen(int neu, int alt);
+
+    std::unique_ptr<Ui::WahlOSt> ui;
+    ControlArray<BevelButton> m_lk;
+    ControlArray<BevelButton> m_fach;
+    ControlArray<QLabel> m_st;
+    int m_area = 3;
+    QStringList m_codes; // the area's list, all of it
+    bool m_change = false;
+    // The year group and area of the opening; brought up for others, or
+    // after another year group was chosen, the window shows those.
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    static QPointer<WahlOSt> s_instance;
+};

@@ -1,0 +1,74 @@
+#include "lists/KurslistenDruck.h"
+
+#include "common/db/globalsModule.h"
+#include "common/print/Drucken.h"
+#include "common/text/TextUtil.h"
+#include "lists/Fachkurse.h"
+
+namespace Listen {
+
+std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QString &code)
+{
+    std::vector<DruckKurs> out;
+    for (int k : geblKurse(m, code)) {
+        const BlockungsMethoden::Kurs &c = m.kurs(k);
+        DruckKurs d;
+        d.kopf = c.label;
+        if (!c.lehrer.trimmed().isEmpty())
+            d.kopf += QStringLiteral("   [") + c.lehrer + QLatin1Char(']');
+        d.kopf += QStringLiteral(" (Block ") + QString::number(c.block) + QLatin1Char(')');
+        for (int s : schuelerImKurs(m, k))
+            d.eintraege << m.schueler(s).name + QStringLiteral(", ") + m.schueler(s).vorname;
+        out.push_back(d);
+    }
+    return out;
+}
+
+Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &code, const QString &jahrgang,
+                         const QDate &heute, int fontSize, const Drucken::Seite &seite)
+{
+    Drucken::Bandsatz satz = Drucken::Bandsatz::fuer(Drucken::spaltenrasterFuer(fontSize), seite);
+    // The head on line 1, the first row's headings on line 4, a row that
+    // begins a page on line 0; three empty lines after a row.
+    satz.start = 3;
+    satz.neueSeiteZeile = 0;
+    satz.leerzeilen = 3;
+    satz.gekuerzt = true;
+    satz.mitgliedBreite = satz.raster.spaltenbreite;
+
+    Drucken::Plan plan(seite.massstab);
+    plan.kopf({QStringLiteral("Kurslisten ") + code, QStringLiteral("Jahrgang ") + jahrgang, Drucken::stand(heute)},
+              satz.raster.y(1));
+
+    std::vector<Drucken::Spalte> spalten;
+    for (const DruckKurs &k : kurse) {
+        Drucken::Spalte s;
+        const int klammer = k.kopf.indexOf(QLatin1Char('('));
+        s.kopf.links = klammer < 0 ? k.kopf : k.kopf.left(klammer);
+        if (klammer >= 0)
+            s.kopf.rechts = k.kopf.mid(klammer);
+        QStringList namen = k.eintraege;
+        globalsModule::Sortiere1(namen);
+        for (int i = 0; i < namen.size(); ++i)
+            s.zeilen.push_back({QString::number(i + 1) + QLatin1Char('.') + namen.at(i), QString()});
+        // An empty course takes a line as one with a single student does.
+        if (s.zeilen.empty())
+            s.zeilen.push_back({});
+        spalten.push_back(s);
+    }
+    Drucken::planeBaender(plan, Drucken::inBaender(spalten, satz.raster.spalten, false), satz, satz.start);
+    return plan;
+}
+
+void DruckKurse(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const BlockungsMethoden::Modell &m,
+                const QString &code, const QString &jahrgang)
+{
+    if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
+        return;
+    Drucken::Texteigenschaft(g);
+    const Drucken::Plan plan = planeDruck(ladeDruck(m, code), code, jahrgang, QDate::currentDate(),
+                                          globalsModule::FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
+    Drucken::zeichne(g, pageWidth, pageHeight, plan);
+}
+
+} // namespace Listen

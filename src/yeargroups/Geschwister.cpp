@@ -1,0 +1,228 @@
+#include "yeargroups/Geschwister.h"
+
+#include "common/db/Db.h"
+#include "common/db/Paths.h"
+#include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace Geschwister {
+
+namespace {
+
+int g_verbindungen = 0;
+
+// A text as an SQL string literal.
+QString literal(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// The sqlcipher tool writes a plain copy of the encrypted file; false when
+// the passphrase does not open it (or the tool is missing).
+bool entschluessle(const QString &pfad, const QString &schluessel, const QString &kopie, const QString &ordner)
+{
+    // Read only, through a URI, so that nothing of the sibling's file changes.
+    const QString quelle = QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?mode=ro");
+    const QString skript = QStringLiteral("PRAGMA key = %1;\nATTACH DATABASE %2 AS klar KEY '';\n"
+                                          "SELECT sqlcipher_export('klar');\nDETACH DATABASE klar;\n")
+                               .arg(literal(schluessel), literal(kopie));
+    QProcess p;
+    // No start-up file of the user's is read.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), ordner);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-bail"), QStringLiteral("-batch"), quelle});
+    if (!p.waitForStarted(30000))
+        return false;
+    p.write(skript.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return false;
+    }
+    p.readAllStandardOutput();
+    p.readAllStandardError(); // never shown
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFileInfo(kopie).size() > 0;
+}
+
+} // namespace
+
+QString dateiname(Programm p)
+{
+    return p == Programm::SEKI ? QStringLiteral("Lunaris.rbd") : QStringLiteral("Tavelor.rbd");
+}
+
+QString standardPfad(Programm p)
+{
+    QDir eltern(Paths::programFolder());
+    eltern.cdUp();
+    return eltern.filePath((p == Programm::SEKI ? QStringLiteral("SEKI/") : QStringLiteral("Oberstufe/"))
+                           + dateiname(p));
+}
+
+std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const QString &schluessel, QString *grund)
+{
+    auto setze = [grund](const QString &text) {
+        if (grund)
+            *grund = text;
+    };
+    const QFileInfo datei(pfad);
+    if (!datei.isFile()) {
+        setze(QStringLiteral("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(pfad)));
+        return nullptr;
+    }
+    const QString schule = QDir::fromNativeSeparators(globalsModule::DBPfad);
+    if (!schule.isEmpty() && datei.canonicalFilePath() == QFileInfo(schule).canonicalFilePath()) {
+        setze(QStringLiteral("Die gewählte Datei ist die Datenbank dieses Programms, keine Datenbank des "
+                             "Schwesterprogramms."));
+        return nullptr;
+    }
+    std::unique_ptr<Datenbank> d(new Datenbank);
+    d->m_datei = datei.fileName();
+    if (d->verbinde(datei.absoluteFilePath()))
+        return d;
+    // Encrypted: a plain copy into a folder only the user may read.
+    d->m_kopie = std::make_unique<QTemporaryDir>();
+    if (d->m_kopie->isValid()) {
+        QFile::setPermissions(d->m_kopie->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString kopie = d->m_kopie->filePath(QStringLiteral("geschwister.db"));
+        if (entschluessle(datei.absoluteFilePath(), schluessel, kopie, d->m_kopie->path()) && d->verbinde(kopie)) {
+            d->m_zugang = Zugang::MitSchluessel;
+            return d;
+        }
+    }
+    // The caller names the failure in its own words.
+    setze(QString());
+    return nullptr;
+}
+
+bool Datenbank::verbinde(const QString &pfad)
+{
+    if (!m_verbindung.isEmpty()) {
+        QSqlDatabase::removeDatabase(m_verbindung);
+        m_verbindung.clear();
+    }
+    const QString name = QStringLiteral("Geschwister_%1").arg(++g_verbindungen);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Qt "opens" any file: only a read of the schema tells.
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+        }
+        if (!ok)
+            db.close();
+    }
+    if (!ok) {
+        QSqlDatabase::removeDatabase(name);
+        return false;
+    }
+    m_verbindung = name;
+    return true;
+}
+
+Datenbank::~Datenbank()
+{
+    if (!m_verbindung.isEmpty()) {
+        QSqlDatabase::database(m_verbindung, false).close();
+        QSqlDatabase::removeDatabase(m_verbindung);
+    }
+    // m_kopie removes the plain copy with its folder.
+}
+
+QString Datenbank::kopie() const
+{
+    return m_kopie && m_zugang == Zugang::MitSchluessel ? m_kopie->filePath(QStringLiteral("geschwister.db")) : QString();
+}
+
+QSqlQuery Datenbank::exec(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    for (const QVariant &v : params)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        throw Db::Error(e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode(),
+                        QStringLiteral("%1: %2").arg(m_datei, e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+    }
+    return q;
+}
+
+QString Datenbank::fehlt(const QList<Tabelle> &tabellen) const
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
+    const QStringList vorhanden = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    for (const Tabelle &t : tabellen) {
+        QString echt;
+        for (const QString &v : vorhanden)
+            if (v.compare(t.name, Qt::CaseInsensitive) == 0)
+                echt = v;
+        if (echt.isEmpty())
+            return QStringLiteral("In der Datenbank %1 fehlt die Tabelle %2. Es wurde nichts übernommen.")
+                .arg(m_datei, t.name);
+        const QSqlRecord satz = db.record(echt);
+        for (const QString &s : t.spalten)
+            if (satz.indexOf(s) < 0) // names without regard to case
+                return QStringLiteral("In der Datenbank %1 fehlt in der Tabelle %2 die Spalte %3. Es wurde nichts "
+                                      "übernommen.")
+                    .arg(m_datei, t.name, s);
+    }
+    return {};
+}
+
+bool Datenbank::hatJahrgang(const QString &jahrgang) const
+{
+    try {
+        QSqlQuery q = exec(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+        return Db::next(q);
+    } catch (const Db::Error &) {
+        return false; // a sibling without the table holds no year group
+    }
+}
+
+void faecherUebernehmen(const Datenbank &db, bool rechtschr)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT FachKuerzel, Fachname FROM Faecher"));
+    while (Db::next(q)) {
+        const QString roh = q.value(0).toString();
+        const QString code = rechtschr ? globalsModule::Rechtschr(roh) : roh;
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid())
+            continue;
+        Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
+                 {code, q.value(1).toString()});
+    }
+}
+
+void lehrerUebernehmen(const Datenbank &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer"));
+    while (Db::next(q)) {
+        const QString code = q.value(0).toString();
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Lehrer WHERE LehrerKuerzel = ? LIMIT 1"), {code}).isValid())
+            continue;
+        Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
+                 {code, q.value(1).toString(), q.value(2).toString()});
+    }
+}
+
+} // namespace Geschwister

@@ -1,0 +1,46 @@
+#pragma once
+// Taking a year group over from the upper-secondary sibling's database: in
+// full, with its profiles and, for one semester, its profile, sport and
+// subject courses with every student's memberships and choices, then the
+// numbering of the courses and the base courses; or only the students of a
+// sibling year group into a year group that exists. One transaction: the
+// deletion of the year group's former rows and a failed read of the
+// sibling roll back with everything else.
+#include "yeargroups/Geschwister.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ImportOberstufe {
+
+struct Auftrag {
+    QString jahrgang;     // the year group here and, in a full import, in the sibling
+    QString quelle;       // adding students: the sibling year group
+    bool nurSchueler = false;
+    bool vorstufe = false;    // area 6, else 3
+    bool mitKursen = false;   // "mit alter Kurswahl"
+    bool mitProfilen = false; // "mit den Profilen" (main phase only)
+    bool mitSport = false;    // "Sportarten separat"
+    int semester = 0;         // 1..4; 0 none
+};
+
+struct Ergebnis {
+    bool ok = false;
+    QString meldung; // why nothing was imported (a missing table or column)
+    int schueler = 0;
+    // What the run stored, for the window and the lists in memory.
+    std::optional<QString> faecher; // the subject list (full import)
+    std::optional<QString> profile; // the profile list (profile step ran)
+    std::optional<QString> sport;   // the sport list (sports courses found)
+};
+
+// What a run reads of the sibling, checked before it begins.
+QList<Geschwister::Tabelle> tabellen(const Auftrag &a);
+// A sibling KursBlock as a block number: the leading whole number; above
+// 100 its second and third digits; above 21, or negative, 0.
+int blocknummer(const QString &kursBlock);
+
+Ergebnis importiere(const Geschwister::Datenbank &quelle, const Auftrag &a);
+
+} // namespace ImportOberstufe

@@ -1,0 +1,319 @@
+#include "yeargroups/OberstufeDaten.h"
+
+#include "app/Menus.h"
+#include "app/Preferences.h"
+#include "blocking/BlockungsMethoden.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/FaecherEinrichten.h"
+#include "common/text/TextUtil.h"
+#include "common/text/Textdatei.h"
+#include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/SchuelerDaten.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+using namespace globalsModule;
+
+namespace OberstufeDaten {
+
+namespace {
+
+const QString kVorstufe = QStringLiteral("Vorstufe");
+const QString kStudienstufe = QStringLiteral("Studienstufe");
+
+bool beginntMitZiffer(const QString &s) { return !s.isEmpty() && s.at(0) >= QLatin1Char('0') && s.at(0) <= QLatin1Char('9'); }
+
+// The blocking model's counts, set in this one place.
+void setzeBlockZahlen(std::optional<int> ganze, int doppelte)
+{
+    if (ganze)
+        BlockungsMethoden::BlockZahl() = *ganze;
+    BlockungsMethoden::BlockZahl4() = doppelte;
+}
+
+// Deletes the year group's courses that meet the condition (a program
+// constant), their memberships first: no membership outlives its course.
+void kurseLoeschen(const QString &jahrgang, const QString &bedingung, const QVariantList &werte = {})
+{
+    const QVariantList p = QVariantList {jahrgang} + werte;
+    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer IN "
+                            "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND (%1))")
+                 .arg(bedingung),
+             p);
+    Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND (%1)").arg(bedingung), p);
+}
+
+} // namespace
+
+QString standardFaecher()
+{
+    return QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, Pgw, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, "
+                          "Che, Phy, Inf");
+}
+
+std::optional<Auswahl> waehlen(const QString &name)
+{
+    Jhrg = name;
+    Auswahl a;
+    QString vs, faecher;
+    int blockZahl = 0, blockZahl4 = 0;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Jahrgang, Stufe, JahrgVS, JahrgFaecher, JahrgSport, "
+                                              "JahrgProfile, BlockZahl, BlockZahl4 FROM Jahrgaenge "
+                                              "WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                               {name});
+        if (!Db::next(q))
+            return std::nullopt;
+        a.nummer = q.value(0).toLongLong();
+        a.jahrgang = q.value(1).toString();
+        a.stufe = q.value(2).toString();
+        vs = q.value(3).toString();
+        faecher = q.value(4).toString();
+        a.sport = q.value(5).toString();
+        a.profile = q.value(6).toString();
+        blockZahl = q.value(7).toInt();
+        blockZahl4 = q.value(8).toInt();
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return std::nullopt;
+    }
+    // The same globals as the start window's choice leaves, then the whole
+    // stage text (its readers take the first two characters).
+    if (!FaecherEinrichten(a.jahrgang))
+        return std::nullopt;
+    a.seki = beginntMitZiffer(a.stufe);
+    a.vorstufe = a.stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive);
+    a.art = JahrgangDaten::grosserBereich(a.seki, a.stufe);
+    a.faecher = a.art == 6 ? vs : faecher;
+    Jhrg = a.jahrgang;
+    Stufe = a.stufe;
+    SEKI = a.seki;
+    art = a.art;
+    setzeBlockZahlen(a.seki ? std::nullopt : std::optional<int>(blockZahl), blockZahl4);
+    return a;
+}
+
+void uebergabe(const QString &name, bool vorstufe, int semester)
+{
+    Jhrg = name;
+    if (name.isEmpty())
+        return;
+    art = vorstufe ? 6 : 3;
+    Stufe = vorstufe ? kVorstufe : kStudienstufe;
+    if (semester == 1) {
+        Sem = 1;
+    } else if (semester == 3) {
+        art = 3;
+        Stufe = kStudienstufe;
+        Sem = 3;
+    }
+    // The start window's routes read the phase flag.
+    vorstuf = Stufe == kVorstufe;
+    Menus::setCaption(QStringLiteral("FileMenu"), QStringLiteral("Jahrgang ") + name
+                                                      + (art == 6 ? QStringLiteral(" (Vorstufe)")
+                                                                  : QStringLiteral(" (Studienst.)")));
+}
+
+QString normalisiert(const QString &text)
+{
+    QString t = text.trimmed();
+    while (t.startsWith(QLatin1Char(',')))
+        t = t.mid(1).trimmed();
+    return t;
+}
+
+bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen)
+{
+    prefspeichern();
+    const Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
+    // A lower-secondary year group keeps its stage and every list but the
+    // large area's, which this window shows.
+    const bool vs = seki || vorstufe;
+    QString sql;
+    QVariantList werte;
+    if (seki) {
+        sql = QStringLiteral("UPDATE Jahrgaenge SET JahrgVS = ? WHERE Jahrgang = ?");
+        werte = {neu.faecher, jahrgang};
+    } else if (vorstufe) {
+        sql = QStringLiteral("UPDATE Jahrgaenge SET Stufe = ?, JahrgVS = ?, JahrgSport = ? WHERE Jahrgang = ?");
+        werte = {kVorstufe, neu.faecher, neu.sport, jahrgang};
+    } else {
+        sql = QStringLiteral("UPDATE Jahrgaenge SET Stufe = ?, JahrgFaecher = ?, JahrgProfile = ?, JahrgSport = ? "
+                             "WHERE Jahrgang = ?");
+        werte = {kStudienstufe, neu.faecher, neu.profile, neu.sport, jahrgang};
+    }
+    const bool ok = Db::transaction([&] {
+        if (Db::exec(sql, werte).numRowsAffected() < 1)
+            throw Db::Refused(QStringLiteral("Den Jahrgang %1 gibt es nicht in der Datenbank. Die Fächerlisten wurden "
+                                             "nicht gespeichert.")
+                                  .arg(jahrgang));
+    });
+    if (!ok)
+        return false;
+    listen = neu;
+    if (vs) {
+        FachfolgeVS = neu.faecher;
+        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
+    } else {
+        Fachfolge = neu.faecher;
+        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
+        Profilfolge = neu.profile;
+        zerlegeFolge(Profilfolge, QStringLiteral(","), 8);
+    }
+    if (!seki) {
+        FachfolgeSport = neu.sport;
+        zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
+    }
+    return true;
+}
+
+Liste listeDerDatei(const QString &pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    if (name.contains(QLatin1String("Sport"), Qt::CaseInsensitive))
+        return Liste::Sport;
+    if (name.contains(QLatin1String("Profil"), Qt::CaseInsensitive))
+        return Liste::Profile;
+    return Liste::Faecher;
+}
+
+QString dateiSchreiben(const QString &pfad, const QString &text) { return Textdatei::schreibe(pfad, {text}); }
+
+ErsteZeile ersteZeile(const QString &pfad)
+{
+    const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+    if (!inhalt.ok())
+        return {QString(), inhalt.fehler};
+    return {inhalt.zeilen.value(0), QString()};
+}
+
+bool zurStudienstufe(const QString &jahrgang)
+{
+    return Db::transaction([&] {
+        const QVariant stufe = Db::scalar(QStringLiteral("SELECT COALESCE(Stufe, '') FROM Jahrgaenge WHERE Jahrgang = ? "
+                                                         "ORDER BY rowid LIMIT 1"),
+                                          {jahrgang});
+        if (!stufe.isValid())
+            throw Db::Refused(QStringLiteral("Abbruch: Den Jahrgang ") + jahrgang
+                              + QStringLiteral(" gibt es nicht. Bitte den Jahrgang in der Liste auswählen."));
+        if (stufe.toString().compare(kStudienstufe, Qt::CaseInsensitive) == 0)
+            throw Db::Refused(QStringLiteral("Abbruch: Der Jahrgang ") + jahrgang
+                              + QStringLiteral(" ist schon für die Studienstufe eingerichtet."));
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET Stufe = ? WHERE Jahrgang = ?"), {kStudienstufe, jahrgang});
+        // The former area 3 goes first, so area 3 then holds exactly the
+        // introductory phase's rows.
+        kurseLoeschen(jahrgang, QStringLiteral("Art = 3"));
+        Db::exec(QStringLiteral("UPDATE Kurse SET Art = 3 WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = 3"), {jahrgang});
+        Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
+        Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '3'"), {jahrgang});
+        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
+    });
+}
+
+bool vorstufeLoeschen(const QString &jahrgang)
+{
+    return Db::transaction([&] {
+        kurseLoeschen(jahrgang, QStringLiteral("Art = 6"));
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
+        Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
+    });
+}
+
+bool vorstufeKorrigieren(const QString &jahrgang)
+{
+    return Db::transaction([&] {
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET Stufe = ? WHERE Jahrgang = ?"), {kVorstufe, jahrgang});
+        // Unplaced numbered courses of the areas that become the
+        // introductory phase; base, sport and profile courses stay.
+        kurseLoeschen(jahrgang, QStringLiteral("COALESCE(Blocknummer, 0) = 0 AND Art IN (3, 1) "
+                                               "AND COALESCE(KursNr, '') <> '0'"));
+        Db::exec(QStringLiteral("UPDATE Kurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
+        kurseLoeschen(jahrgang, QStringLiteral("KursArt IN ('eA', 'VS')"));
+        Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
+        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art IN ('3', '1')"), {jahrgang});
+    });
+}
+
+bool neuerJahrgang(const QString &name, bool vorstufe)
+{
+    const QString liste = standardFaecher();
+    const QString stufe = vorstufe ? kVorstufe : kStudienstufe;
+    const bool ok = Db::transaction([&] {
+        JahrgangDaten::loeschen(name, JahrgangDaten::tabellenOberstufe());
+        const qint64 nr = Db::nextNumber("Jahrgaenge", "JahrgNummer");
+        // The introductory phase keeps its subject list in JahrgVS.
+        Db::exec(vorstufe ? QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgVS, Stufe) "
+                                           "VALUES (?, ?, 13, ?, ?)")
+                          : QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe) "
+                                           "VALUES (?, ?, 13, ?, ?)"),
+                 {nr, name, liste, stufe});
+    });
+    if (!ok)
+        return false;
+    art = vorstufe ? 6 : 3;
+    if (vorstufe) {
+        FachfolgeVS = liste;
+        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
+    } else {
+        Fachfolge = liste;
+        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
+    }
+    Stufe = stufe;
+    vorstuf = vorstufe;
+    return true;
+}
+
+bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, const QStringList &sportarten)
+{
+    return Db::transaction([&] {
+        qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+        auto fehlt = [&](const QString &sql, const QString &fach) {
+            return !Db::scalar(sql, {jahrgang, fach}).isValid();
+        };
+        auto anlegen = [&](int area, const char *kursArt, const QString &fach, int stunden, const QString &meldung) {
+            Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, "
+                                    "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
+                                    "VALUES (?, ?, ?, ?, ?, '0', '', ?, 0, 0, 0)"),
+                     {nr++, jahrgang, area, QLatin1String(kursArt), fach, stunden});
+            Db::afterCommit([meldung] { MsgBox(meldung); });
+        };
+        for (const QString &fach : faecher) {
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = 'eA' LIMIT 1"),
+                      fach))
+                anlegen(3, "eA", fach, 4, QStringLiteral("Neues Fach (eA): ") + fach);
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt <> 'eA' LIMIT 1"),
+                      fach))
+                anlegen(3, "K", fach,
+                        QStringLiteral("DeuEngMat").contains(fach, Qt::CaseInsensitive) ? 4 : 2,
+                        QStringLiteral("Neues Fach (gA): ") + fach);
+        }
+        for (const QString &sport : sportarten)
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? LIMIT 1"), sport))
+                anlegen(7, "S", sport, 2, QStringLiteral("Neues Sportfach: ") + sport);
+    });
+}
+
+bool schuelerdateiPruefen(const QString &jahrgang)
+{
+    return Db::transaction([&] {
+        // Choice rows of numbers no student has, in every year group.
+        Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE SchNummer IN (SELECT SchNummer FROM SchWahl_I WHERE "
+                                "Jahrgang = ?) AND SchNummer NOT IN (SELECT SchNummer FROM Schueler WHERE SchNummer "
+                                "IS NOT NULL)"),
+                 {jahrgang});
+        // Students without a surname go with their memberships and choices.
+        QList<qint64> namenlos;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = '' AND SchNummer IS NOT NULL"));
+        while (Db::next(q))
+            namenlos << q.value(0).toLongLong();
+        q = QSqlQuery();
+        SchuelerDaten::loeschen(namenlos);
+        Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Name = ''"));
+    });
+}
+
+} // namespace OberstufeDaten

@@ -1,0 +1,98 @@
+#pragma once
+// Upper-secondary year groups without the window: the choice that makes one
+// current and the hand-over when the window closes, the subject, sport and
+// profile code lists and their files, the phase changes, creating a year
+// group, its base courses and the check of the student file. Nothing here
+// opens a dialog in the middle of its work: messages that announce a change
+// come after the commit, refusals through Db::Refused.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace OberstufeDaten {
+
+// The subject list of a year group created in the window.
+QString standardFaecher();
+
+// What the window shows of a chosen year group.
+struct Auswahl {
+    QString jahrgang;
+    qint64 nummer = 0;
+    QString stufe;         // as stored, whole
+    bool seki = false;     // lower-secondary year group: the stage begins with a digit
+    bool vorstufe = false; // introductory phase: the stage begins with "V" (any case)
+    int art = 3;           // the large area: 6 or 3 (JahrgangDaten::grosserBereich)
+    QString faecher;       // JahrgVS in area 6, else JahrgFaecher
+    QString sport, profile;
+};
+
+// Makes the year group current as the start window's choice does
+// (FaecherEinrichten: the stage flags and the lists of every area), then
+// keeps the stage text whole, sets the area by grosserBereich and the block
+// counts (the whole blocks only for an upper-secondary year group). Jhrg
+// becomes the name in any case; when the year group has no row (or cannot
+// be read) nothing else changes and nothing comes back.
+std::optional<Auswahl> waehlen(const QString &name);
+
+// What the window hands over when it closes: name (the name field) becomes
+// the current year group; unless it is empty, the phase box and the
+// semester (0 for none, 1..4) set Stufe, vorstuf, art and Sem, and the
+// first menu names the year group.
+void uebergabe(const QString &name, bool vorstufe, int semester);
+
+// A list as it is stored: trimmed, without leading commas.
+QString normalisiert(const QString &text);
+
+// The three code lists of the window.
+struct Listen {
+    QString faecher, sport, profile;
+};
+// Stores the lists of the year group: an upper-secondary one gets its phase
+// ("Vorstufe" or "Studienstufe"), the subject list in JahrgVS (vorstufe) or
+// JahrgFaecher with the profile list, and the sport list; a lower-secondary
+// one only its JahrgVS. The lists come back normalised; the lists in memory
+// change after the commit. A year group without a row is refused.
+bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen);
+
+// Code-list files: one line of UTF-8, the kind of list given by the name.
+enum class Liste { Faecher, Sport, Profile };
+// "Sport" in the file name (any case) before "Profil", else subjects.
+Liste listeDerDatei(const QString &pfad);
+// Writes the text as one line; empty, or a German message.
+QString dateiSchreiben(const QString &pfad, const QString &text);
+// The first line of a code-list file, or why it could not be read.
+struct ErsteZeile {
+    QString zeile;
+    QString fehler;
+};
+ErsteZeile ersteZeile(const QString &pfad);
+
+// The phase changes of a year group, each one transaction; true after the
+// commit. Courses that go take their memberships along.
+// Areas 6 become 3, replacing the area-3 rows; refused (with a message) for
+// a year group that is in the main phase already or has no row.
+bool zurStudienstufe(const QString &jahrgang);
+// Deletes the area-6 courses, memberships and choices.
+bool vorstufeLoeschen(const QString &jahrgang);
+// Back to the introductory phase: the unplaced numbered courses of areas 3
+// and 1 go, areas 3 and 1 become 6, higher-level ("eA") and "VS" courses go.
+bool vorstufeKorrigieren(const QString &jahrgang);
+
+// Creates the year group anew (its old rows of that name go first, in the
+// same transaction): number, name, phase, 13 blocks and the default subject
+// list in JahrgVS (vorstufe) or JahrgFaecher. The globals follow after the
+// commit.
+bool neuerJahrgang(const QString &name, bool vorstufe);
+
+// Creates the missing base courses of the year group: for each subject an
+// "eA" and a basic-level course (area 3), for each sport a sport course
+// (area 7). Each new course is announced after the commit.
+bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, const QStringList &sportarten);
+
+// Removes choice rows of the year group's student numbers that no student
+// has any more, and the students without a surname (in every year group)
+// with their memberships and choices.
+bool schuelerdateiPruefen(const QString &jahrgang);
+
+} // namespace OberstufeDaten

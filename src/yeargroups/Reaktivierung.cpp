@@ -1,0 +1,124 @@
+#include "yeargroups/Reaktivierung.h"
+
+#include "app/DatabaseStage.h"
+#include "common/db/Paths.h"
+#include "common/db/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace Reaktivierung {
+
+namespace {
+
+const QString kPruefung = QStringLiteral("Reaktivierung_Pruefung");
+
+// Whether the file at path is a readable database with the table
+// Jahrgaenge, through a connection of its own that is gone afterwards.
+bool hatJahrgaenge(const QString &path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kPruefung);
+        db.setDatabaseName(path);
+        // Read only: a file that is no database must not be touched.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Jahrgaenge'"))
+                 && q.next() && q.exec(QStringLiteral("SELECT count(*) FROM Jahrgaenge")) && q.next();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kPruefung);
+    return ok;
+}
+
+// A name beside base that does not exist yet.
+QString freierName(const QString &base, const QString &endung)
+{
+    QString path = base + endung;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = base + endung + QString::number(n);
+    return path;
+}
+
+const QString kBleibt = QStringLiteral(" Die bisherige Datenbank bleibt in Gebrauch.");
+
+} // namespace
+
+QString datenbankPfad()
+{
+    const QString stored = QDir::fromNativeSeparators(globalsModule::DBPfad);
+    return stored.isEmpty() ? Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")) : stored;
+}
+
+QString pruefe(const QString &gewaehlt, const QString &datenbank)
+{
+    const QFileInfo g(gewaehlt);
+    if (!g.isFile())
+        return QStringLiteral("Die Datei %1 gibt es nicht.").arg(gewaehlt);
+    if (g.canonicalFilePath() == QFileInfo(datenbank).canonicalFilePath())
+        return QStringLiteral("Die gewählte Datei ist die Datenbank, die das Programm gerade benutzt. Bitte eine "
+                              "Sicherungskopie wählen.");
+    if (!hatJahrgaenge(gewaehlt))
+        return QStringLiteral("Die Datei %1 ist keine Wahl-Datenbank (sie lässt sich nicht öffnen oder enthält keine "
+                              "Jahrgänge). Es wurde nichts geändert.")
+            .arg(g.fileName());
+    return {};
+}
+
+Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung)
+{
+    const QString grund = pruefe(gewaehlt, datenbank);
+    if (!grund.isEmpty())
+        return {Ausgang::Abgelehnt, grund};
+
+    // Back to the former database, with the reason of the failure.
+    auto zurueck = [&](const QString &warum) -> Ergebnis {
+        if (!DatabaseStage::reopen(datenbank))
+            return {Ausgang::OhneDatenbank,
+                    warum + QStringLiteral(" Die Datenbank konnte nicht wieder geöffnet werden; das Programm wird "
+                                           "beendet.")};
+        return {Ausgang::Zurueck, warum + kBleibt};
+    };
+
+    // The backup is made of the file on disk, with the connection closed.
+    DatabaseStage::closeConnection();
+    if (!sicherung())
+        return zurueck(QStringLiteral("Ohne Sicherungskopie wird die Datenbank nicht ersetzt."));
+
+    const QString neu = freierName(datenbank, QStringLiteral(".neu"));
+    if (!QFile::copy(gewaehlt, neu)) {
+        QFile::remove(neu);
+        return zurueck(QStringLiteral("Die gewählte Datei konnte nicht in den Ordner der Datenbank kopiert werden."));
+    }
+    const QString alt = freierName(datenbank, QStringLiteral(".alt"));
+    if (!QFile::rename(datenbank, alt)) {
+        QFile::remove(neu);
+        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
+    }
+    if (!QFile::rename(neu, datenbank)) {
+        QFile::rename(alt, datenbank);
+        QFile::remove(neu);
+        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
+    }
+    if (!hatJahrgaenge(datenbank) || !DatabaseStage::reopen(datenbank)) {
+        DatabaseStage::closeConnection();
+        QFile::remove(datenbank);
+        QFile::rename(alt, datenbank);
+        return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
+    }
+    QFile::remove(alt);
+    // The picked file is moved, not copied.
+    if (!QFile::remove(gewaehlt))
+        return {Ausgang::Reaktiviert, QStringLiteral("Die Sicherungskopie ist jetzt die Datenbank. Die gewählte Datei "
+                                                     "%1 konnte nicht entfernt werden.")
+                                          .arg(gewaehlt)};
+    return {Ausgang::Reaktiviert, QString()};
+}
+
+} // namespace Reaktivierung

@@ -1,0 +1,38 @@
+#pragma once
+// Putting a backup copy of the school database back into service, without
+// the window: the chosen file is checked while the database stays open, a
+// backup of the database is made, and only after that backup the chosen
+// file takes the database file's place (copied in under a temporary name,
+// then renamed). Whatever fails, the former database is open again and
+// intact; the picked file is removed only after a success.
+#include <QString>
+
+#include <functional>
+
+namespace Reaktivierung {
+
+// The database file: the stored path, else "Ordalis.rbd" in the program's
+// folder.
+QString datenbankPfad();
+
+// Empty when the file can take the database's place: a readable SQLite file
+// with the table Jahrgaenge, other than the database itself. Else the German
+// reason. Uses a connection of its own.
+QString pruefe(const QString &gewaehlt, const QString &datenbank);
+
+enum class Ausgang {
+    Reaktiviert,  // the chosen file is the open database now
+    Abgelehnt,    // nothing changed, the database stayed open
+    Zurueck,      // a step failed; the former database is open again
+    OhneDatenbank // not even the former database could be opened again
+};
+struct Ergebnis {
+    Ausgang ausgang = Ausgang::Abgelehnt;
+    QString meldung; // what to tell the user (empty after a clean success)
+};
+
+// Replaces the database file by the chosen one. sicherung makes the backup
+// copy and tells whether it succeeded (globalsModule::Sicherungskopie).
+Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung);
+
+} // namespace Reaktivierung

@@ -1,0 +1,58 @@
+#include "yeargroups/SchuelerImport.h"
+
+#include "common/db/Db.h"
+
+namespace SchuelerImport {
+
+QString standardFaecher()
+{
+    return QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, Dsp, Mpr, Pgw, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, "
+                          "Che, Phy, Inf");
+}
+
+std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
+{
+    bool angelegt = false;
+    const bool ok = Db::transaction([&] {
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1"), {jahrgang}).isValid())
+            return;
+        Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe) "
+                                "VALUES (?, ?, 13, ?, 'Studienstufe')"),
+                 {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang, standardFaecher()});
+        angelegt = true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return angelegt;
+}
+
+Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen)
+{
+    Ergebnis e;
+    Textdatei::Bilanz bilanz;
+    e.ok = Db::transaction([&] {
+        bilanz = Textdatei::Bilanz();
+        qint64 nr = Db::nextNumber("Schueler", "SchNummer");
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const QStringList f = Textdatei::felder(zeilen.at(i), 25);
+            if (f.size() < 2) {
+                bilanz.ueberspringe(i + 1, QStringLiteral("weniger als zwei Felder"));
+                continue;
+            }
+            // Rows of earlier lines are seen: a repeated name comes in once.
+            if (Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE Jahrgang = ? AND Name = ? AND Vorname = ? LIMIT 1"),
+                           {jahrgang, f[0], f[1]})
+                    .isValid()) {
+                bilanz.ueberspringe(i + 1, QStringLiteral("Schüler schon vorhanden"));
+                continue;
+            }
+            Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor) VALUES (?, ?, ?, ?, '')"),
+                     {nr++, jahrgang, f[0], f[1]});
+            bilanz.nimm();
+        }
+    });
+    e.bilanz = bilanz;
+    return e;
+}
+
+} // namespace SchuelerImport

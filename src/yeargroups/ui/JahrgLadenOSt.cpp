@@ -1,0 +1,842 @@
+#include "yeargroups/ui/JahrgLadenOSt.h"
+
+#include "app/Backup.h"
+#include "app/ui/App.h"
+#include "app/ui/MenuCommands.h"
+#include "common/db/Db.h"
+#include "common/db/Paths.h"
+#include "common/db/ProgramSignals.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/Wartecursor.h"
+#include "common/ui/WindowHelpers.h"
+#include "start/YearGroupChoice.h"
+#include "yeargroups/ImportOberstufe.h"
+#include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/SchuelerImport.h"
+#include "yeargroups/ui/GeschwisterWahl.h"
+#include "common/text/TextUtil.h"
+#include "common/text/Textdatei.h"
+#include "yeargroups/OberstufeDaten.h"
+#include "yeargroups/Reaktivierung.h"
+#include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/SchuelerZeile.h"
+#include "ui_JahrgLadenOSt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHeaderView>
+
+using namespace globalsModule;
+
+QPointer<JahrgLadenOSt> JahrgLadenOSt::s_instance;
+
+namespace {
+
+void zeige(std::initializer_list<QWidget *> controls, bool show)
+{
+    for (QWidget *w : controls)
+        w->setVisible(show);
+}
+
+} // namespace
+
+JahrgLadenOSt *JahrgLadenOSt::existing() { return s_instance.data(); }
+
+JahrgLadenOSt *JahrgLadenOSt::instance()
+{
+    if (!s_instance) {
+        s_instance = new JahrgLadenOSt(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+JahrgLadenOSt::JahrgLadenOSt(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      m_ui(std::make_unique<Ui::JahrgLadenOSt>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui->setupUi(this);
+    setFixedSize(940, 457);
+    m_s = ControlArray<QLabel>(this, QStringLiteral("s"), QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 46, 47, 48, 49});
+
+    schuelerListeEinrichten(m_ui->SchList);
+    m_ui->JgList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    m_ui->JgList->header()->setSectionsClickable(false);
+
+    for (AutoButton *b : {m_ui->JgLoeschen, m_ui->SchLoeschen})
+        b->setBackdrop(Bilder::DataDel());
+    for (AutoButton *b : {m_ui->FaecherSpeichern, m_ui->SchSpeichern, m_ui->DateiAnlegen})
+        b->setBackdrop(Bilder::DataIn());
+    m_ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    const QPixmap info = Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (QLabel *v : {m_ui->Vermerke, m_ui->Vermerke1, m_ui->Vermerke11, m_ui->Vermerke12}) {
+        v->setPixmap(info);
+        v->installEventFilter(this);
+    }
+
+    connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::JgList_Change);
+    connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::SchList_Change);
+    connect(m_ui->SchPopup, &QComboBox::currentIndexChanged, this, &JahrgLadenOSt::SchPopup_Change);
+    connect(m_ui->VS, &QCheckBox::toggled, this, &JahrgLadenOSt::VS_Action);
+    connect(m_ui->MitKursen, &QCheckBox::toggled, this, &JahrgLadenOSt::MitKursen_Action);
+    connect(m_ui->MitProfil1, &QCheckBox::toggled, this, &JahrgLadenOSt::MitProfil1_Action);
+    connect(m_ui->MitSport, &QCheckBox::toggled, this, &JahrgLadenOSt::MitSport_Action);
+    const QList<std::pair<QPushButton *, void (JahrgLadenOSt::*)()>> knoepfe = {
+        {m_ui->SchNeu, &JahrgLadenOSt::SchNeu_Action},          {m_ui->SchPruefen, &JahrgLadenOSt::SchPruefen_Action},
+        {m_ui->JgNeu, &JahrgLadenOSt::JgNeu_Action},            {m_ui->JgNeu1, &JahrgLadenOSt::JgNeu1_Action},
+        {m_ui->JgNeu11, &JahrgLadenOSt::JgNeu11_Action},        {m_ui->JgNeu12, &JahrgLadenOSt::JgNeu12_Action},
+        {m_ui->PushButton1, &JahrgLadenOSt::PushButton1_Action}, {m_ui->PushButton2, &JahrgLadenOSt::PushButton2_Action},
+        {m_ui->Archivladen1, &JahrgLadenOSt::Archivladen1_Action}, {m_ui->SchImport, &JahrgLadenOSt::SchImport_Action},
+        {m_ui->SchImport1, &JahrgLadenOSt::SchImport1_Action},  {m_ui->SchImport2, &JahrgLadenOSt::SchImport2_Action},
+    };
+    for (const auto &[knopf, handler] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, handler);
+    const QList<std::pair<AutoButton *, void (JahrgLadenOSt::*)()>> bilder = {
+        {m_ui->JgLoeschen, &JahrgLadenOSt::JgLoeschen_Action},
+        {m_ui->SchLoeschen, &JahrgLadenOSt::SchLoeschen_Action},
+        {m_ui->SchSpeichern, &JahrgLadenOSt::SchSpeichern_Action},
+        {m_ui->FaecherSpeichern, &JahrgLadenOSt::FaecherSpeichern_Action},
+        {m_ui->DateiAnlegen, &JahrgLadenOSt::DateiAnlegen_Action},
+        {m_ui->AusgangWin, &JahrgLadenOSt::AusgangWin_Action},
+    };
+    for (const auto &[knopf, handler] : bilder)
+        connect(knopf, &AutoButton::Action, this, handler);
+
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenOSt::JgListUpdate);
+
+    // The controls open first, then the window.
+    JgList_Open();
+    SchUpdate();
+    Event_Open();
+}
+
+JahrgLadenOSt::~JahrgLadenOSt() = default;
+
+// --- Opening and closing ----------------------------------------------------
+
+void JahrgLadenOSt::JgList_Open()
+{
+    JgListUpdate();
+    m_ui->JgBezeichnung->clear();
+    m_ui->JgNummer->clear();
+}
+
+void JahrgLadenOSt::Event_Open()
+{
+    // Right after opening the list shows the stored order.
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->clear();
+        for (const QString &n : YearGroupChoice::yearGroupNames())
+            m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+    }
+    importvisible(false);
+    m_ui->SchPopup->addItems(
+        {QStringLiteral("alle Schüler"), QStringLiteral("eigene Schüler"), QStringLiteral("Schüler koop. Schulen")});
+    m_ui->SchPopup->setCurrentIndex(0);
+    zeige({m_ui->SchImport1, m_ui->JgBezeichnung1, m_ui->MitKursen, m_ui->MitSport, m_ui->Vermerke11, m_ui->MitProfil1,
+           m_ui->SchImport, m_ui->JgLoeschen, s(48), m_ui->DateiAnlegen, s(2), m_ui->StaticText11, s(4),
+           m_ui->StaticText91, m_ui->FaecherSpeichern},
+          false);
+    VisibSch(false);
+    if (!Jhrg.isEmpty()) {
+        for (int i = 0; i < m_ui->JgList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = m_ui->JgList->topLevelItem(i);
+            if (it->text(0).compare(Jhrg, Qt::CaseInsensitive) == 0)
+                m_ui->JgList->setCurrentItem(it);
+        }
+    }
+    WindowToCenter(this);
+}
+
+void JahrgLadenOSt::closeEvent(QCloseEvent *e)
+{
+    if (!m_closed) {
+        m_closed = true;
+        ausgang();
+    }
+    e->accept();
+}
+
+int JahrgLadenOSt::semester() const
+{
+    const QRadioButton *sem[] = {m_ui->sem1, m_ui->sem2, m_ui->sem3, m_ui->sem4};
+    for (int i = 0; i < 4; ++i)
+        if (sem[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void JahrgLadenOSt::ausgang() { OberstufeDaten::uebergabe(m_ui->JgBezeichnung->text(), m_ui->VS->isChecked(), semester()); }
+
+void JahrgLadenOSt::AusgangWin_Action()
+{
+    if (!Jhrg.isEmpty())
+        art = 3;
+    PruefSchKurse();
+    PruefSchZahl(QStringLiteral("K"));
+    PruefSchZahl(QStringLiteral("S"));
+    PruefeKurse(QStringLiteral("K"));
+    PruefeKurse(QStringLiteral("S"));
+    PruefSchZahl(QStringLiteral("eA"));
+    PruefSchZahl(QStringLiteral("P"));
+    PruefeKurse(QStringLiteral("eA"));
+    PruefeKurse(QStringLiteral("P"));
+    // The start window's list shows every year group again.
+    emit ProgramSignals::instance().yearGroupsChanged();
+    close();
+}
+
+// --- Display modes ------------------------------------------------------------
+
+void JahrgLadenOSt::importvisible(bool show)
+{
+    zeige({m_ui->StaticText9, m_ui->sem1, m_ui->sem2, m_ui->sem3, m_ui->sem4, m_ui->MitSport, m_ui->Vermerke11}, show);
+}
+
+void JahrgLadenOSt::VisibSch(bool show)
+{
+    zeige({m_ui->SchNeu, m_ui->SchSpeichern, m_ui->SchLoeschen, m_ui->SchNummer, m_ui->SchName, m_ui->SchVorname,
+           m_ui->SchPruefen, m_ui->SchPopup, m_ui->Schuezahl, m_ui->SchTutor, m_ui->SchKlasse1, m_ui->StaticText3,
+           m_ui->StaticText4, m_ui->StaticText5, m_ui->StaticText51, s(7)},
+          show);
+    QSignalBlocker block(m_ui->SchList);
+    m_ui->SchList->clear();
+}
+
+void JahrgLadenOSt::importOptionenAus()
+{
+    zeige({m_ui->MitSport, m_ui->Vermerke11}, false);
+    m_ui->MitKursen->setChecked(false);
+    zeige({m_ui->MitProfil1, m_ui->MitKursen, m_ui->SchImport}, false);
+    // Hidden options take no part in an import: their handling clears them
+    // (and the note on the profiles goes with its box).
+    m_ui->MitProfil1->setChecked(false);
+    m_ui->MitSport->setChecked(false);
+}
+
+// --- Year groups ----------------------------------------------------------------
+
+void JahrgLadenOSt::JgListUpdate()
+{
+    // The selection goes without a choice.
+    QSignalBlocker block(m_ui->JgList);
+    m_ui->JgList->clear();
+    for (const QString &n : JahrgangDaten::namen())
+        m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+}
+
+void JahrgLadenOSt::JgList_Change()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty()) {
+        VisibSch(false);
+        zeige({m_ui->JgLoeschen, s(2), m_ui->StaticText11, s(4), m_ui->SchImport1}, false);
+        m_ui->JgBezeichnung->clear();
+        zeige({m_ui->JgBezeichnung1, m_ui->FaecherSpeichern}, false);
+        m_ui->JgNummer->clear();
+        importOptionenAus();
+        return;
+    }
+    // One read action: what cannot be read is reported once.
+    Db::read([&] {
+        const std::optional<OberstufeDaten::Auswahl> a = OberstufeDaten::waehlen(sel.first()->text(0));
+        m_scope.recapture(); // the window's own choice is current now
+        m_seki = a && a->seki;
+        const bool oberstufe = a && !a->seki;
+        if (a) {
+            m_ui->StaticText11->setText(a->seki ? QStringLiteral("Fächer speichern")
+                                                : QStringLiteral("Fächer / Stufe speichern"));
+            if (a->vorstufe)
+                m_ui->VS->setChecked(true);
+            else if (!a->seki)
+                m_ui->VS->setChecked(false);
+            if (a->art == 6)
+                zeige({s(1), s(8), m_ui->ProfilKuerzel}, false);
+            zeige({m_ui->Sportkuerzel, m_ui->Vermerke, m_ui->JgNeu, m_ui->JgLoeschen, s(4), s(0), m_ui->SchImport1,
+                   m_ui->JgBezeichnung1, m_ui->Archivladen1, m_ui->SchImport2, m_ui->PopCode1, s(3)},
+                  oberstufe);
+            m_ui->JgNummer->setText(QString::number(a->nummer));
+            m_ui->JgBezeichnung->setText(a->jahrgang);
+            m_ui->FachKuerzel->setPlainText(a->faecher);
+            if (oberstufe) {
+                m_ui->Sportkuerzel->setPlainText(a->sport);
+                m_ui->ProfilKuerzel->setPlainText(a->profile);
+            }
+        }
+        VisibSch(true);
+        zeige({s(2), s(4), s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS, m_ui->JgNeu}, oberstufe);
+        // No phase change for a lower-secondary year group (its area 1
+        // would become area 6) nor for a name without a year group.
+        zeige({m_ui->JgNeu1, m_ui->JgNeu11, m_ui->JgNeu12, m_ui->Vermerke12}, oberstufe);
+        m_ui->StaticText11->show();
+        zeige({m_ui->SchImport1, m_ui->JgBezeichnung1, m_ui->JgLoeschen, m_ui->SchNeu, m_ui->SchLoeschen,
+               m_ui->SchSpeichern, s(7)},
+              oberstufe);
+        m_ui->FaecherSpeichern->show();
+        m_ui->SchPruefen->setVisible(oberstufe);
+        SchUpdate();
+    });
+    importOptionenAus();
+}
+
+void JahrgLadenOSt::JgNeu_Action()
+{
+    m_ui->JgNummer->clear();
+    m_ui->JgBezeichnung->clear();
+    m_ui->JgLoeschen->hide();
+    zeige({m_ui->DateiAnlegen, s(48)}, true);
+    m_ui->MitProfil1->setVisible(!m_ui->VS->isChecked());
+    m_ui->MitKursen->show();
+    m_ui->SchImport->show();
+    zeige({m_ui->SchImport1, m_ui->JgBezeichnung1, s(2), m_ui->FaecherSpeichern, m_ui->StaticText11, s(4)}, false);
+    m_ui->SchList->clear();
+    m_ui->JgBezeichnung->setFocus();
+    VisibSch(false);
+}
+
+void JahrgLadenOSt::DateiAnlegen_Action() { NeueDatei(); }
+
+void JahrgLadenOSt::NeueDatei()
+{
+    if (!ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                    QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+        return;
+    const QString name = m_ui->JgBezeichnung->text();
+    Jhrg = name;
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben"));
+        return;
+    }
+    bool angelegt = false;
+    {
+        Wartecursor warten;
+        angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked());
+    }
+    if (angelegt) {
+        m_ui->JgBezeichnung->clear();
+        m_ui->SchList->clear();
+        m_ui->FachKuerzel->setPlainText(OberstufeDaten::standardFaecher());
+    }
+    // Every year-group list follows, this window's own too.
+    emit ProgramSignals::instance().yearGroupsChanged();
+}
+
+void JahrgLadenOSt::JgLoeschen_Action()
+{
+    if (!m_scope.check())
+        return;
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst den Jahrgang auswählen, der gelöscht werden soll."));
+        return;
+    }
+    const QString name = sel.first()->text(0);
+    if (!ConfirmDelete(QStringLiteral(" der Jahrgang ") + name))
+        return;
+    JgLoeschen(name);
+}
+
+void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
+{
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), m_scope))
+        return;
+    m_ui->JgBezeichnung->clear();
+    QSignalBlocker block(m_ui->SchList);
+    m_ui->SchList->clear();
+}
+
+// --- Code lists -------------------------------------------------------------------
+
+void JahrgLadenOSt::FaecherSpeichern_Action()
+{
+    if (!m_scope.check())
+        return;
+    const bool vs = m_ui->VS->isChecked();
+    OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
+                                   m_ui->ProfilKuerzel->toPlainText()};
+    if (!OberstufeDaten::listenSpeichern(m_scope.jahrgang(), m_seki, vs, listen))
+        return;
+    // The areas show what is stored.
+    m_ui->FachKuerzel->setPlainText(listen.faecher);
+    if (!m_seki) {
+        m_ui->Sportkuerzel->setPlainText(listen.sport);
+        if (!vs)
+            m_ui->ProfilKuerzel->setPlainText(listen.profile);
+    }
+}
+
+void JahrgLadenOSt::VS_Action()
+{
+    const bool vs = m_ui->VS->isChecked();
+    m_ui->MitProfil1->setVisible(!vs && !m_ui->SchImport->isHidden());
+    zeige({s(1), s(8), m_ui->ProfilKuerzel}, !vs);
+    art = vs ? 6 : 3;
+}
+
+void JahrgLadenOSt::PushButton1_Action()
+{
+    const struct {
+        QPlainTextEdit *feld;
+        const char *name;
+        bool auchLeer;
+    } listen[] = {{m_ui->FachKuerzel, "FachkürzellisteOSt.txt", true},
+                  {m_ui->Sportkuerzel, "SportkürzellisteOSt.txt", false},
+                  {m_ui->ProfilKuerzel, "ProfilkürzellisteOSt.txt", false}};
+    for (const auto &l : listen) {
+        const QString text = l.feld->toPlainText();
+        if (text.isEmpty() && !l.auchLeer)
+            continue;
+        const QString pfad = Dialogs::service().saveFile(QStringLiteral("Kürzelliste speichern"),
+                                                         Paths::inProgramFolder(QString::fromUtf8(l.name)), QString());
+        if (pfad.isEmpty())
+            continue;
+        const QString fehler = OberstufeDaten::dateiSchreiben(pfad, text);
+        if (!fehler.isEmpty())
+            MsgBox(fehler);
+    }
+}
+
+void JahrgLadenOSt::PushButton2_Action()
+{
+    if (!ConfirmImport(QStringLiteral("Fächer")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Kürzelliste lesen"), Paths::programFolder(), QString());
+    if (pfad.isEmpty())
+        return;
+    const OberstufeDaten::ErsteZeile gelesen = OberstufeDaten::ersteZeile(pfad);
+    if (!gelesen.fehler.isEmpty()) {
+        MsgBox(gelesen.fehler);
+        return;
+    }
+    if (gelesen.zeile.isEmpty())
+        return;
+    switch (OberstufeDaten::listeDerDatei(pfad)) {
+    case OberstufeDaten::Liste::Sport:
+        m_ui->Sportkuerzel->setPlainText(gelesen.zeile);
+        break;
+    case OberstufeDaten::Liste::Profile:
+        m_ui->ProfilKuerzel->setPlainText(gelesen.zeile);
+        break;
+    case OberstufeDaten::Liste::Faecher:
+        m_ui->FachKuerzel->setPlainText(gelesen.zeile);
+        break;
+    }
+}
+
+// --- Import options -------------------------------------------------------------
+
+void JahrgLadenOSt::importOption(QCheckBox *box)
+{
+    if (box->isHidden() && box->isChecked()) {
+        box->setChecked(false); // its own handling runs with the cleared box
+        return;
+    }
+    importvisible(box->isChecked());
+}
+
+void JahrgLadenOSt::MitKursen_Action() { importOption(m_ui->MitKursen); }
+
+void JahrgLadenOSt::MitSport_Action() { importOption(m_ui->MitSport); }
+
+void JahrgLadenOSt::MitProfil1_Action()
+{
+    m_ui->StaticText91->setVisible(m_ui->MitProfil1->isChecked());
+    if (m_ui->MitProfil1->isHidden())
+        m_ui->StaticText91->hide();
+    importOption(m_ui->MitProfil1);
+}
+
+// --- Notes ------------------------------------------------------------------------
+
+bool JahrgLadenOSt::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == m_ui->Vermerke)
+            Vermerke_MouseDown();
+        else if (o == m_ui->Vermerke1)
+            Vermerke1_MouseDown();
+        else if (o == m_ui->Vermerke11)
+            Vermerke11_MouseDown();
+        else if (o == m_ui->Vermerke12)
+            Vermerke12_MouseDown();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void JahrgLadenOSt::Vermerke_MouseDown()
+{
+    ShowMessage(QStringLiteral("\nDie Wahlen für die Sportkurse können gesondert durchgeführt werden und es können"
+                               "\ndabei auch Ersatzwahlen berücksichtigt werden."
+                               "\n\nNach dem Einrichten der Sportkurse werden diese zusammen mit den übrigen Kursen "
+                               "geblockt."
+                               "\n\nSportarten werden in der Fächerdatei definiert und bekommen dort ein besonderes "
+                               "Kennzeichen.\n\n"));
+}
+
+void JahrgLadenOSt::Vermerke1_MouseDown()
+{
+    ShowMessage(QStringLiteral(
+        "\n1. Jahrgang laden"
+        "\n2. Fächer des Jahrgangs, die zur Wahl stehen, in 'Fächer im Jahrgang' eintragen. "
+        "\n    Fächer, die ausschließlich in einem Profil vorkommen, werden nicht aufgeführt."
+        "\n3. Profile mit ihren Fächern definieren."
+        "\n4. Gegebenenfalls Sportarten definieren und unter 'Sportarten' bei den Fächern des Jahrgangs"
+        "\n     eintragen."
+        "\n5. Wahlen durchführen. Auch ein Import der Wahlen ist möglich."
+        "\n6. Kurse der Fächer einrichten."
+        "\n7. Kurse blocken."
+        "\n\nDas Programm unterscheidet in der Studienstufe in jedem Fach nach erhöhtem und grundlegendem "
+        "Anforderungsniveau. Eine zusätzliche Unterscheidung nach der Anzahl der Wochenstunden ist nicht möglich. In "
+        "diesem Fall muss eine neues Fach eingerichtet werden, das später im Oberstufenprogramm wieder umbenannt "
+        "werden kann."
+        "\n Gibt es keine Kurse auf erhöhtem Niveau kann diese Kennzeichnung auch für 4-Stundenfächer genutzt werden.  "
+        "Das NIveau der Kurse kann ebenfalls später im Oberstufenprogramm korrigiert werden."));
+}
+
+void JahrgLadenOSt::Vermerke11_MouseDown()
+{
+    ShowMessage(QStringLiteral("\nSportwahl"
+                               "\nSollen Sportkurse separat nach Sportarten getrennt übernommen werden, dann setzt "
+                               "das voraus, dass im Oberstufenprogramm bei den Sportkursen als 'Kursname' der Name der "
+                               "Sportart eingetragen ist."
+                               "\nIst der Haken bei 'Sportarten separat' nicht gesetzt, werden die Sportkurse wie "
+                               "gewöhnliche Kurse behandelt.\n"));
+}
+
+void JahrgLadenOSt::Vermerke12_MouseDown()
+{
+    ShowMessage(QStringLiteral("\nBitte nach einer Korrektur der Vorstufe oder der Übertragung der Daten in die "
+                               "Studienstufe noch einmal die Wahlen der Schüler in 'Wahleingabe' bestätigen. Benutzen "
+                               "Sie die 'a'-Taste, um die Wahlen schnell zu speichern."));
+}
+
+// --- Phase changes -----------------------------------------------------------------
+
+QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaerung)
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst den Jahrgang in der Liste auswählen."));
+        return {};
+    }
+    Jhrg = name;
+    return ConfirmAktion(frage.arg(name), erklaerung) ? name : QString();
+}
+
+void JahrgLadenOSt::JgNeu1_Action()
+{
+    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 in einen Jahrgang der Studienstufe umgewandelt "
+                                                 "werden?"),
+                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. vorhandene "
+                                                 "Wahlen zur Studienstufe werden gelöscht."));
+    if (n.isEmpty() || !OberstufeDaten::zurStudienstufe(n))
+        return;
+    art = 3;
+    m_ui->VS->setChecked(false);
+}
+
+void JahrgLadenOSt::JgNeu11_Action()
+{
+    const QString n = phasenFrage(QStringLiteral("Soll für den Jahrgang %1 die Wahlen der Vorstufe gelöscht werden?"),
+                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
+    if (n.isEmpty() || !OberstufeDaten::vorstufeLoeschen(n))
+        return;
+    m_ui->VS->setChecked(false);
+}
+
+void JahrgLadenOSt::JgNeu12_Action()
+{
+    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 korrigiert werden?"),
+                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. vorhandene "
+                                                 "Wahlen zur Studienstufe werden gelöscht."));
+    if (n.isEmpty() || !OberstufeDaten::vorstufeKorrigieren(n))
+        return;
+    art = 6;
+    m_ui->VS->setChecked(true);
+}
+
+void JahrgLadenOSt::PruefeBasiskurse()
+{
+    if (!m_scope.check())
+        return;
+    OberstufeDaten::basiskursePruefen(m_scope.jahrgang(), KurseSchueler::bereichsFaecher(3),
+                                      KurseSchueler::bereichsFaecher(7));
+}
+
+// --- Backup ------------------------------------------------------------------------
+
+bool JahrgLadenOSt::ConfirmImportDB()
+{
+    return ConfirmAktion(QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"),
+                      QStringLiteral("Die aktuelle Datenbank wird dabei gesichert. "), QStringLiteral("Aktivieren"));
+}
+
+void JahrgLadenOSt::Archivladen1_Action()
+{
+    if (!ConfirmImportDB())
+        return;
+    // The file is chosen while the database stays open: a cancel changes
+    // nothing.
+    const QString gewaehlt = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Sicherungskopie, die aktiviert "
+                                                                         "werden soll"),
+                                                         QDir::fromNativeSeparators(SicherungsPfad), QString());
+    if (gewaehlt.isEmpty())
+        return;
+    Reaktivierung::Ergebnis r;
+    {
+        Wartecursor warten;
+        r = Reaktivierung::reaktiviere(gewaehlt, Reaktivierung::datenbankPfad(), [] { return Sicherungskopie(); });
+    }
+    if (!r.meldung.isEmpty())
+        MsgBox(r.meldung);
+    switch (r.ausgang) {
+    case Reaktivierung::Ausgang::Reaktiviert:
+        emit ProgramSignals::instance().yearGroupsChanged();
+        break;
+    case Reaktivierung::Ausgang::OhneDatenbank:
+        ok_ende = true;
+        MenuCommands::quitProgram();
+        break;
+    case Reaktivierung::Ausgang::Abgelehnt:
+    case Reaktivierung::Ausgang::Zurueck:
+        break;
+    }
+}
+
+// --- Students ------------------------------------------------------------------------
+
+void JahrgLadenOSt::SchPopup_Change() { SchUpdate(); }
+
+void JahrgLadenOSt::SchUpdate()
+{
+    static const SchuelerDaten::Filter filter[] = {SchuelerDaten::Filter::Alle, SchuelerDaten::Filter::Eigene,
+                                                   SchuelerDaten::Filter::Koop};
+    QSignalBlocker block(m_ui->SchList);
+    m_ui->SchList->clear();
+    const int f = m_ui->SchPopup->currentIndex();
+    if (f >= 0 && f < 3)
+        for (const SchuelerDaten::Schueler &st : SchuelerDaten::liste(m_scope.jahrgang(), filter[f]))
+            m_ui->SchList->addTopLevelItem(new SchuelerZeile(st));
+    m_ui->SchList->sortItems(1, Qt::AscendingOrder);
+    m_ui->Schuezahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
+    m_ui->SchNummer->clear();
+    m_ui->SchName->clear();
+    m_ui->SchVorname->clear();
+    m_ui->SchTutor->clear();
+}
+
+void JahrgLadenOSt::SchList_Change()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->SchList->selectedItems();
+    if (sel.isEmpty()) {
+        for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor, m_ui->SchKlasse1})
+            f->clear();
+        m_ui->SchNummer->clear();
+        return;
+    }
+    const auto st = SchuelerDaten::finde(sel.first()->text(0).toLongLong(), m_scope.jahrgang());
+    if (!st)
+        return;
+    m_ui->SchName->setText(st->name);
+    m_ui->SchVorname->setText(st->vorname);
+    m_ui->SchTutor->setText(st->tutor);
+    m_ui->SchKlasse1->setText(st->klasse);
+    m_ui->SchNummer->setText(QString::number(st->nummer));
+}
+
+void JahrgLadenOSt::SchNeu_Action()
+{
+    for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor})
+        f->clear();
+    m_ui->SchNummer->clear();
+    m_ui->SchName->setFocus();
+}
+
+void JahrgLadenOSt::SchSpeichern_Action()
+{
+    if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
+                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
+        return;
+    if (!m_scope.check())
+        return;
+    if (m_scope.jahrgang().isEmpty()) {
+        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+        return;
+    }
+    SchuelerDaten::Schueler st;
+    st.name = m_ui->SchName->text();
+    st.vorname = m_ui->SchVorname->text();
+    st.klasse = m_ui->SchKlasse1->text();
+    st.tutor = m_ui->SchTutor->text();
+    bool ok = false;
+    if (m_ui->SchNummer->text().isEmpty()) {
+        ok = SchuelerDaten::neu(m_scope.jahrgang(), st).has_value();
+    } else {
+        st.nummer = m_ui->SchNummer->text().toLongLong();
+        ok = SchuelerDaten::aendernOhneStatus(m_scope.jahrgang(), st);
+    }
+    if (ok)
+        SchUpdate();
+}
+
+void JahrgLadenOSt::SchLoeschen_Action()
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->SchList->selectedItems();
+    if (sel.isEmpty())
+        return;
+    if (!m_scope.check())
+        return;
+    if (!ConfirmDelete(QStringLiteral(" der Schüler")))
+        return;
+    if (SchuelerDaten::loeschen({sel.first()->text(0).toLongLong()}, m_scope.jahrgang()))
+        SchUpdate();
+}
+
+void JahrgLadenOSt::SchPruefen_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (OberstufeDaten::schuelerdateiPruefen(m_scope.jahrgang()))
+        SchUpdate();
+}
+
+// --- Imports ---------------------------------------------------------------------
+
+void JahrgLadenOSt::SchImport_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    if (!ConfirmImport(name))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
+                                           QStringLiteral("Keine Verbindung zur Datenbank."));
+    if (!quelle)
+        return;
+    const int sem = semester();
+    if (m_ui->MitKursen->isChecked() && sem == 0)
+        MsgBox(QStringLiteral("Für die Datenübernahme bitte ein Semester mit einer Kursedatei auswählen."));
+    else if (!quelle->hatJahrgang(name))
+        MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
+    else
+        ImportOstuf(false, *quelle, name, name, sem);
+    m_ui->JgBezeichnung->setText(name);
+    JgListUpdate();
+}
+
+void JahrgLadenOSt::SchImport1_Action()
+{
+    const QString quelleName = m_ui->JgBezeichnung1->text();
+    if (quelleName.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    if (!ConfirmImport(quelleName))
+        return;
+    const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
+                                           QStringLiteral("Keine Verbindung zur Datenbank."));
+    if (quelle)
+        ImportOstuf(true, *quelle, m_ui->JgBezeichnung->text(), quelleName, 0);
+}
+
+void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
+                                const QString &quelleName, int sem)
+{
+    if (!ConfirmAktion(nurSchueler ? QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?")
+                                   : QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                       QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+        return;
+    ImportOberstufe::Auftrag a;
+    a.jahrgang = jahrgang;
+    a.quelle = quelleName;
+    a.nurSchueler = nurSchueler;
+    a.vorstufe = m_ui->VS->isChecked();
+    a.mitKursen = m_ui->MitKursen->isChecked() && !nurSchueler;
+    a.mitProfilen = m_ui->MitProfil1->isChecked();
+    a.mitSport = m_ui->MitSport->isChecked();
+    a.semester = sem;
+    ImportOberstufe::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = ImportOberstufe::importiere(quelle, a);
+    }
+    if (!e.meldung.isEmpty())
+        MsgBox(e.meldung);
+    if (e.ok) {
+        // Only a committed import changes what is current.
+        Jhrg = jahrgang;
+        art = a.vorstufe ? 6 : 3;
+        m_scope.recapture();
+        if (e.faecher) {
+            Stufe = a.vorstufe ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe");
+            vorstuf = a.vorstufe;
+            QString &liste = a.vorstufe ? FachfolgeVS : Fachfolge;
+            liste = *e.faecher;
+            zerlegeFolge(liste, QStringLiteral(","), a.vorstufe ? 6 : 3);
+            m_ui->FachKuerzel->setPlainText(liste);
+        }
+        if (e.profile) {
+            Profilfolge = *e.profile;
+            zerlegeFolge(Profilfolge, QStringLiteral(","), 8);
+            m_ui->ProfilKuerzel->setPlainText(Profilfolge);
+        }
+        if (e.sport) {
+            FachfolgeSport = *e.sport;
+            zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
+            m_ui->Sportkuerzel->setPlainText(FachfolgeSport);
+        }
+        MsgBox(QStringLiteral("%1 Schüler übernommen.").arg(e.schueler));
+        emit ProgramSignals::instance().yearGroupsChanged();
+    }
+    SchUpdate();
+}
+
+void JahrgLadenOSt::SchImport2_Action()
+{
+    const QString name = m_ui->JgBezeichnung->text();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
+    if (!ConfirmImport(QStringLiteral(" Schüler")))
+        return;
+    const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);
+    if (!angelegt)
+        return;
+    if (*angelegt) {
+        Fachfolge = SchuelerImport::standardFaecher();
+        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
+        m_ui->FachKuerzel->setPlainText(Fachfolge);
+        emit ProgramSignals::instance().yearGroupsChanged();
+    }
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülernamen"),
+                                                     Paths::programFolder(), QStringLiteral("Textdateien (*.txt *.text)"));
+    if (pfad.isEmpty())
+        return;
+    Sicherungskopie();
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, m_ui->PopCode1->currentText());
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    if (m_ui->VS->isChecked())
+        art = 6;
+    SchuelerImport::Ergebnis e;
+    {
+        Wartecursor warten;
+        e = SchuelerImport::importiere(name, datei.zeilen);
+    }
+    if (!e.ok)
+        return;
+    Jhrg = name;
+    m_scope.recapture();
+    SchUpdate();
+    emit ProgramSignals::instance().yearGroupsChanged();
+    ShowMessage(e.bilanz.meldung(QStringLiteral("Schüler")));
+}

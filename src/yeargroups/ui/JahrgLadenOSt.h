@@ -1,0 +1,111 @@
+#pragma once
+// The upper-secondary year-group window: year groups of the introductory
+// and the main phase, their subject, sport and profile lists, their
+// students, the phase changes, and a backup put back into service.
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+namespace Geschwister {
+class Datenbank;
+}
+class QLabel;
+namespace Ui {
+class JahrgLadenOSt;
+}
+
+class JahrgLadenOSt : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open.
+    static JahrgLadenOSt *instance();
+    // The open window, or nullptr.
+    static JahrgLadenOSt *existing();
+    ~JahrgLadenOSt() override;
+
+    // The label array s: indexes 0..8 and 46..49; null for any other.
+    QLabel *s(int index) const { return m_s.value(index); }
+    // The year group whose students the window shows: the current one at
+    // opening, then each one chosen in the window's own list.
+    const WindowScope &scope() const { return m_scope.scope(); }
+
+    // Window methods (the imports of the sibling programs use them too).
+    void JgListUpdate();
+    void SchUpdate();
+    // Deletes the year group's rows, then clears the name field and the
+    // student list and refills the year-group lists. Asks nothing.
+    void JgLoeschen(const QString &jahrgang);
+    void importvisible(bool show);
+    void VisibSch(bool show);
+    bool ConfirmImportDB();
+    // Creates the missing base courses of the year group shown (no control
+    // calls it).
+    void PruefeBasiskurse();
+    void NeueDatei();
+    // Asks, then takes the year group (or, nurSchueler, only the students
+    // of the sibling year group quelleName) over from the sibling.
+    void ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
+                     const QString &quelleName, int sem);
+
+public slots:
+    void JgList_Change();
+    void SchList_Change();
+    void SchPopup_Change();
+    void SchNeu_Action();
+    void SchSpeichern_Action();
+    void SchLoeschen_Action();
+    void SchPruefen_Action();
+    void JgNeu_Action();
+    void DateiAnlegen_Action();
+    void JgLoeschen_Action();
+    void FaecherSpeichern_Action();
+    void VS_Action();
+    void MitKursen_Action();
+    void MitProfil1_Action();
+    void MitSport_Action();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void JgNeu1_Action();
+    void JgNeu11_Action();
+    void JgNeu12_Action();
+    void Archivladen1_Action();
+    void AusgangWin_Action();
+    void SchImport_Action();
+    void SchImport1_Action();
+    void SchImport2_Action();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    explicit JahrgLadenOSt(QWidget *parent = nullptr);
+    void Event_Open();
+    void ausgang();
+    void JgList_Open();
+    void Vermerke_MouseDown();
+    void Vermerke1_MouseDown();
+    void Vermerke11_MouseDown();
+    void Vermerke12_MouseDown();
+    // The import options are hidden and cleared after every choice.
+    void importOptionenAus();
+    // An import option box: cleared when hidden, then the options follow it.
+    void importOption(QCheckBox *box);
+    // Asks the question of a phase change about the year group in the name
+    // field, which becomes the current one; empty when not confirmed.
+    QString phasenFrage(const QString &frage, const QString &erklaerung);
+    int semester() const;
+
+    std::unique_ptr<Ui::JahrgLadenOSt> m_ui;
+    ControlArray<QLabel> m_s;
+    bool m_seki = false; // the shown year group is a lower-secondary one
+    bool m_closed = false;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
+                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
+    static QPointer<JahrgLadenOSt> s_instance;
+};

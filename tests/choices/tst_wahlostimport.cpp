@@ -1,0 +1,186 @@
+// The choice file of the large area: its fields, levels and layouts, and
+// the import into SchWahl_II and the base courses.
+#include "choices/wahlost_helpers.h"
+
+#include "choices/WahlOStImport.h"
+#include "common/text/Textdatei.h"
+
+#include <QStringEncoder>
+#include <QtTest>
+
+using namespace WahlOStTest;
+namespace WI = WahlOStImport;
+
+class TestWahlOStImport : public QObject {
+    Q_OBJECT
+private slots:
+    void niveau_data();
+    void niveau();
+    void paare_data();
+    void paare();
+    void dateiInDreiKodierungen_data();
+    void dateiInDreiKodierungen();
+    void niveauwechselUndNummerierterKurs();
+    void fehlerAendertNichts();
+};
+
+void TestWahlOStImport::niveau_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<bool>("erhoeht");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("1.5") << "1.5" << true;
+    QTest::newRow("1,5") << "1,5" << true;
+    QTest::newRow("01") << "01" << true;
+    QTest::newRow("1 mit Text") << "1x" << true;
+    QTest::newRow("eA") << "eA" << false;
+    QTest::newRow("leer") << "" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("0.9") << "0.9" << false;
+    QTest::newRow("-1") << "-1" << false;
+}
+
+void TestWahlOStImport::niveau()
+{
+    QFETCH(QString, feld);
+    QFETCH(bool, erhoeht);
+    QCOMPARE(WI::erhoeht(feld), erhoeht);
+}
+
+void TestWahlOStImport::paare_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<int>("erste");
+    QTest::addColumn<QString>("paare"); // "Code+" for the higher level
+
+    QTest::newRow("drei Profilfelder") << "Meier; Anna;;;; Mat ;1;Deu;2" << 6 << "Mat+ Deu";
+    QTest::newRow("ein Profilfeld") << "Meier;Anna;P1;Mat;1;Deu;2" << 4 << "Mat+ Deu";
+    QTest::newRow("ein Profilfeld, ohne Haken gelesen") << "Meier;Anna;P1;Mat;1;Deu;2" << 6 << "Deu";
+    QTest::newRow("ohne Profilfelder") << "Meier;Anna;Mat;1,5;Deu;1.5" << 3 << "Mat+ Deu+";
+    QTest::newRow("Stufe eA heißt K") << "Meier;Anna;;;;Mat;eA" << 6 << "Mat";
+    QTest::newRow("Semikolon am Ende") << "Meier;Anna;;;;Mat;" << 6 << "Mat";
+    QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+";
+    QTest::newRow("leeres Kürzel") << "Meier;Anna;;;;;1;Deu;1" << 6 << "Deu+";
+    QTest::newRow("nur Namen") << "Meier;Anna" << 6 << "";
+    QStringList felder {"Meier", "Anna", "", "", ""};
+    for (int p = 6; p <= 44; p += 2)
+        felder << QStringLiteral("C%1").arg(p) << "1";
+    // 45 fields: the pair at 40/41 and later ones are cut off.
+    QString bis38;
+    for (int p = 6; p <= 38; p += 2)
+        bis38 += QStringLiteral(" C%1+").arg(p);
+    QTest::newRow("45 Felder") << felder.join(';') << 6 << bis38.trimmed();
+}
+
+void TestWahlOStImport::paare()
+{
+    QFETCH(QString, zeile);
+    QFETCH(int, erste);
+    QFETCH(QString, paare);
+    QStringList ist;
+    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile, WI::MaxFelder), erste))
+        ist << p.code + (p.erhoeht ? "+" : "");
+    QCOMPARE(ist.join(' '), paare);
+}
+
+void TestWahlOStImport::dateiInDreiKodierungen_data()
+{
+    QTest::addColumn<QString>("kodierung");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("profile1");
+    QTest::newRow("UTF-8") << "UTF-8" << 3 << false;
+    QTest::newRow("WindowsLatin") << "WindowsLatin" << 3 << false;
+    QTest::newRow("MacRoman, Bereich 6") << "MacRoman" << 6 << false;
+    QTest::newRow("UTF-8, Bereich 6 ohne Profilfelder") << "UTF-8" << 6 << true;
+}
+
+void TestWahlOStImport::dateiInDreiKodierungen()
+{
+    QFETCH(QString, kodierung);
+    QFETCH(int, area);
+    QFETCH(bool, profile1);
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Eng"}, area, area == 3 ? "Studienstufe" : "Vorstufe");
+    const qint64 m = Fixture::student(J, "Müller", "Jörg");
+    const qint64 m2 = Fixture::student(J, "Müller", "Jörg"); // the same name again
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const QString vor = profile1 ? QString() : QStringLiteral(";;;");
+    const QStringList zeilen {
+        "Müller;Jörg" + vor + ";Mat;1;deu;;Phy;1;;2",
+        "",
+        "Name;Vorname;P1;P2;P3;Fach;Niveau",
+        "abel;Anna" + vor + ";Deu;1",
+        "Abel;Anna" + vor + ";Eng;0;Xyz;1",
+        "Zorn;Zoe" + vor + ";Deu;1",
+    };
+    QStringEncoder enc(Textdatei::decoderName(Textdatei::kodierungVon(kodierung)));
+    const QString pfad = env.root() + "/wahlen.txt";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(enc.encode(zeilen.join("\r\n")));
+    f.close();
+
+    const Textdatei::Inhalt datei = Textdatei::lies(pfad, kodierung);
+    QVERIFY2(datei.ok(), qPrintable(datei.fehler));
+    const WI::Ergebnis e = WI::importiere(datei.zeilen, J, area, {"Deu", "Mat", "Eng"}, profile1);
+    QVERIFY(e.ok);
+    const QString hoch = area == 3 ? "eA" : "K";
+    // The code is stored as the list spells it; level 1 is "eA" in area 3 only.
+    QCOMPARE(wahlen(m, area), (QStringList {"Mat/" + hoch, "Deu/K"}));
+    QCOMPARE(kurse(m), (QStringList {"Deu/K/0", "Mat/" + hoch + "/0"}));
+    QVERIFY(wahlen(m2, area).isEmpty());
+    QCOMPARE(wahlen(a, area), QStringList {"Eng/K"});
+    // Unknown codes create no course.
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel IN ('Phy', 'Xyz')"), 0);
+    QCOMPARE(e.uebernommen, 2);
+    QCOMPARE(e.uebersprungen, 3);
+    QCOMPARE(e.meldung, QStringLiteral("2 Zeilen übernommen, 3 Zeilen übersprungen:\n"
+                                       "Zeile 3: Schüler nicht gefunden (Name, Vorname)\n"
+                                       "Zeile 4: Schüler nicht gefunden (abel, Anna)\n"
+                                       "Zeile 6: Schüler nicht gefunden (Zorn, Zoe)\n"
+                                       "Nicht in der Fächerliste, daher übergangen:\n"
+                                       "Phy (Zeile 1)\n"
+                                       "Xyz (Zeile 5)"));
+    QVERIFY(groessenStimmen());
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestWahlOStImport::niveauwechselUndNummerierterKurs()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    Fixture::choiceII(J, a, "Deu", "3", "K");
+    Fixture::membership(a, Fixture::course(J, 3, "Deu", "0", "K"), J, 3);
+    Fixture::choiceII(J, b, "Deu", "3", "K");
+    Fixture::membership(b, Fixture::course(J, 3, "Deu", "2", "K"), J, 3);
+
+    const WI::Ergebnis e = WI::importiere({"Abel;Anna;;;;Deu;1", "Berg;Bernd;;;;Deu;2", "Berg;Bernd;;;;Deu;2"}, J, 3,
+                                          {"Deu", "Mat"}, false);
+    QVERIFY(e.ok);
+    QCOMPARE(e.meldung, QStringLiteral("3 Zeilen übernommen."));
+    // Anna moves to the higher level and keeps both rows; Bernd stays in
+    // course 2 and gets no second row.
+    QCOMPARE(kurse(a), QStringList {"Deu/eA/0"});
+    QCOMPARE(wahlen(a), (QStringList {"Deu/K", "Deu/eA"}));
+    QCOMPARE(kurse(b), QStringList {"Deu/K/2"});
+    QCOMPARE(wahlen(b), QStringList {"Deu/K"});
+}
+
+void TestWahlOStImport::fehlerAendertNichts()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    const QStringList vorher = KurseTest::alles();
+    KurseTest::sperrenFuer("SchWahl_II", "INSERT", b);
+    const WI::Ergebnis e = WI::importiere({"Abel;Anna;;;;Deu;1;Mat;2", "Berg;Bernd;;;;Deu;1"}, J, 3, {"Deu", "Mat"}, false);
+    QVERIFY(!e.ok);
+    QCOMPARE(KurseTest::alles(), vorher);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+QTEST_MAIN(TestWahlOStImport)
+#include "tst_wahlostimport.moc"

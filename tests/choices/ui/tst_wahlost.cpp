@@ -1,0 +1,606 @@
+// The choice entry window of the large area driven as a user does: the
+// grid shows and stores a student's choices, the list steps on, the letter
+// bar marks names, the bulk entry, the import and the rebuild run.
+#include "support/ui/Bedienung.h"
+#include "choices/wahlost_helpers.h"
+
+#include "app/ui/Routing.h"
+#include "choices/OberstufenWahl.h"
+#include "choices/ui/WahlOSt.h"
+#include "common/ui/BevelButton.h"
+#include "common/ui/Farben.h"
+#include "common/ui/SelectCellLB.h"
+
+#include <QtTest>
+
+using namespace WahlOStTest;
+
+class TestWahlOSt : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void aufbau();
+    void oeffnenUndZeigenBereich3();
+    void bereich6();
+    void mehrAls50Faecher();
+    void klickFarben();
+    void speichernUndWeiter();
+    void pfeileMitZwoelfAusgewaehlt();
+    void fehlgeschlagenesSpeichernBleibtStehen();
+    void buchstabenleiste();
+    void massenEintragUndLoeschen();
+    void importDurchDasFenster();
+    void rekonstruierenUndStunden();
+    void wiederGeholtFuerAnderenJahrgang();
+    void fremderJahrgangAendertNichts_data();
+    void fremderJahrgangAendertNichts();
+};
+
+namespace {
+using Bedienung::ctl;
+
+void bild(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+QTreeWidget *liste(WahlOSt *w) { return ctl<QTreeWidget>(w, "SchList"); }
+
+void zeileKlicken(WahlOSt *w, int zeile, Qt::KeyboardModifiers mod = {})
+{
+    QTreeWidget *l = liste(w);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, mod, l->visualItemRect(l->topLevelItem(zeile)).center());
+}
+
+QList<int> ausgewaehlt(WahlOSt *w)
+{
+    QList<int> out;
+    for (int i = 0; i < liste(w)->topLevelItemCount(); ++i)
+        if (liste(w)->topLevelItem(i)->isSelected())
+            out << i;
+    return out;
+}
+
+// The grid as text per shown pair: "F" pressed, "L" level pressed, "B"
+// bold, and the face colour of the subject button.
+QString knopf(WahlOSt *w, int i)
+{
+    QString s;
+    if (w->Fach(i)->isChecked())
+        s += 'F';
+    if (w->LK(i)->isChecked())
+        s += 'L';
+    if (w->Fach(i)->font().bold())
+        s += 'B';
+    const QColor c = w->Fach(i)->faceColour();
+    s += c == Farben::rosa1Farbe() ? "/rosa" : c == Farben::gruenFarbe() ? "/gruen" : c == Farben::weissFarbe() ? "/weiss" : "/?";
+    return s;
+}
+
+bool sichtbar(WahlOSt *w, const char *name) { return ctl<QWidget>(w, name)->isVisible(); }
+
+WahlOSt *oeffnen()
+{
+    WahlOSt *w = WahlOSt::instance();
+    w->show();
+    return w;
+}
+} // namespace
+
+void TestWahlOSt::cleanup() { delete WahlOSt::existing(); }
+
+void TestWahlOSt::aufbau()
+{
+    TestEnv env;
+    jahrgang({});
+    WahlOSt *w = oeffnen();
+    QCOMPARE(WahlOSt::instance(), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Schülerwahlen"));
+    QCOMPARE(w->size(), QSize(917, 532));
+    // 144 controls: 51 + 51 toggles, 17 labels st, 25 single controls.
+    int lk = 0, fach = 0, st = 0, andere = 0;
+    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString n = c->objectName();
+        (n.startsWith("LK_") ? lk : n.startsWith("Fach_") ? fach : n.startsWith("st_") ? st : andere)++;
+    }
+    QCOMPARE(lk, 51);
+    QCOMPARE(fach, 51);
+    QCOMPARE(st, 17);
+    QCOMPARE(andere, 25);
+    QVERIFY(!w->st(9) && !w->st(16) && w->st(18));
+    QCOMPARE(w->LK(17)->geometry(), QRect(403, 35, 32, 22));
+    QCOMPARE(w->Fach(17)->geometry(), QRect(442, 35, 138, 22));
+    QCOMPARE(w->LK(50)->geometry(), QRect(592, 403, 32, 22));
+    QCOMPARE(w->Fach(50)->geometry(), QRect(631, 403, 138, 22));
+    QCOMPARE(w->Fach(0)->width(), 141);
+    QCOMPARE(w->LK(29)->y(), 310);
+    QCOMPARE(w->Fach(29)->y(), 311);
+    QCOMPARE(w->LK(14)->toolTip(), QStringLiteral("N1 = erhöhtes Niveau"));
+    QVERIFY(w->LK(15)->toolTip().isEmpty());
+    QCOMPARE(w->LK(3)->text(), QStringLiteral("eA"));
+    QCOMPARE(w->Fach(11)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(w->Fach(12)->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(w->LK(40)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!w->st(8)->isEnabled());
+    QCOMPARE(ctl<QComboBox>(w, "PopCode1")->currentText(), QStringLiteral("WindowsLatin"));
+    QCOMPARE(ctl<QComboBox>(w, "NivoPop")->currentText(), QStringLiteral("gA"));
+    // n = 0: every pair hidden, the list works.
+    for (int i = 0; i <= 50; ++i)
+        QVERIFY(!w->Fach(i)->isVisible() && !w->LK(i)->isVisible());
+    QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 1);
+    QVERIFY(!w->change());
+
+    // The info icons show their notes in the message window.
+    for (const char *v : {"Vermerke", "Vermerke1", "Vermerke2"})
+        QTest::mouseClick(ctl<QWidget>(w, v), Qt::LeftButton);
+    QCOMPARE(env.dialogs.shown.size(), 3);
+    QVERIFY(env.dialogs.shown.at(0).text.contains(QStringLiteral("Name; Vorname; Profilku\u0308rzel1; ")));
+    QVERIFY(env.dialogs.shown.at(1).text.startsWith(QStringLiteral("\nFür Notfälle: ")));
+    QVERIFY(env.dialogs.shown.at(2).text.endsWith(QStringLiteral("Das Niveau muss später im Oberstufenprogramm festgelegt werden.")));
+    QCOMPARE(env.dialogs.shown.at(2).kind, QStringLiteral("message"));
+}
+
+void TestWahlOSt::oeffnenUndZeigenBereich3()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Eng", "Bio", "Che"});
+    const qint64 h = Fixture::student(J, "von der Heide", "Anna", "11a");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd", "11b");
+    profil("Pnw", {"Bio", "Che"}, {4, 2}, h);
+    Fixture::choiceII(J, h, "Mat", "3", "eA");
+    Fixture::choiceII(J, h, "Bio", "3", "K");
+    Fixture::choiceII(J, h, "Deu", "6", "K"); // other area: not shown
+    Fixture::choiceII(J, b, "Eng", "3", "K");
+    Db::exec("UPDATE Schueler SET Wostu = 32 WHERE SchNummer = ?", {h});
+    Fixture::subject("Pnw", "Naturwissenschaften", 8);
+    // A membership of course number 0 is removed at opening.
+    Db::exec("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (?, 0, ?, 3)", {b, J});
+
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+    QVERIFY(w);
+    QCOMPARE(w->bereich(), 3);
+    QCOMPARE(Fixture::count("SchKurse"), 0);
+    QCOMPARE(w->Fach(1)->text(), QStringLiteral("Mat-Kurs"));
+    QVERIFY(w->Fach(4)->isVisible() && w->LK(4)->isVisible());
+    QVERIFY(!w->Fach(5)->isVisible() && !w->LK(5)->isVisible());
+    for (const char *c : {"st_0", "st_3", "st_15", "Profil", "stunden", "StuEintrag", "NivoPop", "Vermerke2"})
+        QVERIFY2(sichtbar(w, c), c);
+    QCOMPARE(w->st(18)->text(), QStringLiteral("Fachwahl beginnt schon hinter dem ersten Profil."));
+    for (const char *c : {"Bevelbutton1", "Bevelbutton2", "StaticText1", "StaticText3", "speichern"})
+        QVERIFY2(!sichtbar(w, c), c);
+    QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 6);
+    QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentText(), QStringLiteral("alle Schüler"));
+
+    // Berg sorts before Heide, also after a click on "Vorname".
+    QHeaderView *kopf = liste(w)->header();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(2) + 5, 5));
+    QCOMPARE(liste(w)->topLevelItem(0)->text(1), QStringLiteral("Berg"));
+    zeileKlicken(w, 1);
+    QCOMPARE(ctl<QLabel>(w, "SchName")->text(), QStringLiteral("v.d.Heide, Anna (11a)"));
+    QCOMPARE(ctl<QLineEdit>(w, "Profil")->text(), QStringLiteral("Naturwissenschaften"));
+    QCOMPARE(ctl<QLineEdit>(w, "stunden")->text(), QStringLiteral("32"));
+    QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+    QCOMPARE(w->LK(1)->faceColour(), Farben::rotFarbe());
+    QCOMPARE(knopf(w, 3), QStringLiteral("FB/gruen")); // profile subject also chosen
+    QCOMPARE(knopf(w, 4), QStringLiteral("B/gruen"));
+    QVERIFY(sichtbar(w, "speichern") && sichtbar(w, "Bevelbutton2") && !sichtbar(w, "Bevelbutton1"));
+    bild(w, "wahlost-bereich3-profil");
+
+    // A student without profile: no green, no bold, empty profile field.
+    zeileKlicken(w, 0);
+    QCOMPARE(knopf(w, 3), QStringLiteral("/weiss"));
+    QCOMPARE(knopf(w, 2), QStringLiteral("F/rosa"));
+    QVERIFY(ctl<QLineEdit>(w, "Profil")->text().isEmpty());
+    QVERIFY(!sichtbar(w, "Bevelbutton2") && sichtbar(w, "Bevelbutton1"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestWahlOSt::bereich6()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"}, 6, "Vorstufe");
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::choiceII(J, a, "Mat", "6", "eA");
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+    QVERIFY(w);
+    QCOMPARE(w->bereich(), 6);
+    for (int i = 0; i <= 50; ++i)
+        QVERIFY(!w->LK(i)->isVisible());
+    QVERIFY(w->Fach(1)->isVisible());
+    for (const char *c : {"st_0", "st_1", "st_2", "st_3", "st_4", "st_5", "st_6", "st_13", "st_14", "st_15", "st_17", "Profil",
+                          "stunden", "StuEintrag", "NivoPop", "Vermerke2"})
+        QVERIFY2(!sichtbar(w, c), c);
+    QCOMPARE(w->st(18)->text(), QStringLiteral("Fachwahl beginnt direkt hinter dem Schülernamen."));
+    zeileKlicken(w, 0);
+    QCOMPARE(knopf(w, 1), QStringLiteral("F/rosa"));
+    bild(w, "wahlost-bereich6");
+    // Stored, the choice is basic level.
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(wahlen(a, 6), QStringList {"Mat/K"});
+}
+
+void TestWahlOSt::mehrAls50Faecher()
+{
+    TestEnv env;
+    QStringList codes;
+    for (int i = 1; i <= 51; ++i)
+        codes << QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
+    jahrgang(codes);
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::choiceII(J, a, "F51", "3", "K");
+    Fixture::choiceII(J, a, "F01", "3", "K");
+    WahlOSt *w = oeffnen();
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Fächerliste dieses Bereichs hat 51 Fächer; hier können nur die ersten 50 "
+                                               "gewählt werden. Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern "
+                                               "erhalten."});
+    QVERIFY(w->Fach(49)->isVisible() && !w->Fach(50)->isVisible());
+    zeileKlicken(w, 0);
+    klick(w->Fach(0)); // F01 released
+    klick(w->Fach(49));
+    klick(ctl<QWidget>(w, "speichern"));
+    QCOMPARE(wahlen(a), (QStringList {"F51/K", "F50/K"}));
+}
+
+void TestWahlOSt::klickFarben()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Bio"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    profil("Pnw", {"Bio"}, {}, a);
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+
+    klick(w->Fach(0));
+    QCOMPARE(knopf(w, 0), QStringLiteral("F/rosa"));
+    klick(w->Fach(0));
+    QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
+    // A press released outside flips nothing and paints nothing.
+    QTest::mousePress(w->Fach(0), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(w->Fach(0), QPoint(-30, -30));
+    QTest::mouseRelease(w->Fach(0), Qt::LeftButton, {}, QPoint(-30, -30));
+    QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
+
+    // The level toggle alone: red, and the subject pink though not pressed.
+    klick(w->LK(1));
+    QCOMPARE(knopf(w, 1), QStringLiteral("L/rosa"));
+    QCOMPARE(w->LK(1)->faceColour(), Farben::rotFarbe());
+    klick(w->LK(1));
+    QCOMPARE(w->LK(1)->faceColour(), Farben::weissFarbe());
+    QCOMPARE(knopf(w, 1), QStringLiteral("/rosa"));
+
+    // A profile subject keeps its green; its level toggle paints it pink.
+    klick(w->Fach(2));
+    QCOMPARE(knopf(w, 2), QStringLiteral("FB/gruen"));
+    klick(w->LK(2));
+    QCOMPARE(knopf(w, 2), QStringLiteral("FLB/rosa"));
+    QVERIFY(Fixture::count("SchWahl_II") == 0); // clicks store nothing
+}
+
+void TestWahlOSt::speichernUndWeiter()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    Fixture::membership(a, Fixture::course(J, 3, "Deu", "2", "K"), J, 3);
+    Fixture::choiceII(J, a, "Deu", "3", "K");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    klick(w->LK(1));
+    // "A" acts as "a": stores Anna (Deu stays in course 2) and moves on.
+    QTest::keyClick(liste(w), Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(wahlen(a), (QStringList {"Deu/K", "Mat/eA"}));
+    QCOMPARE(kurse(a), (QStringList {"Deu/K/2", "Mat/eA/0"}));
+    QCOMPARE(ausgewaehlt(w), QList<int> {1});
+    QVERIFY(w->change());
+    QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
+    // On the last row "a" stores and stays.
+    klick(w->Fach(0));
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(wahlen(b), QStringList {"Deu/K"});
+    QCOMPARE(ausgewaehlt(w), QList<int> {1});
+    // "<" stores and goes back; the store button stores and stays.
+    QTest::keyClick(liste(w), '<');
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+    klick(w->Fach(1));
+    klick(w->LK(1));
+    klick(ctl<QWidget>(w, "speichern"));
+    QCOMPARE(wahlen(a), QStringList {"Deu/K"});
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    // Choosing another student by clicking stores nothing.
+    klick(w->Fach(1));
+    zeileKlicken(w, 1);
+    QCOMPARE(wahlen(a), QStringList {"Deu/K"});
+}
+
+void TestWahlOSt::pfeileMitZwoelfAusgewaehlt()
+{
+    TestEnv env;
+    jahrgang({"Deu"});
+    for (int i = 0; i < 10; ++i)
+        Fixture::student(J, QStringLiteral("Name%1").arg(i), "V");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 3);
+    zeileKlicken(w, 7, Qt::ControlModifier);
+    QCOMPARE(ausgewaehlt(w), (QList<int> {3, 7}));
+    klick(ctl<QWidget>(w, "Bevelbutton1"));
+    QCOMPARE(ausgewaehlt(w), (QList<int> {4, 7}));
+    QCOMPARE(ctl<QLabel>(w, "SchName")->text(), QStringLiteral("Name4, V ()"));
+    klick(ctl<QWidget>(w, "Bevelbutton2"));
+    klick(ctl<QWidget>(w, "Bevelbutton2"));
+    QCOMPARE(ausgewaehlt(w), (QList<int> {2, 7}));
+}
+
+void TestWahlOSt::fehlgeschlagenesSpeichernBleibtStehen()
+{
+    TestEnv env;
+    jahrgang({"Deu"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    klick(w->Fach(0));
+    const QStringList vorher = KurseTest::alles();
+    KurseTest::sperren("SchWahl_II", "INSERT");
+    klick(ctl<QWidget>(w, "Bevelbutton1"));
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    QCOMPARE(KurseTest::alles(), vorher);
+    QCOMPARE(kurse(a), QStringList {});
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+void TestWahlOSt::buchstabenleiste()
+{
+    TestEnv env;
+    jahrgang({"Deu"});
+    for (int i = 0; i < 10; ++i)
+        Fixture::student(J, QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), "V");
+    for (int i = 0; i < 42; ++i)
+        Fixture::student(J, QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')), "V");
+    WahlOSt *w = oeffnen();
+    QVERIFY(!sichtbar(w, "Alpha"));
+    delete w;
+    Fixture::student(J, "Müller", "Max");
+    w = oeffnen();
+    auto *alpha = ctl<SelectCellLB>(w, "Alpha");
+    QVERIFY(alpha->isVisible());
+    QCOMPARE(alpha->item(0, 12)->text(), QStringLiteral("M"));
+    QCOMPARE(alpha->item(1, 0)->text(), QStringLiteral("N"));
+    QCOMPARE(alpha->item(1, 12)->text(), QStringLiteral("Z"));
+    // All 13 letters fit into the bar.
+    QVERIFY(alpha->columnViewportPosition(12) + alpha->columnWidth(12) <= alpha->viewport()->width());
+    zeileKlicken(w, 5);
+    auto zelle = [&](int r, int c) {
+        QTest::mouseClick(alpha->viewport(), Qt::LeftButton, {}, alpha->visualItemRect(alpha->item(r, c)).center());
+    };
+    QTreeWidget *l = liste(w);
+    auto fett = [&] {
+        QList<int> out;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->font(1).bold())
+                out << i;
+        return out;
+    };
+    // "M" marks the lower-case m too; the first mark is row 10, so row 8
+    // becomes the top row.
+    zelle(0, 12);
+    QCOMPARE(fett().size(), 43);
+    QCOMPARE(fett().first(), 10);
+    QCOMPARE(l->itemAt(QPoint(5, 5)), l->topLevelItem(8));
+    QCOMPARE(ausgewaehlt(w), QList<int> {5}); // the selection stays
+    bild(w, "wahlost-buchstabenleiste");
+    // A letter without names: nothing bold, no scrolling; "A" in row 0:
+    // no scrolling either.
+    zelle(1, 12);
+    QVERIFY(fett().isEmpty());
+    QCOMPARE(l->itemAt(QPoint(5, 5)), l->topLevelItem(8));
+    zelle(0, 0);
+    QCOMPARE(fett().size(), 10);
+    QCOMPARE(l->itemAt(QPoint(5, 5)), l->topLevelItem(8));
+    QCOMPARE(alpha->SelectedRow, 0);
+    QCOMPARE(alpha->SelectedColumn, 0);
+    // A new filling removes the marks.
+    ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(1);
+    QVERIFY(fett().isEmpty());
+}
+
+void TestWahlOSt::massenEintragUndLoeschen()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    const qint64 c = Fixture::student(J, "Cord", "Carl");
+    const qint64 anders = Fixture::student("Q2", "Abel", "Anna");
+    Fixture::choiceII("Q2", anders, "Mat", "3", "eA");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    zeileKlicken(w, 2, Qt::ControlModifier);
+    auto *fachpop = ctl<QComboBox>(w, "Fachpop1");
+    auto *nivo = ctl<QComboBox>(w, "NivoPop");
+
+    // The empty entry: no question.
+    klick(ctl<QWidget>(w, "FachEintrag"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    fachpop->setCurrentText("Mat");
+    nivo->setCurrentText("eA");
+    env.dialogs.answers << "Eintragen";
+    klick(ctl<QWidget>(w, "FachEintrag"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll  das Fach Mat bei den ausgewählten Schülern wirklich eingetragen werden?"));
+    QCOMPARE(wahlen(a), QStringList {"Mat/eA"});
+    QCOMPARE(wahlen(c), QStringList {"Mat/eA"});
+    QVERIFY(wahlen(b).isEmpty());
+    QCOMPARE(kurse(c), QStringList {"Mat/eA/0"});
+    // The student shown shows it at once.
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+
+    env.dialogs.clear();
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "FachLoesch"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat bei allen ausgewählten Schülern wirklich gelöscht werden?"));
+    QVERIFY(wahlen(a).isEmpty() && wahlen(c).isEmpty());
+    QVERIFY(kurse(a).isEmpty());
+    QCOMPARE(knopf(w, 1), QStringLiteral("/weiss"));
+    // The other year group keeps its row.
+    QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = 'Q2'"), 1);
+    QVERIFY(groessenStimmen());
+}
+
+void TestWahlOSt::importDurchDasFenster()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Eng"});
+    const qint64 m = Fixture::student(J, "Müller", "Jörg");
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::course(J, 3, "Deu", "0", "K");
+    QFile f(env.root() + "/wahl.txt");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("Müller;Jörg;PNW;Mat;1;Deu;2\nAbel;Anna;PSP;Eng;0;Spa;1\nZorn;Zoe;P;Deu;1\n").toLatin1());
+    f.close();
+
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 1); // Müller
+    ctl<QCheckBox>(w, "Profile1")->setChecked(true);
+    QCOMPARE(ctl<QComboBox>(w, "PopCode1")->currentText(), QStringLiteral("WindowsLatin"));
+    env.dialogs.answers << "Eintragen" << f.fileName();
+    klick(ctl<QWidget>(w, "WahlImport"));
+    QCOMPARE(wahlen(m), (QStringList {"Mat/eA", "Deu/K"}));
+    QCOMPARE(kurse(m), (QStringList {"Deu/K/0", "Mat/eA/0"}));
+    QCOMPARE(wahlen(a), QStringList {"Eng/K"});
+    QCOMPARE(kurse(a), QStringList {"Eng/K/0"});
+    QVERIFY(w->change());
+    const QStringList texte = env.dialogs.texts();
+    QCOMPARE(texte.first(), QStringLiteral("Soll  die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
+                                          "Nicht in der Fächerliste, daher übergangen:\nSpa (Zeile 2)"));
+    QCOMPARE(env.dialogs.shown.at(env.dialogs.shown.size() - 2).kind, QStringLiteral("msgBox")); // the backup's message
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+
+    // A file that is not valid UTF-8 is refused and nothing is written.
+    const QStringList vorher = KurseTest::alles();
+    ctl<QComboBox>(w, "PopCode1")->setCurrentText("UTF-8");
+    env.dialogs.clear();
+    env.dialogs.answers << "Eintragen" << f.fileName();
+    klick(ctl<QWidget>(w, "WahlImport"));
+    QCOMPARE(env.dialogs.shown.size(), 3);
+    QVERIFY(env.dialogs.lastText().contains("wahl.txt"));
+    QCOMPARE(KurseTest::alles(), vorher);
+}
+
+void TestWahlOSt::rekonstruierenUndStunden()
+{
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    Fixture::choiceII(J, a, "Deu", "3", "eA");
+    Fixture::choiceII(J, b, "Mat", "3", "K");
+    Fixture::course(J, 3, "Deu", "0", "eA", 0, 5);
+    Fixture::course(J, 3, "Mat", "0", "K", 0, 3);
+    Fixture::membership(a, Fixture::course(J, 3, "Deu", "1", "eA", 4, 5), J, 3);
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    env.dialogs.answers << "Eintragen";
+    klick(ctl<QWidget>(w, "WahlImport1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll  die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
+    QCOMPARE(kurse(a), QStringList {"Deu/eA/0"});
+    QCOMPARE(kurse(b), QStringList {"Mat/K/0"});
+    QCOMPARE(Fixture::count("Kurse", "Blocknummer <> 0"), 0);
+
+    klick(ctl<QWidget>(w, "StuEintrag"));
+    QCOMPARE(OberstufenWahl::SchStunden(J, a), 5);
+    QCOMPARE(OberstufenWahl::SchStunden(J, b), 3);
+    QCOMPARE(ctl<QLineEdit>(w, "stunden")->text(), QStringLiteral("5"));
+}
+
+void TestWahlOSt::wiederGeholtFuerAnderenJahrgang()
+{
+    // Open for Q1 (area 3); then an introductory-phase year group is chosen
+    // and the start window's button brings the window up again: it shows
+    // that year group as area 6, without a question.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    Fixture::student(J, "Abel", "Anna");
+    Fixture::yearGroup("V1", "Vorstufe", {{"JahrgVS", "Bio"}});
+    Fixture::subject("Bio", "Biologie", 3);
+    Fixture::student("V1", "Berg", "Bernd");
+    Fixture::student("V1", "Cord", "Carl");
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+    QVERIFY(w && w->bereich() == 3);
+    zeileKlicken(w, 0);
+    globalsModule::Jhrg = "V1";
+    globalsModule::Stufe = "Vorstufe";
+    globalsModule::vorstuf = true;
+    KurseTest::liste(6, {"Bio"});
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)), w);
+    QCOMPARE(w->bereich(), 6);
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("V1"));
+    QCOMPARE(liste(w)->topLevelItemCount(), 2);
+    QVERIFY(ctl<QLabel>(w, "SchName")->text().isEmpty());
+    QVERIFY(w->Fach(0)->isVisible() && !w->LK(0)->isVisible() && !w->Fach(1)->isVisible());
+    QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 2);
+    QCOMPARE(env.dialogs.texts(), QStringList {});
+
+    // Q1 is chosen again while the area for the next window is still 6: the
+    // next action is refused and the window shows Q1 as area 3.
+    globalsModule::Jhrg = J;
+    globalsModule::Stufe = "Studienstufe";
+    globalsModule::vorstuf = false;
+    QCOMPARE(globalsModule::art, 6);
+    klick(ctl<QWidget>(w, "WahlImport1"));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QCOMPARE(w->bereich(), 3);
+    QCOMPARE(w->scope().jahrgang(), J);
+    QVERIFY(w->LK(0)->isVisible());
+}
+
+void TestWahlOSt::fremderJahrgangAendertNichts_data()
+{
+    QTest::addColumn<QString>("aktion");
+    for (const char *a : {"speichern", "Taste a", "FachEintrag", "FachLoesch", "WahlImport", "WahlImport1", "StuEintrag"})
+        QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void TestWahlOSt::fremderJahrgangAendertNichts()
+{
+    // Opened on Q1; Q2 is chosen in the start window; no action may touch
+    // either year group.
+    QFETCH(QString, aktion);
+    TestEnv env;
+    jahrgang({"Deu"});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    for (const QString &jg : {J, QStringLiteral("Q2")}) {
+        const qint64 s = Fixture::student(jg, "Abel", "Anna");
+        Fixture::choiceII(jg, s, "Deu", "3", "K");
+        Fixture::membership(s, Fixture::course(jg, 3, "Deu", "1", "K", 3), jg, 3);
+    }
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    klick(w->Fach(0)); // released: a store would drop Deu
+    ctl<QComboBox>(w, "Fachpop1")->setCurrentText("Deu");
+    globalsModule::Jhrg = "Q2";
+    const QStringList vorher = KurseTest::alles();
+    env.dialogs.answers << "Eintragen" << "Löschen" << env.root() + "/keine.txt";
+
+    if (aktion == "Taste a")
+        QTest::keyClick(liste(w), 'a');
+    else
+        klick(ctl<QWidget>(w, aktion));
+    QCOMPARE(KurseTest::alles(), vorher);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
+    // The window shows Q2 now.
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
+    QCOMPARE(ausgewaehlt(w), QList<int> {});
+}
+
+QTEST_MAIN(TestWahlOSt)
+#include "tst_wahlost.moc"

@@ -1,0 +1,187 @@
+// The lower-secondary import from a sibling database the test builds:
+// replace and add, the lists, and what a failure leaves (nothing).
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "yeargroups/GeschwisterFixture.h"
+#include "yeargroups/ImportSekI.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestImportSekI : public QObject {
+    Q_OBJECT
+private slots:
+    void ersetzen();
+    void ersetzenFehlschlagBehaeltAlles_data();
+    void ersetzenFehlschlagBehaeltAlles();
+    void zweimalHinzufuegen();
+    void hinzufuegenNurInVorhandenen();
+    void listen_data();
+    void listen();
+};
+
+namespace {
+QStringList alles()
+{
+    QStringList out;
+    for (const char *t : {"Jahrgaenge", "Schueler", "Klassen", "Faecher", "Lehrer", "Kurse", "SchKurse", "SchWahl_I"})
+        out << QString::fromLatin1(t) << Fixture::snapshot(QString::fromLatin1(t));
+    return out;
+}
+
+// The sibling at its default place.
+QString sibling(const TestEnv &env, const QString &wp4 = "Kun, Mus, Tex, Spo", const QString &wp5 = "A, B")
+{
+    return GeschwisterFixture::seki(QDir(env.root()).filePath("SEKI/Lunaris.rbd"), wp4, wp5);
+}
+} // namespace
+
+void TestImportSekI::ersetzen()
+{
+    // The year group is in the school database already: its rows go,
+    // catalogue and register only gain what they lack.
+    TestEnv env;
+    Fixture::yearGroup("7", "07", {{"JahrgWP12", "Alt"}});
+    Fixture::student("7", "Alt", "Otto");
+    Fixture::klasse("7", "7x", "a");
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::teacher("MEI", "Frau", "Meier");
+    Fixture::student("5", "Fünf", "Fritz"); // takes number 3
+    Db::exec("UPDATE Schueler SET SchNummer = 11 WHERE Name = 'Fünf'"); // the sibling's 11 is taken
+    const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
+    QVERIFY(q);
+
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7", "7", true, "07");
+    QVERIFY(e.ok);
+    QCOMPARE(e.schueler, 2);
+    QCOMPARE(e.neuNummeriert, 1);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name, Vorname, Status, Klasse FROM Schueler WHERE Jahrgang = '7' "
+                           "ORDER BY SchNummer"),
+             (QList<QVariantList> {{12, "Abel", "Anna", "", "7a"}, {13, "Berg", "", "I", "7b"}}));
+    QCOMPARE(Fixture::rows("SELECT KlassNummer, KlasseID, KlasseKurz, Tutor1, Tutor2 FROM Klassen ORDER BY KlassNummer"),
+             (QList<QVariantList> {{1, "b", "7b", "NEU", ""}, {2, "a", "7a", "MEI", "NEU"}}));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
+             (QList<QVariantList> {{"DEU", "Deutsch neu", 3}, {"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}}));
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerName FROM Lehrer ORDER BY LehrerKuerzel"),
+             (QList<QVariantList> {{"MEI", "Meier"}, {"NEU", "Neumann"}}));
+    QCOMPARE(Fixture::rows("SELECT JahrgNummer, Stufe, JahrgWP12, JahrgWP34, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge"),
+             (QList<QVariantList> {{1, "07", "Fra,Spa", "Inf,Kun, Mus, Tex, Spo", "Kun, Mus, Tex, Spo", "A, B"}}));
+    QVERIFY(e.listen && e.listen->wp12 == QLatin1String("Fra,Spa"));
+    QCOMPARE(e.hinweise, (QStringList {"2 Schüler übernommen.",
+                                       "1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in der Datenbank "
+                                       "schon vergeben war."}));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestImportSekI::ersetzenFehlschlagBehaeltAlles_data()
+{
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("Schreiben der Jahrgangszeile") << "schule";
+    QTest::newRow("Lesen des Geschwisters") << "geschwister";
+    QTest::newRow("fehlende Spalte") << "spalte";
+}
+
+void TestImportSekI::ersetzenFehlschlagBehaeltAlles()
+{
+    // A failure at the end, a failing read of the sibling, a column the
+    // sibling lacks: the former year group is there whole, nothing is new.
+    QFETCH(QString, fehler);
+    TestEnv env;
+    Fixture::yearGroup("7", "07", {{"JahrgWP12", "Alt"}});
+    Fixture::student("7", "Alt", "Otto");
+    Fixture::klasse("7", "7x", "a");
+    const QString pfad = sibling(env);
+    if (fehler == "schule") {
+        Db::exec("CREATE TRIGGER kaputt BEFORE INSERT ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    } else {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("ALTER TABLE Schueler RENAME TO Schueler_alt");
+        // A view that fails at its first row, or lacks a column.
+        d.sql(fehler == "geschwister"
+                  ? "CREATE VIEW Schueler AS SELECT * FROM Schueler_alt WHERE abs(-9223372036854775807 - 1) > 0"
+                  : "CREATE VIEW Schueler AS SELECT Jahrgang, SchNummer, Name, Vorname, Klasse FROM Schueler_alt");
+    }
+    const QStringList vorher = alles();
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7", "7", true, "07");
+    QVERIFY(!e.ok);
+    QCOMPARE(alles(), vorher);
+    if (fehler == "spalte") {
+        QCOMPARE(e.meldung, QStringLiteral("In der Datenbank Lunaris.rbd fehlt in der Tabelle Schueler die Spalte "
+                                           "Status. Es wurde nichts übernommen."));
+        QVERIFY(env.dialogs.shown.isEmpty());
+    } else {
+        QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+    }
+}
+
+void TestImportSekI::zweimalHinzufuegen()
+{
+    // The same sibling year group twice: the second time every number is
+    // taken, so the students get new ones; the classes come again.
+    TestEnv env;
+    Fixture::yearGroup("7neu", "07");
+    const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
+    QVERIFY(q);
+    QVERIFY(ImportSekI::importiere(*q, "7neu", "7", false, "").ok);
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7neu", "7", false, "");
+    QVERIFY(e.ok);
+    QCOMPARE(e.neuNummeriert, 2);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList> {{11, "Abel"}, {13, "Berg"}, {14, "Abel"}, {15, "Berg"}}));
+    QCOMPARE(Fixture::count("Klassen", "Jahrgang = '7neu'"), 4);
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Stufe FROM Jahrgaenge"), (QList<QVariantList> {{"7neu", "07"}}));
+}
+
+void TestImportSekI::hinzufuegenNurInVorhandenen()
+{
+    // Adding into a year group the school database lacks is refused.
+    TestEnv env;
+    const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
+    QVERIFY(q);
+    const QStringList vorher = alles();
+    QVERIFY(!ImportSekI::importiere(*q, "", "7", false, "").ok);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Den Jahrgang  gibt es nicht. Bitte zuerst den Jahrgang auswählen, in "
+                                                    "den die Schüler geladen werden sollen."));
+    QCOMPARE(alles(), vorher);
+}
+
+void TestImportSekI::listen_data()
+{
+    QTest::addColumn<QString>("wp4");
+    QTest::addColumn<QString>("a1");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("fünf mit Blanks") << "Aaa, Bbb, Ccc, Ddd, Eee" << "Aaa, Bbb, Ccc, Ddd"
+                                     << "Im Bereich A1 sind höchstens vier Fächer möglich; nicht übernommen: Eee.";
+    QTest::newRow("fünf ohne Blanks") << "Aaa,Bbb,Ccc,Ddd,Eee" << "Aaa, Bbb, Ccc, Ddd"
+                                      << "Im Bereich A1 sind höchstens vier Fächer möglich; nicht übernommen: Eee.";
+    QTest::newRow("vier") << "Aaa, Bbb, Ccc, Ddd" << "Aaa, Bbb, Ccc, Ddd" << "";
+    QTest::newRow("leer") << "" << "" << "";
+}
+
+void TestImportSekI::listen()
+{
+    QFETCH(QString, wp4);
+    QFETCH(QString, a1);
+    QFETCH(QString, hinweis);
+    TestEnv env;
+    const QString pfad = sibling(env, wp4);
+    {
+        // Both lists of area 1/2 empty.
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("UPDATE Jahrgaenge SET JgWP1_07 = '', JgWP2_07 = NULL");
+    }
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7", "7", true, "07");
+    QVERIFY(e.ok);
+    QCOMPARE(Fixture::rows("SELECT JahrgWP12, JahrgWPA1 FROM Jahrgaenge"), (QList<QVariantList> {{",", a1}}));
+    QCOMPARE(e.hinweise.contains(hinweis), !hinweis.isEmpty());
+}
+
+QTEST_MAIN(TestImportSekI)
+#include "tst_importseki.moc"

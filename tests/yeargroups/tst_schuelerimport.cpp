@@ -1,0 +1,97 @@
+// Students from a text file of names: the three encodings give the same
+// rows, a file in the wrong one is refused, and the lines that are skipped
+// are counted.
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "yeargroups/SchuelerImport.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+
+class TestSchuelerImport : public QObject {
+    Q_OBJECT
+private slots:
+    void kodierungen_data();
+    void kodierungen();
+    void falscheKodierung();
+    void zeilen();
+    void jahrgangAnlegen();
+};
+
+namespace {
+QString datei(const TestEnv &env, const QByteArray &inhalt)
+{
+    const QString pfad = QDir(env.root()).filePath("schueler.txt");
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("test file");
+    f.write(inhalt);
+    return pfad;
+}
+} // namespace
+
+void TestSchuelerImport::kodierungen_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("popup");
+    // "Müller;Jörg" and "Weiß;Ute"
+    QTest::newRow("CP1252, CR LF") << QByteArray("M\xFCller;J\xF6rg\r\nWei\xDF;Ute\r\n") << "WindowsLatin";
+    QTest::newRow("Mac Roman, CR") << QByteArray("M\x9Fller;J\x9Arg\rWei\xA7;Ute\r") << "MacRoman";
+    QTest::newRow("UTF-8 mit BOM") << QByteArray("\xEF\xBB\xBFM\xC3\xBCller;J\xC3\xB6rg\nWei\xC3\x9F;Ute") << "UTF-8";
+}
+
+void TestSchuelerImport::kodierungen()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, popup);
+    TestEnv env;
+    const Textdatei::Inhalt d = Textdatei::lies(datei(env, inhalt), popup);
+    QVERIFY(d.ok());
+    QVERIFY(SchuelerImport::importiere("Q1", d.zeilen).ok);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name, Vorname, Tutor, Jahrgang FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList> {{1, "Müller", "Jörg", "", "Q1"}, {2, "Weiß", "Ute", "", "Q1"}}));
+}
+
+void TestSchuelerImport::falscheKodierung()
+{
+    TestEnv env;
+    const Textdatei::Inhalt d = Textdatei::lies(datei(env, "M\xFCller;J\xF6rg\r\n"), QStringLiteral("UTF-8"));
+    QVERIFY(!d.ok());
+    QVERIFY(d.fehler.contains("schueler.txt"));
+}
+
+void TestSchuelerImport::zeilen()
+{
+    TestEnv env;
+    Fixture::student("Q1", "Abel", "Anna");
+    Fixture::student("Q2", "Berg", "Ben");
+    Db::exec("UPDATE Schueler SET SchNummer = 40 WHERE Name = 'Berg'");
+    const QStringList zeilen = {"Abel;Anna", "Berg;Ben;MEI", "Cohn;Carl", "Cohn;Carl", "Dorn", "", ";Ernst;Emil",
+                                "Abel;An"};
+    const SchuelerImport::Ergebnis e = SchuelerImport::importiere("Q1", zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.uebernommen(), 4);
+    QCOMPARE(e.bilanz.uebersprungen(), 4);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name, Vorname FROM Schueler WHERE Jahrgang = 'Q1' ORDER BY SchNummer"),
+             (QList<QVariantList> {{1, "Abel", "Anna"}, {41, "Berg", "Ben"}, {42, "Cohn", "Carl"}, {43, "Ernst", "Emil"},
+                                   {44, "Abel", "An"}}));
+    QCOMPARE(e.bilanz.meldung(QStringLiteral("Schüler")),
+             QStringLiteral("4 Schüler übernommen, 4 Zeilen übersprungen:\nZeile 1: Schüler schon vorhanden\nZeile 4: "
+                            "Schüler schon vorhanden\nZeile 5: weniger als zwei Felder\nZeile 6: weniger als zwei Felder"));
+}
+
+void TestSchuelerImport::jahrgangAnlegen()
+{
+    TestEnv env;
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(true));
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(false));
+    QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, Stufe FROM Jahrgaenge"),
+             (QList<QVariantList> {{1, 13, SchuelerImport::standardFaecher(), "Studienstufe"}}));
+    QVERIFY(SchuelerImport::standardFaecher().contains(", Dsp, "));
+}
+
+QTEST_MAIN(TestSchuelerImport)
+#include "tst_schuelerimport.moc"

@@ -1,0 +1,227 @@
+// The imports driven through the two year-group windows: a lower-secondary
+// year group from an encrypted sibling file at its default place, the
+// upper-secondary full import with a semester's courses, the student list
+// from a Mac Roman text file, and what a cancel or a file that does not
+// open leave (nothing).
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "yeargroups/GeschwisterFixture.h"
+#include "support/ui/Bedienung.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+using namespace Bedienung;
+
+class TestImportFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void sekIAusVerschluesselterDatei();
+    void sekIOhneDatei_data();
+    void sekIOhneDatei();
+    void oberstufeVollstaendig();
+    void oberstufeAbgebrochenAendertNichts();
+    void textdateiImport();
+};
+
+namespace {
+QStringList alles()
+{
+    QStringList out;
+    for (const char *t : {"Jahrgaenge", "Schueler", "Klassen", "Kurse", "SchKurse", "Faecher", "Lehrer"})
+        out << Fixture::snapshot(QString::fromLatin1(t));
+    return out;
+}
+
+// No shown text carries the passphrase.
+bool ohneSchluessel(const ScriptedDialogs &d)
+{
+    for (const ScriptedDialogs::Shown &s : d.shown)
+        if (s.text.contains(Geschwisterschluessel) || s.explanation.contains(Geschwisterschluessel))
+            return false;
+    return true;
+}
+} // namespace
+
+void TestImportFenster::cleanup()
+{
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
+                       static_cast<QWidget *>(Startfenster::existing())})
+        delete w;
+}
+
+void TestImportFenster::sekIAusVerschluesselterDatei()
+{
+    TestEnv env;
+    const QString klar = GeschwisterFixture::seki(QDir(env.root()).filePath("klar.rbd"));
+    {
+        GeschwisterFixture::Datei d(klar);
+        d.sql("INSERT INTO Jahrgaenge (Jahrgang) VALUES ('8')");
+    }
+    QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath("SEKI/Lunaris.rbd"), Geschwisterschluessel));
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    klick(ctl<QWidget>(w, "JgNeu"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "7");
+    ctl<QComboBox>(w, "KlasseStufe")->setCurrentText("07");
+    env.dialogs.answers = QStringList {"Import", "Weiter"};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Sollen 7daten wirklich importiert werden?",
+                           "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "2 Schüler übernommen."}));
+    QVERIFY(ohneSchluessel(env.dialogs));
+    QCOMPARE(Jhrg, QStringLiteral("7"));
+    QCOMPARE(FachfolgeA1, QStringLiteral("Kun, Mus, Tex, Spo"));
+    QCOMPARE(FaecherAnz[1], 2);
+    QCOMPARE(ctl<QPlainTextEdit>(w, "WP12")->toPlainText(), QStringLiteral("Fra,Spa"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"7"});
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg"}));
+    bild(w, "import-1-sek1");
+
+    // Adding the students of another sibling year group into the shown one.
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung1"), "8");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Import", QDir(env.root()).filePath("SEKI/Lunaris.rbd"), "Weiter"};
+    klick(ctl<QWidget>(w, "SchImport1"));
+    QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Wählen Sie die Datenbank: Lunaris.rbd"));
+    QVERIFY(env.dialogs.lastText().endsWith("lassen Sie die Kennbuchstaben neu eintragen."));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
+}
+
+void TestImportFenster::sekIOhneDatei_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Dialog abgebrochen") << "" << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
+    QTest::newRow("Textdatei") << "text.rbd" << "Konnte Datenbank nicht öffnen.";
+    QTest::newRow("anderer Schlüssel") << "Lunaris.rbd" << "Konnte Datenbank nicht öffnen.";
+    QTest::newRow("die Schuldatenbank") << "prog/Ordalis.rbd"
+                                        << "Die gewählte Datei ist die Datenbank dieses Programms, keine Datenbank des "
+                                           "Schwesterprogramms.";
+}
+
+void TestImportFenster::sekIOhneDatei()
+{
+    // No file at the default place: the dialog; what is chosen does not open.
+    QFETCH(QString, datei);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    Fixture::yearGroup("7", "07");
+    Fixture::student("7", "Alt", "Otto");
+    const QString klar = GeschwisterFixture::seki(QDir(env.root()).filePath("klar.rbd"));
+    QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath("Lunaris.rbd"), "anders"));
+    QFile text(QDir(env.root()).filePath("text.rbd"));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("Abel;Anna\n") > 0);
+    text.close();
+    const QStringList vorher = alles();
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    klick(ctl<QWidget>(w, "JgNeu"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "7");
+    ctl<QComboBox>(w, "KlasseStufe")->setCurrentText("07");
+    env.dialogs.answers = QStringList {"Import", datei.isEmpty() ? QString() : QDir(env.root()).filePath(datei)};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(env.dialogs.lastText(), meldung);
+    QCOMPARE(alles(), vorher);
+    QVERIFY(ohneSchluessel(env.dialogs));
+}
+
+void TestImportFenster::oberstufeVollstaendig()
+{
+    TestEnv env;
+    GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
+    Fixture::yearGroup("Q0", "Studienstufe");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    klick(ctl<QWidget>(w, "JgNeu"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1");
+    klick(ctl<QWidget>(w, "MitProfil1"));
+    klick(ctl<QWidget>(w, "MitKursen"));
+    klick(ctl<QWidget>(w, "MitSport"));
+    klick(ctl<QWidget>(w, "sem2"));
+    env.dialogs.answers = QStringList {"Import", "Weiter"};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Sollen Q1daten wirklich importiert werden?",
+                           "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "4 Schüler übernommen."}));
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    QCOMPARE(art, 3);
+    QCOMPARE(Fachfolge, QStringLiteral("Deu, Eng, Mat"));
+    QCOMPARE(Profilfolge, QStringLiteral("Pnw, pge"));
+    QCOMPARE(FachfolgeSport, QStringLiteral("Vol"));
+    QCOMPARE(FaecherAnz[8], 2);
+    QCOMPARE(ctl<QPlainTextEdit>(w, "Sportkuerzel")->toPlainText(), QStringLiteral("Vol"));
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Q1"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q0", "Q1"}));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1'"), 16);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn", "Dorn"}));
+    // The choice hides and clears the import options, their note too.
+    QVERIFY(!ctl<QCheckBox>(w, "MitProfil1")->isChecked() && !ctl<QWidget>(w, "StaticText91")->isVisible());
+    bild(w, "import-2-oberstufe");
+}
+
+void TestImportFenster::oberstufeAbgebrochenAendertNichts()
+{
+    // "Abbruch" at the import's own question, or the semester missing:
+    // neither the data nor the current year group change.
+    TestEnv env;
+    GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Alt"}});
+    Jhrg = "Q1";
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    const QStringList vorher = alles();
+    art = 8;
+    env.dialogs.answers = QStringList {"Import", "Abbruch"};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(alles(), vorher);
+    QCOMPARE(art, 8);
+    QCOMPARE(Fachfolge, QStringLiteral("Alt"));
+
+    klick(ctl<QWidget>(w, "JgNeu"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1");
+    klick(ctl<QWidget>(w, "MitKursen"));
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Import"};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Für die Datenübernahme bitte ein Semester mit einer Kursedatei "
+                                                    "auswählen."));
+    QCOMPARE(alles(), vorher);
+}
+
+void TestImportFenster::textdateiImport()
+{
+    TestEnv env;
+    SicherungsPfad = QDir(env.root()).filePath("Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    const QString pfad = QDir(env.root()).filePath("namen.txt");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("M\x9Fller;J\x9Arg\rWei\xA7;Ute;MEI\rWei\xA7;Ute\r\r");
+    f.close();
+    Fixture::yearGroup("Q0", "Studienstufe");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q5");
+    ctl<QComboBox>(w, "PopCode1")->setCurrentText("MacRoman");
+    env.dialogs.answers = QStringList {"Import", pfad};
+    klick(ctl<QWidget>(w, "SchImport2"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen  Schülerdaten wirklich importiert werden?"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler schon "
+                                                    "vorhanden\nZeile 4: weniger als zwei Felder"));
+    QCOMPARE(Fixture::rows("SELECT Name, Vorname, Jahrgang FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList> {{"Müller", "Jörg", "Q5"}, {"Weiß", "Ute", "Q5"}}));
+    QCOMPARE(Fixture::rows("SELECT Stufe, BlockZahl FROM Jahrgaenge WHERE Jahrgang = 'Q5'"),
+             (QList<QVariantList> {{"Studienstufe", 13}}));
+    QCOMPARE(QDir(SicherungsPfad).entryList(QDir::Files).size(), 1);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Müller", "Weiß"}));
+    bild(w, "import-3-textdatei");
+}
+
+QTEST_MAIN(TestImportFenster)
+#include "tst_importfenster.moc"

@@ -1,0 +1,481 @@
+// The upper-secondary year-group window driven like a user would: its
+// states, a year group made, filled, moved to the main phase and left; what
+// it refuses after another year group was chosen elsewhere; the import
+// options, the code-list files and a backup put back into service.
+#include "support/TestEnv.h"
+
+#include "app/Menus.h"
+#include "app/ui/Routing.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "start/ui/Startfenster.h"
+#include "yeargroups/OberstufeDaten.h"
+#include "support/ui/Bedienung.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
+
+#include <QtTest>
+
+using namespace globalsModule;
+using namespace Bedienung;
+
+class TestOberstufenfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void zustaende();
+    void oeffnenWaehltAktuellenJahrgang();
+    void jahrgangDurchDasFenster();
+    void schreibtNurInSeinenJahrgang_data();
+    void schreibtNurInSeinenJahrgang();
+    void loeschenNenntDenGewaehltenJahrgang();
+    void importOptionenUndHinweise();
+    void kuerzellisten();
+    void sicherungReaktivieren();
+};
+
+namespace {
+QWidget *w_(JahrgLadenOSt *w, const char *name) { return ctl<QWidget>(w, name); }
+
+bool sichtbar(JahrgLadenOSt *w, const char *name) { return ctl<QWidget>(w, name)->isVisible(); }
+
+// The controls of the list that are visible.
+QStringList sichtbare(JahrgLadenOSt *w, const QStringList &namen)
+{
+    QStringList out;
+    for (const QString &n : namen)
+        if (ctl<QWidget>(w, qPrintable(n))->isVisible())
+            out << n;
+    return out;
+}
+
+const QStringList kZustand = {"JgBezeichnung", "VS",        "JgNeu",         "JgLoeschen",   "FaecherSpeichern",
+                              "Sportkuerzel",  "ProfilKuerzel", "SchNeu",    "SchName",      "SchPruefen",
+                              "SchImport",     "SchImport1", "Archivladen1", "SchImport2",   "DateiAnlegen", "JgNeu1"};
+
+QString text(JahrgLadenOSt *w, const char *name)
+{
+    QWidget *c = ctl<QWidget>(w, name);
+    if (auto *l = qobject_cast<QLabel *>(c))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(c))
+        return e->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(c))
+        return p->toPlainText();
+    return {};
+}
+} // namespace
+
+void TestOberstufenfenster::cleanup()
+{
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(Startfenster::existing())})
+        delete w;
+}
+
+void TestOberstufenfenster::zustaende()
+{
+    TestEnv env;
+    Fixture::yearGroup("ST1", "Studienstufe",
+                       {{"JahrgFaecher", "Deu, Mat"}, {"JahrgSport", "Vol"}, {"JahrgProfile", "P1"}, {"JahrgVS", "X"}});
+    Fixture::yearGroup("VS1", "Vorstufe", {{"JahrgVS", "Bio, Che"}, {"JahrgFaecher", "X"}, {"JahrgSport", "Bad"}});
+    Fixture::yearGroup("07", "07", {{"JahrgVS", "Fra"}});
+    Fixture::klasse("07", "7a", "a");
+    Fixture::student("ST1", "Zorn", "Zoe");
+    Fixture::student("07", "Abel", "Anna");
+
+    // Opening without a current year group.
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    QCOMPARE(JahrgLadenOSt::instance(), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Oberstufe - Jahrgänge / Fächerlisten / Schüler"));
+    QCOMPARE(w->size(), QSize(940, 457));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"ST1", "VS1", "07"})); // stored order
+    QCOMPARE(sichtbare(w, kZustand),
+             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "ProfilKuerzel", "JgNeu1"}));
+    QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentText(), QStringLiteral("alle Schüler"));
+    QCOMPARE(ctl<QComboBox>(w, "SchPopup")->count(), 3);
+    QCOMPARE(ctl<QComboBox>(w, "PopCode1")->currentText(), QStringLiteral("WindowsLatin"));
+    QVERIFY(w->s(0) && w->s(8) && w->s(46) && w->s(49) && !w->s(9) && !w->s(45));
+    QCOMPARE(w->s(47)->parentWidget(), w_(w, "Rectangle1"));
+    QVERIFY(!ctl<QRadioButton>(w, "sem1")->isChecked() && !ctl<QRadioButton>(w, "sem4")->isChecked());
+    QVERIFY(!ctl<QLabel>(w, "JgNummer")->isEnabled());
+    bild(w, "oberstufe-1-oeffnen");
+
+    // A main-phase year group.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(Jhrg, QStringLiteral("ST1"));
+    QCOMPARE(art, 3);
+    QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    QCOMPARE(sichtbare(w, kZustand),
+             (QStringList {"JgBezeichnung", "VS", "JgNeu", "JgLoeschen", "FaecherSpeichern", "Sportkuerzel",
+                           "ProfilKuerzel", "SchNeu", "SchName", "SchPruefen", "SchImport1", "Archivladen1", "SchImport2",
+                           "JgNeu1"}));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, Mat"));
+    QCOMPARE(text(w, "Sportkuerzel"), QStringLiteral("Vol"));
+    QCOMPARE(text(w, "ProfilKuerzel"), QStringLiteral("P1"));
+    QCOMPARE(text(w, "StaticText11"), QStringLiteral("Fächer / Stufe speichern"));
+    QCOMPARE(text(w, "JgNummer"), QStringLiteral("1"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
+    QCOMPARE(text(w, "Schuezahl"), QStringLiteral("1"));
+    bild(w, "oberstufe-2-studienstufe");
+
+    // An introductory-phase year group: its JahrgVS, no profiles.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    QVERIFY(ctl<QCheckBox>(w, "VS")->isChecked());
+    QCOMPARE(art, 6);
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Bio, Che"));
+    QVERIFY(!sichtbar(w, "ProfilKuerzel") && !w->s(1)->isVisible() && !w->s(8)->isVisible());
+    QCOMPARE(text(w, "Schuezahl"), QStringLiteral("0"));
+    bild(w, "oberstufe-3-vorstufe");
+
+    // A lower-secondary year group: its list, its students, no buttons.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
+    QVERIFY(SEKI);
+    QCOMPARE(art, 6);
+    QCOMPARE(sichtbare(w, kZustand), (QStringList {"FaecherSpeichern", "SchName"}));
+    QCOMPARE(text(w, "StaticText11"), QStringLiteral("Fächer speichern"));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Fra"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Abel"});
+    QVERIFY(env.dialogs.shown.isEmpty());
+    bild(w, "oberstufe-4-sek1");
+
+    // No row selected: name and number go, the lists stay.
+    ctl<QTreeWidget>(w, "JgList")->clearSelection();
+    QCOMPARE(text(w, "JgBezeichnung"), QString());
+    QCOMPARE(text(w, "JgNummer"), QString());
+    QVERIFY(!sichtbar(w, "SchName") && !sichtbar(w, "FaecherSpeichern"));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Fra"));
+    QCOMPARE(Jhrg, QStringLiteral("07"));
+
+    // A listed name whose row is gone: its students, not its controls.
+    Db::exec("DELETE FROM Jahrgaenge WHERE Jahrgang = 'ST1'");
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(Jhrg, QStringLiteral("ST1"));
+    QCOMPARE(sichtbare(w, kZustand), (QStringList {"FaecherSpeichern", "SchName"}));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
+
+    // "neuer Jahrgang" after an introductory-phase year group.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    klick(w_(w, "JgNeu"));
+    QCOMPARE(sichtbare(w, kZustand),
+             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "SchImport", "Archivladen1", "SchImport2",
+                           "DateiAnlegen", "JgNeu1"}));
+    QVERIFY(sichtbar(w, "MitKursen") && !sichtbar(w, "MitProfil1") && w->s(48)->isVisible());
+    QVERIFY(ctl<QTreeWidget>(w, "SchList")->topLevelItemCount() == 0);
+    QCOMPARE(w->focusWidget(), w_(w, "JgBezeichnung"));
+    bild(w, "oberstufe-5-neuer-jahrgang");
+}
+
+void TestOberstufenfenster::oeffnenWaehltAktuellenJahrgang()
+{
+    // The current year group differs in case: it is chosen, under its
+    // stored name; the start window's area button set the area before.
+    TestEnv env;
+    Fixture::yearGroup("q1", "Studienstufe");
+    Fixture::yearGroup("Q0", "Vorstufe");
+    Jhrg = "Q1";
+    auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("faecherDef", 8)));
+    QVERIFY(w);
+    QCOMPARE(ctl<QTreeWidget>(w, "JgList")->selectedItems().size(), 1);
+    QCOMPARE(Jhrg, QStringLiteral("q1"));
+    QCOMPARE(art, 3);
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("q1"));
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)), w);
+}
+
+void TestOberstufenfenster::jahrgangDurchDasFenster()
+{
+    TestEnv env;
+    Fixture::yearGroup("Q9", "Studienstufe");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+
+    // A new introductory-phase year group without data transfer.
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "Q26");
+    klick(w_(w, "VS"));
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"});
+    QCOMPARE(Fixture::rows("SELECT Stufe, JahrgVS, BlockZahl FROM Jahrgaenge WHERE Jahrgang = 'Q26'"),
+             (QList<QVariantList> {{"Vorstufe", OberstufeDaten::standardFaecher(), 13}}));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q26", "Q9"}));
+    QCOMPARE(text(w, "JgBezeichnung"), QString());
+    QCOMPARE(text(w, "FachKuerzel"), OberstufeDaten::standardFaecher());
+
+    // It is chosen, its lists are saved.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QVERIFY(ctl<QCheckBox>(w, "VS")->isChecked());
+    tippen(w_(w, "FachKuerzel"), " ,Deu, Eng, Mat");
+    tippen(w_(w, "Sportkuerzel"), "Vol, Bad");
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT JahrgVS, JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'Q26'"),
+             (QList<QVariantList> {{"Deu, Eng, Mat", "Vol, Bad"}}));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, Eng, Mat"));
+    QCOMPARE(FaecherAnz[6], 3);
+
+    // Students are entered; the class typed last stays for the next one.
+    const struct { const char *name, *vorname, *tutor; } schueler[] = {
+        {"Meier", "Carl", "T1"}, {"Abel", "Anna", "*KOO"}, {"Özdemir", "Ali", ""}};
+    tippen(w_(w, "SchKlasse1"), "S1");
+    for (const auto &s : schueler) {
+        klick(w_(w, "SchNeu"));
+        tippen(w_(w, "SchName"), s.name);
+        tippen(w_(w, "SchVorname"), s.vorname);
+        tippen(w_(w, "SchTutor"), s.tutor);
+        klick(w_(w, "SchSpeichern"));
+        QCOMPARE(text(w, "SchKlasse1"), QStringLiteral("S1"));
+    }
+    auto *liste = ctl<QTreeWidget>(w, "SchList");
+    QCOMPARE(spalte(liste, 1), (QStringList {"Abel", "Meier", "Özdemir"}));
+    QCOMPARE(text(w, "Schuezahl"), QStringLiteral("3"));
+    // The first-name heading sorts by the name key too.
+    QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(liste->header()->sectionViewportPosition(2) + 5, liste->header()->height() / 2));
+    QCOMPARE(spalte(liste, 1), (QStringList {"Abel", "Meier", "Özdemir"}));
+    ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(1);
+    QCOMPARE(spalte(liste, 1), (QStringList {"Meier", "Özdemir"}));
+    ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(2);
+    QCOMPARE(spalte(liste, 1), QStringList {"Abel"});
+    ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(0);
+
+    // One is changed, one deleted with his membership.
+    zeileKlicken(liste, 1);
+    QCOMPARE(text(w, "SchTutor"), QStringLiteral("T1"));
+    tippen(w_(w, "SchTutor"), "*ABC");
+    klick(w_(w, "SchSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT Tutor, Klasse FROM Schueler WHERE Name = 'Meier'"),
+             (QList<QVariantList> {{"*ABC", "S1"}}));
+    const qint64 abel = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Abel'").toLongLong();
+    const qint64 meier = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Meier'").toLongLong();
+    const qint64 kurs = Fixture::course("Q26", 6, "Deu", "0", "K");
+    Fixture::membership(abel, kurs, "Q26", 6);
+    Fixture::membership(meier, kurs, "Q26", 6);
+    Fixture::choiceII("Q26", abel, "Deu", "6", "K");
+    Fixture::choiceII("Q26", meier, "Deu", "6", "K");
+    zeileKlicken(liste, 0);
+    env.dialogs.answers << "Löschen";
+    klick(w_(w, "SchLoeschen"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Schüler wirklich gelöscht werden?"));
+    QCOMPARE(spalte(liste, 1), (QStringList {"Meier", "Özdemir"}));
+    QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse"), QList<QVariantList> {{1}});
+    QCOMPARE(Fixture::count("SchWahl_II", "SchNummer = ?", {abel}), 0);
+
+    // Into the main phase.
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "JgNeu1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll der Jahrgang Q26 in einen Jahrgang der Studienstufe umgewandelt werden?"});
+    QCOMPARE(Fixture::rows("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q26'"), QList<QVariantList> {{"Studienstufe"}});
+    QCOMPARE(Fixture::rows("SELECT DISTINCT Art FROM SchWahl_II"), QList<QVariantList> {{"3"}});
+    QCOMPARE(Fixture::rows("SELECT Art FROM Kurse"), QList<QVariantList> {{3}});
+    QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    QCOMPARE(art, 3);
+    bild(w, "oberstufe-6-studienstufe-nach-wechsel");
+
+    // Leaving: the checks run for the main phase, the name is handed over.
+    Menus::setCaption("FileMenu", "Jahrgang, Dateien");
+    klick(w_(w, "AusgangWin"));
+    QTRY_VERIFY(!JahrgLadenOSt::existing());
+    QCOMPARE(Jhrg, QStringLiteral("Q26"));
+    QCOMPARE(Stufe, QStringLiteral("Studienstufe"));
+    QVERIFY(!globalsModule::vorstuf);
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang Q26 (Studienst.)"));
+}
+
+void TestOberstufenfenster::schreibtNurInSeinenJahrgang_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("antwort");
+    for (const char *k : {"SchSpeichern", "SchLoeschen", "SchPruefen", "FaecherSpeichern", "JgLoeschen"})
+        QTest::newRow(k) << k << "Löschen";
+}
+
+void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
+{
+    // The window shows Q1; the start window makes Q2 current: no button
+    // writes to Q1 or Q2, each says why once.
+    QFETCH(QString, knopf);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    for (const char *jg : {"Q1", "Q2"}) {
+        Fixture::yearGroup(jg, "Studienstufe", {{"JahrgFaecher", "Deu"}});
+        Fixture::student(jg, "Abel", "Anna");
+        Fixture::student(jg, "", "Ohne");
+    }
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
+    tippen(w_(w, "SchName"), "Neu");
+    tippen(w_(w, "FachKuerzel"), "Mat");
+    waehleImStartfenster("Q2");
+    env.dialogs.clear();
+    QStringList vorher;
+    for (const char *t : {"Jahrgaenge", "Schueler"})
+        vorher << Fixture::snapshot(t);
+
+    env.dialogs.answers << antwort;
+    klick(w_(w, qPrintable(knopf)));
+    QStringList danach;
+    for (const char *t : {"Jahrgaenge", "Schueler"})
+        danach << Fixture::snapshot(t);
+    QCOMPARE(danach, vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den Jahrgang Q1, "
+                          "gewählt ist der Jahrgang Q2. Bitte den Jahrgang in der Liste erneut auswählen."});
+}
+
+void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
+{
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q2", "Studienstufe");
+    Fixture::klasse("Q1", "S1", "a");
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName) VALUES (1, 'Q1', 'P')");
+    Fixture::student("Q1", "Abel", "Anna");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
+    zeileKlicken(jahrgaenge, 0);
+
+    // A phase question about a typed name, cancelled: that name is current
+    // now, and the delete button does not take it for the chosen one.
+    tippen(w_(w, "JgBezeichnung"), "Q2");
+    env.dialogs.answers << "Abbruch";
+    klick(w_(w, "JgNeu11"));
+    QCOMPARE(Jhrg, QStringLiteral("Q2"));
+    env.dialogs.clear();
+    env.dialogs.answers << "Löschen";
+    klick(w_(w, "JgLoeschen"));
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
+    QCOMPARE(Fixture::count("Jahrgaenge"), 2);
+
+    // Chosen again: the question names it, and it alone goes.
+    zeileKlicken(jahrgaenge, 1);
+    zeileKlicken(jahrgaenge, 0);
+    env.dialogs.clear();
+    env.dialogs.answers << "Löschen";
+    klick(w_(w, "JgLoeschen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll der Jahrgang Q1 wirklich gelöscht werden?"});
+    QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge"), QList<QVariantList> {{"Q2"}});
+    QCOMPARE(Fixture::count("Schueler") + Fixture::count("Profile"), 0);
+    QCOMPARE(Fixture::count("Klassen"), 1);
+    QCOMPARE(Jhrg, QString());
+    QCOMPARE(spalte(jahrgaenge, 0), QStringList {"Q2"});
+    QCOMPARE(spalte(Startfenster::instance()->JgList, 0), QStringList {"Q2"});
+    QCOMPARE(text(w, "JgBezeichnung"), QString());
+}
+
+void TestOberstufenfenster::importOptionenUndHinweise()
+{
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    const QStringList optionen = {"StaticText9", "sem1", "sem2", "sem3", "sem4", "MitSport", "Vermerke11"};
+    QCOMPARE(sichtbare(w, optionen), QStringList());
+    klick(w_(w, "JgNeu"));
+    QVERIFY(sichtbar(w, "MitProfil1") && sichtbar(w, "MitKursen"));
+    klick(w_(w, "MitKursen"));
+    QCOMPARE(sichtbare(w, optionen), optionen);
+    klick(w_(w, "MitProfil1"));
+    QVERIFY(sichtbar(w, "StaticText91"));
+    // Clearing any option hides them, although another stays ticked.
+    klick(w_(w, "MitProfil1"));
+    QVERIFY(!sichtbar(w, "StaticText91"));
+    QCOMPARE(sichtbare(w, optionen), QStringList());
+    QVERIFY(ctl<QCheckBox>(w, "MitKursen")->isChecked());
+
+    // The phase box: area and profile controls.
+    klick(w_(w, "VS"));
+    QCOMPARE(art, 6);
+    QVERIFY(!sichtbar(w, "MitProfil1") && !sichtbar(w, "ProfilKuerzel"));
+    klick(w_(w, "VS"));
+    QCOMPARE(art, 3);
+    QVERIFY(sichtbar(w, "MitProfil1") && sichtbar(w, "ProfilKuerzel"));
+
+    // A choice clears and hides the options.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QVERIFY(!ctl<QCheckBox>(w, "MitKursen")->isChecked());
+    QVERIFY(!sichtbar(w, "MitKursen") && !sichtbar(w, "SchImport") && !sichtbar(w, "MitProfil1"));
+
+    // The notes.
+    QTest::mousePress(w_(w, "Vermerke1"), Qt::LeftButton);
+    const QString note = env.dialogs.lastText();
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(note.contains(QStringLiteral("\n%1. ").arg(i)));
+    QVERIFY(note.endsWith("im Oberstufenprogramm korrigiert werden."));
+    QTest::mousePress(w_(w, "Vermerke11"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().startsWith("\nSportwahl\n"));
+    QTest::mousePress(w_(w, "Vermerke"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().startsWith("\nDie Wahlen für die Sportkurse"));
+    QTest::mousePress(w_(w, "Vermerke12"), Qt::LeftButton);
+    QVERIFY(env.dialogs.lastText().endsWith("um die Wahlen schnell zu speichern."));
+}
+
+void TestOberstufenfenster::kuerzellisten()
+{
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}, {"JahrgProfile", "P1"}});
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    const QString ordner = env.root() + QStringLiteral("/");
+
+    // The sport list is empty: two dialogs, subjects then profiles.
+    env.dialogs.answers = QStringList {ordner + "f.txt", ordner + "p.txt"};
+    klick(w_(w, "PushButton1"));
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QVERIFY(env.dialogs.shown[0].kind == "save" && env.dialogs.shown[1].kind == "save");
+    QFile f(ordner + "p.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("P1\n"));
+
+    // Read back by the file's name; nothing is stored.
+    QVERIFY(QFile::rename(ordner + "p.txt", ordner + "SportkürzellisteOSt.txt"));
+    env.dialogs.answers = QStringList {"Import", ordner + "SportkürzellisteOSt.txt"};
+    klick(w_(w, "PushButton2"));
+    QCOMPARE(text(w, "Sportkuerzel"), QStringLiteral("P1"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "JahrgSport IS NULL"), 1);
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Abbruch"};
+    klick(w_(w, "PushButton2"));
+    QCOMPARE(env.dialogs.shown.size(), 1); // no file dialog after "Abbruch"
+}
+
+void TestOberstufenfenster::sicherungReaktivieren()
+{
+    TestEnv env;
+    Fixture::yearGroup("ALT", "Studienstufe");
+    SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QVERIFY(sichtbar(w, "Archivladen1"));
+
+    // Cancelled in the file dialog: no backup, the database as it was.
+    env.dialogs.answers = QStringList {"Aktivieren"};
+    klick(w_(w, "Archivladen1"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"));
+    QCOMPARE(env.dialogs.shown.first().explanation, QStringLiteral("Die aktuelle Datenbank wird dabei gesichert. "));
+    QCOMPARE(env.dialogs.shown.last().kind, QStringLiteral("open"));
+    QVERIFY(QDir(SicherungsPfad).isEmpty());
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'ALT'"), 1);
+
+    // A backup with another year group takes the database's place.
+    const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
+    QVERIFY(QFile::copy(env.dbPath(), kopie));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kopie");
+        db.setDatabaseName(kopie);
+        QVERIFY(db.open());
+        QSqlQuery(db).exec("UPDATE Jahrgaenge SET Jahrgang = 'NEU'");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("kopie");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Aktivieren", kopie};
+    klick(w_(w, "Archivladen1"));
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?",
+                                                "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"NEU"});
+    QVERIFY(!QFileInfo::exists(kopie));
+    QCOMPARE(Jhrg, QStringLiteral("ALT")); // the user chooses anew
+}
+
+QTEST_MAIN(TestOberstufenfenster)
+#include "tst_oberstufenfenster.moc"
