@@ -16,6 +16,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/class_iOS_Button.h"
+#include "common/ui/Wartecursor.h"
 #include "ui_BlockungI_II.h"
 
 #include <QApplication>
@@ -34,12 +35,6 @@ using namespace BlockFenster;
 QPointer<BlockungI_II> BlockungI_II::s_instance;
 
 namespace {
-
-// Long commands show the wait cursor until they end.
-struct Warten {
-    Warten() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Warten() { QApplication::restoreOverrideCursor(); }
-};
 
 const QColor TintBlock(229, 252, 255);
 const QColor TintFach(222, 255, 221);
@@ -427,7 +422,7 @@ void BlockungI_II::FachlistChange()
     const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
     if (!z)
         return;
-    Warten warten;
+    Wartecursor warten;
     LoeschVorschlFach();
     LoeschVorschlaege();
     const QString code = z->text(1);
@@ -693,7 +688,7 @@ void BlockungI_II::keyPressEvent(QKeyEvent *e)
 bool BlockungI_II::Event_KeyDown(const QString &key)
 {
     if (key == QLatin1String("<")) {
-        Warten warten;
+        Wartecursor warten;
         FachPruefSetz(false);
         return false;
     }
@@ -791,7 +786,7 @@ void BlockungI_II::Tauschen_Action()
     // Marks the placed courses that have a whole block without problem
     // students; the unplaced ones keep their selection. The selection is
     // the answer, not a choice, so the course panel is not filled.
-    Warten warten;
+    Wartecursor warten;
     const Fachmodus modus = fachmodus();
     QSignalBlocker sperre(ui->KursList);
     for (int r = 0; r < ui->KursList->topLevelItemCount(); ++r) {
@@ -810,7 +805,7 @@ void BlockungI_II::Tauschen_Action()
 
 void BlockungI_II::SetzeEinzelGK_Action()
 {
-    Warten warten;
+    Wartecursor warten;
     if (st4 == 1 || st4 == 3) {
         BlockZahl4() = int(std::clamp<qint64>(zahlwert(ui->Blockzal4->text()), 0, MaxDoppelblock));
         BloZ = BlockZahl4();
@@ -828,7 +823,7 @@ void BlockungI_II::SetzeEinzelGK_Action()
 
 void BlockungI_II::PruefSetzeFach_Action()
 {
-    Warten warten;
+    Wartecursor warten;
     LoeschVorschlFach();
     LoeschVorschlaege();
     PruefeBlockUmfang();
@@ -837,7 +832,7 @@ void BlockungI_II::PruefSetzeFach_Action()
 
 void BlockungI_II::PruefSetzeFach1_Action()
 {
-    Warten warten;
+    Wartecursor warten;
     LoeschVorschlaege();
     FachPruefSetz(false);
     ui->VorschlList->setFocus();
@@ -919,7 +914,7 @@ void BlockungI_II::Auftauen_Action()
 {
     // The selected subjects, else the selected courses of the course list;
     // the rows handled are selected again after the redraw.
-    Warten warten;
+    Wartecursor warten;
     FWahl = -10;
     QList<int> zeilen;
     const bool fach = !ui->FachList->gewaehlteZeilen().isEmpty();
@@ -948,7 +943,7 @@ void BlockungI_II::BevelButton1_Action()
 {
     // The students listed under "nicht gesetzt:" into the courses of the
     // selected subject; without a subject only the balancing.
-    Warten warten;
+    Wartecursor warten;
     const QTreeWidgetItem *z = ui->FachList->erstesGewaehltes();
     std::vector<int> liste;
     for (int r = 0; r < ui->UmwahlSch->topLevelItemCount(); ++r)
@@ -959,7 +954,7 @@ void BlockungI_II::BevelButton1_Action()
 
 void BlockungI_II::BevelButton2_Action()
 {
-    Warten warten;
+    Wartecursor warten;
     EinfuegAlle();
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/WindowHelpers.h"
+#include "common/ui/Wartecursor.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "ui_WahlOSt.h"
 
@@ -43,13 +44,6 @@ void setBold(QWidget *w, bool bold)
     w->setFont(f);
 }
 
-class WarteCursor {
-public:
-    WarteCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WarteCursor() { QApplication::restoreOverrideCursor(); }
-    WarteCursor(const WarteCursor &) = delete;
-    WarteCursor &operator=(const WarteCursor &) = delete;
-};
 
 const QString NL = QStringLiteral("\n");
 
@@ -486,7 +480,7 @@ void WahlOSt::FachEintrag_Action()
     if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei den ausgewählten Schülern")))
         return;
     {
-        WarteCursor warte;
+        Wartecursor warte;
         m_change = true;
         OW::fachEintragen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
     }
@@ -504,7 +498,7 @@ void WahlOSt::FachLoesch_Action()
     if (!ConfirmDelete(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei allen ausgewählten Schülern")))
         return;
     {
-        WarteCursor warte;
+        Wartecursor warte;
         m_change = true;
         OW::fachLoeschen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
     }
@@ -548,7 +542,7 @@ void WahlOSt::WahlImport_Action()
     m_change = true;
     WahlOStImport::Ergebnis e;
     {
-        WarteCursor warte;
+        Wartecursor warte;
         e = WahlOStImport::importiere(datei.zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
     }
     if (!e.ok)

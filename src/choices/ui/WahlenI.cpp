@@ -13,6 +13,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/WindowHelpers.h"
+#include "common/ui/Wartecursor.h"
 #include "ui_WahlenI.h"
 
 #include <QApplication>
@@ -505,10 +506,9 @@ void WahlenI::AlleWahl1_Action()
     }
     if (!ConfirmDelete(QStringLiteral(" das Fach ") + code + QStringLiteral(" bei allen Schülern")))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Wartecursor warte;
     WahlenIDaten::fachBeiAllenLoeschen(m_bereich, code, gelisteteSchueler());
     SchEintrag();
-    QApplication::restoreOverrideCursor();
 }
 
 void WahlenI::AlleWahl11_Action()
@@ -548,12 +548,14 @@ void WahlenI::WahlImport_Action()
         MsgBox(datei.fehler);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WahlenIDatei::Importergebnis e = WahlenIDatei::importiere(m_bereich, datei.zeilen);
-    // The marks on screen would otherwise overwrite what came in at the
-    // next step.
-    SchEintrag();
-    QApplication::restoreOverrideCursor();
+    WahlenIDatei::Importergebnis e;
+    {
+        Wartecursor warte;
+        e = WahlenIDatei::importiere(m_bereich, datei.zeilen);
+        // The marks on screen would otherwise overwrite what came in at the
+        // next step.
+        SchEintrag();
+    }
     if (e.ok)
         ShowMessage(e.bilanz.meldung());
 }

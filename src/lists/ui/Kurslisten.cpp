@@ -9,6 +9,7 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
+#include "common/ui/Wartecursor.h"
 #include "lists/Fachkurse.h"
 #include "lists/KurslistenDruck.h"
 #include "lists/ui/KursListe.h"
@@ -533,9 +534,11 @@ void Kurslisten::Einzelpruef()
             st = schuelerDerZeile(liste, r);
     if (st == 0)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = Listen::einzelpruefung(modell(), st, reinin, rausaus);
-    QApplication::restoreOverrideCursor();
+    QString text;
+    {
+        Wartecursor warte;
+        text = Listen::einzelpruefung(modell(), st, reinin, rausaus);
+    }
     if (!text.isEmpty())
         MsgBox(text);
 }
