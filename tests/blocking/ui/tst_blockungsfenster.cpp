@@ -1,6 +1,7 @@
 // The blocking window driven as a user would: opened from the menu and the
 // start window for each area, courses dragged into blocks and back, the
 // keys, the block-count fields, the print and the closing question.
+#include "support/ui/Bedienung.h"
 #include "../BlockungsFixture.h"
 
 #include "support/ExternalTools.h"
@@ -48,14 +49,8 @@ private slots:
 };
 
 namespace {
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
+using Bedienung::bild;
 
 BlockListe *liste(QWidget *w, const QString &name) { return ctl<BlockListe>(w, name); }
 
@@ -88,13 +83,6 @@ void ziehe(BlockListe *von, BlockListe *nach)
     QCoreApplication::sendEvent(nach->viewport(), &ablage);
     QVERIFY(ablage.isAccepted());
     QCoreApplication::processEvents();
-}
-
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }

@@ -1,6 +1,7 @@
 // The subject proposal panel of the blocking window: choosing a subject
 // lists its proposals, the exchange option searches again, "Setzen" and a
 // double click apply the chosen one.
+#include "support/ui/Bedienung.h"
 #include "../FachblockungsFixture.h"
 
 #include "app/ui/Routing.h"
@@ -15,15 +16,8 @@
 using namespace BlockTest;
 
 namespace {
-
-template <class T>
-T *ctl(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("control %s missing", qPrintable(name));
-    return c;
-}
+using Bedienung::ctl;
+using Bedienung::bild;
 
 QStringList spalte(QTreeWidget *l, int c)
 {
@@ -49,13 +43,6 @@ QTreeWidgetItem *zeile(QTreeWidget *l, const QString &text)
             return l->topLevelItem(r);
     qFatal("row %s missing", qPrintable(text));
     return nullptr;
-}
-
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }

@@ -46,20 +46,14 @@ private slots:
 
 namespace {
 using Bedienung::ctl;
+using Bedienung::bild;
+using Bedienung::klick;
 BevelButton *knopf(QWidget *w, const char *array, int zeile)
 {
     return ctl<BevelButton>(w, QString::fromLatin1(array) + QLatin1Char('_') + QString::number(zeile));
 }
 
 // Screenshots land in $ORDALIS_SHOTS when it is set.
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 void waehleImStartfenster(const QString &jahrgang)
 {

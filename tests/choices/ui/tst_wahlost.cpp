@@ -38,15 +38,9 @@ private slots:
 
 namespace {
 using Bedienung::ctl;
+using Bedienung::bild;
+using Bedienung::klick;
 
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 QTreeWidget *liste(WahlOSt *w) { return ctl<QTreeWidget>(w, "SchList"); }
 

@@ -63,10 +63,10 @@ KurseFach *oeffne(const QString &jahrgang)
 
 // Courses of a set from "n" or "n:members" with "@block" and "#stored
 // size" after it ("2:12#9", "1@15"); members are new students.
-void kurseAnlegen(const QString &jahrgang, int area, const QString &fach, const QString &kursArt, const QStringList &spec)
+void kurseAnlegen(const QString &jahrgang, int area, const QString &fach, const QString &kursArt, const QStringList &kurse)
 {
     static int nr = 0;
-    for (const QString &s : spec) {
+    for (const QString &s : kurse) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)(?::(\\d+))?(?:@(\\d+))?(?:#(\\d+))?$")).match(s);
         QVERIFY2(m.hasMatch(), qPrintable(s));
         const qint64 kurs = Fixture::course(jahrgang, area, fach, m.captured(1), kursArt, m.captured(3).toInt());

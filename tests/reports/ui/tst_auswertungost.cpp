@@ -44,6 +44,7 @@ private:
 
 namespace {
 using Bedienung::ctl;
+using Bedienung::bild;
 
 QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
 
@@ -56,12 +57,6 @@ QStringList eintraege(QComboBox *c)
 }
 
 // Screenshots land in $ORDALIS_SHOTS when it is set.
-void bild(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 AuswertungOSt *fensterOeffnen(int button, bool vorstufe = false)
 {
