@@ -2,6 +2,7 @@
 
 #include "app/ui/FrontWindow.h"
 #include "blocking/BlockungsMethoden.h"
+#include "blocking/ui/AustauschTab.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
@@ -56,7 +57,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
         // Opened by the blocking window, on its model.
         {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
-        {QStringLiteral("AustauschTab"), nullptr},
+        {QStringLiteral("AustauschTab"), []() -> QWidget * { return AustauschTab::instance(); }},
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
         {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},

@@ -217,12 +217,12 @@ void TestRouting::unboundWindowDoesNothing()
 {
     TestEnv env(false);
     art = 9;
-    const Routing::Route r = Routing::menuRoute(QStringLiteral("TauschTab"));
+    const Routing::Route r = Routing::menuRoute(QStringLiteral("Ersatz12"));
     QVERIFY(!Routing::isBound(r.window));
     QCOMPARE(Routing::bringUp(r), nullptr);
     QCOMPARE(art, 9);
-    QVERIFY(!MenuCommands::isBound(QStringLiteral("TauschTab")));
-    QVERIFY(!MenuCommands::run(QStringLiteral("TauschTab")));
+    QVERIFY(!MenuCommands::isBound(QStringLiteral("Ersatz12")));
+    QVERIFY(!MenuCommands::run(QStringLiteral("Ersatz12")));
 }
 
 void TestRouting::startWindowCommandBringsBackAClosedWindow()

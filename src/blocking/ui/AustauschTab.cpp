@@ -1,0 +1,174 @@
+#include "blocking/ui/AustauschTab.h"
+
+#include "blocking/Bloecke.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/Drucken.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
+#include "ui_AustauschTab.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+using namespace globalsModule;
+using namespace Austauschtabelle;
+
+QPointer<AustauschTab> AustauschTab::s_instance;
+
+AustauschTab *AustauschTab::existing() { return s_instance.data(); }
+
+AustauschTab *AustauschTab::instance()
+{
+    if (!s_instance) {
+        s_instance = new AustauschTab(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+AustauschTab::AustauschTab(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      m_scope(WindowScope::current()),
+      m_faecher(faecherliste(m_scope.jahrgang())),
+      ui(std::make_unique<Ui::AustauschTab>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(839, 421);
+
+    Bloc = ControlArray<QLineEdit>(this, QStringLiteral("Bloc"), 0, Blockzeilen - 1);
+    BlocInt = ControlArray<QLineEdit>(this, QStringLiteral("BlocInt"), 0, Blockzeilen - 1);
+    BlocNeu = ControlArray<QLineEdit>(this, QStringLiteral("BlocNeu"), 0, Blockzeilen - 1);
+    GKBl = ControlArray<QLabel>(this, QStringLiteral("GKBl"), 1, 51);
+    FachBl = ControlArray<QComboBox>(this, QStringLiteral("FachBl"), 0, Fachzeilen - 1);
+    Fach1 = ControlArray<QLineEdit>(this, QStringLiteral("Fach1"), 0, Fachzeilen - 1);
+
+    // textChanged also follows setText: reading the file runs the double
+    // blocks' evaluation as each half block is set.
+    BlocNeu.connect(&QLineEdit::textChanged, [this](int r) { BlocNeu_TextChange(r); });
+    connect(ui->speichern, &QToolButton::clicked, this, &AustauschTab::speichern_Action);
+    connect(ui->Druck, &QToolButton::clicked, this, &AustauschTab::Druck_Action);
+    connect(ui->PushButton1, &QPushButton::clicked, this, &AustauschTab::PushButton1_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &AustauschTab::AusgangWin_Action);
+    ui->speichern->setIcon(QIcon(Bilder::DataIn()));
+    ui->speichern->setIconSize(ui->speichern->size() - QSize(6, 6));
+    ui->Druck->setIcon(QIcon(Bilder::print()));
+    ui->Druck->setIconSize(ui->Druck->size() - QSize(6, 6));
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+
+    for (int k = 0; k < Fachzeilen; ++k)
+        FachBl_Open(k);
+    Event_Open();
+}
+
+AustauschTab::~AustauschTab() = default;
+
+void AustauschTab::FachBl_Open(int k)
+{
+    QComboBox *p = FachBl[k];
+    if (!p)
+        return;
+    p->addItem(QString());
+    p->addItems(m_faecher);
+    p->setCurrentIndex(0);
+}
+
+void AustauschTab::Event_Open()
+{
+    const Gelesen datei = lies(m_scope.jahrgang(), m_faecher);
+    if (!datei.fehler.isEmpty())
+        MsgBox(datei.fehler);
+    else if (datei.vorhanden)
+        BemTextlesen(datei.tabelle);
+    WindowToCenter(this);
+}
+
+void AustauschTab::BemTextlesen(const Tabelle &t)
+{
+    // Row order: the double blocks are in place before their halves are
+    // set and evaluated against them.
+    for (int r = 0; r < Blockzeilen; ++r)
+        if (QLineEdit *f = BlocNeu[r])
+            f->setText(t.bloecke.value(r));
+    for (int s = 0; s < Fachzeilen; ++s) {
+        const Fachzeile z = t.faecher.value(s);
+        if (z.eintrag > 0 && FachBl[s])
+            FachBl[s]->setCurrentIndex(z.eintrag);
+        if (Fach1[s])
+            Fach1[s]->setText(z.bezeichnung);
+    }
+}
+
+void AustauschTab::BlocNeu_TextChange(int r)
+{
+    using namespace BlockungsMethoden;
+    const int block = r + 1;
+    if (!istHalbblock(block))
+        return;
+    const int doppel = doppelblockVon(block);
+    QLineEdit *d = BlocNeu[doppel - 1];
+    QLineEdit *a = BlocNeu[halbblockA(doppel) - 1];
+    QLineEdit *b = BlocNeu[halbblockB(doppel) - 1];
+    if (!d || !a || !b)
+        return;
+    const bool istA = block == halbblockA(doppel);
+    const QString neu = AuswerteDoppelblock(d->text(), istA ? a->text() : b->text(), a->text(), b->text(),
+                                            istA ? Haelfte::A : Haelfte::B);
+    if (neu != d->text())
+        d->setText(neu);
+}
+
+Tabelle AustauschTab::tabelle() const
+{
+    Tabelle t = leer();
+    t.bloecke = bezeichnungen();
+    for (int s = 0; s < Fachzeilen; ++s) {
+        t.faecher[s].eintrag = FachBl[s] ? std::max(0, FachBl[s]->currentIndex()) : 0;
+        t.faecher[s].bezeichnung = Fach1[s] ? Fach1[s]->text() : QString();
+    }
+    return t;
+}
+
+QStringList AustauschTab::bezeichnungen() const
+{
+    QStringList out;
+    for (int r = 0; r < Blockzeilen; ++r)
+        out << (BlocNeu[r] ? BlocNeu[r]->text() : QString());
+    return out;
+}
+
+void AustauschTab::BloeckeSpeichern()
+{
+    const QString fehler = schreibe(m_scope.jahrgang(), tabelle(), m_faecher);
+    if (!fehler.isEmpty())
+        MsgBox(fehler);
+}
+
+void AustauschTab::speichern_Action() { BloeckeSpeichern(); }
+
+void AustauschTab::PushButton1_Action()
+{
+    for (const QString &meldung : pruefe(bezeichnungen()))
+        MsgBox(meldung);
+}
+
+void AustauschTab::Druck_Action()
+{
+    if (gThePrintSettings.isEmpty())
+        Drucken::PageSetup();
+    if (gThePrintSettings.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    std::unique_ptr<QPrinter> printer;
+    if (!Drucken::DruckerSetup(printer) || !Dialogs::service().printDialog(*printer))
+        return;
+    const QString jahrgang = m_scope.jahrgang();
+    const QStringList b = bezeichnungen();
+    Drucken::druckeAuf(*printer, [&](QPainter *&g, qint64 w, qint64 h) { DruckTabelle(g, w, h, jahrgang, b); });
+}
+
+void AustauschTab::AusgangWin_Action() { close(); }

@@ -1,0 +1,65 @@
+#pragma once
+// The block exchange table: the designations under which the upper-secondary
+// program is to know the 21 blocks and up to nine subjects of the year group
+// that was current when the window opened. It keeps that year group for its
+// whole life (its file is that year group's, whatever is chosen meanwhile),
+// reads the file when it opens and writes it on its save button. The rules
+// live in blocking/Austauschtabelle.h.
+#include "blocking/Austauschtabelle.h"
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AustauschTab;
+}
+
+class AustauschTab : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and shown) when none is open.
+    static AustauschTab *instance();
+    // The open window, or nullptr.
+    static AustauschTab *existing();
+    ~AustauschTab() override;
+
+    // The year group the window was opened for.
+    const QString &jahrgang() const { return m_scope.jahrgang(); }
+
+public slots:
+    void BlocNeu_TextChange(int r);
+    void speichern_Action();
+    void Druck_Action();
+    void PushButton1_Action();
+    void AusgangWin_Action();
+
+private:
+    explicit AustauschTab(QWidget *parent = nullptr);
+    void FachBl_Open(int k);
+    void Event_Open();
+    void BemTextlesen(const Austauschtabelle::Tabelle &t);
+    void BloeckeSpeichern();
+    Austauschtabelle::Tabelle tabelle() const;
+    QStringList bezeichnungen() const;
+
+    const WindowScope m_scope;
+    // The area-3 codes the popups were filled with.
+    const QStringList m_faecher;
+    std::unique_ptr<Ui::AustauschTab> ui;
+
+    ControlArray<QLineEdit> Bloc;
+    ControlArray<QLineEdit> BlocInt;
+    ControlArray<QLineEdit> BlocNeu;
+    ControlArray<QLabel> GKBl;
+    ControlArray<QComboBox> FachBl;
+    ControlArray<QLineEdit> Fach1;
+
+    static QPointer<AustauschTab> s_instance;
+};
