@@ -21,7 +21,7 @@ public:
     QString inputText(const QString &, const QString &prompt, const QString &, bool *) override { fail(prompt); }
     bool printDialog(QPrinter &) override { fail(QStringLiteral("print")); }
     bool pageSetupDialog(QPrinter &) override { fail(QStringLiteral("page setup")); }
-    QDate pickDate(const QDate &) override { fail(QStringLiteral("date")); }
+    PickedDate pickDate(const QDate &) override { fail(QStringLiteral("date")); }
 
 private:
     [[noreturn]] static void fail(const QString &text)

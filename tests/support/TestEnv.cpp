@@ -91,9 +91,9 @@ bool ScriptedDialogs::pageSetupDialog(QPrinter &)
     return printAnswer;
 }
 
-QDate ScriptedDialogs::pickDate(const QDate &startMonth)
+PickedDate ScriptedDialogs::pickDate(const QDate &date)
 {
-    record(QStringLiteral("date"), startMonth.toString(Qt::ISODate));
+    record(QStringLiteral("date"), date.toString(Qt::ISODate));
     return dateAnswer;
 }
 

@@ -26,7 +26,8 @@ public:
     QStringList answers;
     // Answer of printDialog()/pageSetupDialog() (false = cancelled).
     bool printAnswer = false;
-    QDate dateAnswer;
+    // Answer of pickDate(); by default the picker is closed without a choice.
+    PickedDate dateAnswer;
 
     QList<Shown> shown;
 
@@ -44,7 +45,7 @@ public:
     QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
-    QDate pickDate(const QDate &startMonth) override;
+    PickedDate pickDate(const QDate &date) override;
 
 private:
     QString take();

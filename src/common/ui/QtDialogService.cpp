@@ -1,11 +1,10 @@
 #include "common/ui/QtDialogService.h"
 
 #include "common/ui/ShowMSG.h"
+#include "tools/ui/Calendar.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 QWidget *dialogParent() { return QApplication::activeWindow(); }
@@ -85,23 +83,4 @@ bool QtDialogService::pageSetupDialog(QPrinter &printer)
     return dlg.exec() == QDialog::Accepted;
 }
 
-QDate QtDialogService::pickDate(const QDate &startMonth)
-{
-    QDialog dlg(dialogParent());
-    dlg.setWindowTitle(QStringLiteral("Datum"));
-    auto *layout = new QVBoxLayout(&dlg);
-    auto *cal = new QCalendarWidget(&dlg);
-    cal->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    cal->setSelectedDate(startMonth);
-    layout->addWidget(cal);
-    auto *buttons = new QDialogButtonBox(&dlg);
-    auto *none = buttons->addButton(QStringLiteral("kein Datum"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(none, &QPushButton::clicked, &dlg, &QDialog::reject);
-    QObject::connect(cal, &QCalendarWidget::activated, &dlg, &QDialog::accept);
-    if (dlg.exec() == QDialog::Accepted)
-        return cal->selectedDate();
-    return {};
-}
+PickedDate QtDialogService::pickDate(const QDate &date) { return Calendar::GetDate(date); }

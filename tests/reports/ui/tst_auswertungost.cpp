@@ -328,11 +328,11 @@ void TestAuswertungOSt::rueckgabedatum()
     auto *feld = ctl<QLineEdit>(w, "Zurueck");
     QVERIFY(feld->inputMask().startsWith("99.99.9999"));
     QCOMPARE(w->fenster().zurueck, QString()); // the mask alone is no date
-    env->dialogs.dateAnswer = QDate(2025, 3, 7);
+    env->dialogs.dateAnswer = PickedDate::ofDay(QDate(2025, 3, 7));
     QTest::mouseClick(feld, Qt::LeftButton);
     QCOMPARE(feld->text(), QString("07.03.2025"));
     QCOMPARE(w->fenster().zurueck, QString("07.03.2025"));
-    env->dialogs.dateAnswer = QDate(); // "kein Datum"
+    env->dialogs.dateAnswer = PickedDate::noDate();
     QTest::mouseClick(feld, Qt::LeftButton);
     QCOMPARE(w->fenster().zurueck, QString());
 }
