@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,7 +56,14 @@ void QtDialogService::showMessage(const QString &text)
 
 QString QtDialogService::openFile(const QString &title, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    const QString pfad = QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    // A pipe or a device chosen would block the program at its first read.
+    const QFileInfo info(pfad);
+    if (!pfad.isEmpty() && info.exists() && !info.isFile()) {
+        msgBox(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht gelesen werden.").arg(info.fileName()));
+        return QString();
+    }
+    return pfad;
 }
 
 QString QtDialogService::saveFile(const QString &title, const QString &suggestedPath, const QString &filter)
