@@ -43,9 +43,11 @@ class Datenbank {
 public:
     enum class Zugang { Klar, MitSchluessel };
 
-    // Opens the file read only: plainly, else with the passphrase. Null
-    // when neither works, with an empty *grund, or when the file is missing
-    // or the school database itself, with the reason in *grund.
+    // Opens the file read only: plainly, else with the passphrase, and runs
+    // SQLite's quick check on it. Null when neither works, with an empty
+    // *grund, or when the file is missing, is the school database itself,
+    // is locked by another program or fails the check, with the reason in
+    // *grund.
     static std::unique_ptr<Datenbank> oeffne(const QString &pfad, const QString &schluessel,
                                              QString *grund = nullptr);
     ~Datenbank();
@@ -69,8 +71,11 @@ public:
     bool hatJahrgang(const QString &jahrgang) const;
 
 private:
+    enum class Verbindung { Offen, Gesperrt, Fremd };
     Datenbank() = default;
-    bool verbinde(const QString &pfad);
+    Verbindung verbinde(const QString &pfad);
+    // Empty when SQLite's quick check passes, else the German reason.
+    QString beschaedigt() const;
 
     QString m_verbindung;
     QString m_datei;

@@ -1,6 +1,7 @@
 #include "yeargroups/Reaktivierung.h"
 
 #include "app/DatabaseStage.h"
+#include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
 
@@ -26,7 +27,7 @@ bool hatJahrgaenge(const QString &path)
         db.setDatabaseName(path);
         // Read only: a file that is no database must not be touched.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
+        if (db.open() && Db::einrichten(db)) {
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Jahrgaenge'"))
                  && q.next() && q.exec(QStringLiteral("SELECT count(*) FROM Jahrgaenge")) && q.next();

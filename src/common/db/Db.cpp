@@ -3,6 +3,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
+#include <QDir>
 #include <QSqlError>
 
 #include <algorithm>
@@ -40,6 +41,19 @@ void runPending()
         p.fn();
 }
 
+// SQLite's texts, where the user can do something about the cause.
+QString aufDeutsch(const QString &code, const QString &msg)
+{
+    bool ok = false;
+    const int primaer = code.toInt(&ok) & 0xFF; // extended codes keep the primary one in the low byte
+    if (ok && primaer == 8) // SQLITE_READONLY
+        return QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden. Bitte "
+                              "prüfen, ob die Datei und ihr Ordner beschrieben werden dürfen, und das Programm neu "
+                              "starten.")
+            .arg(QDir::toNativeSeparators(globalsModule::DBPfad));
+    return msg;
+}
+
 [[noreturn]] void fail(const QSqlError &err)
 {
     QString code = err.nativeErrorCode();
@@ -48,7 +62,7 @@ void runPending()
     QString msg = err.databaseText();
     if (msg.isEmpty())
         msg = err.text();
-    throw Error(code, msg);
+    throw Error(code, aufDeutsch(code, msg));
 }
 
 void run(const QString &sql)
@@ -58,6 +72,12 @@ void run(const QString &sql)
         fail(q.lastError());
 }
 } // namespace
+
+bool einrichten(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+}
 
 QSqlQuery exec(const QString &sql, const QVariantList &params)
 {
@@ -136,7 +156,7 @@ std::optional<Error> rollBackOuter()
     q = QSqlQuery();
     probe = QSqlQuery();
     globalsModule::WahlenDB.close();
-    const bool reopened = globalsModule::WahlenDB.open();
+    const bool reopened = globalsModule::WahlenDB.open() && einrichten(globalsModule::WahlenDB);
     QString code = failed.nativeErrorCode();
     if (code.isEmpty())
         code = QStringLiteral("-1");

@@ -4,6 +4,7 @@
 // throws Db::Error. Db::transaction() runs one user action as one
 // transaction; called while a transaction is open it nests as a savepoint,
 // and any failure inside rolls back the whole outer action.
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -38,6 +39,13 @@ public:
         : std::runtime_error(message.toStdString()), message(std::move(message)) {}
     QString message;
 };
+
+// What every connection of the program sets once it is open (the school
+// database, a sibling's, a backup's): SQLite checks the cells of each page
+// as it reads it (cell_size_check), so a damaged page is reported as an
+// error instead of being read as a page without rows. False when the
+// connection refused it.
+bool einrichten(const QSqlDatabase &db);
 
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.

@@ -21,6 +21,7 @@ private slots:
     void announcementsWaitForTheOutermostCommit();
     void failedRollbackIsReportedAndTheConnectionRecovers();
     void nextNumberRefusesWhenNoHigherNumberIsLeft();
+    void readOnlyDatabaseIsNamedInGerman();
     void dialogInsideATransactionFailsTheTest();
     void importHelpText();
     void centring();
@@ -223,6 +224,23 @@ void TestDialogs::nextNumberRefusesWhenNoHigherNumberIsLeft()
         QVERIFY2(env.dialogs.lastText().startsWith("Es kann keine neue Nummer (SchNummer) vergeben werden"),
                  qPrintable(env.dialogs.lastText()));
     }
+}
+
+void TestDialogs::readOnlyDatabaseIsNamedInGerman()
+{
+    // A database the program may only read (opened so here; file rights
+    // would not stop a test running as root): the user hears what is wrong.
+    TestEnv env;
+    globalsModule::WahlenDB.close();
+    globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QVERIFY(globalsModule::WahlenDB.open());
+    QVERIFY(!Db::transaction([] { Fixture::subject("Deu", "Deutsch"); }));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains(QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können "
+                                                            "nicht gespeichert werden.")
+                                                 .arg(QDir::toNativeSeparators(env.dbPath()))),
+             qPrintable(env.dialogs.lastText()));
+    QVERIFY(!env.dialogs.lastText().contains("readonly"));
 }
 
 void TestDialogs::dialogInsideATransactionFailsTheTest()
