@@ -4,6 +4,8 @@
 #include "common/db/globalsModule.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <algorithm>
@@ -77,6 +79,36 @@ bool einrichten(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
     return q.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+}
+
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel)
+{
+    static int verbindungen = 0;
+    const QString name = QStringLiteral("Kopie_%1").arg(++verbindungen);
+    QString fehler;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(quelle);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        if (!db.open()) {
+            fehler = db.lastError().text();
+        } else {
+            einrichten(db);
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+                fehler = q.lastError().text();
+            } else {
+                q.addBindValue(ziel);
+                if (!q.exec())
+                    fehler = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!fehler.isEmpty() && QFileInfo::exists(ziel))
+        QFile::remove(ziel);
+    return fehler;
 }
 
 QSqlQuery exec(const QString &sql, const QVariantList &params)

@@ -47,6 +47,13 @@ public:
 // connection refused it.
 bool einrichten(const QSqlDatabase &db);
 
+// Writes the database file quelle as one consistent file ziel (which must
+// not exist) through a read-only connection of its own (SQLite's VACUUM
+// INTO): rows still in a "-wal" file beside quelle are in the copy, which is
+// an ordinary file without one. Empty, or SQLite's reason; a half-written
+// ziel is removed.
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel);
+
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});
