@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
+
 namespace Geschwister {
 
 namespace {
@@ -250,6 +252,46 @@ bool Datenbank::hatJahrgang(const QString &jahrgang) const
     } catch (const Db::Error &) {
         return false; // a sibling without the table holds no year group
     }
+}
+
+std::optional<qint64> ganzzahl(const QVariant &wert, std::optional<qint64> leer)
+{
+    if (wert.isNull())
+        return leer;
+    switch (wert.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt: {
+        bool ok = false;
+        const qint64 n = wert.toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    }
+    case QMetaType::Double: {
+        // SQLite stores a number beyond 64 bits, or with a fraction, so.
+        const double d = wert.toDouble();
+        if (std::trunc(d) == d && d >= -9007199254740992.0 && d <= 9007199254740992.0)
+            return qint64(d);
+        return std::nullopt;
+    }
+    default:
+        break;
+    }
+    const QString text = wert.toString().trimmed();
+    if (text.isEmpty())
+        return leer;
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString aufzaehlung(const QStringList &eintraege)
+{
+    const int gezeigt = 10;
+    QString text = eintraege.mid(0, gezeigt).join(QStringLiteral("; "));
+    if (eintraege.size() > gezeigt)
+        text += QStringLiteral(" … und %1 weitere").arg(eintraege.size() - gezeigt);
+    return text;
 }
 
 void faecherUebernehmen(const Datenbank &db, bool rechtschr)

@@ -20,6 +20,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -82,6 +83,15 @@ private:
     Zugang m_zugang = Zugang::Klar;
     std::unique_ptr<QTemporaryDir> m_kopie;
 };
+
+// A sibling's value as a whole number: an integer, or a text holding one
+// (blanks around it allowed); nothing for anything else (a fraction, other
+// text, a number beyond 64 bits). NULL and an empty text give leer.
+std::optional<qint64> ganzzahl(const QVariant &wert, std::optional<qint64> leer = std::nullopt);
+
+// Entries for a closing message: the first ten joined by "; ", then how
+// many more.
+QString aufzaehlung(const QStringList &eintraege);
 
 // Steps both imports share, inside their transaction. The subjects of the
 // sibling's Faecher that the catalogue lacks (exact code; with rechtschr in

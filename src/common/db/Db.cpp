@@ -155,6 +155,36 @@ qint64 nextNumber(const char *table, const char *column)
     return hoechste + 1;
 }
 
+Nummern::Nummern(const char *table, const char *column)
+    : m_table(table), m_column(column), m_next(nextNumber(table, column))
+{
+}
+
+qint64 Nummern::naechste()
+{
+    if (m_voll)
+        throw Refused(QStringLiteral("Für die neuen Einträge reichen die Nummern (%1) in der Tabelle %2 nicht: Die "
+                                     "höchste gespeicherte Nummer ist zu groß. Es wurde nichts geändert. Bitte die "
+                                     "Daten prüfen.")
+                          .arg(QLatin1String(m_column), QLatin1String(m_table)));
+    const qint64 n = m_next;
+    if (m_next == std::numeric_limits<qint64>::max())
+        m_voll = true;
+    else
+        ++m_next;
+    return n;
+}
+
+void Nummern::ueber(qint64 n)
+{
+    if (m_voll || m_next > n)
+        return;
+    if (n == std::numeric_limits<qint64>::max())
+        m_voll = true;
+    else
+        m_next = n + 1;
+}
+
 bool inTransaction() { return g_depth > 0; }
 
 void afterCommit(std::function<void()> fn)

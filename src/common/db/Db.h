@@ -69,6 +69,25 @@ QVariant scalar(const QString &sql, const QVariantList &params = {});
 // The table and column names are program constants, never user input.
 // Throws Refused when the maximum leaves no higher number.
 qint64 nextNumber(const char *table, const char *column);
+// Running numbers for many new rows of one action: the first is
+// nextNumber(), each naechste() hands out one more. Throws Refused when the
+// numbers would pass the largest 64-bit number, so the whole action rolls
+// back instead of storing a number twice or a negative one.
+//     Db::Nummern nr("Schueler", "SchNummer");
+//     for (...) insert(nr.naechste(), ...);
+class Nummern {
+public:
+    Nummern(const char *table, const char *column);
+    qint64 naechste();
+    // The numbers handed out from now on lie above n.
+    void ueber(qint64 n);
+
+private:
+    const char *m_table;
+    const char *m_column;
+    qint64 m_next;
+    bool m_voll = false; // the last number has been handed out
+};
 
 // Runs fn as one transaction (or, nested, as a savepoint). On Db::Error the
 // outermost level rolls back and shows "Datenbankfehler: ..."; an inner

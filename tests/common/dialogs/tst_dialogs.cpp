@@ -224,6 +224,16 @@ void TestDialogs::nextNumberRefusesWhenNoHigherNumberIsLeft()
         QVERIFY2(env.dialogs.lastText().startsWith("Es kann keine neue Nummer (SchNummer) vergeben werden"),
                  qPrintable(env.dialogs.lastText()));
     }
+    // Running numbers of one action end at the largest number; the next
+    // one refuses, above a number given too.
+    Db::exec("UPDATE Schueler SET SchNummer = ?", {std::numeric_limits<qint64>::max() - 2});
+    Db::Nummern nr("Schueler", "SchNummer");
+    QCOMPARE(nr.naechste(), std::numeric_limits<qint64>::max() - 1);
+    QCOMPARE(nr.naechste(), std::numeric_limits<qint64>::max());
+    QVERIFY_THROWS_EXCEPTION(Db::Refused, nr.naechste());
+    Db::Nummern ab("Schueler", "SchNummer");
+    ab.ueber(std::numeric_limits<qint64>::max());
+    QVERIFY_THROWS_EXCEPTION(Db::Refused, ab.naechste());
 }
 
 void TestDialogs::readOnlyDatabaseIsNamedInGerman()
