@@ -26,6 +26,12 @@ int leadingInt(const QString &value)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+const QList<int> &schriftgroessen()
+{
+    static const QList<int> groessen = {9, 10, 11, 12, 14, 24};
+    return groessen;
+}
+
 namespace {
 void applyEntry(const directiveClass &d)
 {
@@ -48,7 +54,11 @@ void applyEntry(const directiveClass &d)
     } else if (d.name == QLatin1String("schule")) {
         Schule = v;
     } else if (d.name == QLatin1String("size")) {
-        FontSize = leadingInt(v);
+        // A size the menu does not offer (a huge one would stall every
+        // print, a negative one draw off the page) keeps the default.
+        const int groesse = leadingInt(v);
+        if (schriftgroessen().contains(groesse))
+            FontSize = groesse;
         Menus::setCaption(QStringLiteral("FontGroesse"), QStringLiteral("Größe ") + QString::number(FontSize));
     } else if (d.name == QLatin1String("vorschau")) {
         vorschau = v.compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0;
@@ -158,8 +168,12 @@ void prefspeichern()
         out << "#Seitenformat " << gThePrintSettings << '\n';
     }
     out.flush();
-    if (!f.commit())
+    // The file holds the siblings' passphrase: for the user's eyes only.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit()) {
         MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
+        return;
+    }
+    QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace globalsModule

@@ -270,7 +270,7 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
 bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, const QStringList &sportarten)
 {
     return Db::transaction([&] {
-        qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+        Db::Nummern nr("Kurse", "KursNummer");
         auto fehlt = [&](const QString &sql, const QString &fach) {
             return !Db::scalar(sql, {jahrgang, fach}).isValid();
         };
@@ -278,7 +278,7 @@ bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, cons
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, "
                                     "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                     "VALUES (?, ?, ?, ?, ?, '0', '', ?, 0, 0, 0)"),
-                     {nr++, jahrgang, area, QLatin1String(kursArt), fach, stunden});
+                     {nr.naechste(), jahrgang, area, QLatin1String(kursArt), fach, stunden});
             Db::afterCommit([meldung] { MsgBox(meldung); });
         };
         for (const QString &fach : faecher) {

@@ -35,6 +35,7 @@ static void writePrefs(const TestEnv &env, const QByteArray &content)
     QFile f(QDir(env.programFolder()).filePath("Ordalis.pref"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
+    f.setPermissions(f.permissions() | QFile::ReadGroup | QFile::ReadOther);
 }
 
 static QStringList prefLines(const TestEnv &env)
@@ -77,6 +78,11 @@ void TestPreferences::siblingPassphraseIsKept()
     Preferences::load();
     QVERIFY(Geschwisterschluessel == QLatin1String("abcde"));
     QVERIFY(prefLines(env).contains("#Geschwisterschluessel abcde"));
+    // Written for the user alone, also where the file was readable by all.
+    const QFile::Permissions p = QFileInfo(QDir(env.programFolder()).filePath("Ordalis.pref")).permissions();
+    QVERIFY(p.testFlag(QFile::ReadOwner) && p.testFlag(QFile::WriteOwner));
+    QCOMPARE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner),
+             QFile::Permissions());
 }
 
 void TestPreferences::readsEntries()
@@ -119,8 +125,13 @@ void TestPreferences::sizeValues_data()
     QTest::newRow("capitals") << QByteArray("#SIZE 14") << 14;
     QTest::newRow("small letters") << QByteArray("#size 9") << 9;
     QTest::newRow("fraction cut") << QByteArray("#Size 12.9") << 12;
-    QTest::newRow("not a number") << QByteArray("#Size groß") << 0;
     QTest::newRow("number then text") << QByteArray("#Size 11pt") << 11;
+    QTest::newRow("largest") << QByteArray("#Size 24") << 24;
+    // Only what the size menu offers; anything else keeps the default.
+    QTest::newRow("not a number") << QByteArray("#Size groß") << 10;
+    QTest::newRow("not in the menu") << QByteArray("#Size 13") << 10;
+    QTest::newRow("huge") << QByteArray("#Size 2147483647") << 10;
+    QTest::newRow("negative") << QByteArray("#Size -12") << 10;
 }
 
 void TestPreferences::sizeValues()

@@ -21,6 +21,7 @@ private slots:
     void ohneBasiskurs();
     void bereichOhneKursart();
     void beschaedigteSeite();
+    void ueberschriebeneZellzeiger();
 
     void freiImBlock();
     void schInKur_data();
@@ -279,6 +280,21 @@ void TestModell::beschaedigteSeite()
     const Ladebericht bericht = leseKurse(3);
     QVERIFY(bericht.fehler);
     QCOMPARE(SchZahl(), 0);
+}
+
+void TestModell::ueberschriebeneZellzeiger()
+{
+    // A Kurse page whose cell pointers are overwritten is reported, not read
+    // as a table without courses.
+    TestEnv env;
+    kleinerJahrgang();
+    QVERIFY(KursZahl() > 0);
+    env.closeDatabase();
+    Fixture::zeroCellPointers(env.dbPath(), "Kurse");
+    env.openDatabase(env.dbPath(), false);
+    const Ladebericht bericht = leseKurse(3);
+    QVERIFY(bericht.fehler);
+    QCOMPARE(KursZahl(), 0);
 }
 
 void TestModell::freiImBlock()

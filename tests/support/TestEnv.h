@@ -122,6 +122,11 @@ void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, co
 // table becomes a view that raises an error from the next row on. Call it
 // after the rows are in place.
 void damage(const QString &table, int readableRows = 0);
+// Overwrites the cell-pointer area of the table's root page in the
+// closed database file with zeros, as damage on disk can: SQLite reads such
+// a page as one without rows unless it checks the cells. For a small table
+// (one page).
+void zeroCellPointers(const QString &path, const QString &table);
 // All rows of a table as sorted text lines, for before/after comparisons.
 QStringList snapshot(const QString &table);
 // Rows of a query as lists of values.

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace globalsModule;
 
 class TestGeschwister : public QObject {
@@ -39,6 +41,10 @@ void TestGeschwister::oeffnen_data()
     QTest::newRow("Textdatei") << "text" << -1 << "";
     QTest::newRow("fehlt") << "fehlt" << -1 << "Die Datei";
     QTest::newRow("die Schuldatenbank") << "schule" << -1 << "Die gewählte Datei ist die Datenbank dieses Programms";
+    QTest::newRow("beschädigt") << "beschaedigt" << -1 << "Die Datenbank klar.rbd ist beschädigt (";
+    QTest::newRow("gesperrt") << "gesperrt" << -1
+                              << "Die Datenbank klar.rbd ist gesperrt: Ein anderes Programm (wohl das Schwesterprogramm) "
+                                 "schreibt gerade darin.";
 }
 
 void TestGeschwister::oeffnen()
@@ -66,6 +72,14 @@ void TestGeschwister::oeffnen()
         pfad = QDir(env.root()).filePath("fehlt.rbd");
     } else if (fall == "schule") {
         pfad = env.dbPath();
+    } else if (fall == "beschaedigt") {
+        Fixture::zeroCellPointers(klar, "Jahrgaenge");
+    }
+    // The sibling program in the middle of writing.
+    std::optional<GeschwisterFixture::Datei> schreibend;
+    if (fall == "gesperrt") {
+        schreibend.emplace(klar);
+        schreibend->sql("BEGIN EXCLUSIVE");
     }
     const QByteArray vorher = inhalt(pfad);
     const QStringList schule = Fixture::snapshot("Jahrgaenge");
@@ -86,6 +100,8 @@ void TestGeschwister::oeffnen()
     }
     // The plain copy goes with the connection; the file is as it was.
     QVERIFY(kopie.isEmpty() || !QFileInfo::exists(QFileInfo(kopie).path()));
+    if (schreibend)
+        schreibend->sql("ROLLBACK");
     QCOMPARE(inhalt(pfad), vorher);
     QCOMPARE(Fixture::snapshot("Jahrgaenge"), schule);
     QVERIFY(!warum.contains(Geschwisterschluessel));

@@ -593,7 +593,16 @@ void TestOberstufe::basiskurse()
     QVERIFY(env.dialogs.shown.isEmpty());
     QCOMPARE(Fixture::count("Kurse"), 10);
 
+    // Two courses to make, one number left: refused, nothing made.
+    Db::exec("UPDATE Kurse SET KursNummer = ? WHERE KursNummer = 120", {std::numeric_limits<qint64>::max() - 1});
+    env.dialogs.clear();
+    QVERIFY(!OberstufeDaten::basiskursePruefen("Q1", {"Che"}, {}));
+    QCOMPARE(Fixture::count("Kurse"), 10);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Für die neuen Einträge reichen die Nummern (KursNummer)"));
+
     // A failing insertion leaves no course of the run and announces none.
+    env.dialogs.clear();
     sperreAenderungen("Kurse", "INSERT");
     QVERIFY(!OberstufeDaten::basiskursePruefen("Q1", {"Che"}, {}));
     QCOMPARE(env.dialogs.texts().size(), 1);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -53,7 +54,14 @@ void QtDialogService::showMessage(const QString &text)
 
 QString QtDialogService::openFile(const QString &title, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    const QString pfad = QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    // A pipe or a device chosen would block the program at its first read.
+    const QFileInfo info(pfad);
+    if (!pfad.isEmpty() && info.exists() && !info.isFile()) {
+        msgBox(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht gelesen werden.").arg(info.fileName()));
+        return QString();
+    }
+    return pfad;
 }
 
 QString QtDialogService::saveFile(const QString &title, const QString &suggestedPath, const QString &filter)

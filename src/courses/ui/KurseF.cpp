@@ -111,6 +111,7 @@ void KurseF::KurseLoesch()
 {
     for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2, ui->nichtAngezeigt})
         l->clear();
+    m_zeilenKurse.clear();
     for (int i = 0; i < Zeilen; ++i) {
         for (QLineEdit *f : {GK(i), GKL(i)}) {
             f->clear();
@@ -141,23 +142,25 @@ void KurseF::Eintrag()
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> kurse;
     Db::transaction([&] { kurse = Kurssatz::lesen(satz()); });
-    for (const Kurssatz::Kurs &k : kurse) {
-        if (k.nr < 1 || k.nr > Zeilen)
-            continue;
-        const int i = k.nr - 1;
+    // One row per course that exists, labelled with its number: a row
+    // always stands for a course its teacher can be stored for.
+    const std::vector<Kurssatz::Kurs> zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
+    for (int i = 0; i < int(zeilen.size()); ++i) {
+        const Kurssatz::Kurs &k = zeilen[std::size_t(i)];
         GK(i)->setText(code + QString::number(k.nr));
         GKS(i)->setText(QString::number(k.groesse));
         GKL(i)->setText(k.lehrer);
         GKBl(i)->setText(QString::number(k.block));
+        m_zeilenKurse.push_back(k.nummer);
     }
     ui->nichtAngezeigt->setText(Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, kurse, Zeilen)));
+    for (int i = int(zeilen.size()); i < Zeilen; ++i)
+        for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
+            w->setVisible(false);
     // The base course is no course of its own; without any row the subject
     // has none either.
     const int anzahl = std::max(int(kurse.size()) - 1, 0);
     ui->KurseGK->setText(QString::number(anzahl));
-    for (int i = anzahl; i < Zeilen; ++i)
-        for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
-            w->setVisible(false);
 
     Wahlzahlen::Zahlen z;
     Db::read([&] { z = Wahlzahlen::zaehlen(m_scope.jahrgang(), area, code, m_kuA); });
@@ -192,9 +195,9 @@ void KurseF::Speichern_Action()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    QStringList lehrer;
-    for (int i = 0; i < Zeilen; ++i)
-        lehrer << GKL(i)->text();
+    std::vector<Kurssatz::Lehrer> lehrer;
+    for (int i = 0; i < int(m_zeilenKurse.size()); ++i)
+        lehrer.push_back({m_zeilenKurse[std::size_t(i)], GKL(i)->text()});
     Db::transaction([&] { Kurssatz::speichern(satz(), lehrer); });
 }
 

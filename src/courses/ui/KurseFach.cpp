@@ -151,6 +151,8 @@ void KurseFach::KurseLoesch(bool anzeigen)
         zeile({GK(i), GKS(i), GKL(i), GKBl(i)});
     for (int i = 0; i < ZeilenEA; ++i)
         zeile({KN1(i), SN1(i), LN1(i), Niv1Bl(i)});
+    m_zeilenK.clear();
+    m_zeilenEA.clear();
 }
 
 void KurseFach::FachList_Change()
@@ -177,7 +179,8 @@ void KurseFach::Eintrag()
             erhoeht = Kurssatz::lesen(satz(EA));
     });
 
-    // One level: its rows by course number, its hours from its base course,
+    // One level: a row per course that exists, in the order of the
+    // numbers, each labelled with its own; its hours from its base course,
     // the number of courses and the students of all its courses.
     struct Ebene {
         const std::vector<Kurssatz::Kurs> &kurse;
@@ -186,12 +189,15 @@ void KurseFach::Eintrag()
         QLabel *schueler;
         QLineEdit *stunden;
         std::function<std::array<QWidget *, 4>(int)> zeile;
+        std::vector<qint64> &zeilenKurse;
     };
+    m_zeilenK.clear();
+    m_zeilenEA.clear();
     const Ebene ebenen[] = {
         {grund, ZeilenK, ui->KurseGK, ui->SchGK, ui->GKStunden,
-         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }},
+         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }, m_zeilenK},
         {erhoeht, ZeilenEA, ui->KurseNiv1, ui->SchN1, ui->KurNiv1Stunden,
-         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }},
+         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }, m_zeilenEA},
     };
     for (const Ebene &e : ebenen) {
         qint64 schueler = 0;
@@ -202,18 +208,21 @@ void KurseFach::Eintrag()
                 basis = true;
                 e.stunden->setText(k.stunden.toString());
             }
-            if (k.nr < 1 || k.nr > e.zeilen)
-                continue;
-            const auto felder = e.zeile(k.nr - 1);
+        }
+        const std::vector<Kurssatz::Kurs> zeilen = Kurssatz::tabellenzeilen(e.kurse, e.zeilen);
+        for (int i = 0; i < int(zeilen.size()); ++i) {
+            const Kurssatz::Kurs &k = zeilen[std::size_t(i)];
+            const auto felder = e.zeile(i);
             static_cast<QLineEdit *>(felder[0])->setText(code + QString::number(k.nr));
             static_cast<QLabel *>(felder[1])->setText(QString::number(k.groesse));
             static_cast<QLineEdit *>(felder[2])->setText(k.lehrer);
             static_cast<QLabel *>(felder[3])->setText(QString::number(k.block));
+            e.zeilenKurse.push_back(k.nummer);
         }
         const int anzahl = std::max(int(e.kurse.size()) - 1, 0);
         e.anzahl->setText(QString::number(anzahl));
         e.schueler->setText(QString::number(schueler));
-        for (int i = anzahl; i < e.zeilen; ++i)
+        for (int i = int(zeilen.size()); i < e.zeilen; ++i)
             for (QWidget *w : e.zeile(i))
                 w->setVisible(false);
     }
@@ -255,16 +264,18 @@ void KurseFach::speichernWL()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    QStringList lehrerEA;
-    for (int i = 0; i < ZeilenEA; ++i)
-        lehrerEA << LN1(i)->text();
-    QStringList lehrerK;
-    for (int i = 0; i < ZeilenK; ++i)
-        lehrerK << GKL(i)->text();
+    // Each shown row's teacher for the course the row stands for.
+    std::vector<Kurssatz::Lehrer> lehrerEA;
+    for (int i = 0; i < int(m_zeilenEA.size()); ++i)
+        lehrerEA.push_back({m_zeilenEA[std::size_t(i)], LN1(i)->text()});
+    std::vector<Kurssatz::Lehrer> lehrerK;
+    for (int i = 0; i < int(m_zeilenK.size()); ++i)
+        lehrerK.push_back({m_zeilenK[std::size_t(i)], GKL(i)->text()});
     Db::transaction([&] {
         if (area() == 3)
             Kurssatz::speichern(satz(EA), lehrerEA, Kurssatz::zahl(ui->KurNiv1Stunden->text()));
-        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()));
+        // The basic level's table shows its "SEKI" courses too.
+        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()), {K, QStringLiteral("SEKI")});
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -88,6 +89,8 @@ private:
     ControlArray<QLineEdit> m_gk, m_gkl, m_kn1, m_ln1;
     ControlArray<QLabel> m_gks, m_gkbl, m_sn1, m_niv1Bl, m_ost;
     QString m_fachkuerzl;
+    // KursNummer of the course each shown row of the two levels stands for.
+    std::vector<qint64> m_zeilenK, m_zeilenEA;
     // Before the guard: the guard captures the area it sets.
     [[maybe_unused]] bool m_bereich = grossenBereichSetzen();
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};

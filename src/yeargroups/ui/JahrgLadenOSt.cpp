@@ -791,7 +791,7 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
             zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
             m_ui->Sportkuerzel->setPlainText(FachfolgeSport);
         }
-        MsgBox(QStringLiteral("%1 Schüler übernommen.").arg(e.schueler));
+        MsgBox((QStringList {QStringLiteral("%1 Schüler übernommen.").arg(e.schueler)} + e.hinweise).join(QLatin1Char('\n')));
         emit ProgramSignals::instance().yearGroupsChanged();
     }
     SchUpdate();

@@ -457,7 +457,7 @@ void TestWahlOSt::importDurchDasFenster()
     Fixture::course(J, 3, "Deu", "0", "K");
     QFile f(env.root() + "/wahl.txt");
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("Müller;Jörg;PNW;Mat;1;Deu;2\nAbel;Anna;PSP;Eng;0;Spa;1\nZorn;Zoe;P;Deu;1\n").toLatin1());
+    f.write(QStringLiteral("Müller;Jörg;PNW;Mat;1;Deu;\nAbel;Anna;PSP;Eng;0;Spa;1\nZorn;Zoe;P;Deu;1\n").toLatin1());
     f.close();
 
     WahlOSt *w = oeffnen();
