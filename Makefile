@@ -44,8 +44,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The manual goes into the program's folder, where "Hilfe" looks for it.
 run: build
 	mkdir -p "$(ORDALIS_HOME)"
+	cmp -s $(BUILD)/src/WP-Ordalis.pdf "$(ORDALIS_HOME)/WP-Ordalis.pdf" || cp $(BUILD)/src/WP-Ordalis.pdf "$(ORDALIS_HOME)/"
 	ORDALIS_HOME="$(ORDALIS_HOME)" $(BUILD)/src/Ordalis
 
 test: build
