@@ -10,6 +10,7 @@ const QList<Tool> &all()
     static const QList<Tool> tools = {
         {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
         {QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("pdftotext"), QStringLiteral("poppler-utils")},
         {QStringLiteral("sqlcipher"), QStringLiteral("sqlcipher")},
     };
     return tools;
