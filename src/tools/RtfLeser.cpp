@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <vector>
@@ -581,6 +582,9 @@ private:
         b.setLeftMargin(std::max(0, z.li) / 20.0);
         b.setRightMargin(std::max(0, z.ri) / 20.0);
         b.setTextIndent(z.fi / 20.0);
+        // A hanging first line tabs to the left indent, as word processors do.
+        if (z.fi < 0 && z.li > 0)
+            b.setTabPositions({QTextOption::Tab(z.li / 20.0, QTextOption::LeftTab)});
         b.setTopMargin(std::max(0, z.sb) / 20.0);
         b.setBottomMargin(std::max(0, z.sa) / 20.0);
         if (z.sl > 0 && z.slmult)

@@ -115,6 +115,7 @@ void TestRtfLeser::paragraphs()
     QCOMPARE(b.blockFormat().leftMargin(), 36.0);
     QCOMPARE(b.blockFormat().rightMargin(), 18.0);
     QCOMPARE(b.blockFormat().textIndent(), -18.0);
+    QCOMPARE(b.blockFormat().tabPositions().value(0).position, 36.0); // the hanging line tabs to the indent
     QCOMPARE(b.blockFormat().topMargin(), 12.0);
     QCOMPARE(b.blockFormat().bottomMargin(), 6.0);
     QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft); // \pard

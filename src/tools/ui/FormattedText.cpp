@@ -22,8 +22,13 @@ FormattedText::FormattedText(QWidget *parent)
     setAcceptDrops(true);
     setTabChangesFocus(false); // the Tab key goes into the text
     setFocusPolicy(Qt::StrongFocus);
+    // The text edit lays its document out anew, without pages, whenever
+    // its viewport changes width inside a scrollbar update. A vertical
+    // scrollbar that always stands keeps the width steady (a page is
+    // taller than the control at its size anyway); seitenSichern() puts
+    // the pages back should it happen all the same.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The ground around the pages; the pages are drawn white on it.
     QPalette grund = palette();
@@ -84,7 +89,22 @@ void FormattedText::setPageViewMode(bool seiten)
     seitenEinrichten();
 }
 
-int FormattedText::seitenzahl() const { return m_seitenansicht ? document()->pageCount() : 1; }
+int FormattedText::seitenzahl()
+{
+    seitenSichern();
+    return m_seitenansicht ? document()->pageCount() : 1;
+}
+
+QSizeF FormattedText::seitengroesse() const
+{
+    return {m_mass.breite * punkteJeZoll, m_seitenansicht ? m_mass.hoehe * punkteJeZoll : -1.0};
+}
+
+void FormattedText::seitenSichern()
+{
+    if (document()->pageSize() != seitengroesse())
+        document()->setPageSize(seitengroesse());
+}
 
 void FormattedText::seitenEinrichten()
 {
@@ -93,8 +113,7 @@ void FormattedText::seitenEinrichten()
     // page size then comes back.
     setLineWrapColumnOrWidth(int(std::ceil(m_mass.breite * punkteJeZoll)));
     Aenderungsliste::seitenEinrichten(*doc, m_mass);
-    if (!m_seitenansicht)
-        doc->setPageSize(QSizeF(m_mass.breite * punkteJeZoll, -1));
+    seitenSichern();
     QTextOption option = doc->defaultTextOption();
     option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
     option.setTabStopDistance(vorgabeTabulator * punkteJeZoll);
@@ -122,7 +141,7 @@ void FormattedText::resizeEvent(QResizeEvent *e)
     zentrieren();
 }
 
-std::pair<int, int> FormattedText::sichtbareSeiten() const
+std::pair<int, int> FormattedText::sichtbareSeiten()
 {
     const double hoehe = document()->pageSize().height();
     const int n = seitenzahl();
@@ -136,6 +155,7 @@ std::pair<int, int> FormattedText::sichtbareSeiten() const
 
 void FormattedText::paintEvent(QPaintEvent *e)
 {
+    seitenSichern();
     if (!m_seitenansicht) {
         QTextEdit::paintEvent(e);
         return;
@@ -175,6 +195,11 @@ bool FormattedText::print(QPrinter &printer)
     // Paper is always printed in page layout; the view comes back after.
     const bool warSeitenansicht = m_seitenansicht;
     setPageViewMode(true);
+    // The marks for blanks, tabs and paragraph ends are for the screen.
+    const QTextOption anzeige = document()->defaultTextOption();
+    QTextOption papier = anzeige;
+    papier.setFlags(anzeige.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+    document()->setDefaultTextOption(papier);
     const int n = seitenzahl();
     int von = 1;
     int bis = n;
@@ -198,6 +223,7 @@ bool FormattedText::print(QPrinter &printer)
             gedruckt = true;
         }
     }
+    document()->setDefaultTextOption(anzeige);
     setPageViewMode(warSeitenansicht);
     return gedruckt;
 }

@@ -29,7 +29,7 @@ public:
     // Screen pixels per point of the page.
     double getDisplayScale() const { return 1.0; }
     const Aenderungsliste::Seitenmass &getDoc() const { return m_mass; }
-    int seitenzahl() const;
+    int seitenzahl();
 
     // Prints the pages of the printer's page range (all when it names
     // none), each page from the paper's corner at the print scale (printer
@@ -56,9 +56,11 @@ protected:
 
 private:
     void seitenEinrichten();
+    QSizeF seitengroesse() const;
+    void seitenSichern();
     void zentrieren();
     // Pages that reach into the visible part of the viewport.
-    std::pair<int, int> sichtbareSeiten() const;
+    std::pair<int, int> sichtbareSeiten();
 
     Aenderungsliste::Seitenmass m_mass;
     bool m_seitenansicht = true;

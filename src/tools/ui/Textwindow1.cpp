@@ -32,6 +32,8 @@ Textwindow1::Textwindow1(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A single blank until the release check names the window.
+    setWindowTitle(QStringLiteral(" "));
     TestDisplay = ui->TestDisplay;
     VScrollbar = ui->VScrollbar;
     HScrollbar = ui->HScrollbar;

@@ -224,7 +224,13 @@ void TestTextwindow::printsPagesWithFooters()
     Bedienung::klick(w->AutoButton1);
 
     QVERIFY(QFile::exists(dialoge.pdfPath));
-    QCOMPARE(fussnoten(woerter(dialoge.pdfPath)), QStringList({"1:Seite 1", "2:Seite 2", "3:Seite 3"}));
+    const QList<Wort> gedruckt = woerter(dialoge.pdfPath);
+    QCOMPARE(fussnoten(gedruckt), QStringList({"1:Seite 1", "2:Seite 2", "3:Seite 3"}));
+    // The marks for blanks and paragraph ends stay on the screen.
+    QVERIFY(std::none_of(gedruckt.cbegin(), gedruckt.cend(), [](const Wort &w) {
+        return w.text.contains(QChar(0xB6)) || w.text.contains(QChar(0xB7));
+    }));
+    QVERIFY(std::any_of(gedruckt.cbegin(), gedruckt.cend(), [](const Wort &w) { return w.text == "Kurslisten"; }));
     QFile pdf(dialoge.pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray inhalt = pdf.readAll();
