@@ -41,6 +41,8 @@ FormattedText::FormattedText(QWidget *parent)
         b->setPalette(QApplication::palette(b));
 
     // The document's default font, in points of the page (Aenderungsliste.h).
+    bereichVerfolgen(verticalScrollBar());
+
     QFont schrift = font();
     schrift.setPixelSize(Aenderungsliste::schriftPixel(vorgabePunkte));
     setFont(schrift);
@@ -57,8 +59,25 @@ void FormattedText::setScrollbars(QScrollBar *horizontal, QScrollBar *vertical)
     if (vertical) {
         setVerticalScrollBar(vertical);
         vertical->setPalette(QApplication::palette(vertical));
+        bereichVerfolgen(vertical);
     }
     zentrieren();
+}
+
+void FormattedText::bereichVerfolgen(QScrollBar *senkrecht)
+{
+    // The text edit scrolls as far as the text goes; the last page goes
+    // on to its foot.
+    connect(senkrecht, &QScrollBar::rangeChanged, this, [this, senkrecht](int, int maximum) {
+        if (!m_seitenansicht || senkrecht != verticalScrollBar())
+            return;
+        const QSizeF seite = document()->pageSize();
+        if (seite.height() <= 0)
+            return;
+        const int bisFuss = int(std::ceil(document()->pageCount() * seite.height())) - viewport()->height();
+        if (maximum < bisFuss)
+            senkrecht->setMaximum(bisFuss);
+    });
 }
 
 void FormattedText::setRTF(const QString &text)

@@ -58,6 +58,7 @@ private:
     void seitenEinrichten();
     QSizeF seitengroesse() const;
     void seitenSichern();
+    void bereichVerfolgen(QScrollBar *senkrecht);
     void zentrieren();
     // Pages that reach into the visible part of the viewport.
     std::pair<int, int> sichtbareSeiten();

@@ -190,6 +190,12 @@ void TestTextwindow::pagesAndFootersOnScreen()
     QCOMPARE(dunkel(bild, daneben), 0);
     Bedienung::bild(w, "aenderungsliste-zwei-seiten");
 
+    // Scrolled to the end: the foot of the last page with "Seite 2".
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    const int ende = t->verticalScrollBar()->value();
+    bild = t->viewport()->grab().toImage();
+    QVERIFY(dunkel(bild, QRect(486, int(792 + 730.8) - ende - 10, 45, 12)) > 20);
+
     // Out of page view the footer handler draws nothing.
     QImage leer(700, 800, QImage::Format_RGB32);
     leer.fill(Qt::white);
