@@ -5,6 +5,7 @@
 #include "common/print/PageSetupString.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "tools/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,16 @@ void applyEntry(const directiveClass &d)
         gThePrintSettings = v;
     } else if (d.name == QLatin1String("geschwisterschluessel")) {
         Geschwisterschluessel = v;
+    } else if (d.name == QLatin1String("updateserver")) {
+        UpdateCheck::Updateserver = v.trimmed();
+    } else if (d.name == QLatin1String("webadresse")) {
+        UpdateCheck::Webadresse = v.trimmed();
+    } else if (d.name == QLatin1String("mailadresse")) {
+        UpdateCheck::Mailadresse = v.trimmed();
+    } else if (d.name == QLatin1String("downloadlunaris")) {
+        UpdateCheck::DownloadLunaris = v.trimmed();
+    } else if (d.name == QLatin1String("downloadsolvaris")) {
+        UpdateCheck::DownloadSolvaris = v.trimmed();
     }
 }
 } // namespace
@@ -89,6 +100,12 @@ void load()
     // Captions follow the flags, also on the first start.
     Menus::setCaption(QStringLiteral("VorschauMenu"), vorschau ? QStringLiteral("Druck mit Voransicht")
                                                                : QStringLiteral("Druck ohne Voransicht"));
+
+    // The download pages are the maker's web page unless set otherwise.
+    if (UpdateCheck::DownloadLunaris.isEmpty())
+        UpdateCheck::DownloadLunaris = UpdateCheck::Webadresse;
+    if (UpdateCheck::DownloadSolvaris.isEmpty())
+        UpdateCheck::DownloadSolvaris = UpdateCheck::Webadresse;
 
     if (DBPfad.isEmpty())
         DBPfad = QDir::toNativeSeparators(Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")));
@@ -163,6 +180,11 @@ void prefspeichern()
     out << "#Size " << FontSize << '\n';
     out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
     out << "#Geschwisterschluessel " << Geschwisterschluessel << '\n';
+    out << "#Updateserver " << UpdateCheck::Updateserver << '\n';
+    out << "#Webadresse " << UpdateCheck::Webadresse << '\n';
+    out << "#Mailadresse " << UpdateCheck::Mailadresse << '\n';
+    out << "#DownloadLunaris " << UpdateCheck::DownloadLunaris << '\n';
+    out << "#DownloadSolvaris " << UpdateCheck::DownloadSolvaris << '\n';
     if (!gThePrintSettings.isEmpty()) {
         gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
         out << "#Seitenformat " << gThePrintSettings << '\n';

@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
+#include "tools/UpdateCheck.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,7 +60,10 @@ void TestPreferences::firstStartWritesDefaults()
              QStringList({"#Update nein", "#Ersatz Nein",
                           "#DB " + QDir::toNativeSeparators(QDir(env.programFolder()).filePath("Ordalis.rbd")),
                           "#Sichern " + QDir::toNativeSeparators(backup), "#Font Arial", "#Schule ", "#Size 10",
-                          "#Vorschau Nein", "#Geschwisterschluessel plinx"}));
+                          "#Vorschau Nein", "#Geschwisterschluessel plinx", "#Updateserver ",
+                          "#Webadresse https://www.ordalis.example", "#Mailadresse info@ordalis.example",
+                          "#DownloadLunaris https://www.ordalis.example",
+                          "#DownloadSolvaris https://www.ordalis.example"}));
     // Captions follow the flags from the first start on.
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck ohne Voransicht"));
     // Without a file the page-format entry keeps its caption; with a file
@@ -158,6 +162,11 @@ void TestPreferences::roundTrip()
     FontSize = 12;
     vorschau = true;
     gThePrintSettings = "Paper=A4;Orientation=Landscape;MarginLeft=2500;MarginTop=2500;MarginRight=1000;MarginBottom=1000";
+    UpdateCheck::Updateserver = "https://updates.schule.example";
+    UpdateCheck::Webadresse = "https://hersteller.example";
+    UpdateCheck::Mailadresse = "post@hersteller.example";
+    UpdateCheck::DownloadLunaris = "https://hersteller.example/lunaris";
+    UpdateCheck::DownloadSolvaris = "https://hersteller.example/solvaris";
     prefspeichern();
     // The margin rule changes the stored string in memory too.
     QCOMPARE(gThePrintSettings,
@@ -165,6 +174,7 @@ void TestPreferences::roundTrip()
     const QString written = gThePrintSettings;
     const QString db = DBPfad, backup = SicherungsPfad;
     reset();
+    UpdateCheck::reset();
     Menus::clear();
     Preferences::load();
     QVERIFY(updatesuchen);
@@ -179,6 +189,11 @@ void TestPreferences::roundTrip()
     QCOMPARE(gThePrintSettings, written);
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck mit Voransicht"));
     QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("DIN A4, quer"));
+    QCOMPARE(UpdateCheck::Updateserver, QStringLiteral("https://updates.schule.example"));
+    QCOMPARE(UpdateCheck::Webadresse, QStringLiteral("https://hersteller.example"));
+    QCOMPARE(UpdateCheck::Mailadresse, QStringLiteral("post@hersteller.example"));
+    QCOMPARE(UpdateCheck::DownloadLunaris, QStringLiteral("https://hersteller.example/lunaris"));
+    QCOMPARE(UpdateCheck::DownloadSolvaris, QStringLiteral("https://hersteller.example/solvaris"));
 }
 
 void TestPreferences::missingBackupFolderIsReplaced()

@@ -7,6 +7,7 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "tools/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,7 @@ void TestEnv::resetModules()
     Drucken::reset();
     Db::testing::failNextRollback(false);
     BlockungsMethoden::reset();
+    UpdateCheck::reset();
     for (const auto &reset : addedResets())
         reset();
 }

@@ -9,6 +9,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "tools/ui/cAutoUpdate.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -47,9 +48,8 @@ const QHash<QString, Command> &commandTable()
         add("Fenster", [](int) { Fenster_Action(); });
         add("Updatesuche", [](int) { Updatesuche_Action(); });
         add("HilfeAnleitung", [](int) { HilfeAnleitung_Action(); });
-        // Bound together with the release checker.
-        add("HilfenachUpdatesuchen", nullptr);
-        add("Neues", nullptr);
+        add("HilfenachUpdatesuchen", [](int) { cAutoUpdate().CheckVersion(); });
+        add("Neues", [](int) { cAutoUpdate().CheckVersion1(FrontWindow::front()); });
         return t;
     }();
     return table;
