@@ -17,7 +17,6 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
     Importergebnis e;
     e.ok = Db::transaction([&] {
         e.bilanz = Textdatei::Bilanz();
-        WahlenIDaten::pruefeJahrgang(b);
         for (int i = 0; i < zeilen.size(); ++i) {
             const QStringList f = Textdatei::felder(zeilen.at(i), 25);
             if (f.isEmpty())
@@ -26,8 +25,7 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("nur ein Feld"));
                 continue;
             }
-            // The current year group is the window's (pruefeJahrgang).
-            const qint64 nr = globalsModule::SucheSch(f.at(0), f.at(1));
+            const qint64 nr = globalsModule::SucheSch(b.jahrgang, f.at(0), f.at(1));
             if (nr == 0) {
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("Schüler/in ") + f.at(0) + QStringLiteral(", ") + f.at(1)
                                                  + QStringLiteral(" nicht im Jahrgang ") + b.jahrgang);

@@ -75,8 +75,9 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "2 Schüler übernommen."}));
     QVERIFY(ohneSchluessel(env.dialogs));
     QCOMPARE(Jhrg, QStringLiteral("7"));
-    QCOMPARE(FachfolgeA1, QStringLiteral("Kun, Mus, Tex, Spo"));
-    QCOMPARE(FaecherAnz[1], 2);
+    // The window holds the imported year group as stored.
+    QCOMPARE(w->scope().wert().folge[4], QStringLiteral("Kun, Mus, Tex, Spo"));
+    QCOMPARE(w->scope().wert().anzahl(1), 2);
     QCOMPARE(ctl<QPlainTextEdit>(w, "WP12")->toPlainText(), QStringLiteral("Fra,Spa"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"7"});
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
@@ -150,10 +151,12 @@ void TestImportFenster::oberstufeVollstaendig()
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "4 Schüler übernommen."}));
     QCOMPARE(Jhrg, QStringLiteral("Q1"));
     QCOMPARE(art, 3);
-    QCOMPARE(Fachfolge, QStringLiteral("Deu, Eng, Mat"));
-    QCOMPARE(Profilfolge, QStringLiteral("Pnw, pge"));
-    QCOMPARE(FachfolgeSport, QStringLiteral("Vol"));
-    QCOMPARE(FaecherAnz[8], 2);
+    // The window holds the year group as stored (the profile list with the
+    // latest first, as the profile courses wrote it).
+    const Jahrgang &q1 = w->scope().wert();
+    QCOMPARE(q1.folge[3], QStringLiteral("Deu, Eng, Mat"));
+    QCOMPARE(q1.liste(8), (QStringList {"pge", "Pnw"}));
+    QCOMPARE(q1.folge[7], QStringLiteral("Vol"));
     QCOMPARE(ctl<QPlainTextEdit>(w, "Sportkuerzel")->toPlainText(), QStringLiteral("Vol"));
     QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Q1"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q0", "Q1"}));
@@ -180,7 +183,7 @@ void TestImportFenster::oberstufeAbgebrochenAendertNichts()
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(alles(), vorher);
     QCOMPARE(art, 8);
-    QCOMPARE(Fachfolge, QStringLiteral("Alt"));
+    QCOMPARE(w->scope().wert().folge[3], QStringLiteral("Alt"));
 
     klick(ctl<QWidget>(w, "JgNeu"));
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1");
