@@ -11,6 +11,8 @@
 #include "support/ui/Bedienung.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "app/ui/Routing.h"
+#include "choices/ui/WahlOSt.h"
 
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void oberstufeVollstaendig();
     void oberstufeAbgebrochenAendertNichts();
     void textdateiImport();
+    void wahlenBleibenNachTextimport_data();
+    void wahlenBleibenNachTextimport();
 };
 
 namespace {
@@ -51,7 +55,7 @@ bool ohneSchluessel(const ScriptedDialogs &d)
 void TestImportFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
-                       static_cast<QWidget *>(Startfenster::existing())})
+                       static_cast<QWidget *>(Startfenster::existing()), static_cast<QWidget *>(WahlOSt::existing())})
         delete w;
 }
 
@@ -224,6 +228,60 @@ void TestImportFenster::textdateiImport()
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Müller", "Weiß"}));
     bild(w, "import-3-textdatei");
+}
+
+void TestImportFenster::wahlenBleibenNachTextimport_data()
+{
+    QTest::addColumn<int>("gewaehlt"); // row of the year-group list chosen first
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("in einen vorhandenen Jahrgang") << 1 << "Q1" << true;
+    QTest::newRow("neuer Jahrgang, Datei abgebrochen") << 0 << "Q5" << false;
+}
+
+void TestImportFenster::wahlenBleibenNachTextimport()
+{
+    // A student text import names another year group than the one chosen
+    // in the list. The choice window opened next works on its year group's
+    // own subject list: "a" keeps the student's choices.
+    QFETCH(int, gewaehlt);
+    QFETCH(QString, ziel);
+    QFETCH(bool, mitDatei);
+    TestEnv env;
+    SicherungsPfad = QDir(env.root()).filePath("Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Lat, Deu"}});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}});
+    for (const char *c : {"Lat", "Deu", "Bio", "Che"})
+        Fixture::subject(c, QString::fromLatin1(c) + "-Kurs");
+    const qint64 abel = Fixture::student("Q1", "Abel", "Anna");
+    Fixture::choiceII("Q1", abel, "Lat", "3", "K");
+    Fixture::choiceII("Q1", abel, "Deu", "3", "eA");
+    const QString pfad = QDir(env.root()).filePath("namen.txt");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Berg;Bernd\n");
+    f.close();
+
+    JahrgLadenOSt *j = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(j, "JgList"), gewaehlt);
+    tippen(ctl<QLineEdit>(j, "JgBezeichnung"), ziel);
+    env.dialogs.answers = QStringList {"Import"};
+    if (mitDatei)
+        env.dialogs.answers << pfad;
+    klick(ctl<QWidget>(j, "SchImport2"));
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+    QVERIFY(w);
+    QCOMPARE(w->bereich(), 3);
+    QCOMPARE(w->Fach(0)->text(), QStringLiteral("Lat-Kurs"));
+    QTreeWidget *liste = ctl<QTreeWidget>(w, "SchList");
+    QCOMPARE(spalte(liste, 1).first(), QStringLiteral("Abel"));
+    zeileKlicken(liste, 0);
+    QTest::keyClick(liste, 'a');
+    QCOMPARE(Fixture::rows("SELECT Fach, Kursart FROM SchWahl_II WHERE SchNummer = ? ORDER BY Fach", {abel}),
+             (QList<QVariantList> {{"Deu", "eA"}, {"Lat", "K"}}));
 }
 
 QTEST_MAIN(TestImportFenster)
