@@ -11,6 +11,8 @@ const QList<Tool> &all()
         {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
         {QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils")},
         {QStringLiteral("sqlcipher"), QStringLiteral("sqlcipher")},
+        // Not run by a test: the program opens documents through it.
+        {QStringLiteral("xdg-open"), QStringLiteral("xdg-utils")},
     };
     return tools;
 }
