@@ -2,7 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -39,6 +39,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     d.art = art;
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : faecher) {
         Zeile z;
         if (art != 6)
@@ -49,7 +50,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
                                                  "AND FachKuerzel = ? AND KursArt <> 'eA' ORDER BY KursNr, rowid"),
                                   {jahrgang, art, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameBl(code, art);
+            z.name = namen.nameImBereich(code, art);
         d.faecher.push_back(z);
     }
     for (const QString &code : sport) {
@@ -58,7 +59,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
                                                  "AND FachKuerzel = ? AND KursArt = 'S' ORDER BY KursNr, rowid"),
                                   {jahrgang, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameNBl(code, 7);
+            z.name = namen.nameN(code, 7);
         d.sport.push_back(z);
     }
     if (art != 6 && art != 7) {
@@ -76,6 +77,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
             d.profile.push_back(p);
         }
     }
+    namen.meldeFehlende();
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -28,6 +29,7 @@ Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &t
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
     globalsModule::SortiereSchueler(nummern);
+    Berichte::Fachnamen namen(jahrgang);
     for (qint64 nr : nummern) {
         Schueler s;
         // "Name, Vorname(Klasse)": the name before the first bracket, the
@@ -45,10 +47,11 @@ Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &t
         if (Db::next(q)) {
             s.mitWahl = true;
             for (int i = 0; i < 3; ++i)
-                s.wahl[std::size_t(i)] = globalsModule::FachnameBl(q.value(i).toString(), namensArt);
+                s.wahl[std::size_t(i)] = namen.nameImBereich(q.value(i).toString(), namensArt);
         }
         d.schueler.push_back(s);
     }
+    namen.meldeFehlende();
     return d;
 }
 

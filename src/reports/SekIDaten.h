@@ -6,6 +6,7 @@
 #include "common/db/Db.h"
 #include "common/print/Drucken.h"
 #include "common/print/Schritte.h"
+#include "reports/Fachnamen.h"
 
 #include <QHash>
 #include <QString>
@@ -19,28 +20,9 @@ class QPainter;
 
 namespace SekIBerichte {
 
-// Subject names for one report run: the catalogue is read once. A code the
-// catalogue lacks is named by itself and reported once per run
-// (meldeFehlende), as the lookups do for every call.
-class Fachnamen {
-public:
-    Fachnamen();
-    // The name as the lower-secondary areas name a code (the first
-    // catalogue row with the code); a text that is not three characters
-    // long stays as it is.
-    QString name(const QString &code);
-    // The name of the code in the catalogue kind art (3 subjects).
-    QString nameN(const QString &code, int art);
-    // One "Datenfehler" message per code that was missing.
-    void meldeFehlende() const;
-    const QStringList &fehlende() const { return m_fehlend; }
-
-private:
-    QString fehlt(const QString &code);
-    QHash<QString, QString> m_erste;
-    QHash<QString, QString> m_nachArt; // key: code + '\n' + art
-    QStringList m_fehlend;
-};
+// Subject names for one report run, shared with the upper-secondary
+// reports (reports/Fachnamen.h).
+using Berichte::Fachnamen;
 
 // "Name, Vorname(Klasse)" with "von der "/"von " written "v.d."/"v." (the
 // student label of the course lists).

@@ -5,7 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/print/Drucken.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+
+#include <optional>
 
 using namespace globalsModule;
 
@@ -114,10 +116,14 @@ void AuswertungOSt::Fachpop11_Open()
     menu->clear();
     menu->addItem(QString());
     const int area = m_scope.art();
+    std::optional<Berichte::Fachnamen> namen;
     Db::read([&] {
+        namen.emplace(m_scope.jahrgang());
         for (const QString &code : KurseSchueler::bereichsFaecher(8))
-            menu->addItem(code + QLatin1Char(':') + FachnameBl(code, area));
+            menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
+    if (namen)
+        namen->meldeFehlende();
     menu->setCurrentIndex(0);
 }
 
