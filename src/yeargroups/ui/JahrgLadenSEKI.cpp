@@ -349,7 +349,10 @@ void JahrgLadenSEKI::SchImport_Action()
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(name)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
     } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
                              QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
@@ -400,7 +403,10 @@ void JahrgLadenSEKI::SchImport1_Action()
                                            QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(quelleName)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(quelleName); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
         return;
     }
