@@ -82,7 +82,7 @@ private slots:
     void fachWaehlen();
     void fachWaehlenFaelle();
     void setzen();
-    void kurzerVorschlagSetztNurGenannte();
+    void kurzerVorschlagLaesstUngenanntenKursLeer();
     void gesperrterKursBleibt();
 };
 
@@ -519,10 +519,11 @@ void TestFachblockung::setzen()
     QVERIFY(modell() == danach);
 }
 
-// A short proposal: the named course is placed, the other stays unplaced
-// and takes no part in the balancing, so no student leaves a placed course
-// for the pool (the balancing used to be handed the unplaced course too).
-void TestFachblockung::kurzerVorschlagSetztNurGenannte()
+// A short proposal: the named courses are placed and balanced between
+// themselves; the course it names no block for stays unplaced and empty.
+// (The balancing never moves a student into or out of an unplaced course,
+// so handing it the unplaced course too would look the same here.)
+void TestFachblockung::kurzerVorschlagLaesstUngenanntenKursLeer()
 {
     TestEnv env;
     Aufbau a;
