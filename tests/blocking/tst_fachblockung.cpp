@@ -368,6 +368,9 @@ void TestFachblockung::wieSchrittFuerSchritt_data()
     QTest::newRow("4 double blocks, all courses, exchange") << 1 << 0 << 0 << true;
     QTest::newRow("4 double blocks, 4-hour mode to block 6, exchange") << 1 << 1 << 6 << true;
     QTest::newRow("4 double blocks, raised level, exchange") << 1 << 3 << 0 << true;
+    // Subjects of up to seven courses, the most a search takes.
+    QTest::newRow("7 courses, 13 blocks") << 2 << 0 << 0 << false;
+    QTest::newRow("7 courses, 13 blocks, exchange") << 2 << 0 << 0 << true;
 }
 
 // Every subject of a generated year group taken back and searched: the
@@ -379,12 +382,15 @@ void TestFachblockung::wieSchrittFuerSchritt()
     QFETCH(int, max4);
     QFETCH(bool, tausch);
     TestEnv env;
-    Generator::Jahrgang j = brett == 0 ? Generator::Jahrgang {"150", 150, 16, 50, false, 11}
-                                       : Generator::Jahrgang {"150 double", 150, 16, 50, true, 33};
+    Generator::Jahrgang j = brett == 0   ? Generator::Jahrgang {"150", 150, 16, 50, false, 11}
+                            : brett == 1 ? Generator::Jahrgang {"150 double", 150, 16, 50, true, 33}
+                                         : Generator::Jahrgang {"150, 7 courses", 150, 16, 100, false, 11};
+    if (brett == 2)
+        j.kurseMax = 7;
     Generator::erzeuge(j);
     zeigeBericht(leseKurse(3));
     const Modell geladen = modell();
-    int gesucht = 0, mitVorschlag = 0;
+    int gesucht = 0, mitVorschlag = 0, sieben = 0; // sieben: 7-course subjects with a ranking
     for (int basis = 1; basis <= geladen.KursZahl(); ++basis) {
         if (geladen.kurs(basis).pool != basis)
             continue;
@@ -407,9 +413,11 @@ void TestFachblockung::wieSchrittFuerSchritt()
         QCOMPARE(texte(f.liste()), texte(FachVorschlag(e.rangliste())));
         ++gesucht;
         mitVorschlag += f.rang.empty() ? 0 : 1;
+        sieben += n == 7 && !f.rang.empty() ? 1 : 0;
     }
     QCOMPARE(gesucht, 16);
     QVERIFY(mitVorschlag > 0);
+    QCOMPARE(sieben > 0, brett == 2);
 }
 
 void TestFachblockung::fachWaehlen()
