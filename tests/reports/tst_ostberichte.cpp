@@ -352,6 +352,11 @@ void TestOStBerichte::lehrerSpaltenUndSchatten()
     QCOMPARE(schatten(plan, 125, blau), QList<qint64>({113, 170, 227}));
     QCOMPARE(text(plan, "CK1").x, qint64(78 + 57 * 4));
     QCOMPARE(texte(plan, "Kurse mit eA").size(), 1); // area 3
+
+    // A sport with more courses than any subject has columns sets the count.
+    d.sport = {zeile("S", 0, 7)};
+    QCOMPARE(Lehrer::spalten(d).n, 7);
+    QCOMPARE(Lehrer::spalten(d).c, 72 - 3 * 7);
 }
 
 void TestOStBerichte::lehrerBereich6()
