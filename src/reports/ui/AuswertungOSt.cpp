@@ -117,12 +117,13 @@ void AuswertungOSt::Fachpop11_Open()
     menu->addItem(QString());
     const int area = m_scope.art();
     std::optional<Berichte::Fachnamen> namen;
-    Db::read([&] {
+    const bool gelesen = Db::read([&] {
         namen.emplace(m_scope.jahrgang());
         for (const QString &code : KurseSchueler::bereichsFaecher(8))
             menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
-    if (namen)
+    // Missing names are said once, and not after a failed read.
+    if (gelesen && namen)
         namen->meldeFehlende();
     menu->setCurrentIndex(0);
 }
