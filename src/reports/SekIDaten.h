@@ -7,6 +7,7 @@
 #include "common/print/Drucken.h"
 #include "common/print/Schritte.h"
 #include "reports/Fachnamen.h"
+#include "reports/OStLauf.h"
 
 #include <QHash>
 #include <QString>
@@ -102,7 +103,8 @@ constexpr std::array<Abschnitt, 5> Abschnitte {{{1, "WP12"}, {2, "WP34"}, {6, "K
 // Width of the page in layout units.
 qint64 layoutBreite(const Drucken::Seite &seite);
 
-// One report run: the data are loaded before any page (a failed read is
+// One report run, the same run as the upper-secondary reports'
+// (OStLauf.h): the data are loaded before any page (a failed read is
 // reported and begins none), then the page is set up and the plan drawn.
 // The plan's layout reaches x rechterRand (Drucken::Seite).
 template <class Daten>
@@ -110,17 +112,7 @@ void fuehreAus(QPainter *&g, qint64 w, qint64 h, const std::function<Daten()> &l
                const std::function<Drucken::Plan(const Daten &, const Drucken::Seite &)> &plane,
                qint64 rechterRand = 550)
 {
-    Daten d;
-    try {
-        d = lade();
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        return;
-    }
-    if (!Drucken::SeiteEinrichten(g, w, h))
-        return;
-    Drucken::Texteigenschaft(g);
-    Drucken::zeichne(g, w, h, plane(d, Drucken::Seite::fuer(w, h, rechterRand)));
+    OStAuswertung::berichtLaufen(g, w, h, rechterRand, lade, plane);
 }
 
 } // namespace SekIBerichte
