@@ -20,14 +20,13 @@ using BlockungsMethoden::Modell;
 
 // ---- Opening ----
 
-// The year group's stored block counts (Jahrgaenge); NULL reads as 0.
+// The year group's stored block counts (Jahrgaenge, as the year group's
+// value holds them); NULL reads as 0.
 struct Gespeichert {
     qint64 BlockZahl = 0;
     qint64 BlockZahl4 = 0;
     qint64 BlockZahlMax4 = 0;
 };
-// Throws Db::Error; no row gives zeros.
-Gespeichert leseGespeichert(const QString &jahrgang);
 
 // The counts a blocking of area art opens with: whole blocks, double
 // blocks, the last block for 4-hour courses, and BloZ, the highest block
@@ -77,7 +76,7 @@ std::vector<FachZeile> fachListe(const Modell &m, const QString &ohneFach);
 // Filters of the course list, the item indexes of its pop-up.
 enum Filter { Alle, Einzelkurse, Geblockt, NichtGeblockt, VierStunden, ZweiStunden, Erhoeht };
 // The pop-up's items; the last three only in the upper secondary.
-QStringList filterNamen(bool SEKI);
+QStringList filterNamen(bool seki);
 
 struct KursZeile {
     int k = 0;

@@ -76,10 +76,12 @@ struct Modell::Ladung {
     QStringList hinweise;
 };
 
-Ladebericht Modell::leseKurse(const QString &jahrgang, int art, const QStringList &faecher)
+Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
 {
     Ladebericht bericht;
-    m_jahrgang = jahrgang;
+    m_jahrgang = wert;
+    const QString &jahrgang = wert.name;
+    const QStringList &faecher = wert.liste(art);
     m_art = art;
     m_stund4 = false;
     m_folge.clear();

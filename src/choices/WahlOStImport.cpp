@@ -149,14 +149,14 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
         bilanz = Textdatei::Bilanz();
         unbekannt.clear();
         reihenfolge.clear();
-        KurseSchueler::Umbelegung kurse(area);
+        KurseSchueler::Umbelegung kurse(jahrgang, area);
         Wahlen wahlen(jahrgang, area);
         for (int i = 0; i < zeilen.size(); ++i) {
             if (zeilen.at(i).trimmed().isEmpty())
                 continue;
             const QStringList felder = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), MaxFelder);
             const QString name = felder.value(0), vorname = felder.value(1);
-            const qint64 sch = globalsModule::SucheSch(name, vorname);
+            const qint64 sch = globalsModule::SucheSch(jahrgang, name, vorname);
             if (sch == 0) {
                 bilanz.ueberspringe(i + 1, QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(name, vorname));
                 continue;

@@ -45,9 +45,8 @@ struct Ergebnis {
     QString meldung; // the summary for the user
 };
 
-// Imports the lines into the current year group (globalsModule::Jhrg,
-// which must be `jahrgang`) for the area. Students are found by surname and
-// first name exactly (SucheSch); codes are taken when the area's list
+// Imports the lines into the year group for the area. Students of the year
+// group are found by surname and first name exactly (SucheSch); codes are taken when the area's list
 // (`codes`) holds them, letter case ignored, and stored as the list spells
 // them. The level is "eA" only in area 3. Each pair moves the student out
 // of the subject's courses of the other level, into a course of its level

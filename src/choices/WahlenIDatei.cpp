@@ -19,7 +19,6 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
     Importergebnis e;
     e.ok = Db::transaction([&] {
         e.bilanz = Textdatei::Bilanz();
-        WahlenIDaten::pruefeJahrgang(b);
         for (int i = 0; i < zeilen.size(); ++i) {
             // By position, as the export writes them: an empty slot stays
             // empty and moves no later code up.
@@ -30,8 +29,7 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("nur ein Feld"));
                 continue;
             }
-            // The current year group is the window's (pruefeJahrgang).
-            const qint64 nr = globalsModule::SucheSch(f.at(0), f.at(1));
+            const qint64 nr = globalsModule::SucheSch(b.jahrgang, f.at(0), f.at(1));
             if (nr == 0) {
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("Schüler/in ") + f.at(0) + QStringLiteral(", ") + f.at(1)
                                                  + QStringLiteral(" nicht im Jahrgang ") + b.jahrgang);

@@ -1,7 +1,7 @@
 #include "reports/OStBedarf.h"
 
 #include "common/db/Db.h"
-#include "common/membership/KurseSchueler.h"
+#include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -143,9 +143,8 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 void DruckBedarf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int art = a.fenster.art;
-    const QStringList faecher = KurseSchueler::bereichsFaecher(art);
     berichtLaufen(
-        g, w, h, 550, [&] { return Bedarf::lade(a.fenster.jahrgang, art, faecher); },
+        g, w, h, 550, [&] { return Bedarf::lade(a.fenster.jahrgang, art, Jahrgang::laden(a.fenster.jahrgang).liste(art)); },
         [](const Bedarf::Daten &d, const Drucken::Seite &seite) { return Bedarf::plane(d, seite); });
 }
 

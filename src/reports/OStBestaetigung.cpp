@@ -1,6 +1,7 @@
 #include "reports/OStBestaetigung.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
@@ -40,11 +41,11 @@ qint64 holestunden(qint64 kursNummer)
         .toLongLong();
 }
 
-Daten lade(const QString &jahrgang, int art, const QString &stufe, const QString &schuljahr, const QString &zurueck,
-           bool wostu)
+Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString &zurueck, bool wostu)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
-    d.stufe = stufe;
+    d.stufe = jg.stufe;
     d.schuljahr = schuljahr;
     d.heute = QDate::currentDate();
     d.anfrage = anfrage(zurueck);
@@ -97,7 +98,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe, const QString
                                {nummern[i], jahrgang});
         while (Db::next(m)) {
             const qint64 kurs = m.value(0).toLongLong();
-            const QString name = globalsModule::FachnameBl(globalsModule::KursFach(kurs), namensArt)
+            const QString name = globalsModule::FachnameBl(jg, globalsModule::KursFach(jahrgang, kurs), namensArt)
                 + halbjahr(m.value(1).toInt(), m.value(2).toLongLong());
             b.kurse.push_back({name, m.value(3).toLongLong()});
         }
@@ -244,12 +245,11 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 void Bestaetigung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     berichtLaufen(
         g, w, h, 550,
         [&] {
-            return Belegbogen::lade(a.fenster.jahrgang, a.fenster.art, stufe, a.fenster.schuljahr, a.fenster.zurueck,
-                                      a.fenster.wostu);
+            return Belegbogen::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.fenster.schuljahr, a.fenster.zurueck,
+                                    a.fenster.wostu);
         },
         [](const Belegbogen::Daten &d, const Drucken::Seite &seite) { return Belegbogen::plane(d, seite); });
 }

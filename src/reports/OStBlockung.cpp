@@ -2,6 +2,7 @@
 
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
@@ -147,12 +148,12 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
 
 void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     const int schrift = globalsModule::FontSize;
     const Drucken::Spaltenraster r = Blockung::raster(schrift, w);
     const qint64 rechts = std::max<qint64>(550, r.spaltenEnde(r.spalten));
     berichtLaufen(
-        g, w, h, rechts, [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, stufe); },
+        g, w, h, rechts,
+        [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, Jahrgang::laden(a.fenster.jahrgang).stufe); },
         [schrift](const Blockung::Daten &d, const Drucken::Seite &seite) { return Blockung::plane(d, schrift, seite); });
 }
 

@@ -1,9 +1,9 @@
 #include "reports/OStProfile.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
@@ -47,8 +47,9 @@ qint64 schritt(int fontSize) { return qint64(std::max(fontSize, 1) + 3); }
 
 namespace WahlProf {
 
-Daten lade(const QString &jahrgang, int art, const QStringList &profile)
+Daten lade(const Jahrgang &jg, int art, const QStringList &profile)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
@@ -60,7 +61,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &profile)
         if (Db::next(q))
             for (int i = 0; i < 3; ++i)
                 z.wahl[std::size_t(i)] = q.value(i).toLongLong();
-        z.name = globalsModule::FachnameBl(code, art);
+        z.name = globalsModule::FachnameBl(jg, code, art);
         d.profile.push_back(z);
     }
     return d;
@@ -135,7 +136,7 @@ Daten lade(const QString &jahrgang, const QString &profil)
         zeilen.push_back({q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}});
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
     for (const Zeile &z : zeilen) {
-        const QString label = globalsModule::Schuelername2Bl(z.schueler);
+        const QString label = globalsModule::Schuelername2Bl(jahrgang, z.schueler);
         if (gleich(z.fach[0]))
             d.erstwahl << label;
         else if (gleich(z.fach[1]))
@@ -229,8 +230,9 @@ int kernIndex(const QString &code)
 }
 } // namespace
 
-Daten lade(const QString &jahrgang, int art, const QString &profil)
+Daten lade(const Jahrgang &jg, int art, const QString &profil)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.profil = profil;
     d.heute = QDate::currentDate();
@@ -253,7 +255,7 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
     }
     for (qint64 nr : nummern) {
         Zeile z;
-        z.label = globalsModule::Schuelername2Bl(nr);
+        z.label = globalsModule::Schuelername2Bl(jahrgang, nr);
         if (profilDa) {
             for (const QString &f : imProfil)
                 if (kernIndex(f) >= 0)
@@ -272,7 +274,7 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
         }
         d.schueler.push_back(z);
     }
-    d.profilName = globalsModule::FachnameBl(profil, art);
+    d.profilName = globalsModule::FachnameBl(jg, profil, art);
     return d;
 }
 
@@ -415,8 +417,9 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 namespace ProfListe {
 
-Daten lade(const QString &jahrgang, int art, const QString &profil)
+Daten lade(const Jahrgang &jg, int art, const QString &profil)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
@@ -429,10 +432,10 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
             nummern.push_back(q.value(0).toLongLong());
     globalsModule::sortiereSchnr(nummern);
     for (qint64 nr : nummern)
-        d.schueler << globalsModule::Schuelername2Bl(nr);
+        d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
     if (d.schueler.isEmpty())
         return d;
-    d.profilName = globalsModule::FachnameBl(profil, art);
+    d.profilName = globalsModule::FachnameBl(jg, profil, art);
     QSqlQuery p = Db::exec(QStringLiteral("SELECT ProfilFach1, ProfilFach2, ProfilFach3, ProfilFach4, ProfilFach5 FROM Profile "
                                           "WHERE Jahrgang = ? AND ProfilKuerzel = ? ORDER BY rowid LIMIT 1"),
                            {jahrgang, profil});
@@ -510,7 +513,7 @@ Daten lade(const QString &jahrgang)
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
     for (qint64 nr : nummern)
-        d.schueler << globalsModule::Schuelername2Bl(nr);
+        d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
     return d;
 }
 
@@ -557,9 +560,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 void DruckWahlProf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QStringList profile = KurseSchueler::bereichsFaecher(8);
     berichtLaufen(
-        g, w, h, 550, [&] { return WahlProf::lade(a.fenster.jahrgang, a.fenster.art, profile); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return WahlProf::lade(jg, a.fenster.art, jg.liste(8));
+        },
         [](const WahlProf::Daten &d, const Drucken::Seite &seite) { return WahlProf::plane(d, seite); });
 }
 
@@ -576,7 +582,7 @@ void DruckProfKern(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return ProfKern::lade(a.fenster.jahrgang, a.fenster.art, a.text); },
+        g, w, h, 550, [&] { return ProfKern::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
         [schrift](const ProfKern::Daten &d, const Drucken::Seite &seite) { return ProfKern::plane(d, schrift, seite); });
 }
 
@@ -592,7 +598,7 @@ void DruckProfListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return ProfListe::lade(a.fenster.jahrgang, a.fenster.art, a.text); },
+        g, w, h, 550, [&] { return ProfListe::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
         [schrift](const ProfListe::Daten &d, const Drucken::Seite &seite) { return ProfListe::plane(d, schrift, seite); });
 }
 

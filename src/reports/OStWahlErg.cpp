@@ -1,7 +1,7 @@
 #include "reports/OStWahlErg.h"
 
 #include "common/db/Db.h"
-#include "common/membership/KurseSchueler.h"
+#include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -100,10 +100,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int art = a.fenster.art;
-    const QStringList faecher = KurseSchueler::bereichsFaecher(art);
-    const QStringList sport = KurseSchueler::bereichsFaecher(7);
     berichtLaufen(
-        g, w, h, 550, [&] { return WahlErg::lade(a.fenster.jahrgang, art, faecher, sport); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return WahlErg::lade(a.fenster.jahrgang, art, jg.liste(art), jg.liste(7));
+        },
         [](const WahlErg::Daten &d, const Drucken::Seite &seite) { return WahlErg::plane(d, seite); });
 }
 

@@ -1,6 +1,7 @@
 #include "reports/SekIDaten.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
@@ -176,16 +177,15 @@ std::vector<Klasse> ladeKlassen(const QString &jahrgang)
     return out;
 }
 
-QStringList faecherListe(int area)
+QStringList faecherListe(const QString &jahrgang, int area)
 {
-    using namespace globalsModule;
-    QStringList out;
-    if (area < 0 || area > Faechernam.ub1())
-        return out;
-    const int n = std::min(FaecherAnz[std::size_t(area)], Faechernam.ub2());
-    for (int i = 1; i <= n; ++i)
-        out << Faechernam(area, i);
-    return out;
+    const char *spalte = Jahrgang::spalte(area);
+    if (!spalte)
+        return {};
+    return Jahrgang::codesVon(Db::scalar(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
+                                             .arg(QLatin1String(spalte)),
+                                         {jahrgang})
+                                  .toString());
 }
 
 } // namespace SekIBerichte

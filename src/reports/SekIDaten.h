@@ -102,12 +102,12 @@ struct Klasse {
     QString kurz;
     QString id; // "a" .. ; may be empty
 };
-// The classes in order-letter order (as SuchKlassen loads them).
+// The classes in order-letter order (as the year group's value holds them).
 std::vector<Klasse> ladeKlassen(const QString &jahrgang);
 
-// The subject codes of an area's list of the current year group
-// (Faechernam(area, 1 .. FaecherAnz(area))).
-QStringList faecherListe(int area);
+// The subject codes of an area's list of the year group as stored.
+// Throws Db::Error.
+QStringList faecherListe(const QString &jahrgang, int area);
 
 // The area codes of the five letter boxes / sections: area 1/2, 3/4, the
 // large area, A1, A2, with their course kinds.

@@ -29,7 +29,7 @@ struct Ergebnis {
     bool ok = false;
     QString meldung; // why nothing was imported (a missing table or column)
     int schueler = 0;
-    // What the run stored, for the window and the lists in memory.
+    // What the run stored, for the window to show.
     std::optional<QString> faecher; // the subject list (full import)
     std::optional<QString> profile; // the profile list (profile step ran)
     std::optional<QString> sport;   // the sport list (sports courses found)

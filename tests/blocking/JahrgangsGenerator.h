@@ -8,6 +8,7 @@
 // program's tables, so the normal load reads it.
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QString>
@@ -35,22 +36,27 @@ struct Jahrgang {
 inline const char *const Kuerzel[] = {"Deu", "Mat", "Eng", "Fra", "Spa", "Lat", "Bio", "Che", "Phy", "Inf", "Ges", "Geo",
                                       "Pol", "Wir", "Rel", "Eth", "Phi", "Kun", "Mus", "The", "Spo", "Psy", "Pad", "Tec"};
 
-// The current year group, its area's subject list and block counts, as
-// choosing the year group and opening the blocking would set them.
-inline void erzeugeListe(const Jahrgang &j)
+// The area's subject list of the year group "Q1" stored, the year group
+// current and the block counts set, as choosing the year group and opening
+// the blocking would leave them; returns the year group as the blocking
+// window loads it.
+inline ::Jahrgang erzeugeListe(const Jahrgang &j)
 {
+    QStringList liste;
+    for (int f = 0; f < j.faecher; ++f)
+        liste << QString::fromLatin1(Kuerzel[f]);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = ? WHERE Jahrgang = 'Q1'"), {liste.join(QStringLiteral(", "))});
     globalsModule::Jhrg = QStringLiteral("Q1");
     globalsModule::art = 3;
-    globalsModule::FaecherAnz[3] = j.faecher;
-    for (int f = 0; f < j.faecher; ++f)
-        globalsModule::Faechernam(3, f + 1) = QString::fromLatin1(Kuerzel[f]);
     BlockungsMethoden::BlockZahl() = j.bloecke;
     BlockungsMethoden::BlockZahl4() = j.doppel ? 4 : 0;
+    return ::Jahrgang::laden(QStringLiteral("Q1"));
 }
 
 // Writes the year group "Q1" of area 3 into the open database and sets the
-// area's subject list and the block counts for its load.
-inline void erzeuge(Jahrgang &j)
+// area's subject list and the block counts for its load; returns the year
+// group as the blocking window loads it.
+inline ::Jahrgang erzeuge(Jahrgang &j)
 {
     std::mt19937 rng(j.seed);
     const QString jhrg = QStringLiteral("Q1");
@@ -160,7 +166,7 @@ inline void erzeuge(Jahrgang &j)
         }
         j.kursZahl = kursNummer - F;
     });
-    erzeugeListe(j);
+    return erzeugeListe(j);
 }
 
 } // namespace Generator

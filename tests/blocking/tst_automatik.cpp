@@ -207,7 +207,6 @@ void TestAutomatik::strgHaeltNachDemFachAn()
     const Fachautomatik r = modell().FachPruefSetz(true, QString(), Fachmodus(), l);
     QCOMPARE(r.gesetzt.size(), 2);
     QVERIFY(r.gestoppt);
-    QVERIFY(globalsModule::pruefEnde);
     QVERIFY(r.meldung.isEmpty());
 }
 

@@ -62,11 +62,14 @@ void TestBlockFenster::gespeicherteZahlen()
 {
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe", {{"BlockZahl", 11}, {"BlockZahl4", 3}});
-    const Gespeichert g = leseGespeichert("Q1");
-    QCOMPARE(g.BlockZahl, qint64(11));
-    QCOMPARE(g.BlockZahl4, qint64(3));
-    QCOMPARE(g.BlockZahlMax4, qint64(0)); // NULL
-    QCOMPARE(leseGespeichert("Q9").BlockZahl, qint64(0));
+    const Jahrgang j = Jahrgang::laden("Q1");
+    QCOMPARE(j.blockZahl, qint64(11));
+    QCOMPARE(j.blockZahl4, qint64(3));
+    QCOMPARE(j.blockZahlMax4, qint64(0)); // NULL
+    QCOMPARE(Jahrgang::laden("Q9").blockZahl, qint64(0));
+    // What the window opens with.
+    const Blockzahlen z = beimOeffnen(3, {j.blockZahl, j.blockZahl4, j.blockZahlMax4});
+    QCOMPARE(QList<int>({z.BlockZahl, z.BlockZahl4, z.BlockZahlMax4}), QList<int>({11, 3, 3}));
 }
 
 void TestBlockFenster::faecherOhneKurse_data()

@@ -381,8 +381,7 @@ void TestFachblockung::wieSchrittFuerSchritt()
     TestEnv env;
     Generator::Jahrgang j = brett == 0 ? Generator::Jahrgang {"150", 150, 16, 50, false, 11}
                                        : Generator::Jahrgang {"150 double", 150, 16, 50, true, 33};
-    Generator::erzeuge(j);
-    zeigeBericht(leseKurse(3));
+    zeigeBericht(leseKurse(Generator::erzeuge(j), 3));
     const Modell geladen = modell();
     int gesucht = 0, mitVorschlag = 0;
     for (int basis = 1; basis <= geladen.KursZahl(); ++basis) {

@@ -34,9 +34,9 @@ QStringList stand()
 void neuLaden()
 {
     const int art = modell().art();
-    globalsModule::Jhrg = modell().jahrgang();
+    const Jahrgang j = modell().jahrgangWert();
     BlockungsMethoden::reset();
-    zeigeBericht(leseKurse(art));
+    zeigeBericht(leseKurse(j, art));
 }
 
 // Memberships per course row: KursSchZ equals the number of SchKurse rows.
@@ -164,10 +164,8 @@ void TestSpeichern::ohneFaecherNichts()
     Fixture::yearGroup("11", "Studienstufe", {{"BlockZahl", 9}});
     const qint64 nr = Fixture::course("11", 3, "Deu", "0", "K");
     Fixture::membership(Fixture::student("11", "Anna", "V"), nr, "11", 3);
-    globalsModule::Jhrg = QStringLiteral("11");
-    globalsModule::FaecherAnz[3] = 1;
-    globalsModule::Faechernam(3, 1) = QStringLiteral("Deu");
-    zeigeBericht(leseKurse(3));
+    Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu'");
+    zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
     BlockZahl() = 13;
     const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge");
     QVERIFY(modell().speichern(4));

@@ -18,7 +18,7 @@ private slots:
     void speichernUndZeigen();
     void unveraendertesSpeichernSchreibtNichts();
     void geaenderteWahlVerlaesstNurGeaenderteFaecher();
-    void speichernImFremdenJahrgangWirdAbgewiesen();
+    void schreibtInDenJahrgangDesBereichs();
     void gesperrteDatenbankAendertNichts();
     void faecherOhneZeileBleiben();
     void fachBeiAllenLoeschen();
@@ -122,21 +122,32 @@ void TestWahlenIDaten::geaenderteWahlVerlaesstNurGeaenderteFaecher()
     QVERIFY(WahlenITest::groessenStimmen());
 }
 
-void TestWahlenIDaten::speichernImFremdenJahrgangWirdAbgewiesen()
+void TestWahlenIDaten::schreibtInDenJahrgangDesBereichs()
 {
-    // The window was opened on 07; 08 is current now. The course routines
-    // work on the current year group, so nothing may be written.
+    // The area was taken for 07; 08 is current now. Choices, memberships and
+    // course sizes go to 07 alone: the routines work on the year group they
+    // are given, not on the current one.
     TestEnv env;
     const auto j = WahlenITest::aufbauen();
-    WahlenITest::aufbauen("08");
-    const QStringList vorher = WahlenITest::stand();
+    const auto acht = WahlenITest::aufbauen("08");
+    Fixture::choiceI("08", acht.abel, 1, {"Bio", "", "", ""});
     QCOMPARE(globalsModule::Jhrg, QStringLiteral("08"));
-    QVERIFY(!sichern(j.bereich, j.abel, {"Bio", "Che", "", ""}));
-    QVERIFY(!WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Bio", {j.abel}));
-    QCOMPARE(WahlenITest::stand(), vorher);
-    QCOMPARE(env.dialogs.shown.size(), 2);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                              "Jahrgang 07, gewählt ist der Jahrgang 08."));
+    const auto achtStand = [] {
+        return Fixture::rows("SELECT * FROM Kurse WHERE Jahrgang = '08' ORDER BY rowid")
+               + Fixture::rows("SELECT * FROM SchKurse WHERE Jahrgang = '08' ORDER BY rowid");
+    };
+    const QList<QVariantList> achtVorher = achtStand();
+    QVERIFY(sichern(j.bereich, j.abel, {"Bio", "Che", "", ""}));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), (QStringList {"Bio/0", "Che/0"}));
+    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Bio", {j.abel, acht.abel}));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("/0 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), QStringList {"Che/0"});
+    // 08 untouched: its student's choice and every course of it.
+    QCOMPARE(wahlzeile(acht.abel, 1, "08"), QStringLiteral("Bio/1 /2 /3 /4"));
+    QCOMPARE(achtStand(), achtVorher);
+    QVERIFY(WahlenITest::groessenStimmen());
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWahlenIDaten::gesperrteDatenbankAendertNichts()

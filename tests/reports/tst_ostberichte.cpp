@@ -357,7 +357,7 @@ void TestOStBerichte::lehrerBereich6()
     Fixture::course("Q1", 6, "Deu", "0", "K");
     Fixture::course("Q1", 6, "Deu", "1", "K", 0, 3, lehrer("MUE"));
     Fixture::course("Q1", 6, "Deu", "1", "eA", 0, 3, lehrer("EEE"));
-    const Lehrer::Daten d = Lehrer::lade("Q1", 6, {"Deu", "Mat"}, {"Fus"});
+    const Lehrer::Daten d = Lehrer::lade(Jahrgang::laden("Q1"), 6, {"Deu", "Mat"}, {"Fus"});
     QVERIFY(d.faecher[0].eA.isEmpty()); // no higher level in area 6
     QCOMPARE(d.faecher[0].andere, QStringList({"MUE"}));
     QVERIFY(d.profile.empty());
@@ -367,7 +367,7 @@ void TestOStBerichte::lehrerBereich6()
     QCOMPARE(texte(plan, "Profile").size(), 0);
 
     // Area 3 with profiles: the section follows the table.
-    const Lehrer::Daten d3 = Lehrer::lade("Q1", 3, {"Deu"}, {});
+    const Lehrer::Daten d3 = Lehrer::lade(Jahrgang::laden("Q1"), 3, {"Deu"}, {});
     QCOMPARE(int(d3.profile.size()), 2);
     const Drucken::Plan p3 = Lehrer::plane(d3, seite(595, 842));
     QCOMPARE(texte(p3, "Kurse mit eA").size(), 1);
@@ -386,7 +386,7 @@ void TestOStBerichte::lehrerVieleKurse()
     Fixture::course("Q1", 7, "Fus", "0", "S");
     for (int i = 1; i <= 16; ++i)
         Fixture::course("Q1", 7, "Fus", QString::number(i), "S", 0, 2, lehrer(QString("S%1").arg(i)));
-    const Lehrer::Daten d = Lehrer::lade("Q1", 3, {"Deu"}, {"Fus"});
+    const Lehrer::Daten d = Lehrer::lade(Jahrgang::laden("Q1"), 3, {"Deu"}, {"Fus"});
     QCOMPARE(d.faecher[0].andere.size(), 24);
     // In course-number order as text: 1, 10, 11, ...
     QCOMPARE(d.faecher[0].andere.mid(0, 3), QStringList({"L01", "L10", "L11"}));
@@ -430,7 +430,7 @@ void TestOStBerichte::sportWahlLiest()
     Fixture::choiceI("Q1", a, 7, {"Fus", "Sch"});
     Fixture::choiceI("Q1", b, 7, {"Lan", "Fus", "Sch"});
     globalsModule::art = 8; // the window opened for the profiles names sports all the same
-    const Wahlliste::Daten d = Wahlliste::lade("Q1", 7, 7, "Wahlen der Sportkurse ");
+    const Wahlliste::Daten d = Wahlliste::lade(Jahrgang::laden("Q1"), 7, 7, "Wahlen der Sportkurse ");
     QCOMPARE(int(d.schueler.size()), 3);
     QCOMPARE(d.schueler[0].name, QString("Adam, Anna"));
     QCOMPARE(d.schueler[0].klasse, QString("11a"));

@@ -5,6 +5,7 @@
 #include "reports/SekITestHilfe.h"
 #include "support/TestEnv.h"
 
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "reports/SekIKurse.h"
@@ -303,7 +304,7 @@ void TestSekIKurse::classOverviewListsACourseUnderEachOfItsClasses()
 void TestSekIKurse::classOverviewPrintsEveryMembershipOnce()
 {
     SekIGenerator::erzeuge(jg, {60, 12, 11});
-    const KursUebKlDaten d = ladeKursUebKl(jg, globalsModule::klassen, {true, true, true, true, true});
+    const KursUebKlDaten d = ladeKursUebKl(jg, Jahrgang::laden(jg).klassen, {true, true, true, true, true});
     const Drucken::Plan plan = planeKursUebKl(d, seite());
     int zeilen = 0;
     static const QRegularExpression mitglied(QStringLiteral("^\\d+\\.\\S"));

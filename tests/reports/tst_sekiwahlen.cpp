@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/globalsModule.h"
+#include "common/membership/kurse_helpers.h"
 #include "common/print/Drucken.h"
 #include "common/text/TextUtil.h"
 #include "reports/SekIWahlen.h"
@@ -136,7 +137,7 @@ void TestSekIWahlen::maskBitIsTheOrderLetter()
     // The order letters skip "b": bit 2 is class 8c, the second column.
     Fixture::klasse(jg, QStringLiteral("8a"), QStringLiteral("a"));
     Fixture::klasse(jg, QStringLiteral("8c"), QStringLiteral("c"));
-    globalsModule::zerlegeFolge(QStringLiteral("Rel, Eth"), QStringLiteral(","), 4);
+    KurseTest::liste(4, Jahrgang::codesVon(QStringLiteral("Rel, Eth")));
     Fixture::course(jg, 4, QStringLiteral("Rel"), QStringLiteral("1"), QStringLiteral("WP4"), 0, 2,
                     {{"KursKlassen", 5}, {"LehrerKuerzel", "MUE"}});
     Fixture::course(jg, 4, QStringLiteral("Eth"), QStringLiteral("1"), QStringLiteral("WP4"), 0, 2, {{"KursKlassen", 2}});
@@ -208,7 +209,7 @@ void TestSekIWahlen::gridRowsBelowThePageGoOnOnTheNext()
 
 void TestSekIWahlen::resultsCountByRoleValue()
 {
-    globalsModule::zerlegeFolge(QStringLiteral("Fra, Spa, Lat, Inf"), QStringLiteral(","), 1);
+    KurseTest::liste(1, Jahrgang::codesVon(QStringLiteral("Fra, Spa, Lat, Inf")));
     const qint64 a = Fixture::student(jg, QStringLiteral("A"), QStringLiteral("a"));
     const qint64 b = Fixture::student(jg, QStringLiteral("B"), QStringLiteral("b"));
     const qint64 c = Fixture::student(jg, QStringLiteral("C"), QStringLiteral("c"));
@@ -235,7 +236,7 @@ void TestSekIWahlen::resultsCountByRoleValue()
 
 void TestSekIWahlen::resultsOfTheLargeAreaWithoutHigherLevel()
 {
-    globalsModule::zerlegeFolge(QStringLiteral("Deu, Mat"), QStringLiteral(","), 6);
+    KurseTest::liste(6, Jahrgang::codesVon(QStringLiteral("Deu, Mat")));
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("0"), QStringLiteral("K"), 0, 2, {{"KursSchZ", 4}});
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("1"), QStringLiteral("K"), 0, 2, {{"KursSchZ", 5}});
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("2"), QStringLiteral("eA"), 0, 2, {{"KursSchZ", 7}});

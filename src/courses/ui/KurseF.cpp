@@ -90,7 +90,7 @@ void KurseF::neuLaden()
     m_kuA = b.kursArt;
     m_fachkuerzl.clear();
     ui->KurseGK->clear();
-    Fachliste::fuellen(ui->FachList, area);
+    Fachliste::fuellen(ui->FachList, m_scope.wert(), area);
     KurseLoesch();
     // The large area counts first choices only.
     zweitwahlenZeigen(area != 3 && area != 6);
@@ -137,7 +137,7 @@ void KurseF::Eintrag()
         return;
     m_fachkuerzl = code;
     const int area = m_scope.art();
-    Db::read([&] { ui->Fachnam->setText(FachnameBl(code, area)); });
+    Db::read([&] { ui->Fachnam->setText(FachnameBl(m_scope.wert(), code, area)); });
 
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> kurse;
@@ -216,13 +216,13 @@ void KurseF::leereKurse_Action()
         if (m_tabelle == QLatin1String("SchWahl_II")) {
             // The large area's choices carry their level: every chooser goes
             // back to the base course of it, as in the large area's window.
-            const QStringList faecher = alle ? KurseSchueler::bereichsFaecher(area) : QStringList {m_fachkuerzl};
+            const QStringList faecher = alle ? m_scope.wert().liste(area) : QStringList {m_fachkuerzl};
             Db::transaction([&] {
                 for (const QString &f : faecher)
-                    KurseSchueler::BasiskurseAusWahlen(area, f);
+                    KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), area, f);
             });
         } else {
-            KurseSchueler::ResetKurseFach_I(alle ? QStringLiteral("alle") : m_fachkuerzl, area);
+            KurseSchueler::ResetKurseFach_I(m_scope.wert(), alle ? QStringLiteral("alle") : m_fachkuerzl, area);
         }
     }
     Eintrag();
@@ -232,7 +232,8 @@ void KurseF::WahlReset_Action()
 {
     if (!m_scope.check())
         return;
-    KurseSchueler::ResetWahlFach_I(ui->alle->isChecked() ? QStringLiteral("alle") : m_fachkuerzl, m_kuA, m_scope.art());
+    KurseSchueler::ResetWahlFach_I(m_scope.wert(), ui->alle->isChecked() ? QStringLiteral("alle") : m_fachkuerzl, m_kuA,
+                                   m_scope.art());
 }
 
 bool KurseF::InfoKomp1111_MouseDown(int, int)
@@ -252,7 +253,9 @@ void KurseF::Druck_Action()
     if (code.isEmpty())
         return;
     const int area = m_scope.art();
-    Drucken::drucke([code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, area); }, ui->Vorschau1->isChecked());
+    const QString jahrgang = m_scope.jahrgang();
+    Drucken::drucke([jahrgang, code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, jahrgang, code, area); },
+                    ui->Vorschau1->isChecked());
 }
 
 void KurseF::AusgangWin_Action() { close(); }

@@ -39,11 +39,7 @@ KurseFach *KurseFach::instance()
     return s_instance.data();
 }
 
-bool KurseFach::grossenBereichSetzen()
-{
-    art = (SEKI || vorstuf) ? 6 : 3;
-    return true;
-}
+int KurseFach::grosserBereich(const Jahrgang &j) { return (j.seki || j.vorstufe) ? 6 : 3; }
 
 KurseFach::KurseFach(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
@@ -93,9 +89,10 @@ void KurseFach::Event_Open()
 
 void KurseFach::neuLaden()
 {
-    // Brought up or reloaded for another year group: its large area.
-    if (m_scope.art() != ((SEKI || vorstuf) ? 6 : 3) && m_scope.scope().showsCurrentYearGroup()) {
-        grossenBereichSetzen();
+    // Opened, brought up or reloaded for another year group: its large area.
+    const int gross = grosserBereich(m_scope.wert());
+    if (m_scope.art() != gross && m_scope.scope().showsCurrentYearGroup()) {
+        art = gross;
         m_scope.recapture();
     }
     m_fachkuerzl.clear();
@@ -109,22 +106,23 @@ void KurseFach::neuLaden()
     ui->BlockLoesche->setVisible(area() != 6);
 
     // The course checks of the area, with their messages.
-    PruefSchKurse();
+    const Jahrgang &j = m_scope.wert();
+    PruefSchKurse(j.name);
     if (hauptphase) {
-        PruefeKurse(EA);
-        PruefeKurse(K);
-        PruefSchZahl(K);
-        PruefSchZahl(EA);
+        PruefeKurse(j, area(), EA);
+        PruefeKurse(j, area(), K);
+        PruefSchZahl(j, area(), K);
+        PruefSchZahl(j, area(), EA);
     } else {
-        PruefeKurse(K);
-        PruefSchZahl(K);
+        PruefeKurse(j, area(), K);
+        PruefSchZahl(j, area(), K);
     }
     Fachlistupdate();
 }
 
 void KurseFach::Fachlistupdate()
 {
-    Fachliste::fuellen(ui->FachList, area());
+    Fachliste::fuellen(ui->FachList, m_scope.wert(), area());
     KurseLoesch(false);
 }
 
@@ -299,7 +297,7 @@ void KurseFach::leerenGKFach_Action()
         // One action: a failure leaves every subject as it was.
         Db::transaction([&] {
             for (const QString &f : std::as_const(faecher))
-                KurseSchueler::BasiskurseAusWahlen(area(), f);
+                KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), area(), f);
         });
     }
     Eintrag();
@@ -341,8 +339,10 @@ void KurseFach::druck3(bool vorschau)
     if (code.isEmpty())
         return;
     const int bereich = area();
-    Drucken::druckeMitSpeichertest([code, bereich](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, bereich); },
-                                   vorschau, 2.0);
+    const QString jahrgang = m_scope.jahrgang();
+    Drucken::druckeMitSpeichertest(
+        [jahrgang, code, bereich](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, jahrgang, code, bereich); }, vorschau,
+        2.0);
 }
 
 bool KurseFach::Vermerke1_MouseDown(int, int)

@@ -77,9 +77,9 @@ private:
     void Event_Open();
     // Fills the window for the captured year group and its large area.
     void neuLaden();
-    // Makes the large area of the current year group current: 6 for a
-    // lower-secondary or introductory-phase year group, else 3.
-    static bool grossenBereichSetzen();
+    // The large area of a year group: 6 for a lower-secondary or
+    // introductory-phase year group, else 3.
+    static int grosserBereich(const Jahrgang &j);
     int area() const { return m_scope.art(); }
     Kurssatz::Satz satz(const QString &kursArt) const;
     void speichernWL();
@@ -91,8 +91,6 @@ private:
     QString m_fachkuerzl;
     // KursNummer of the course each shown row of the two levels stands for.
     std::vector<qint64> m_zeilenK, m_zeilenEA;
-    // Before the guard: the guard captures the area it sets.
-    [[maybe_unused]] bool m_bereich = grossenBereichSetzen();
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseFach> s_instance;
 };

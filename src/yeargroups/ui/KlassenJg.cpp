@@ -178,7 +178,7 @@ void KlassenJg::KlasPlus1_Action()
         return;
     }
     KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach);
-    SuchKlassen();
+    m_scope.recapture(); // its classes as they are stored now
     KlasslistUpdate();
 }
 
@@ -201,5 +201,5 @@ void KlassenJg::PushButton1_Action()
     if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
         return;
     if (KlassenDaten::buchstabenEintragen(m_scope.jahrgang()))
-        SuchKlassen();
+        m_scope.recapture(); // its classes in the new order
 }

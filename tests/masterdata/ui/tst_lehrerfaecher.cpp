@@ -275,7 +275,8 @@ void TestLehrerFaecher::faecherSeite()
     QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Deu"));
     klick(ctl<QWidget>(w, "FAendern12"));
     QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Deu, Spa"));
-    QCOMPARE(Fachfolge1, QStringLiteral("Fra, Deu, Spa"));
+    // The window holds its year group with the longer list.
+    QCOMPARE(w->scope().wert().liste(1), (QStringList {"Fra", "Deu", "Spa"}));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = '07' AND Art = 1 AND KursNr = '0' AND KursArt = 'WP12'"), 3);
     QVERIFY(env.dialogs.shown.isEmpty());
 
