@@ -85,11 +85,17 @@ Befund pruefe(const QString &path)
         g_openError = q.lastError();
         b = Befund::Unlesbar;
     }
-    while (b != Befund::Unlesbar && q.next()) {
-        if (Schema::isTableName(q.value(0).toString()))
-            b = Befund::Datenbank;
-        else if (b == Befund::Leer)
-            b = Befund::Fremd;
+    try {
+        while (b != Befund::Unlesbar && Db::next(q)) {
+            if (Schema::isTableName(q.value(0).toString()))
+                b = Befund::Datenbank;
+            else if (b == Befund::Leer)
+                b = Befund::Fremd;
+        }
+    } catch (const Db::Error &e) {
+        // The schema stops on a damaged page: the file is not taken.
+        g_openError = QSqlError(QString(), e.message, QSqlError::StatementError, e.code);
+        b = Befund::Unlesbar;
     }
     q = QSqlQuery();
     closeConnection();

@@ -233,6 +233,16 @@ Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlM
     return m;
 }
 
+int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZahlMax4)
+{
+    if (st4 != 1 && st4 != 3)
+        return BloZ;
+    int bis = BlockZahl4;
+    if (BlockZahlMax4 > 0 && BlockZahl4 < BlockZahlMax4)
+        bis = BlockZahlMax4;
+    return bis == 0 ? BlockZahl : bis;
+}
+
 int schalterFuerFilter(int filter)
 {
     switch (filter) {

@@ -125,6 +125,11 @@ struct Modus {
     bool rahmen4a = false; // the "bis Block" box is shown
 };
 Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlMax4);
+// The highest block of the single-course setting ("Einzelkurse"): in the
+// 4-hour and the raised-level mode (st4 1, 3) the double blocks, raised to
+// the 4-hour limit when that is higher, all blocks when both are 0; in the
+// other modes the mode's BloZ.
+int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZahlMax4);
 // The switch a course filter turns on; -1 leaves the switches alone.
 int schalterFuerFilter(int filter);
 // The course filter that belongs to a setting mode.

@@ -2,7 +2,8 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
-#include "common/text/Lookups.h"
+#include "common/membership/KurseSchueler.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -59,15 +60,17 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher)
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
+    Berichte::Fachnamen namen;
     for (const QString &code : faecher) {
         Fach f;
         f.eA = niveau(jahrgang, code, true);
         f.grund = niveau(jahrgang, code, false);
         if (f.grund.schueler + f.eA.schueler <= 0)
             continue;
-        f.name = globalsModule::FachnameNBl(code, katalogArt(art));
+        f.name = namen.nameN(code, katalogArt(art));
         d.faecher.push_back(f);
     }
+    namen.meldeFehlende();
     return d;
 }
 

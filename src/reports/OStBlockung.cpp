@@ -4,7 +4,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -74,6 +74,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
     const int z = doppelbloecke(Db::scalar(QStringLiteral("SELECT BlockZahl4 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
                                            {jahrgang}));
     std::vector<Kurs> kurse;
+    Berichte::Fachnamen namen;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Blocknummer, FachKuerzel, KursArt, KursNr, LehrerKuerzel, IFNULL(KursSchZ, 0) "
                                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? ORDER BY Blocknummer, rowid"),
                            {jahrgang, art});
@@ -82,7 +83,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
         k.block = q.value(0);
         // Every row is named, placed or not, so a code missing from the
         // catalogue is told whatever its block.
-        k.name = globalsModule::FachnameNBl(q.value(1).toString(), katalogArt(art));
+        k.name = namen.nameN(q.value(1).toString(), katalogArt(art));
         if (q.value(2).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
             k.name = k.name.toUpper();
         k.kursNr = q.value(3).toString();
@@ -90,6 +91,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
         k.groesse = q.value(5).toLongLong();
         kurse.push_back(k);
     }
+    namen.meldeFehlende();
     d.kurseGefunden = !kurse.empty();
     d.eintraege = tabelle(z, kurse);
     return d;

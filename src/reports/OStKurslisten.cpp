@@ -4,7 +4,8 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
-#include "common/text/Lookups.h"
+#include "common/membership/KurseSchueler.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -65,8 +66,11 @@ FachDaten ladeFach(const QString &jahrgang, const QString &code, const QString &
         for (const Kurs &k : KursUebersicht::lade(a))
             d.kurse.push_back(k);
     }
-    if (!d.kurse.empty())
-        d.fachname = globalsModule::FachnameNBl(code, sportCodes.contains(code) ? 7 : 3);
+    if (!d.kurse.empty()) {
+        Berichte::Fachnamen namen;
+        d.fachname = namen.nameN(code, sportCodes.contains(code) ? 7 : 3);
+        namen.meldeFehlende();
+    }
     return d;
 }
 

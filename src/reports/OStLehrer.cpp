@@ -2,7 +2,8 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
-#include "common/text/Lookups.h"
+#include "common/membership/KurseSchueler.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -40,6 +41,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     d.art = art;
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : faecher) {
         Zeile z;
         if (art != 6)
@@ -50,7 +52,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
                                                  "AND FachKuerzel = ? AND KursArt <> 'eA' ORDER BY KursNr, rowid"),
                                   {jahrgang, art, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameBl(jg, code, art);
+            z.name = namen.nameImBereich(code, art);
         d.faecher.push_back(z);
     }
     for (const QString &code : sport) {
@@ -59,7 +61,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
                                                  "AND FachKuerzel = ? AND KursArt = 'S' ORDER BY KursNr, rowid"),
                                   {jahrgang, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameNBl(code, 7);
+            z.name = namen.nameN(code, 7);
         d.sport.push_back(z);
     }
     if (art != 6 && art != 7) {
@@ -77,6 +79,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
             d.profile.push_back(p);
         }
     }
+    namen.meldeFehlende();
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -53,6 +54,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &profile)
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : profile) {
         Zeile z;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT IFNULL(SUM(Fach1 = ?), 0), IFNULL(SUM(Fach2 = ?), 0), IFNULL(SUM(Fach3 = ?), 0) "
@@ -61,9 +63,10 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &profile)
         if (Db::next(q))
             for (int i = 0; i < 3; ++i)
                 z.wahl[std::size_t(i)] = q.value(i).toLongLong();
-        z.name = globalsModule::FachnameBl(jg, code, art);
+        z.name = namen.nameImBereich(code, art);
         d.profile.push_back(z);
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -274,7 +277,9 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         }
         d.schueler.push_back(z);
     }
-    d.profilName = globalsModule::FachnameBl(jg, profil, art);
+    Berichte::Fachnamen namen(jahrgang);
+    d.profilName = namen.nameImBereich(profil, art);
+    namen.meldeFehlende();
     return d;
 }
 
@@ -356,13 +361,15 @@ Daten lade(const QString &jahrgang)
         }
         d.profile.push_back(p);
     }
+    Berichte::Fachnamen namen;
     for (Profil &p : d.profile) {
         p.anzahl = QString::number(Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ?"),
                                               {jahrgang, p.code})
                                        .toLongLong());
         for (QString &f : p.fach)
-            f = globalsModule::FachnameNBl(f, 3);
+            f = namen.nameN(f, 3);
     }
+    namen.meldeFehlende();
     // The first MaxProfile by name are printed.
     if (d.zuViele)
         globalsModule::MsgBox(ZuViele);
@@ -435,7 +442,8 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
     if (d.schueler.isEmpty())
         return d;
-    d.profilName = globalsModule::FachnameBl(jg, profil, art);
+    Berichte::Fachnamen namen(jahrgang);
+    d.profilName = namen.nameImBereich(profil, art);
     QSqlQuery p = Db::exec(QStringLiteral("SELECT ProfilFach1, ProfilFach2, ProfilFach3, ProfilFach4, ProfilFach5 FROM Profile "
                                           "WHERE Jahrgang = ? AND ProfilKuerzel = ? ORDER BY rowid LIMIT 1"),
                            {jahrgang, profil});
@@ -443,8 +451,9 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         for (int f = 0; f < 5; ++f) {
             const QString code = p.value(f).toString();
             if (f == 0 || !code.isEmpty())
-                d.faecher << globalsModule::FachnameNBl(code, 3);
+                d.faecher << namen.nameN(code, 3);
         }
+    namen.meldeFehlende();
     return d;
 }
 

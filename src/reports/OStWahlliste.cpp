@@ -4,6 +4,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -30,6 +31,7 @@ Daten lade(const Jahrgang &jg, int wahlArt, int namensArt, const QString &titel)
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
     globalsModule::SortiereSchueler(jahrgang, nummern);
+    Berichte::Fachnamen namen(jahrgang);
     for (qint64 nr : nummern) {
         Schueler s;
         // "Name, Vorname(Klasse)": the name before the first bracket, the
@@ -47,10 +49,11 @@ Daten lade(const Jahrgang &jg, int wahlArt, int namensArt, const QString &titel)
         if (Db::next(q)) {
             s.mitWahl = true;
             for (int i = 0; i < 3; ++i)
-                s.wahl[std::size_t(i)] = globalsModule::FachnameBl(jg, q.value(i).toString(), namensArt);
+                s.wahl[std::size_t(i)] = namen.nameImBereich(q.value(i).toString(), namensArt);
         }
         d.schueler.push_back(s);
     }
+    namen.meldeFehlende();
     return d;
 }
 

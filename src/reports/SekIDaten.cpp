@@ -14,51 +14,6 @@
 
 namespace SekIBerichte {
 
-// ---- Subject names ----
-
-Fachnamen::Fachnamen()
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
-    while (Db::next(q)) {
-        const QString code = q.value(0).toString();
-        const QString name = q.value(1).toString();
-        if (!m_erste.contains(code))
-            m_erste.insert(code, name);
-        const QString key = code + QLatin1Char('\n') + QString::number(q.value(2).toInt());
-        if (!m_nachArt.contains(key))
-            m_nachArt.insert(key, name);
-    }
-}
-
-QString Fachnamen::fehlt(const QString &code)
-{
-    if (!m_fehlend.contains(code))
-        m_fehlend << code;
-    return code;
-}
-
-QString Fachnamen::name(const QString &code)
-{
-    if (code.size() != 3)
-        return code;
-    const auto it = m_erste.constFind(code);
-    return it == m_erste.constEnd() ? fehlt(code) : *it;
-}
-
-QString Fachnamen::nameN(const QString &code, int art)
-{
-    if (code.size() != 3)
-        return code;
-    const auto it = m_nachArt.constFind(code + QLatin1Char('\n') + QString::number(art));
-    return it == m_nachArt.constEnd() ? fehlt(code) : *it;
-}
-
-void Fachnamen::meldeFehlende() const
-{
-    for (const QString &code : m_fehlend)
-        globalsModule::MsgBox(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '%1' nicht finden.").arg(code));
-}
-
 // ---- Students ----
 
 QString schuelerLabel(const QString &name, const QString &vorname, const QString &klasse)

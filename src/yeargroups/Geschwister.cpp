@@ -246,12 +246,14 @@ QString Datenbank::fehlt(const QList<Tabelle> &tabellen) const
 
 bool Datenbank::hatJahrgang(const QString &jahrgang) const
 {
-    try {
-        QSqlQuery q = exec(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
-        return Db::next(q);
-    } catch (const Db::Error &) {
-        return false; // a sibling without the table holds no year group
-    }
+    // A sibling without the table holds no year group; a file that cannot
+    // be read is a failure, not an answer.
+    QSqlQuery t = exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
+                                      "AND name = 'Jahrgaenge' COLLATE NOCASE"));
+    if (!Db::next(t))
+        return false;
+    QSqlQuery q = exec(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+    return Db::next(q);
 }
 
 std::optional<qint64> ganzzahl(const QVariant &wert, std::optional<qint64> leer)

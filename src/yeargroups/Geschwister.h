@@ -67,8 +67,8 @@ public:
     // Empty when every table and column is there (columns without regard
     // to case), else a German sentence naming the first one missing.
     QString fehlt(const QList<Tabelle> &tabellen) const;
-    // Whether the table Jahrgaenge holds the year group; false when it
-    // cannot be read.
+    // Whether the table Jahrgaenge holds the year group; false when the
+    // sibling has no such table. A failed read throws Db::Error.
     bool hatJahrgang(const QString &jahrgang) const;
 
 private:

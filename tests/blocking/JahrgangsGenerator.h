@@ -1,7 +1,8 @@
 #pragma once
 // Generator of realistic year groups for the blocking model: students with
-// 10 to 12 subject choices by popularity (or another range), 2 to 6 parallel
-// courses per subject in proportion to its choosers, courses placed in blocks by a
+// 10 to 12 subject choices by popularity (or another range), 2 to 6 (or up
+// to 7, the most a subject search takes) parallel courses per subject in
+// proportion to its choosers, courses placed in blocks by a
 // seeded random draw (optionally four-hour subjects in four double blocks),
 // and each student put into a parallel course where he is free, else left
 // waiting in the base course. Everything goes into the database through the
@@ -29,6 +30,7 @@ struct Jahrgang {
     unsigned seed;
     int wahlMin = 10, wahlMax = 12; // subject choices per student
     int bloecke = 13;               // whole blocks used (without double blocks)
+    int kurseMax = 6;               // parallel courses of a subject, at most (up to 7)
     // Filled by erzeuge():
     int gesetzt = 0, wartend = 0, kursZahl = 0;
 };
@@ -83,7 +85,7 @@ inline ::Jahrgang erzeuge(Jahrgang &j)
         }
     }
 
-    // Parallel courses in proportion to the choosers, 2 to 6 per subject;
+    // Parallel courses in proportion to the choosers, 2 to kurseMax per subject;
     // in the double-block variant the first four subjects are four-hour
     // subjects in the double blocks 1 to 4, the others use 5 to 13 and the
     // half blocks.
@@ -91,7 +93,7 @@ inline ::Jahrgang erzeuge(Jahrgang &j)
     std::vector<std::vector<int>> bloecke(static_cast<std::size_t>(F));
     for (int f = 0; f < F; ++f) {
         const bool vier = j.doppel && f < 4;
-        int p = std::clamp(int(std::lround(waehler[std::size_t(f)] / proKurs)), 2, vier ? 4 : 6);
+        int p = std::clamp(int(std::lround(waehler[std::size_t(f)] / proKurs)), 2, vier ? 4 : j.kurseMax);
         std::vector<int> frei;
         if (vier)
             frei = {1, 2, 3, 4};

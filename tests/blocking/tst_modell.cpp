@@ -293,7 +293,7 @@ void TestModell::ueberschriebeneZellzeiger()
     env.closeDatabase();
     Fixture::zeroCellPointers(env.dbPath(), "Kurse");
     env.openDatabase(env.dbPath(), false);
-    const Ladebericht bericht = leseKurse(3);
+    const Ladebericht bericht = leseKurse(Jahrgang::laden("11"), 3);
     QVERIFY(bericht.fehler);
     QCOMPARE(KursZahl(), 0);
 }

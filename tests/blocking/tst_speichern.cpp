@@ -253,7 +253,7 @@ void TestSpeichern::grosseNummernBleibenGanz()
     // save cannot drop or misplace that student's memberships.
     umnummerieren(cem, QStringLiteral("99999999999999999999"));
     env.dialogs.clear();
-    zeigeBericht(leseKurse(3));
+    zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
     QCOMPARE(SchZahl(), 0);
     QCOMPARE(env.dialogs.texts(), QStringList {"Die Schülernummer 1e+20 von Cem, V ist zu groß. Die Blockung wird nicht "
                                                "geladen; bitte die Schülerdaten prüfen."});

@@ -199,9 +199,14 @@ void TestWahlenIDaten::fachBeiAllenLoeschen()
     // Clara holds Fra as a substitute taken into account: she leaves Fra 1.
     Fixture::choiceI("07", j.conrad, 1, {"Bio", "Che", "Fra", ""}, {3, 2, 1, 4});
     Fixture::membership(j.conrad, j.fra1, "07", 1);
+    // Dana's first substitute Fra is taken into account: emptying her first
+    // choice leaves her in Fra 1.
+    const qint64 dana = Fixture::student("07", "Dorn", "Dana", "7a");
+    Fixture::choiceI("07", dana, 1, {"Fra", "Bio", "Fra", ""}, {1, 2, 1, 4});
+    Fixture::membership(dana, j.fra1, "07", 1);
 
-    // The class filter shows 7a: Abel and Conrad.
-    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Fra", {j.abel, j.conrad}));
+    // The class filter shows 7a: Abel, Conrad and Dana.
+    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Fra", {j.abel, j.conrad, dana}));
     // The first slot holding it is emptied; nothing moves up.
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 /0 Che/3 Fra/4"));
     QCOMPARE(kurse(j.abel), QStringList {});
@@ -210,6 +215,8 @@ void TestWahlenIDaten::fachBeiAllenLoeschen()
     QCOMPARE(kurse(j.conrad), QStringList {});
     QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Fra/1 Bio/2 /3 /4"));
     QCOMPARE(kurse(j.brandt), QStringList {"Fra/1"});
+    QCOMPARE(wahlzeile(dana), QStringLiteral("/0 Bio/2 Fra/1 /4"));
+    QCOMPARE(kurse(dana), QStringList {"Fra/1"});
     QVERIFY(WahlenITest::groessenStimmen());
 }
 

@@ -84,6 +84,12 @@ void TestSekIKurse::blockOverviewTakesEveryBlockAndCourse()
     QVERIFY(finde(plan, QStringLiteral("Block 21")));
     QVERIFY(finde(plan, QStringLiteral("20.WP34 Name Spa 19 ")));
     QCOMPARE(anzahl(plan, QStringLiteral("MUE")), 9);
+    // Pairs of blocks one under the other, an empty line between a pair's
+    // last course and the next titles: 2 and 3 (one course each) on line
+    // 3, 5 and 6 (20 courses) on line 7, 7 and 8 on line 30.
+    QCOMPARE(finde(plan, QStringLiteral("Block 2"))->y, qint64(14 * 3 + 20));
+    QCOMPARE(finde(plan, QStringLiteral("Block 6"))->y, qint64(14 * 7 + 20));
+    QCOMPARE(finde(plan, QStringLiteral("Block 7"))->y, qint64(14 * 30 + 20));
     QVERIFY(texte(plan).filter(QStringLiteral("Name Deu")).isEmpty());
     QVERIFY(texte(plan).filter(QStringLiteral("Name Mat")).isEmpty());
     // Nothing below the paper's edge.

@@ -114,6 +114,17 @@ void TestSekIWahlen::choiceSheetOfTheLargeAreaReadsItsChoices()
     for (const Schritt &s : planA1.schritte())
         regeln += s.art == Schritt::Linie && s.x == s.x2 ? 1 : 0;
     QCOMPARE(regeln, 3);
+
+    // Codes the catalogue lacks stand for themselves; the run says them
+    // once, in one message.
+    env->dialogs.clear();
+    Fixture::choiceII(jg, a, QStringLiteral("Xyz"), QStringLiteral("6"), QStringLiteral("K"));
+    Fixture::choiceII(jg, b, QStringLiteral("Xyz"), QStringLiteral("6"), QStringLiteral("K"));
+    Fixture::choiceII(jg, b, QStringLiteral("Qqq"), QStringLiteral("6"), QStringLiteral("K"));
+    const SchWahlDaten fehlt = ladeSchWahl(jg, {a, b}, QStringLiteral("Kurse"), QStringLiteral("großer Bereich"), 6);
+    QCOMPARE(fehlt.zeilen[1].faecher, QStringList({"Name Eng", "Xyz", "Qqq"}));
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden.\n"
+                                                "Konnte den Fachnamen zu 'Qqq' nicht finden."}));
 }
 
 void TestSekIWahlen::choiceSheetLeavesOutAStudentGoneMeanwhile()

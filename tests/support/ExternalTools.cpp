@@ -12,6 +12,8 @@ const QList<Tool> &all()
         {QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils")},
         {QStringLiteral("pdftotext"), QStringLiteral("poppler-utils")},
         {QStringLiteral("sqlcipher"), QStringLiteral("sqlcipher")},
+        // Not run by a test: the program opens documents through it.
+        {QStringLiteral("xdg-open"), QStringLiteral("xdg-utils")},
     };
     return tools;
 }

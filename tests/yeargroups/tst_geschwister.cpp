@@ -3,6 +3,7 @@
 // plain copy outlives the connection, the passphrase is never shown.
 #include "support/TestEnv.h"
 
+#include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/Geschwister.h"
 #include "yeargroups/GeschwisterFixture.h"
@@ -124,8 +125,16 @@ void TestGeschwister::fehlendeSpalte()
                             "nichts übernommen."));
     QCOMPARE(db->fehlt({{"Faecher", {"FachKuerzel"}}}),
              QStringLiteral("In der Datenbank Tavelor.rbd fehlt die Tabelle Faecher. Es wurde nichts übernommen."));
-    // A table that is not there does not hold the year group.
+    // A table that is not there does not hold the year group; one that
+    // cannot be read is a failure, not an answer.
     QVERIFY(!db->hatJahrgang("7a"));
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("CREATE TABLE heil (Jahrgang)");
+        d.sql("INSERT INTO heil VALUES ('7a')");
+        d.sql("CREATE VIEW Jahrgaenge AS SELECT Jahrgang FROM heil WHERE abs(-9223372036854775807 - 1) > 0");
+    }
+    QVERIFY_THROWS_EXCEPTION(Db::Error, db->hatJahrgang("7a"));
 }
 
 void TestGeschwister::standardPfad()

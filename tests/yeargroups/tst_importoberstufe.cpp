@@ -59,7 +59,8 @@ void TestImportOberstufe::blockregel_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("block");
     const std::pair<const char *, int> faelle[] = {{"105", 5}, {"7", 7},   {"30", 0},   {"150", 0},  {"", 0},
-                                                  {"1012", 1}, {"-3", 0}, {"21", 21}, {"107", 7}, {"12.9", 12}};
+                                                  {"1012", 1}, {"-3", 0}, {"21", 21}, {"22", 0}, {"122", 0},
+                                                  {"107", 7}, {"12.9", 12}};
     for (const auto &[t, b] : faelle)
         QTest::newRow(*t ? t : "leer") << QString::fromLatin1(t) << b;
 }

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -136,7 +137,14 @@ void HilfeAnleitung_Action()
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // Without a desktop of its own the system opens documents through
+    // xdg-open; where it is missing, say what to install.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Zum Öffnen von "
+                              "Dokumenten fehlt das Programm xdg-open: bitte das Paket xdg-utils installieren."));
+    else
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Bitte ein "
                               "Programm zum Anzeigen von PDF-Dateien einrichten."));
 }

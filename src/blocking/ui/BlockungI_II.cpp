@@ -803,13 +803,9 @@ void BlockungI_II::SetzeEinzelGK_Action()
     Wartecursor warten;
     if (st4 == 1 || st4 == 3) {
         BlockZahl4() = int(std::clamp<qint64>(zahlwert(ui->Blockzal4->text()), 0, MaxDoppelblock));
-        BloZ = BlockZahl4();
         BlockZahlMax4 = int(std::clamp<qint64>(zahlwert(ui->Blockzal41->text()), 0, 8));
-        if (BlockZahlMax4 > 0 && BlockZahl4() < BlockZahlMax4)
-            BloZ = BlockZahlMax4;
-        if (BloZ == 0)
-            BloZ = BlockZahl();
     }
+    BloZ = BlockFenster::einzelkursBloZ(st4, BloZ, BlockZahl(), BlockZahl4(), BlockZahlMax4);
     EinzelSetz();
     ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
     LoeschVorschlFach();

@@ -4,7 +4,7 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+
+#include <optional>
 
 using namespace globalsModule;
 
@@ -113,10 +115,15 @@ void AuswertungOSt::Fachpop11_Open()
     menu->clear();
     menu->addItem(QString());
     const int area = m_scope.art();
-    Db::read([&] {
+    std::optional<Berichte::Fachnamen> namen;
+    const bool gelesen = Db::read([&] {
+        namen.emplace(m_scope.jahrgang());
         for (const QString &code : m_scope.wert().liste(8))
-            menu->addItem(code + QLatin1Char(':') + FachnameBl(m_scope.wert(), code, area));
+            menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
+    // Missing names are said once, and not after a failed read.
+    if (gelesen && namen)
+        namen->meldeFehlende();
     menu->setCurrentIndex(0);
 }
 

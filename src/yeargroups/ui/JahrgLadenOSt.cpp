@@ -733,9 +733,12 @@ void JahrgLadenOSt::SchImport_Action()
     if (!quelle)
         return;
     const int sem = semester();
+    bool vorhanden = false;
     if (m_ui->MitKursen->isChecked() && sem == 0)
         MsgBox(QStringLiteral("Für die Datenübernahme bitte ein Semester mit einer Kursedatei auswählen."));
-    else if (!quelle->hatJahrgang(name))
+    else if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
+        return;
+    else if (!vorhanden)
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
     else
         ImportOstuf(false, *quelle, name, name, sem);

@@ -353,7 +353,10 @@ void JahrgLadenSEKI::SchImport_Action()
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(name)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
     } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
                              QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
@@ -399,7 +402,10 @@ void JahrgLadenSEKI::SchImport1_Action()
                                            QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(quelleName)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(quelleName); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
         return;
     }
@@ -487,13 +493,16 @@ void JahrgLadenSEKI::SchSpeichern_Action()
     s.klasse = m_ui->SchKlasse1->text();
     s.tutor = m_ui->SchTutor1->text();
     s.status = m_ui->Status->isChecked();
+    bool gespeichert = false;
     if (m_ui->SchNummer->text().isEmpty()) {
-        SchuelerDaten::neu(m_scope.jahrgang(), s);
+        gespeichert = SchuelerDaten::neu(m_scope.jahrgang(), s).has_value();
     } else {
         s.nummer = m_ui->SchNummer->text().toLongLong();
-        SchuelerDaten::aendern(m_scope.jahrgang(), s);
+        gespeichert = SchuelerDaten::aendern(m_scope.jahrgang(), s);
     }
-    SchUpdate();
+    // A failed save has been reported; the list has not changed.
+    if (gespeichert)
+        SchUpdate();
 }
 
 void JahrgLadenSEKI::SchLoeschen_Action()
@@ -506,8 +515,8 @@ void JahrgLadenSEKI::SchLoeschen_Action()
     for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
-    if (!nummern.isEmpty())
-        SchuelerDaten::loeschen(nummern);
+    if (!nummern.isEmpty() && !SchuelerDaten::loeschen(nummern))
+        return;
     SchUpdate();
 }
 

@@ -256,6 +256,16 @@ void TestMenuBar::manualMissingIsReported()
     QVERIFY(MenuCommands::run("HilfeAnleitung"));
     QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
                                                "Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."}));
+    // Without xdg-open the message names the package to install.
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", env.programFolder().toLocal8Bit());
+    env.dialogs.clear();
+    const bool gelaufen = MenuCommands::run("HilfeAnleitung");
+    qputenv("PATH", pfad);
+    QVERIFY(gelaufen);
+    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
+                                               "Zum Öffnen von Dokumenten fehlt das Programm xdg-open: bitte das Paket "
+                                               "xdg-utils installieren."}));
 }
 
 void TestMenuBar::pageFormatShowsInCaptionAndIsStored()

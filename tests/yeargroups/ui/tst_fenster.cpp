@@ -421,7 +421,8 @@ void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
 void TestFenster::gesperrteDatenbankBeendetNichts()
 {
     // Another program holds the database file: every button that writes
-    // reports it; none ends the program.
+    // reports it once and stops (no refresh that fails again); none ends
+    // the program.
     TestEnv env;
     Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
     Fixture::klasse("Jg5", "5a", "a");
@@ -444,7 +445,9 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
             env.dialogs.clear();
             env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
             klick(ctl<QWidget>(fenster, name));
-            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"),
+            const QStringList fehler = env.dialogs.texts().filter(QStringLiteral("Datenbankfehler"));
+            QVERIFY2(fehler.size() == 1 && fehler.first().startsWith("Datenbankfehler: 5")
+                         && env.dialogs.lastText() == fehler.first(),
                      qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
         }
     }

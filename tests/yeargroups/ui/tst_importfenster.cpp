@@ -102,7 +102,9 @@ void TestImportFenster::sekIOhneDatei_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Dialog abgebrochen") << "" << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
+    // A cancel is no failure: the file dialog is the last thing shown.
+    QTest::newRow("Dialog abgebrochen") << "" << "Wählen Sie die Datenbank: Lunaris.rbd";
+    QTest::newRow("ein Ordner") << "." << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
     QTest::newRow("Textdatei") << "text.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("anderer Schlüssel") << "Lunaris.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("die Schuldatenbank") << "prog/Ordalis.rbd"
