@@ -3,7 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
-#include "reports/SekIDaten.h"
+#include "reports/Fachnamen.h"
 #include "reports/SekIWahlen.h"
 #include "reports/SportBerichte.h"
 
@@ -13,7 +13,7 @@
 
 namespace SportAuswertung {
 
-// ---- Students and classes ----
+// ---- Students ----
 
 std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse)
 {
@@ -27,21 +27,6 @@ std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse)
             out.push_back(s);
     }
     return out;
-}
-
-QStringList klassen(const QString &jahrgang)
-{
-    QStringList out;
-    for (const SekIBerichte::Klasse &k : SekIBerichte::ladeKlassen(jahrgang))
-        out << k.kurz;
-    return out;
-}
-
-QStringList sportliste(const QString &jahrgang)
-{
-    const QVariant liste = Db::scalar(
-        QStringLiteral("SELECT JahrgSport FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"), {jahrgang});
-    return globalsModule::felderVon(liste.toString(), QStringLiteral(",")).mid(0, globalsModule::MaxCodes);
 }
 
 // ---- Sports courses ----
@@ -66,7 +51,7 @@ std::vector<KursZeile> kursListe(const QString &jahrgang, int filter)
         if (!sportFeld.contains(f.value(0).toString()))
             sportFeld.insert(f.value(0).toString(), f.value(1));
 
-    SekIBerichte::Fachnamen namen;
+    Berichte::Fachnamen namen;
     std::vector<KursZeile> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, BewFeld FROM Kurse "
                                           "WHERE Jahrgang = ? AND Art = 7 AND (KursNr IS NULL OR KursNr <> '0') "

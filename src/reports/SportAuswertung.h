@@ -2,11 +2,12 @@
 // The sports evaluation without its window: the students and classes it
 // lists, the sports courses with their movement-field filter, the data of
 // one course and its save, and the choice of report. Every routine takes
-// the year group the window was opened for; none reads the current one.
+// the year group the window was opened for (its name, or what the window's
+// value holds); none reads the current one.
 //
 //     const Auswahl a = waehle(wahl);            // radio buttons, fields, lists
 //     if (!a.laeuft()) { if (!a.ablehnung.isEmpty()) MsgBox(a.ablehnung); return; }
-//     Drucken::drucke(bericht(a, {jahrgang, sportliste(jahrgang)}), mitVorschau, 2.0);
+//     Drucken::drucke(bericht(a, {wert.name, wert.liste(7)}), mitVorschau, 2.0);
 #include "common/print/Drucken.h"
 
 #include <QList>
@@ -19,7 +20,7 @@
 
 namespace SportAuswertung {
 
-// ---- Students and classes ----
+// ---- Students ----
 
 struct Schueler {
     qint64 nummer = 0;
@@ -29,11 +30,6 @@ struct Schueler {
 // (equal surnames in stored order); with a class only those whose class is
 // that one, letter case ignored. A failed read throws Db::Error.
 std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse = QString());
-// The short names of the year group's classes by their order letter.
-QStringList klassen(const QString &jahrgang);
-// The sports codes of the year group's sports list (JahrgSport) in list
-// order, at most MaxCodes; none for an unknown year group.
-QStringList sportliste(const QString &jahrgang);
 
 // ---- Sports courses ----
 

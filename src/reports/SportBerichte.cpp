@@ -7,6 +7,7 @@
 #include "common/print/Spaltenband.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStLauf.h"
 #include "reports/SekIDaten.h"
 #include "reports/SekIKurse.h"
@@ -24,7 +25,7 @@ namespace {
 
 using Drucken::Plan;
 using Drucken::Seite;
-using SekIBerichte::Fachnamen;
+using Berichte::Fachnamen;
 
 constexpr int SportArt = 7;
 
@@ -329,53 +330,27 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
         return plan;
     const qint64 cw = (layoutBreite(seite) - 60) / 2;
     auto links = [&](int i) { return 20 + qint64(i - 1) * (cw + 10); };
-    auto y = [](qint64 n) { return 20 + 14 * n; };
-    // The last line whose text stays on the page.
-    const qint64 letzte = seite.letzteZeile(14, 20);
 
     plan.kopf({QStringLiteral("Blockung der Sportkurse"), d.jahrgang, Drucken::stand(d.datum), 20, 550}, 20);
     plan.linie(20, 22, 550, 22);
-    qint64 n = 2;
-    for (std::size_t b = 0; b < d.bloecke.size(); b += 2) {
-        const BlockSpalte *paar[2] = {&d.bloecke[b], b + 1 < d.bloecke.size() ? &d.bloecke[b + 1] : nullptr};
-        const qint64 m = std::max(paar[0]->eintraege.size(), paar[1] ? paar[1]->eintraege.size() : qsizetype(0));
-        // A row of blocks that does not fit begins a new page; one too tall
-        // for any page starts here when a few of its courses fit.
-        const bool passtAufNeue = 1 + m <= letzte;
-        if (n + 1 + m > letzte && (passtAufNeue || n + 1 + 5 > letzte)) {
-            plan.neueSeite();
-            n = 0;
-        }
-        auto titel = [&](qint64 zeile) {
-            for (int i = 1; i <= 2; ++i)
-                if (paar[i - 1] && !paar[i - 1]->eintraege.isEmpty()) {
-                    plan.text(links(i), y(zeile), QStringLiteral("Block ") + paar[i - 1]->nummer);
-                    plan.linie(links(i), y(zeile) + 2, links(i) + cw, y(zeile) + 2);
-                }
-        };
-        titel(++n);
-        for (qint64 k = 0; k < m; ++k) {
-            if (++n > letzte) {
-                // Goes on on the next page under its titles.
-                plan.neueSeite();
-                n = 1;
-                titel(n++);
-            }
-            for (int i = 1; i <= 2; ++i) {
-                if (!paar[i - 1] || k >= paar[i - 1]->eintraege.size())
-                    continue;
-                const Eintrag e = teileEintrag(paar[i - 1]->eintraege.at(k));
-                const std::size_t ab = plan.anzahl();
-                plan.passend(links(i), y(n), cw, QString::number(k + 1) + QLatin1Char('.') + e.name);
-                if (!e.lehrer.isEmpty())
-                    plan.passend(links(i) + 190, y(n), cw, e.lehrer);
-                plan.rechts(links(i) + cw - 30, y(n), e.groesse);
-                // Name, teacher and size never run into each other.
-                plan.zusammen(ab);
-            }
-        }
-        n += 2;
-    }
+    std::vector<Drucken::Blocktitel> titel;
+    for (const BlockSpalte &b : d.bloecke)
+        titel.push_back({b.nummer, b.eintraege.size()});
+    Drucken::Blockpaare satz;
+    satz.letzteZeile = seite.letzteZeile(14, 20); // the last line whose text stays on the page
+    satz.links = links;
+    satz.titelEnde = [&](int i) { return links(i) + cw; };
+    satz.eintrag = [&](std::size_t b, int i, qsizetype k, qint64 y) {
+        const Eintrag e = teileEintrag(d.bloecke[b].eintraege.at(k));
+        const std::size_t ab = plan.anzahl();
+        plan.passend(links(i), y, cw, QString::number(k + 1) + QLatin1Char('.') + e.name);
+        if (!e.lehrer.isEmpty())
+            plan.passend(links(i) + 190, y, cw, e.lehrer);
+        plan.rechts(links(i) + cw - 30, y, e.groesse);
+        // Name, teacher and size never run into each other.
+        plan.zusammen(ab);
+    };
+    Drucken::planeBlockpaare(plan, titel, satz, 2);
     return plan;
 }
 

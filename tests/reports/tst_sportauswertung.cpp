@@ -70,10 +70,6 @@ void TestSportAuswertung::schuelerNachKlasse()
     QFETCH(QString, klasse);
     QFETCH(QStringList, erwartet);
     QCOMPARE(namen(schueler("Q1", klasse)), erwartet);
-    // The class entries in the order of their letters.
-    QCOMPARE(klassen("Q1"), QStringList({"5a", "5b"}));
-    QCOMPARE(sportliste("Q1"), QStringList({"Vol", "Bad", "Sch", "Tur"}));
-    QCOMPARE(sportliste("Q9"), QStringList());
 }
 
 void TestSportAuswertung::kursListe_data()

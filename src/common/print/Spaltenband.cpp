@@ -189,4 +189,45 @@ qint64 planeBaender(Plan &plan, const std::vector<Band> &baender, const Bandsatz
     return zeile;
 }
 
+qint64 planeBlockpaare(Plan &plan, const std::vector<Blocktitel> &bloecke, const Blockpaare &satz, qint64 n)
+{
+    auto y = [&](qint64 zeile) { return satz.zeilenhoehe * zeile + 20; };
+    for (std::size_t b = 0; b < bloecke.size(); b += 2) {
+        const int spalten = b + 1 < bloecke.size() ? 2 : 1;
+        qsizetype m = 0;
+        for (int c = 0; c < spalten; ++c)
+            m = std::max(m, bloecke[b + std::size_t(c)].eintraege);
+        // A row that does not fit goes to the next page; one too tall for
+        // any page starts here when a few of its entries fit.
+        const bool passtAufNeue = 1 + m <= satz.letzteZeile;
+        if (n + 1 + m > satz.letzteZeile && n > 0 && (passtAufNeue || n + 1 + 5 > satz.letzteZeile)) {
+            plan.neueSeite();
+            n = 0;
+        }
+        auto titel = [&](qint64 zeile) {
+            for (int c = 1; c <= spalten; ++c) {
+                const Blocktitel &t = bloecke[b + std::size_t(c - 1)];
+                if (t.eintraege > 0) {
+                    plan.text(satz.links(c), y(zeile), QStringLiteral("Block ") + t.nummer);
+                    plan.linie(satz.links(c), y(zeile) + 2, satz.titelEnde(c), y(zeile) + 2);
+                }
+            }
+        };
+        titel(++n);
+        for (qsizetype k = 0; k < m; ++k) {
+            if (++n > satz.letzteZeile) {
+                // Goes on on the next page under its titles.
+                plan.neueSeite();
+                n = 1;
+                titel(n++);
+            }
+            for (int c = 1; c <= spalten; ++c)
+                if (k < bloecke[b + std::size_t(c - 1)].eintraege)
+                    satz.eintrag(b + std::size_t(c - 1), c, k, y(n));
+        }
+        n += 2;
+    }
+    return n;
+}
+
 } // namespace Drucken

@@ -116,4 +116,26 @@ struct Bandsatz {
 // the headings take the first line. A continuation page repeats both.
 qint64 planeBaender(Plan &plan, const std::vector<Band> &baender, const Bandsatz &satz, qint64 zeile);
 
+// The block overviews: blocks two to a row, each under its title "Block n"
+// (ruled below) with its entries on the lines below, one a line. Line n has
+// its baseline at n × zeilenhoehe + 20.
+struct Blocktitel {
+    QString nummer;
+    qsizetype eintraege = 0; // a block without entries draws no title
+};
+struct Blockpaare {
+    qint64 letzteZeile = 0; // last line on a page
+    qint64 zeilenhoehe = 14;
+    std::function<qint64(int spalte)> links;     // column 1 or 2
+    std::function<qint64(int spalte)> titelEnde; // where a title's rule ends
+    // Draws entry k (from 0) of block `block` in column `spalte` at y.
+    std::function<void(std::size_t block, int spalte, qsizetype k, qint64 y)> eintrag;
+};
+// Adds the rows from line counter `zeile` on and returns the counter after
+// the last (two lines below it). A row that does not fit begins a new page
+// unless it stands at a page's top; a row taller than any page starts
+// where a few of its entries fit and goes on over the next pages under its
+// repeated titles.
+qint64 planeBlockpaare(Plan &plan, const std::vector<Blocktitel> &bloecke, const Blockpaare &satz, qint64 zeile);
+
 } // namespace Drucken

@@ -38,8 +38,7 @@ AuswertungSport *AuswertungSport::instance()
 
 AuswertungSport::AuswertungSport(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
-      ui(std::make_unique<Ui::AuswertungSport>()),
-      m_jahrgang(WindowScope::current().jahrgang())
+      ui(std::make_unique<Ui::AuswertungSport>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
@@ -100,12 +99,9 @@ AuswertungSport::~AuswertungSport() = default;
 
 void AuswertungSport::Event_Open()
 {
-    m_klassen.clear();
-    if (!m_jahrgang.trimmed().isEmpty())
-        Db::read([&] { m_klassen = SportAuswertung::klassen(m_jahrgang); });
     ui->PopupWahl->clear();
     ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
-    ui->PopupWahl->addItems(m_klassen);
+    ui->PopupWahl->addItems(m_scope.wert().klassen);
     ui->PopupWahl->setCurrentIndex(0);
     PopupWahl_Change();
     KursListeNeu(0);
@@ -115,10 +111,10 @@ void AuswertungSport::Event_Open()
 void AuswertungSport::ladeSchueler(const QString &klasse)
 {
     ui->SchList->clear();
-    if (m_jahrgang.trimmed().isEmpty())
+    if (jahrgang().trimmed().isEmpty())
         return;
     std::vector<Schueler> liste;
-    if (!Db::read([&] { liste = schueler(m_jahrgang, klasse); }))
+    if (!Db::read([&] { liste = schueler(jahrgang(), klasse); }))
         return;
     for (const Schueler &s : liste)
         ui->SchList->addTopLevelItem(new QTreeWidgetItem({QString::number(s.nummer), s.name, s.vorname}));
@@ -126,8 +122,9 @@ void AuswertungSport::ladeSchueler(const QString &klasse)
 
 void AuswertungSport::PopupWahl_Change()
 {
+    const QStringList &klassen = m_scope.wert().klassen;
     const int a = ui->PopupWahl->currentIndex();
-    ladeSchueler(a >= 1 && a <= m_klassen.size() ? m_klassen.at(a - 1) : QString());
+    ladeSchueler(a >= 1 && a <= klassen.size() ? klassen.at(a - 1) : QString());
 }
 
 void AuswertungSport::alle_Action() { ui->SchList->selectAll(); }
@@ -142,7 +139,7 @@ void AuswertungSport::KursListeNeu(int filter)
         const QSignalBlocker stumm(ui->KursList);
         ui->KursList->clear();
         std::vector<KursZeile> zeilen;
-        if (Db::read([&] { zeilen = kursListe(m_jahrgang, filter); }))
+        if (Db::read([&] { zeilen = kursListe(jahrgang(), filter); }))
             for (const KursZeile &k : zeilen)
                 ui->KursList->addTopLevelItem(
                     new QTreeWidgetItem({QString::number(k.nummer), k.kuerzel, k.lehrer, k.sportart}));
@@ -211,7 +208,7 @@ bool AuswertungSport::eventFilter(QObject *watched, QEvent *event)
 
 void AuswertungSport::KursSpeichern1_Action()
 {
-    speichern(m_jahrgang, m_kursNummer, {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()});
+    speichern(jahrgang(), m_kursNummer, {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()});
 }
 
 void AuswertungSport::stundpla_Action() { Routing::toFront(Stundenpln::instance(m_kursNummer)); }
@@ -229,20 +226,18 @@ void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, 
 
 namespace {
 // The empty entry, then the codes of the year group's sports list.
-void fuelle(QComboBox *pop, const QString &jahrgang)
+void fuelle(QComboBox *pop, const Jahrgang &j)
 {
-    QStringList codes;
-    Db::read([&] { codes = sportliste(jahrgang); });
     pop->clear();
     pop->addItem(QString());
-    pop->addItems(codes);
+    pop->addItems(j.liste(7));
     pop->setCurrentIndex(0);
 }
 } // namespace
 
-void AuswertungSport::Fachpop1_Open() { fuelle(ui->Fachpop1, m_jahrgang); }
+void AuswertungSport::Fachpop1_Open() { fuelle(ui->Fachpop1, m_scope.wert()); }
 
-void AuswertungSport::Fachpop2_Open() { fuelle(ui->Fachpop2, m_jahrgang); }
+void AuswertungSport::Fachpop2_Open() { fuelle(ui->Fachpop2, m_scope.wert()); }
 
 Wahl AuswertungSport::wahl() const
 {
@@ -271,10 +266,7 @@ void AuswertungSport::Druck(bool vorschau)
             MsgBox(auswahl.ablehnung);
         return;
     }
-    Fenster fenster {m_jahrgang, {}};
-    if (auswahl.bericht == Bericht::WahlErg && !Db::read([&] { fenster.sportliste = sportliste(m_jahrgang); }))
-        return;
-    Drucken::drucke(bericht(auswahl, fenster), vorschau, 2.0);
+    Drucken::drucke(bericht(auswahl, {jahrgang(), m_scope.wert().liste(7)}), vorschau, 2.0);
 }
 
 // The run sets the scale itself (2 for the preview pages, 1 on paper).

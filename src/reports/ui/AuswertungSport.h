@@ -3,9 +3,11 @@
 // class filter, its sports courses with a movement-field filter, the data
 // of one course (saved here, its times in the slot editor) and the seven
 // sports reports with preview and print. The window keeps the year group it
-// was opened for until it closes, whatever is chosen elsewhere; the lists,
-// the course save and the reports are core (reports/SportAuswertung.h,
+// was opened for until it closes, whatever is chosen elsewhere (a Refuse
+// guard: brought up again it reloads nothing); the lists, the course save
+// and the reports are core (reports/SportAuswertung.h,
 // reports/SportBerichte.h).
+#include "common/db/WindowScope.h"
 #include "common/ui/ControlArray.h"
 #include "reports/SportAuswertung.h"
 
@@ -30,7 +32,8 @@ public:
     ~AuswertungSport() override;
 
     // The year group the window was opened for.
-    const QString &jahrgang() const { return m_jahrgang; }
+    const QString &jahrgang() const { return m_scope.jahrgang(); }
+    const WindowScope &scope() const { return m_scope.scope(); }
     // The key of the course the course data shows; 0 while none is chosen.
     qint64 kursNummer() const { return m_kursNummer; }
     // The report choice, the codes and the list selections as they stand.
@@ -71,9 +74,11 @@ private:
     // The slot editor saved a course's times.
     void zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);
 
+    // Its students, classes and sports list stay those of the opening; the
+    // course save writes that year group's course by its key, so it needs
+    // no check against the start window's choice.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
     std::unique_ptr<Ui::AuswertungSport> ui;
-    const QString m_jahrgang;
-    QStringList m_klassen;
     qint64 m_kursNummer = 0;
     static QPointer<AuswertungSport> s_instance;
 };
