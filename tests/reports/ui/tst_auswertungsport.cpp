@@ -89,6 +89,8 @@ void TestAuswertungSport::init()
 {
     env = std::make_unique<TestEnv>();
     Drucken::reset();
+    FontName = QStringLiteral("Arial"); // the preferences' defaults
+    FontSize = 10;
     b = SportHilfe::anlegen();
     gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0");
     Drucken::zeigeVorschau = [] {};
@@ -161,7 +163,10 @@ void TestAuswertungSport::schuelerUndKlassen()
     QVERIFY(schListe(w)->selectedItems().isEmpty());
     klick(ctl<QPushButton>(w, "alle"));
     QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
-    bild(w, "AuswertungSport-Klasse");
+    // Choosing a course leaves the students' selection alone.
+    waehleKurs(w, b.vol2);
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
+    bild(w, "AuswertungSport-Klasse-Kurs");
     klasse->setCurrentIndex(0);
     QCOMPARE(spalte(schListe(w), 1).size(), 5);
     QVERIFY(schListe(w)->selectedItems().isEmpty());
