@@ -137,49 +137,24 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
     auto links = [&](int c) { return (W + 10) * c + 10 - W; };
     // The last row whose text stays on the paper.
     const qint64 letzte = std::min(seite.layoutHoehe() / 14 - 1, seite.letzteZeile(14));
-    auto y = [](qint64 r) { return 14 * r + 20; };
 
     plan.kopf({d.titel, jahrgangMitte(d.jahrgang), Drucken::stand(d.datum), 20, 550}, 20);
     plan.linie(20, 22, 550, 22);
-    qint64 r = 2;
-
-    for (std::size_t b = 0; b < d.bloecke.size(); b += 2) {
-        const Block *paar[2] = {&d.bloecke[b], b + 1 < d.bloecke.size() ? &d.bloecke[b + 1] : nullptr};
-        const std::size_t m = std::max(paar[0]->kurse.size(), paar[1] ? paar[1]->kurse.size() : std::size_t(0));
-        // A pair that does not fit goes to the next page; one too tall for
-        // any page starts here when a few of its courses fit.
-        const bool passtAufNeue = 1 + qint64(m) <= letzte;
-        if (r + 1 + qint64(m) > letzte && r > 0 && (passtAufNeue || r + 1 + 5 > letzte)) {
-            plan.neueSeite();
-            r = 0;
-        }
-        auto titel = [&](qint64 zeile) {
-            for (int c = 1; c <= 2; ++c)
-                if (paar[c - 1] && !paar[c - 1]->kurse.empty()) {
-                    plan.text(links(c), y(zeile), QStringLiteral("Block ") + paar[c - 1]->nummer);
-                    plan.linie(links(c), y(zeile) + 2, (W + 10) * c + 10, y(zeile) + 2);
-                }
-        };
-        titel(++r);
-        for (std::size_t k = 0; k < m; ++k) {
-            if (++r > letzte) {
-                // A pair taller than a page goes on under its titles.
-                plan.neueSeite();
-                r = 1;
-                titel(r++);
-            }
-            for (int c = 1; c <= 2; ++c) {
-                if (!paar[c - 1] || k >= paar[c - 1]->kurse.size())
-                    continue;
-                const BlockKurs &kurs = paar[c - 1]->kurse[k];
-                // The label keeps clear of the size and the teacher.
-                plan.passend(links(c), y(r), W - 40, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
-                plan.rechts((W + 10) * c, y(r), kurs.lehrer);
-                plan.rechts((W + 10) * c - 20, y(r), QString::number(kurs.groesse));
-            }
-        }
-        r += 2;
-    }
+    std::vector<Drucken::Blocktitel> titel;
+    for (const Block &b : d.bloecke)
+        titel.push_back({b.nummer, qsizetype(b.kurse.size())});
+    Drucken::Blockpaare satz;
+    satz.letzteZeile = letzte;
+    satz.links = links;
+    satz.titelEnde = [&](int c) { return (W + 10) * c + 10; };
+    satz.eintrag = [&](std::size_t b, int c, qsizetype k, qint64 y) {
+        const BlockKurs &kurs = d.bloecke[b].kurse[std::size_t(k)];
+        // The label keeps clear of the size and the teacher.
+        plan.passend(links(c), y, W - 40, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
+        plan.rechts((W + 10) * c, y, kurs.lehrer);
+        plan.rechts((W + 10) * c - 20, y, QString::number(kurs.groesse));
+    };
+    Drucken::planeBlockpaare(plan, titel, satz, 2);
     return plan;
 }
 

@@ -15,6 +15,7 @@
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
+#include "reports/ui/AuswertungSport.h"
 #include "start/ui/Startfenster.h"
 #include "tools/ui/AboutWindow.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
@@ -62,7 +63,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("Ersatzwahlen"), nullptr},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
         {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},
-        {QStringLiteral("AuswertungSport"), nullptr},
+        {QStringLiteral("AuswertungSport"), []() -> QWidget * { return AuswertungSport::instance(); }},
     };
     return table;
 }

@@ -60,10 +60,10 @@ public:
 
     qint64 plane(const Band &band, qint64 zeile)
     {
-        const qint64 kopfzeilen = band.kopf.leer() ? 0 : 2;
         std::size_t most = 0;
         for (const Spalte &s : band.spalten)
             most = std::max(most, s.zeilen.size());
+        const qint64 kopfzeilen = (band.kopf.leer() ? 0 : 2) + obenZeilen(band);
         const qint64 hoehe = kopfzeilen + qint64(most);
 
         qint64 erste = zeile + 1;
@@ -104,6 +104,28 @@ private:
             m_satz.seitenkopf(m_plan);
     }
 
+    static qint64 obenZeilen(const Band &band)
+    {
+        std::size_t n = 0;
+        for (const Spalte &s : band.spalten)
+            if (s.sichtbar)
+                n = std::max(n, s.oben.size());
+        return qint64(n);
+    }
+
+    // The left part of a line at the column's start, the right part ending
+    // at its end, fitted together.
+    void teile(int j, qint64 y, const Spaltenzeile &z)
+    {
+        const std::size_t ab = m_plan.anzahl();
+        if (!z.links.isEmpty())
+            m_plan.text(m_r.spaltenAnfang(j), y, z.links);
+        if (!z.rechts.isEmpty())
+            m_plan.rechts(m_r.spaltenEnde(j), y, z.rechts);
+        if (m_plan.anzahl() - ab > 1)
+            m_plan.zusammen(ab);
+    }
+
     // Band head on line `zeile`, column headings below it; returns the
     // heading line.
     qint64 kopf(const Band &band, qint64 zeile)
@@ -118,20 +140,18 @@ private:
             m_plan.zusammen(ab);
             zeile += 2;
         }
+        const qint64 oben = obenZeilen(band);
+        for (std::size_t j = 0; j < band.spalten.size(); ++j)
+            if (band.spalten[j].sichtbar)
+                for (std::size_t k = 0; k < band.spalten[j].oben.size(); ++k)
+                    teile(int(j) + 1, m_r.y(zeile + qint64(k)), band.spalten[j].oben[k]);
+        zeile += oben;
         const qint64 y = m_r.y(zeile);
         for (std::size_t j = 0; j < band.spalten.size(); ++j) {
             if (!band.spalten[j].sichtbar)
                 continue;
-            const Spaltenzeile &k = band.spalten[j].kopf;
-            const qint64 a = m_r.spaltenAnfang(int(j) + 1), e = m_r.spaltenEnde(int(j) + 1);
-            const std::size_t ab = m_plan.anzahl();
-            if (!k.links.isEmpty())
-                m_plan.text(a, y, k.links);
-            if (!k.rechts.isEmpty())
-                m_plan.rechts(e, y, k.rechts);
-            if (m_plan.anzahl() - ab > 1)
-                m_plan.zusammen(ab);
-            m_plan.linie(a, y + 2, e, y + 2);
+            teile(int(j) + 1, y, band.spalten[j].kopf);
+            m_plan.linie(m_r.spaltenAnfang(int(j) + 1), y + 2, m_r.spaltenEnde(int(j) + 1), y + 2);
         }
         return zeile;
     }
@@ -167,6 +187,47 @@ qint64 planeBaender(Plan &plan, const std::vector<Band> &baender, const Bandsatz
     for (const Band &band : baender)
         zeile = planer.plane(band, zeile);
     return zeile;
+}
+
+qint64 planeBlockpaare(Plan &plan, const std::vector<Blocktitel> &bloecke, const Blockpaare &satz, qint64 n)
+{
+    auto y = [&](qint64 zeile) { return satz.zeilenhoehe * zeile + 20; };
+    for (std::size_t b = 0; b < bloecke.size(); b += 2) {
+        const int spalten = b + 1 < bloecke.size() ? 2 : 1;
+        qsizetype m = 0;
+        for (int c = 0; c < spalten; ++c)
+            m = std::max(m, bloecke[b + std::size_t(c)].eintraege);
+        // A row that does not fit goes to the next page; one too tall for
+        // any page starts here when a few of its entries fit.
+        const bool passtAufNeue = 1 + m <= satz.letzteZeile;
+        if (n + 1 + m > satz.letzteZeile && n > 0 && (passtAufNeue || n + 1 + 5 > satz.letzteZeile)) {
+            plan.neueSeite();
+            n = 0;
+        }
+        auto titel = [&](qint64 zeile) {
+            for (int c = 1; c <= spalten; ++c) {
+                const Blocktitel &t = bloecke[b + std::size_t(c - 1)];
+                if (t.eintraege > 0) {
+                    plan.text(satz.links(c), y(zeile), QStringLiteral("Block ") + t.nummer);
+                    plan.linie(satz.links(c), y(zeile) + 2, satz.titelEnde(c), y(zeile) + 2);
+                }
+            }
+        };
+        titel(++n);
+        for (qsizetype k = 0; k < m; ++k) {
+            if (++n > satz.letzteZeile) {
+                // Goes on on the next page under its titles.
+                plan.neueSeite();
+                n = 1;
+                titel(n++);
+            }
+            for (int c = 1; c <= spalten; ++c)
+                if (k < bloecke[b + std::size_t(c - 1)].eintraege)
+                    satz.eintrag(b + std::size_t(c - 1), c, k, y(n));
+        }
+        n += 2;
+    }
+    return n;
 }
 
 } // namespace Drucken

@@ -49,12 +49,15 @@ struct Spaltenzeile {
 // A column: its heading (ruled below) and its member lines, already
 // numbered as the report wants them. A column with an empty heading and no
 // lines draws only the rule; a column that is not sichtbar keeps its place
-// in the band and draws nothing at all.
+// in the band and draws nothing at all. Lines in oben stand above the
+// heading, unruled (a course's name above its timetable line); the
+// headings of a band then stand as far down as its tallest such part.
 struct Spalte {
     Spaltenzeile kopf;
     std::vector<Spaltenzeile> zeilen;
     QString band; // a new band begins where this key changes (case ignored)
     bool sichtbar = true;
+    std::vector<Spaltenzeile> oben {};
 };
 
 // The head line of a band (as a page head: left, centred, right-aligned);
@@ -109,8 +112,30 @@ struct Bandsatz {
 // Adds the bands to the plan from line counter `zeile` on (the counter
 // after what the report drew before) and returns the counter after the last
 // band. The band head stands on the band's first line and the column
-// headings two lines below; without a head the headings take the first
-// line. A continuation page repeats both.
+// headings two lines below (below the lines above them); without a head
+// the headings take the first line. A continuation page repeats both.
 qint64 planeBaender(Plan &plan, const std::vector<Band> &baender, const Bandsatz &satz, qint64 zeile);
+
+// The block overviews: blocks two to a row, each under its title "Block n"
+// (ruled below) with its entries on the lines below, one a line. Line n has
+// its baseline at n × zeilenhoehe + 20.
+struct Blocktitel {
+    QString nummer;
+    qsizetype eintraege = 0; // a block without entries draws no title
+};
+struct Blockpaare {
+    qint64 letzteZeile = 0; // last line on a page
+    qint64 zeilenhoehe = 14;
+    std::function<qint64(int spalte)> links;     // column 1 or 2
+    std::function<qint64(int spalte)> titelEnde; // where a title's rule ends
+    // Draws entry k (from 0) of block `block` in column `spalte` at y.
+    std::function<void(std::size_t block, int spalte, qsizetype k, qint64 y)> eintrag;
+};
+// Adds the rows from line counter `zeile` on and returns the counter after
+// the last (two lines below it). A row that does not fit begins a new page
+// unless it stands at a page's top; a row taller than any page starts
+// where a few of its entries fit and goes on over the next pages under its
+// repeated titles.
+qint64 planeBlockpaare(Plan &plan, const std::vector<Blocktitel> &bloecke, const Blockpaare &satz, qint64 zeile);
 
 } // namespace Drucken

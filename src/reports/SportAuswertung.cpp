@@ -1,0 +1,226 @@
+#include "reports/SportAuswertung.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
+#include "reports/Fachnamen.h"
+#include "reports/SekIWahlen.h"
+#include "reports/SportBerichte.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace SportAuswertung {
+
+// ---- Students ----
+
+std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse)
+{
+    std::vector<Schueler> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? "
+                                          "ORDER BY Name, rowid"),
+                           {jahrgang});
+    while (Db::next(q)) {
+        Schueler s {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+            out.push_back(s);
+    }
+    return out;
+}
+
+// ---- Sports courses ----
+
+int bewegungsfeld(const QVariant &kursFeld, const QVariant &sportFeld)
+{
+    for (const QVariant &v : {kursFeld, sportFeld}) {
+        bool zahl = false;
+        const int n = v.toString().trimmed().toInt(&zahl);
+        if (zahl && n >= 1 && n <= 7)
+            return n;
+    }
+    return 0;
+}
+
+std::vector<KursZeile> kursListe(const QString &jahrgang, int filter)
+{
+    // The movement field of each sport: its first catalogue row of kind 7.
+    QHash<QString, QVariant> sportFeld;
+    QSqlQuery f = Db::exec(QStringLiteral("SELECT FachKuerzel, BewFeld FROM Faecher WHERE Art = 7 ORDER BY rowid"));
+    while (Db::next(f))
+        if (!sportFeld.contains(f.value(0).toString()))
+            sportFeld.insert(f.value(0).toString(), f.value(1));
+
+    Berichte::Fachnamen namen;
+    std::vector<KursZeile> out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, BewFeld FROM Kurse "
+                                          "WHERE Jahrgang = ? AND Art = 7 AND (KursNr IS NULL OR KursNr <> '0') "
+                                          "ORDER BY FachKuerzel, rowid"),
+                           {jahrgang});
+    while (Db::next(q)) {
+        const QString code = q.value(1).toString();
+        if (filter != 0 && bewegungsfeld(q.value(4), sportFeld.value(code)) != filter)
+            continue;
+        out.push_back({q.value(0).toLongLong(), code + QLatin1Char(' ') + q.value(2).toString(), q.value(3).toString(),
+                       namen.nameN(code, 7)});
+    }
+    namen.meldeFehlende();
+    return out;
+}
+
+std::optional<KursDaten> kurs(qint64 kursNummer)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, StuPla, Ort FROM Kurse "
+                                          "WHERE KursNummer = ? ORDER BY rowid LIMIT 1"),
+                           {kursNummer});
+    if (!Db::next(q))
+        return std::nullopt;
+    return KursDaten {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                      q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+}
+
+const QString KuerzelDreistellig = QStringLiteral("Das Kürzel der Sportart muss 3-stellig sein.");
+
+QString schonVorhanden(const QString &code, const QString &kursNr)
+{
+    return QStringLiteral("Den Kurs %1 %2 gibt es in diesem Jahrgang schon.").arg(code, kursNr);
+}
+
+bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e)
+{
+    bool geschrieben = false;
+    const bool ok = Db::transaction([&] {
+        if (kursNummer == 0)
+            return; // no course chosen
+        QSqlQuery k = Db::exec(QStringLiteral("SELECT FachKuerzel, KursNr FROM Kurse WHERE KursNummer = ? AND "
+                                              "Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                               {kursNummer, jahrgang});
+        if (!Db::next(k))
+            return; // the course is gone
+        const QString bisher = k.value(0).toString();
+        const QVariant kursNr = k.value(1);
+        // A code shorter than three letters would take the course and its
+        // members out of every list of its sport.
+        const QString code = e.kurs1.left(3);
+        if (code.size() < 3 || code.contains(QRegularExpression(QStringLiteral("\\s"))))
+            throw Db::Refused(KuerzelDreistellig);
+        // A new code must not make the course the twin of another one.
+        if (code.compare(bisher, Qt::CaseInsensitive) != 0) {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 7 AND "
+                                                  "KursNummer <> ? AND KursNr = ?"),
+                                   {jahrgang, kursNummer, kursNr});
+            while (Db::next(q))
+                if (q.value(0).toString().compare(code, Qt::CaseInsensitive) == 0)
+                    throw Db::Refused(schonVorhanden(code, kursNr.toString()));
+        }
+        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ?, StuPla = ?, LehrerKuerzel = ?, Ort = ? "
+                                "WHERE KursNummer = ? AND Jahrgang = ?"),
+                 {code, e.stpl, e.lehrerk, e.ort, kursNummer, jahrgang});
+        geschrieben = true;
+    });
+    return ok && geschrieben;
+}
+
+// ---- The choice of report ----
+
+const QString NichtsGewaehlt = QStringLiteral("Was soll gedruckt werden?");
+const QString KeineSchueler = QStringLiteral("Es sind keine Schüler ausgewählt");
+const QString KeineKurse = QStringLiteral("Es sind keine Kurse ausgewählt");
+
+QStringList codes(const QString &popup, const QString &feld)
+{
+    if (!popup.isEmpty())
+        return {popup};
+    // The list's upper bound is 20: only the first 20 fields are looked at.
+    QStringList felder(21);
+    int n = 0;
+    globalsModule::zerlege(feld, QStringLiteral(","), felder, n);
+    return felder.mid(1, n);
+}
+
+Auswahl waehle(const Wahl &wahl)
+{
+    static constexpr int reihenfolge[] = {0, 2, 4, 5, 8, 6, 7};
+    Auswahl a;
+    int index = -1;
+    for (int i : reihenfolge)
+        if (wahl.W[std::size_t(i)]) {
+            index = i;
+            break;
+        }
+    switch (index) {
+    case 0:
+        if (wahl.schueler.isEmpty())
+            a.ablehnung = KeineSchueler;
+        else {
+            a.bericht = Bericht::SchWahl;
+            a.schueler = wahl.schueler;
+        }
+        break;
+    case 2:
+        a.bericht = Bericht::WahlErg;
+        break;
+    case 4:
+    case 8:
+        // An empty list of codes runs nothing and says nothing.
+        a.codes = index == 4 ? codes(wahl.fachpop1, wahl.fachkzl1) : codes(wahl.fachpop2, wahl.fachkzl11);
+        if (!a.codes.isEmpty())
+            a.bericht = index == 4 ? Bericht::Ersatz : Bericht::FachWahl;
+        break;
+    case 5:
+        a.bericht = Bericht::Blockung;
+        break;
+    case 6:
+        if (wahl.kurse.isEmpty())
+            a.ablehnung = KeineKurse;
+        else {
+            a.bericht = Bericht::FachKurs;
+            a.kurse = wahl.kurse;
+        }
+        break;
+    case 7:
+        a.bericht = Bericht::KursUeb;
+        break;
+    default:
+        a.ablehnung = NichtsGewaehlt;
+        break;
+    }
+    return a;
+}
+
+Drucken::Report bericht(const Auswahl &a, const Fenster &f)
+{
+    using namespace SportBerichte;
+    const QString jahrgang = f.jahrgang;
+    switch (a.bericht) {
+    case Bericht::Keiner:
+        return {};
+    case Bericht::SchWahl:
+        return [a, jahrgang](QPainter *&g, qint64 w, qint64 h) { DruckSchWahl(g, w, h, jahrgang, a.schueler); };
+    case Bericht::WahlErg:
+        return [f](QPainter *&g, qint64 w, qint64 h) { DruckWahlErg(g, w, h, f.jahrgang, f.sportliste); };
+    case Bericht::Ersatz:
+        return [a, jahrgang](QPainter *&g, qint64 w, qint64 h) {
+            // The preview shows the first code; the printer prints each.
+            const qsizetype n = globalsModule::gPrintOkay ? a.codes.size() : 1;
+            for (qsizetype i = 0; i < n; ++i)
+                SekIBerichte::DruckErsatz(g, w, h, jahrgang, QStringLiteral("SchWahl_I"), QStringLiteral("Sport"),
+                                          a.codes.at(i), 7, i > 0);
+        };
+    case Bericht::Blockung:
+        return [jahrgang](QPainter *&g, qint64 w, qint64 h) { DruckBlockung(g, w, h, jahrgang); };
+    case Bericht::FachWahl:
+        return [a, jahrgang](QPainter *&g, qint64 w, qint64 h) {
+            const qsizetype n = globalsModule::gPrintOkay ? a.codes.size() : 1;
+            for (qsizetype i = 0; i < n; ++i)
+                DruckFachWahl(g, w, h, jahrgang, a.codes.at(i), i > 0);
+        };
+    case Bericht::FachKurs:
+        return [a, jahrgang](QPainter *&g, qint64 w, qint64 h) { DruckFachKurs(g, w, h, jahrgang, a.kurse); };
+    case Bericht::KursUeb:
+        return [jahrgang](QPainter *&g, qint64 w, qint64 h) { DruckKursUeb(g, w, h, jahrgang); };
+    }
+    return {};
+}
+
+} // namespace SportAuswertung

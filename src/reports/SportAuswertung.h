@@ -1,0 +1,140 @@
+#pragma once
+// The sports evaluation without its window: the students and classes it
+// lists, the sports courses with their movement-field filter, the data of
+// one course and its save, and the choice of report. Every routine takes
+// the year group the window was opened for (its name, or what the window's
+// value holds); none reads the current one.
+//
+//     const Auswahl a = waehle(wahl);            // radio buttons, fields, lists
+//     if (!a.laeuft()) { if (!a.ablehnung.isEmpty()) MsgBox(a.ablehnung); return; }
+//     Drucken::drucke(bericht(a, {wert.name, wert.liste(7)}), mitVorschau, 2.0);
+#include "common/print/Drucken.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace SportAuswertung {
+
+// ---- Students ----
+
+struct Schueler {
+    qint64 nummer = 0;
+    QString name, vorname, klasse;
+};
+// The students of the year group by surname in the database's text order
+// (equal surnames in stored order); with a class only those whose class is
+// that one, letter case ignored. A failed read throws Db::Error.
+std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse = QString());
+
+// ---- Sports courses ----
+
+// One row of the course list.
+struct KursZeile {
+    qint64 nummer = 0; // KursNummer
+    QString kuerzel;   // "Vol 2"
+    QString lehrer;
+    QString sportart;  // the sport's catalogue name, or the code
+};
+// The movement field of a course: its own BewFeld when that is 1 to 7,
+// else the sport's (the first catalogue row of the code with Art 7), else 0.
+int bewegungsfeld(const QVariant &kursFeld, const QVariant &sportFeld);
+// The sports courses of the year group but the base courses, by sport code
+// (one sport's courses in stored order); filter 0 takes all, 1..7 one
+// movement field. A code missing from the catalogue stands for its name
+// and is reported once. A failed read throws Db::Error.
+std::vector<KursZeile> kursListe(const QString &jahrgang, int filter);
+
+// The stored data of a course.
+struct KursDaten {
+    qint64 nummer = 0;
+    QString fach, kursNr, lehrer, stuPla, ort;
+};
+// The course with that key; nothing when there is none. A failed read
+// throws Db::Error.
+std::optional<KursDaten> kurs(qint64 kursNummer);
+
+// What the course-data fields hold when they are saved.
+struct Eingabe {
+    QString kurs1; // its first three characters are the sport code
+    QString stpl;
+    QString lehrerk;
+    QString ort;
+};
+extern const QString KuerzelDreistellig; // "Das Kürzel der Sportart muss 3-stellig sein."
+// The message for a code that another sports course of the year group
+// already has with the same course number.
+QString schonVorhanden(const QString &code, const QString &kursNr);
+// Writes sport code, timetable text, teacher and place of the year group's
+// course in one transaction, as typed. Nothing happens for a key of no
+// course of the year group (0: none chosen). Refused with a message: a
+// sport code of fewer than three characters (or with a blank), and a new
+// code that another sports course of the year group has with the same
+// course number (codes compared without regard to case). True when the
+// course was written.
+bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e);
+
+// ---- The choice of report ----
+
+enum class Bericht {
+    Keiner,
+    SchWahl,  // W(0): the selected students with their sports choices
+    WahlErg,  // W(2): choices per sport and role
+    Ersatz,   // W(4): per code the choosers and substitute choosers
+    Blockung, // W(5): the placed courses by block
+    FachWahl, // W(8): per code its courses with their students
+    FachKurs, // W(6): one page per selected course
+    KursUeb,  // W(7): the placed courses by block with their students
+};
+
+// What the window holds when a report runs.
+struct Wahl {
+    std::array<bool, 9> W {}; // radio buttons by index; 1 and 3 do not exist
+    QString fachpop1, fachkzl1;  // W(4)
+    QString fachpop2, fachkzl11; // W(8)
+    QList<qint64> schueler; // selected rows of the student list, in list order
+    QList<qint64> kurse;    // selected rows of the course list, in list order
+};
+
+// The report and its input, or nothing and the message to show (empty:
+// nothing is shown).
+struct Auswahl {
+    Bericht bericht = Bericht::Keiner;
+    QStringList codes;
+    QList<qint64> schueler;
+    QList<qint64> kurse;
+    QString ablehnung;
+    bool laeuft() const { return bericht != Bericht::Keiner; }
+    bool operator==(const Auswahl &o) const
+    {
+        return bericht == o.bericht && codes == o.codes && schueler == o.schueler && kurse == o.kurse
+            && ablehnung == o.ablehnung;
+    }
+};
+
+extern const QString NichtsGewaehlt;  // "Was soll gedruckt werden?"
+extern const QString KeineSchueler;   // "Es sind keine Schüler ausgewählt"
+extern const QString KeineKurse;      // "Es sind keine Kurse ausgewählt"
+
+// The sports codes of a pop-up and its field: the pop-up's code when one is
+// chosen, else the field's non-empty fields at "," of its first 20, each
+// trimmed, letter case kept.
+QStringList codes(const QString &popup, const QString &feld);
+// The first chosen radio button in the order 0, 2, 4, 5, 8, 6, 7 with its
+// input. Pure; shows and asks nothing.
+Auswahl waehle(const Wahl &wahl);
+
+// The window's year group and its sports list when the report runs.
+struct Fenster {
+    QString jahrgang;
+    QStringList sportliste;
+};
+// The chosen report as one print run. W(4) and W(8) draw their first code
+// in the preview and each code on a sheet of its own on the printer.
+Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster);
+
+} // namespace SportAuswertung

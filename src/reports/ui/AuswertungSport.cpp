@@ -1,0 +1,275 @@
+#include "reports/ui/AuswertungSport.h"
+
+#include "app/ui/Routing.h"
+#include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
+#include "common/db/WindowScope.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
+#include "courses/ui/Stundenpln.h"
+#include "reports/ui/KursZiehListe.h"
+#include "ui_AuswertungSport.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QIcon>
+
+using namespace globalsModule;
+using namespace SportAuswertung;
+
+QPointer<AuswertungSport> AuswertungSport::s_instance;
+
+AuswertungSport *AuswertungSport::existing() { return s_instance.data(); }
+
+AuswertungSport *AuswertungSport::instance()
+{
+    if (!s_instance) {
+        s_instance = new AuswertungSport(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+AuswertungSport::AuswertungSport(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::AuswertungSport>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(936, 483);
+    W = {this, QStringLiteral("W"), {0, 2, 4, 5, 6, 7, 8}};
+    Label1 = {this, QStringLiteral("Label1"), {3}};
+    Label2 = {this, QStringLiteral("Label2"), {4, 5}};
+    Label3 = {this, QStringLiteral("Label3"), {2, 3}};
+
+    // The seven reports are one choice; none is chosen at first.
+    auto *gruppe = new QButtonGroup(this);
+    for (QRadioButton *r : W)
+        gruppe->addButton(r);
+
+    // Student list: number (hidden), surname, first name; fixed columns.
+    QHeaderView *kopf = ui->SchList->header();
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+    kopf->setStretchLastSection(true);
+    ui->SchList->setColumnHidden(0, true);
+    ui->SchList->setColumnWidth(1, 100);
+    // Course list: key (hidden), code and number, teacher, sport.
+    kopf = ui->KursList->header();
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setStretchLastSection(true);
+    kopf->setSortIndicatorShown(true);
+    kopf->setSortIndicator(1, Qt::AscendingOrder);
+    ui->KursList->setColumnHidden(0, true);
+    ui->KursList->setColumnWidth(1, 50);
+    ui->KursList->setColumnWidth(2, 40);
+
+    ui->AutoButton2->setBackdrop(Bilder::Screen1());
+    ui->AutoButton3->setBackdrop(Bilder::print());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->KursSpeichern1->setIcon(QIcon(Bilder::DataIn()));
+    ui->KursSpeichern1->setIconSize(ui->KursSpeichern1->size() - QSize(6, 6));
+
+    connect(ui->alle, &QPushButton::clicked, this, &AuswertungSport::alle_Action);
+    connect(ui->AutoButton2, &AutoButton::Action, this, &AuswertungSport::AutoButton2_Action);
+    connect(ui->AutoButton3, &AutoButton::Action, this, &AuswertungSport::AutoButton3_Action);
+    connect(ui->stundpla, &QPushButton::clicked, this, &AuswertungSport::stundpla_Action);
+    connect(ui->KursSpeichern1, &QToolButton::clicked, this, &AuswertungSport::KursSpeichern1_Action);
+    connect(ui->KursList, &QTreeWidget::itemSelectionChanged, this, &AuswertungSport::KursList_Change);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &AuswertungSport::AusgangWin_Action);
+    ui->Lehrerk->installEventFilter(this);
+    connect(&ProgramSignals::instance(), &ProgramSignals::sportkursZeitGespeichert, this,
+            &AuswertungSport::zeitGespeichert);
+
+    Fachpop1_Open();
+    Fachpop2_Open();
+    Event_Open();
+    connect(ui->PopupWahl, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupWahl_Change);
+    connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupMenu1_Change);
+}
+
+AuswertungSport::~AuswertungSport() = default;
+
+// ---- Opening, students ----
+
+void AuswertungSport::Event_Open()
+{
+    ui->PopupWahl->clear();
+    ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
+    ui->PopupWahl->addItems(m_scope.wert().klassen);
+    ui->PopupWahl->setCurrentIndex(0);
+    PopupWahl_Change();
+    KursListeNeu(0);
+    WindowToCenter(this);
+}
+
+void AuswertungSport::ladeSchueler(const QString &klasse)
+{
+    ui->SchList->clear();
+    if (jahrgang().trimmed().isEmpty())
+        return;
+    std::vector<Schueler> liste;
+    if (!Db::read([&] { liste = schueler(jahrgang(), klasse); }))
+        return;
+    for (const Schueler &s : liste)
+        ui->SchList->addTopLevelItem(new QTreeWidgetItem({QString::number(s.nummer), s.name, s.vorname}));
+}
+
+void AuswertungSport::PopupWahl_Change()
+{
+    const QStringList &klassen = m_scope.wert().klassen;
+    const int a = ui->PopupWahl->currentIndex();
+    ladeSchueler(a >= 1 && a <= klassen.size() ? klassen.at(a - 1) : QString());
+}
+
+void AuswertungSport::alle_Action() { ui->SchList->selectAll(); }
+
+void AuswertungSport::AusgangWin_Action() { close(); }
+
+// ---- Courses ----
+
+void AuswertungSport::KursListeNeu(int filter)
+{
+    {
+        const QSignalBlocker stumm(ui->KursList);
+        ui->KursList->clear();
+        std::vector<KursZeile> zeilen;
+        if (Db::read([&] { zeilen = kursListe(jahrgang(), filter); }))
+            for (const KursZeile &k : zeilen)
+                ui->KursList->addTopLevelItem(
+                    new QTreeWidgetItem({QString::number(k.nummer), k.kuerzel, k.lehrer, k.sportart}));
+    }
+    kursdatenLeeren();
+}
+
+void AuswertungSport::PopupMenu1_Change() { KursListeNeu(std::max(0, ui->PopupMenu1->currentIndex())); }
+
+void AuswertungSport::kursdatenLeeren()
+{
+    for (QLineEdit *f : {ui->Kurs1, ui->Stpl, ui->Lehrerk, ui->LName1, ui->Ort})
+        f->clear();
+    m_kursNummer = 0;
+    ui->KursNummer1->clear();
+    ui->KuNu->clear();
+}
+
+void AuswertungSport::KursList_Change()
+{
+    QTreeWidgetItem *gewaehlt = nullptr;
+    for (int i = 0; i < ui->KursList->topLevelItemCount() && !gewaehlt; ++i)
+        if (ui->KursList->topLevelItem(i)->isSelected())
+            gewaehlt = ui->KursList->topLevelItem(i);
+    if (!gewaehlt) {
+        kursdatenLeeren();
+        return;
+    }
+    const qint64 nummer = gewaehlt->text(0).toLongLong();
+    std::optional<KursDaten> k;
+    QString name;
+    // A course that cannot be read leaves the fields as they are.
+    if (!Db::read([&] {
+            k = kurs(nummer);
+            if (k)
+                name = lehrername(k->lehrer);
+        })
+        || !k)
+        return;
+    ui->Kurs1->setText(k->fach + QLatin1Char(' ') + k->kursNr);
+    ui->Stpl->setText(k->stuPla);
+    ui->Lehrerk->setText(k->lehrer);
+    ui->LName1->setText(name);
+    ui->Ort->setText(k->ort);
+    m_kursNummer = nummer;
+    ui->KursNummer1->setText(QString::number(nummer));
+    ui->KuNu->setText(k->kursNr);
+}
+
+void AuswertungSport::Lehrerk_LostFocus()
+{
+    const QString code = ui->Lehrerk->text();
+    if (code.isEmpty())
+        return;
+    QString name;
+    if (Db::read([&] { name = lehrername(code); }))
+        ui->LName1->setText(name);
+}
+
+bool AuswertungSport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Lehrerk && event->type() == QEvent::FocusOut)
+        Lehrerk_LostFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AuswertungSport::KursSpeichern1_Action()
+{
+    speichern(jahrgang(), m_kursNummer, {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()});
+}
+
+void AuswertungSport::stundpla_Action() { Routing::toFront(Stundenpln::instance(m_kursNummer)); }
+
+void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort)
+{
+    // Only the fields of that course take the saved times over.
+    if (kursNummer == 0 || kursNummer != m_kursNummer)
+        return;
+    ui->Stpl->setText(stuPla);
+    ui->Ort->setText(ort);
+}
+
+// ---- Reports ----
+
+namespace {
+// The empty entry, then the codes of the year group's sports list.
+void fuelle(QComboBox *pop, const Jahrgang &j)
+{
+    pop->clear();
+    pop->addItem(QString());
+    pop->addItems(j.liste(7));
+    pop->setCurrentIndex(0);
+}
+} // namespace
+
+void AuswertungSport::Fachpop1_Open() { fuelle(ui->Fachpop1, m_scope.wert()); }
+
+void AuswertungSport::Fachpop2_Open() { fuelle(ui->Fachpop2, m_scope.wert()); }
+
+Wahl AuswertungSport::wahl() const
+{
+    Wahl w;
+    for (auto it = W.begin(); it != W.end(); ++it)
+        w.W[std::size_t(it.index())] = (*it)->isChecked();
+    w.fachpop1 = ui->Fachpop1->currentText();
+    w.fachkzl1 = ui->Fachkzl1->text();
+    w.fachpop2 = ui->Fachpop2->currentText();
+    w.fachkzl11 = ui->Fachkzl11->text();
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        if (ui->SchList->topLevelItem(i)->isSelected())
+            w.schueler << ui->SchList->topLevelItem(i)->text(0).toLongLong();
+    for (const QString &k : ui->KursList->ziehTexte())
+        w.kurse << k.toLongLong();
+    return w;
+}
+
+void AuswertungSport::Druck(bool vorschau)
+{
+    gPrintOkay = false;
+    // The choice and its selection are checked before any dialog opens.
+    const Auswahl auswahl = waehle(wahl());
+    if (!auswahl.laeuft()) {
+        if (!auswahl.ablehnung.isEmpty())
+            MsgBox(auswahl.ablehnung);
+        return;
+    }
+    Drucken::drucke(bericht(auswahl, {jahrgang(), m_scope.wert().liste(7)}), vorschau, 2.0);
+}
+
+// The run sets the scale itself (2 for the preview pages, 1 on paper).
+void AuswertungSport::AutoButton2_Action() { Druck(true); }
+
+void AuswertungSport::AutoButton3_Action() { Druck(false); }

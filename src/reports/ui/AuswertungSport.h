@@ -1,0 +1,84 @@
+#pragma once
+// "Auswertung Sportwahlen - Drucken": the students of a year group with a
+// class filter, its sports courses with a movement-field filter, the data
+// of one course (saved here, its times in the slot editor) and the seven
+// sports reports with preview and print. The window keeps the year group it
+// was opened for until it closes, whatever is chosen elsewhere (a Refuse
+// guard: brought up again it reloads nothing); the lists, the course save
+// and the reports are core (reports/SportAuswertung.h,
+// reports/SportBerichte.h).
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+#include "reports/SportAuswertung.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AuswertungSport;
+}
+
+class AuswertungSport : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static AuswertungSport *instance();
+    // The open window, or nullptr.
+    static AuswertungSport *existing();
+    ~AuswertungSport() override;
+
+    // The year group the window was opened for.
+    const QString &jahrgang() const { return m_scope.jahrgang(); }
+    const WindowScope &scope() const { return m_scope.scope(); }
+    // The key of the course the course data shows; 0 while none is chosen.
+    qint64 kursNummer() const { return m_kursNummer; }
+    // The report choice, the codes and the list selections as they stand.
+    SportAuswertung::Wahl wahl() const;
+
+    ControlArray<QRadioButton> W;
+    ControlArray<QLabel> Label1;
+    ControlArray<QLabel> Label2;
+    ControlArray<QLabel> Label3;
+
+public slots:
+    void alle_Action();
+    void PopupWahl_Change();
+    void Fachpop1_Open();
+    void Fachpop2_Open();
+    void AutoButton2_Action();
+    void AutoButton3_Action();
+    void Lehrerk_LostFocus();
+    void stundpla_Action();
+    void KursSpeichern1_Action();
+    void PopupMenu1_Change();
+    void KursList_Change();
+    void AusgangWin_Action();
+    // Fills the course list for a movement field (0: all); no course is
+    // chosen afterwards.
+    void KursListeNeu(int filter);
+    // Runs the chosen report into the preview (true) or to the printer.
+    void Druck(bool vorschau);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit AuswertungSport(QWidget *parent = nullptr);
+    void Event_Open();
+    void ladeSchueler(const QString &klasse);
+    void kursdatenLeeren();
+    // The slot editor saved a course's times.
+    void zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);
+
+    // Its students, classes and sports list stay those of the opening; the
+    // course save writes that year group's course by its key, so it needs
+    // no check against the start window's choice.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
+    std::unique_ptr<Ui::AuswertungSport> ui;
+    qint64 m_kursNummer = 0;
+    static QPointer<AuswertungSport> s_instance;
+};

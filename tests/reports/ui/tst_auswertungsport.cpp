@@ -1,0 +1,405 @@
+// The sports evaluation window driven as a user would: opened from the
+// start window's button, students by class, a course chosen, edited and
+// saved, the slot editor's times taken over, and the reports run.
+#include "support/ui/Bedienung.h"
+#include "support/TestEnv.h"
+#include "support/ui/PdfDialogs.h"
+
+#include "app/ui/Routing.h"
+#include "common/db/ProgramSignals.h"
+#include "common/print/Drucken.h"
+#include "common/ui/AutoButton.h"
+#include "courses/ui/Stundenpln.h"
+#include "reports/SportHilfe.h"
+#include "reports/ui/AuswertungSport.h"
+#include "reports/ui/KursZiehListe.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Bedienung;
+using namespace globalsModule;
+
+class TestAuswertungSport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void oeffnen();
+    void schuelerUndKlassen();
+    void andererJahrgangAendertNichts();
+    void kursWaehlenUndSpeichern();
+    void feldAendernNurBeiDiesemKurs();
+    void ablehnungVorJedemDialog_data();
+    void ablehnungVorJedemDialog();
+    void vorschauUndDruck();
+    void jederBerichtAlsPdf();
+
+private:
+    std::unique_ptr<TestEnv> env;
+    SportHilfe::Beispiel b;
+};
+
+namespace {
+
+AuswertungSport *oeffne()
+{
+    return qobject_cast<AuswertungSport *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), 7)));
+}
+
+QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
+QTreeWidget *schListe(QWidget *w) { return ctl<QTreeWidget>(w, "SchList"); }
+KursZiehListe *kursListe(QWidget *w) { return ctl<KursZiehListe>(w, "KursList"); }
+QString feld(QWidget *w, const char *name) { return ctl<QLineEdit>(w, name)->text(); }
+
+QStringList eintraege(QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// The row of the course with that key.
+int zeileVon(QWidget *w, qint64 kurs) { return spalte(kursListe(w), 0).indexOf(QString::number(kurs)); }
+
+void waehleKurs(QWidget *w, qint64 kurs, Qt::KeyboardModifiers mod = {})
+{
+    const int z = zeileVon(w, kurs);
+    QVERIFY(z >= 0);
+    zeileKlicken(kursListe(w), z, mod);
+}
+
+int anzahl(const ScriptedDialogs &d, const QString &kind)
+{
+    return int(std::count_if(d.shown.begin(), d.shown.end(), [&](const ScriptedDialogs::Shown &s) { return s.kind == kind; }));
+}
+
+} // namespace
+
+void TestAuswertungSport::init()
+{
+    env = std::make_unique<TestEnv>();
+    Drucken::reset();
+    FontName = QStringLiteral("Arial"); // the preferences' defaults
+    FontSize = 10;
+    b = SportHilfe::anlegen();
+    gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0");
+    Drucken::zeigeVorschau = [] {};
+}
+
+void TestAuswertungSport::cleanup()
+{
+    delete Stundenpln::existing();
+    delete AuswertungSport::existing();
+    env.reset();
+}
+
+void TestAuswertungSport::oeffnen()
+{
+    AuswertungSport *w = oeffne();
+    QVERIFY(w);
+    QCOMPARE(art, 7);
+    QCOMPARE(w->windowTitle(), QString("Auswertung Sportwahlen - Drucken"));
+    QCOMPARE(w->size(), QSize(936, 483));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->windowType(), Qt::Dialog);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Seven reports, none chosen; one click chooses exactly one.
+    QCOMPARE(w->W.keys(), QList<int>({0, 2, 4, 5, 6, 7, 8}));
+    for (QRadioButton *r : w->W)
+        QVERIFY(!r->isChecked());
+    klick(W(w, 5));
+    klick(W(w, 8));
+    QVERIFY(W(w, 8)->isChecked() && !W(w, 5)->isChecked());
+    QCOMPARE(w->Label1[3]->text(), QString("KuNr."));
+    QCOMPARE(w->Label2[5]->text(), QString("Lehrer"));
+    QCOMPARE(w->Label3[2]->text(), QString("Ort"));
+
+    // The lists and pop-ups; no course chosen.
+    QCOMPARE(spalte(schListe(w), 1).size(), 5);
+    QCOMPARE(spalte(kursListe(w), 1), QStringList({"Bad 1", "Sch 1", "Tur 1", "Tur 2", "Vol 2", "Vol 1"}));
+    QCOMPARE(spalte(kursListe(w), 3).value(4), QString("Volleyball"));
+    QVERIFY(kursListe(w)->selectedItems().isEmpty());
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Tur' nicht finden."}));
+    for (const char *p : {"Fachpop1", "Fachpop2"}) {
+        QCOMPARE(eintraege(ctl<QComboBox>(w, p)), QStringList({"", "Vol", "Bad", "Sch", "Tur"}));
+        QCOMPARE(ctl<QComboBox>(w, p)->currentIndex(), 0);
+    }
+    QCOMPARE(eintraege(ctl<QComboBox>(w, "PopupMenu1")).value(7), QString("Bewegungsfeld 7"));
+    QCOMPARE(w->kursNummer(), qint64(0));
+    for (const char *f : {"Kurs1", "KuNu", "Lehrerk", "LName1", "Stpl", "Ort"})
+        QVERIFY(feld(w, f).isEmpty());
+    QVERIFY(!ctl<QLabel>(w, "KursNummer1")->isEnabled());
+    QCOMPARE(ctl<QLineEdit>(w, "Fachkzl11")->toolTip(), QString("Fachkürzel mit Komma als Trennzeichen"));
+    QVERIFY(ctl<QLineEdit>(w, "Kurs1")->toolTip().isEmpty());
+    QVERIFY(schListe(w)->isColumnHidden(0) && kursListe(w)->isColumnHidden(0));
+    QCOMPARE(schListe(w)->header()->sectionResizeMode(1), QHeaderView::Fixed);
+    QCOMPARE(kursListe(w)->header()->sectionResizeMode(1), QHeaderView::Interactive);
+    QVERIFY(kursListe(w)->dragEnabled() && !schListe(w)->dragEnabled());
+    QVERIFY(!ctl<QPushButton>(w, "stundpla")->isDefault() && !ctl<QPushButton>(w, "stundpla")->autoDefault());
+}
+
+void TestAuswertungSport::schuelerUndKlassen()
+{
+    AuswertungSport *w = oeffne();
+    auto *klasse = ctl<QComboBox>(w, "PopupWahl");
+    QCOMPARE(eintraege(klasse), QStringList({"alle Schüler", "5a", "5b"}));
+    QCOMPARE(spalte(schListe(w), 1), QStringList({"Adam", "Adam", "Berg", "Clever", "Dorn"}));
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Anna", "Alex", "Ben", "Carla", "Dora"}));
+    zeileKlicken(schListe(w), 0);
+    // A class: its students ("5A" too), none selected; "alle auswählen"
+    // selects exactly them.
+    klasse->setCurrentIndex(1);
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Anna", "Ben"}));
+    QVERIFY(schListe(w)->selectedItems().isEmpty());
+    klick(ctl<QPushButton>(w, "alle"));
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
+    // Choosing a course leaves the students' selection alone.
+    waehleKurs(w, b.vol2);
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
+    bild(w, "AuswertungSport-Klasse-Kurs");
+    klasse->setCurrentIndex(0);
+    QCOMPARE(spalte(schListe(w), 1).size(), 5);
+    QVERIFY(schListe(w)->selectedItems().isEmpty());
+
+    // Brought up again, it stays as it is.
+    klasse->setCurrentIndex(2);
+    klick(ctl<QPushButton>(w, "alle"));
+    QCOMPARE(oeffne(), w);
+    QCOMPARE(klasse->currentIndex(), 2);
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.alex}));
+}
+
+void TestAuswertungSport::andererJahrgangAendertNichts()
+{
+    AuswertungSport *w = oeffne();
+    Jhrg = QStringLiteral("Q2");
+    art = 3;
+    QCOMPARE(oeffne(), w);
+    QCOMPARE(w->jahrgang(), QString("Q1"));
+    auto *klasse = ctl<QComboBox>(w, "PopupWahl");
+    QCOMPARE(eintraege(klasse), QStringList({"alle Schüler", "5a", "5b"}));
+    klasse->setCurrentIndex(1);
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Anna", "Ben"}));
+    ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(3);
+    QCOMPARE(spalte(kursListe(w), 1), QStringList({"Bad 1", "Vol 2", "Vol 1"}));
+    // The save writes Q1's course by its key.
+    waehleKurs(w, b.bad1);
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 2");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.bad1}).toString(), QString("Halle 2"));
+}
+
+void TestAuswertungSport::kursWaehlenUndSpeichern()
+{
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    QCOMPARE(feld(w, "Kurs1"), QString("Vol 2"));
+    QCOMPARE(ctl<QLabel>(w, "KursNummer1")->text(), QString::number(b.vol2));
+    QCOMPARE(feld(w, "KuNu"), QString("2"));
+    QCOMPARE(feld(w, "Lehrerk"), QString("MUE"));
+    QCOMPARE(feld(w, "LName1"), QString("Herr Dr. Müller"));
+    QCOMPARE(feld(w, "Stpl"), QString("Mo 3/4,"));
+    QCOMPARE(feld(w, "Ort"), QString("Halle 1"));
+    QCOMPARE(w->kursNummer(), b.vol2);
+    bild(w, "AuswertungSport-Kurs");
+
+    // Three rows selected: the topmost is shown, typing is replaced.
+    tippen(ctl<QLineEdit>(w, "Ort"), "getippt");
+    waehleKurs(w, b.bad1, Qt::ControlModifier);
+    waehleKurs(w, b.tur2, Qt::ControlModifier);
+    QCOMPARE(w->kursNummer(), b.bad1);
+    QCOMPARE(feld(w, "Kurs1"), QString("Bad 1"));
+    QCOMPARE(w->wahl().kurse, QList<qint64>({b.bad1, b.tur2, b.vol2}));
+    QCOMPARE(kursListe(w)->ziehTexte(), QStringList({QString::number(b.bad1), QString::number(b.tur2), QString::number(b.vol2)}));
+
+    // The teacher's name follows the code when the field is left; an empty
+    // code keeps the name.
+    auto *lehrerk = ctl<QLineEdit>(w, "Lehrerk");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    lehrerk->setFocus();
+    tippen(lehrerk, "SCH");
+    ctl<QLineEdit>(w, "Ort")->setFocus();
+    QCOMPARE(feld(w, "LName1"), QString("Frau Schulz"));
+    lehrerk->setFocus();
+    tippen(lehrerk, "");
+    ctl<QLineEdit>(w, "Stpl")->setFocus();
+    QCOMPARE(feld(w, "LName1"), QString("Frau Schulz"));
+
+    // A short code is refused and nothing is stored; then saved.
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "Ba");
+    tippen(lehrerk, "SCH");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.lastText(), QString("Das Kürzel der Sportart muss 3-stellig sein."));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "Bad 3");
+    tippen(ctl<QLineEdit>(w, "KuNu"), "9");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, KursNr, LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {b.bad1}),
+             (QList<QVariantList> {{"Bad", "1", "SCH"}}));
+    // The list keeps its row until it is filled anew.
+    QCOMPARE(spalte(kursListe(w), 2).value(zeileVon(w, b.bad1)), QString("MUE"));
+
+    // A new filter empties the course data; all again: nothing selected.
+    ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
+    QCOMPARE(spalte(kursListe(w), 1), QStringList({"Sch 1"}));
+    QCOMPARE(w->kursNummer(), qint64(0));
+    QVERIFY(feld(w, "Kurs1").isEmpty() && ctl<QLabel>(w, "KursNummer1")->text().isEmpty());
+    ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(0);
+    QCOMPARE(spalte(kursListe(w), 1).size(), 6);
+    QVERIFY(kursListe(w)->selectedItems().isEmpty());
+
+    // Without a course chosen the save says nothing and writes nothing.
+    env->dialogs.clear();
+    const QStringList danach = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "Xyz 1");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QVERIFY(env->dialogs.shown.isEmpty());
+    QCOMPARE(Fixture::snapshot("Kurse"), danach);
+}
+
+void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
+{
+    // The sports window's fields change only when they show that course.
+    AuswertungSport *w = oeffne();
+    klick(ctl<QPushButton>(w, "stundpla"));
+    QVERIFY(Stundenpln::existing());
+    QCOMPARE(Stundenpln::existing()->kursNummer(), qint64(0));
+    delete Stundenpln::existing();
+    emit ProgramSignals::instance().sportkursZeitGespeichert(0, "Mo 1,", "Platz");
+    QVERIFY(feld(w, "Stpl").isEmpty());
+
+    waehleKurs(w, b.vol2);
+    emit ProgramSignals::instance().sportkursZeitGespeichert(b.bad1, "Di 2,", "Platz");
+    QCOMPARE(feld(w, "Stpl"), QString("Mo 3/4,"));
+    QCOMPARE(feld(w, "Ort"), QString("Halle 1"));
+
+    // The editor opens on the shown course; its save reaches the fields,
+    // text typed elsewhere stays.
+    tippen(ctl<QLineEdit>(w, "Lehrerk"), "XY");
+    klick(ctl<QPushButton>(w, "stundpla"));
+    Stundenpln *editor = Stundenpln::existing();
+    QVERIFY(editor);
+    QCOMPARE(editor->kursNummer(), b.vol2);
+    klick(editor->FR(7));
+    tippen(editor->RAUM(4), "Platz");
+    klick(ctl<QToolButton>(editor, "stuspeich"));
+    QCOMPARE(feld(w, "Stpl"), QString("Mo 3/4,Fr 7(Platz),"));
+    QCOMPARE(feld(w, "Ort"), QString("Platz"));
+    QCOMPARE(feld(w, "Lehrerk"), QString("XY"));
+    QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(), QString("Platz"));
+    QTRY_VERIFY(Stundenpln::existing() == nullptr);
+
+    // Another course chosen meanwhile: its fields stay.
+    waehleKurs(w, b.bad1);
+    emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
+    QVERIFY(feld(w, "Stpl").isEmpty());
+    QVERIFY(feld(w, "Ort").isEmpty());
+    // The window closed: the signal opens nothing.
+    delete w;
+    emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
+    QVERIFY(AuswertungSport::existing() == nullptr);
+}
+
+void TestAuswertungSport::ablehnungVorJedemDialog_data()
+{
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QString>("feld11");
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("nothing chosen") << -1 << "" << QStringList {"Was soll gedruckt werden?"};
+    QTest::newRow("students, none selected") << 0 << "" << QStringList {"Es sind keine Schüler ausgewählt"};
+    QTest::newRow("single lists, none selected") << 6 << "" << QStringList {"Es sind keine Kurse ausgewählt"};
+    QTest::newRow("courses, no code") << 8 << " , " << QStringList {};
+}
+
+void TestAuswertungSport::ablehnungVorJedemDialog()
+{
+    QFETCH(int, knopf);
+    QFETCH(QString, feld11);
+    QFETCH(QStringList, texte);
+    gThePrintSettings.clear(); // the page set-up would show up too
+    AuswertungSport *w = oeffne();
+    if (knopf >= 0)
+        W(w, knopf)->setChecked(true);
+    ctl<QLineEdit>(w, "Fachkzl11")->setText(feld11);
+    for (AutoButton *taste : {ctl<AutoButton>(w, "AutoButton2"), ctl<AutoButton>(w, "AutoButton3")}) {
+        env->dialogs.clear();
+        gPrintOkay = true;
+        if (taste->objectName() == "AutoButton2")
+            w->AutoButton2_Action();
+        else
+            w->AutoButton3_Action();
+        QCOMPARE(env->dialogs.texts(), texte);
+        QCOMPARE(anzahl(env->dialogs, "print") + anzahl(env->dialogs, "pageSetup"), 0);
+        QVERIFY(!gPrintOkay);
+    }
+}
+
+void TestAuswertungSport::vorschauUndDruck()
+{
+    AuswertungSport *w = oeffne();
+    W(w, 8)->setChecked(true);
+    ctl<QLineEdit>(w, "Fachkzl11")->setText("Vol, Bad, Sch");
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/sport.pdf";
+    Dialogs::setService(&dialogs);
+    int seiten = 0;
+    for (bool drucken : {false, true}) {
+        Drucken::zeigeVorschau = [&] {
+            seiten = int(std::count_if(Drucken::p.begin(), Drucken::p.end(), [](const QImage &i) { return !i.isNull(); }));
+            QCOMPARE(Drucken::p[0].width(), 1190); // factor 2
+            gPrintOkay = drucken; // the preview's print or exit button
+        };
+        dialogs.printAnswer = true;
+        w->AutoButton2_Action();
+        QCOMPARE(seiten, 1);
+        QCOMPARE(QFile::exists(dialogs.pdfPath), drucken);
+        QVERIFY(!gPrintOkay);
+        QCOMPARE(Drucken::factor, 1.0);
+    }
+    // The print dialog cancelled: nothing printed.
+    QFile::remove(dialogs.pdfPath);
+    dialogs.printAnswer = false;
+    w->AutoButton3_Action();
+    QVERIFY(!QFile::exists(dialogs.pdfPath));
+    QVERIFY(!gPrintOkay);
+    Dialogs::setService(&env->dialogs);
+}
+
+void TestAuswertungSport::jederBerichtAlsPdf()
+{
+    // Every report of the fixture reaches the printer (into
+    // $ORDALIS_SHOTS when it is set, for looking at).
+    AuswertungSport *w = oeffne();
+    klick(ctl<QPushButton>(w, "alle"));
+    for (qint64 k : {b.vol2, b.bad1})
+        waehleKurs(w, k, Qt::ControlModifier);
+    ctl<QComboBox>(w, "Fachpop1")->setCurrentText("Vol");
+    ctl<QLineEdit>(w, "Fachkzl11")->setText("Vol, Sch");
+    const QString ordner = qEnvironmentVariable("ORDALIS_SHOTS", env->root());
+    PdfDialogs dialogs;
+    Dialogs::setService(&dialogs);
+    dialogs.printAnswer = true;
+    for (int i : {0, 2, 4, 5, 6, 7, 8}) {
+        W(w, i)->setChecked(true);
+        dialogs.pdfPath = ordner + QStringLiteral("/sport-W%1.pdf").arg(i);
+        QFile::remove(dialogs.pdfPath);
+        w->AutoButton3_Action();
+        QVERIFY2(QFile::exists(dialogs.pdfPath), qPrintable(dialogs.pdfPath));
+    }
+    Dialogs::setService(&env->dialogs);
+}
+
+QTEST_MAIN(TestAuswertungSport)
+#include "tst_auswertungsport.moc"
