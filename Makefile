@@ -15,13 +15,16 @@ ORDALIS_HOME ?= $(HOME)/Ordalis/Schuldaten
 JOBS        ?= $(shell nproc)
 SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-# Everything the build, the program and the tests call. The tests' own
-# external programs are also listed in tests/support/ExternalTools.cpp,
-# and the test setup/tst_tools checks both lists against each other.
+# Everything the build, the program and the tests call. The external
+# programs are also listed in tests/support/ExternalTools.cpp, and the test
+# setup/tst_tools checks both lists against each other. fonts-dejavu-core
+# gives fontconfig a proportional face for "sans-serif" (with
+# fonts-liberation alone it is Liberation Mono); fonts-liberation supplies
+# the metric twin of Arial; xdg-utils opens the manual (xdg-open).
 DEBS := cmake ninja-build g++ ccache pkg-config \
         qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
-        qt6-translations-l10n fonts-liberation libbenchmark-dev \
-        poppler-utils sqlcipher
+        qt6-translations-l10n fonts-dejavu-core fonts-liberation \
+        libbenchmark-dev poppler-utils sqlcipher xdg-utils
 
 .PHONY: deps configure build run test bench clean
 
@@ -44,8 +47,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The manual goes into the program's folder, where "Hilfe" looks for it.
 run: build
 	mkdir -p "$(ORDALIS_HOME)"
+	cmp -s $(BUILD)/src/WP-Ordalis.pdf "$(ORDALIS_HOME)/WP-Ordalis.pdf" || cp $(BUILD)/src/WP-Ordalis.pdf "$(ORDALIS_HOME)/"
 	ORDALIS_HOME="$(ORDALIS_HOME)" $(BUILD)/src/Ordalis
 
 test: build

@@ -107,13 +107,15 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
     QFile::copy(q.pfad, kopie);
     g_env->openDatabase(kopie, false);
     int max4 = 0;
+    ::Jahrgang jahrgang;
     if (q.generiert) {
-        Generator::erzeugeListe(*q.generiert);
+        jahrgang = Generator::erzeugeListe(*q.generiert);
     } else {
         JahrgangDaten::waehlen(q.jahrgang);
         globalsModule::art = q.art;
+        jahrgang = ::Jahrgang::laden(q.jahrgang);
         const BlockFenster::Blockzahlen z =
-            BlockFenster::beimOeffnen(q.art, BlockFenster::leseGespeichert(q.jahrgang));
+            BlockFenster::beimOeffnen(q.art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
         BlockZahl() = z.BlockZahl;
         BlockZahl4() = z.BlockZahl4;
         max4 = z.BlockZahlMax4;
@@ -123,7 +125,7 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
     Ergebnis e;
     QElapsedTimer t;
     t.start();
-    leseKurse(q.art);
+    leseKurse(jahrgang, q.art);
     Modell &m = modell();
     for (int k = 1; k <= m.KursZahl(); ++k)
         m.KursZurueck(k);

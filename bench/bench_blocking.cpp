@@ -39,10 +39,9 @@ using globalsModule::KuNam;
 using globalsModule::KursZahl;
 using globalsModule::SchZahl;
 
-using Generator::Jahrgang;
 
 constexpr std::size_t Bretter = 5;
-std::array<Jahrgang, Bretter> g_jahrgaenge = {{
+std::array<Generator::Jahrgang, Bretter> g_jahrgaenge = {{
     {"150 students, 60 courses", 150, 20, 60, false, 11},
     {"300 students, 120 courses", 300, 24, 120, false, 22},
     {"150 students, 4 double blocks", 150, 20, 60, true, 33},
@@ -63,7 +62,7 @@ void lade(int i)
         g_offen = i;
         Generator::erzeugeListe(g_jahrgaenge[std::size_t(i)]);
     }
-    zeigeBericht(leseKurse(3));
+    zeigeBericht(leseKurse(::Jahrgang::laden(QStringLiteral("Q1")), 3));
     g_env->dialogs.clear();
 }
 
@@ -357,7 +356,7 @@ int main(int argc, char **argv)
     TestEnv env;
     g_env = &env;
     for (std::size_t i = 0; i < g_jahrgaenge.size(); ++i) {
-        Jahrgang &j = g_jahrgaenge[i];
+        Generator::Jahrgang &j = g_jahrgaenge[i];
         g_pfade[i] = QDir(env.root()).filePath(QStringLiteral("bench_%1.rbd").arg(i));
         env.closeDatabase();
         env.openDatabase(g_pfade[i]);

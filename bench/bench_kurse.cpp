@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/db/globalsModule.h"
 
@@ -25,13 +26,15 @@ void jahrgangAnlegen()
         QList<QList<qint64>> kurse;
         for (int f = 0; f < Faecher; ++f) {
             const QString fach = QStringLiteral("F%1").arg(f, 2, 10, QLatin1Char('0'));
-            globalsModule::Faechernam(3, f + 1) = fach;
             QList<qint64> nr;
             for (int k = 0; k <= Kurse; ++k)
                 nr << Fixture::course(globalsModule::Jhrg, 3, fach, QString::number(k), QStringLiteral("K"));
             kurse << nr;
         }
-        globalsModule::FaecherAnz[3] = Faecher;
+        QStringList liste;
+        for (int f = 0; f < Faecher; ++f)
+            liste << QStringLiteral("F%1").arg(f, 2, 10, QLatin1Char('0'));
+        Fixture::yearGroup(globalsModule::Jhrg, QStringLiteral("Studienstufe"), {{QStringLiteral("JahrgFaecher"), liste.join(", ")}});
         for (int s = 0; s < Schueler; ++s) {
             const qint64 sch = Fixture::student(globalsModule::Jhrg, QStringLiteral("Name%1").arg(s), QStringLiteral("V"));
             for (int f = 0; f < Faecher; ++f)
@@ -45,8 +48,8 @@ void BM_PruefSchKurseUndZahl(benchmark::State &state)
     TestEnv env;
     jahrgangAnlegen();
     for (auto _ : state) {
-        globalsModule::PruefSchKurse();
-        globalsModule::PruefSchZahl(QStringLiteral("K"));
+        globalsModule::PruefSchKurse(globalsModule::Jhrg);
+        globalsModule::PruefSchZahl(::Jahrgang::laden(globalsModule::Jhrg), 3, QStringLiteral("K"));
     }
 }
 BENCHMARK(BM_PruefSchKurseUndZahl)->Unit(benchmark::kMillisecond);
@@ -56,7 +59,7 @@ void BM_PruefSchKurse(benchmark::State &state)
     TestEnv env;
     jahrgangAnlegen();
     for (auto _ : state)
-        globalsModule::PruefSchKurse();
+        globalsModule::PruefSchKurse(globalsModule::Jhrg);
 }
 BENCHMARK(BM_PruefSchKurse)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +72,7 @@ void BM_PruefSchZahlAlleFalsch(benchmark::State &state)
         state.PauseTiming();
         Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 999"));
         state.ResumeTiming();
-        globalsModule::PruefSchZahl(QStringLiteral("K"));
+        globalsModule::PruefSchZahl(::Jahrgang::laden(globalsModule::Jhrg), 3, QStringLiteral("K"));
     }
 }
 BENCHMARK(BM_PruefSchZahlAlleFalsch)->Unit(benchmark::kMillisecond);

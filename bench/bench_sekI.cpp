@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "reports/SekIKurse.h"
@@ -20,13 +21,13 @@
 
 namespace {
 
-struct Jahrgang {
+struct Beispiel {
     TestEnv env;
     QString pdf;
     QList<qint64> schueler;
     QString groesstesFach;
 
-    Jahrgang()
+    Beispiel()
     {
         globalsModule::FontName = QStringLiteral("Arial");
         globalsModule::FontSize = 10;
@@ -44,12 +45,12 @@ struct Jahrgang {
 
 // One year group for all benchmarks (made in main): generating it takes
 // longer than they do.
-Jahrgang *g_jahrgang = nullptr;
-Jahrgang &jahrgang() { return *g_jahrgang; }
+Beispiel *g_jahrgang = nullptr;
+Beispiel &jahrgang() { return *g_jahrgang; }
 
 void laufe(benchmark::State &state, const Drucken::Report &bericht)
 {
-    Jahrgang &j = jahrgang();
+    Beispiel &j = jahrgang();
     for (auto _ : state)
         if (!Drucken::zeichnePdf(bericht, j.pdf))
             state.SkipWithError("no page drawn");
@@ -57,7 +58,7 @@ void laufe(benchmark::State &state, const Drucken::Report &bericht)
 
 void BM_KlassenKursuebersicht(benchmark::State &state)
 {
-    const QStringList klassen = globalsModule::klassen;
+    const QStringList klassen = ::Jahrgang::laden(QStringLiteral("08")).klassen;
     laufe(state, [klassen](QPainter *&g, qint64 w, qint64 h) {
         SekIBerichte::DruckKursUebKl(g, w, h, QStringLiteral("08"), klassen, {true, true, true, true, true});
     });
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Jahrgang j;
+    Beispiel j;
     g_jahrgang = &j;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -87,7 +87,7 @@ void BM_WahlRekonstruieren(benchmark::State &state)
     TestEnv env;
     importieren(anlegen(env));
     for (auto _ : state)
-        KurseSchueler::BasiskurseAusWahlen(3);
+        KurseSchueler::BasiskurseAusWahlen(globalsModule::Jhrg, 3);
     state.counters["Mitgliedschaften"] = double(Fixture::count(QStringLiteral("SchKurse")));
 }
 BENCHMARK(BM_WahlRekonstruieren)->Unit(benchmark::kMillisecond);

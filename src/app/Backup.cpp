@@ -1,5 +1,6 @@
 #include "app/Backup.h"
 
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
@@ -47,7 +48,9 @@ bool Sicherungskopie()
         return false;
     }
     const QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
-    if (!QFile::copy(db.absoluteFilePath(), target) || !QFileInfo::exists(target)) {
+    // Through SQLite, not as bytes: a database in WAL mode keeps recent rows
+    // in its "-wal" file, which a plain copy of the file would leave behind.
+    if (!Db::alsEineDateiKopieren(db.absoluteFilePath(), target).isEmpty() || !QFileInfo::exists(target)) {
         MsgBox(QStringLiteral("Fehler bei der Sicherungskopie."));
         return false;
     }

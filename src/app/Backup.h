@@ -17,7 +17,8 @@ extern std::function<bool(const QFileInfo &folder)> folderWritable;
 } // namespace Backup
 
 namespace globalsModule {
-// Copies the database file into the backup folder and reports the outcome;
-// true when the copy is there.
+// Copies the database file into the backup folder as one consistent file
+// (rows of a "-wal" file included) and reports the outcome; true when the
+// copy is there.
 bool Sicherungskopie();
 } // namespace globalsModule

@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "app/Schema.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
@@ -45,7 +46,7 @@ bool openConnection(const QString &path)
     // Opening is lazy in SQLite: read the header now so that a damaged or
     // foreign file is reported here and not at the first query.
     QSqlQuery probe(WahlenDB);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (!Db::einrichten(WahlenDB) || !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         g_openError = probe.lastError();
         probe = QSqlQuery();
         WahlenDB.close();
@@ -84,11 +85,17 @@ Befund pruefe(const QString &path)
         g_openError = q.lastError();
         b = Befund::Unlesbar;
     }
-    while (b != Befund::Unlesbar && q.next()) {
-        if (Schema::isTableName(q.value(0).toString()))
-            b = Befund::Datenbank;
-        else if (b == Befund::Leer)
-            b = Befund::Fremd;
+    try {
+        while (b != Befund::Unlesbar && Db::next(q)) {
+            if (Schema::isTableName(q.value(0).toString()))
+                b = Befund::Datenbank;
+            else if (b == Befund::Leer)
+                b = Befund::Fremd;
+        }
+    } catch (const Db::Error &e) {
+        // The schema stops on a damaged page: the file is not taken.
+        g_openError = QSqlError(QString(), e.message, QSqlError::StatementError, e.code);
+        b = Befund::Unlesbar;
     }
     q = QSqlQuery();
     closeConnection();

@@ -5,6 +5,7 @@
 #include "common/print/PageSetupString.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "tools/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,12 @@ int leadingInt(const QString &value)
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)"));
     const auto m = re.match(value);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+const QList<int> &schriftgroessen()
+{
+    static const QList<int> groessen = {9, 10, 11, 12, 14, 24};
+    return groessen;
 }
 
 namespace {
@@ -48,7 +55,11 @@ void applyEntry(const directiveClass &d)
     } else if (d.name == QLatin1String("schule")) {
         Schule = v;
     } else if (d.name == QLatin1String("size")) {
-        FontSize = leadingInt(v);
+        // A size the menu does not offer (a huge one would stall every
+        // print, a negative one draw off the page) keeps the default.
+        const int groesse = leadingInt(v);
+        if (schriftgroessen().contains(groesse))
+            FontSize = groesse;
         Menus::setCaption(QStringLiteral("FontGroesse"), QStringLiteral("Größe ") + QString::number(FontSize));
     } else if (d.name == QLatin1String("vorschau")) {
         vorschau = v.compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0;
@@ -56,6 +67,16 @@ void applyEntry(const directiveClass &d)
         gThePrintSettings = v;
     } else if (d.name == QLatin1String("geschwisterschluessel")) {
         Geschwisterschluessel = v;
+    } else if (d.name == QLatin1String("updateserver")) {
+        UpdateCheck::Updateserver = v.trimmed();
+    } else if (d.name == QLatin1String("webadresse")) {
+        UpdateCheck::Webadresse = v.trimmed();
+    } else if (d.name == QLatin1String("mailadresse")) {
+        UpdateCheck::Mailadresse = v.trimmed();
+    } else if (d.name == QLatin1String("downloadlunaris")) {
+        UpdateCheck::DownloadLunaris = v.trimmed();
+    } else if (d.name == QLatin1String("downloadsolvaris")) {
+        UpdateCheck::DownloadSolvaris = v.trimmed();
     }
 }
 } // namespace
@@ -79,6 +100,12 @@ void load()
     // Captions follow the flags, also on the first start.
     Menus::setCaption(QStringLiteral("VorschauMenu"), vorschau ? QStringLiteral("Druck mit Voransicht")
                                                                : QStringLiteral("Druck ohne Voransicht"));
+
+    // The download pages are the maker's web page unless set otherwise.
+    if (UpdateCheck::DownloadLunaris.isEmpty())
+        UpdateCheck::DownloadLunaris = UpdateCheck::Webadresse;
+    if (UpdateCheck::DownloadSolvaris.isEmpty())
+        UpdateCheck::DownloadSolvaris = UpdateCheck::Webadresse;
 
     if (DBPfad.isEmpty())
         DBPfad = QDir::toNativeSeparators(Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")));
@@ -153,13 +180,22 @@ void prefspeichern()
     out << "#Size " << FontSize << '\n';
     out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
     out << "#Geschwisterschluessel " << Geschwisterschluessel << '\n';
+    out << "#Updateserver " << UpdateCheck::Updateserver << '\n';
+    out << "#Webadresse " << UpdateCheck::Webadresse << '\n';
+    out << "#Mailadresse " << UpdateCheck::Mailadresse << '\n';
+    out << "#DownloadLunaris " << UpdateCheck::DownloadLunaris << '\n';
+    out << "#DownloadSolvaris " << UpdateCheck::DownloadSolvaris << '\n';
     if (!gThePrintSettings.isEmpty()) {
         gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
         out << "#Seitenformat " << gThePrintSettings << '\n';
     }
     out.flush();
-    if (!f.commit())
+    // The file holds the siblings' passphrase: for the user's eyes only.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit()) {
         MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
+        return;
+    }
+    QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace globalsModule

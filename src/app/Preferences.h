@@ -2,6 +2,7 @@
 // The preferences file "Ordalis.pref" in the program's folder: one line per
 // setting, "#" + key + " " + value; lines without "#" continue the entry
 // before them.
+#include <QList>
 #include <QString>
 
 namespace Preferences {
@@ -11,6 +12,8 @@ QString filePath();
 void load();
 // Number at the start of a value, cut toward zero; 0 when there is none.
 int leadingInt(const QString &value);
+// The print sizes the size menu offers; the preferences file sets no other.
+const QList<int> &schriftgroessen();
 } // namespace Preferences
 
 namespace globalsModule {

@@ -63,7 +63,7 @@ namespace {
 bool hasColumn(const QString &table, const QString &column)
 {
     QSqlQuery q = Db::exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    while (q.next())
+    while (Db::next(q))
         if (q.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;
     return false;

@@ -14,19 +14,6 @@ namespace {
 qint64 zahl(const QVariant &v) { return v.isNull() ? 0 : zahlwert(v.toString()); }
 } // namespace
 
-Gespeichert leseGespeichert(const QString &jahrgang)
-{
-    Gespeichert g;
-    QSqlQuery q = Db::exec(
-        QStringLiteral("SELECT BlockZahl, BlockZahl4, BlockZahlMax4 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
-    if (Db::next(q)) {
-        g.BlockZahl = zahl(q.value(0));
-        g.BlockZahl4 = zahl(q.value(1));
-        g.BlockZahlMax4 = zahl(q.value(2));
-    }
-    return g;
-}
-
 Blockzahlen beimOeffnen(int art, const Gespeichert &g)
 {
     Blockzahlen z;
@@ -129,11 +116,11 @@ std::vector<FachZeile> fachListe(const Modell &m, const QString &ohneFach)
     return zeilen;
 }
 
-QStringList filterNamen(bool SEKI)
+QStringList filterNamen(bool seki)
 {
     QStringList namen = {QStringLiteral("alle Kurse"), QStringLiteral("Einzelkurse"), QStringLiteral("geblockte Kurse"),
                          QStringLiteral("noch nicht geblockte Kurse")};
-    if (!SEKI)
+    if (!seki)
         namen << QStringLiteral("4-Stunden-Kurse") << QStringLiteral("2-Stunden-Kurse")
               << QStringLiteral("erhöhtes Niveau");
     return namen;
@@ -244,6 +231,16 @@ Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlM
         break;
     }
     return m;
+}
+
+int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZahlMax4)
+{
+    if (st4 != 1 && st4 != 3)
+        return BloZ;
+    int bis = BlockZahl4;
+    if (BlockZahlMax4 > 0 && BlockZahl4 < BlockZahlMax4)
+        bis = BlockZahlMax4;
+    return bis == 0 ? BlockZahl : bis;
 }
 
 int schalterFuerFilter(int filter)

@@ -20,14 +20,13 @@ using BlockungsMethoden::Modell;
 
 // ---- Opening ----
 
-// The year group's stored block counts (Jahrgaenge); NULL reads as 0.
+// The year group's stored block counts (Jahrgaenge, as the year group's
+// value holds them); NULL reads as 0.
 struct Gespeichert {
     qint64 BlockZahl = 0;
     qint64 BlockZahl4 = 0;
     qint64 BlockZahlMax4 = 0;
 };
-// Throws Db::Error; no row gives zeros.
-Gespeichert leseGespeichert(const QString &jahrgang);
 
 // The counts a blocking of area art opens with: whole blocks, double
 // blocks, the last block for 4-hour courses, and BloZ, the highest block
@@ -77,7 +76,7 @@ std::vector<FachZeile> fachListe(const Modell &m, const QString &ohneFach);
 // Filters of the course list, the item indexes of its pop-up.
 enum Filter { Alle, Einzelkurse, Geblockt, NichtGeblockt, VierStunden, ZweiStunden, Erhoeht };
 // The pop-up's items; the last three only in the upper secondary.
-QStringList filterNamen(bool SEKI);
+QStringList filterNamen(bool seki);
 
 struct KursZeile {
     int k = 0;
@@ -126,6 +125,11 @@ struct Modus {
     bool rahmen4a = false; // the "bis Block" box is shown
 };
 Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlMax4);
+// The highest block of the single-course setting ("Einzelkurse"): in the
+// 4-hour and the raised-level mode (st4 1, 3) the double blocks, raised to
+// the 4-hour limit when that is higher, all blocks when both are 0; in the
+// other modes the mode's BloZ.
+int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZahlMax4);
 // The switch a course filter turns on; -1 leaves the switches alone.
 int schalterFuerFilter(int filter);
 // The course filter that belongs to a setting mode.

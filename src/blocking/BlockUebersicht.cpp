@@ -89,10 +89,11 @@ Daten lade(const Modell &m, const QStringList &fachCodes)
     // once, not at every course of it.
     QHash<QString, QString> namen;
     const int art = m.art();
-    auto fachname = [&namen, art](const QString &code) {
+    const Jahrgang &jahrgang = m.jahrgangWert();
+    auto fachname = [&namen, &jahrgang, art](const QString &code) {
         auto it = namen.constFind(code);
         if (it == namen.constEnd())
-            it = namen.insert(code, globalsModule::FachnameBl(code, art));
+            it = namen.insert(code, globalsModule::FachnameBl(jahrgang, code, art));
         return *it;
     };
     return sammle(m, fachCodes, fachname, QDate::currentDate());

@@ -38,7 +38,7 @@ struct Daten {
 };
 
 // Subject name of a three-character code (FachnameBl by the blocking's
-// area in the program).
+// year group and area in the program).
 using Fachname = std::function<QString(const QString &code)>;
 
 // The blocks in print order: each double block 1..BlockZahl4 with its two
@@ -48,8 +48,8 @@ std::vector<int> blockFolge(int BlockZahl, int BlockZahl4);
 // The overview's data: blocks from the model, unplaced students for each
 // subject code (the subject list's rows).
 Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fachname, const QDate &datum);
-// The same with the catalogue's subject names, each code looked up once.
-// Throws Db::Error.
+// The same with the catalogue's subject names by the model's year group
+// and area, each code looked up once. Throws Db::Error.
 Daten lade(const Modell &m, const QStringList &fachCodes);
 
 // Blocks side by side, line step and column width by print size.

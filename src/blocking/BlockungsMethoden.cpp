@@ -24,16 +24,7 @@ int &BlockZahl() { return g_modell.BlockZahl; }
 int &BlockZahl4() { return g_modell.BlockZahl4; }
 const QString &Folge() { return g_modell.Folge(); }
 
-Ladebericht leseKurse(int art)
-{
-    QStringList faecher;
-    if (art >= 0 && art <= globalsModule::AreaBound) {
-        const int anzahl = globalsModule::FaecherAnz[std::size_t(art)];
-        for (int i = 1; i <= anzahl && i <= globalsModule::Faechernam.ub2(); ++i)
-            faecher << globalsModule::Faechernam(art, i);
-    }
-    return g_modell.leseKurse(globalsModule::Jhrg, art, faecher);
-}
+Ladebericht leseKurse(const Jahrgang &jahrgang, int art) { return g_modell.leseKurse(jahrgang, art); }
 
 void zeigeBericht(const Ladebericht &bericht)
 {

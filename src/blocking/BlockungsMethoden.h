@@ -25,10 +25,10 @@ int &BlockZahl4();
 const QString &Folge();
 
 // ---- Loading ----
-// Loads area art of the current year group (globalsModule::Jhrg) along the
-// area's subject list (globalsModule::Faechernam) into the current model.
-// Shows nothing: the caller shows the report with zeigeBericht().
-Ladebericht leseKurse(int art);
+// Loads area art of the year group (a window's own) along the area's
+// subject list into the current model. Shows nothing: the caller shows the
+// report with zeigeBericht().
+Ladebericht leseKurse(const Jahrgang &jahrgang, int art);
 // Shows what a load has to tell: the database error, or each notice in a
 // message box.
 void zeigeBericht(const Ladebericht &bericht);

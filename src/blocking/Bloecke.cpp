@@ -1,5 +1,7 @@
 #include "blocking/Bloecke.h"
 
+#include <limits>
+
 namespace BlockungsMethoden {
 
 QString nameBlo(int b)
@@ -24,7 +26,7 @@ int nrBlo(const QString &name)
     return int(zahlwert(name));
 }
 
-qint64 zahlwert(const QString &text)
+qint64 zahlwert(const QString &text, bool *ganz)
 {
     int i = 0;
     const int n = int(text.size());
@@ -35,13 +37,25 @@ qint64 zahlwert(const QString &text)
         neg = text.at(i) == QLatin1Char('-');
         ++i;
     }
-    qint64 v = 0;
+    // Every 64-bit number whole: student and course numbers use the range.
+    const quint64 grenze = neg ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
+    quint64 v = 0;
+    bool ueber = false;
     while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        if (v < (qint64(1) << 58))
-            v = v * 10 + (text.at(i).unicode() - '0');
+        const quint64 d = quint64(text.at(i).unicode() - '0');
+        if (!ueber && v <= (grenze - d) / 10)
+            v = v * 10 + d;
+        else
+            ueber = true;
         ++i;
     }
-    return neg ? -v : v;
+    if (ueber)
+        v = grenze;
+    if (ganz)
+        *ganz = !ueber;
+    if (!neg)
+        return qint64(v);
+    return v == grenze ? std::numeric_limits<qint64>::min() : -qint64(v);
 }
 
 } // namespace BlockungsMethoden

@@ -49,7 +49,9 @@ QString nameBlo(int b);
 int nrBlo(const QString &name);
 
 // Leading whole number of a text, as block names, course numbers and stored
-// numbers are read: "12a" 12, " 7" 7, "x" 0, "" 0.
-qint64 zahlwert(const QString &text);
+// numbers are read: "12a" 12, " 7" 7, "x" 0, "" 0. Whole over the 64-bit
+// range; a number beyond it gives the nearest end, and *ganz (when given)
+// false.
+qint64 zahlwert(const QString &text, bool *ganz = nullptr);
 
 } // namespace BlockungsMethoden

@@ -20,6 +20,7 @@
 #include "blocking/Kurssuche.h"
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 
 #include <QHash>
 #include <QString>
@@ -157,11 +158,13 @@ public:
     Modell();
 
     // ---- Loading ----
-    // Replaces the courses, students and occupancy by area art of year group
-    // jahrgang from the database, walking the area's subject list faecher.
-    // The block counts stay as they are. Reads only.
-    Ladebericht leseKurse(const QString &jahrgang, int art, const QStringList &faecher);
-    const QString &jahrgang() const { return m_jahrgang; }
+    // Replaces the courses, students and occupancy by area art of the year
+    // group from the database, walking the area's subject list of the
+    // value. The block counts stay as they are. Reads only.
+    Ladebericht leseKurse(const Jahrgang &jahrgang, int art);
+    // The year group it was loaded for: its name, and the whole value.
+    const QString &jahrgang() const { return m_jahrgang.name; }
+    const Jahrgang &jahrgangWert() const { return m_jahrgang; }
     int art() const { return m_art; }
 
     // ---- Contents ----
@@ -478,7 +481,7 @@ private:
     // was found.
     void beschreibeFolge(const int *kurse, int n, bool gefunden);
 
-    QString m_jahrgang;
+    Jahrgang m_jahrgang;
     int m_art = 0;
     std::vector<Kurs> m_kurse;
     std::vector<Schueler> m_schueler;

@@ -68,7 +68,7 @@ Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, F
 {
     Fachautomatik r;
     r.ohneFach = ohneFach;
-    globalsModule::pruefEnde = false;
+    bool pruefEnde = false;
 
     // Preparation: which subjects this run sets (marke > 0: the number of
     // its unplaced courses).
@@ -157,10 +157,10 @@ Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, F
             }
         }
         if (lauf.stop()) {
-            globalsModule::pruefEnde = true;
+            pruefEnde = true;
             r.gestoppt = true;
         }
-        if (gewaehlt < 0 || !alleFaecher || globalsModule::pruefEnde)
+        if (gewaehlt < 0 || !alleFaecher || pruefEnde)
             break;
     }
     if (lauf.ende)

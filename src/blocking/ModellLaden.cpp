@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace BlockungsMethoden {
@@ -31,6 +33,26 @@ struct Mitglied {
 
 qint64 zahl(const QVariant &v) { return v.isNull() ? 0 : zahlwert(v.toString()); }
 
+// A stored student number as the model keeps it (as text, read back by
+// zahlwert when saved); nothing for a number no 64-bit integer holds, which
+// SQLite keeps as a floating-point value.
+std::optional<qint64> ganzeZahl(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return qint64(d);
+        return std::nullopt;
+    }
+    bool ganz = true;
+    const qint64 n = zahlwert(v.toString(), &ganz);
+    if (!ganz)
+        return std::nullopt;
+    return n;
+}
+
 QStringList artenDesBereichs(int art)
 {
     switch (art) {
@@ -54,10 +76,12 @@ struct Modell::Ladung {
     QStringList hinweise;
 };
 
-Ladebericht Modell::leseKurse(const QString &jahrgang, int art, const QStringList &faecher)
+Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
 {
     Ladebericht bericht;
-    m_jahrgang = jahrgang;
+    m_jahrgang = wert;
+    const QString &jahrgang = wert.name;
+    const QStringList &faecher = wert.liste(art);
     m_art = art;
     m_stund4 = false;
     m_folge.clear();
@@ -71,9 +95,20 @@ Ladebericht Modell::leseKurse(const QString &jahrgang, int art, const QStringLis
     try {
         QSqlQuery q = Db::exec(
             QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
-        while (Db::next(q))
-            schueler.push_back({QString::number(zahl(q.value(0))), q.value(1).toString(), q.value(2).toString(),
-                                q.value(3).toString(), zahl(q.value(0))});
+        while (Db::next(q)) {
+            const std::optional<qint64> nummer = ganzeZahl(q.value(0));
+            if (!nummer) {
+                // Without the student a save would drop his memberships, with
+                // another number it would write them under that one.
+                leeren(0, 0);
+                bericht.meldungen << QStringLiteral("Die Schülernummer %1 von %2, %3 ist zu groß. Die Blockung wird "
+                                                    "nicht geladen; bitte die Schülerdaten prüfen.")
+                                         .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+                return bericht;
+            }
+            schueler.push_back({QString::number(*nummer), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString(), *nummer});
+        }
 
         QSqlQuery kq = Db::exec(QStringLiteral("SELECT KursNr, KursNummer, KursStunden, FachKuerzel, LehrerKuerzel, "
                                                "Blocknummer, KursStatus, KursArt FROM Kurse WHERE Jahrgang = ? AND Art = ?"),

@@ -16,7 +16,7 @@ bool Modell::speichern(int blockZahlMax4) const
     if (basen.empty())
         return true;
 
-    const QString &jg = m_jahrgang;
+    const QString &jg = m_jahrgang.name;
     const int art = m_art;
     return Db::transaction([&] {
         // Only the memberships of courses this blocking holds are replaced;

@@ -167,16 +167,16 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
             const QString &f = codes.at(k);
             const Knopf &b = grid[std::size_t(k)];
             if (area == 3 && b.eA) {
-                KurseSchueler::SchAusKursFach(sch, f, K, area);
-                KurseSchueler::SchInKursFach(sch, f, EA, area);
+                KurseSchueler::SchAusKursFach(jahrgang, sch, f, K, area);
+                KurseSchueler::SchInKursFach(jahrgang, sch, f, EA, area);
             } else if (b.fach && !b.profil) {
                 if (area == 3)
-                    KurseSchueler::SchAusKursFach(sch, f, EA, area);
-                KurseSchueler::SchInKursFach(sch, f, K, area);
+                    KurseSchueler::SchAusKursFach(jahrgang, sch, f, EA, area);
+                KurseSchueler::SchInKursFach(jahrgang, sch, f, K, area);
             } else {
                 if (area == 3)
-                    KurseSchueler::SchAusKursFach(sch, f, EA, area);
-                KurseSchueler::SchAusKursFach(sch, f, K, area);
+                    KurseSchueler::SchAusKursFach(jahrgang, sch, f, EA, area);
+                KurseSchueler::SchAusKursFach(jahrgang, sch, f, K, area);
             }
         }
         Wahlsichern(jahrgang, area, sch, codes, grid);
@@ -236,7 +236,7 @@ bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schue
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
-        KurseSchueler::Umbelegung u(area);
+        KurseSchueler::Umbelegung u(jahrgang, area);
         Wahlzeilen z(jahrgang, area);
         for (const qint64 sch : schueler) {
             u.in(sch, fach, niveau);
@@ -253,7 +253,7 @@ bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schuel
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
-        KurseSchueler::Umbelegung u(area);
+        KurseSchueler::Umbelegung u(jahrgang, area);
         for (const qint64 sch : schueler)
             u.aus(sch, fach, niveau);
         u.schreiben();

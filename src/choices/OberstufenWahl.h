@@ -5,10 +5,9 @@
 // students, and the weekly hours. Choices live in SchWahl_II, memberships
 // in the base courses through KurseSchueler.
 //
-// The year group passed in is the window's; it must be the current one
-// (globalsModule::Jhrg), since the membership routines work on that. Every
-// writing routine is one transaction (joining a caller's) and returns true
-// when its work was stored; a failure has been shown to the user.
+// The year group passed in is the window's. Every writing routine is one
+// transaction (joining a caller's) and returns true when its work was
+// stored; a failure has been shown to the user.
 #include "yeargroups/SchuelerDaten.h"
 
 #include <QList>

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace WahlOStImport {
 
 // Fields a line is read to; later ones are ignored.
@@ -19,10 +21,10 @@ constexpr int MaxFelder = 40;
 // (area 6, Profile1 ticked: the file has no profile fields).
 int ersteCodePosition(int area, bool profile1);
 
-// Whether a level field means the higher level: its leading number, cut
-// toward zero, is 1 ("1", "1.5", "1,5"); anything else, an empty field or
-// a text without a leading number included, is the basic level.
-bool erhoeht(const QString &feld);
+// What a level field means: "1" the higher level, "0" or an empty field
+// the basic level; anything else ("eA", "gA", "2", "1.5") is no level
+// (nothing), and its line is reported and skipped.
+std::optional<bool> erhoeht(const QString &feld);
 
 struct Paar {
     QString code;
@@ -31,8 +33,10 @@ struct Paar {
 };
 // The pairs of a line's fields (index 0 = field 1, as
 // Textdatei::felderAnIhrenPlaetzen gives them): codes at erste, erste + 2,
-// ... whose level field lies within the line; empty codes are skipped.
-QList<Paar> paare(const QStringList &felder, int erste);
+// ... whose level field lies within the line; empty codes are skipped
+// (their level field is not looked at). A code whose level field is no
+// level gives no pairs at all, and *fehler says why.
+QList<Paar> paare(const QStringList &felder, int erste, QString *fehler = nullptr);
 
 struct Ergebnis {
     bool ok = false; // stored (false: rolled back and reported)
@@ -41,14 +45,16 @@ struct Ergebnis {
     QString meldung; // the summary for the user
 };
 
-// Imports the lines into the current year group (globalsModule::Jhrg,
-// which must be `jahrgang`) for the area. Students are found by surname and
-// first name exactly (SucheSch); codes are taken when the area's list
+// Imports the lines into the year group for the area. Students of the year
+// group are found by surname and first name exactly (SucheSch); codes are taken when the area's list
 // (`codes`) holds them, letter case ignored, and stored as the list spells
 // them. The level is "eA" only in area 3. Each pair moves the student out
 // of the subject's courses of the other level, into a course of its level
-// (the base course unless he sits in one) and adds the choice row. Empty
-// lines are passed over silently.
+// (the base course unless he sits in one) and stores the choice: a stored
+// row of the subject (letter case ignored) takes the pair's level, so a
+// student never holds one subject twice in the area; else a row is added.
+// A line with a level field that is no level is skipped whole. Empty lines
+// are passed over silently.
 Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area, const QStringList &codes, bool profile1);
 
 } // namespace WahlOStImport

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace WahlenIDatei {
 
 using WahlenIDaten::Bereich;
@@ -17,29 +19,29 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
     Importergebnis e;
     e.ok = Db::transaction([&] {
         e.bilanz = Textdatei::Bilanz();
-        WahlenIDaten::pruefeJahrgang(b);
         for (int i = 0; i < zeilen.size(); ++i) {
-            const QStringList f = Textdatei::felder(zeilen.at(i), 25);
-            if (f.isEmpty())
+            // By position, as the export writes them: an empty slot stays
+            // empty and moves no later code up.
+            const QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), 6);
+            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
                 continue;
             if (f.size() < 2) {
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("nur ein Feld"));
                 continue;
             }
-            // The current year group is the window's (pruefeJahrgang).
-            const qint64 nr = globalsModule::SucheSch(f.at(0), f.at(1));
+            const qint64 nr = globalsModule::SucheSch(b.jahrgang, f.at(0), f.at(1));
             if (nr == 0) {
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("Schüler/in ") + f.at(0) + QStringLiteral(", ") + f.at(1)
                                                  + QStringLiteral(" nicht im Jahrgang ") + b.jahrgang);
                 continue;
             }
-            if (f.size() < 3) {
+            Plaetze fach;
+            for (int s = 0; s < 4; ++s)
+                fach[s] = f.value(s + 2);
+            if (std::all_of(fach.cbegin(), fach.cend(), [](const QString &x) { return x.isEmpty(); })) {
                 e.bilanz.ueberspringe(i + 1, QStringLiteral("kein Fachkürzel"));
                 continue;
             }
-            Plaetze fach;
-            for (int s = 0; s < 4 && s + 2 < f.size(); ++s)
-                fach[s] = f.at(s + 2);
             WahlenIDaten::ersetzen(b, nr, fach);
             e.bilanz.nimm();
         }

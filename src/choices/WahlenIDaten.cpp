@@ -1,7 +1,7 @@
 #include "choices/WahlenIDaten.h"
 
 #include "common/db/Db.h"
-#include "common/db/WindowScope.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
@@ -15,14 +15,14 @@
 
 namespace WahlenIDaten {
 
-Bereich Bereich::aktuell()
+Bereich Bereich::von(const Jahrgang &jahrgang, int art)
 {
     Bereich b;
-    b.jahrgang = globalsModule::Jhrg;
-    b.art = globalsModule::art;
-    b.kursArt = globalsModule::BerKuA(b.art);
-    b.faecher = KurseSchueler::bereichsFaecher(b.art);
-    b.klassen = globalsModule::klassen;
+    b.jahrgang = jahrgang.name;
+    b.art = art;
+    b.kursArt = globalsModule::BerKuA(art);
+    b.faecher = jahrgang.liste(art);
+    b.klassen = jahrgang.klassen;
     return b;
 }
 
@@ -143,7 +143,7 @@ void inBasiskurse(const Bereich &b, qint64 schNr, const QStringList &zaehlen)
 {
     for (const QString &fach : zaehlen)
         if (!hatKursImFach(b, schNr, fach))
-            KurseSchueler::SchInBasiskurs(schNr, fach, b.kursArt, b.art);
+            KurseSchueler::SchInBasiskurs(b.jahrgang, schNr, fach, b.kursArt, b.art);
 }
 
 } // namespace
@@ -162,13 +162,6 @@ bool hatKursImFach(const Bereich &b, qint64 schNr, const QString &fach)
                                      "AND Art = ?) LIMIT 1"),
                       {b.jahrgang, schNr, b.art, b.jahrgang, fach, b.kursArt, b.art})
         .isValid();
-}
-
-void pruefeJahrgang(const Bereich &b)
-{
-    if (globalsModule::Jhrg != b.jahrgang)
-        throw Db::Refused(WindowScope(b.jahrgang, b.art).changeText(QStringLiteral("zeigt"))
-                          + QStringLiteral(" Es wurde nichts gespeichert."));
 }
 
 Speicherplan planen(const Bereich &b, qint64 schNr, const Plaetze &markiert)
@@ -193,7 +186,7 @@ Speicherplan planen(const Bereich &b, qint64 schNr, const Plaetze &markiert)
     const QStringList zaehlen = gezaehlt(plan.fach);
     for (const Mitgliedschaft &m : mitgliedschaften(b, schNr))
         if (!bleibt(b, m, zaehlen) && !istBasiskurs(m))
-            plan.verloreneKurse << globalsModule::KursnameBl(m.kurs);
+            plan.verloreneKurse << globalsModule::KursnameBl(b.jahrgang, m.kurs);
     return plan;
 }
 
@@ -202,7 +195,6 @@ bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan)
     if (plan.unveraendert)
         return true;
     return Db::transaction([&] {
-        pruefeJahrgang(b);
         zeileSchreiben(b, schNr, plan.fach);
         const QStringList zaehlen = gezaehlt(plan.fach);
         QSet<QPair<QString, QString>> verlassen;
@@ -210,23 +202,21 @@ bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan)
             if (!bleibt(b, m, zaehlen))
                 verlassen.insert({m.fach, m.kursArt});
         for (const auto &f : verlassen)
-            KurseSchueler::SchKursZuordnLoeschFach(schNr, f.first, f.second, b.art);
+            KurseSchueler::SchKursZuordnLoeschFach(b.jahrgang, schNr, f.first, f.second, b.art);
         inBasiskurse(b, schNr, zaehlen);
     });
 }
 
 void ersetzen(const Bereich &b, qint64 schNr, const Plaetze &fach)
 {
-    pruefeJahrgang(b);
     zeileSchreiben(b, schNr, fach);
-    KurseSchueler::SchKursZuordnLoeschAlle(schNr, b.art);
+    KurseSchueler::SchKursZuordnLoeschAlle(b.jahrgang, schNr, b.art);
     inBasiskurse(b, schNr, gezaehlt(fach));
 }
 
 bool fachBeiAllenLoeschen(const Bereich &b, const QString &code, const QList<qint64> &schueler)
 {
     return Db::transaction([&] {
-        pruefeJahrgang(b);
         for (const qint64 nr : schueler) {
             auto z = zeileLesen(b.jahrgang, b.art, nr);
             if (!z)
@@ -245,7 +235,7 @@ bool fachBeiAllenLoeschen(const Bereich &b, const QString &code, const QList<qin
                 if (gleich(w.fach[t], code) && (w.rolle[t] == 1 || w.rolle[t] == 2))
                     zaehltNoch = true;
             if (!zaehltNoch)
-                KurseSchueler::SchKursZuordnLoeschFach(nr, code, b.kursArt, b.art);
+                KurseSchueler::SchKursZuordnLoeschFach(b.jahrgang, nr, code, b.kursArt, b.art);
         }
     });
 }

@@ -6,12 +6,12 @@
 // 3 and 4 are substitutes not taken into account, 0 an emptied slot).
 //
 // Every routine works on the year group, area and codes the window took
-// when it opened (Bereich), never on the globals of the moment. The course
-// routines of KurseSchueler still read globalsModule::Jhrg, so a writing
-// routine refuses when the current year group is another one.
+// when it opened (Bereich), never on the globals of the moment.
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+struct Jahrgang;
 
 #include <array>
 #include <optional>
@@ -32,8 +32,8 @@ struct Bereich {
     QStringList faecher; // the area's codes in list order
     QStringList klassen; // the year group's classes in the order of their letters
 
-    // The current year group and area with the area's list and classes.
-    static Bereich aktuell();
+    // The area of the year group with the area's list and the classes.
+    static Bereich von(const Jahrgang &jahrgang, int art);
     // The codes that have a subject row (the first 32) and those that have none.
     QStringList zeilenFaecher() const { return faecher.mid(0, Zeilen); }
     QStringList ohneZeile() const { return faecher.mid(Zeilen); }
@@ -94,8 +94,5 @@ void ersetzen(const Bereich &b, qint64 schNr, const Plaetze &fach);
 
 // Whether the student is in a course of the subject (of the area's kind).
 bool hatKursImFach(const Bereich &b, qint64 schNr, const QString &fach);
-// Inside a transaction: refuses (Db::Refused) when the current year group
-// is not the one of b, since the course routines work on the current one.
-void pruefeJahrgang(const Bereich &b);
 
 } // namespace WahlenIDaten

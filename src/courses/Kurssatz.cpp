@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "common/db/Db.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -191,12 +192,16 @@ void StundenEintrag(const Satz &s, const QString &stundenText)
     Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {zahl(stundenText), z.front().rowid});
 }
 
-void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden)
+void speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const QVariant &stunden, const QStringList &arten)
 {
-    for (const Zeile &z : zeilen(s)) {
-        if (z.kurs.nr >= 1 && z.kurs.nr <= lehrer.size())
-            Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE rowid = ?"), {lehrer.at(z.kurs.nr - 1), z.rowid});
-        if (stunden.isValid())
+    QHash<qint64, QString> jeKurs;
+    for (const Lehrer &l : lehrer)
+        jeKurs.insert(l.kurs, l.kuerzel);
+    for (const Zeile &z : zeilen(s, arten)) {
+        const auto it = jeKurs.constFind(z.kurs.nummer);
+        if (z.kurs.nr >= 1 && it != jeKurs.constEnd())
+            Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE rowid = ?"), {*it, z.rowid});
+        if (stunden.isValid() && z.kurs.kursArt == s.kursArt)
             Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {stunden, z.rowid});
     }
 }
@@ -209,16 +214,33 @@ void bloeckeLoeschen(const Satz &s)
              {s.jahrgang, s.area, s.fach, s.kursArt});
 }
 
+namespace {
+// The numbered courses in the order of their numbers.
+std::vector<Kurs> nummeriert(const std::vector<Kurs> &kurse)
+{
+    std::vector<Kurs> out;
+    for (const Kurs &k : kurse)
+        if (k.nr >= 1)
+            out.push_back(k);
+    std::stable_sort(out.begin(), out.end(), [](const Kurs &a, const Kurs &b) { return a.nr < b.nr; });
+    return out;
+}
+} // namespace
+
+std::vector<Kurs> tabellenzeilen(const std::vector<Kurs> &kurse, int zeilen)
+{
+    std::vector<Kurs> out = nummeriert(kurse);
+    if (out.size() > std::size_t(std::max(zeilen, 0)))
+        out.resize(std::size_t(std::max(zeilen, 0)));
+    return out;
+}
+
 QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen)
 {
-    std::vector<int> nummern;
-    for (const Kurs &k : kurse)
-        if (k.nr > zeilen)
-            nummern.push_back(k.nr);
-    std::stable_sort(nummern.begin(), nummern.end());
+    const std::vector<Kurs> alle = nummeriert(kurse);
     QStringList out;
-    for (int n : nummern)
-        out << fach + QString::number(n);
+    for (std::size_t i = std::size_t(std::max(zeilen, 0)); i < alle.size(); ++i)
+        out << fach + QString::number(alle[i].nr);
     return out;
 }
 

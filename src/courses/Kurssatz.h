@@ -75,17 +75,29 @@ void Statuskorrektur(const Satz &s);
 // leading number of the text; nothing when the set has no row.
 void StundenEintrag(const Satz &s, const QString &stundenText);
 
-// Teacher of course n := lehrer[n - 1] as typed, for the courses numbered 1
-// to lehrer.size(); the base course and later courses keep theirs. With
-// `stunden` valid, every course of the set (base course included) gets
-// those weekly hours.
-void speichern(const Satz &s, const QStringList &lehrer, const QVariant &stunden = {});
+// A teacher typed into a window's course row, for the course (KursNummer)
+// the row shows.
+struct Lehrer {
+    qint64 kurs = 0;
+    QString kuerzel;
+};
+// Each numbered course of the set (of the kinds `arten`, default the set's
+// kind) named in `lehrer` gets its teacher as typed; the base course and
+// courses not named keep theirs. With `stunden` valid, every course of the
+// set's own kind (base course included) gets those weekly hours.
+void speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const QVariant &stunden = {},
+               const QStringList &arten = {});
 
 // Every course of the set leaves its block (Blocknummer 0).
 void bloeckeLoeschen(const Satz &s);
 
-// The labels (subject code and number) of the courses numbered above
-// `zeilen`, which have no row in a window's table.
+// The rows of a window's course table: the numbered courses (number 1 and
+// up) that exist, in the order of their numbers (equal numbers in storage
+// order), at most `zeilen`. Each row is labelled with its course's own
+// number, so courses 1, 2 and 5 fill three rows: 1, 2, 5.
+std::vector<Kurs> tabellenzeilen(const std::vector<Kurs> &kurse, int zeilen);
+// The labels (subject code and number) of the numbered courses after the
+// first `zeilen` rows, which have no row in a window's table.
 QStringList ohneZeile(const QString &fach, const std::vector<Kurs> &kurse, int zeilen);
 // The sentence that names them ("Der Kurs Deu11 hat keine Zeile in der
 // Tabelle."); the higher-level ones separately. Empty when there are none.

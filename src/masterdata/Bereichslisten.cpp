@@ -2,7 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
-#include "common/text/TextUtil.h"
+#include "common/db/Jahrgang.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/Kuerzel.h"
 
@@ -17,18 +17,18 @@ namespace {
 struct Liste {
     int area;
     const char *spalte;
-    QString *text;   // the list text in memory
     const char *kursArt; // kind of the base course; empty: the area has no courses
 };
 
 const QList<Liste> &listen()
 {
-    static const QList<Liste> l = {
-        {1, "JahrgWP12", &Fachfolge1, "WP12"},  {2, "JahrgWP34", &Fachfolge2, "WP34"},
-        {3, "JahrgFaecher", &Fachfolge, "K"},   {4, "JahrgWPA1", &FachfolgeA1, ""},
-        {5, "JahrgWPA2", &FachfolgeA2, ""},     {6, "JahrgVS", &FachfolgeVS, "K"},
-        {7, "JahrgSport", &FachfolgeSport, "S"}, {8, "JahrgProfile", &Profilfolge, "P"},
-    };
+    static const QList<Liste> l = [] {
+        const char *const kursArten[] = {"", "WP12", "WP34", "K", "", "", "K", "S", "P"};
+        QList<Liste> out;
+        for (int a = 1; a <= Jahrgang::Bereiche; ++a)
+            out.append({a, Jahrgang::spalte(a), kursArten[a]});
+        return out;
+    }();
     return l;
 }
 
@@ -74,9 +74,6 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
         return {false, QString()};
     if (jahrgang.isEmpty())
         return {false, QStringLiteral("Es ist kein Jahrgang ausgewählt.")};
-    // Base courses are made for the current year group.
-    if (jahrgang != Jhrg)
-        return {false, QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden. Es wurde nichts geändert.")};
 
     QVariant rowid;
     QString alt;
@@ -116,12 +113,10 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE rowid = ?").arg(QLatin1String(l->spalte)), {neu, rowid});
         if (!kursArt.isEmpty())
             for (const QString &c : angehaengt)
-                FaecherListen::basiskursWennOhneKurs(kursArt, c, area);
+                FaecherListen::basiskursWennOhneKurs(jahrgang, kursArt, c, area);
     });
     if (!ok)
         return {};
-    *l->text = neu;
-    zerlegeFolge(neu, QStringLiteral(","), area);
     return {true, QString()};
 }
 
@@ -156,32 +151,6 @@ void entfernen(const QStringList &codes, const QList<int> &areas)
 void umbenennen(const QString &alt, const QString &neu)
 {
     jedeListe({1, 2, 3, 4, 5, 6, 7, 8}, [&](const QString &t) { return ersetzt(t, alt, neu); });
-}
-
-void neuLaden()
-{
-    if (Jhrg.isEmpty())
-        return;
-    QStringList spalten;
-    for (const Liste &l : listen())
-        spalten << QString::fromLatin1(l.spalte);
-    QStringList texte;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
-                                   .arg(spalten.join(QStringLiteral(", "))),
-                               {Jhrg});
-        if (!Db::next(q))
-            return;
-        for (int i = 0; i < spalten.size(); ++i)
-            texte << q.value(i).toString();
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        return;
-    }
-    for (int i = 0; i < listen().size(); ++i) {
-        *listen().at(i).text = texte.at(i);
-        zerlegeFolge(texte.at(i), QStringLiteral(","), listen().at(i).area);
-    }
 }
 
 } // namespace Bereichslisten

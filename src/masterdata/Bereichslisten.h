@@ -1,10 +1,9 @@
 #pragma once
 // The area lists of the year groups (the code lists in the columns of
 // Jahrgaenge) as the catalogue changes them: appending catalogue entries to
-// one area of the current year group, and a code that the catalogue
-// renames or deletes, in every year group. The lists in memory
-// (globalsModule Fachfolge..., Faechernam, FaecherAnz) follow only after
-// the commit.
+// one area of a year group, and a code that the catalogue renames or
+// deletes, in every year group. A window that shows a list loads its year
+// group anew after the commit.
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +19,7 @@ struct Ergebnis {
 // it does not hold yet (compared without regard to case), under the rules
 // of the year-group window's list save: the whole list is refused when it
 // would break them. Each appended code of an area with courses gets its
-// base course unless the area has a course of it. One transaction. The
-// year group must be the current one (globalsModule::Jhrg).
+// base course unless the area has a course of it. One transaction.
 Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes);
 
 // The list text without the entries equal to one of the codes (letter case
@@ -35,9 +33,5 @@ QString ersetzt(const QString &liste, const QString &alt, const QString &neu);
 // neu for alt in all eight lists. Inside the caller's transaction.
 void entfernen(const QStringList &codes, const QList<int> &areas);
 void umbenennen(const QString &alt, const QString &neu);
-
-// Reads the current year group's lists into memory again (after a commit
-// that changed them). A read action of its own.
-void neuLaden();
 
 } // namespace Bereichslisten

@@ -2,18 +2,22 @@
 
 #include "common/db/Db.h"
 
+#include <algorithm>
+
 namespace Einlesen {
 
 std::optional<Textdatei::Bilanz>
 jedeZeile(const QStringList &zeilen,
-          const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile)
+          const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile,
+          Felder art)
 {
     Textdatei::Bilanz bilanz;
     const bool ok = Db::transaction([&] {
         bilanz = {};
         for (int i = 0; i < zeilen.size(); ++i) {
-            const QStringList f = Textdatei::felder(zeilen.at(i), 10);
-            if (f.isEmpty())
+            const QStringList f = art == Felder::Gepackt ? Textdatei::felder(zeilen.at(i), 10)
+                                                         : Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), 10);
+            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
                 bilanz.ueberspringe(i + 1, QStringLiteral("leere Zeile"));
             else
                 zeile(i + 1, f, bilanz);

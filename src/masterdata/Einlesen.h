@@ -1,8 +1,8 @@
 #pragma once
 // One import of the master data: every line split into its fields (at most
-// ten, as globalsModule::zerlege), lines without a field skipped, the
-// lines' rows written in one transaction, and the count of lines taken and
-// skipped for the closing message.
+// ten), lines without a field skipped, the lines' rows written in one
+// transaction, and the count of lines taken and skipped for the closing
+// message.
 #include "common/text/Textdatei.h"
 
 #include <QStringList>
@@ -12,11 +12,17 @@
 
 namespace Einlesen {
 
-// zeile is called for each line that has a field, with the line's number
-// (from 1), its fields and the count; it calls bilanz.nimm() or
-// bilanz.ueberspringe(). Nothing when the transaction failed (reported).
+// How a line's fields are split: empty ones dropped and the later ones
+// moved up (as globalsModule::zerlege; files of other programs), or kept at
+// their places (files the program writes itself, read back as written).
+enum class Felder { Gepackt, AnIhrenPlaetzen };
+
+// zeile is called for each line that has a non-empty field, with the
+// line's number (from 1), its fields and the count; it calls bilanz.nimm()
+// or bilanz.ueberspringe(). Nothing when the transaction failed (reported).
 std::optional<Textdatei::Bilanz>
 jedeZeile(const QStringList &zeilen,
-          const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile);
+          const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile,
+          Felder felder = Felder::Gepackt);
 
 } // namespace Einlesen

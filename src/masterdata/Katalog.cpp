@@ -122,7 +122,7 @@ bool loeschen(const QString &kuerzel, int art)
 {
     const QVariantList code {Spalten::wert(kuerzel), Spalten::wert(kuerzel.toUpper())};
     const QString kurse = artBedingung(art) + QStringLiteral(" AND ") + kuerzelBedingung();
-    const bool ok = Db::transaction([&] {
+    return Db::transaction([&] {
         Db::exec(QStringLiteral("DELETE FROM Faecher WHERE ") + kurse, code);
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse WHERE %1)").arg(kurse),
                  code);
@@ -150,9 +150,6 @@ bool loeschen(const QString &kuerzel, int art)
             Bereichslisten::entfernen({kuerzel, kuerzel.toUpper()},
                                       art == Sport ? QList<int> {7} : QList<int> {1, 2, 3, 4, 5, 6});
     });
-    if (ok)
-        Bereichslisten::neuLaden();
-    return ok;
 }
 
 bool bereinigen(int art, const QStringList &kuerzel)
@@ -173,7 +170,7 @@ bool bereinigen(int art, const QStringList &kuerzel)
 
 bool umbenennen(const QString &alt, const QString &neu)
 {
-    const bool ok = Db::transaction([&] {
+    return Db::transaction([&] {
         const QVariantList werte {neu, alt};
         Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
         Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
@@ -187,9 +184,6 @@ bool umbenennen(const QString &alt, const QString &neu)
             Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
         Bereichslisten::umbenennen(alt, neu);
     });
-    if (ok)
-        Bereichslisten::neuLaden();
-    return ok;
 }
 
 } // namespace Katalog

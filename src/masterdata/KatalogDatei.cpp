@@ -54,7 +54,7 @@ std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (?, ?, ?, 3)"),
                  {Db::nextNumber("Faecher", "FachNummer"), f.at(0), code});
         bilanz.nimm();
-    });
+    }, Einlesen::Felder::AnIhrenPlaetzen);
 }
 
 std::optional<Textdatei::Bilanz> sportartenEinlesen(const QStringList &zeilen)
@@ -68,7 +68,7 @@ std::optional<Textdatei::Bilanz> sportartenEinlesen(const QStringList &zeilen)
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art, BewFeld) VALUES (?, ?, ?, 7, ?)"),
                  {Db::nextNumber("Faecher", "FachNummer"), f.at(0), code, fuehrendeZahl(f.value(2))});
         bilanz.nimm();
-    });
+    }, Einlesen::Felder::AnIhrenPlaetzen);
 }
 
 } // namespace KatalogDatei

@@ -2,7 +2,8 @@
 // The catalogue's text files: the subject file ("Fachkürzel.txt") and the
 // sports file ("Sportkürzel.txt"), three fields a line separated by ";",
 // UTF-8, no header. The lines to write, and the import of lines read (the
-// window reads and writes the files with Textdatei).
+// window reads and writes the files with Textdatei). Fields are read at
+// their places, as the export writes them: an empty name stays empty.
 #include "common/text/Textdatei.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "reports/OStAuswertung.h"
 
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 
@@ -80,25 +81,18 @@ std::vector<Pruefung> pruefungen(int area)
     return p;
 }
 
-void pruefe(int area)
+void pruefe(const Jahrgang &jahrgang, int area)
 {
-    // The checks work on the area in globalsModule::art; the window's own
-    // area is the one they must see.
-    struct Bereich {
-        int vorher = globalsModule::art;
-        explicit Bereich(int a) { globalsModule::art = a; }
-        ~Bereich() { globalsModule::art = vorher; }
-    } bereich(area);
     for (const Pruefung &p : pruefungen(area)) {
         switch (p.art) {
         case Pruefung::SchKurse:
-            globalsModule::PruefSchKurse();
+            globalsModule::PruefSchKurse(jahrgang.name);
             break;
         case Pruefung::SchZahl:
-            globalsModule::PruefSchZahl(p.kursArt);
+            globalsModule::PruefSchZahl(jahrgang, area, p.kursArt);
             break;
         case Pruefung::Kurse:
-            globalsModule::PruefeKurse(p.kursArt);
+            globalsModule::PruefeKurse(jahrgang, area, p.kursArt);
             break;
         }
     }

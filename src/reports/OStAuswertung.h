@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+struct Jahrgang;
 
 namespace OStAuswertung {
 
@@ -111,9 +112,10 @@ struct Pruefung {
     bool operator==(const Pruefung &o) const { return art == o.art && kursArt == o.kursArt; }
 };
 std::vector<Pruefung> pruefungen(int area);
-// Runs them on the current year group for the area; each check reports
-// and rolls back its own failure, and the next one runs all the same.
-void pruefe(int area);
+// Runs them on the year group (the window's) for the area; each check
+// reports and rolls back its own failure, and the next one runs all the
+// same.
+void pruefe(const Jahrgang &jahrgang, int area);
 
 // The catalogue kind of the names of an area's list: profiles 8, sports 7,
 // subjects 3 (also the introductory phase, area 6).

@@ -1,8 +1,9 @@
 #include "reports/OStBedarf.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -59,15 +60,17 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher)
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
+    Berichte::Fachnamen namen;
     for (const QString &code : faecher) {
         Fach f;
         f.eA = niveau(jahrgang, code, true);
         f.grund = niveau(jahrgang, code, false);
         if (f.grund.schueler + f.eA.schueler <= 0)
             continue;
-        f.name = globalsModule::FachnameNBl(code, katalogArt(art));
+        f.name = namen.nameN(code, katalogArt(art));
         d.faecher.push_back(f);
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -143,9 +146,8 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 void DruckBedarf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int art = a.fenster.art;
-    const QStringList faecher = KurseSchueler::bereichsFaecher(art);
     berichtLaufen(
-        g, w, h, 550, [&] { return Bedarf::lade(a.fenster.jahrgang, art, faecher); },
+        g, w, h, 550, [&] { return Bedarf::lade(a.fenster.jahrgang, art, Jahrgang::laden(a.fenster.jahrgang).liste(art)); },
         [](const Bedarf::Daten &d, const Drucken::Seite &seite) { return Bedarf::plane(d, seite); });
 }
 

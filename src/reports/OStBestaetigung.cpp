@@ -1,8 +1,9 @@
 #include "reports/OStBestaetigung.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -40,17 +41,18 @@ qint64 holestunden(qint64 kursNummer)
         .toLongLong();
 }
 
-Daten lade(const QString &jahrgang, int art, const QString &stufe, const QString &schuljahr, const QString &zurueck,
-           bool wostu)
+Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString &zurueck, bool wostu)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
-    d.stufe = stufe;
+    d.stufe = jg.stufe;
     d.schuljahr = schuljahr;
     d.heute = QDate::currentDate();
     d.anfrage = anfrage(zurueck);
     d.wostu = wostu;
     // Courses are named as subjects, also for the profile area.
     const int namensArt = art == 8 ? 3 : art;
+    Berichte::Fachnamen namen;
 
     std::vector<qint64> nummern;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor FROM Schueler WHERE Jahrgang = ? ORDER BY Name, rowid"),
@@ -86,22 +88,26 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe, const QString
                         continue;
                     if (f == 4 && stunden <= 0)
                         continue;
-                    const QString name = f == 4 && code.isEmpty() ? QStringLiteral("Seminar") : globalsModule::FachnameNBl(code, 3);
+                    const QString name = f == 4 && code.isEmpty() ? QStringLiteral("Seminar") : namen.nameN(code, 3);
                     b.profilFaecher.push_back({name, stunden});
                 }
             }
         }
-        QSqlQuery m = Db::exec(QStringLiteral("SELECT s.KursNummer, k.Art, k.Blocknummer, IFNULL(k.KursStunden, 0) FROM SchKurse s "
+        QSqlQuery m = Db::exec(QStringLiteral("SELECT k.FachKuerzel, k.KursArt, k.Art, k.Blocknummer, IFNULL(k.KursStunden, 0) "
+                                              "FROM SchKurse s "
                                               "JOIN Kurse k ON k.rowid = (SELECT MIN(rowid) FROM Kurse WHERE KursNummer = s.KursNummer) "
                                               "WHERE s.SchNummer = ? AND s.Jahrgang = ? AND s.Art <> 8 ORDER BY s.Art, s.rowid"),
                                {nummern[i], jahrgang});
         while (Db::next(m)) {
-            const qint64 kurs = m.value(0).toLongLong();
-            const QString name = globalsModule::FachnameBl(globalsModule::KursFach(kurs), namensArt)
-                + halbjahr(m.value(1).toInt(), m.value(2).toLongLong());
-            b.kurse.push_back({name, m.value(3).toLongLong()});
+            // A raised-level course is named in capitals.
+            QString fach = m.value(0).toString();
+            if (m.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
+                fach = fach.toUpper();
+            const QString name = namen.nameImBereich(fach, namensArt) + halbjahr(m.value(2).toInt(), m.value(3).toLongLong());
+            b.kurse.push_back({name, m.value(4).toLongLong()});
         }
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -244,12 +250,11 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 void Bestaetigung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     berichtLaufen(
         g, w, h, 550,
         [&] {
-            return Belegbogen::lade(a.fenster.jahrgang, a.fenster.art, stufe, a.fenster.schuljahr, a.fenster.zurueck,
-                                      a.fenster.wostu);
+            return Belegbogen::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.fenster.schuljahr, a.fenster.zurueck,
+                                    a.fenster.wostu);
         },
         [](const Belegbogen::Daten &d, const Drucken::Seite &seite) { return Belegbogen::plane(d, seite); });
 }

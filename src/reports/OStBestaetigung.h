@@ -5,6 +5,7 @@
 // the request to hand the sheet in. Two sheets share a page where the first
 // leaves room; a sheet too long for its page goes on on the next one under
 // its head line.
+#include "common/db/Jahrgang.h"
 #include "common/print/Schritte.h"
 
 #include <QDate>
@@ -50,9 +51,9 @@ QString halbjahr(int art, qint64 block);
 qint64 holestunden(qint64 kursNummer);
 
 // Students by Name; every membership outside the profile area by area;
-// names as subjects (area 8 names as area 3). A failed read throws Db::Error.
-Daten lade(const QString &jahrgang, int art, const QString &stufe, const QString &schuljahr, const QString &zurueck,
-           bool wostu);
+// names as subjects (area 8 names as area 3); the stage as the year group
+// stores it. A failed read throws Db::Error.
+Daten lade(const Jahrgang &jahrgang, int art, const QString &schuljahr, const QString &zurueck, bool wostu);
 
 Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite);
 

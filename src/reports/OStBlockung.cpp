@@ -2,8 +2,9 @@
 
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -73,6 +74,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
     const int z = doppelbloecke(Db::scalar(QStringLiteral("SELECT BlockZahl4 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
                                            {jahrgang}));
     std::vector<Kurs> kurse;
+    Berichte::Fachnamen namen;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Blocknummer, FachKuerzel, KursArt, KursNr, LehrerKuerzel, IFNULL(KursSchZ, 0) "
                                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? ORDER BY Blocknummer, rowid"),
                            {jahrgang, art});
@@ -81,7 +83,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
         k.block = q.value(0);
         // Every row is named, placed or not, so a code missing from the
         // catalogue is told whatever its block.
-        k.name = globalsModule::FachnameNBl(q.value(1).toString(), katalogArt(art));
+        k.name = namen.nameN(q.value(1).toString(), katalogArt(art));
         if (q.value(2).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
             k.name = k.name.toUpper();
         k.kursNr = q.value(3).toString();
@@ -89,6 +91,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
         k.groesse = q.value(5).toLongLong();
         kurse.push_back(k);
     }
+    namen.meldeFehlende();
     d.kurseGefunden = !kurse.empty();
     d.eintraege = tabelle(z, kurse);
     return d;
@@ -147,12 +150,12 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
 
 void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     const int schrift = globalsModule::FontSize;
     const Drucken::Spaltenraster r = Blockung::raster(schrift, w);
     const qint64 rechts = std::max<qint64>(550, r.spaltenEnde(r.spalten));
     berichtLaufen(
-        g, w, h, rechts, [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, stufe); },
+        g, w, h, rechts,
+        [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, Jahrgang::laden(a.fenster.jahrgang).stufe); },
         [schrift](const Blockung::Daten &d, const Drucken::Seite &seite) { return Blockung::plane(d, schrift, seite); });
 }
 

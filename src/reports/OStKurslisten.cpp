@@ -2,9 +2,10 @@
 
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -65,8 +66,11 @@ FachDaten ladeFach(const QString &jahrgang, const QString &code, const QString &
         for (const Kurs &k : KursUebersicht::lade(a))
             d.kurse.push_back(k);
     }
-    if (!d.kurse.empty())
-        d.fachname = globalsModule::FachnameNBl(code, sportCodes.contains(code) ? 7 : 3);
+    if (!d.kurse.empty()) {
+        Berichte::Fachnamen namen;
+        d.fachname = namen.nameN(code, sportCodes.contains(code) ? 7 : 3);
+        namen.meldeFehlende();
+    }
     return d;
 }
 
@@ -191,21 +195,22 @@ Drucken::Plan planeBloecke(const BlockDaten &d, int fontSize, const Drucken::Sei
 
 void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     const int schrift = globalsModule::FontSize;
-    const QStringList sport = KurseSchueler::bereichsFaecher(7);
     berichtLaufen(
-        g, w, h, 550, [&] { return Kurslisten::ladeFach(a.fenster.jahrgang, a.text, stufe, sport); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return Kurslisten::ladeFach(a.fenster.jahrgang, a.text, jg.stufe, jg.liste(7));
+        },
         [schrift](const Kurslisten::FachDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeFach(d, schrift, seite); });
 }
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QString stufe = globalsModule::Stufe;
     const int schrift = globalsModule::FontSize;
     const Kurslisten::Bereich b = Kurslisten::bereich(a.fenster.bloVon, a.fenster.bloBis);
     berichtLaufen(
-        g, w, h, 550, [&] { return Kurslisten::ladeBloecke(a.fenster.jahrgang, b, stufe); },
+        g, w, h, 550, [&] { return Kurslisten::ladeBloecke(a.fenster.jahrgang, b, Jahrgang::laden(a.fenster.jahrgang).stufe); },
         [schrift](const Kurslisten::BlockDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeBloecke(d, schrift, seite); });
 }
 

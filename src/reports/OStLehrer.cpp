@@ -1,8 +1,9 @@
 #include "reports/OStLehrer.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -33,12 +34,14 @@ QStringList lehrerDerKurse(const QString &sql, const QVariantList &werte)
 }
 } // namespace
 
-Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const QStringList &sport)
+Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStringList &sport)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     d.art = art;
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : faecher) {
         Zeile z;
         if (art != 6)
@@ -49,7 +52,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
                                                  "AND FachKuerzel = ? AND KursArt <> 'eA' ORDER BY KursNr, rowid"),
                                   {jahrgang, art, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameBl(code, art);
+            z.name = namen.nameImBereich(code, art);
         d.faecher.push_back(z);
     }
     for (const QString &code : sport) {
@@ -58,7 +61,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
                                                  "AND FachKuerzel = ? AND KursArt = 'S' ORDER BY KursNr, rowid"),
                                   {jahrgang, code});
         if (z.anzahl() > 0)
-            z.name = globalsModule::FachnameNBl(code, 7);
+            z.name = namen.nameN(code, 7);
         d.sport.push_back(z);
     }
     if (art != 6 && art != 7) {
@@ -76,6 +79,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
             d.profile.push_back(p);
         }
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -260,10 +264,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 void DruckLehrer(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int art = a.fenster.art;
-    const QStringList faecher = KurseSchueler::bereichsFaecher(art);
-    const QStringList sport = KurseSchueler::bereichsFaecher(7);
     berichtLaufen(
-        g, w, h, 550, [&] { return Lehrer::lade(a.fenster.jahrgang, art, faecher, sport); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return Lehrer::lade(jg, art, jg.liste(art), jg.liste(7));
+        },
         [](const Lehrer::Daten &d, const Drucken::Seite &seite) { return Lehrer::plane(d, seite); });
 }
 

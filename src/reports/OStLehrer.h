@@ -4,6 +4,7 @@
 // courses, columns without a course shaded; below, the profiles with their
 // subjects and teachers. Rows that do not fit go on on the next page under
 // the repeated heads.
+#include "common/db/Jahrgang.h"
 #include "common/print/Schritte.h"
 
 #include <QDate>
@@ -41,7 +42,7 @@ struct Daten {
 
 // Names are looked up only for rows with a numbered course. A failed read
 // throws Db::Error.
-Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const QStringList &sport);
+Daten lade(const Jahrgang &jahrgang, int art, const QStringList &faecher, const QStringList &sport);
 
 // Course columns and their width: n = min(14, max(maxS, maxE + maxK)),
 // c = 72 - 3n.

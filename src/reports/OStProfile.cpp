@@ -1,10 +1,11 @@
 #include "reports/OStProfile.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -47,11 +48,13 @@ qint64 schritt(int fontSize) { return qint64(std::max(fontSize, 1) + 3); }
 
 namespace WahlProf {
 
-Daten lade(const QString &jahrgang, int art, const QStringList &profile)
+Daten lade(const Jahrgang &jg, int art, const QStringList &profile)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : profile) {
         Zeile z;
         QSqlQuery q = Db::exec(QStringLiteral("SELECT IFNULL(SUM(Fach1 = ?), 0), IFNULL(SUM(Fach2 = ?), 0), IFNULL(SUM(Fach3 = ?), 0) "
@@ -60,9 +63,10 @@ Daten lade(const QString &jahrgang, int art, const QStringList &profile)
         if (Db::next(q))
             for (int i = 0; i < 3; ++i)
                 z.wahl[std::size_t(i)] = q.value(i).toLongLong();
-        z.name = globalsModule::FachnameBl(code, art);
+        z.name = namen.nameImBereich(code, art);
         d.profile.push_back(z);
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -135,7 +139,7 @@ Daten lade(const QString &jahrgang, const QString &profil)
         zeilen.push_back({q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}});
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
     for (const Zeile &z : zeilen) {
-        const QString label = globalsModule::Schuelername2Bl(z.schueler);
+        const QString label = globalsModule::Schuelername2Bl(jahrgang, z.schueler);
         if (gleich(z.fach[0]))
             d.erstwahl << label;
         else if (gleich(z.fach[1]))
@@ -229,8 +233,9 @@ int kernIndex(const QString &code)
 }
 } // namespace
 
-Daten lade(const QString &jahrgang, int art, const QString &profil)
+Daten lade(const Jahrgang &jg, int art, const QString &profil)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.profil = profil;
     d.heute = QDate::currentDate();
@@ -253,7 +258,7 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
     }
     for (qint64 nr : nummern) {
         Zeile z;
-        z.label = globalsModule::Schuelername2Bl(nr);
+        z.label = globalsModule::Schuelername2Bl(jahrgang, nr);
         if (profilDa) {
             for (const QString &f : imProfil)
                 if (kernIndex(f) >= 0)
@@ -272,7 +277,9 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
         }
         d.schueler.push_back(z);
     }
-    d.profilName = globalsModule::FachnameBl(profil, art);
+    Berichte::Fachnamen namen(jahrgang);
+    d.profilName = namen.nameImBereich(profil, art);
+    namen.meldeFehlende();
     return d;
 }
 
@@ -354,13 +361,15 @@ Daten lade(const QString &jahrgang)
         }
         d.profile.push_back(p);
     }
+    Berichte::Fachnamen namen;
     for (Profil &p : d.profile) {
         p.anzahl = QString::number(Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ?"),
                                               {jahrgang, p.code})
                                        .toLongLong());
         for (QString &f : p.fach)
-            f = globalsModule::FachnameNBl(f, 3);
+            f = namen.nameN(f, 3);
     }
+    namen.meldeFehlende();
     // The first MaxProfile by name are printed.
     if (d.zuViele)
         globalsModule::MsgBox(ZuViele);
@@ -415,8 +424,9 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 namespace ProfListe {
 
-Daten lade(const QString &jahrgang, int art, const QString &profil)
+Daten lade(const Jahrgang &jg, int art, const QString &profil)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
@@ -429,10 +439,11 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
             nummern.push_back(q.value(0).toLongLong());
     globalsModule::sortiereSchnr(nummern);
     for (qint64 nr : nummern)
-        d.schueler << globalsModule::Schuelername2Bl(nr);
+        d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
     if (d.schueler.isEmpty())
         return d;
-    d.profilName = globalsModule::FachnameBl(profil, art);
+    Berichte::Fachnamen namen(jahrgang);
+    d.profilName = namen.nameImBereich(profil, art);
     QSqlQuery p = Db::exec(QStringLiteral("SELECT ProfilFach1, ProfilFach2, ProfilFach3, ProfilFach4, ProfilFach5 FROM Profile "
                                           "WHERE Jahrgang = ? AND ProfilKuerzel = ? ORDER BY rowid LIMIT 1"),
                            {jahrgang, profil});
@@ -440,8 +451,9 @@ Daten lade(const QString &jahrgang, int art, const QString &profil)
         for (int f = 0; f < 5; ++f) {
             const QString code = p.value(f).toString();
             if (f == 0 || !code.isEmpty())
-                d.faecher << globalsModule::FachnameNBl(code, 3);
+                d.faecher << namen.nameN(code, 3);
         }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -510,7 +522,7 @@ Daten lade(const QString &jahrgang)
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
     for (qint64 nr : nummern)
-        d.schueler << globalsModule::Schuelername2Bl(nr);
+        d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
     return d;
 }
 
@@ -557,9 +569,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 void DruckWahlProf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const QStringList profile = KurseSchueler::bereichsFaecher(8);
     berichtLaufen(
-        g, w, h, 550, [&] { return WahlProf::lade(a.fenster.jahrgang, a.fenster.art, profile); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return WahlProf::lade(jg, a.fenster.art, jg.liste(8));
+        },
         [](const WahlProf::Daten &d, const Drucken::Seite &seite) { return WahlProf::plane(d, seite); });
 }
 
@@ -576,7 +591,7 @@ void DruckProfKern(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return ProfKern::lade(a.fenster.jahrgang, a.fenster.art, a.text); },
+        g, w, h, 550, [&] { return ProfKern::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
         [schrift](const ProfKern::Daten &d, const Drucken::Seite &seite) { return ProfKern::plane(d, schrift, seite); });
 }
 
@@ -592,7 +607,7 @@ void DruckProfListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return ProfListe::lade(a.fenster.jahrgang, a.fenster.art, a.text); },
+        g, w, h, 550, [&] { return ProfListe::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
         [schrift](const ProfListe::Daten &d, const Drucken::Seite &seite) { return ProfListe::plane(d, schrift, seite); });
 }
 

@@ -4,6 +4,7 @@
 // profile's students, the profile overview, the list of a profile's
 // students, and the students without a profile choice. Each continues on
 // further pages under its repeated heading.
+#include "common/db/Jahrgang.h"
 #include "common/print/Schritte.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ struct Daten {
 };
 // Per profile of the list, the choice rows naming it in Fach1, Fach2,
 // Fach3 (each slot counted on its own). A failed read throws Db::Error.
-Daten lade(const QString &jahrgang, int art, const QStringList &profile);
+Daten lade(const Jahrgang &jahrgang, int art, const QStringList &profile);
 Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite);
 } // namespace WahlProf
 
@@ -69,7 +70,7 @@ struct Daten {
 };
 // The students whose first choice is the profile, in name order. A failed
 // read throws Db::Error.
-Daten lade(const QString &jahrgang, int art, const QString &profil);
+Daten lade(const Jahrgang &jahrgang, int art, const QString &profil);
 Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite);
 } // namespace ProfKern
 
@@ -105,7 +106,7 @@ struct Daten {
     QStringList faecher;  // names of the profile's subjects, slot 1 always
     QStringList schueler; // labels in surname order
 };
-Daten lade(const QString &jahrgang, int art, const QString &profil);
+Daten lade(const Jahrgang &jahrgang, int art, const QString &profil);
 Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite);
 } // namespace ProfListe
 

@@ -1,6 +1,7 @@
 #include "reports/OStSchWahl.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
@@ -21,17 +22,17 @@ constexpr int MaxZeilen = 40;
 
 qint64 yVon(int zeile) { return Oben + Zeilenhoehe * zeile; }
 
-void kurseLesen(Schueler &s, const QString &sql, const QVariantList &werte)
+void kurseLesen(const QString &jahrgang, Schueler &s, const QString &sql, const QVariantList &werte)
 {
     QSqlQuery q = Db::exec(sql, werte);
     std::vector<qint64> nummern;
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
     for (qint64 nr : nummern) {
-        const QString label = globalsModule::KursnameBl(nr);
+        const QString label = globalsModule::KursnameBl(jahrgang, nr);
         if (label.isEmpty())
             continue;
-        s.kurse.push_back({label, globalsModule::KursFach(nr)});
+        s.kurse.push_back({label, globalsModule::KursFach(jahrgang, nr)});
     }
 }
 } // namespace
@@ -56,10 +57,10 @@ Daten lade(const QString &jahrgang, bool seki)
     const QString andere = seki ? QStringLiteral(" AND Art <> 8") : QStringLiteral(" AND Art <> 8 AND Art <> 4 AND Art <> 5");
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         const QVariantList werte {nummern[i], jahrgang};
-        kurseLesen(d.schueler[i],
+        kurseLesen(jahrgang, d.schueler[i],
                    QStringLiteral("SELECT KursNummer FROM SchKurse WHERE SchNummer = ? AND Jahrgang = ? AND Art = 8 ORDER BY rowid"),
                    werte);
-        kurseLesen(d.schueler[i],
+        kurseLesen(jahrgang, d.schueler[i],
                    QStringLiteral("SELECT KursNummer FROM SchKurse WHERE SchNummer = ? AND Jahrgang = ?") + andere
                        + QStringLiteral(" ORDER BY rowid"),
                    werte);
@@ -140,9 +141,8 @@ Drucken::Plan plane(const Daten &d, bool mitLehrer, const Drucken::Seite &seite)
 
 void DruckSchWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    const bool seki = globalsModule::SEKI;
     berichtLaufen(
-        g, w, h, w - 20, [&] { return SchWahl::lade(a.fenster.jahrgang, seki); },
+        g, w, h, w - 20, [&] { return SchWahl::lade(a.fenster.jahrgang, Jahrgang::laden(a.fenster.jahrgang).seki); },
         [&](const SchWahl::Daten &d, const Drucken::Seite &seite) { return SchWahl::plane(d, a.fenster.mitLehrer, seite); });
 }
 

@@ -1,9 +1,9 @@
 #include "reports/OStUeberschneidungBerichte.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -258,30 +258,33 @@ Drucken::Plan planePruefListe(const PruefListe &d, int schriftgroesse, const Dru
 } // namespace Ueberschneidung
 
 namespace {
-QStringList faecherUndSport(int art)
+QStringList faecherUndSport(const QString &jahrgang, int art)
 {
-    return KurseSchueler::bereichsFaecher(art) + KurseSchueler::bereichsFaecher(7);
+    const Jahrgang jg = Jahrgang::laden(jahrgang);
+    return jg.liste(art) + jg.liste(7);
 }
 } // namespace
 
 void DruckM(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     using namespace Ueberschneidung;
-    const QStringList faecher = faecherUndSport(a.fenster.art);
     const QDate heute = QDate::currentDate();
     berichtLaufen(
-        g, w, h, MatrixRand, [&] { return ladeMatrix(a.fenster.jahrgang, faecher); },
+        g, w, h, MatrixRand, [&] { return ladeMatrix(a.fenster.jahrgang, faecherUndSport(a.fenster.jahrgang, a.fenster.art)); },
         [&](const Matrix &m, const Drucken::Seite &seite) { return planeM(m, heute, globalsModule::FontSize, seite); });
 }
 
 void DruckKombi(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     using namespace Ueberschneidung;
-    const QStringList faecher = faecherUndSport(a.fenster.art);
     const QDate heute = QDate::currentDate();
     bool gezeichnet = false, gefunden = false;
     berichtLaufen(
-        g, w, h, 550, [&] { return kombinationen(ladeMatrix(a.fenster.jahrgang, faecher), a.fenster.mindest); },
+        g, w, h, 550,
+        [&] {
+            return kombinationen(ladeMatrix(a.fenster.jahrgang, faecherUndSport(a.fenster.jahrgang, a.fenster.art)),
+                                 a.fenster.mindest);
+        },
         [&](const Kombinationen &k, const Drucken::Seite &seite) {
             gezeichnet = true;
             gefunden = k.gefunden;

@@ -1,8 +1,9 @@
 #include "reports/OStWahlErg.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -22,6 +23,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
+    Berichte::Fachnamen namen;
     for (const QString &code : faecher) {
         Zeile z;
         if (art == 3)
@@ -33,7 +35,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
                                              "AND FachKuerzel = ? AND KursArt <> 'eA'"),
                               {jahrgang, art, code})
                        .toLongLong();
-        z.name = globalsModule::FachnameNBl(code, katalogArt(art));
+        z.name = namen.nameN(code, katalogArt(art));
         d.faecher.push_back(z);
     }
     for (const QString &code : sport) {
@@ -43,9 +45,10 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
         z.andere = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Fach1 = ? AND Jahrgang = ? AND Art = 7"),
                               {code, jahrgang})
                        .toLongLong();
-        z.name = globalsModule::FachnameNBl(code, 7);
+        z.name = namen.nameN(code, 7);
         d.sport.push_back(z);
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -100,10 +103,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     const int art = a.fenster.art;
-    const QStringList faecher = KurseSchueler::bereichsFaecher(art);
-    const QStringList sport = KurseSchueler::bereichsFaecher(7);
     berichtLaufen(
-        g, w, h, 550, [&] { return WahlErg::lade(a.fenster.jahrgang, art, faecher, sport); },
+        g, w, h, 550,
+        [&] {
+            const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
+            return WahlErg::lade(a.fenster.jahrgang, art, jg.liste(art), jg.liste(7));
+        },
         [](const WahlErg::Daten &d, const Drucken::Seite &seite) { return WahlErg::plane(d, seite); });
 }
 

@@ -1,8 +1,10 @@
 #include "reports/OStWahlliste.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -20,19 +22,21 @@ constexpr qint64 Zeilenhoehe = 14;
 qint64 yVon(qint64 j) { return 20 + Zeilenhoehe * j; }
 } // namespace
 
-Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &titel)
+Daten lade(const Jahrgang &jg, int wahlArt, int namensArt, const QString &titel)
 {
+    const QString &jahrgang = jg.name;
     Daten d;
     d.titel = titel;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
-    globalsModule::SortiereSchueler(nummern);
+    globalsModule::SortiereSchueler(jahrgang, nummern);
+    Berichte::Fachnamen namen(jahrgang);
     for (qint64 nr : nummern) {
         Schueler s;
         // "Name, Vorname(Klasse)": the name before the first bracket, the
         // class inside it.
-        const QString label = globalsModule::Schuelername2Bl(nr);
+        const QString label = globalsModule::Schuelername2Bl(jahrgang, nr);
         const int auf = label.indexOf(QLatin1Char('('));
         s.name = auf < 0 ? label : label.left(auf);
         if (auf >= 0) {
@@ -45,10 +49,11 @@ Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &t
         if (Db::next(q)) {
             s.mitWahl = true;
             for (int i = 0; i < 3; ++i)
-                s.wahl[std::size_t(i)] = globalsModule::FachnameBl(q.value(i).toString(), namensArt);
+                s.wahl[std::size_t(i)] = namen.nameImBereich(q.value(i).toString(), namensArt);
         }
         d.schueler.push_back(s);
     }
+    namen.meldeFehlende();
     return d;
 }
 
@@ -104,7 +109,7 @@ void wahlliste(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, int wa
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
-        g, w, h, 550, [&] { return Wahlliste::lade(jahrgang, wahlArt, namensArt, titel); },
+        g, w, h, 550, [&] { return Wahlliste::lade(Jahrgang::laden(jahrgang), wahlArt, namensArt, titel); },
         [schrift](const Wahlliste::Daten &d, const Drucken::Seite &seite) { return Wahlliste::plane(d, schrift, seite); });
 }
 } // namespace

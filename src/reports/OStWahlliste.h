@@ -3,6 +3,7 @@
 // class and the first three slots of his or her choice in one area:
 // "Wahlen der Sportkurse" (sports) and "Wahlen zu den Profilen"
 // (profiles). As many students per page as fit (49 at most).
+#include "common/db/Jahrgang.h"
 #include "common/print/Schritte.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ struct Daten {
 // Students in the German name order of their surnames; the choice is the
 // student's first choice row of area wahlArt, its codes named as in area
 // namensArt. A failed read throws Db::Error.
-Daten lade(const QString &jahrgang, int wahlArt, int namensArt, const QString &titel);
+Daten lade(const Jahrgang &jahrgang, int wahlArt, int namensArt, const QString &titel);
 
 // Last line of a page: line j has its baseline at 20 + 14 j; 50 at most.
 int letzteZeile(const Drucken::Seite &seite);

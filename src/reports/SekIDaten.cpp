@@ -1,6 +1,7 @@
 #include "reports/SekIDaten.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
@@ -12,51 +13,6 @@
 #include <cmath>
 
 namespace SekIBerichte {
-
-// ---- Subject names ----
-
-Fachnamen::Fachnamen()
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
-    while (Db::next(q)) {
-        const QString code = q.value(0).toString();
-        const QString name = q.value(1).toString();
-        if (!m_erste.contains(code))
-            m_erste.insert(code, name);
-        const QString key = code + QLatin1Char('\n') + QString::number(q.value(2).toInt());
-        if (!m_nachArt.contains(key))
-            m_nachArt.insert(key, name);
-    }
-}
-
-QString Fachnamen::fehlt(const QString &code)
-{
-    if (!m_fehlend.contains(code))
-        m_fehlend << code;
-    return code;
-}
-
-QString Fachnamen::name(const QString &code)
-{
-    if (code.size() != 3)
-        return code;
-    const auto it = m_erste.constFind(code);
-    return it == m_erste.constEnd() ? fehlt(code) : *it;
-}
-
-QString Fachnamen::nameN(const QString &code, int art)
-{
-    if (code.size() != 3)
-        return code;
-    const auto it = m_nachArt.constFind(code + QLatin1Char('\n') + QString::number(art));
-    return it == m_nachArt.constEnd() ? fehlt(code) : *it;
-}
-
-void Fachnamen::meldeFehlende() const
-{
-    for (const QString &code : m_fehlend)
-        globalsModule::MsgBox(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '%1' nicht finden.").arg(code));
-}
 
 // ---- Students ----
 
@@ -176,16 +132,15 @@ std::vector<Klasse> ladeKlassen(const QString &jahrgang)
     return out;
 }
 
-QStringList faecherListe(int area)
+QStringList faecherListe(const QString &jahrgang, int area)
 {
-    using namespace globalsModule;
-    QStringList out;
-    if (area < 0 || area > Faechernam.ub1())
-        return out;
-    const int n = std::min(FaecherAnz[std::size_t(area)], Faechernam.ub2());
-    for (int i = 1; i <= n; ++i)
-        out << Faechernam(area, i);
-    return out;
+    const char *spalte = Jahrgang::spalte(area);
+    if (!spalte)
+        return {};
+    return Jahrgang::codesVon(Db::scalar(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
+                                             .arg(QLatin1String(spalte)),
+                                         {jahrgang})
+                                  .toString());
 }
 
 } // namespace SekIBerichte

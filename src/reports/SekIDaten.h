@@ -6,6 +6,8 @@
 #include "common/db/Db.h"
 #include "common/print/Drucken.h"
 #include "common/print/Schritte.h"
+#include "reports/Fachnamen.h"
+#include "reports/OStLauf.h"
 
 #include <QHash>
 #include <QString>
@@ -19,28 +21,9 @@ class QPainter;
 
 namespace SekIBerichte {
 
-// Subject names for one report run: the catalogue is read once. A code the
-// catalogue lacks is named by itself and reported once per run
-// (meldeFehlende), as the lookups do for every call.
-class Fachnamen {
-public:
-    Fachnamen();
-    // The name as the lower-secondary areas name a code (the first
-    // catalogue row with the code); a text that is not three characters
-    // long stays as it is.
-    QString name(const QString &code);
-    // The name of the code in the catalogue kind art (3 subjects).
-    QString nameN(const QString &code, int art);
-    // One "Datenfehler" message per code that was missing.
-    void meldeFehlende() const;
-    const QStringList &fehlende() const { return m_fehlend; }
-
-private:
-    QString fehlt(const QString &code);
-    QHash<QString, QString> m_erste;
-    QHash<QString, QString> m_nachArt; // key: code + '\n' + art
-    QStringList m_fehlend;
-};
+// Subject names for one report run, shared with the upper-secondary
+// reports (reports/Fachnamen.h).
+using Berichte::Fachnamen;
 
 // "Name, Vorname(Klasse)" with "von der "/"von " written "v.d."/"v." (the
 // student label of the course lists).
@@ -102,12 +85,12 @@ struct Klasse {
     QString kurz;
     QString id; // "a" .. ; may be empty
 };
-// The classes in order-letter order (as SuchKlassen loads them).
+// The classes in order-letter order (as the year group's value holds them).
 std::vector<Klasse> ladeKlassen(const QString &jahrgang);
 
-// The subject codes of an area's list of the current year group
-// (Faechernam(area, 1 .. FaecherAnz(area))).
-QStringList faecherListe(int area);
+// The subject codes of an area's list of the year group as stored.
+// Throws Db::Error.
+QStringList faecherListe(const QString &jahrgang, int area);
 
 // The area codes of the five letter boxes / sections: area 1/2, 3/4, the
 // large area, A1, A2, with their course kinds.
@@ -120,7 +103,8 @@ constexpr std::array<Abschnitt, 5> Abschnitte {{{1, "WP12"}, {2, "WP34"}, {6, "K
 // Width of the page in layout units.
 qint64 layoutBreite(const Drucken::Seite &seite);
 
-// One report run: the data are loaded before any page (a failed read is
+// One report run, the same run as the upper-secondary reports'
+// (OStLauf.h): the data are loaded before any page (a failed read is
 // reported and begins none), then the page is set up and the plan drawn.
 // The plan's layout reaches x rechterRand (Drucken::Seite).
 template <class Daten>
@@ -128,17 +112,7 @@ void fuehreAus(QPainter *&g, qint64 w, qint64 h, const std::function<Daten()> &l
                const std::function<Drucken::Plan(const Daten &, const Drucken::Seite &)> &plane,
                qint64 rechterRand = 550)
 {
-    Daten d;
-    try {
-        d = lade();
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        return;
-    }
-    if (!Drucken::SeiteEinrichten(g, w, h))
-        return;
-    Drucken::Texteigenschaft(g);
-    Drucken::zeichne(g, w, h, plane(d, Drucken::Seite::fuer(w, h, rechterRand)));
+    OStAuswertung::berichtLaufen(g, w, h, rechterRand, lade, plane);
 }
 
 } // namespace SekIBerichte

@@ -160,7 +160,7 @@ WahlADaten ladeWahlA(const QString &jahrgang, int art, bool mitKursen)
     const std::vector<Klasse> klassen = ladeKlassen(jahrgang);
     for (const Klasse &k : klassen)
         d.klassen << k.kurz;
-    const QStringList codes = faecherListe(art);
+    const QStringList codes = faecherListe(jahrgang, art);
     for (const QString &c : codes)
         d.faecher << namen.name(c);
 
@@ -294,7 +294,7 @@ WahlErgDaten ladeWahlErg(const QString &jahrgang, const QString &fuer, int art)
     d.jahrgang = jahrgang;
     d.datum = QDate::currentDate();
     Fachnamen namen;
-    const QStringList codes = faecherListe(art);
+    const QStringList codes = faecherListe(jahrgang, art);
     for (const QString &c : codes)
         d.zeilen.push_back({namen.name(c), {0, 0, 0, 0, 0}});
 

@@ -1,9 +1,9 @@
 #include "start/YearGroupChoice.h"
 
 #include "common/db/Db.h"
-#include "common/membership/FaecherEinrichten.h"
-#include "common/text/Lookups.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
 
 #include <QSqlQuery>
 
@@ -54,11 +54,49 @@ QStringList yearGroupNames()
     return names;
 }
 
+void hinweiseZeigen(const Jahrgang &j)
+{
+    if (j.klassenFehlen())
+        MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
+    // Each list in the order it was always loaded; a doubled code is told
+    // once per pair.
+    const struct {
+        int area;
+        const char *doppelt; // empty: not tested
+    } listen[] = {
+        {3, "Identische Fachkürzel %1 in den Fächern: Bitte löschen."},
+        {1, "Identische Fachkürzel in WP1/2: Bitte löschen."},
+        {2, "Identische Fachkürzel in WP3/4: Bitte löschen."},
+        {8, "Identische Profilkürzel: Bitte löschen."},
+        {7, "Identische Fachkürzel in Sport: Bitte löschen."},
+        {6, ""},
+        {4, "Identische Fachkürzel in WP4: Bitte löschen."},
+        {5, "Identische Fachkürzel in Bereich A: Bitte löschen."},
+    };
+    for (const auto &l : listen) {
+        const QString abgeschnitten = j.abgeschnittenMeldung(l.area);
+        if (!abgeschnitten.isEmpty())
+            ShowMessage(abgeschnitten);
+        if (*l.doppelt)
+            for (const QString &code : j.doppelte(l.area))
+                MsgBox(l.area == 3 ? QString::fromUtf8(l.doppelt).arg(code) : QString::fromUtf8(l.doppelt));
+        if (l.area == 4 && j.anzahl(4) > 4)
+            MsgBox(QStringLiteral("Es sind zu viele Fächer im WP-Bereich A1. Höchstens 4 Fächer sind möglich."));
+        if (l.area == 5 && j.anzahl(5) > 4)
+            MsgBox(QStringLiteral("Es sind zu viele Fächer im Bereich A2. Höchstens 4 Fächer sind möglich."));
+    }
+}
+
 bool makeCurrent(const QString &name)
 {
-    Jhrg = name;
-    FaecherEinrichten(name);
-    return SEKI;
+    const Jahrgang j = Jahrgang::laden(name);
+    JahrgangWaehlen(j);
+    if (j.vorstufe)
+        art = 6;
+    else if (j.studienstufe)
+        art = 3;
+    hinweiseZeigen(j);
+    return j.seki;
 }
 
 bool convertLargeAreaChoices(const QString &name)
@@ -72,7 +110,6 @@ void finishChoice(const QString &name)
 {
     if (SEKI)
         convertLargeAreaChoices(name);
-    SuchKlassen();
 }
 
 } // namespace YearGroupChoice

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Jahrgang;
+
 namespace YearGroupChoice {
 
 // One area button of the start window: its array, its index (the area)
@@ -25,11 +27,18 @@ QStringList arrays();
 // table cannot be read.
 QStringList yearGroupNames();
 
-// Makes the year group current and loads its stage and subject lists.
-// Returns whether it is a lower-secondary year group.
+// Makes the year group the start window's choice (globalsModule::Jhrg and
+// its stage; an introductory-phase year group sets area 6, a main-phase one
+// area 3) and tells what is wrong with its lists (hinweiseZeigen). Returns
+// whether it is a lower-secondary year group. A name without a row is
+// chosen with no stage.
 bool makeCurrent(const QString &name);
+// What the choice tells of a loaded year group, one box each: classes
+// missing (lower secondary), codes beyond the bound, equal codes in a list,
+// more than 4 subjects in A1 or A2.
+void hinweiseZeigen(const Jahrgang &j);
 // After the buttons are enabled: the large-area choices of a lower-secondary
-// year group that still carry area "3" become "6"; the class list is loaded.
+// year group that still carry area "3" become "6".
 void finishChoice(const QString &name);
 // Turns area "3" into "6" in SchWahl_II for the year group, in one
 // transaction. False when the database refused (the user was told).

@@ -5,7 +5,7 @@
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/membership/KurseSchueler.h"
-#include "common/text/TextUtil.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
@@ -19,7 +19,7 @@ namespace {
 // One area's part of the save.
 struct Bereich {
     QString *text;     // the field's text
-    QString *folge;    // the list in memory (previous list before the save)
+    const QString *folge; // the stored list before the save
     int area;
     bool mitKursen;    // areas 1, 2, 3 and 6: courses, choices, base courses
     QString kursArt;
@@ -32,11 +32,11 @@ struct Bereich {
 };
 
 // Course numbers of the year group's courses of the code in the area.
-QList<qint64> kurse(const QString &fach, int area)
+QList<qint64> kurse(const QString &jahrgang, const QString &fach, int area)
 {
     QList<qint64> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
-                           {Jhrg, area});
+                           {jahrgang, area});
     while (Db::next(q))
         if (q.value(1).toString().compare(fach, Qt::CaseInsensitive) == 0)
             out << q.value(0).toLongLong();
@@ -80,35 +80,35 @@ void anhaengen(QString &text, const QString &code)
     text = t;
 }
 
-void basiskursWennOhneKurs(const QString &kursArt, const QString &code, int area)
+void basiskursWennOhneKurs(const QString &jahrgang, const QString &kursArt, const QString &code, int area)
 {
-    if (kurse(code, area).isEmpty())
-        KurseSchueler::BasiskursEinrichten(kursArt, code, area);
+    if (kurse(jahrgang, code, area).isEmpty())
+        KurseSchueler::BasiskursEinrichten(jahrgang, kursArt, code, area);
 }
 
-Ergebnis speichern(Texte &texte)
+Ergebnis speichern(const Jahrgang &j, Texte &texte)
 {
-    const bool gross6 = JahrgangDaten::grosserBereich(SEKI, Stufe) == 6;
+    const QString &jahrgang = j.name;
+    const int gross = j.grosserBereich();
+    const bool gross6 = gross == 6;
     Texte t = texte;
-    QString alt1 = Fachfolge1, alt2 = Fachfolge2, altG = gross6 ? FachfolgeVS : Fachfolge, altA1 = FachfolgeA1,
-            altA2 = FachfolgeA2;
     QList<Bereich> bereiche = {
-        {&t.wp12, &alt1, 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"),
+        {&t.wp12, &j.folge[1], 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"),
          QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
-        {&t.wp34, &alt2, 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"),
+        {&t.wp34, &j.folge[2], 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"),
          QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
-        {&t.wp14, &altG, gross6 ? 6 : 3, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"),
+        {&t.wp14, &j.folge[std::size_t(gross)], gross, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"),
          QStringLiteral("SchWahl_II"), {}, {}, {}, {}},
-        {&t.wpa1, &altA1, 4, false, {}, {}, {}, {}, {}, {}, {}},
-        {&t.wpa2, &altA2, 5, false, {}, {}, {}, {}, {}, {}, {}},
+        {&t.wpa1, &j.folge[4], 4, false, {}, {}, {}, {}, {}, {}, {}},
+        {&t.wpa2, &j.folge[5], 5, false, {}, {}, {}, {}, {}, {}, {}},
     };
 
     // Every read of steps 1 and 2 may meet a locked or damaged file: it is
     // reported and nothing changes.
     try {
         // 1. Every list is checked before anything changes.
-        if (Jhrg.isEmpty()
-            || Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?"), {Jhrg}).toInt() == 0) {
+        if (jahrgang.isEmpty()
+            || Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang}).toInt() == 0) {
             MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
             return Ergebnis::Abgelehnt;
         }
@@ -126,7 +126,7 @@ Ergebnis speichern(Texte &texte)
             for (const QString &alt : Kuerzel::codes(*b.folge)) {
                 if (Kuerzel::indexOf(b.neu, alt) >= 0 || Kuerzel::indexOf(b.entfernt, alt) >= 0)
                     continue;
-                const QList<qint64> k = kurse(alt, b.area);
+                const QList<qint64> k = kurse(jahrgang, alt, b.area);
                 bool weg = true;
                 if (!k.isEmpty()) {
                     MessageBoxSpec anfrage;
@@ -175,8 +175,8 @@ Ergebnis speichern(Texte &texte)
                     Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ?"), {nr.toLongLong()});
                 }
                 const bool geloescht = b.area <= 2
-                                           ? JahrgangDaten::loeschWahl(Jhrg, b.entfernt.at(i), b.tabelle, b.area)
-                                           : JahrgangDaten::loeschWahl1(Jhrg, b.entfernt.at(i), b.tabelle, b.area);
+                                           ? JahrgangDaten::loeschWahl(jahrgang, b.entfernt.at(i), b.tabelle, b.area)
+                                           : JahrgangDaten::loeschWahl1(jahrgang, b.entfernt.at(i), b.tabelle, b.area);
                 if (!geloescht)
                     throw Db::Cancelled();
             }
@@ -185,25 +185,16 @@ Ergebnis speichern(Texte &texte)
                 if (Kuerzel::indexOf(erledigt, c) >= 0)
                     continue;
                 erledigt << c;
-                basiskursWennOhneKurs(b.kursArt, c, b.area);
+                basiskursWennOhneKurs(jahrgang, b.kursArt, c, b.area);
             }
         }
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = ?, JahrgWP34 = ?, JahrgWPA1 = ?, JahrgWPA2 = ?, "
                                 "%1 = ? WHERE Jahrgang = ?")
                      .arg(gross6 ? QLatin1String("JahrgVS") : QLatin1String("JahrgFaecher")),
-                 {t.wp12, t.wp34, t.wpa1, t.wpa2, t.wp14, Jhrg});
+                 {t.wp12, t.wp34, t.wpa1, t.wpa2, t.wp14, jahrgang});
     });
     if (!ok)
         return Ergebnis::Fehler;
-
-    // 4. Only now the lists in memory follow.
-    Fachfolge1 = t.wp12;
-    Fachfolge2 = t.wp34;
-    (gross6 ? FachfolgeVS : Fachfolge) = t.wp14;
-    FachfolgeA1 = t.wpa1;
-    FachfolgeA2 = t.wpa2;
-    for (const Bereich &b : bereiche)
-        zerlegeFolge(*b.text, QStringLiteral(","), b.area);
     texte = t;
     return Ergebnis::Gespeichert;
 }

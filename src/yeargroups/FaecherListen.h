@@ -1,11 +1,13 @@
 #pragma once
-// Saving the subject lists of the five choice areas of the current year
-// group (globalsModule::Jhrg): checks every list first, asks about the
-// removed codes that still have courses, then changes courses, choices,
-// base courses and the year group's row in one transaction. The lists in
-// memory change only after the commit.
+// Saving the subject lists of the five choice areas of a year group (the
+// window's own): checks every list first, asks about the removed codes that
+// still have courses, then changes courses, choices, base courses and the
+// year group's row in one transaction. The window loads its year group
+// anew after the commit.
 #include <QString>
 #include <QStringList>
+
+struct Jahrgang;
 
 namespace FaecherListen {
 
@@ -17,10 +19,10 @@ QString pruefeCodes(int area, const QStringList &codes);
 // Appends a code to a list text: alone when the list is empty, else after
 // ", " (a trailing comma gets only the blank).
 void anhaengen(QString &text, const QString &code);
-// Creates the base course of the code in the area of the current year group
-// (globalsModule::Jhrg) unless the area has a course of the code (compared
-// without regard to case). Joins the caller's transaction.
-void basiskursWennOhneKurs(const QString &kursArt, const QString &code, int area);
+// Creates the base course of the code in the area of the year group unless
+// the area has a course of the code (compared without regard to case).
+// Joins the caller's transaction.
+void basiskursWennOhneKurs(const QString &jahrgang, const QString &kursArt, const QString &code, int area);
 
 struct Texte {
     QString wp12, wp34, wp14, wpa1, wpa2;
@@ -28,9 +30,10 @@ struct Texte {
 
 enum class Ergebnis { Gespeichert, Abgelehnt, Fehler };
 
-// texte: the five list fields as typed. A code whose removal the user
-// cancelled stays in its list: it is appended to the stored text, and
+// jahrgang: as the window loaded it (its stored lists are the previous
+// ones). texte: the five list fields as typed. A code whose removal the
+// user cancelled stays in its list: it is appended to the stored text, and
 // texte then holds what was stored.
-Ergebnis speichern(Texte &texte);
+Ergebnis speichern(const Jahrgang &jahrgang, Texte &texte);
 
 } // namespace FaecherListen

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
+
 namespace Geschwister {
 
 namespace {
@@ -59,6 +61,14 @@ bool entschluessle(const QString &pfad, const QString &schluessel, const QString
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFileInfo(kopie).size() > 0;
 }
 
+QString gesperrt(const QString &datei)
+{
+    return QStringLiteral("Die Datenbank %1 ist gesperrt: Ein anderes Programm (wohl das Schwesterprogramm) "
+                          "schreibt gerade darin. Bitte das andere Programm beenden und den Import noch einmal "
+                          "starten.")
+        .arg(datei);
+}
+
 } // namespace
 
 QString dateiname(Programm p)
@@ -93,16 +103,29 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const QString 
     }
     std::unique_ptr<Datenbank> d(new Datenbank);
     d->m_datei = datei.fileName();
-    if (d->verbinde(datei.absoluteFilePath()))
-        return d;
+    auto geprueft = [&setze](std::unique_ptr<Datenbank> db) -> std::unique_ptr<Datenbank> {
+        const QString befund = db->beschaedigt();
+        if (befund.isEmpty())
+            return db;
+        setze(befund);
+        return nullptr;
+    };
+    const Verbindung v = d->verbinde(datei.absoluteFilePath());
+    if (v == Verbindung::Offen)
+        return geprueft(std::move(d));
+    if (v == Verbindung::Gesperrt) {
+        setze(gesperrt(d->m_datei));
+        return nullptr;
+    }
     // Encrypted: a plain copy into a folder only the user may read.
     d->m_kopie = std::make_unique<QTemporaryDir>();
     if (d->m_kopie->isValid()) {
         QFile::setPermissions(d->m_kopie->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString kopie = d->m_kopie->filePath(QStringLiteral("geschwister.db"));
-        if (entschluessle(datei.absoluteFilePath(), schluessel, kopie, d->m_kopie->path()) && d->verbinde(kopie)) {
+        if (entschluessle(datei.absoluteFilePath(), schluessel, kopie, d->m_kopie->path())
+            && d->verbinde(kopie) == Verbindung::Offen) {
             d->m_zugang = Zugang::MitSchluessel;
-            return d;
+            return geprueft(std::move(d));
         }
     }
     // The caller names the failure in its own words.
@@ -110,32 +133,63 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const QString 
     return nullptr;
 }
 
-bool Datenbank::verbinde(const QString &pfad)
+QString Datenbank::beschaedigt() const
+{
+    // A damaged page could read as a table without rows: an import in
+    // replace mode would then delete what it should replace.
+    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
+    QString befund;
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        befund = q.lastError().databaseText();
+    } else if (!q.next()) {
+        befund = q.lastError().databaseText();
+    } else if (q.value(0).toString() != QLatin1String("ok")) {
+        for (const QString &z : q.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (befund.isEmpty() && !z.startsWith(QLatin1String("***")))
+                befund = z.trimmed();
+        if (befund.isEmpty())
+            befund = q.value(0).toString().trimmed();
+    }
+    if (befund.isEmpty())
+        return {};
+    return QStringLiteral("Die Datenbank %1 ist beschädigt (%2). Es wurde nichts übernommen. Bitte die Datenbank im "
+                          "Schwesterprogramm prüfen oder eine Sicherungskopie verwenden.")
+        .arg(m_datei, befund);
+}
+
+Datenbank::Verbindung Datenbank::verbinde(const QString &pfad)
 {
     if (!m_verbindung.isEmpty()) {
         QSqlDatabase::removeDatabase(m_verbindung);
         m_verbindung.clear();
     }
     const QString name = QStringLiteral("Geschwister_%1").arg(++g_verbindungen);
-    bool ok = false;
+    Verbindung v = Verbindung::Fremd;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(pfad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
         // Qt "opens" any file: only a read of the schema tells.
-        if (db.open()) {
+        if (db.open() && Db::einrichten(db)) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+            if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
+                v = Verbindung::Offen;
+            } else {
+                // Another program holds the file (SQLITE_BUSY, SQLITE_LOCKED).
+                const int code = q.lastError().nativeErrorCode().toInt() & 0xFF;
+                if (code == 5 || code == 6)
+                    v = Verbindung::Gesperrt;
+            }
         }
-        if (!ok)
+        if (v != Verbindung::Offen)
             db.close();
     }
-    if (!ok) {
+    if (v != Verbindung::Offen) {
         QSqlDatabase::removeDatabase(name);
-        return false;
+        return v;
     }
     m_verbindung = name;
-    return true;
+    return v;
 }
 
 Datenbank::~Datenbank()
@@ -192,12 +246,54 @@ QString Datenbank::fehlt(const QList<Tabelle> &tabellen) const
 
 bool Datenbank::hatJahrgang(const QString &jahrgang) const
 {
-    try {
-        QSqlQuery q = exec(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
-        return Db::next(q);
-    } catch (const Db::Error &) {
-        return false; // a sibling without the table holds no year group
+    // A sibling without the table holds no year group; a file that cannot
+    // be read is a failure, not an answer.
+    QSqlQuery t = exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
+                                      "AND name = 'Jahrgaenge' COLLATE NOCASE"));
+    if (!Db::next(t))
+        return false;
+    QSqlQuery q = exec(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+    return Db::next(q);
+}
+
+std::optional<qint64> ganzzahl(const QVariant &wert, std::optional<qint64> leer)
+{
+    if (wert.isNull())
+        return leer;
+    switch (wert.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt: {
+        bool ok = false;
+        const qint64 n = wert.toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
     }
+    case QMetaType::Double: {
+        // SQLite stores a number beyond 64 bits, or with a fraction, so.
+        const double d = wert.toDouble();
+        if (std::trunc(d) == d && d >= -9007199254740992.0 && d <= 9007199254740992.0)
+            return qint64(d);
+        return std::nullopt;
+    }
+    default:
+        break;
+    }
+    const QString text = wert.toString().trimmed();
+    if (text.isEmpty())
+        return leer;
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString aufzaehlung(const QStringList &eintraege)
+{
+    const int gezeigt = 10;
+    QString text = eintraege.mid(0, gezeigt).join(QStringLiteral("; "));
+    if (eintraege.size() > gezeigt)
+        text += QStringLiteral(" … und %1 weitere").arg(eintraege.size() - gezeigt);
+    return text;
 }
 
 void faecherUebernehmen(const Datenbank &db, bool rechtschr)

@@ -20,6 +20,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -43,9 +44,11 @@ class Datenbank {
 public:
     enum class Zugang { Klar, MitSchluessel };
 
-    // Opens the file read only: plainly, else with the passphrase. Null
-    // when neither works, with an empty *grund, or when the file is missing
-    // or the school database itself, with the reason in *grund.
+    // Opens the file read only: plainly, else with the passphrase, and runs
+    // SQLite's quick check on it. Null when neither works, with an empty
+    // *grund, or when the file is missing, is the school database itself,
+    // is locked by another program or fails the check, with the reason in
+    // *grund.
     static std::unique_ptr<Datenbank> oeffne(const QString &pfad, const QString &schluessel,
                                              QString *grund = nullptr);
     ~Datenbank();
@@ -64,19 +67,31 @@ public:
     // Empty when every table and column is there (columns without regard
     // to case), else a German sentence naming the first one missing.
     QString fehlt(const QList<Tabelle> &tabellen) const;
-    // Whether the table Jahrgaenge holds the year group; false when it
-    // cannot be read.
+    // Whether the table Jahrgaenge holds the year group; false when the
+    // sibling has no such table. A failed read throws Db::Error.
     bool hatJahrgang(const QString &jahrgang) const;
 
 private:
+    enum class Verbindung { Offen, Gesperrt, Fremd };
     Datenbank() = default;
-    bool verbinde(const QString &pfad);
+    Verbindung verbinde(const QString &pfad);
+    // Empty when SQLite's quick check passes, else the German reason.
+    QString beschaedigt() const;
 
     QString m_verbindung;
     QString m_datei;
     Zugang m_zugang = Zugang::Klar;
     std::unique_ptr<QTemporaryDir> m_kopie;
 };
+
+// A sibling's value as a whole number: an integer, or a text holding one
+// (blanks around it allowed); nothing for anything else (a fraction, other
+// text, a number beyond 64 bits). NULL and an empty text give leer.
+std::optional<qint64> ganzzahl(const QVariant &wert, std::optional<qint64> leer = std::nullopt);
+
+// Entries for a closing message: the first ten joined by "; ", then how
+// many more.
+QString aufzaehlung(const QStringList &eintraege);
 
 // Steps both imports share, inside their transaction. The subjects of the
 // sibling's Faecher that the catalogue lacks (exact code; with rechtschr in

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
 #include <vector>
 
 using globalsModule::Rechtschr;
@@ -103,7 +104,7 @@ public:
         if (m_a.nurSchueler)
             return;
         if (m_a.mitKursen) {
-            m_basis = Db::nextNumber("Kurse", "KursNummer") - 1;
+            m_kursNummern.emplace("Kurse", "KursNummer");
             leseMitgliedschaften();
             if (m_art == 3)
                 profilkurse();
@@ -131,6 +132,40 @@ private:
         }
     }
     int groesse(qint64 kurs) const { return m_zeilen.value(kurs); }
+
+    static QString wert(const QVariant &v) { return v.isNull() ? QStringLiteral("leer") : v.toString(); }
+
+    // A course's weekly hours: a whole number from 0 (none stored: 0);
+    // anything else skips the course, named in the closing message.
+    std::optional<int> stunden(const QVariant &v, const QString &fach, const QVariant &kurs)
+    {
+        const std::optional<qint64> n = Geschwister::ganzzahl(v, 0);
+        if (n && *n >= 0 && *n <= std::numeric_limits<int>::max())
+            return int(*n);
+        const QString eintrag = QStringLiteral("%1 (Kurs %2: %3)").arg(fach, wert(kurs), wert(v));
+        if (!m_ungueltigeStunden.contains(eintrag))
+            m_ungueltigeStunden << eintrag;
+        return std::nullopt;
+    }
+
+public:
+    // The closing message's notes on skipped rows.
+    QStringList hinweise() const
+    {
+        QStringList out;
+        if (!m_ohneSchuelernummer.isEmpty())
+            out << QStringLiteral("Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: %1.")
+                       .arg(Geschwister::aufzaehlung(m_ohneSchuelernummer));
+        if (!m_ohneProfilnummer.isEmpty())
+            out << QStringLiteral("Nicht übernommen, weil ihre Profilnummer keine positive ganze Zahl ist: Profile %1.")
+                       .arg(Geschwister::aufzaehlung(m_ohneProfilnummer));
+        if (!m_ungueltigeStunden.isEmpty())
+            out << QStringLiteral("Nicht übernommen, weil ihre Wochenstunden keine ganze Zahl von 0 an sind: %1.")
+                       .arg(Geschwister::aufzaehlung(m_ungueltigeStunden));
+        return out;
+    }
+
+private:
 
     void jahrgang()
     {
@@ -176,11 +211,19 @@ private:
                                               "ProfilFach3, ProfilFach4, %1 FROM Profile WHERE Jahrgang = ?")
                                    .arg(semi),
                                {m_a.jahrgang});
-        qint64 nr = Db::nextNumber("Profile", "ProfilNummer");
+        Db::Nummern nummern("Profile", "ProfilNummer");
         QStringList codes;
         while (Db::next(q)) {
             const QString code = Rechtschr(q.value(2).toString());
-            m_profile.push_back({q.value(0).toLongLong(), nr});
+            // A profile without a number of its own would pick the ordinary
+            // courses (profile number 0) as its courses.
+            const std::optional<qint64> fremd = Geschwister::ganzzahl(q.value(0));
+            if (!fremd || *fremd <= 0) {
+                m_ohneProfilnummer << QStringLiteral("%1 (%2)").arg(code, wert(q.value(0)));
+                continue;
+            }
+            const qint64 nr = nummern.naechste();
+            m_profile.push_back({*fremd, nr});
             QVariantList werte = {nr, q.value(1).toString(), code, m_a.jahrgang};
             for (int i = 3; i <= 7; ++i)
                 werte << Rechtschr(q.value(i).toString());
@@ -189,7 +232,6 @@ private:
                                     "Pro4Stdn, Pro5Stdn, PF1Lehrer, PF2Lehrer, PF3Lehrer, PF4Lehrer, PF5Lehrer) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, '', '', '', '', '')"),
                      werte);
-            ++nr;
             codes << code;
             // Only a code the catalogue lacks: a second import adds none.
             if (!code.isEmpty())
@@ -204,16 +246,22 @@ private:
         QSqlQuery q = m_q.exec(QStringLiteral("SELECT SchNummer, SchName, SchVorname, SchTutor, SchKlasse FROM Schueler "
                                               "WHERE SchJahrg = ?"),
                                {quelle});
-        qint64 nr = Db::nextNumber("Schueler", "SchNummer");
+        Db::Nummern nummern("Schueler", "SchNummer");
         while (Db::next(q)) {
             const QString name = q.value(1).toString();
             if (name.trimmed().isEmpty())
                 continue;
-            m_schueler.push_back({q.value(0).toLongLong(), nr});
+            const std::optional<qint64> fremd = Geschwister::ganzzahl(q.value(0));
+            if (!fremd || *fremd <= 0) {
+                m_ohneSchuelernummer << QStringLiteral("%1, %2 (%3)").arg(name.trimmed(), q.value(2).toString().trimmed(),
+                                                                         wert(q.value(0)));
+                continue;
+            }
+            const qint64 nr = nummern.naechste();
+            m_schueler.push_back({*fremd, nr});
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor, Klasse) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
                      {nr, m_a.jahrgang, name, q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
-            ++nr;
             ++e.schueler;
         }
     }
@@ -235,13 +283,14 @@ private:
                                                   "CAST(KursSemester AS TEXT) = ? AND Profilnummer = ? AND "
                                                   "NOT Profilnummer2 > 0"),
                                    {m_a.jahrgang, m_sem, fremdProfil});
-            if (Db::next(q)) {
-                Kurs k {q.value(0).toLongLong(), m_basis + qint64(m_profilkurse.size()) + 1, c, QStringLiteral("P"), 8};
+            const std::optional<int> wst = Db::next(q) ? stunden(q.value(1), c, q.value(0)) : std::nullopt;
+            if (wst) {
+                Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), c, QStringLiteral("P"), 8};
                 m_profilkurse.push_back(k);
                 Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, "
                                         "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                         "VALUES (?, 8, ?, 'P', ?, '1', '', ?, 2, 0, ?)"),
-                         {k.eigen, m_a.jahrgang, c, q.value(1).toInt(), groesse(k.fremd)});
+                         {k.eigen, m_a.jahrgang, c, *wst, groesse(k.fremd)});
             }
             if (c.isEmpty())
                 continue;
@@ -255,7 +304,6 @@ private:
                          {c + QStringLiteral(", ") + liste, m_a.jahrgang});
             katalog(c, 8, c, true);
         }
-        m_basis += qint64(m_profilkurse.size());
     }
 
     void sportkurse()
@@ -268,14 +316,16 @@ private:
         QStringList sport;
         while (Db::next(q)) {
             const QString name = q.value(1).toString();
-            Kurs k {q.value(0).toLongLong(), m_basis + qint64(m_kurse.size()) + 1, Rechtschr(name.left(3)),
-                    QStringLiteral("S"), 7};
+            const std::optional<int> wst = stunden(q.value(3), QStringLiteral("Spo ") + name.trimmed(), q.value(0));
+            if (!wst)
+                continue;
+            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), Rechtschr(name.left(3)), QStringLiteral("S"), 7};
             m_kurse.push_back(k);
             const int n = groesse(k.fremd);
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, "
                                     "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                     "VALUES (?, 7, ?, 'S', ?, '1', ?, ?, ?, ?, ?)"),
-                     {k.eigen, m_a.jahrgang, k.fach, q.value(2).toString(), q.value(3).toInt(), n > 0 ? 2 : 0,
+                     {k.eigen, m_a.jahrgang, k.fach, q.value(2).toString(), *wst, n > 0 ? 2 : 0,
                       n > 0 ? blocknummer(q.value(4).toString()) : 0, n});
             bool schonDa = false;
             for (const QString &s : sport)
@@ -304,15 +354,18 @@ private:
             sql += QStringLiteral(" AND KursArt NOT LIKE 'S%'");
         QSqlQuery q = m_q.exec(sql, {m_a.jahrgang, m_sem});
         while (Db::next(q)) {
+            const std::optional<int> wst = stunden(q.value(4), q.value(1).toString(), q.value(0));
+            if (!wst)
+                continue;
             const bool eA = q.value(2).toString().endsWith(QLatin1Char('1'));
-            Kurs k {q.value(0).toLongLong(), m_basis + qint64(m_kurse.size()) + 1, Rechtschr(q.value(1).toString()),
+            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), Rechtschr(q.value(1).toString()),
                     eA ? QStringLiteral("eA") : QStringLiteral("K"), m_art};
             m_kurse.push_back(k);
             const int n = groesse(k.fremd);
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, KursArt, FachKuerzel, Art, KursNr, "
                                     "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                     "VALUES (?, ?, ?, ?, ?, '1', ?, ?, ?, ?, ?)"),
-                     {k.eigen, m_a.jahrgang, k.kursArt, k.fach, m_art, q.value(3).toString(), q.value(4).toInt(),
+                     {k.eigen, m_a.jahrgang, k.kursArt, k.fach, m_art, q.value(3).toString(), *wst,
                       n > 0 ? 2 : 0, n > 0 ? blocknummer(q.value(5).toString()) : 0, n});
         }
     }
@@ -385,12 +438,12 @@ private:
     // profile and sport this run built.
     void basiskurse(bool alle)
     {
-        qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+        Db::Nummern nr("Kurse", "KursNummer");
         auto basis = [&](int art, const char *kursArt, const QString &fach, int stunden) {
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, "
                                     "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                     "VALUES (?, ?, ?, ?, ?, '0', '', ?, 0, 0, 0)"),
-                     {nr++, m_a.jahrgang, art, QLatin1String(kursArt), fach, stunden});
+                     {nr.naechste(), m_a.jahrgang, art, QLatin1String(kursArt), fach, stunden});
         };
         for (const QString &f : m_faecher) {
             basis(m_art, "eA", f, 4);
@@ -408,7 +461,8 @@ private:
     const Auftrag &m_a;
     const int m_art;
     const QString m_kurseTab, m_schTab, m_sem;
-    qint64 m_basis = 0;
+    std::optional<Db::Nummern> m_kursNummern; // of the courses taken over
+    QStringList m_ohneSchuelernummer, m_ohneProfilnummer, m_ungueltigeStunden; // rows skipped
     QStringList m_faecher, m_profilCodes, m_sportCodes;
     std::vector<std::pair<qint64, qint64>> m_profile;  // sibling and own ProfilNummer
     std::vector<std::pair<qint64, qint64>> m_schueler; // sibling and own SchNummer
@@ -430,6 +484,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelle, const Auftrag &a)
             Lauf l(quelle, a);
             l.run();
             lauf = l.e;
+            lauf.hinweise = l.hinweise();
         }))
         return e;
     lauf.ok = true;

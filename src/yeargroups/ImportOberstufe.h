@@ -29,10 +29,14 @@ struct Ergebnis {
     bool ok = false;
     QString meldung; // why nothing was imported (a missing table or column)
     int schueler = 0;
-    // What the run stored, for the window and the lists in memory.
+    // What the run stored, for the window to show.
     std::optional<QString> faecher; // the subject list (full import)
     std::optional<QString> profile; // the profile list (profile step ran)
     std::optional<QString> sport;   // the sport list (sports courses found)
+    // Sibling rows skipped for a value no row here may take (a student
+    // number or profile number that is no positive whole number, weekly
+    // hours below 0 or no whole number), named for the closing message.
+    QStringList hinweise;
 };
 
 // What a run reads of the sibling, checked before it begins.

@@ -4,8 +4,10 @@
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 
-#include <QSet>
 #include <QSqlQuery>
+
+#include <optional>
+#include <vector>
 
 namespace ImportSekI {
 
@@ -73,19 +75,30 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
         Geschwister::faecherUebernehmen(quelleDb, false);
         Geschwister::lehrerUebernehmen(quelleDb);
 
-        qint64 klasse = Db::nextNumber("Klassen", "KlassNummer");
+        std::optional<Db::Nummern> klasse;
         QSqlQuery k = quelleDb.exec(QStringLiteral("SELECT KlasseID, KlasseKurz, Tutor1, Tutor2, Tutor3 FROM Klassen "
                                                    "WHERE Jahrgang = ?"),
                                     {quelle});
-        while (Db::next(k))
+        while (Db::next(k)) {
+            if (!klasse)
+                klasse.emplace("Klassen", "KlassNummer");
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseID, KlasseKurz, Jahrgang, Tutor1, Tutor2, "
                                     "Tutor3) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {klasse++, k.value(0).toString(), k.value(1).toString(), ziel, k.value(2).toString(),
+                     {klasse->naechste(), k.value(0).toString(), k.value(1).toString(), ziel, k.value(2).toString(),
                       k.value(3).toString(), k.value(4).toString()});
+        }
 
-        // A student keeps the sibling's number unless the file has it already.
-        qint64 frei = Db::nextNumber("Schueler", "SchNummer");
-        QSet<qint64> vergeben;
+        // A student keeps the sibling's number unless the school database
+        // has it already (an earlier row of this run included); only such a
+        // student gets a new number, above every number of both databases.
+        // A row whose number is no positive whole number is no student's
+        // row: it is skipped and named.
+        struct Zeile {
+            qint64 nr;
+            QString name, vorname, status, klasse;
+        };
+        std::vector<Zeile> zeilen;
+        qint64 hoechste = 0;
         QSqlQuery s = quelleDb.exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Status, Klasse FROM Schueler "
                                                    "WHERE Jahrgang = ?"),
                                     {quelle});
@@ -93,17 +106,32 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
             const QString name = s.value(1).toString();
             if (name.trimmed().isEmpty())
                 continue;
-            qint64 nr = s.value(0).toLongLong();
-            if (vergeben.contains(nr)
-                || Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE SchNummer = ? LIMIT 1"), {nr}).isValid()) {
-                nr = frei;
-                ++lauf.neuNummeriert;
+            const std::optional<qint64> nr = Geschwister::ganzzahl(s.value(0));
+            if (!nr || *nr <= 0) {
+                lauf.ungueltig << QStringLiteral("%1, %2 (%3)").arg(name.trimmed(), s.value(2).toString().trimmed(),
+                                                                     s.value(0).isNull() ? QStringLiteral("leer")
+                                                                                         : s.value(0).toString());
+                continue;
             }
-            frei = std::max(frei, nr + 1);
-            vergeben.insert(nr);
+            hoechste = std::max(hoechste, *nr);
+            zeilen.push_back({*nr, name, s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
+        }
+        std::optional<Db::Nummern> frei;
+        for (const Zeile &z : zeilen) {
+            qint64 nr = z.nr;
+            if (Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE SchNummer = ? LIMIT 1"), {nr}).isValid()) {
+                if (!frei) {
+                    frei.emplace("Schueler", "SchNummer");
+                    frei->ueber(hoechste);
+                }
+                nr = frei->naechste();
+                lauf.neueNummern << QStringLiteral("%1, %2 (%3 → %4)")
+                                        .arg(z.name.trimmed(), z.vorname.trimmed(), QString::number(z.nr),
+                                             QString::number(nr));
+            }
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Status, Klasse) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {nr, ziel, name, s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
+                     {nr, ziel, z.name, z.vorname, z.status, z.klasse});
             ++lauf.schueler;
         }
         if (!ersetzen)
@@ -143,11 +171,16 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
     if (!e.ok)
         return e;
     lauf.ok = true;
-    if (lauf.neuNummeriert > 0)
-        lauf.hinweise.prepend(QStringLiteral("%1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in der "
-                                             "Datenbank schon vergeben war.")
-                                  .arg(lauf.neuNummeriert));
-    lauf.hinweise.prepend(QStringLiteral("%1 Schüler übernommen.").arg(lauf.schueler));
+    lauf.neuNummeriert = int(lauf.neueNummern.size());
+    QStringList vorne {QStringLiteral("%1 Schüler übernommen.").arg(lauf.schueler)};
+    if (!lauf.neueNummern.isEmpty())
+        vorne << QStringLiteral("%1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in der Datenbank schon "
+                                "vergeben war: %2.")
+                     .arg(QString::number(lauf.neuNummeriert), Geschwister::aufzaehlung(lauf.neueNummern));
+    if (!lauf.ungueltig.isEmpty())
+        vorne << QStringLiteral("Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: %1.")
+                     .arg(Geschwister::aufzaehlung(lauf.ungueltig));
+    lauf.hinweise = vorne + lauf.hinweise;
     return lauf;
 }
 

@@ -23,6 +23,8 @@ struct Ergebnis {
     QString meldung;  // why nothing was imported (a missing table or column)
     int schueler = 0; // students taken over
     int neuNummeriert = 0; // of them with a new number (theirs was taken)
+    QStringList neueNummern; // "surname, first name (old → new)" of those
+    QStringList ungueltig;   // rows skipped for a number that is no positive whole number
     std::optional<Listen> listen; // replace: the year-group row written with lists
     QStringList hinweise;         // what the user should hear after the commit
 };
@@ -38,7 +40,10 @@ QString vierFaecher(const QString &liste, QStringList *weg = nullptr);
 // Replace (ersetzen): the year group ziel is made anew from the sibling
 // year group quelle at the class level stufe. Add: the classes and students
 // of quelle are added to ziel, which must exist. A student whose sibling
-// number the school database has already gets the next free number.
+// number the school database has already gets a new number above all
+// numbers of both databases; the others keep theirs. Rows whose number is
+// no positive whole number are skipped. The closing message (hinweise)
+// names both.
 Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel, const QString &quelle, bool ersetzen,
                     const QString &stufe);
 

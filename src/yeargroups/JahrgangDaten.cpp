@@ -2,11 +2,10 @@
 
 #include "yeargroups/Kuerzel.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/WindowScope.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/text/Lookups.h"
-#include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
@@ -29,93 +28,50 @@ QStringList namen()
     return out;
 }
 
-int grosserBereich(bool seki, const QString &stufe)
-{
-    return (seki || stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive)) ? 6 : 3;
-}
-
-namespace {
-
-bool hatKlassen(const QString &jahrgang)
-{
-    return Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ?"), {jahrgang}).toInt() > 0;
-}
-
-void doppelteMelden(int area, const QString &meldung)
-{
-    const int n = FaecherAnz[area];
-    for (int i = 1; i < n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (Faechernam(area, i).compare(Faechernam(area, j), Qt::CaseInsensitive) == 0)
-                MsgBox(meldung);
-}
-
-} // namespace
+int grosserBereich(bool seki, const QString &stufe) { return Jahrgang::grosserBereich(seki, stufe); }
 
 std::optional<Auswahl> waehlen(const QString &name)
 {
-    QString stufe;
-    Auswahl a;
-    QString faecher, vs;
-    bool klassenFehlen = false;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Jahrgang, Stufe, JahrgWP12, JahrgWP34, "
-                                              "JahrgFaecher, JahrgVS, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge "
-                                              "WHERE Jahrgang = ?"),
-                               {name});
-        if (!Db::next(q))
-            return std::nullopt;
-        a.nummer = q.value(0).toLongLong();
-        a.jahrgang = q.value(1).toString();
-        stufe = q.value(2).toString();
-        a.wp12 = q.value(3).toString();
-        a.wp34 = q.value(4).toString();
-        faecher = q.value(5).toString();
-        vs = q.value(6).toString();
-        a.wpa1 = q.value(7).toString();
-        a.wpa2 = q.value(8).toString();
-        const QString st = stufe.left(2);
-        klassenFehlen = !st.isEmpty() && st.at(0).isDigit() && !hatKlassen(a.jahrgang);
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
+    const Jahrgang j = Jahrgang::laden(name);
+    if (!j.vorhanden)
         return std::nullopt; // the current year group stays as it was
-    }
+    JahrgangWaehlen(j);
 
-    Jhrg = a.jahrgang;
-    Stufe = stufe.left(2);
-    SEKI = !Stufe.isEmpty() && Stufe.at(0).isDigit();
-    vorstuf = Stufe.compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0;
+    Auswahl a;
+    a.jahrgang = j.name;
+    a.nummer = j.nummer;
+    a.grossArea = j.grosserBereich();
+    a.wp12 = j.folge[1];
+    a.wp34 = j.folge[2];
+    a.wp14 = j.folge[std::size_t(a.grossArea)];
+    a.wpa1 = j.folge[4];
+    a.wpa2 = j.folge[5];
 
-    if (klassenFehlen)
+    if (j.klassenFehlen())
         MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
-
-    a.grossArea = grosserBereich(SEKI, Stufe);
-    a.wp14 = a.grossArea == 6 ? vs : faecher;
-
-    Fachfolge1 = a.wp12;
-    zerlegeFolge(Fachfolge1, QStringLiteral(","), 1);
-    doppelteMelden(1, QStringLiteral("Identische Fachkürzel in WP1/2: Bitte löschen."));
-    Fachfolge2 = a.wp34;
-    zerlegeFolge(Fachfolge2, QStringLiteral(","), 2);
-    doppelteMelden(2, QStringLiteral("Identische Fachkürzel in WP3/4: Bitte löschen."));
-    if (a.grossArea == 6) {
-        FachfolgeVS = a.wp14;
-        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
-    } else {
-        Fachfolge = a.wp14;
-        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
+    // The five lists the window shows, each with this window's words.
+    const struct {
+        int area;
+        const char *doppelt;
+        const char *zuViele; // empty: no bound
+    } listen[] = {
+        {1, "Identische Fachkürzel in WP1/2: Bitte löschen.", ""},
+        {2, "Identische Fachkürzel in WP3/4: Bitte löschen.", ""},
+        {a.grossArea, "Identische Fachkürzel im gr. Bereich: Bitte löschen.", ""},
+        {4, "Identische Fachkürzel in WP3: Bitte löschen.",
+         "Es sind zu viele Fächer im WP-Bereich 3. Höchstens 4 Fächer sind möglich."},
+        {5, "Identische Fachkürzel in WP4: Bitte löschen.",
+         "Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."},
+    };
+    for (const auto &l : listen) {
+        const QString abgeschnitten = j.abgeschnittenMeldung(l.area);
+        if (!abgeschnitten.isEmpty())
+            ShowMessage(abgeschnitten);
+        for (int n = int(j.doppelte(l.area).size()); n > 0; --n)
+            MsgBox(QString::fromUtf8(l.doppelt));
+        if (*l.zuViele && j.anzahl(l.area) > 4)
+            MsgBox(QString::fromUtf8(l.zuViele));
     }
-    doppelteMelden(a.grossArea, QStringLiteral("Identische Fachkürzel im gr. Bereich: Bitte löschen."));
-    FachfolgeA1 = a.wpa1;
-    zerlegeFolge(FachfolgeA1, QStringLiteral(","), 4);
-    doppelteMelden(4, QStringLiteral("Identische Fachkürzel in WP3: Bitte löschen."));
-    if (FaecherAnz[4] > 4)
-        MsgBox(QStringLiteral("Es sind zu viele Fächer im WP-Bereich 3. Höchstens 4 Fächer sind möglich."));
-    FachfolgeA2 = a.wpa2;
-    zerlegeFolge(FachfolgeA2, QStringLiteral(","), 5);
-    doppelteMelden(5, QStringLiteral("Identische Fachkürzel in WP4: Bitte löschen."));
-    if (FaecherAnz[5] > 4)
-        MsgBox(QStringLiteral("Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."));
     return a;
 }
 

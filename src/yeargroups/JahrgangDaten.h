@@ -28,10 +28,11 @@ struct Auswahl {
 // phase year group, 3 otherwise. Showing and saving both use this rule.
 int grosserBereich(bool seki, const QString &stufe);
 
-// Makes the year group current: globalsModule Jhrg, Stufe, SEKI, vorstuf,
-// the five area lists (strings and split codes) and the class list. Warns
-// of missing classes, duplicate codes and more than 4 codes in A1/A2.
-// Leaves globalsModule::art as it is. Nothing when the year group is missing.
+// Makes the year group the start window's choice (globalsModule Jhrg,
+// Stufe, SEKI, vorstuf) and returns what the window shows of it. Warns of
+// missing classes, codes beyond the bound, duplicate codes and more than 4
+// codes in A1/A2. Leaves globalsModule::art as it is. Nothing when the year
+// group is missing.
 std::optional<Auswahl> waehlen(const QString &name);
 
 // The tables a year group's rows are deleted from, in this order. A

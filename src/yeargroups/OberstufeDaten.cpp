@@ -4,13 +4,13 @@
 #include "app/Preferences.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/membership/FaecherEinrichten.h"
-#include "common/text/TextUtil.h"
 #include "common/text/Textdatei.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "start/YearGroupChoice.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -23,8 +23,6 @@ namespace {
 
 const QString kVorstufe = QStringLiteral("Vorstufe");
 const QString kStudienstufe = QStringLiteral("Studienstufe");
-
-bool beginntMitZiffer(const QString &s) { return !s.isEmpty() && s.at(0) >= QLatin1Char('0') && s.at(0) <= QLatin1Char('9'); }
 
 // The blocking model's counts, set in this one place.
 void setzeBlockZahlen(std::optional<int> ganze, int doppelte)
@@ -56,43 +54,27 @@ QString standardFaecher()
 
 std::optional<Auswahl> waehlen(const QString &name)
 {
-    Jhrg = name;
-    Auswahl a;
-    QString vs, faecher;
-    int blockZahl = 0, blockZahl4 = 0;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Jahrgang, Stufe, JahrgVS, JahrgFaecher, JahrgSport, "
-                                              "JahrgProfile, BlockZahl, BlockZahl4 FROM Jahrgaenge "
-                                              "WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
-                               {name});
-        if (!Db::next(q))
-            return std::nullopt;
-        a.nummer = q.value(0).toLongLong();
-        a.jahrgang = q.value(1).toString();
-        a.stufe = q.value(2).toString();
-        vs = q.value(3).toString();
-        faecher = q.value(4).toString();
-        a.sport = q.value(5).toString();
-        a.profile = q.value(6).toString();
-        blockZahl = q.value(7).toInt();
-        blockZahl4 = q.value(8).toInt();
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
+    const Jahrgang j = Jahrgang::laden(name);
+    if (!j.vorhanden) {
+        Jhrg = name;
         return std::nullopt;
     }
-    // The same globals as the start window's choice leaves, then the whole
-    // stage text (its readers take the first two characters).
-    if (!FaecherEinrichten(a.jahrgang))
-        return std::nullopt;
-    a.seki = beginntMitZiffer(a.stufe);
-    a.vorstufe = a.stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive);
-    a.art = JahrgangDaten::grosserBereich(a.seki, a.stufe);
-    a.faecher = a.art == 6 ? vs : faecher;
-    Jhrg = a.jahrgang;
-    Stufe = a.stufe;
-    SEKI = a.seki;
+    // Chosen as the start window chooses it, then the area by the large
+    // area and the block counts.
+    YearGroupChoice::hinweiseZeigen(j);
+    Auswahl a;
+    a.jahrgang = j.name;
+    a.nummer = j.nummer;
+    a.stufe = j.stufe;
+    a.seki = j.seki;
+    a.vorstufe = j.stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive);
+    a.art = j.grosserBereich();
+    a.faecher = j.folge[std::size_t(a.art)];
+    a.sport = j.folge[7];
+    a.profile = j.folge[8];
+    JahrgangWaehlen(j);
     art = a.art;
-    setzeBlockZahlen(a.seki ? std::nullopt : std::optional<int>(blockZahl), blockZahl4);
+    setzeBlockZahlen(a.seki ? std::nullopt : std::optional<int>(int(j.blockZahl)), int(j.blockZahl4));
     return a;
 }
 
@@ -131,7 +113,6 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
     const Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
     // A lower-secondary year group keeps its stage and every list but the
     // large area's, which this window shows.
-    const bool vs = seki || vorstufe;
     QString sql;
     QVariantList werte;
     if (seki) {
@@ -154,19 +135,6 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
     if (!ok)
         return false;
     listen = neu;
-    if (vs) {
-        FachfolgeVS = neu.faecher;
-        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
-    } else {
-        Fachfolge = neu.faecher;
-        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
-        Profilfolge = neu.profile;
-        zerlegeFolge(Profilfolge, QStringLiteral(","), 8);
-    }
-    if (!seki) {
-        FachfolgeSport = neu.sport;
-        zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
-    }
     return true;
 }
 
@@ -255,22 +223,14 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
     if (!ok)
         return false;
     art = vorstufe ? 6 : 3;
-    if (vorstufe) {
-        FachfolgeVS = liste;
-        zerlegeFolge(FachfolgeVS, QStringLiteral(","), 6);
-    } else {
-        Fachfolge = liste;
-        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
-    }
-    Stufe = stufe;
-    vorstuf = vorstufe;
+    JahrgangWaehlen(name);
     return true;
 }
 
 bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, const QStringList &sportarten)
 {
     return Db::transaction([&] {
-        qint64 nr = Db::nextNumber("Kurse", "KursNummer");
+        Db::Nummern nr("Kurse", "KursNummer");
         auto fehlt = [&](const QString &sql, const QString &fach) {
             return !Db::scalar(sql, {jahrgang, fach}).isValid();
         };
@@ -278,7 +238,7 @@ bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, cons
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, "
                                     "LehrerKuerzel, KursStunden, KursStatus, Blocknummer, KursSchZ) "
                                     "VALUES (?, ?, ?, ?, ?, '0', '', ?, 0, 0, 0)"),
-                     {nr++, jahrgang, area, QLatin1String(kursArt), fach, stunden});
+                     {nr.naechste(), jahrgang, area, QLatin1String(kursArt), fach, stunden});
             Db::afterCommit([meldung] { MsgBox(meldung); });
         };
         for (const QString &fach : faecher) {

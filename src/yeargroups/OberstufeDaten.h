@@ -27,12 +27,12 @@ struct Auswahl {
     QString sport, profile;
 };
 
-// Makes the year group current as the start window's choice does
-// (FaecherEinrichten: the stage flags and the lists of every area), then
-// keeps the stage text whole, sets the area by grosserBereich and the block
-// counts (the whole blocks only for an upper-secondary year group). Jhrg
-// becomes the name in any case; when the year group has no row (or cannot
-// be read) nothing else changes and nothing comes back.
+// Makes the year group the start window's choice as the start window does
+// (YearGroupChoice: the stage flags, the same warnings), then sets the area
+// by grosserBereich and the block counts of the blocking model (the whole
+// blocks only for an upper-secondary year group). Jhrg becomes the name in
+// any case; when the year group has no row (or cannot be read) nothing else
+// changes and nothing comes back.
 std::optional<Auswahl> waehlen(const QString &name);
 
 // What the window hands over when it closes: name (the name field) becomes
@@ -51,8 +51,8 @@ struct Listen {
 // Stores the lists of the year group: an upper-secondary one gets its phase
 // ("Vorstufe" or "Studienstufe"), the subject list in JahrgVS (vorstufe) or
 // JahrgFaecher with the profile list, and the sport list; a lower-secondary
-// one only its JahrgVS. The lists come back normalised; the lists in memory
-// change after the commit. A year group without a row is refused.
+// one only its JahrgVS. The lists come back normalised. A year group without
+// a row is refused.
 bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen);
 
 // Code-list files: one line of UTF-8, the kind of list given by the name.
@@ -81,8 +81,8 @@ bool vorstufeKorrigieren(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject
-// list in JahrgVS (vorstufe) or JahrgFaecher. The globals follow after the
-// commit.
+// list in JahrgVS (vorstufe) or JahrgFaecher. After the commit it is the
+// start window's choice (its stage; area 6 or 3).
 bool neuerJahrgang(const QString &name, bool vorstufe);
 
 // Creates the missing base courses of the year group: for each subject an

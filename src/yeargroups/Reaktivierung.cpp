@@ -1,6 +1,7 @@
 #include "yeargroups/Reaktivierung.h"
 
 #include "app/DatabaseStage.h"
+#include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
 
@@ -26,7 +27,7 @@ bool hatJahrgaenge(const QString &path)
         db.setDatabaseName(path);
         // Read only: a file that is no database must not be touched.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
+        if (db.open() && Db::einrichten(db)) {
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Jahrgaenge'"))
                  && q.next() && q.exec(QStringLiteral("SELECT count(*) FROM Jahrgaenge")) && q.next();
@@ -47,6 +48,28 @@ QString freierName(const QString &base, const QString &endung)
 }
 
 const QString kBleibt = QStringLiteral(" Die bisherige Datenbank bleibt in Gebrauch.");
+
+// The files SQLite keeps beside a database in WAL mode.
+const QStringList kBeiDatei = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Renames a database file with the files beside it; false when the file
+// itself could not be renamed (then nothing was).
+bool umbenennen(const QString &von, const QString &nach)
+{
+    if (!QFile::rename(von, nach))
+        return false;
+    for (const QString &e : kBeiDatei)
+        if (QFileInfo::exists(von + e))
+            QFile::rename(von + e, nach + e);
+    return true;
+}
+
+void entfernen(const QString &pfad)
+{
+    QFile::remove(pfad);
+    for (const QString &e : kBeiDatei)
+        QFile::remove(pfad + e);
+}
 
 } // namespace
 
@@ -91,29 +114,33 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     if (!sicherung())
         return zurueck(QStringLiteral("Ohne Sicherungskopie wird die Datenbank nicht ersetzt."));
 
+    // Copied through SQLite as one file: a backup in WAL mode keeps rows in
+    // its "-wal" file, which a copy of the file's bytes would lose.
     const QString neu = freierName(datenbank, QStringLiteral(".neu"));
-    if (!QFile::copy(gewaehlt, neu)) {
+    if (!Db::alsEineDateiKopieren(gewaehlt, neu).isEmpty()) {
         QFile::remove(neu);
         return zurueck(QStringLiteral("Die gewählte Datei konnte nicht in den Ordner der Datenbank kopiert werden."));
     }
     const QString alt = freierName(datenbank, QStringLiteral(".alt"));
-    if (!QFile::rename(datenbank, alt)) {
+    if (!umbenennen(datenbank, alt)) {
         QFile::remove(neu);
         return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
     }
     if (!QFile::rename(neu, datenbank)) {
-        QFile::rename(alt, datenbank);
+        umbenennen(alt, datenbank);
         QFile::remove(neu);
         return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
     }
     if (!hatJahrgaenge(datenbank) || !DatabaseStage::reopen(datenbank)) {
         DatabaseStage::closeConnection();
-        QFile::remove(datenbank);
-        QFile::rename(alt, datenbank);
+        entfernen(datenbank);
+        umbenennen(alt, datenbank);
         return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
     }
-    QFile::remove(alt);
+    entfernen(alt);
     // The picked file is moved, not copied.
+    for (const QString &e : kBeiDatei)
+        QFile::remove(gewaehlt + e);
     if (!QFile::remove(gewaehlt))
         return {Ausgang::Reaktiviert, QStringLiteral("Die Sicherungskopie ist jetzt die Datenbank. Die gewählte Datei "
                                                      "%1 konnte nicht entfernt werden.")

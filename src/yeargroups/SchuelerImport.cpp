@@ -32,7 +32,7 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen)
     Textdatei::Bilanz bilanz;
     e.ok = Db::transaction([&] {
         bilanz = Textdatei::Bilanz();
-        qint64 nr = Db::nextNumber("Schueler", "SchNummer");
+        Db::Nummern nr("Schueler", "SchNummer");
         for (int i = 0; i < zeilen.size(); ++i) {
             const QStringList f = Textdatei::felder(zeilen.at(i), 25);
             if (f.size() < 2) {
@@ -47,7 +47,7 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen)
                 continue;
             }
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor) VALUES (?, ?, ?, ?, '')"),
-                     {nr++, jahrgang, f[0], f[1]});
+                     {nr.naechste(), jahrgang, f[0], f[1]});
             bilanz.nimm();
         }
     });

@@ -1,10 +1,13 @@
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
+#include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -17,7 +20,27 @@ private slots:
     void sameMinuteGetsAFreeName();
     void missingFolderOrDatabase();
     void readOnlyFolder();
+    void walRowsAreInTheCopy();
 };
+
+// A query's first value in another database file, read through a
+// connection of its own.
+static QVariant wertIn(const QString &pfad, const QString &sql)
+{
+    QVariant v;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kopie"));
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            v = q.value(0);
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kopie"));
+    return v;
+}
 
 void TestBackup::nameFromDateAndTime()
 {
@@ -46,9 +69,32 @@ void TestBackup::copiesUnderTheBackupName()
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(files[0].startsWith("Ordalis(") && files[0].endsWith(").rbd"));
-    QFile a(other), b(QDir(folder).filePath(files[0]));
-    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    QCOMPARE(a.readAll(), b.readAll());
+    QCOMPARE(wertIn(QDir(folder).filePath(files[0]), "SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+             wertIn(other, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    QVERIFY(wertIn(other, "SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt() > 5);
+}
+
+void TestBackup::walRowsAreInTheCopy()
+{
+    // The database in WAL mode with 200 of its 400 students still in its
+    // "-wal" file while the program runs: the copy holds all 400, as one
+    // file without a "-wal" beside it.
+    TestEnv env;
+    const QString folder = makeBackupFolder(env);
+    Db::exec("PRAGMA journal_mode = WAL");
+    Db::exec("PRAGMA wal_autocheckpoint = 0");
+    const QString schueler = "WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                             "INSERT INTO Schueler (SchNummer, Jahrgang, Name) SELECT i, 'Q1', 'S' || i FROM n";
+    Db::exec(schueler.arg(1).arg(200));
+    Db::exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    Db::exec(schueler.arg(201).arg(400));
+    QVERIFY(QFileInfo(env.dbPath() + "-wal").size() > 0);
+    DBPfad = env.dbPath();
+    QVERIFY(Sicherungskopie());
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(wertIn(QDir(folder).filePath(files[0]), "SELECT count(*) FROM Schueler").toInt(), 400);
+    QCOMPARE(wertIn(QDir(folder).filePath(files[0]), "PRAGMA journal_mode").toString(), QStringLiteral("delete"));
 }
 
 void TestBackup::sameMinuteGetsAFreeName()

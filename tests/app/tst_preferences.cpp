@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
+#include "tools/UpdateCheck.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +36,7 @@ static void writePrefs(const TestEnv &env, const QByteArray &content)
     QFile f(QDir(env.programFolder()).filePath("Ordalis.pref"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
+    f.setPermissions(f.permissions() | QFile::ReadGroup | QFile::ReadOther);
 }
 
 static QStringList prefLines(const TestEnv &env)
@@ -58,7 +60,10 @@ void TestPreferences::firstStartWritesDefaults()
              QStringList({"#Update nein", "#Ersatz Nein",
                           "#DB " + QDir::toNativeSeparators(QDir(env.programFolder()).filePath("Ordalis.rbd")),
                           "#Sichern " + QDir::toNativeSeparators(backup), "#Font Arial", "#Schule ", "#Size 10",
-                          "#Vorschau Nein", "#Geschwisterschluessel plinx"}));
+                          "#Vorschau Nein", "#Geschwisterschluessel plinx", "#Updateserver ",
+                          "#Webadresse https://www.ordalis.example", "#Mailadresse info@ordalis.example",
+                          "#DownloadLunaris https://www.ordalis.example",
+                          "#DownloadSolvaris https://www.ordalis.example"}));
     // Captions follow the flags from the first start on.
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck ohne Voransicht"));
     // Without a file the page-format entry keeps its caption; with a file
@@ -77,6 +82,11 @@ void TestPreferences::siblingPassphraseIsKept()
     Preferences::load();
     QVERIFY(Geschwisterschluessel == QLatin1String("abcde"));
     QVERIFY(prefLines(env).contains("#Geschwisterschluessel abcde"));
+    // Written for the user alone, also where the file was readable by all.
+    const QFile::Permissions p = QFileInfo(QDir(env.programFolder()).filePath("Ordalis.pref")).permissions();
+    QVERIFY(p.testFlag(QFile::ReadOwner) && p.testFlag(QFile::WriteOwner));
+    QCOMPARE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner),
+             QFile::Permissions());
 }
 
 void TestPreferences::readsEntries()
@@ -119,8 +129,13 @@ void TestPreferences::sizeValues_data()
     QTest::newRow("capitals") << QByteArray("#SIZE 14") << 14;
     QTest::newRow("small letters") << QByteArray("#size 9") << 9;
     QTest::newRow("fraction cut") << QByteArray("#Size 12.9") << 12;
-    QTest::newRow("not a number") << QByteArray("#Size groß") << 0;
     QTest::newRow("number then text") << QByteArray("#Size 11pt") << 11;
+    QTest::newRow("largest") << QByteArray("#Size 24") << 24;
+    // Only what the size menu offers; anything else keeps the default.
+    QTest::newRow("not a number") << QByteArray("#Size groß") << 10;
+    QTest::newRow("not in the menu") << QByteArray("#Size 13") << 10;
+    QTest::newRow("huge") << QByteArray("#Size 2147483647") << 10;
+    QTest::newRow("negative") << QByteArray("#Size -12") << 10;
 }
 
 void TestPreferences::sizeValues()
@@ -147,6 +162,11 @@ void TestPreferences::roundTrip()
     FontSize = 12;
     vorschau = true;
     gThePrintSettings = "Paper=A4;Orientation=Landscape;MarginLeft=2500;MarginTop=2500;MarginRight=1000;MarginBottom=1000";
+    UpdateCheck::Updateserver = "https://updates.schule.example";
+    UpdateCheck::Webadresse = "https://hersteller.example";
+    UpdateCheck::Mailadresse = "post@hersteller.example";
+    UpdateCheck::DownloadLunaris = "https://hersteller.example/lunaris";
+    UpdateCheck::DownloadSolvaris = "https://hersteller.example/solvaris";
     prefspeichern();
     // The margin rule changes the stored string in memory too.
     QCOMPARE(gThePrintSettings,
@@ -154,6 +174,7 @@ void TestPreferences::roundTrip()
     const QString written = gThePrintSettings;
     const QString db = DBPfad, backup = SicherungsPfad;
     reset();
+    UpdateCheck::reset();
     Menus::clear();
     Preferences::load();
     QVERIFY(updatesuchen);
@@ -168,6 +189,11 @@ void TestPreferences::roundTrip()
     QCOMPARE(gThePrintSettings, written);
     QCOMPARE(Menus::caption("VorschauMenu"), QStringLiteral("Druck mit Voransicht"));
     QCOMPARE(Menus::caption("DruckPageSetup"), QStringLiteral("DIN A4, quer"));
+    QCOMPARE(UpdateCheck::Updateserver, QStringLiteral("https://updates.schule.example"));
+    QCOMPARE(UpdateCheck::Webadresse, QStringLiteral("https://hersteller.example"));
+    QCOMPARE(UpdateCheck::Mailadresse, QStringLiteral("post@hersteller.example"));
+    QCOMPARE(UpdateCheck::DownloadLunaris, QStringLiteral("https://hersteller.example/lunaris"));
+    QCOMPARE(UpdateCheck::DownloadSolvaris, QStringLiteral("https://hersteller.example/solvaris"));
 }
 
 void TestPreferences::missingBackupFolderIsReplaced()

@@ -5,6 +5,7 @@
 // that an operation changed nothing, compare the model with a copy.
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "support/TestEnv.h"
 
@@ -78,16 +79,16 @@ public:
     // Subject list of the area in the order the subjects were first used.
     void lade(int blockZahl = 6, int blockZahl4 = 1)
     {
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(QLatin1String(Jahrgang::spalte(m_art))),
+                 {m_faecher.join(QStringLiteral(", ")), m_jhrg});
         Db::exec(QStringLiteral("COMMIT"));
         globalsModule::Jhrg = m_jhrg;
         globalsModule::art = m_art;
-        globalsModule::FaecherAnz[std::size_t(m_art)] = int(m_faecher.size());
-        for (int i = 0; i < m_faecher.size(); ++i)
-            globalsModule::Faechernam(m_art, i + 1) = m_faecher.at(i);
         BlockZahl() = blockZahl;
         BlockZahl4() = blockZahl4;
-        // As the blocking window does: load, then show the report.
-        zeigeBericht(leseKurse(m_art));
+        // As the blocking window does: load its year group, then show the
+        // report.
+        zeigeBericht(leseKurse(Jahrgang::laden(m_jhrg), m_art));
     }
 
     QMap<QString, qint64> m_kurse;

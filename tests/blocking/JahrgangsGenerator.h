@@ -1,13 +1,15 @@
 #pragma once
 // Generator of realistic year groups for the blocking model: students with
-// 10 to 12 subject choices by popularity (or another range), 2 to 6 parallel
-// courses per subject in proportion to its choosers, courses placed in blocks by a
+// 10 to 12 subject choices by popularity (or another range), 2 to 6 (or up
+// to 7, the most a subject search takes) parallel courses per subject in
+// proportion to its choosers, courses placed in blocks by a
 // seeded random draw (optionally four-hour subjects in four double blocks),
 // and each student put into a parallel course where he is free, else left
 // waiting in the base course. Everything goes into the database through the
 // program's tables, so the normal load reads it.
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QString>
@@ -28,6 +30,7 @@ struct Jahrgang {
     unsigned seed;
     int wahlMin = 10, wahlMax = 12; // subject choices per student
     int bloecke = 13;               // whole blocks used (without double blocks)
+    int kurseMax = 6;               // parallel courses of a subject, at most (up to 7)
     // Filled by erzeuge():
     int gesetzt = 0, wartend = 0, kursZahl = 0;
 };
@@ -35,22 +38,27 @@ struct Jahrgang {
 inline const char *const Kuerzel[] = {"Deu", "Mat", "Eng", "Fra", "Spa", "Lat", "Bio", "Che", "Phy", "Inf", "Ges", "Geo",
                                       "Pol", "Wir", "Rel", "Eth", "Phi", "Kun", "Mus", "The", "Spo", "Psy", "Pad", "Tec"};
 
-// The current year group, its area's subject list and block counts, as
-// choosing the year group and opening the blocking would set them.
-inline void erzeugeListe(const Jahrgang &j)
+// The area's subject list of the year group "Q1" stored, the year group
+// current and the block counts set, as choosing the year group and opening
+// the blocking would leave them; returns the year group as the blocking
+// window loads it.
+inline ::Jahrgang erzeugeListe(const Jahrgang &j)
 {
+    QStringList liste;
+    for (int f = 0; f < j.faecher; ++f)
+        liste << QString::fromLatin1(Kuerzel[f]);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = ? WHERE Jahrgang = 'Q1'"), {liste.join(QStringLiteral(", "))});
     globalsModule::Jhrg = QStringLiteral("Q1");
     globalsModule::art = 3;
-    globalsModule::FaecherAnz[3] = j.faecher;
-    for (int f = 0; f < j.faecher; ++f)
-        globalsModule::Faechernam(3, f + 1) = QString::fromLatin1(Kuerzel[f]);
     BlockungsMethoden::BlockZahl() = j.bloecke;
     BlockungsMethoden::BlockZahl4() = j.doppel ? 4 : 0;
+    return ::Jahrgang::laden(QStringLiteral("Q1"));
 }
 
 // Writes the year group "Q1" of area 3 into the open database and sets the
-// area's subject list and the block counts for its load.
-inline void erzeuge(Jahrgang &j)
+// area's subject list and the block counts for its load; returns the year
+// group as the blocking window loads it.
+inline ::Jahrgang erzeuge(Jahrgang &j)
 {
     std::mt19937 rng(j.seed);
     const QString jhrg = QStringLiteral("Q1");
@@ -77,7 +85,7 @@ inline void erzeuge(Jahrgang &j)
         }
     }
 
-    // Parallel courses in proportion to the choosers, 2 to 6 per subject;
+    // Parallel courses in proportion to the choosers, 2 to kurseMax per subject;
     // in the double-block variant the first four subjects are four-hour
     // subjects in the double blocks 1 to 4, the others use 5 to 13 and the
     // half blocks.
@@ -85,7 +93,7 @@ inline void erzeuge(Jahrgang &j)
     std::vector<std::vector<int>> bloecke(static_cast<std::size_t>(F));
     for (int f = 0; f < F; ++f) {
         const bool vier = j.doppel && f < 4;
-        int p = std::clamp(int(std::lround(waehler[std::size_t(f)] / proKurs)), 2, vier ? 4 : 6);
+        int p = std::clamp(int(std::lround(waehler[std::size_t(f)] / proKurs)), 2, vier ? 4 : j.kurseMax);
         std::vector<int> frei;
         if (vier)
             frei = {1, 2, 3, 4};
@@ -160,7 +168,7 @@ inline void erzeuge(Jahrgang &j)
         }
         j.kursZahl = kursNummer - F;
     });
-    erzeugeListe(j);
+    return erzeugeListe(j);
 }
 
 } // namespace Generator

@@ -16,6 +16,7 @@ private slots:
     void alleFaecherSetzen_data();
     void alleFaecherSetzen();
     void gleicherSeedGleichesErgebnis();
+    void unloesbarBrichtAmFachAb_data();
     void unloesbarBrichtAmFachAb();
     void naechstesFachAendertNichts();
     void strgHaeltNachDemFachAn();
@@ -140,17 +141,41 @@ void TestAutomatik::gleicherSeedGleichesErgebnis()
     QVERIFY(modell() == erster);
 }
 
-void TestAutomatik::unloesbarBrichtAmFachAb()
+void TestAutomatik::unloesbarBrichtAmFachAb_data()
 {
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QList<QStringList>>("schueler"); // each student's memberships
+    QTest::addColumn<QStringList>("gesetzt");
+    QTest::addColumn<QString>("ohneFach");
     // Three subjects of two courses each in two blocks: once two are set,
     // every student is busy in both blocks and the third has no clean
     // proposal. Bio has one course only: it goes to the exclusion box.
+    QTest::newRow("the last subject")
+        << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2", "Eng0", "Eng1", "Eng2", "Bio0", "Bio1"}
+        << QList<QStringList>(8, {"Deu0", "Mat0", "Eng0", "Bio0"}) << QStringList {"Deu", "Mat"} << ",Bio";
+    // Eng's students sit in Kun1 and Mus1, one in each block, from the
+    // start: Deu, before it in the list, has a clean proposal, but the run
+    // stops before it sets anything.
+    QList<QStringList> gemischt;
+    for (int i = 0; i < 4; ++i)
+        gemischt << QStringList {"Deu0"} << QStringList {"Eng0", "Kun1", "Mus1"};
+    QTest::newRow("a later subject without a proposal")
+        << QStringList {"Deu0", "Deu1", "Deu2", "Eng0", "Eng1", "Eng2", "Kun0", "Kun1@1", "Mus0", "Mus1@2"} << gemischt
+        << QStringList {} << "";
+}
+
+void TestAutomatik::unloesbarBrichtAmFachAb()
+{
+    QFETCH(QStringList, kurse);
+    QFETCH(QList<QStringList>, schueler);
+    QFETCH(QStringList, gesetzt);
+    QFETCH(QString, ohneFach);
     TestEnv env;
     Aufbau a;
-    for (const char *c : {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2", "Eng0", "Eng1", "Eng2", "Bio0", "Bio1"})
-        a.kurs(QString::fromLatin1(c));
-    for (int i = 0; i < 8; ++i)
-        a.schueler(QStringLiteral("S%1").arg(i), {"Deu0", "Mat0", "Eng0", "Bio0"});
+    for (const QString &c : kurse)
+        a.kurs(c);
+    for (int i = 0; i < schueler.size(); ++i)
+        a.schueler(QStringLiteral("S%1").arg(i), schueler.at(i));
     a.lade(2, 0);
     const QString db = datenbank();
     Invarianten inv;
@@ -161,15 +186,20 @@ void TestAutomatik::unloesbarBrichtAmFachAb()
         const Fachautomatik r = modell().FachPruefSetz(true, QString(), modus, lauf(3));
         PRUEFE_MODELL(inv);
         QCOMPARE(r.abbruchFach, QStringLiteral("Eng"));
-        QCOMPARE(r.gesetzt, (QStringList {QStringLiteral("Deu"), QStringLiteral("Mat")}));
-        QCOMPARE(r.ohneFach, QStringLiteral(",Bio"));
+        QCOMPARE(r.gesetzt, gesetzt);
+        QCOMPARE(r.ohneFach, ohneFach);
         QString erwartet = QStringLiteral("Das Fach Eng kann nicht vollständig gesetzt werden!  Abbruch.");
         if (!tausch)
             erwartet += QStringLiteral("\nVersuchen Sie es mit 'Blockung mit Kurstausch'.");
         QCOMPARE(r.meldung, erwartet);
-        // Deu and Mat stay set; Eng and Bio are untouched.
-        QVERIFY(ku(k("Deu1"), 1) > 0 && ku(k("Mat2"), 1) > 0);
-        QCOMPARE(ku(k("Eng1"), 1) + ku(k("Eng2"), 1) + ku(k("Bio1"), 1), qint64(0));
+        // The subjects set stay set; every other course is where it was.
+        for (int i = 1; i <= KursZahl(); ++i) {
+            const QString label = KuNam(i, 0);
+            if (gesetzt.contains(label.left(3)) && !label.endsWith(QLatin1Char('0')))
+                QVERIFY2(ku(i, 1) > 0, qPrintable(label));
+            else
+                QVERIFY2(ku(i, 1) == vorher.kurs(i).block, qPrintable(label));
+        }
         QCOMPARE(datenbank(), db);
         modell() = vorher;
     }
@@ -207,7 +237,6 @@ void TestAutomatik::strgHaeltNachDemFachAn()
     const Fachautomatik r = modell().FachPruefSetz(true, QString(), Fachmodus(), l);
     QCOMPARE(r.gesetzt.size(), 2);
     QVERIFY(r.gestoppt);
-    QVERIFY(globalsModule::pruefEnde);
     QVERIFY(r.meldung.isEmpty());
 }
 
@@ -239,11 +268,16 @@ void TestAutomatik::einzelkurseSetzen_data()
     QTest::addColumn<int>("st4");
     QTest::addColumn<QString>("ohneFach");
     QTest::addColumn<QStringList>("gesetzt");
-    QTest::newRow("all courses") << 0 << "" << QStringList {"Inf1", "Phi1", "Kun1"};
-    QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"};
-    QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"};
-    QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"};
-    QTest::newRow("raised level") << 3 << "" << QStringList {};
+    QTest::addColumn<int>("stoppBei"); // the query of the stop request that says yes; 0: none does
+    QTest::newRow("all courses") << 0 << "" << QStringList {"Inf1", "Phi1", "Kun1"} << 0;
+    QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"} << 0;
+    QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"} << 0;
+    QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"} << 0;
+    QTest::newRow("raised level") << 3 << "" << QStringList {} << 0;
+    // The request is read before each of the 17 blocks: at Phi1's last
+    // block it stops the run; Phi1 takes a block found so far, Kun1 is
+    // never tried.
+    QTest::newRow("stopped at the second course") << 0 << "" << QStringList {"Inf1", "Phi1"} << 34;
 }
 
 void TestAutomatik::einzelkurseSetzen()
@@ -251,6 +285,7 @@ void TestAutomatik::einzelkurseSetzen()
     QFETCH(int, st4);
     QFETCH(QString, ohneFach);
     QFETCH(QStringList, gesetzt);
+    QFETCH(int, stoppBei);
     TestEnv env;
     Aufbau a;
     for (const char *c : {"Deu0", "Deu1", "Deu2", "Inf0", "Inf1!1", "Phi0", "Phi1!2", "Kun0", "Kun1!1h4"})
@@ -262,9 +297,13 @@ void TestAutomatik::einzelkurseSetzen()
     Fachmodus modus;
     modus.st4 = st4;
     const int BloZ = st4 == 1 ? 2 : 17;
-    const Einzelautomatik r = modell().EinzelSetz(ohneFach, modus, BloZ, lauf(4));
+    Laufumgebung l = lauf(4);
+    int gefragt = 0;
+    if (stoppBei > 0)
+        l.abbruch = [&gefragt, stoppBei] { return ++gefragt >= stoppBei; };
+    const Einzelautomatik r = modell().EinzelSetz(ohneFach, modus, BloZ, l);
     PRUEFE_MODELL(inv);
-    QVERIFY(!r.gestoppt);
+    QCOMPARE(r.gestoppt, stoppBei > 0);
     for (const char *c : {"Inf1", "Phi1", "Kun1"}) {
         const int kk = k(QString::fromLatin1(c));
         const bool soll = gesetzt.contains(QString::fromLatin1(c));

@@ -62,11 +62,14 @@ void TestBlockFenster::gespeicherteZahlen()
 {
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe", {{"BlockZahl", 11}, {"BlockZahl4", 3}});
-    const Gespeichert g = leseGespeichert("Q1");
-    QCOMPARE(g.BlockZahl, qint64(11));
-    QCOMPARE(g.BlockZahl4, qint64(3));
-    QCOMPARE(g.BlockZahlMax4, qint64(0)); // NULL
-    QCOMPARE(leseGespeichert("Q9").BlockZahl, qint64(0));
+    const Jahrgang j = Jahrgang::laden("Q1");
+    QCOMPARE(j.blockZahl, qint64(11));
+    QCOMPARE(j.blockZahl4, qint64(3));
+    QCOMPARE(j.blockZahlMax4, qint64(0)); // NULL
+    QCOMPARE(Jahrgang::laden("Q9").blockZahl, qint64(0));
+    // What the window opens with.
+    const Blockzahlen z = beimOeffnen(3, {j.blockZahl, j.blockZahl4, j.blockZahlMax4});
+    QCOMPARE(QList<int>({z.BlockZahl, z.BlockZahl4, z.BlockZahlMax4}), QList<int>({11, 3, 3}));
 }
 
 void TestBlockFenster::faecherOhneKurse_data()
@@ -205,14 +208,19 @@ void TestBlockFenster::modi_data()
     QTest::addColumn<int>("schalter");
     QTest::addColumn<int>("art");
     QTest::addColumn<QList<int>>("zahlen");   // BlockZahl, BlockZahl4, BlockZahlMax4
-    QTest::addColumn<QList<int>>("erwartet"); // st4, BloZ, filter, box shown
-    QTest::newRow("4-hour, double blocks") << 2 << 3 << QList<int> {13, 3, 5} << QList<int> {1, 3, 4, 1};
-    QTest::newRow("4-hour, limit") << 2 << 3 << QList<int> {13, 0, 5} << QList<int> {1, 5, 4, 1};
-    QTest::newRow("4-hour, neither") << 2 << 3 << QList<int> {11, 0, 0} << QList<int> {1, 11, 4, 1};
-    QTest::newRow("all, 4 double blocks") << 0 << 3 << QList<int> {13, 4, 0} << QList<int> {0, 21, 0, 1};
-    QTest::newRow("all, 11 blocks") << 0 << 3 << QList<int> {11, 0, 0} << QList<int> {0, 13, 0, 1};
-    QTest::newRow("2-hour") << 1 << 3 << QList<int> {13, 2, 0} << QList<int> {2, 17, 5, 0};
-    QTest::newRow("raised level, area 1") << 3 << 1 << QList<int> {2, 0, 0} << QList<int> {3, 13, 6, 0};
+    // st4, BloZ, filter, box shown, highest block of "Einzelkurse"
+    QTest::addColumn<QList<int>>("erwartet");
+    QTest::newRow("4-hour, double blocks") << 2 << 3 << QList<int> {13, 3, 5} << QList<int> {1, 3, 4, 1, 5};
+    QTest::newRow("4-hour, limit") << 2 << 3 << QList<int> {13, 0, 5} << QList<int> {1, 5, 4, 1, 5};
+    QTest::newRow("4-hour, limit below the double blocks") << 2 << 3 << QList<int> {13, 4, 2}
+                                                           << QList<int> {1, 4, 4, 1, 4};
+    QTest::newRow("4-hour, neither") << 2 << 3 << QList<int> {11, 0, 0} << QList<int> {1, 11, 4, 1, 11};
+    QTest::newRow("all, 4 double blocks") << 0 << 3 << QList<int> {13, 4, 0} << QList<int> {0, 21, 0, 1, 21};
+    QTest::newRow("all, 11 blocks") << 0 << 3 << QList<int> {11, 0, 0} << QList<int> {0, 13, 0, 1, 13};
+    QTest::newRow("2-hour") << 1 << 3 << QList<int> {13, 2, 0} << QList<int> {2, 17, 5, 0, 17};
+    QTest::newRow("raised level, area 1") << 3 << 1 << QList<int> {2, 0, 0} << QList<int> {3, 13, 6, 0, 2};
+    QTest::newRow("raised level, limit above the double blocks") << 3 << 3 << QList<int> {13, 2, 6}
+                                                                 << QList<int> {3, 17, 6, 1, 6};
 }
 
 void TestBlockFenster::modi()
@@ -222,7 +230,9 @@ void TestBlockFenster::modi()
     QFETCH(QList<int>, zahlen);
     QFETCH(QList<int>, erwartet);
     const Modus m = modus(schalter, art, zahlen[0], zahlen[1], zahlen[2]);
-    QCOMPARE(QList<int>({m.st4, m.BloZ, m.filter, int(m.rahmen4a)}), erwartet);
+    QCOMPARE(QList<int>({m.st4, m.BloZ, m.filter, int(m.rahmen4a),
+                         einzelkursBloZ(m.st4, m.BloZ, zahlen[0], zahlen[1], zahlen[2])}),
+             erwartet);
     // The switch a filter turns on, and back.
     QCOMPARE(schalterFuerFilter(m.filter), schalter);
     QCOMPARE(filterFuerModus(m.st4), m.filter);

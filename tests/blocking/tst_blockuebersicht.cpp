@@ -4,6 +4,7 @@
 
 #include "blocking/BlockUebersicht.h"
 #include "common/print/Drucken.h"
+#include "start/YearGroupChoice.h"
 #include "support/ExternalTools.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ class TestBlockUebersicht : public QObject {
 private slots:
     void reihenfolgeDerBloecke();
     void kurstexte();
+    void namenNachAnderemJahrgang();
     void dreizehnBloeckeVierDoppelbloecke_data();
     void dreizehnBloeckeVierDoppelbloecke();
     void reiheAufNeuerSeite();
@@ -139,6 +141,27 @@ void TestBlockUebersicht::kurstexte()
     const QList<Text> t = texte(plane(e, 10, a4()));
     QCOMPARE(mitAnfang(t, "1.")[0].text, QStringLiteral("1.Mathe "));
     QCOMPARE(mitAnfang(t, "(Kurs)")[0].art, Drucken::Schritt::Rechts);
+}
+
+void TestBlockUebersicht::namenNachAnderemJahrgang()
+{
+    // A main-phase blocking stays open while a lower-secondary year group
+    // is chosen in the start window: the overview names by the blocking's
+    // own year group (capitals for the raised level, nothing missing).
+    TestEnv env;
+    Aufbau a;
+    a.kurs("Deu0");
+    a.kurs("eA:Deu0");
+    a.kurs("eA:Deu1@1", "SCH");
+    a.schueler("Anna", {"DEU1"});
+    a.lade(13, 0);
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::yearGroup("07", "07");
+    Fixture::klasse("07", "7a", "a");
+    YearGroupChoice::makeCurrent("07");
+    const Daten d = lade(modell(), {"Deu", "DEU"});
+    QCOMPARE(d.bloecke[0].kurse, QStringList({"DEUTSCH 1 [SCH](1)"}));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestBlockUebersicht::dreizehnBloeckeVierDoppelbloecke_data()

@@ -82,7 +82,7 @@ private slots:
     void fachWaehlen();
     void fachWaehlenFaelle();
     void setzen();
-    void kurzerVorschlagSetztNurGenannte();
+    void kurzerVorschlagLaesstUngenanntenKursLeer();
     void gesperrterKursBleibt();
 };
 
@@ -368,6 +368,9 @@ void TestFachblockung::wieSchrittFuerSchritt_data()
     QTest::newRow("4 double blocks, all courses, exchange") << 1 << 0 << 0 << true;
     QTest::newRow("4 double blocks, 4-hour mode to block 6, exchange") << 1 << 1 << 6 << true;
     QTest::newRow("4 double blocks, raised level, exchange") << 1 << 3 << 0 << true;
+    // Subjects of up to seven courses, the most a search takes.
+    QTest::newRow("7 courses, 13 blocks") << 2 << 0 << 0 << false;
+    QTest::newRow("7 courses, 13 blocks, exchange") << 2 << 0 << 0 << true;
 }
 
 // Every subject of a generated year group taken back and searched: the
@@ -379,12 +382,14 @@ void TestFachblockung::wieSchrittFuerSchritt()
     QFETCH(int, max4);
     QFETCH(bool, tausch);
     TestEnv env;
-    Generator::Jahrgang j = brett == 0 ? Generator::Jahrgang {"150", 150, 16, 50, false, 11}
-                                       : Generator::Jahrgang {"150 double", 150, 16, 50, true, 33};
-    Generator::erzeuge(j);
-    zeigeBericht(leseKurse(3));
+    Generator::Jahrgang j = brett == 0   ? Generator::Jahrgang {"150", 150, 16, 50, false, 11}
+                            : brett == 1 ? Generator::Jahrgang {"150 double", 150, 16, 50, true, 33}
+                                         : Generator::Jahrgang {"150, 7 courses", 150, 16, 100, false, 11};
+    if (brett == 2)
+        j.kurseMax = 7;
+    zeigeBericht(leseKurse(Generator::erzeuge(j), 3));
     const Modell geladen = modell();
-    int gesucht = 0, mitVorschlag = 0;
+    int gesucht = 0, mitVorschlag = 0, sieben = 0; // sieben: 7-course subjects with a ranking
     for (int basis = 1; basis <= geladen.KursZahl(); ++basis) {
         if (geladen.kurs(basis).pool != basis)
             continue;
@@ -407,9 +412,11 @@ void TestFachblockung::wieSchrittFuerSchritt()
         QCOMPARE(texte(f.liste()), texte(FachVorschlag(e.rangliste())));
         ++gesucht;
         mitVorschlag += f.rang.empty() ? 0 : 1;
+        sieben += n == 7 && !f.rang.empty() ? 1 : 0;
     }
     QCOMPARE(gesucht, 16);
     QVERIFY(mitVorschlag > 0);
+    QCOMPARE(sieben > 0, brett == 2);
 }
 
 void TestFachblockung::fachWaehlen()
@@ -519,10 +526,11 @@ void TestFachblockung::setzen()
     QVERIFY(modell() == danach);
 }
 
-// A short proposal: the named course is placed, the other stays unplaced
-// and takes no part in the balancing, so no student leaves a placed course
-// for the pool (the balancing used to be handed the unplaced course too).
-void TestFachblockung::kurzerVorschlagSetztNurGenannte()
+// A short proposal: the named courses are placed and balanced between
+// themselves; the course it names no block for stays unplaced and empty.
+// (The balancing never moves a student into or out of an unplaced course,
+// so handing it the unplaced course too would look the same here.)
+void TestFachblockung::kurzerVorschlagLaesstUngenanntenKursLeer()
 {
     TestEnv env;
     Aufbau a;

@@ -21,7 +21,7 @@ public:
     QString inputText(const QString &, const QString &prompt, const QString &, bool *) override { fail(prompt); }
     bool printDialog(QPrinter &) override { fail(QStringLiteral("print")); }
     bool pageSetupDialog(QPrinter &) override { fail(QStringLiteral("page setup")); }
-    QDate pickDate(const QDate &) override { fail(QStringLiteral("date")); }
+    PickedDate pickDate(const QDate &) override { fail(QStringLiteral("date")); }
 
 private:
     [[noreturn]] static void fail(const QString &text)
@@ -61,10 +61,10 @@ void TestJahrgang::alleEinfuegenUndAusgleichen()
     QFETCH(int, seed);
     TestEnv env;
     Generator::Jahrgang j {"test", schueler, faecher, kurse, doppel, unsigned(seed)};
-    Generator::erzeuge(j);
+    const ::Jahrgang wert = Generator::erzeuge(j);
     KeinDialog keinDialog;
     Dialogs::setService(&keinDialog);
-    const Ladebericht bericht = leseKurse(3);
+    const Ladebericht bericht = leseKurse(wert, 3);
     QVERIFY(!bericht.fehler);
     QCOMPARE(bericht.meldungen,
              QStringList {QStringLiteral("Bitte beachten: Es gibt Schüler, die vor einem Kurstausch geschützt sind.")});

@@ -21,6 +21,7 @@ private slots:
     void ohneBasiskurs();
     void bereichOhneKursart();
     void beschaedigteSeite();
+    void ueberschriebeneZellzeiger();
 
     void freiImBlock();
     void schInKur_data();
@@ -95,7 +96,7 @@ void TestModell::kleinerJahrgangGeladen()
     // The status comes from KursStatus (what the save writes), not Status.
     Db::exec(QStringLiteral("UPDATE Kurse SET Status = CASE WHEN KursStatus = 2 THEN 0 ELSE 2 END"));
     env.dialogs.clear();
-    zeigeBericht(leseKurse(3));
+    zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
     Invarianten inv;
     PRUEFE_MODELL(inv);
 
@@ -249,7 +250,7 @@ void TestModell::bereichOhneKursart()
     // report: the load itself shows nothing.
     Db::exec(QStringLiteral("DROP TABLE SchKurse"));
     env.dialogs.clear();
-    const Ladebericht bericht = leseKurse(3);
+    const Ladebericht bericht = leseKurse(Jahrgang::laden("11"), 3);
     QVERIFY(bericht.fehler);
     QVERIFY(env.dialogs.shown.isEmpty());
     QCOMPARE(KursZahl(), 0);
@@ -275,10 +276,26 @@ void TestModell::beschaedigteSeite()
     f.write(QByteArray(int(seite), '\xff'));
     f.close();
     env.openDatabase(env.dbPath(), false);
-    globalsModule::Jhrg = QStringLiteral("11");
-    const Ladebericht bericht = leseKurse(3);
+    Jahrgang j;
+    j.name = QStringLiteral("11");
+    const Ladebericht bericht = leseKurse(j, 3);
     QVERIFY(bericht.fehler);
     QCOMPARE(SchZahl(), 0);
+}
+
+void TestModell::ueberschriebeneZellzeiger()
+{
+    // A Kurse page whose cell pointers are overwritten is reported, not read
+    // as a table without courses.
+    TestEnv env;
+    kleinerJahrgang();
+    QVERIFY(KursZahl() > 0);
+    env.closeDatabase();
+    Fixture::zeroCellPointers(env.dbPath(), "Kurse");
+    env.openDatabase(env.dbPath(), false);
+    const Ladebericht bericht = leseKurse(Jahrgang::laden("11"), 3);
+    QVERIFY(bericht.fehler);
+    QCOMPARE(KursZahl(), 0);
 }
 
 void TestModell::freiImBlock()

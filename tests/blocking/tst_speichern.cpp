@@ -13,6 +13,7 @@ private slots:
     void ohneFaecherNichts();
     void grossgeschriebenesFach();
     void fehlerRolltZurueck();
+    void grosseNummernBleibenGanz();
 };
 
 namespace {
@@ -33,9 +34,9 @@ QStringList stand()
 void neuLaden()
 {
     const int art = modell().art();
-    globalsModule::Jhrg = modell().jahrgang();
+    const Jahrgang j = modell().jahrgangWert();
     BlockungsMethoden::reset();
-    zeigeBericht(leseKurse(art));
+    zeigeBericht(leseKurse(j, art));
 }
 
 // Memberships per course row: KursSchZ equals the number of SchKurse rows.
@@ -163,10 +164,8 @@ void TestSpeichern::ohneFaecherNichts()
     Fixture::yearGroup("11", "Studienstufe", {{"BlockZahl", 9}});
     const qint64 nr = Fixture::course("11", 3, "Deu", "0", "K");
     Fixture::membership(Fixture::student("11", "Anna", "V"), nr, "11", 3);
-    globalsModule::Jhrg = QStringLiteral("11");
-    globalsModule::FaecherAnz[3] = 1;
-    globalsModule::Faechernam(3, 1) = QStringLiteral("Deu");
-    zeigeBericht(leseKurse(3));
+    Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu'");
+    zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
     BlockZahl() = 13;
     const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge");
     QVERIFY(modell().speichern(4));
@@ -217,6 +216,49 @@ void TestSpeichern::fehlerRolltZurueck()
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler"));
     QCOMPARE(ku(k("Eng3"), 1), qint64(5)); // the model keeps the unsaved blocking
+}
+
+void TestSpeichern::grosseNummernBleibenGanz()
+{
+    // Student and course numbers above 2^58 up to the largest 64-bit number
+    // load whole, so a save of the unchanged blocking writes every
+    // membership under its own student and course.
+    TestEnv env;
+    Aufbau a;
+    a.kurs("Deu0");
+    const qint64 deu1 = a.kurs("Deu1@1");
+    a.kurs("Deu2@2");
+    const qint64 anna = a.schueler("Anna", {"Deu1"});
+    const qint64 ben = a.schueler("Ben", {"Deu2"});
+    const qint64 cem = a.schueler("Cem", {"Deu0"});
+    auto umnummerieren = [](qint64 alt, const QVariant &nr) {
+        for (const char *t : {"Schueler", "SchKurse"})
+            Db::exec(QStringLiteral("UPDATE %1 SET SchNummer = ? WHERE SchNummer = ?").arg(QLatin1String(t)), {nr, alt});
+    };
+    umnummerieren(anna, (qint64(1) << 62) + 7);
+    umnummerieren(ben, std::numeric_limits<qint64>::max());
+    const qint64 kurs = (qint64(1) << 60) + 3;
+    for (const char *t : {"Kurse", "SchKurse"})
+        Db::exec(QStringLiteral("UPDATE %1 SET KursNummer = ? WHERE KursNummer = ?").arg(QLatin1String(t)), {kurs, deu1});
+    a.lade();
+    QCOMPARE(SchZahl(), 3);
+    const QString wer = "SELECT SchNummer, KursNummer FROM SchKurse ORDER BY SchNummer, KursNummer";
+    const QList<QVariantList> vorher = Fixture::rows(wer);
+    QVERIFY(modell().speichern(0));
+    QCOMPARE(Fixture::rows(wer), vorher);
+    QCOMPARE(Fixture::rows("SELECT SchNummer FROM SchKurse WHERE KursNummer = ?", {kurs}),
+             QList<QVariantList> {{(qint64(1) << 62) + 7}});
+
+    // A number no 64-bit integer holds: the blocking is not loaded, so a
+    // save cannot drop or misplace that student's memberships.
+    umnummerieren(cem, QStringLiteral("99999999999999999999"));
+    env.dialogs.clear();
+    zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
+    QCOMPARE(SchZahl(), 0);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Schülernummer 1e+20 von Cem, V ist zu groß. Die Blockung wird nicht "
+                                               "geladen; bitte die Schülerdaten prüfen."});
+    QVERIFY(modell().speichern(0));
+    QCOMPARE(Fixture::rows(wer).size(), 3);
 }
 
 QTEST_MAIN(TestSpeichern)

@@ -326,6 +326,15 @@ void TestSuche::ketteGebaut_data()
     QTest::newRow("protected: only through the source block") << quellblock << QStringList {"Eng2", "Deu1"} << true
                                                               << "Eng1" << "Eng2" << true
                                                               << QStringList {"Deu2", "Eng1"} << "";
+    // Deu2 lies in a free block that is not the source block: an open
+    // student takes the chain, a protected one stays where he is.
+    const QStringList andererBlock = {"Eng0", "Eng1@5", "Eng2@11", "Deu0", "Deu1@5", "Deu2@12"};
+    QTest::newRow("candidate in another free block") << andererBlock << QStringList {"Eng2", "Deu1"} << false << "Eng1"
+                                                     << "Eng2" << true << QStringList {"Deu2", "Eng1"}
+                                                     << "Eng2(1) > Eng1(0) > Deu1(1) > Deu2(0)";
+    QTest::newRow("protected: not through another block") << andererBlock << QStringList {"Eng2", "Deu1"} << true
+                                                          << "Eng1" << "Eng2" << false << QStringList {"Deu1", "Eng2"}
+                                                          << "";
 
     QTest::newRow("from half block 1a into double block 1")
         << QStringList {"Deu0", "Deu1@14", "Deu2@1h4"} << QStringList {"Deu1"} << false << "Deu2" << "Deu1" << true

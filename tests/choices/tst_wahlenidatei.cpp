@@ -18,6 +18,8 @@ class TestWahlenIDatei : public QObject {
 private slots:
     void hinUndZurueck_data();
     void hinUndZurueck();
+    void exportKommtGleichZurueck_data();
+    void exportKommtGleichZurueck();
     void zeilenDerDatei();
     void exportNachListe();
     void fehlerRolltDenGanzenImportZurueck();
@@ -82,10 +84,11 @@ void TestWahlenIDatei::hinUndZurueck()
                                                 "Zeile 4: nur ein Feld"));
     QCOMPARE(wahlzeile(joerg), QStringLiteral("Bio/1 Che/2 Fra/3 Inf/4"));
     QCOMPARE(kurse(joerg), (QStringList {"Bio/0", "Che/0"}));
-    // An existing row gets the roles 1..4; the empty field moved Fra up; the
-    // import replaces the courses of the area, Fra 1 included.
-    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Fra/1 Che/2 /3 /4"));
-    QCOMPARE(kurse(j.abel), (QStringList {"Che/0", "Fra/0"}));
+    // An existing row gets the roles 1..4; the empty field stays an empty
+    // first choice; the import replaces the courses of the area, Fra 1
+    // included.
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("/1 Fra/2 Che/3 /4"));
+    QCOMPARE(kurse(j.abel), QStringList {"Fra/0"});
     QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Inf/1 /0 /0 /0"));
     QCOMPARE(kurse(j.brandt), QStringList {"Inf/0"});
     QVERIFY(WahlenITest::groessenStimmen());
@@ -94,7 +97,7 @@ void TestWahlenIDatei::hinUndZurueck()
     const QList<qint64> liste {j.abel, j.brandt, j.conrad, joerg};
     QCOMPARE(exportiere(j.bereich, liste, env.root()), QString());
     const QString export_ = QDir(env.root()).filePath("Wahlen WP12.txt");
-    QCOMPARE(lesen(export_), QStringLiteral("Abel;Anna;Fra;Che;;\nBrandt;Ben;Inf;;;\nConrad;Clara\nMüller;Jörg;Bio;Che;Fra;Inf"));
+    QCOMPARE(lesen(export_), QStringLiteral("Abel;Anna;;Fra;Che;\nBrandt;Ben;Inf;;;\nConrad;Clara\nMüller;Jörg;Bio;Che;Fra;Inf"));
     const QString codes = QStringLiteral("SELECT SchNummer, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I ORDER BY SchNummer");
     const QList<QVariantList> vorher = Fixture::rows(codes);
     const Importergebnis zurueck = importiere(j.bereich, Textdatei::lies(export_, QStringLiteral("UTF-8")).zeilen);
@@ -102,6 +105,45 @@ void TestWahlenIDatei::hinUndZurueck()
     QCOMPARE(zurueck.bilanz.uebernommen(), 3);
     QCOMPARE(zurueck.bilanz.uebersprungen(), 1); // Clara without a choice
     QCOMPARE(Fixture::rows(codes), vorher);
+}
+
+void TestWahlenIDatei::exportKommtGleichZurueck_data()
+{
+    QTest::addColumn<QStringList>("plaetze");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QStringList>("basiskurse");
+    QTest::newRow("alle vier") << QStringList {"Bio", "Che", "Fra", "Inf"} << "Bio/1 Che/2 Fra/3 Inf/4"
+                               << QStringList {"Bio/0", "Che/0"};
+    QTest::newRow("Zweitwahl leer") << QStringList {"Bio", "", "Che", "Inf"} << "Bio/1 /0 Che/3 Inf/4"
+                                    << QStringList {"Bio/0"};
+    QTest::newRow("Erstwahl leer") << QStringList {"", "Fra", "Che", ""} << "/0 Fra/2 Che/3 /0" << QStringList {"Fra/0"};
+    QTest::newRow("nur Ersatzwahlen") << QStringList {"", "", "Che", "Inf"} << "/0 /0 Che/3 Inf/4" << QStringList();
+    QTest::newRow("nur die letzte") << QStringList {"", "", "", "Inf"} << "/0 /0 /0 Inf/4" << QStringList();
+    QTest::newRow("Lücken am Ende") << QStringList {"Inf", "", "", ""} << "Inf/1 /0 /0 /0" << QStringList {"Inf/0"};
+}
+
+void TestWahlenIDatei::exportKommtGleichZurueck()
+{
+    // What the export writes, the import reads back slot for slot, in the
+    // encoding the pop-up offers first (the export is UTF-8 with umlauts).
+    QFETCH(QStringList, plaetze);
+    QFETCH(QString, zeile);
+    QFETCH(QStringList, basiskurse);
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    const qint64 joerg = Fixture::student("07", "Müller", "Jörg", "7b");
+    Fixture::choiceI("07", joerg, 1, plaetze);
+    QCOMPARE(exportiere(j.bereich, {joerg}, env.root()), QString());
+    Db::exec("DELETE FROM SchWahl_I");
+
+    const Textdatei::Inhalt datei = Textdatei::lies(QDir(env.root()).filePath("Wahlen WP12.txt"), QStringLiteral("WindowsLatin"));
+    QVERIFY2(datei.ok(), qPrintable(datei.fehler));
+    const Importergebnis e = importiere(j.bereich, datei.zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.meldung(), QStringLiteral("1 Zeile übernommen."));
+    QCOMPARE(wahlzeile(joerg), zeile);
+    QCOMPARE(kurse(joerg), basiskurse);
+    QVERIFY(WahlenITest::groessenStimmen());
 }
 
 void TestWahlenIDatei::zeilenDerDatei()
@@ -115,13 +157,14 @@ void TestWahlenIDatei::zeilenDerDatei()
         "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later ignored
         "Conrad;Clara",                       // names only: nothing changes
         "conrad;clara;Bio",                   // names are matched exactly
-        QString(23, ';') + "Conrad;Clara;Inf" // a code after the 25th field is never seen
+        ";Conrad;Clara;Inf",                  // fields keep their places
+        ";;;;;"                               // no field: passed over
     });
     QVERIFY(e.ok);
     QCOMPARE(e.bilanz.uebernommen(), 2);
     QCOMPARE(e.bilanz.meldung().split('\n').mid(1),
              (QStringList {"Zeile 3: kein Fachkürzel", "Zeile 4: Schüler/in conrad, clara nicht im Jahrgang 07",
-                           "Zeile 5: kein Fachkürzel"}));
+                           "Zeile 5: Schüler/in , Conrad nicht im Jahrgang 07"}));
     // The first of two students of the same name gets the line.
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Che/1 Che/2 /0 /0"));
     QCOMPARE(kurse(j.abel), QStringList {"Che/0"});

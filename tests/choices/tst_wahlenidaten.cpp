@@ -18,7 +18,7 @@ private slots:
     void speichernUndZeigen();
     void unveraendertesSpeichernSchreibtNichts();
     void geaenderteWahlVerlaesstNurGeaenderteFaecher();
-    void speichernImFremdenJahrgangWirdAbgewiesen();
+    void schreibtInDenJahrgangDesBereichs();
     void gesperrteDatenbankAendertNichts();
     void faecherOhneZeileBleiben();
     void fachBeiAllenLoeschen();
@@ -122,21 +122,32 @@ void TestWahlenIDaten::geaenderteWahlVerlaesstNurGeaenderteFaecher()
     QVERIFY(WahlenITest::groessenStimmen());
 }
 
-void TestWahlenIDaten::speichernImFremdenJahrgangWirdAbgewiesen()
+void TestWahlenIDaten::schreibtInDenJahrgangDesBereichs()
 {
-    // The window was opened on 07; 08 is current now. The course routines
-    // work on the current year group, so nothing may be written.
+    // The area was taken for 07; 08 is current now. Choices, memberships and
+    // course sizes go to 07 alone: the routines work on the year group they
+    // are given, not on the current one.
     TestEnv env;
     const auto j = WahlenITest::aufbauen();
-    WahlenITest::aufbauen("08");
-    const QStringList vorher = WahlenITest::stand();
+    const auto acht = WahlenITest::aufbauen("08");
+    Fixture::choiceI("08", acht.abel, 1, {"Bio", "", "", ""});
     QCOMPARE(globalsModule::Jhrg, QStringLiteral("08"));
-    QVERIFY(!sichern(j.bereich, j.abel, {"Bio", "Che", "", ""}));
-    QVERIFY(!WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Bio", {j.abel}));
-    QCOMPARE(WahlenITest::stand(), vorher);
-    QCOMPARE(env.dialogs.shown.size(), 2);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                              "Jahrgang 07, gewählt ist der Jahrgang 08."));
+    const auto achtStand = [] {
+        return Fixture::rows("SELECT * FROM Kurse WHERE Jahrgang = '08' ORDER BY rowid")
+               + Fixture::rows("SELECT * FROM SchKurse WHERE Jahrgang = '08' ORDER BY rowid");
+    };
+    const QList<QVariantList> achtVorher = achtStand();
+    QVERIFY(sichern(j.bereich, j.abel, {"Bio", "Che", "", ""}));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), (QStringList {"Bio/0", "Che/0"}));
+    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Bio", {j.abel, acht.abel}));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("/0 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), QStringList {"Che/0"});
+    // 08 untouched: its student's choice and every course of it.
+    QCOMPARE(wahlzeile(acht.abel, 1, "08"), QStringLiteral("Bio/1 /2 /3 /4"));
+    QCOMPARE(achtStand(), achtVorher);
+    QVERIFY(WahlenITest::groessenStimmen());
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWahlenIDaten::gesperrteDatenbankAendertNichts()
@@ -188,9 +199,14 @@ void TestWahlenIDaten::fachBeiAllenLoeschen()
     // Clara holds Fra as a substitute taken into account: she leaves Fra 1.
     Fixture::choiceI("07", j.conrad, 1, {"Bio", "Che", "Fra", ""}, {3, 2, 1, 4});
     Fixture::membership(j.conrad, j.fra1, "07", 1);
+    // Dana's first substitute Fra is taken into account: emptying her first
+    // choice leaves her in Fra 1.
+    const qint64 dana = Fixture::student("07", "Dorn", "Dana", "7a");
+    Fixture::choiceI("07", dana, 1, {"Fra", "Bio", "Fra", ""}, {1, 2, 1, 4});
+    Fixture::membership(dana, j.fra1, "07", 1);
 
-    // The class filter shows 7a: Abel and Conrad.
-    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Fra", {j.abel, j.conrad}));
+    // The class filter shows 7a: Abel, Conrad and Dana.
+    QVERIFY(WahlenIDaten::fachBeiAllenLoeschen(j.bereich, "Fra", {j.abel, j.conrad, dana}));
     // The first slot holding it is emptied; nothing moves up.
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 /0 Che/3 Fra/4"));
     QCOMPARE(kurse(j.abel), QStringList {});
@@ -199,6 +215,8 @@ void TestWahlenIDaten::fachBeiAllenLoeschen()
     QCOMPARE(kurse(j.conrad), QStringList {});
     QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Fra/1 Bio/2 /3 /4"));
     QCOMPARE(kurse(j.brandt), QStringList {"Fra/1"});
+    QCOMPARE(wahlzeile(dana), QStringLiteral("/0 Bio/2 Fra/1 /4"));
+    QCOMPARE(kurse(dana), QStringList {"Fra/1"});
     QVERIFY(WahlenITest::groessenStimmen());
 }
 

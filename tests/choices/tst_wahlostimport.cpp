@@ -27,40 +27,43 @@ private slots:
 void TestWahlOStImport::niveau_data()
 {
     QTest::addColumn<QString>("feld");
-    QTest::addColumn<bool>("erhoeht");
-    QTest::newRow("1") << "1" << true;
-    QTest::newRow("1.5") << "1.5" << true;
-    QTest::newRow("1,5") << "1,5" << true;
-    QTest::newRow("01") << "01" << true;
-    QTest::newRow("1 mit Text") << "1x" << true;
-    QTest::newRow("eA") << "eA" << false;
-    QTest::newRow("leer") << "" << false;
-    QTest::newRow("2") << "2" << false;
-    QTest::newRow("0.9") << "0.9" << false;
-    QTest::newRow("-1") << "-1" << false;
+    QTest::addColumn<int>("niveau"); // 1 higher, 0 basic, -1 no level
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("leer") << "" << 0;
+    QTest::newRow("eA") << "eA" << -1;
+    QTest::newRow("gA") << "gA" << -1;
+    QTest::newRow("2") << "2" << -1;
+    QTest::newRow("1.5") << "1.5" << -1;
+    QTest::newRow("01") << "01" << -1;
+    QTest::newRow("-1") << "-1" << -1;
 }
 
 void TestWahlOStImport::niveau()
 {
     QFETCH(QString, feld);
-    QFETCH(bool, erhoeht);
-    QCOMPARE(WI::erhoeht(feld), erhoeht);
+    QFETCH(int, niveau);
+    const std::optional<bool> ist = WI::erhoeht(feld);
+    QCOMPARE(ist ? int(*ist) : -1, niveau);
 }
 
 void TestWahlOStImport::paare_data()
 {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<int>("erste");
-    QTest::addColumn<QString>("paare"); // "Code+" for the higher level
+    QTest::addColumn<QString>("paare"); // "Code+" for the higher level; the reason for a line skipped
 
-    QTest::newRow("drei Profilfelder") << "Meier; Anna;;;; Mat ;1;Deu;2" << 6 << "Mat+ Deu";
-    QTest::newRow("ein Profilfeld") << "Meier;Anna;P1;Mat;1;Deu;2" << 4 << "Mat+ Deu";
-    QTest::newRow("ein Profilfeld, ohne Haken gelesen") << "Meier;Anna;P1;Mat;1;Deu;2" << 6 << "Deu";
-    QTest::newRow("ohne Profilfelder") << "Meier;Anna;Mat;1,5;Deu;1.5" << 3 << "Mat+ Deu+";
-    QTest::newRow("Stufe eA heißt K") << "Meier;Anna;;;;Mat;eA" << 6 << "Mat";
+    QTest::newRow("drei Profilfelder") << "Meier; Anna;;;; Mat ;1;Deu;0" << 6 << "Mat+ Deu";
+    QTest::newRow("ein Profilfeld") << "Meier;Anna;P1;Mat;1;Deu;0" << 4 << "Mat+ Deu";
+    QTest::newRow("ein Profilfeld, ohne Haken gelesen") << "Meier;Anna;P1;Mat;1;Deu;0" << 6 << "Deu";
+    QTest::newRow("ohne Profilfelder") << "Meier;Anna;Mat;1;Deu; 1 " << 3 << "Mat+ Deu+";
+    QTest::newRow("Stufe eA ist kein Niveau")
+        << "Meier;Anna;;;;Mat;1;Deu;eA" << 6 << "Niveau \"eA\" bei Deu ist weder 1 (eA) noch 0 oder leer (gA)";
+    QTest::newRow("Stufe 2 ist kein Niveau")
+        << "Meier;Anna;;;;Mat;2" << 6 << "Niveau \"2\" bei Mat ist weder 1 (eA) noch 0 oder leer (gA)";
     QTest::newRow("Semikolon am Ende") << "Meier;Anna;;;;Mat;" << 6 << "Mat";
     QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+";
-    QTest::newRow("leeres Kürzel") << "Meier;Anna;;;;;1;Deu;1" << 6 << "Deu+";
+    QTest::newRow("leeres Kürzel, Niveau nicht gelesen") << "Meier;Anna;;;;;eA;Deu;1" << 6 << "Deu+";
     QTest::newRow("nur Namen") << "Meier;Anna" << 6 << "";
     QStringList felder {"Meier", "Anna", "", "", ""};
     for (int p = 6; p <= 44; p += 2)
@@ -78,9 +81,10 @@ void TestWahlOStImport::paare()
     QFETCH(int, erste);
     QFETCH(QString, paare);
     QStringList ist;
-    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile, WI::MaxFelder), erste))
+    QString fehler;
+    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile, WI::MaxFelder), erste, &fehler))
         ist << p.code + (p.erhoeht ? "+" : "");
-    QCOMPARE(ist.join(' '), paare);
+    QCOMPARE(fehler.isEmpty() ? ist.join(' ') : fehler, paare);
 }
 
 void TestWahlOStImport::dateiInDreiKodierungen_data()
@@ -151,21 +155,32 @@ void TestWahlOStImport::niveauwechselUndNummerierterKurs()
     jahrgang({"Deu", "Mat"});
     const qint64 a = Fixture::student(J, "Abel", "Anna");
     const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    const qint64 c = Fixture::student(J, "Cohn", "Carl");
     Fixture::choiceII(J, a, "Deu", "3", "K");
     Fixture::membership(a, Fixture::course(J, 3, "Deu", "0", "K"), J, 3);
     Fixture::choiceII(J, b, "Deu", "3", "K");
     Fixture::membership(b, Fixture::course(J, 3, "Deu", "2", "K"), J, 3);
+    // Carl holds Deu at both levels from before; Mat is not in the file.
+    Fixture::choiceII(J, c, "Deu", "3", "K");
+    Fixture::choiceII(J, c, "Mat", "3", "K");
+    Fixture::choiceII(J, c, "Deu", "3", "eA");
+    Fixture::choiceII(J, c, "Mat", "3", "eA");
 
-    const WI::Ergebnis e = WI::importiere({"Abel;Anna;;;;Deu;1", "Berg;Bernd;;;;Deu;2", "Berg;Bernd;;;;Deu;2"}, J, 3,
-                                          {"Deu", "Mat"}, false);
+    const WI::Ergebnis e = WI::importiere({"Abel;Anna;;;;Deu;1", "Berg;Bernd;;;;Deu;0", "Berg;Bernd;;;;deu;",
+                                           "Cohn;Carl;;;;Deu;1", "Abel;Anna;;;;Mat;eA;Deu;0"},
+                                          J, 3, {"Deu", "Mat"}, false);
     QVERIFY(e.ok);
-    QCOMPARE(e.meldung, QStringLiteral("3 Zeilen übernommen."));
-    // Anna moves to the higher level and keeps both rows; Bernd stays in
-    // course 2 and gets no second row.
+    QCOMPARE(e.meldung, QStringLiteral("4 Zeilen übernommen, 1 Zeile übersprungen:\n"
+                                       "Zeile 5: Niveau \"eA\" bei Mat ist weder 1 (eA) noch 0 oder leer (gA)"));
+    // Anna moves to the higher level, her row with her; the skipped line
+    // changes nothing. Bernd stays in course 2 with his one row.
     QCOMPARE(kurse(a), QStringList {"Deu/eA/0"});
-    QCOMPARE(wahlen(a), (QStringList {"Deu/K", "Deu/eA"}));
+    QCOMPARE(wahlen(a), QStringList {"Deu/eA"});
     QCOMPARE(kurse(b), QStringList {"Deu/K/2"});
     QCOMPARE(wahlen(b), QStringList {"Deu/K"});
+    // Carl's first Deu row takes the level, the second goes; Mat stays.
+    QCOMPARE(wahlen(c), (QStringList {"Deu/eA", "Mat/K", "Mat/eA"}));
+    QVERIFY(groessenStimmen());
 }
 
 void TestWahlOStImport::fehlerAendertNichts()

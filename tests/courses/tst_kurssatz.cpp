@@ -27,6 +27,8 @@ private slots:
     void fehlerNimmtAllesZurueck();
     void ohneZeileSatz_data();
     void ohneZeileSatz();
+    void tabellenzeilen_data();
+    void tabellenzeilen();
 };
 
 namespace {
@@ -222,7 +224,7 @@ void TestKurssatz::ohneFachGeschiehtNichts()
     QVERIFY(Db::transaction([&] {
         Kurssatz::einrichten({J, 1, "", "WP12"}, 3);
         Kurssatz::einrichten({J, 1, "  ", "WP12"}, 3);
-        Kurssatz::speichern({J, 1, "", "WP12"}, {"MUE"}, 2);
+        Kurssatz::speichern({J, 1, "", "WP12"}, {{1, "MUE"}}, 2);
         // A set without a course kind (an area the window does not serve).
         Kurssatz::einrichten({J, 4, "Deu", ""}, 2);
         Kurssatz::bloeckeLoeschen({J, 4, "Deu", ""});
@@ -270,7 +272,9 @@ void TestKurssatz::lehrerNurImEigenenSatz()
         Db::exec("UPDATE Kurse SET LehrerKuerzel = 'ALT' WHERE KursNummer = ?", {n});
     const qint64 vs = Fixture::course(J, 6, "Deu", "1", "K", 0, 2, {{"LehrerKuerzel", "VS"}});
     const qint64 eA = Fixture::course(J, 3, "Deu", "1", "eA", 0, 2, {{"LehrerKuerzel", "EA"}});
-    const QStringList lehrer {"MUE", "", "X3", "X4", "X5", "X6", "X7", "X8", "X9", "X10"};
+    // The rows name courses 1 and 2 of the set; the other level's and
+    // area 6's courses are named too, but lie outside the set.
+    const std::vector<Kurssatz::Lehrer> lehrer {{k[1], "MUE"}, {k[2], ""}, {vs, "X"}, {eA, "X"}};
     QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, lehrer); }));
     auto lehrerVon = [](qint64 n) {
         return Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {n}).value(0).value(0).toString();
@@ -289,7 +293,7 @@ void TestKurssatz::stundenUndLehrerZusammen()
     const Satz s = deuK();
     const QList<qint64> k = anlegen(s, {"0", "1", "2"});
     const qint64 eA = Fixture::course(J, 3, "Deu", "0", "eA", 0, 5);
-    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, {"A", "B"}, 3); }));
+    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, {{k[1], "A"}, {k[2], "B"}}, 3); }));
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"),
              (QList<QVariantList> {{"", 3}, {"A", 3}, {"B", 3}}));
     QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursNummer = ?", {eA}).value(0).value(0).toInt(), 5);
@@ -343,12 +347,43 @@ void TestKurssatz::ohneZeileSatz()
     QFETCH(QStringList, eA);
     QFETCH(QString, satz);
     QCOMPARE(Kurssatz::ohneZeileSatz(kurse, eA), satz);
-    // The labels come by number, whatever the stored order.
-    std::vector<Kurssatz::Kurs> k(3);
-    k[0].nr = 12;
-    k[1].nr = 0;
-    k[2].nr = 11;
-    QCOMPARE(Kurssatz::ohneZeile("Deu", k, 10), (QStringList {"Deu11", "Deu12"}));
+}
+
+void TestKurssatz::tabellenzeilen_data()
+{
+    QTest::addColumn<QList<int>>("nummern"); // stored order; 0 the base course
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("tabelle"); // per row: number@stored position
+    QTest::addColumn<QStringList>("ohne");
+    QTest::newRow("lückenlos") << QList<int> {0, 1, 2, 3} << 10 << "1@1 2@2 3@3" << QStringList {};
+    // Courses 1, 2, 5: three rows, course 5 in the third; no row for a 3.
+    QTest::newRow("Lücke") << QList<int> {0, 1, 2, 5} << 10 << "1@1 2@2 5@3" << QStringList {};
+    QTest::newRow("nach Nummer, nicht gespeicherter Folge") << QList<int> {5, 0, 2, 1} << 10 << "1@3 2@2 5@0"
+                                                            << QStringList {};
+    QTest::newRow("mehr als Zeilen") << QList<int> {0, 12, 1, 2, 11} << 3 << "1@2 2@3 11@4" << QStringList {"Deu12"};
+    QTest::newRow("hohe Nummern haben Zeilen") << QList<int> {0, 30, 31} << 1 << "30@1" << QStringList {"Deu31"};
+    QTest::newRow("gleiche Nummer zweimal") << QList<int> {0, 2, 2} << 10 << "2@1 2@2" << QStringList {};
+    QTest::newRow("nur der Basiskurs") << QList<int> {0} << 10 << "" << QStringList {};
+}
+
+void TestKurssatz::tabellenzeilen()
+{
+    QFETCH(QList<int>, nummern);
+    QFETCH(int, zeilen);
+    QFETCH(QString, tabelle);
+    QFETCH(QStringList, ohne);
+    std::vector<Kurssatz::Kurs> kurse;
+    for (int i = 0; i < nummern.size(); ++i) {
+        Kurssatz::Kurs k;
+        k.nr = nummern.at(i);
+        k.nummer = i;
+        kurse.push_back(k);
+    }
+    QStringList ist;
+    for (const Kurssatz::Kurs &k : Kurssatz::tabellenzeilen(kurse, zeilen))
+        ist << QStringLiteral("%1@%2").arg(k.nr).arg(k.nummer);
+    QCOMPARE(ist.join(' '), tabelle);
+    QCOMPARE(Kurssatz::ohneZeile("Deu", kurse, zeilen), ohne);
 }
 
 QTEST_MAIN(TestKurssatz)

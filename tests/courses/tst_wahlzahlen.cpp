@@ -55,6 +55,7 @@ void TestWahlzahlen::wahlenI()
     Fixture::choiceI(J, s("D"), 1, {"Mat", "Bio", "Che", "DEU"});
     Fixture::choiceI(J, s("E"), 1, {"Deu", "Mat", "Deu"});
     Fixture::choiceI(J, s("F"), 1, {"Che", "Mat", "Deu"}, {3, 2, 1, 4});
+    Fixture::choiceI(J, s("I"), 1, {"Mat", "Deu"}, {2, 1, 3, 4});
     // Not counted: another area, another year group, a student who is not
     // in the year group, a student's second choice row.
     const qint64 g = s("G");
@@ -67,10 +68,10 @@ void TestWahlzahlen::wahlenI()
 
     const Wahlzahlen::Zahlen z = Wahlzahlen::zaehlen(J, 1, "Deu", "WP12");
     QCOMPARE(z.erst, 2);
-    QCOMPARE(z.zweit, 1);
+    QCOMPARE(z.zweit, 2);
     QCOMPARE(z.ersatz1, 2);
     QCOMPARE(z.ersatz2, 1);
-    QCOMPARE(z.gesamt, 6);
+    QCOMPARE(z.gesamt, 7);
 
     const Wahlzahlen::Zahlen keiner = Wahlzahlen::zaehlen(J, 1, "Phy", "WP12");
     QCOMPARE(keiner.gesamt + keiner.erst + keiner.zweit + keiner.ersatz1 + keiner.ersatz2, 0);

@@ -157,8 +157,6 @@ void TestKatalog::fachLoeschenMitAllemWasDaraufZeigt()
 {
     TestEnv env;
     const Deutsch d;
-    Jhrg = "07";
-    Bereichslisten::neuLaden();
     QVERIFY(Katalog::hatKurse("Deu", Katalog::Fach));
     QVERIFY(Katalog::loeschen("Deu", Katalog::Fach));
 
@@ -184,10 +182,6 @@ void TestKatalog::fachLoeschenMitAllemWasDaraufZeigt()
     QCOMPARE(liste("07", "JahrgSport"), QStringLiteral("Deu"));
     QCOMPARE(liste("ST1", "JahrgFaecher"), QStringLiteral("Mat"));
     QCOMPARE(liste("ST1", "JahrgProfile"), QStringLiteral("Deu"));
-    // The current year group's lists in memory follow.
-    QCOMPARE(Fachfolge1, QStringLiteral("Fra"));
-    QCOMPARE(FaecherAnz[1], 1);
-    QCOMPARE(Faechernam(1, 1), QStringLiteral("Fra"));
     QVERIFY(!Katalog::hatKurse("Deu", Katalog::Fach));
 }
 
@@ -275,8 +269,6 @@ void TestKatalog::umbenennenErreichtJedeTabelle()
     QFETCH(bool, mitSchWahl);
     TestEnv env;
     biologie(mitSchWahl);
-    Jhrg = "07";
-    Bereichslisten::neuLaden();
     QVERIFY(Katalog::umbenennen("Bio", "Bil"));
 
     QCOMPARE(faecher(), (QList<QVariantList> {{"Bil", 3}, {"BIO", 3}, {"Bil", 8}}));
@@ -301,8 +293,6 @@ void TestKatalog::umbenennenErreichtJedeTabelle()
     QCOMPARE(liste("ST1", "JahrgFaecher"), QStringLiteral("Bil,Che"));
     QCOMPARE(liste("ST1", "JahrgSport"), QStringLiteral("Bil"));
     QCOMPARE(liste("ST1", "JahrgProfile"), QStringLiteral(" Bil "));
-    QCOMPARE(Fachfolge1, QStringLiteral("Deu, Bil, Mat, Bil"));
-    QCOMPARE(Faechernam(4, 1), QStringLiteral("Bil"));
 }
 
 void TestKatalog::umbenennenInEinerTransaktion()

@@ -34,12 +34,13 @@ void TestKatalogDatei::faecherEinlesen_data()
     QTest::newRow("kind field ignored, numbers go on")
         << QStringList {"Biologie;Bio;7", "Pädagogik ; Päd"}
         << QList<QVariantList> {{5, "Biologie", "Bio", 3, "-"}, {6, "Pädagogik", "Päd", 3, "-"}} << "2 Fächer übernommen.";
-    QTest::newRow("invalid codes skipped with the reason")
-        << QStringList {"Biologie;Bi", ";Bio;3", "", "Chemie;Che"} << QList<QVariantList> {{5, "Chemie", "Che", 3, "-"}}
-        << "1 Fächer übernommen, 3 Zeilen übersprungen:\n"
+    QTest::newRow("invalid codes skipped with the reason, fields at their places")
+        << QStringList {"Biologie;Bi", ";Bio;3", "", " ; ;", "Chemie;Che"}
+        << QList<QVariantList> {{5, "", "Bio", 3, "-"}, {6, "Chemie", "Che", 3, "-"}}
+        << "2 Fächer übernommen, 3 Zeilen übersprungen:\n"
            "Zeile 1: Das Fachkürzel Bi ist ungültig; es muss 3-stellig sein.\n"
-           "Zeile 2: Das Fachkürzel 3 ist ungültig; es muss 3-stellig sein.\n"
-           "Zeile 3: leere Zeile";
+           "Zeile 3: leere Zeile\n"
+           "Zeile 4: leere Zeile";
     QTest::newRow("a code in the catalogue is added again")
         << QStringList {"Deutsch;Deu"} << QList<QVariantList> {{5, "Deutsch", "Deu", 3, "-"}} << "1 Fächer übernommen.";
 }
@@ -97,13 +98,14 @@ void TestKatalogDatei::hinUndZurueck()
     Fixture::subject("Deu", "Deutsch");
     Fixture::subject("Päd", "Pädagogik");
     Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Kun", "");
     Fixture::subject("Mat", "Mathe (Sport)", Katalog::Sport);
     Db::exec("INSERT INTO Faecher (Fachname, FachKuerzel, Art, BewFeld) VALUES ('Schwimmen', 'Sch', 7, 3), "
              "('Fußball', 'Fus', 7, 5), ('Ohne Feld', 'Ohn', 7, NULL)");
 
     // Subjects: the selected codes, from the subject row of each.
-    const QStringList faecherZeilen = KatalogDatei::fachZeilen({"Mat", "Päd", "Xyz"});
-    QCOMPARE(faecherZeilen, (QStringList {"Mathematik;Mat;3", "Pädagogik;Päd;3"}));
+    const QStringList faecherZeilen = KatalogDatei::fachZeilen({"Mat", "Päd", "Xyz", "Kun"});
+    QCOMPARE(faecherZeilen, (QStringList {"Mathematik;Mat;3", "Pädagogik;Päd;3", ";Kun;3"}));
     const QStringList sportZeilen = KatalogDatei::sportZeilen();
     QCOMPARE(sportZeilen, (QStringList {"Fußball;Fus;5", "Mathe (Sport);Mat;0", "Ohne Feld;Ohn;0", "Schwimmen;Sch;3"}));
     const QString fachDatei = env.root() + "/Fachkürzel.txt", sportDatei = env.root() + "/Sportkürzel.txt";
@@ -119,16 +121,17 @@ void TestKatalogDatei::hinUndZurueck()
     Db::exec("DELETE FROM Faecher");
     const Textdatei::Inhalt fach = Textdatei::lies(fachDatei, Textdatei::Kodierung::Utf8);
     QVERIFY(fach.ok());
-    QCOMPARE(KatalogDatei::faecherEinlesen(fach.zeilen)->uebernommen(), 2);
+    QCOMPARE(KatalogDatei::faecherEinlesen(fach.zeilen)->uebernommen(), 3);
     QCOMPARE(KatalogDatei::sportartenEinlesen(sport.zeilen)->uebernommen(), 4);
     QCOMPARE(Fixture::rows("SELECT FachNummer, FachKuerzel, Fachname, Art, IFNULL(BewFeld, '-') FROM Faecher "
                            "ORDER BY FachNummer"),
              (QList<QVariantList> {{1, "Mat", "Mathematik", 3, "-"},
                                    {2, "Päd", "Pädagogik", 3, "-"},
-                                   {3, "Fus", "Fußball", 7, 5},
-                                   {4, "Mat", "Mathe (Sport)", 7, 0},
-                                   {5, "Ohn", "Ohne Feld", 7, 0},
-                                   {6, "Sch", "Schwimmen", 7, 3}}));
+                                   {3, "Kun", "", 3, "-"},
+                                   {4, "Fus", "Fußball", 7, 5},
+                                   {5, "Mat", "Mathe (Sport)", 7, 0},
+                                   {6, "Ohn", "Ohne Feld", 7, 0},
+                                   {7, "Sch", "Schwimmen", 7, 3}}));
     QCOMPARE(KatalogDatei::sportZeilen(), sportZeilen);
 }
 

@@ -9,7 +9,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
-#include "common/membership/FaecherEinrichten.h"
+#include "start/YearGroupChoice.h"
 
 #include <QStringList>
 
@@ -127,9 +127,8 @@ inline void aufbauen(int anzahlSchueler = 60)
         if (i % 10 != 9) // a few without a sports choice
             Fixture::choiceI(jg, s, 7, {sport[i % 4], sport[(i + 1) % 4], sport[(i + 2) % 4]}, {1, 2, 3, 0});
     }
-    Jhrg = jg;
     Schuljahr = QStringLiteral("2024/25");
-    FaecherEinrichten(jg);
+    YearGroupChoice::makeCurrent(jg);
 }
 
 } // namespace OStBeispiel

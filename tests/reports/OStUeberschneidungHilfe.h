@@ -25,7 +25,7 @@ inline const QStringList &sportarten()
 
 // Sports courses of area 7 in the generated year group "Q1" (two per sport,
 // half-years 1 and 2) and every student in one course of one or two
-// sports; the sports list of the year group in memory.
+// sports; the sports list of the year group stored.
 inline void sportDazu(int anzahlSchueler, unsigned seed, int sportZahl = 8)
 {
     std::mt19937 rng(seed);
@@ -56,19 +56,15 @@ inline void sportDazu(int anzahlSchueler, unsigned seed, int sportZahl = 8)
             }
         }
     });
-    globalsModule::FaecherAnz[7] = sportZahl;
-    for (int s = 0; s < sportZahl; ++s)
-        globalsModule::Faechernam(7, s + 1) = sportarten().at(s);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgSport = ? WHERE Jahrgang = ?"),
+             {sportarten().mid(0, sportZahl).join(QStringLiteral(", ")), jg});
 }
 
 // The subject list of the matrix: area 3, then the sports.
 inline QStringList faecherListe()
 {
-    QStringList out;
-    for (int area : {3, 7})
-        for (int i = 1; i <= globalsModule::FaecherAnz[std::size_t(area)]; ++i)
-            out << globalsModule::Faechernam(area, i);
-    return out;
+    const ::Jahrgang j = ::Jahrgang::laden(QStringLiteral("Q1"));
+    return j.liste(3) + j.liste(7);
 }
 
 // A generated year group "Q1" of the blocking benchmark with sports.

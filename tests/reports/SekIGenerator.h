@@ -7,7 +7,7 @@
 // current as the start window does (subject lists, classes).
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
-#include "common/membership/FaecherEinrichten.h"
+#include "start/YearGroupChoice.h"
 #include "common/text/Lookups.h"
 #include "support/TestEnv.h"
 
@@ -150,9 +150,7 @@ inline void erzeuge(const QString &jahrgang, const Umfang &u)
             }
         }
     });
-    globalsModule::Jhrg = jahrgang;
-    globalsModule::FaecherEinrichten(jahrgang);
-    globalsModule::SuchKlassen();
+    YearGroupChoice::makeCurrent(jahrgang);
 }
 
 } // namespace SekIGenerator

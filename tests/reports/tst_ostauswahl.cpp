@@ -126,10 +126,11 @@ void TestOStAuswahl::pruefungenReparierenNurDenBereich()
     Db::exec("UPDATE Kurse SET KursSchZ = 5");
     globalsModule::art = 7;
 
-    pruefe(8);
+    const Jahrgang q1 = Jahrgang::laden("Q1");
+    pruefe(q1, 8);
     QCOMPARE(KurseTest::groesse(eA), 5);
     QCOMPARE(KurseTest::groesse(gk), 5); // area 8 has no course of Deu
-    pruefe(3);
+    pruefe(q1, 3);
     QCOMPARE(KurseTest::groesse(eA), 1);
     QCOMPARE(KurseTest::groesse(gk), 0);
     QCOMPARE(globalsModule::art, 7);

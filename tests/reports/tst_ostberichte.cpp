@@ -12,6 +12,7 @@
 #include "reports/OStWahlErg.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace OStAuswertung;
@@ -46,6 +47,7 @@ private slots:
 
     void berichteZeichnenSeiten();
     void leseFehlerBeginntKeineSeite();
+    void fehlendeNamenEinmalProLauf();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -350,6 +352,11 @@ void TestOStBerichte::lehrerSpaltenUndSchatten()
     QCOMPARE(schatten(plan, 125, blau), QList<qint64>({113, 170, 227}));
     QCOMPARE(text(plan, "CK1").x, qint64(78 + 57 * 4));
     QCOMPARE(texte(plan, "Kurse mit eA").size(), 1); // area 3
+
+    // A sport with more courses than any subject has columns sets the count.
+    d.sport = {zeile("S", 0, 7)};
+    QCOMPARE(Lehrer::spalten(d).n, 7);
+    QCOMPARE(Lehrer::spalten(d).c, 72 - 3 * 7);
 }
 
 void TestOStBerichte::lehrerBereich6()
@@ -357,7 +364,7 @@ void TestOStBerichte::lehrerBereich6()
     Fixture::course("Q1", 6, "Deu", "0", "K");
     Fixture::course("Q1", 6, "Deu", "1", "K", 0, 3, lehrer("MUE"));
     Fixture::course("Q1", 6, "Deu", "1", "eA", 0, 3, lehrer("EEE"));
-    const Lehrer::Daten d = Lehrer::lade("Q1", 6, {"Deu", "Mat"}, {"Fus"});
+    const Lehrer::Daten d = Lehrer::lade(Jahrgang::laden("Q1"), 6, {"Deu", "Mat"}, {"Fus"});
     QVERIFY(d.faecher[0].eA.isEmpty()); // no higher level in area 6
     QCOMPARE(d.faecher[0].andere, QStringList({"MUE"}));
     QVERIFY(d.profile.empty());
@@ -367,7 +374,7 @@ void TestOStBerichte::lehrerBereich6()
     QCOMPARE(texte(plan, "Profile").size(), 0);
 
     // Area 3 with profiles: the section follows the table.
-    const Lehrer::Daten d3 = Lehrer::lade("Q1", 3, {"Deu"}, {});
+    const Lehrer::Daten d3 = Lehrer::lade(Jahrgang::laden("Q1"), 3, {"Deu"}, {});
     QCOMPARE(int(d3.profile.size()), 2);
     const Drucken::Plan p3 = Lehrer::plane(d3, seite(595, 842));
     QCOMPARE(texte(p3, "Kurse mit eA").size(), 1);
@@ -386,7 +393,7 @@ void TestOStBerichte::lehrerVieleKurse()
     Fixture::course("Q1", 7, "Fus", "0", "S");
     for (int i = 1; i <= 16; ++i)
         Fixture::course("Q1", 7, "Fus", QString::number(i), "S", 0, 2, lehrer(QString("S%1").arg(i)));
-    const Lehrer::Daten d = Lehrer::lade("Q1", 3, {"Deu"}, {"Fus"});
+    const Lehrer::Daten d = Lehrer::lade(Jahrgang::laden("Q1"), 3, {"Deu"}, {"Fus"});
     QCOMPARE(d.faecher[0].andere.size(), 24);
     // In course-number order as text: 1, 10, 11, ...
     QCOMPARE(d.faecher[0].andere.mid(0, 3), QStringList({"L01", "L10", "L11"}));
@@ -430,7 +437,7 @@ void TestOStBerichte::sportWahlLiest()
     Fixture::choiceI("Q1", a, 7, {"Fus", "Sch"});
     Fixture::choiceI("Q1", b, 7, {"Lan", "Fus", "Sch"});
     globalsModule::art = 8; // the window opened for the profiles names sports all the same
-    const Wahlliste::Daten d = Wahlliste::lade("Q1", 7, 7, "Wahlen der Sportkurse ");
+    const Wahlliste::Daten d = Wahlliste::lade(Jahrgang::laden("Q1"), 7, 7, "Wahlen der Sportkurse ");
     QCOMPARE(int(d.schueler.size()), 3);
     QCOMPARE(d.schueler[0].name, QString("Adam, Anna"));
     QCOMPARE(d.schueler[0].klasse, QString("11a"));
@@ -505,6 +512,62 @@ void TestOStBerichte::leseFehlerBeginntKeineSeite()
     QVERIFY(seitenBilder.empty());
     QCOMPARE(env->dialogs.shown.size(), 1);
     QVERIFY(env->dialogs.lastText().startsWith("Datenbankfehler"));
+}
+
+void TestOStBerichte::fehlendeNamenEinmalProLauf()
+{
+    // A subject, a sport and a profile the catalogue lacks, named in the
+    // lists, courses and choices of 30 students: every report of the table
+    // says the codes it met once, in one message, and draws them.
+    KurseTest::liste(3, {"Deu", "Mat", "Xyz"});
+    KurseTest::liste(7, {"Fus", "Sch", "Spx"});
+    KurseTest::liste(8, {"PrA", "PrB", "PrX"});
+    Fixture::course("Q1", 3, "Xyz", "0", "K");
+    const qint64 xyz = Fixture::course("Q1", 3, "Xyz", "1", "K", 5, 3, lehrer("MUE"));
+    Fixture::course("Q1", 3, "Xyz", "2", "eA", 6, 5, lehrer("SCH"));
+    const qint64 spx = Fixture::course("Q1", 7, "Spx", "1", "S", 1, 2, lehrer("KOC"));
+    for (int i = 0; i < 30; ++i) {
+        const qint64 s = Fixture::student("Q1", QString("S%1").arg(i, 2, 10, QChar('0')), "V", "11a");
+        Fixture::membership(s, xyz, "Q1", 3);
+        Fixture::membership(s, spx, "Q1", 7);
+        Fixture::choiceI("Q1", s, 7, {"Spx", "Fus", "Sch"});
+        Fixture::choiceI("Q1", s, 8, {"PrX", "PrA", "PrB"});
+        Fixture::choiceII("Q1", s, "Xyz", "3", "K");
+    }
+    Auftrag auftrag;
+    auftrag.fenster.jahrgang = "Q1";
+    auftrag.fenster.art = 3;
+    auftrag.faecher = QStringList {"", "Xyz", "Deu", "", ""};
+    int gemeldet = 0;
+    QHash<QString, QString> meldungVon;
+    for (const Eintrag &e : berichte()) {
+        auftrag.text = e.eingabe == Eingabe::Fachtext ? "Xyz" : e.eingabe == Eingabe::Profil ? "PrX" : "";
+        env->dialogs.clear();
+        Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { e.routine(g, w, h, auftrag); }, 595, 842);
+        const QStringList meldungen = env->dialogs.texts().filter(QRegularExpression("^Datenfehler"));
+        QVERIFY2(meldungen.size() <= 1, qPrintable(e.name + ": " + meldungen.join(" / ")));
+        if (meldungen.isEmpty())
+            continue;
+        ++gemeldet;
+        QStringList zeilen = meldungen.first().split('\n');
+        QCOMPARE(zeilen.takeFirst(), QStringLiteral("Datenfehler"));
+        QCOMPARE(zeilen.takeFirst(), QString());
+        QCOMPARE(zeilen.removeDuplicates(), 0);
+        meldungVon.insert(e.name, meldungen.first());
+    }
+    QVERIFY(gemeldet >= 8);
+    const QString fach = QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden.");
+    QCOMPARE(meldungVon.value("DruckSchSportWahl"), "Datenfehler\n\n" + fach.arg("Spx"));
+    QCOMPARE(meldungVon.value("DruckWahlErg"), "Datenfehler\n\n" + fach.arg("Xyz") + '\n' + fach.arg("Spx"));
+    QCOMPARE(meldungVon.value("DruckProfKern"), "Datenfehler\n\n" + fach.arg("PrX"));
+
+    // Opened for the profile area, a profile is named from the year
+    // group's profiles.
+    auftrag.fenster.art = 8;
+    auftrag.text = "PrX";
+    env->dialogs.clear();
+    Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { DruckProfKern(g, w, h, auftrag); }, 595, 842);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Profilnamen zu 'PrX' nicht finden."});
 }
 
 QTEST_MAIN(TestOStBerichte)

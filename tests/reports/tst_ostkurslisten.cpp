@@ -39,7 +39,6 @@ void TestOStKurslisten::init()
 {
     env = std::make_unique<TestEnv>();
     jahrgang();
-    globalsModule::Stufe = QStringLiteral("St");
 }
 
 void TestOStKurslisten::cleanup() { env.reset(); }

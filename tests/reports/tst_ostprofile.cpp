@@ -43,7 +43,6 @@ void TestOStProfile::init()
 {
     env = std::make_unique<TestEnv>();
     jahrgang();
-    globalsModule::Stufe = QStringLiteral("St");
     Db::exec("DELETE FROM Profile");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, ProfilFach1, PF1Lehrer, Pro1Stdn, "
              "ProfilFach2, PF2Lehrer, Pro2Stdn) VALUES "
@@ -143,7 +142,7 @@ void TestOStProfile::bogenStundenUndHalbjahr()
     Fixture::membership(s[1], Fixture::course("Q1", 8, "PrA", "1", "P", 1, 9), "Q1", 8); // profile course: not listed
     Fixture::membership(s[2], Fixture::course("Q1", 7, "Sch", "1", "S", 2, 2), "Q1", 7);
     Fixture::membership(s[2], Fixture::course("Q1", 7, "Fus", "2", "S", 3, 2), "Q1", 7);
-    const Belegbogen::Daten d = Belegbogen::lade("Q1", 3, "St", "2024/25", "", true);
+    const Belegbogen::Daten d = Belegbogen::lade(Jahrgang::laden("Q1"), 3, "2024/25", "", true);
     QCOMPARE(int(d.boegen.size()), 8);
     const Belegbogen::Bogen &adam = d.boegen[0];
     QCOMPARE(adam.profilFaecher.size(), std::size_t(4));
@@ -187,7 +186,7 @@ void TestOStProfile::langerBogenGehtWeiter()
 
 void TestOStProfile::wahlProfZaehltJeSpalte()
 {
-    const WahlProf::Daten d = WahlProf::lade("Q1", 8, {"PrA", "PrB", "PrC"});
+    const WahlProf::Daten d = WahlProf::lade(Jahrgang::laden("Q1"), 8, {"PrA", "PrB", "PrC"});
     QCOMPARE(d.profile[0].name, QString("Alpha"));
     QCOMPARE(d.profile[0].wahl, (std::array<qint64, 3> {3, 2, 2}));
     QCOMPARE(d.profile[1].wahl, (std::array<qint64, 3> {2, 3, 1})); // an empty first slot counts nowhere
@@ -227,7 +226,7 @@ void TestOStProfile::kernfaecherEaVorImProfil()
     Fixture::membership(s[1], Fixture::course("Q1", 3, "Deu", "1", "eA"), "Q1", 3);
     Fixture::membership(s[1], Fixture::course("Q1", 3, "Mat", "1", "eA"), "Q1", 3);
     Fixture::membership(s[1], Fixture::course("Q1", 3, "Frz", "1", "K"), "Q1", 3);
-    const ProfKern::Daten d = ProfKern::lade("Q1", 8, "PrA");
+    const ProfKern::Daten d = ProfKern::lade(Jahrgang::laden("Q1"), 8, "PrA");
     QCOMPARE(d.profilName, QString("Alpha"));
     QCOMPARE(int(d.schueler.size()), 3); // first choices only
     QCOMPARE(d.schueler[0].stufe, (std::array<QString, 4> {"eA", "eA", "im Profil", ""}));
@@ -266,7 +265,7 @@ void TestOStProfile::profiluebersicht()
 
 void TestOStProfile::profillisteBrichtBei812()
 {
-    const ProfListe::Daten d = ProfListe::lade("Q1", 8, "PrA");
+    const ProfListe::Daten d = ProfListe::lade(Jahrgang::laden("Q1"), 8, "PrA");
     QCOMPARE(d.schueler, QStringList({"Adam, V(11)", "Bauer, V(12)", "Ebert, V(15)"}));
     QCOMPARE(d.faecher, QStringList({"Deutsch", "Englisch"}));
     // Four subject names at size 10: names at 75 .. 114, "Name" at 140,
@@ -284,7 +283,7 @@ void TestOStProfile::profillisteBrichtBei812()
     QCOMPARE(text(plan, "Name52, V").seite, 1);
     QCOMPARE(text(plan, "Name52, V").y, qint64(88));
     QCOMPARE(text(plan, "60").seite, 1);
-    QVERIFY(ProfListe::plane(ProfListe::lade("Q1", 8, "Xyz"), 10, seite(595, 842)).schritte().empty());
+    QVERIFY(ProfListe::plane(ProfListe::lade(Jahrgang::laden("Q1"), 8, "Xyz"), 10, seite(595, 842)).schritte().empty());
 }
 
 void TestOStProfile::ohneProfil()
@@ -306,7 +305,7 @@ void TestOStProfile::ohneProfil()
     QCOMPARE(ausserhalb(plan, sz), QString());
 
     // Every student with his or her three profile choices.
-    const Wahlliste::Daten w = Wahlliste::lade("Q1", 8, 8, "Wahlen zu den Profilen ");
+    const Wahlliste::Daten w = Wahlliste::lade(Jahrgang::laden("Q1"), 8, 8, "Wahlen zu den Profilen ");
     QCOMPARE(w.schueler[0].wahl, (std::array<QString, 3> {"Alpha", "Beta", "Gamma"}));
     QVERIFY(!w.schueler[5].mitWahl);
 }

@@ -31,7 +31,7 @@ const QString Q1 = QStringLiteral("Q1");
 //   Eng: S4; Eng of year group Q2: a row of S1 under Q2
 //   "bio" (other letter case): S5
 //   Fus: S1, S4
-struct Jahrgang {
+struct Beispiel {
     qint64 s[6] {};
     void aufbauen()
     {
@@ -134,7 +134,7 @@ void TestOStUeberschneidung::matrix()
     QFETCH(int, i);
     QFETCH(int, j);
     QFETCH(qint64, wert);
-    Jahrgang().aufbauen();
+    Beispiel().aufbauen();
     const Matrix m = ladeMatrix(Q1, Liste);
     QCOMPARE(m(i, j), wert);
     QCOMPARE(m(j, i), wert);
@@ -150,7 +150,7 @@ void TestOStUeberschneidung::ohneSchuelerNullen()
     // The fault: without students the matrix stayed empty while its names
     // stayed filled, and the reports read cells that were not there. Now
     // every cell is 0 and every subject is one without students.
-    Jahrgang().aufbauen();
+    Beispiel().aufbauen();
     Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = 'Q1'"));
     const Matrix m = ladeMatrix(Q1, Liste);
     QCOMPARE(m.n, 6);
@@ -678,11 +678,8 @@ void TestOStUeberschneidung::kombiNichtsGefunden()
 {
     // Two subjects free of each other and nothing else: the date and the
     // title, then the message, once for each run.
-    Jahrgang().aufbauen();
-    globalsModule::FaecherAnz[3] = 2;
-    globalsModule::Faechernam(3, 1) = QStringLiteral("Eng");
-    globalsModule::Faechernam(3, 2) = QStringLiteral("Mat");
-    globalsModule::FaecherAnz[7] = 0;
+    Beispiel().aufbauen();
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Eng, Mat', JahrgSport = '' WHERE Jahrgang = 'Q1'"));
     OStAuswertung::Auftrag a;
     a.fenster.jahrgang = Q1;
     const auto seitenBilder = Drucken::zeichneSeiten(
@@ -694,7 +691,7 @@ void TestOStUeberschneidung::kombiNichtsGefunden()
 
 void TestOStUeberschneidung::pruefListeDoppelteZeilen()
 {
-    Jahrgang j;
+    Beispiel j;
     j.aufbauen();
     const QString n1 = "Name1, V(11a)", n2 = "Name2, V(11a)", n3 = "Name3, V(11a)";
     // Name2 has two rows in the courses of Deu and one in those of Mat.
@@ -744,7 +741,7 @@ void TestOStUeberschneidung::pruefListeKeine()
     QFETCH(QString, fach1);
     QFETCH(QString, fach2);
     QFETCH(bool, ohneSchueler);
-    Jahrgang().aufbauen();
+    Beispiel().aufbauen();
     if (ohneSchueler)
         Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = 'Q1'"));
     const PruefListe d = ladePruefListe(Q1, fach1, fach2);

@@ -5,6 +5,7 @@
 #include "reports/SekITestHilfe.h"
 #include "support/TestEnv.h"
 
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "reports/SekIKurse.h"
@@ -83,6 +84,12 @@ void TestSekIKurse::blockOverviewTakesEveryBlockAndCourse()
     QVERIFY(finde(plan, QStringLiteral("Block 21")));
     QVERIFY(finde(plan, QStringLiteral("20.WP34 Name Spa 19 ")));
     QCOMPARE(anzahl(plan, QStringLiteral("MUE")), 9);
+    // Pairs of blocks one under the other, an empty line between a pair's
+    // last course and the next titles: 2 and 3 (one course each) on line
+    // 3, 5 and 6 (20 courses) on line 7, 7 and 8 on line 30.
+    QCOMPARE(finde(plan, QStringLiteral("Block 2"))->y, qint64(14 * 3 + 20));
+    QCOMPARE(finde(plan, QStringLiteral("Block 6"))->y, qint64(14 * 7 + 20));
+    QCOMPARE(finde(plan, QStringLiteral("Block 7"))->y, qint64(14 * 30 + 20));
     QVERIFY(texte(plan).filter(QStringLiteral("Name Deu")).isEmpty());
     QVERIFY(texte(plan).filter(QStringLiteral("Name Mat")).isEmpty());
     // Nothing below the paper's edge.
@@ -303,7 +310,7 @@ void TestSekIKurse::classOverviewListsACourseUnderEachOfItsClasses()
 void TestSekIKurse::classOverviewPrintsEveryMembershipOnce()
 {
     SekIGenerator::erzeuge(jg, {60, 12, 11});
-    const KursUebKlDaten d = ladeKursUebKl(jg, globalsModule::klassen, {true, true, true, true, true});
+    const KursUebKlDaten d = ladeKursUebKl(jg, Jahrgang::laden(jg).klassen, {true, true, true, true, true});
     const Drucken::Plan plan = planeKursUebKl(d, seite());
     int zeilen = 0;
     static const QRegularExpression mitglied(QStringLiteral("^\\d+\\.\\S"));

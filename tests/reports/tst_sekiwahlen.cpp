@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/globalsModule.h"
+#include "common/membership/kurse_helpers.h"
 #include "common/print/Drucken.h"
 #include "common/text/TextUtil.h"
 #include "reports/SekIWahlen.h"
@@ -113,6 +114,17 @@ void TestSekIWahlen::choiceSheetOfTheLargeAreaReadsItsChoices()
     for (const Schritt &s : planA1.schritte())
         regeln += s.art == Schritt::Linie && s.x == s.x2 ? 1 : 0;
     QCOMPARE(regeln, 3);
+
+    // Codes the catalogue lacks stand for themselves; the run says them
+    // once, in one message.
+    env->dialogs.clear();
+    Fixture::choiceII(jg, a, QStringLiteral("Xyz"), QStringLiteral("6"), QStringLiteral("K"));
+    Fixture::choiceII(jg, b, QStringLiteral("Xyz"), QStringLiteral("6"), QStringLiteral("K"));
+    Fixture::choiceII(jg, b, QStringLiteral("Qqq"), QStringLiteral("6"), QStringLiteral("K"));
+    const SchWahlDaten fehlt = ladeSchWahl(jg, {a, b}, QStringLiteral("Kurse"), QStringLiteral("großer Bereich"), 6);
+    QCOMPARE(fehlt.zeilen[1].faecher, QStringList({"Name Eng", "Xyz", "Qqq"}));
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden.\n"
+                                                "Konnte den Fachnamen zu 'Qqq' nicht finden."}));
 }
 
 void TestSekIWahlen::choiceSheetLeavesOutAStudentGoneMeanwhile()
@@ -136,7 +148,7 @@ void TestSekIWahlen::maskBitIsTheOrderLetter()
     // The order letters skip "b": bit 2 is class 8c, the second column.
     Fixture::klasse(jg, QStringLiteral("8a"), QStringLiteral("a"));
     Fixture::klasse(jg, QStringLiteral("8c"), QStringLiteral("c"));
-    globalsModule::zerlegeFolge(QStringLiteral("Rel, Eth"), QStringLiteral(","), 4);
+    KurseTest::liste(4, Jahrgang::codesVon(QStringLiteral("Rel, Eth")));
     Fixture::course(jg, 4, QStringLiteral("Rel"), QStringLiteral("1"), QStringLiteral("WP4"), 0, 2,
                     {{"KursKlassen", 5}, {"LehrerKuerzel", "MUE"}});
     Fixture::course(jg, 4, QStringLiteral("Eth"), QStringLiteral("1"), QStringLiteral("WP4"), 0, 2, {{"KursKlassen", 2}});
@@ -208,7 +220,7 @@ void TestSekIWahlen::gridRowsBelowThePageGoOnOnTheNext()
 
 void TestSekIWahlen::resultsCountByRoleValue()
 {
-    globalsModule::zerlegeFolge(QStringLiteral("Fra, Spa, Lat, Inf"), QStringLiteral(","), 1);
+    KurseTest::liste(1, Jahrgang::codesVon(QStringLiteral("Fra, Spa, Lat, Inf")));
     const qint64 a = Fixture::student(jg, QStringLiteral("A"), QStringLiteral("a"));
     const qint64 b = Fixture::student(jg, QStringLiteral("B"), QStringLiteral("b"));
     const qint64 c = Fixture::student(jg, QStringLiteral("C"), QStringLiteral("c"));
@@ -235,7 +247,7 @@ void TestSekIWahlen::resultsCountByRoleValue()
 
 void TestSekIWahlen::resultsOfTheLargeAreaWithoutHigherLevel()
 {
-    globalsModule::zerlegeFolge(QStringLiteral("Deu, Mat"), QStringLiteral(","), 6);
+    KurseTest::liste(6, Jahrgang::codesVon(QStringLiteral("Deu, Mat")));
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("0"), QStringLiteral("K"), 0, 2, {{"KursSchZ", 4}});
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("1"), QStringLiteral("K"), 0, 2, {{"KursSchZ", 5}});
     Fixture::course(jg, 6, QStringLiteral("Deu"), QStringLiteral("2"), QStringLiteral("eA"), 0, 2, {{"KursSchZ", 7}});

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -14,6 +16,7 @@ private slots:
     void everyProgramIsInstalled();
     void everyPackageIsInMakeDeps();
     void testsStartProgramsOnlyThroughTheTable();
+    void sansFontsAreProportional();
 };
 
 namespace {
@@ -72,6 +75,24 @@ void TestTools::testsStartProgramsOnlyThroughTheTable()
     }
     QVERIFY2(offenders.isEmpty(),
              qPrintable(QStringLiteral("start external programs through ExternalTools::run: ") + offenders.join(", ")));
+}
+
+void TestTools::sansFontsAreProportional()
+{
+    // Message boxes draw in the default face, the reports in Arial: on a
+    // machine whose fontconfig answers these with a monospaced face, every
+    // window and print looks wrong.
+    QFont sans(QStringLiteral("sans-serif"));
+    sans.setStyleHint(QFont::SansSerif);
+    for (const QFont &f : {sans, QFont(QStringLiteral("Arial")), QGuiApplication::font()}) {
+        const QFontInfo info(f);
+        QVERIFY2(!info.fixedPitch(), qPrintable(QStringLiteral("\"%1\" is drawn in the monospaced %2: install "
+                                                               "fonts-dejavu-core and fonts-liberation (make deps)")
+                                                    .arg(f.family(), info.family())));
+    }
+    const QStringList debs = makeDeps();
+    for (const char *paket : {"fonts-dejavu-core", "fonts-liberation"})
+        QVERIFY2(debs.contains(QLatin1String(paket)), paket);
 }
 
 QTEST_MAIN(TestTools)

@@ -10,7 +10,10 @@ const QList<Tool> &all()
     static const QList<Tool> tools = {
         {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
         {QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("pdftotext"), QStringLiteral("poppler-utils")},
         {QStringLiteral("sqlcipher"), QStringLiteral("sqlcipher")},
+        // Not run by a test: the program opens documents through it.
+        {QStringLiteral("xdg-open"), QStringLiteral("xdg-utils")},
     };
     return tools;
 }

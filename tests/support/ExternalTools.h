@@ -1,6 +1,6 @@
 #pragma once
-// The programs outside this project that tests run, each with the Debian
-// package that brings it. Tests start external programs only through run(),
+// The programs outside this project that tests run (and the one the program
+// starts to open documents), each with the Debian package that brings it. Tests start external programs only through run(),
 // so this table stays complete; setup/tst_tools checks that every program
 // is installed and that its package is in the Makefile's DEBS list.
 #include <QByteArray>

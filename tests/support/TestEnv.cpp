@@ -7,9 +7,11 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "tools/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -91,9 +93,9 @@ bool ScriptedDialogs::pageSetupDialog(QPrinter &)
     return printAnswer;
 }
 
-QDate ScriptedDialogs::pickDate(const QDate &startMonth)
+PickedDate ScriptedDialogs::pickDate(const QDate &date)
 {
-    record(QStringLiteral("date"), startMonth.toString(Qt::ISODate));
+    record(QStringLiteral("date"), date.toString(Qt::ISODate));
     return dateAnswer;
 }
 
@@ -116,6 +118,7 @@ void TestEnv::resetModules()
     Drucken::reset();
     Db::testing::failNextRollback(false);
     BlockungsMethoden::reset();
+    UpdateCheck::reset();
     for (const auto &reset : addedResets())
         reset();
 }
@@ -172,7 +175,7 @@ ForeignLock::ForeignLock(const TestEnv &env)
 {
     globalsModule::WahlenDB.close();
     globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
-    if (!globalsModule::WahlenDB.open())
+    if (!globalsModule::WahlenDB.open() || !Db::einrichten(globalsModule::WahlenDB))
         qFatal("test database could not be reopened");
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kForeign);
     other.setDatabaseName(env.dbPath());
@@ -332,6 +335,38 @@ void damage(const QString &table, int readableRows)
                             "WHERE abs(-9223372036854775807 - (rowid > %2)) > 0")
                  .arg(table)
                  .arg(readableRows));
+}
+
+void zeroCellPointers(const QString &path, const QString &table)
+{
+    qint64 root = 0, pageSize = 0;
+    const QString name = QStringLiteral("zellzeiger");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(QStringLiteral("PRAGMA page_size")) || !q.next())
+            qFatal("zeroCellPointers: cannot read the file");
+        pageSize = q.value(0).toLongLong();
+        if (!q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?")))
+            qFatal("zeroCellPointers: no schema");
+        q.addBindValue(table);
+        if (!q.exec() || !q.next())
+            qFatal("zeroCellPointers: no such table");
+        root = q.value(0).toLongLong();
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QFile f(path);
+    if (root < 2 || !f.open(QIODevice::ReadWrite) || !f.seek((root - 1) * pageSize))
+        qFatal("zeroCellPointers: cannot open the page");
+    const QByteArray kopf = f.read(12);
+    // A leaf page's pointers follow its 8-byte header, an interior page's its 12 bytes.
+    const int zellen = (uchar(kopf.at(3)) << 8) | uchar(kopf.at(4));
+    const int beginn = uchar(kopf.at(0)) == 0x0D || uchar(kopf.at(0)) == 0x0A ? 8 : 12;
+    if (!f.seek((root - 1) * pageSize + beginn) || f.write(QByteArray(2 * zellen, '\0')) != 2 * zellen)
+        qFatal("zeroCellPointers: cannot write the page");
 }
 
 QStringList snapshot(const QString &table)

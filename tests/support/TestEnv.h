@@ -26,7 +26,8 @@ public:
     QStringList answers;
     // Answer of printDialog()/pageSetupDialog() (false = cancelled).
     bool printAnswer = false;
-    QDate dateAnswer;
+    // Answer of pickDate(); by default the picker is closed without a choice.
+    PickedDate dateAnswer;
 
     QList<Shown> shown;
 
@@ -44,7 +45,7 @@ public:
     QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
-    QDate pickDate(const QDate &startMonth) override;
+    PickedDate pickDate(const QDate &date) override;
 
 private:
     QString take();
@@ -121,6 +122,11 @@ void choiceII(const QString &jahrgang, qint64 schNummer, const QString &fach, co
 // table becomes a view that raises an error from the next row on. Call it
 // after the rows are in place.
 void damage(const QString &table, int readableRows = 0);
+// Overwrites the cell-pointer area of the table's root page in the
+// closed database file with zeros, as damage on disk can: SQLite reads such
+// a page as one without rows unless it checks the cells. For a small table
+// (one page).
+void zeroCellPointers(const QString &path, const QString &table);
 // All rows of a table as sorted text lines, for before/after comparisons.
 QStringList snapshot(const QString &table);
 // Rows of a query as lists of values.

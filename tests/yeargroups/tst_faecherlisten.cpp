@@ -2,6 +2,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -115,12 +116,11 @@ void TestFaecherListen::speichern()
     aufbauen();
     QVERIFY(JahrgangDaten::waehlen(Jg));
     const QStringList vorher = alles();
-    const QString folgeVorher = Fachfolge1;
     if (!antwort.isEmpty())
         env.dialogs.answers << antwort;
 
     FaecherListen::Texte t{wp12, wp34, QStringLiteral("Bio, Che"), wpa1, wpa2};
-    QCOMPARE(int(FaecherListen::speichern(t)), ergebnis);
+    QCOMPARE(int(FaecherListen::speichern(Jahrgang::laden(Jg), t)), ergebnis);
 
     int gefragt = 0;
     for (const auto &s : env.dialogs.shown)
@@ -141,13 +141,11 @@ void TestFaecherListen::speichern()
 
     if (ergebnis == int(FaecherListen::Ergebnis::Gespeichert)) {
         QVERIFY(env.dialogs.texts().isEmpty() || gefragt > 0);
-        QCOMPARE(Fachfolge1, wp12Danach);
         QCOMPARE(t.wp12, wp12Danach);
-        QCOMPARE(FaecherAnz[1], wp12Danach.count(QLatin1Char(',')) + 1);
+        QCOMPARE(Jahrgang::laden(Jg).anzahl(1), wp12Danach.count(QLatin1Char(',')) + 1);
     } else {
         QCOMPARE(env.dialogs.lastText(), meldung);
         QCOMPARE(alles(), vorher);
-        QCOMPARE(Fachfolge1, folgeVorher);
     }
     if (QTest::currentDataTag() == QLatin1String("Fra entfernt, Löschen")) {
         // Only the slot that held Fra is emptied; Lat keeps its place and role.
@@ -176,7 +174,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     QCOMPARE(st->grossArea, 3);
     QCOMPARE(st->wp14, QStringLiteral("Deu"));
     FaecherListen::Texte t{"", "", "Mat", "", ""};
-    QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("ST"), t), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(Fixture::rows("SELECT JahrgFaecher, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'ST'"),
              (QList<QVariantList>{{"Mat", "Bio"}}));
     QCOMPARE(Fixture::rows("SELECT Art FROM SchWahl_II WHERE Jahrgang = 'ST'"), (QList<QVariantList>{{"6"}}));
@@ -188,7 +186,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     QCOMPARE(vs->grossArea, 6);
     QCOMPARE(vs->wp14, QStringLiteral("Bio"));
     t = {"", "", "Bio, Phy", "", ""};
-    QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("VS"), t), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(Fixture::rows("SELECT JahrgFaecher, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'VS'"),
              (QList<QVariantList>{{"Deu", "Bio, Phy"}}));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'VS' AND Art = 6"), 2);
@@ -204,19 +202,19 @@ void TestFaecherListen::entfernteCodesHinterDemDreissigsten()
     Fixture::choiceII(Jg, 1, "F35", "6", "G");
     Fixture::course(Jg, 6, "F35", "0", "K");
     QVERIFY(JahrgangDaten::waehlen(Jg));
-    QCOMPARE(FaecherAnz[6], 40);
+    QCOMPARE(Jahrgang::laden(Jg).anzahl(6), 40);
     QCOMPARE(env.dialogs.texts(), QStringList{"Die Klassen müssen noch eingerichtet werden."});
     env.dialogs.clear();
 
     codes.removeAll("F35");
     env.dialogs.answers << "Löschen";
     FaecherListen::Texte t{"", "", codes.join(", "), "", ""};
-    QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in F35 gelöscht werden?"));
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'F35'"), 0);
-    QCOMPARE(FaecherAnz[6], 39);
+    QCOMPARE(Jahrgang::laden(Jg).anzahl(6), 39);
 }
 
 void TestFaecherListen::behalteneCodesUeberDerGrenze()
@@ -236,11 +234,10 @@ void TestFaecherListen::behalteneCodesUeberDerGrenze()
     neu << QStringLiteral("N00");
     env.dialogs.answers << "Abbruch";
     FaecherListen::Texte t{neu.join(", "), "", "", "", ""};
-    QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Abgelehnt);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t), FaecherListen::Ergebnis::Abgelehnt);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Eine Fächerliste kann höchstens 76 Fächer aufnehmen. Mit den Fächern, "
                                                     "deren Kurse erhalten bleiben, wären es 77. Bitte die Liste kürzen."));
     QCOMPARE(alles(), vorher);
-    QCOMPARE(FaecherAnz[1], MaxCodes);
 }
 
 void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
@@ -251,10 +248,11 @@ void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
     aufbauen();
     QVERIFY(JahrgangDaten::waehlen(Jg));
     const QStringList vorher = alles();
+    const Jahrgang jg = Jahrgang::laden(Jg);
     {
         ForeignLock lock(env);
         FaecherListen::Texte t{"Lat", "Inf, Tec", "Bio, Che", "Kun, Mus", ""};
-        QCOMPARE(FaecherListen::speichern(t), FaecherListen::Ergebnis::Fehler);
+        QCOMPARE(FaecherListen::speichern(jg, t), FaecherListen::Ergebnis::Fehler);
         QCOMPARE(env.dialogs.texts().size(), 1);
         QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5\n\n"), qPrintable(env.dialogs.lastText()));
     }

@@ -3,11 +3,14 @@
 // plain copy outlives the connection, the passphrase is never shown.
 #include "support/TestEnv.h"
 
+#include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/Geschwister.h"
 #include "yeargroups/GeschwisterFixture.h"
 
 #include <QtTest>
+
+#include <optional>
 
 using namespace globalsModule;
 
@@ -39,6 +42,10 @@ void TestGeschwister::oeffnen_data()
     QTest::newRow("Textdatei") << "text" << -1 << "";
     QTest::newRow("fehlt") << "fehlt" << -1 << "Die Datei";
     QTest::newRow("die Schuldatenbank") << "schule" << -1 << "Die gewählte Datei ist die Datenbank dieses Programms";
+    QTest::newRow("beschädigt") << "beschaedigt" << -1 << "Die Datenbank klar.rbd ist beschädigt (";
+    QTest::newRow("gesperrt") << "gesperrt" << -1
+                              << "Die Datenbank klar.rbd ist gesperrt: Ein anderes Programm (wohl das Schwesterprogramm) "
+                                 "schreibt gerade darin.";
 }
 
 void TestGeschwister::oeffnen()
@@ -66,6 +73,14 @@ void TestGeschwister::oeffnen()
         pfad = QDir(env.root()).filePath("fehlt.rbd");
     } else if (fall == "schule") {
         pfad = env.dbPath();
+    } else if (fall == "beschaedigt") {
+        Fixture::zeroCellPointers(klar, "Jahrgaenge");
+    }
+    // The sibling program in the middle of writing.
+    std::optional<GeschwisterFixture::Datei> schreibend;
+    if (fall == "gesperrt") {
+        schreibend.emplace(klar);
+        schreibend->sql("BEGIN EXCLUSIVE");
     }
     const QByteArray vorher = inhalt(pfad);
     const QStringList schule = Fixture::snapshot("Jahrgaenge");
@@ -86,6 +101,8 @@ void TestGeschwister::oeffnen()
     }
     // The plain copy goes with the connection; the file is as it was.
     QVERIFY(kopie.isEmpty() || !QFileInfo::exists(QFileInfo(kopie).path()));
+    if (schreibend)
+        schreibend->sql("ROLLBACK");
     QCOMPARE(inhalt(pfad), vorher);
     QCOMPARE(Fixture::snapshot("Jahrgaenge"), schule);
     QVERIFY(!warum.contains(Geschwisterschluessel));
@@ -108,8 +125,16 @@ void TestGeschwister::fehlendeSpalte()
                             "nichts übernommen."));
     QCOMPARE(db->fehlt({{"Faecher", {"FachKuerzel"}}}),
              QStringLiteral("In der Datenbank Tavelor.rbd fehlt die Tabelle Faecher. Es wurde nichts übernommen."));
-    // A table that is not there does not hold the year group.
+    // A table that is not there does not hold the year group; one that
+    // cannot be read is a failure, not an answer.
     QVERIFY(!db->hatJahrgang("7a"));
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("CREATE TABLE heil (Jahrgang)");
+        d.sql("INSERT INTO heil VALUES ('7a')");
+        d.sql("CREATE VIEW Jahrgaenge AS SELECT Jahrgang FROM heil WHERE abs(-9223372036854775807 - 1) > 0");
+    }
+    QVERIFY_THROWS_EXCEPTION(Db::Error, db->hatJahrgang("7a"));
 }
 
 void TestGeschwister::standardPfad()

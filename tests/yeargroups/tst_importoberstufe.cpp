@@ -22,6 +22,8 @@ private slots:
     void vorstufe();
     void ohneKurse();
     void schuelerHinzufuegen();
+    void ungueltigeWerteUebergangen();
+    void nummernReichenNicht();
 };
 
 namespace {
@@ -57,7 +59,8 @@ void TestImportOberstufe::blockregel_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("block");
     const std::pair<const char *, int> faelle[] = {{"105", 5}, {"7", 7},   {"30", 0},   {"150", 0},  {"", 0},
-                                                  {"1012", 1}, {"-3", 0}, {"21", 21}, {"107", 7}, {"12.9", 12}};
+                                                  {"1012", 1}, {"-3", 0}, {"21", 21}, {"22", 0}, {"122", 0},
+                                                  {"107", 7}, {"12.9", 12}};
     for (const auto &[t, b] : faelle)
         QTest::newRow(*t ? t : "leer") << QString::fromLatin1(t) << b;
 }
@@ -225,6 +228,58 @@ void TestImportOberstufe::schuelerHinzufuegen()
     QVERIFY(!ImportOberstufe::importiere(*q, a).ok);
     QCOMPARE(alles(), vorher);
     QVERIFY(env.dialogs.lastText().startsWith("Den Jahrgang fehlt gibt es nicht."));
+}
+
+void TestImportOberstufe::ungueltigeWerteUebergangen()
+{
+    // Rows with values no row here may take are skipped and named: student
+    // numbers that are no positive whole number, negative weekly hours, a
+    // profile number that is no number (it would take the ordinary courses,
+    // profile number 0, for its own).
+    TestEnv env;
+    const QString pfad = sibling(env);
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("INSERT INTO Schueler VALUES ('Q1', -3, 'Eck', 'Eva', '', 'S1'), ('Q1', 'x', 'Fink', 'Fia', '', 'S1')");
+        d.sql("UPDATE Kurse SET KursWochenstdn = -1 WHERE KursNummer = 523");
+        d.sql("UPDATE Kurse SET KursWochenstdn = -3 WHERE KursNummer = 511");
+        d.sql("INSERT INTO Profile VALUES ('Q1', 'abc', 'Kunst', 'PKU', 'kun', '', '', '', '', '', '', '')");
+    }
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportOberstufe::Ergebnis e = ImportOberstufe::importiere(*q, voll());
+    QVERIFY(e.ok);
+    QCOMPARE(e.schueler, 4);
+    QCOMPARE(e.hinweise,
+             (QStringList {"Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: Eck, Eva (-3); "
+                           "Fink, Fia (x).",
+                           "Nicht übernommen, weil ihre Profilnummer keine positive ganze Zahl ist: Profile Pku (abc).",
+                           "Nicht übernommen, weil ihre Wochenstunden keine ganze Zahl von 0 an sind: Spo VOLLEY (Kurs "
+                           "511: -3); Bio (Kurs 523: -1)."}));
+    QCOMPARE(Fixture::rows("SELECT ProfilKuerzel FROM Profile ORDER BY ProfilNummer"),
+             (QList<QVariantList> {{"Pnw"}, {"pge"}}));
+    QCOMPARE(Fixture::count("Kurse", "KursNr <> '0' AND (KursStunden < 0 OR FachKuerzel = 'Bio' OR KursArt = 'P' AND "
+                                     "FachKuerzel <> 'Pnw')"),
+             0);
+    QCOMPARE(Fixture::count("Kurse", "KursArt = 'S' AND KursNr <> '0'"), 1);
+    QCOMPARE(Fixture::count("Schueler", "Name IN ('Eck', 'Fink')"), 0);
+}
+
+void TestImportOberstufe::nummernReichenNicht()
+{
+    // The courses taken over would need numbers past the largest 64-bit
+    // number: the whole import is refused.
+    TestEnv env;
+    Db::exec("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr) VALUES (?, 'X', 3, 'K', 'Deu', '1')",
+             {std::numeric_limits<qint64>::max() - 2});
+    const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
+    QVERIFY(q);
+    const QStringList vorher = alles();
+    QVERIFY(!ImportOberstufe::importiere(*q, voll()).ok);
+    QCOMPARE(alles(), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Für die neuen Einträge reichen die Nummern (KursNummer) in der Tabelle Kurse nicht: Die höchste "
+                          "gespeicherte Nummer ist zu groß. Es wurde nichts geändert. Bitte die Daten prüfen."});
 }
 
 QTEST_MAIN(TestImportOberstufe)

@@ -19,6 +19,8 @@ private slots:
     void ersetzenFehlschlagBehaeltAlles();
     void zweimalHinzufuegen();
     void hinzufuegenNurInVorhandenen();
+    void nummern_data();
+    void nummern();
     void listen_data();
     void listen();
 };
@@ -60,7 +62,7 @@ void TestImportSekI::ersetzen()
     QCOMPARE(e.neuNummeriert, 1);
     QCOMPARE(Fixture::rows("SELECT SchNummer, Name, Vorname, Status, Klasse FROM Schueler WHERE Jahrgang = '7' "
                            "ORDER BY SchNummer"),
-             (QList<QVariantList> {{12, "Abel", "Anna", "", "7a"}, {13, "Berg", "", "I", "7b"}}));
+             (QList<QVariantList> {{13, "Berg", "", "I", "7b"}, {14, "Abel", "Anna", "", "7a"}}));
     QCOMPARE(Fixture::rows("SELECT KlassNummer, KlasseID, KlasseKurz, Tutor1, Tutor2 FROM Klassen ORDER BY KlassNummer"),
              (QList<QVariantList> {{1, "b", "7b", "NEU", ""}, {2, "a", "7a", "MEI", "NEU"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
@@ -72,7 +74,7 @@ void TestImportSekI::ersetzen()
     QVERIFY(e.listen && e.listen->wp12 == QLatin1String("Fra,Spa"));
     QCOMPARE(e.hinweise, (QStringList {"2 Schüler übernommen.",
                                        "1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in der Datenbank "
-                                       "schon vergeben war."}));
+                                       "schon vergeben war: Abel, Anna (11 → 14)."}));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
@@ -148,6 +150,68 @@ void TestImportSekI::hinzufuegenNurInVorhandenen()
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Den Jahrgang  gibt es nicht. Bitte zuerst den Jahrgang auswählen, in "
                                                     "den die Schüler geladen werden sollen."));
     QCOMPARE(alles(), vorher);
+}
+
+void TestImportSekI::nummern_data()
+{
+    QTest::addColumn<QVariant>("vergeben"); // the number a student of year group 5 has
+    QTest::addColumn<QVariant>("abel");     // Anna Abel's number in the sibling
+    QTest::addColumn<QList<QVariantList>>("schueler");
+    QTest::addColumn<QStringList>("hinweise"); // empty: refused, nothing changed
+    const QString ungueltig = "Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: Dorn, Dora "
+                              "(-3); Ernst, Emil (x); Fink, Fia (1.5); Gans, Gert (leer); Holz, Hans (0).";
+    // 11, 12, 13 with 11 taken: only 11 gets a new number, above all of them.
+    QTest::newRow("nur die vergebene") << QVariant(11) << QVariant(11)
+                                       << QList<QVariantList> {{12, "Cohn"}, {13, "Berg"}, {14, "Abel"}}
+                                       << QStringList {"3 Schüler übernommen.",
+                                                       "1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in "
+                                                       "der Datenbank schon vergeben war: Abel, Anna (11 → 14).",
+                                                       ungueltig};
+    QTest::newRow("keine vergeben") << QVariant(99) << QVariant(11)
+                                    << QList<QVariantList> {{11, "Abel"}, {12, "Cohn"}, {13, "Berg"}}
+                                    << QStringList {"3 Schüler übernommen.", ungueltig};
+    // Berg's 13 is taken, and no number above Anna's is left: refused as a whole.
+    QTest::newRow("keine Nummer mehr frei") << QVariant(13) << QVariant(std::numeric_limits<qint64>::max())
+                                            << QList<QVariantList>() << QStringList();
+}
+
+void TestImportSekI::nummern()
+{
+    // Adding students: a sibling number the school database has gets a new
+    // one, the others keep theirs; rows without a valid number are skipped
+    // and named.
+    QFETCH(QVariant, vergeben);
+    QFETCH(QVariant, abel);
+    QFETCH(QList<QVariantList>, schueler);
+    QFETCH(QStringList, hinweise);
+    TestEnv env;
+    Fixture::yearGroup("7neu", "07");
+    const qint64 fuenf = Fixture::student("5", "Fünf", "Fritz");
+    Db::exec("UPDATE Schueler SET SchNummer = ? WHERE SchNummer = ?", {vergeben, fuenf});
+    const QString pfad = sibling(env);
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("UPDATE Schueler SET Name = 'Cohn', Vorname = 'Cem' WHERE SchNummer = 12");
+        d.sql("INSERT INTO Schueler VALUES ('7', -3, 'Dorn', 'Dora', '', '7a'), ('7', 'x', 'Ernst', 'Emil', '', '7a'), "
+              "('7', 1.5, 'Fink', 'Fia', '', '7a'), ('7', NULL, 'Gans', 'Gert', '', '7a'), "
+              "('7', 0, 'Holz', 'Hans', '', '7a')");
+        d.sql("UPDATE Schueler SET SchNummer = ? WHERE SchNummer = 11", {abel});
+    }
+    const QStringList vorher = alles();
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7neu", "7", false, "");
+    if (hinweise.isEmpty()) {
+        QVERIFY(!e.ok);
+        QCOMPARE(alles(), vorher);
+        QCOMPARE(env.dialogs.texts().size(), 1);
+        QVERIFY2(env.dialogs.lastText().contains("(SchNummer)") && env.dialogs.lastText().contains("zu groß"),
+                 qPrintable(env.dialogs.lastText()));
+        return;
+    }
+    QVERIFY(e.ok);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name FROM Schueler WHERE Jahrgang = '7neu' ORDER BY SchNummer"), schueler);
+    QCOMPARE(e.hinweise, hinweise);
 }
 
 void TestImportSekI::listen_data()

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -42,8 +43,9 @@ void TestJahrgang::waehlenSetztStandUndWarnt()
              (QStringList{"Die Klassen müssen noch eingerichtet werden.",
                           "Identische Fachkürzel in WP1/2: Bitte löschen.",
                           "Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."}));
-    QCOMPARE(FaecherAnz[1], 2); // both kept in memory
-    QCOMPARE(FaecherAnz[4], 4);
+    // Both kept in the year group's list.
+    QCOMPARE(Jahrgang::laden("7").liste(1), (QStringList {"Fra", "fra"}));
+    QCOMPARE(Jahrgang::laden("7").anzahl(4), 4);
     QVERIFY(!JahrgangDaten::waehlen("fehlt"));
     QCOMPARE(Jhrg, QStringLiteral("7"));
 }

@@ -7,6 +7,7 @@
 #include "app/Menus.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -66,13 +67,8 @@ int verwaisteMitgliedschaften()
     return Fixture::count("SchKurse", "KursNummer NOT IN (SELECT KursNummer FROM Kurse)");
 }
 
-QStringList bereich(int area)
-{
-    QStringList out;
-    for (int i = 1; i <= FaecherAnz[area]; ++i)
-        out << Faechernam(area, i);
-    return out;
-}
+// The area's list of the year group (the current one) as a window loads it.
+QStringList bereich(int area, const QString &jahrgang = Jhrg) { return Jahrgang::laden(jahrgang).liste(area); }
 } // namespace
 
 void TestOberstufe::waehlen_data()
@@ -277,7 +273,6 @@ void TestOberstufe::listenSpeichern()
     Fixture::yearGroup("Q1", seki ? "07" : "Studienstufe",
                        {{"JahrgFaecher", "alt-f"}, {"JahrgVS", "alt-vs"}, {"JahrgSport", "alt-s"}, {"JahrgProfile", "alt-p"}});
     Fixture::yearGroup("Q2", "Studienstufe");
-    FaecherAnz[7] = 0;
     OberstufeDaten::Listen l {"  ,, Deu, Eng, Mat,\n", " Vol ", "P1"};
     QVERIFY(OberstufeDaten::listenSpeichern("Q1", seki, vs, l));
     QCOMPARE(l.faecher, QStringLiteral("Deu, Eng, Mat,"));
@@ -285,27 +280,26 @@ void TestOberstufe::listenSpeichern()
                            "WHERE Jahrgang = 'Q1'")
                  .value(0),
              QVariantList(zeile.begin(), zeile.end()));
-    QCOMPARE(bereich(area), (QStringList {"Deu", "Eng", "Mat"}));
-    QCOMPARE(bereich(7), seki ? QStringList() : QStringList {"Vol"});
+    QCOMPARE(bereich(area, "Q1"), (QStringList {"Deu", "Eng", "Mat"}));
+    QCOMPARE(bereich(7, "Q1"), seki ? QStringList {"alt-s"} : QStringList {"Vol"});
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q2' AND JahrgFaecher IS NULL"), 1);
 }
 
 void TestOberstufe::listenSpeichernFehlschlag()
 {
-    // A refused write changes neither the row nor the lists in memory.
+    // A refused write changes neither the row nor the lists.
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Bio"}});
-    zerlegeFolge("Bio", ",", 3);
     sperreAenderungen("Jahrgaenge");
     OberstufeDaten::Listen l {"Deu, Eng", "", ""};
     QVERIFY(!OberstufeDaten::listenSpeichern("Q1", false, false, l));
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
-    QCOMPARE(bereich(3), QStringList {"Bio"});
+    QCOMPARE(bereich(3, "Q1"), QStringList {"Bio"});
     QCOMPARE(l.faecher, QStringLiteral("Deu, Eng"));
     // A year group without a row is refused, not saved into nothing.
     QVERIFY(!OberstufeDaten::listenSpeichern("fehlt", false, false, l));
     QVERIFY(env.dialogs.lastText().startsWith("Den Jahrgang fehlt gibt es nicht"));
-    QCOMPARE(bereich(3), QStringList {"Bio"});
+    QCOMPARE(bereich(3, "Q1"), QStringList {"Bio"});
 }
 
 void TestOberstufe::kuerzellisteDateien_data()
@@ -533,18 +527,19 @@ void TestOberstufe::neuerJahrgang()
                            "Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'"),
              (QList<QVariantList> {{2, 13, OberstufeDaten::standardFaecher(), "-", "-", "Studienstufe"}}));
     QCOMPARE(art, 3);
-    QCOMPARE(FaecherAnz[3], 21);
-    QCOMPARE(Faechernam(3, 16), QStringLiteral("Päd"));
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    QCOMPARE(bereich(3).size(), 21);
+    QCOMPARE(bereich(3).at(15), QStringLiteral("Päd"));
 
     // The introductory phase gets its list where it shows it: JahrgVS, area 6.
-    FaecherAnz[3] = 0;
     QVERIFY(OberstufeDaten::neuerJahrgang(" V 1", true));
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, IFNULL(JahrgFaecher, '-'), JahrgVS, Stufe FROM Jahrgaenge "
                            "WHERE Jahrgang = ' V 1'"),
              (QList<QVariantList> {{3, "-", OberstufeDaten::standardFaecher(), "Vorstufe"}}));
     QCOMPARE(art, 6);
-    QCOMPARE(FaecherAnz[6], 21);
-    QCOMPARE(FaecherAnz[3], 0);
+    QCOMPARE(Jhrg, QStringLiteral(" V 1"));
+    QCOMPARE(bereich(6).size(), 21);
+    QVERIFY(bereich(3).isEmpty());
     QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
     QVERIFY(globalsModule::vorstuf);
 }
@@ -593,7 +588,16 @@ void TestOberstufe::basiskurse()
     QVERIFY(env.dialogs.shown.isEmpty());
     QCOMPARE(Fixture::count("Kurse"), 10);
 
+    // Two courses to make, one number left: refused, nothing made.
+    Db::exec("UPDATE Kurse SET KursNummer = ? WHERE KursNummer = 120", {std::numeric_limits<qint64>::max() - 1});
+    env.dialogs.clear();
+    QVERIFY(!OberstufeDaten::basiskursePruefen("Q1", {"Che"}, {}));
+    QCOMPARE(Fixture::count("Kurse"), 10);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Für die neuen Einträge reichen die Nummern (KursNummer)"));
+
     // A failing insertion leaves no course of the run and announces none.
+    env.dialogs.clear();
     sperreAenderungen("Kurse", "INSERT");
     QVERIFY(!OberstufeDaten::basiskursePruefen("Q1", {"Che"}, {}));
     QCOMPARE(env.dialogs.texts().size(), 1);

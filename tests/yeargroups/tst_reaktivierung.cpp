@@ -20,6 +20,7 @@ private slots:
     void abgelehnt_data();
     void abgelehnt();
     void sicherungMisslungen();
+    void sicherungImWalModus();
 };
 
 namespace {
@@ -59,6 +60,25 @@ QByteArray inhalt(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The year groups of another database file, through a connection of its own.
+QStringList jahrgaengeIn(const QString &pfad)
+{
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lesen"));
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY Jahrgang")))
+            while (q.next())
+                out << q.value(0).toString();
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lesen"));
+    return out;
+}
+
 // The year groups of the open database, read through the program's connection.
 QStringList jahrgaenge()
 {
@@ -74,7 +94,6 @@ void TestReaktivierung::erfolg()
     TestEnv env;
     Fixture::yearGroup("ALT", "Studienstufe");
     const QString ordner = backupOrdner(env);
-    const QByteArray alt = inhalt(env.dbPath());
     // A backup copy named by date and time, somewhere else.
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("Ordalis(01.02. 10.30).rbd"), "NEU");
 
@@ -89,7 +108,7 @@ void TestReaktivierung::erfolg()
     // and nothing is left over beside the database.
     const QStringList kopien = QDir(ordner).entryList(QDir::Files);
     QCOMPARE(kopien.size(), 1);
-    QCOMPARE(inhalt(QDir(ordner).filePath(kopien.first())), alt);
+    QCOMPARE(jahrgaengeIn(QDir(ordner).filePath(kopien.first())), QStringList {"ALT"});
     QVERIFY(!QFileInfo::exists(gewaehlt));
     QCOMPARE(QDir(env.programFolder()).entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files), QStringList());
     QCOMPARE(env.dialogs.texts(), QStringList {"Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."});
@@ -157,6 +176,43 @@ void TestReaktivierung::sicherungMisslungen()
     QVERIFY(QFileInfo::exists(gewaehlt));
     // It keeps working: a change is written.
     QVERIFY(Db::transaction([] { Db::exec("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'"); }));
+}
+
+void TestReaktivierung::sicherungImWalModus()
+{
+    // A backup in WAL mode: 200 year groups in the file, 200 more still in
+    // its "-wal" file beside it. All 400 come back, and the "-wal" file
+    // goes with the picked file.
+    TestEnv env;
+    backupOrdner(env);
+    const QString quelle = QDir(env.root()).filePath("wal.rbd");
+    const QString gewaehlt = QDir(env.root()).filePath("Ordalis(01.02. 10.30).rbd");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+        db.setDatabaseName(quelle);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        const QString jahrgaenge = "WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                                   "INSERT INTO Jahrgaenge SELECT i, 'J' || i, 'Studienstufe' FROM n";
+        for (const QString &sql : {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA wal_autocheckpoint = 0"),
+                                   QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, Stufe VarChar)"),
+                                   jahrgaenge.arg(1).arg(200), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+                                   jahrgaenge.arg(201).arg(400)})
+            QVERIFY2(q.exec(sql), qPrintable(sql));
+        // The files as they lie on disk while the program that wrote them runs.
+        QVERIFY(QFile::copy(quelle, gewaehlt) && QFile::copy(quelle + "-wal", gewaehlt + "-wal"));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+    QVERIFY(QFileInfo(gewaehlt + "-wal").size() > 0);
+
+    const Reaktivierung::Ergebnis r =
+        Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
+    QCOMPARE(Db::scalar("SELECT count(*) FROM Jahrgaenge").toInt(), 400);
+    QVERIFY(!QFileInfo::exists(gewaehlt) && !QFileInfo::exists(gewaehlt + "-wal"));
+    QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
 }
 
 QTEST_MAIN(TestReaktivierung)

@@ -19,6 +19,7 @@ private slots:
     void falscheKodierung();
     void zeilen();
     void jahrgangAnlegen();
+    void nummernReichenNicht();
 };
 
 namespace {
@@ -91,6 +92,26 @@ void TestSchuelerImport::jahrgangAnlegen()
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, Stufe FROM Jahrgaenge"),
              (QList<QVariantList> {{1, 13, SchuelerImport::standardFaecher(), "Studienstufe"}}));
     QVERIFY(SchuelerImport::standardFaecher().contains(", Dsp, "));
+}
+
+void TestSchuelerImport::nummernReichenNicht()
+{
+    // Three new students, two numbers left below the largest 64-bit
+    // number: the whole import is refused, no student wraps around.
+    TestEnv env;
+    Fixture::student("Q2", "Berg", "Ben");
+    Db::exec("UPDATE Schueler SET SchNummer = ?", {std::numeric_limits<qint64>::max() - 2});
+    const QStringList vorher = Fixture::snapshot("Schueler");
+    const SchuelerImport::Ergebnis e = SchuelerImport::importiere("Q1", {"Abel;Anna", "Cohn;Carl", "Dorn;Dora"});
+    QVERIFY(!e.ok);
+    QCOMPARE(Fixture::snapshot("Schueler"), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Für die neuen Einträge reichen die Nummern (SchNummer) in der Tabelle Schueler nicht: Die "
+                          "höchste gespeicherte Nummer ist zu groß. Es wurde nichts geändert. Bitte die Daten prüfen."});
+    // Two fit.
+    QVERIFY(SchuelerImport::importiere("Q1", {"Abel;Anna", "Cohn;Carl"}).ok);
+    QCOMPARE(Fixture::rows("SELECT SchNummer FROM Schueler WHERE Jahrgang = 'Q1' ORDER BY SchNummer"),
+             (QList<QVariantList> {{std::numeric_limits<qint64>::max() - 1}, {std::numeric_limits<qint64>::max()}}));
 }
 
 QTEST_MAIN(TestSchuelerImport)

@@ -1,5 +1,7 @@
 #include "app/ui/MenuBar1.h"
 
+#include "app/Preferences.h"
+
 #include "app/ui/FrontWindow.h"
 #include "app/ui/MenuCommands.h"
 #include "app/Menus.h"
@@ -214,11 +216,10 @@ void fillFontAndSizeMenus()
         for (int i = 1; i < families.size(); ++i)
             addArrayItem(QStringLiteral("FontsFont"), QStringLiteral("SchriftFonts"), i, families.at(i));
     }
-    Menus::setCaption(QStringLiteral("FSize"), QStringLiteral("9"), 0);
-    const QStringList sizes = {QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"),
-                               QStringLiteral("24")};
-    for (int i = 0; i < sizes.size(); ++i)
-        addArrayItem(QStringLiteral("FSize"), QStringLiteral("FontGroesse"), i + 1, sizes.at(i));
+    const QList<int> &sizes = Preferences::schriftgroessen();
+    Menus::setCaption(QStringLiteral("FSize"), QString::number(sizes.first()), 0);
+    for (int i = 1; i < sizes.size(); ++i)
+        addArrayItem(QStringLiteral("FSize"), QStringLiteral("FontGroesse"), i, QString::number(sizes.at(i)));
     updateEnabled();
 }
 

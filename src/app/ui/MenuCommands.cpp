@@ -9,11 +9,13 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "tools/ui/cAutoUpdate.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -47,9 +49,8 @@ const QHash<QString, Command> &commandTable()
         add("Fenster", [](int) { Fenster_Action(); });
         add("Updatesuche", [](int) { Updatesuche_Action(); });
         add("HilfeAnleitung", [](int) { HilfeAnleitung_Action(); });
-        // Bound together with the release checker.
-        add("HilfenachUpdatesuchen", nullptr);
-        add("Neues", nullptr);
+        add("HilfenachUpdatesuchen", [](int) { cAutoUpdate().CheckVersion(); });
+        add("Neues", [](int) { cAutoUpdate().CheckVersion1(FrontWindow::front()); });
         return t;
     }();
     return table;
@@ -136,7 +137,14 @@ void HilfeAnleitung_Action()
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // Without a desktop of its own the system opens documents through
+    // xdg-open; where it is missing, say what to install.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Zum Öffnen von "
+                              "Dokumenten fehlt das Programm xdg-open: bitte das Paket xdg-utils installieren."));
+    else
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Bitte ein "
                               "Programm zum Anzeigen von PDF-Dateien einrichten."));
 }

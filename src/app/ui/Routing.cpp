@@ -16,6 +16,7 @@
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
 #include "start/ui/Startfenster.h"
+#include "tools/ui/AboutWindow.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -45,7 +46,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("JahrgLadenOSt"), []() -> QWidget * { return JahrgLadenOSt::instance(); }},
         {QStringLiteral("KlassenJg"), []() -> QWidget * { return KlassenJg::instance(); }},
         {QStringLiteral("LehrerFaecher"), []() -> QWidget * { return LehrerFaecher::instance(); }},
-        {QStringLiteral("AboutWindow"), nullptr},
+        {QStringLiteral("AboutWindow"), []() -> QWidget * { return AboutWindow::instance(); }},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},

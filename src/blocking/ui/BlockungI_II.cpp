@@ -173,7 +173,7 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     for (BlockListe *l : Block)
         l->setAblage(true);
     ui->KursList->setAblage(true);
-    ui->PopupKurse->addItems(filterNamen(globalsModule::SEKI));
+    ui->PopupKurse->addItems(filterNamen(m_scope.wert().seki));
     ui->PopupKurse->setCurrentIndex(0);
     const char *schalter[] = {"alle", "2-Std.-Kurse", "4-Std.-Kurse", "erhöht.Niveau"};
     for (auto it = wal.begin(); it != wal.end(); ++it)
@@ -248,16 +248,15 @@ void BlockungI_II::Event_Open()
 {
     const int art = m_scope.art();
     const bool gross = grosserBereich(art);
-    const bool SEKI = globalsModule::SEKI;
+    const Jahrgang &jahrgang = m_scope.wert();
+    const bool seki = jahrgang.seki;
 
     for (BlockListe *l : Block)
         l->clear();
     for (int i = 0; i <= 12; ++i)
         SchBl[i]->setText(QStringLiteral("0"));
 
-    Gespeichert gespeichert;
-    Db::read([&] { gespeichert = leseGespeichert(m_scope.jahrgang()); });
-    const Blockzahlen z = beimOeffnen(art, gespeichert);
+    const Blockzahlen z = beimOeffnen(art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
     BlockZahl() = z.BlockZahl;
     ZeigeBloecke();
     BlockZahlMax4 = z.BlockZahlMax4;
@@ -289,10 +288,10 @@ void BlockungI_II::Event_Open()
         VorschlSch[i]->setVisible(gross);
     }
     for (class_iOS_Button *b : wal)
-        b->setVisible(gross && !SEKI);
-    s[1]->setVisible(gross && !SEKI);
+        b->setVisible(gross && !seki);
+    s[1]->setVisible(gross && !seki);
 
-    zeigeBericht(leseKurse(art));
+    zeigeBericht(leseKurse(jahrgang, art));
     emit ProgramSignals::instance().blockungGeladen();
 
     wahl = 0;
@@ -303,20 +302,16 @@ void BlockungI_II::Event_Open()
     ZeigeBloecke();
 
     const bool st4 = globalsModule::stund4();
-    ui->Blockzal4->setVisible(st4 && !SEKI && gross);
-    ui->Blockzal41->setVisible(st4 && !SEKI && gross);
+    ui->Blockzal4->setVisible(st4 && !seki && gross);
+    ui->Blockzal41->setVisible(st4 && !seki && gross);
     s[7]->setVisible(st4);
     s[8]->setVisible(st4);
 
     LoeschVorschlaege();
     blowindow = true;
 
-    QStringList faecher;
-    if (art >= 0 && art <= globalsModule::AreaBound)
-        for (int i = 1; i <= globalsModule::FaecherAnz[std::size_t(art)] && i <= globalsModule::Faechernam.ub2(); ++i)
-            faecher << globalsModule::Faechernam(art, i);
     QStringList ohneKurse;
-    Db::read([&] { ohneKurse = faecherOhneKurse(m_scope.jahrgang(), art, faecher); });
+    Db::read([&] { ohneKurse = faecherOhneKurse(jahrgang.name, art, jahrgang.liste(art)); });
     if (!ohneKurse.isEmpty()) {
         globalsModule::MsgBox(meldungOhneKurse(ohneKurse));
         blowindow = false;
@@ -808,13 +803,9 @@ void BlockungI_II::SetzeEinzelGK_Action()
     Wartecursor warten;
     if (st4 == 1 || st4 == 3) {
         BlockZahl4() = int(std::clamp<qint64>(zahlwert(ui->Blockzal4->text()), 0, MaxDoppelblock));
-        BloZ = BlockZahl4();
         BlockZahlMax4 = int(std::clamp<qint64>(zahlwert(ui->Blockzal41->text()), 0, 8));
-        if (BlockZahlMax4 > 0 && BlockZahl4() < BlockZahlMax4)
-            BloZ = BlockZahlMax4;
-        if (BloZ == 0)
-            BloZ = BlockZahl();
     }
+    BloZ = BlockFenster::einzelkursBloZ(st4, BloZ, BlockZahl(), BlockZahl4(), BlockZahlMax4);
     EinzelSetz();
     ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
     LoeschVorschlFach();

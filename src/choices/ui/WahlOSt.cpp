@@ -33,10 +33,6 @@ QPointer<WahlOSt> WahlOSt::s_instance;
 
 namespace {
 
-// The large area of the current year group by its stage, as the start
-// window opens the window.
-int grosserBereich() { return (SEKI || Stufe.left(2).compare(QLatin1String("Vo"), Qt::CaseInsensitive) == 0) ? 6 : 3; }
-
 void setBold(QWidget *w, bool bold)
 {
     QFont f = w->font();
@@ -123,21 +119,27 @@ WahlOSt::WahlOSt(QWidget *parent)
     // The area it was opened for; a reload takes the large area of the year
     // group it then shows (the area the window was last set to may be
     // another window's).
-    m_area = (m_scope.art() == 3 || m_scope.art() == 6) ? m_scope.art() : grosserBereich();
+    m_area = (m_scope.art() == 3 || m_scope.art() == 6) ? m_scope.art() : grosserBereich(m_scope.wert());
     fuellen();
 }
 
 WahlOSt::~WahlOSt() = default;
 
+int WahlOSt::grosserBereich(const Jahrgang &j)
+{
+    // By the stage, as the start window opens the window.
+    return (j.seki || j.vorstufe) ? 6 : 3;
+}
+
 void WahlOSt::neuLaden()
 {
-    m_area = grosserBereich();
+    m_area = grosserBereich(m_scope.wert());
     fuellen();
 }
 
 void WahlOSt::fuellen()
 {
-    m_codes = KurseSchueler::bereichsFaecher(m_area);
+    m_codes = m_scope.wert().liste(m_area);
     for (int i = 0; i < OW::Paare; ++i)
         LK_Open(i);
     Fachpop1_Open();
@@ -208,7 +210,7 @@ void WahlOSt::Event_Open()
     for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
                                                         ui->speichern})
         w->hide();
-    PruefSchKurse();
+    PruefSchKurse(m_scope.jahrgang());
     WindowToCenter(this);
     if (m_codes.size() > OW::MitFach)
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
@@ -248,9 +250,9 @@ void WahlOSt::SchEintrag()
     QString name, profil;
     if (!Db::read([&] {
             w = OW::lade(m_scope.jahrgang(), m_area, s);
-            name = Schuelername2Bl(s);
+            name = Schuelername2Bl(m_scope.jahrgang(), s);
             if (m_area == 3 && w.mitProfil)
-                profil = FachnameBl(w.profilCode, m_area);
+                profil = FachnameBl(m_scope.wert(), w.profilCode, m_area);
         }))
         return;
     ui->stunden->setText(QString::number(w.stunden));
@@ -557,7 +559,7 @@ void WahlOSt::WahlImport1_Action()
         return;
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
         return;
-    KurseSchueler::BasiskurseAusWahlen(m_area);
+    KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area);
 }
 
 // Notes

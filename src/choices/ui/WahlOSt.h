@@ -65,6 +65,8 @@ protected:
 
 private:
     explicit WahlOSt(QWidget *parent = nullptr);
+    // The large area of a year group by its stage.
+    static int grosserBereich(const Jahrgang &j);
     // Fills the window for its year group and area.
     void fuellen();
     // After another year group was chosen, or brought up for other ones.

@@ -81,7 +81,7 @@ WahlenI *WahlenI::instance()
 WahlenI::WahlenI(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
       ui(std::make_unique<Ui::WahlenI>()),
-      m_bereich(WahlenIDaten::Bereich::aktuell())
+      m_bereich(WahlenIDaten::Bereich::von(m_scope.wert(), m_scope.art()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
@@ -374,7 +374,7 @@ void WahlenI::SchEintrag()
         return;
     m_raster.leeren();
     Db::read([&] {
-        QString name = Schuelername2Bl(nr);
+        QString name = Schuelername2Bl(m_bereich.jahrgang, nr);
         const int klammer = name.indexOf(QLatin1Char('('));
         if (klammer >= 0)
             name.insert(klammer, QLatin1Char(' '));
@@ -395,7 +395,7 @@ bool WahlenI::eintrag()
         return false;
     if (!plan.unveraendert && !plan.verloreneKurse.isEmpty()) {
         QString name;
-        Db::read([&] { name = SchuelerNameBl(nr); });
+        Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr); });
         MessageBoxSpec frage;
         frage.message = QStringLiteral("Soll die geänderte Wahl von ") + name + QStringLiteral(" gespeichert werden?");
         frage.explanation = name + QStringLiteral(" ist in ") + plan.verloreneKurse.join(QStringLiteral(", "))
@@ -516,7 +516,8 @@ void WahlenI::AlleWahl11_Action()
     if (!m_scope.check())
         return;
     const QString text = ui->Fachpop3->currentText();
-    KurseSchueler::ResetWahlFach_I(text.trimmed().isEmpty() ? QStringLiteral("alle") : text, QString(), m_bereich.art);
+    KurseSchueler::ResetWahlFach_I(m_scope.wert(), text.trimmed().isEmpty() ? QStringLiteral("alle") : text, QString(),
+                                   m_bereich.art);
     // The roles may have changed: the indicators show the stored ones.
     SchEintrag();
 }

@@ -95,9 +95,10 @@ private:
     QList<qint64> gelisteteSchueler() const;
 
     std::unique_ptr<Ui::WahlenI> ui;
+    // Before m_bereich: the area is taken from the year group it loads.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
     static QPointer<WahlenI> s_instance;
 };

@@ -3,6 +3,9 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <algorithm>
@@ -40,6 +43,19 @@ void runPending()
         p.fn();
 }
 
+// SQLite's texts, where the user can do something about the cause.
+QString aufDeutsch(const QString &code, const QString &msg)
+{
+    bool ok = false;
+    const int primaer = code.toInt(&ok) & 0xFF; // extended codes keep the primary one in the low byte
+    if (ok && primaer == 8) // SQLITE_READONLY
+        return QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden. Bitte "
+                              "prüfen, ob die Datei und ihr Ordner beschrieben werden dürfen, und das Programm neu "
+                              "starten.")
+            .arg(QDir::toNativeSeparators(globalsModule::DBPfad));
+    return msg;
+}
+
 [[noreturn]] void fail(const QSqlError &err)
 {
     QString code = err.nativeErrorCode();
@@ -48,7 +64,7 @@ void runPending()
     QString msg = err.databaseText();
     if (msg.isEmpty())
         msg = err.text();
-    throw Error(code, msg);
+    throw Error(code, aufDeutsch(code, msg));
 }
 
 void run(const QString &sql)
@@ -58,6 +74,42 @@ void run(const QString &sql)
         fail(q.lastError());
 }
 } // namespace
+
+bool einrichten(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+}
+
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel)
+{
+    static int verbindungen = 0;
+    const QString name = QStringLiteral("Kopie_%1").arg(++verbindungen);
+    QString fehler;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(quelle);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        if (!db.open()) {
+            fehler = db.lastError().text();
+        } else {
+            einrichten(db);
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+                fehler = q.lastError().text();
+            } else {
+                q.addBindValue(ziel);
+                if (!q.exec())
+                    fehler = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!fehler.isEmpty() && QFileInfo::exists(ziel))
+        QFile::remove(ziel);
+    return fehler;
+}
 
 QSqlQuery exec(const QString &sql, const QVariantList &params)
 {
@@ -103,6 +155,36 @@ qint64 nextNumber(const char *table, const char *column)
     return hoechste + 1;
 }
 
+Nummern::Nummern(const char *table, const char *column)
+    : m_table(table), m_column(column), m_next(nextNumber(table, column))
+{
+}
+
+qint64 Nummern::naechste()
+{
+    if (m_voll)
+        throw Refused(QStringLiteral("Für die neuen Einträge reichen die Nummern (%1) in der Tabelle %2 nicht: Die "
+                                     "höchste gespeicherte Nummer ist zu groß. Es wurde nichts geändert. Bitte die "
+                                     "Daten prüfen.")
+                          .arg(QLatin1String(m_column), QLatin1String(m_table)));
+    const qint64 n = m_next;
+    if (m_next == std::numeric_limits<qint64>::max())
+        m_voll = true;
+    else
+        ++m_next;
+    return n;
+}
+
+void Nummern::ueber(qint64 n)
+{
+    if (m_voll || m_next > n)
+        return;
+    if (n == std::numeric_limits<qint64>::max())
+        m_voll = true;
+    else
+        m_next = n + 1;
+}
+
 bool inTransaction() { return g_depth > 0; }
 
 void afterCommit(std::function<void()> fn)
@@ -136,7 +218,7 @@ std::optional<Error> rollBackOuter()
     q = QSqlQuery();
     probe = QSqlQuery();
     globalsModule::WahlenDB.close();
-    const bool reopened = globalsModule::WahlenDB.open();
+    const bool reopened = globalsModule::WahlenDB.open() && einrichten(globalsModule::WahlenDB);
     QString code = failed.nativeErrorCode();
     if (code.isEmpty())
         code = QStringLiteral("-1");

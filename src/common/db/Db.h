@@ -4,6 +4,7 @@
 // throws Db::Error. Db::transaction() runs one user action as one
 // transaction; called while a transaction is open it nests as a savepoint,
 // and any failure inside rolls back the whole outer action.
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -39,6 +40,20 @@ public:
     QString message;
 };
 
+// What every connection of the program sets once it is open (the school
+// database, a sibling's, a backup's): SQLite checks the cells of each page
+// as it reads it (cell_size_check), so a damaged page is reported as an
+// error instead of being read as a page without rows. False when the
+// connection refused it.
+bool einrichten(const QSqlDatabase &db);
+
+// Writes the database file quelle as one consistent file ziel (which must
+// not exist) through a read-only connection of its own (SQLite's VACUUM
+// INTO): rows still in a "-wal" file beside quelle are in the copy, which is
+// an ordinary file without one. Empty, or SQLite's reason; a half-written
+// ziel is removed.
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel);
+
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});
@@ -54,6 +69,25 @@ QVariant scalar(const QString &sql, const QVariantList &params = {});
 // The table and column names are program constants, never user input.
 // Throws Refused when the maximum leaves no higher number.
 qint64 nextNumber(const char *table, const char *column);
+// Running numbers for many new rows of one action: the first is
+// nextNumber(), each naechste() hands out one more. Throws Refused when the
+// numbers would pass the largest 64-bit number, so the whole action rolls
+// back instead of storing a number twice or a negative one.
+//     Db::Nummern nr("Schueler", "SchNummer");
+//     for (...) insert(nr.naechste(), ...);
+class Nummern {
+public:
+    Nummern(const char *table, const char *column);
+    qint64 naechste();
+    // The numbers handed out from now on lie above n.
+    void ueber(qint64 n);
+
+private:
+    const char *m_table;
+    const char *m_column;
+    qint64 m_next;
+    bool m_voll = false; // the last number has been handed out
+};
 
 // Runs fn as one transaction (or, nested, as a savepoint). On Db::Error the
 // outermost level rolls back and shows "Datenbankfehler: ..."; an inner

@@ -30,6 +30,9 @@ signals:
     // The blocking window closed: the windows that work on its model beside
     // it (the course lists) close with it.
     void blockungBeendet();
+    // The timetable slot editor saved a course's timetable text and place:
+    // a window that shows that course's fields takes them over.
+    void sportkursZeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);
 
 private:
     ProgramSignals() = default;

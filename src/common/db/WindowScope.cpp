@@ -10,14 +10,14 @@ QString jahrgangText(const QString &jahrgang)
 }
 } // namespace
 
-WindowScope WindowScope::current() { return WindowScope(globalsModule::Jhrg, globalsModule::art); }
+WindowScope WindowScope::current() { return WindowScope(Jahrgang::laden(globalsModule::Jhrg), globalsModule::art); }
 
-bool WindowScope::showsCurrentYearGroup() const { return m_jahrgang == globalsModule::Jhrg; }
+bool WindowScope::showsCurrentYearGroup() const { return m_wert.name == globalsModule::Jhrg; }
 
 QString WindowScope::changeText(const QString &verb) const
 {
-    const QString shown = m_jahrgang.isEmpty() ? QStringLiteral("keinen Jahrgang")
-                                               : QStringLiteral("den Jahrgang ") + m_jahrgang;
+    const QString shown = m_wert.name.isEmpty() ? QStringLiteral("keinen Jahrgang")
+                                                : QStringLiteral("den Jahrgang ") + m_wert.name;
     const QString now = globalsModule::Jhrg.isEmpty() ? QStringLiteral("es ist kein Jahrgang gewählt")
                                                       : QStringLiteral("gewählt ist ") + jahrgangText(globalsModule::Jhrg);
     return QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster ") + verb + QLatin1Char(' ')
@@ -44,7 +44,7 @@ bool ScopeGuard::check()
                                                       : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
     globalsModule::MsgBox(m_scope.changeText(QStringLiteral("zeigte"))
                           + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt ") + now + QLatin1Char('.'));
-    reload();
+    reload(WindowScope::current());
     return false;
 }
 
@@ -55,8 +55,9 @@ void ScopeGuard::broughtUp()
     if (m_mode != Reload)
         return;
     const WindowScope now = WindowScope::current();
-    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art()))
-        reload();
+    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art())
+        || m_scope.wert() != now.wert())
+        reload(now);
     else
         m_scope = now; // an area the window does not depend on is simply noted
 }
@@ -66,9 +67,9 @@ ScopeGuard *ScopeGuard::of(const QObject *window)
     return window ? window->findChild<ScopeGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ScopeGuard::reload()
+void ScopeGuard::reload(WindowScope now)
 {
-    recapture();
+    m_scope = std::move(now);
     if (m_reload)
         m_reload();
 }

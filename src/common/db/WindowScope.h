@@ -3,9 +3,12 @@
 //
 // globalsModule::Jhrg and globalsModule::art say what the NEXT window opens
 // on; another window may change them at any time. So every window that
-// works on a year group's data captures them when it opens, passes the
-// captured values to the routines it calls, and asks its ScopeGuard before
-// each action whether the current year group is still the one it shows:
+// works on a year group's data captures them when it opens: its ScopeGuard
+// loads the year group as one value (common/db/Jahrgang.h: stage, lists,
+// classes, block counts). The window passes that value (or its name) to the
+// routines it calls and reads no global year group afterwards; before each
+// action that writes it asks its ScopeGuard whether the current year group
+// is still the one it shows:
 //
 //     class KlassenJg : public QWidget {
 //         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
@@ -23,11 +26,13 @@
 // year group instead (Reload). It never writes one year group's rows under
 // another's name. The area is the window's own: a change of
 // globalsModule::art by another window is no mismatch. When the window is
-// brought up again for another year group or area (the start window's
-// buttons, the menu), Routing calls broughtUp(): a Reload window then shows
-// the new ones (the area only when it works on one), a Refuse window stays
-// as it is. Routines keep taking the
-// year group and area as arguments; nothing here opens a window.
+// brought up again (the start window's buttons, the menu), Routing calls
+// broughtUp(): a Reload window then shows the new year group or area (the
+// area only when it works on one), or its own year group loaded anew when
+// its lists or classes changed meanwhile; a Refuse window stays as it is.
+// Nothing here opens a window.
+#include "common/db/Jahrgang.h"
+
 #include <QObject>
 #include <QString>
 
@@ -37,16 +42,20 @@
 class WindowScope {
 public:
     WindowScope() = default;
-    WindowScope(QString jahrgang, int art)
-        : m_jahrgang(std::move(jahrgang)), m_art(art) {}
-    // globalsModule::Jhrg and art as they stand now.
+    // The name alone (no lists), e.g. for a message.
+    WindowScope(QString jahrgang, int art) : m_art(art) { m_wert.name = std::move(jahrgang); }
+    WindowScope(Jahrgang wert, int art) : m_wert(std::move(wert)), m_art(art) {}
+    // The year group of globalsModule::Jhrg, loaded, and art as it stands.
     static WindowScope current();
 
-    const QString &jahrgang() const { return m_jahrgang; }
+    const QString &jahrgang() const { return m_wert.name; }
+    // The loaded year group.
+    const Jahrgang &wert() const { return m_wert; }
     int art() const { return m_art; }
     // Whether the current year group is still this one.
     bool showsCurrentYearGroup() const;
-    bool operator==(const WindowScope &o) const { return m_jahrgang == o.m_jahrgang && m_art == o.m_art; }
+    // Same year group (by name) and area.
+    bool operator==(const WindowScope &o) const { return m_wert.name == o.m_wert.name && m_art == o.m_art; }
     bool operator!=(const WindowScope &o) const { return !(*this == o); }
 
     // "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster
@@ -55,7 +64,7 @@ public:
     QString changeText(const QString &verb = QStringLiteral("zeigt")) const;
 
 private:
-    QString m_jahrgang;
+    Jahrgang m_wert;
     int m_art = 0;
 };
 
@@ -81,6 +90,8 @@ public:
 
     const WindowScope &scope() const { return m_scope; }
     const QString &jahrgang() const { return m_scope.jahrgang(); }
+    // The year group the window shows, loaded when it was captured.
+    const Jahrgang &wert() const { return m_scope.wert(); }
     int art() const { return m_scope.art(); }
 
     // At the start of every action on the window's data. True: go on.
@@ -88,17 +99,19 @@ public:
     // and, for Reload, the window shows the current year group now.
     bool check();
     // The window has made a year group current itself (a year-group list
-    // of its own) or reloaded for the current ones: capture them anew.
+    // of its own) or reloaded for the current ones: capture them anew (the
+    // year group loaded anew).
     void recapture();
     // Routing brought the open window up for the current year group and
-    // area: a Reload window that shows others shows these now.
+    // area: a Reload window that shows others, or its own whose stored
+    // lists, stage or classes changed, shows the current ones now.
     void broughtUp();
 
     // The guard of a window, or nullptr.
     static ScopeGuard *of(const QObject *window);
 
 private:
-    void reload();
+    void reload(WindowScope now);
 
     WindowScope m_scope;
     Mode m_mode;

@@ -5,8 +5,6 @@
 namespace globalsModule {
 
 QSqlDatabase WahlenDB;
-QSqlDatabase SekIDB;
-QSqlDatabase OstufDB;
 std::unique_ptr<QLockFile> mMutex;
 
 QString DBPfad;
@@ -30,28 +28,11 @@ bool vorstuf = false;
 QString Schuljahr;
 int Sem = 0;
 
-QString Fachfolge1;
-QString Fachfolge2;
-QString Fachfolge;
-QString FachfolgeA1;
-QString FachfolgeA2;
-QString FachfolgeVS;
-QString FachfolgeSport;
-QString Profilfolge;
-Array2<QString> Faechernam(AreaBound, MaxCodes);
-std::array<int, AreaBound + 1> FaecherAnz {};
-
-QStringList klassen;
-int Klassenanzahl = 0;
-
-bool pruefEnde = false;
-
 bool gPrintOkay = false;
 bool ok_ende = false;
 bool start = false;
 
 bool ok = true;
-int KursNumber = 0;
 
 QString BerKuA(int area)
 {
@@ -83,28 +64,11 @@ void reset()
     Schuljahr.clear();
     Sem = 0;
 
-    Fachfolge1.clear();
-    Fachfolge2.clear();
-    Fachfolge.clear();
-    FachfolgeA1.clear();
-    FachfolgeA2.clear();
-    FachfolgeVS.clear();
-    FachfolgeSport.clear();
-    Profilfolge.clear();
-    Faechernam.resize(AreaBound, MaxCodes);
-    FaecherAnz.fill(0);
-
-    klassen.clear();
-    Klassenanzahl = 0;
-
-    pruefEnde = false;
-
     gPrintOkay = false;
     ok_ende = false;
     start = false;
 
     ok = true;
-    KursNumber = 0;
 }
 
 } // namespace globalsModule

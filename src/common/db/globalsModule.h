@@ -25,12 +25,9 @@ namespace globalsModule {
 
 // Area lists hold at most this many codes; areas run 1..8.
 constexpr int MaxCodes = 76;
-constexpr int AreaBound = 9;
 
-// Database connections and the single-instance lock
+// Database connection and the single-instance lock
 extern QSqlDatabase WahlenDB;
-extern QSqlDatabase SekIDB;
-extern QSqlDatabase OstufDB;
 extern std::unique_ptr<QLockFile> mMutex;
 
 // Values of the preferences file
@@ -49,7 +46,12 @@ extern QString Geschwisterschluessel;
 // Index 0 holds no entry; entries start at 1.
 extern std::vector<std::shared_ptr<directiveClass>> gDirectives;
 
-// Current year group, area and stage
+// The start window's choice: the year group the next window opens on
+// (Jhrg) with its stage (Stufe, the whole stored text; SEKI, vorstuf), and
+// the area (art). Only the start window, the year-group windows, routing
+// and the menus read and write them; a window loads the year group it
+// opens on as a value (common/db/Jahrgang.h, ScopeGuard) and works on that.
+// Set them through JahrgangWaehlen (common/db/Jahrgang.h).
 extern QString Jhrg;
 extern int art;
 extern QString Stufe;
@@ -58,25 +60,8 @@ extern bool vorstuf;
 extern QString Schuljahr;
 extern int Sem;
 
-// Subject lists of the current year group
-extern QString Fachfolge1;
-extern QString Fachfolge2;
-extern QString Fachfolge;
-extern QString FachfolgeA1;
-extern QString FachfolgeA2;
-extern QString FachfolgeVS;
-extern QString FachfolgeSport;
-extern QString Profilfolge;
-extern Array2<QString> Faechernam;          // bounds (9, 76)
-extern std::array<int, AreaBound + 1> FaecherAnz;
-
-// Classes of the current year group
-extern QStringList klassen;
-extern int Klassenanzahl;
-
 // The blocking model (ku, KuNam, SchNam, KursZahl, SchZahl, stund4,
 // wechsel) is reached through blocking/BlockungsMethoden.h.
-extern bool pruefEnde;
 
 // Printing, start and exit
 extern bool gPrintOkay;
@@ -85,7 +70,6 @@ extern bool start;
 
 // Shared scratch values
 extern bool ok;
-extern int KursNumber;
 
 // Area code -> short text ("WP12", "WP34", "K", "A1", "A2", "K", "S", "P").
 QString BerKuA(int area);

@@ -25,7 +25,7 @@ public:
     }
     bool printDialog(QPrinter &) override { return false; }
     bool pageSetupDialog(QPrinter &) override { return false; }
-    QDate pickDate(const QDate &) override { return {}; }
+    PickedDate pickDate(const QDate &) override { return PickedDate::closed(); }
 };
 } // namespace
 

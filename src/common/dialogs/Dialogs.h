@@ -20,6 +20,18 @@ struct MessageBoxSpec {
     QString alternateCaption;                     // empty: hidden
 };
 
+// What the date picker gave back: a day, "kein Datum", or nothing at all
+// because the window was closed otherwise (the field stays as it was).
+struct PickedDate {
+    enum class Kind { Day, NoDate, Closed };
+    Kind kind = Kind::Closed;
+    QDate day; // with Kind::Day
+
+    static PickedDate ofDay(const QDate &d) { return {Kind::Day, d}; }
+    static PickedDate noDate() { return {Kind::NoDate, {}}; }
+    static PickedDate closed() { return {Kind::Closed, {}}; }
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -41,8 +53,8 @@ public:
     // of the UI library calls them: the core never makes a QPrinter.
     virtual bool printDialog(QPrinter &printer) = 0;
     virtual bool pageSetupDialog(QPrinter &printer) = 0;
-    // Modal date picker; an invalid date means "kein Datum".
-    virtual QDate pickDate(const QDate &startMonth) = 0;
+    // The modal date picker, opened on the month of date.
+    virtual PickedDate pickDate(const QDate &date) = 0;
 };
 
 namespace Dialogs {

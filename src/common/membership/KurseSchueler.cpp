@@ -2,6 +2,7 @@
 #include "common/membership/Umbelegung.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <vector>
 
-using globalsModule::Jhrg;
 using globalsModule::Schuelername2Bl;
 
 namespace {
@@ -24,32 +24,32 @@ bool istAlle(const QString &fach) { return fach.compare(kAlle, Qt::CaseInsensiti
 
 // Number of the base course (KursNr "0") of the subject, kind and area, or
 // an invalid value when there is none.
-QVariant basiskursNummer(const QString &fach, const QString &kursArt, int area)
+QVariant basiskursNummer(const QString &jahrgang, const QString &fach, const QString &kursArt, int area)
 {
     return Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
                                      "AND Art = ? AND KursNr = '0' ORDER BY rowid LIMIT 1"),
-                      {Jhrg, fach, kursArt, area});
+                      {jahrgang, fach, kursArt, area});
 }
 
 
-void aufnehmen(qint64 schNr, qint64 kursNr, int area)
+void aufnehmen(const QString &jahrgang, qint64 schNr, qint64 kursNr, int area)
 {
     Db::exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (?, ?, ?, ?)"),
-             {schNr, kursNr, Jhrg, area});
+             {schNr, kursNr, jahrgang, area});
     Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = IFNULL(KursSchZ, 0) + 1 WHERE Jahrgang = ? AND KursNummer = ?"),
-             {Jhrg, kursNr});
+             {jahrgang, kursNr});
 }
 
 // Deletes the student's memberships selected by `where` (a fixed condition
 // on SchKurse with its parameters) and lowers the size of each course by
 // the number of rows it lost, in one pass each.
-void austragen(const QString &where, const QVariantList &params)
+void austragen(const QString &jahrgang, const QString &where, const QVariantList &params)
 {
     Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = MAX(0, IFNULL(KursSchZ, 0) - "
                             "(SELECT COUNT(*) FROM SchKurse WHERE SchKurse.KursNummer = Kurse.KursNummer AND %1)) "
                             "WHERE Jahrgang = ? AND KursNummer IN (SELECT KursNummer FROM SchKurse WHERE %1)")
                  .arg(where),
-             params + QVariantList {Jhrg} + params);
+             params + QVariantList {jahrgang} + params);
     Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE ") + where, params);
 }
 
@@ -62,12 +62,12 @@ QString nichtImBereich(const QString &fach)
 
 namespace KurseSchueler {
 
-qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area)
+qint64 neuerBasiskurs(const QString &jahrgang, const QString &fach, const QString &kursArt, int area)
 {
     const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
     Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
                             "KursStunden, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0, 0)"),
-             {nr, area, Jhrg, kursArt, fach});
+             {nr, area, jahrgang, kursArt, fach});
     return nr;
 }
 
@@ -87,24 +87,13 @@ QString kursArtDesBereichs(int area)
     }
 }
 
-QStringList bereichsFaecher(int area)
-{
-    QStringList out;
-    if (area < 1 || area > globalsModule::AreaBound)
-        return out;
-    const int n = std::min(globalsModule::FaecherAnz[area], globalsModule::MaxCodes);
-    for (int i = 1; i <= n; ++i)
-        out << globalsModule::Faechernam(area, i);
-    return out;
-}
-
 QString oberstufenKursArt(const QString &kursart, int area)
 {
     const bool eA = area == 3 && kursart.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
     return eA ? QStringLiteral("eA") : QStringLiteral("K");
 }
 
-bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
+bool BasiskursEinrichten(const QString &jahrgang, const QString &kursArt, const QString &fach, int area)
 {
     // A course without subject code would only be removed by the repair.
     if (fach.trimmed().isEmpty())
@@ -112,38 +101,38 @@ bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area)
     return Db::transaction([&] {
         const QVariant vorhanden = Db::scalar(
             QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? AND KursNr = '0' LIMIT 1"),
-            {Jhrg, fach, area});
+            {jahrgang, fach, area});
         if (vorhanden.isValid())
             return;
         const qint64 nr = Db::nextNumber("Kurse", "KursNummer");
         Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, KursArt, Art, FachKuerzel, KursNr, LehrerKuerzel, "
                                 "Status, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, '0', '', 0, 0, 0)"),
-                 {nr, Jhrg, kursArt, area, fach});
+                 {nr, jahrgang, kursArt, area, fach});
     });
 }
 
-bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+bool SchInBasiskurs(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     if (fach.trimmed().isEmpty())
         return false;
     bool platziert = false;
     const bool ok = Db::transaction([&] {
         platziert = false;
-        QVariant kurs = basiskursNummer(fach, kursArt, area);
+        QVariant kurs = basiskursNummer(jahrgang, fach, kursArt, area);
         if (!kurs.isValid()) {
-            BasiskursEinrichten(kursArt, fach, area);
-            kurs = basiskursNummer(fach, kursArt, area);
+            BasiskursEinrichten(jahrgang, kursArt, fach, area);
+            kurs = basiskursNummer(jahrgang, fach, kursArt, area);
         }
         // The area's base course of the subject has another kind: there is
         // no course to put the student into.
         if (!kurs.isValid())
             return;
-        aufnehmen(schNr, kurs.toLongLong(), area);
+        aufnehmen(jahrgang, schNr, kurs.toLongLong(), area);
         platziert = true;
     });
     if (ok && !platziert) {
         // Called inside a caller's action too: told once that action is stored.
-        const QString text = QStringLiteral("Schüler/in ") + Schuelername2Bl(schNr)
+        const QString text = QStringLiteral("Schüler/in ") + Schuelername2Bl(jahrgang, schNr)
                              + QStringLiteral(" wurde nicht in einen Kurs von ") + fach
                              + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
                              + kursArt + QStringLiteral(".");
@@ -153,30 +142,30 @@ bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, i
     return ok;
 }
 
-bool SchKursZuordnLoeschAlle(qint64 schNr, int area)
+bool SchKursZuordnLoeschAlle(const QString &jahrgang, qint64 schNr, int area)
 {
     return Db::transaction([&] {
-        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ?"), {Jhrg, schNr, area});
+        austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ?"), {jahrgang, schNr, area});
     });
 }
 
-bool SchKursZuordnLoeschFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+bool SchKursZuordnLoeschFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::transaction([&] {
-        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer IN "
+        austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer IN "
                                  "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?)"),
-                  {Jhrg, schNr, area, Jhrg, fach, kursArt, area});
+                  {jahrgang, schNr, area, jahrgang, fach, kursArt, area});
     });
 }
 
-bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, CAST(KursNr AS INTEGER) FROM Kurse WHERE Jahrgang = ? AND Art = ? "
                                               "AND FachKuerzel = ? AND KursArt = ? ORDER BY rowid"),
-                               {Jhrg, area, fach, kursArt});
+                               {jahrgang, area, fach, kursArt});
         qint64 ziel = 0;
         bool hatBasis = false;
         while (Db::next(q)) {
@@ -189,31 +178,32 @@ bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, in
             Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND Art = ? AND SchNummer = ? AND KursNummer IN "
                                       "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?) "
                                       "LIMIT 1"),
-                       {Jhrg, area, schNr, Jhrg, area, fach, kursArt})
+                       {jahrgang, area, schNr, jahrgang, area, fach, kursArt})
                 .isValid();
         if (mitglied)
             return;
         // No base course among the subject's courses (or no course at all):
         // create it rather than writing a membership of course 0.
         if (!hatBasis)
-            ziel = KurseSchueler::neuerBasiskurs(fach, kursArt, area);
-        aufnehmen(schNr, ziel, area);
+            ziel = KurseSchueler::neuerBasiskurs(jahrgang, fach, kursArt, area);
+        aufnehmen(jahrgang, schNr, ziel, area);
     });
 }
 
-bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+bool SchAusKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::transaction([&] {
-        austragen(QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.KursNummer IN "
+        austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.KursNummer IN "
                                  "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND (Art = ? OR Art = 8) "
                                  "AND KursArt = ?)"),
-                  {Jhrg, schNr, Jhrg, fach, area, kursArt});
+                  {jahrgang, schNr, jahrgang, fach, area, kursArt});
     });
 }
 
-bool ResetKurseFach_I(const QString &fach, int area)
+bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
 {
-    const QStringList liste = bereichsFaecher(area);
+    const QString &jahrgang = j.name;
+    const QStringList &liste = j.liste(area);
     QStringList betroffen;
     if (istAlle(fach)) {
         betroffen = liste;
@@ -260,9 +250,9 @@ bool ResetKurseFach_I(const QString &fach, int area)
         const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
                                                      "AND KursArt = ? AND Art = ?");
         for (const QString &c : betroffen) {
-            BasiskursEinrichten(kursArt, c, area);
+            BasiskursEinrichten(jahrgang, kursArt, c, area);
             Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurseDesFachs + QLatin1Char(')'),
-                     {Jhrg, Jhrg, c, kursArt, area});
+                     {jahrgang, jahrgang, c, kursArt, area});
         }
 
         // Every counted choice (role 1 or 2) of a student of the year group,
@@ -276,7 +266,7 @@ bool ResetKurseFach_I(const QString &fach, int area)
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
                                               "WHERE Jahrgang = ? AND Art = ? AND SchNummer IN "
                                               "(SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) ORDER BY rowid"),
-                               {Jhrg, area, Jhrg});
+                               {jahrgang, area, jahrgang});
         while (Db::next(q)) {
             for (int s = 0; s < 4; ++s) {
                 const int rolle = q.value(2 + 2 * s).toInt();
@@ -291,13 +281,13 @@ bool ResetKurseFach_I(const QString &fach, int area)
             }
         }
         for (const Platz &p : plaetze)
-            SchInBasiskurs(p.sch, p.fach, kursArt, area);
+            SchInBasiskurs(jahrgang, p.sch, p.fach, kursArt, area);
 
         // Every size of the subjects' courses from the memberships.
         for (const QString &c : betroffen)
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
                                     "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?"),
-                     {Jhrg, c, kursArt, area});
+                     {jahrgang, c, kursArt, area});
     });
 }
 
@@ -310,11 +300,11 @@ struct Wahl {
 };
 
 // The student's choice row of the area (the first stored), if any.
-bool wahlLesen(qint64 schNr, int area, Wahl &w)
+bool wahlLesen(const QString &jahrgang, qint64 schNr, int area, Wahl &w)
 {
     QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
                                           "WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? ORDER BY rowid LIMIT 1"),
-                           {Jhrg, schNr, area});
+                           {jahrgang, schNr, area});
     if (!Db::next(q))
         return false;
     w.rowid = q.value(0).toLongLong();
@@ -331,12 +321,12 @@ void rollenSchreiben(const Wahl &w)
              {w.rolle[1], w.rolle[2], w.rolle[3], w.rolle[4], w.rowid});
 }
 
-bool hatKursImFach(qint64 schNr, const QString &fach, const QString &kursArt, int area)
+bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
                                      "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?) "
                                      "LIMIT 1"),
-                      {Jhrg, schNr, area, Jhrg, fach, kursArt, area})
+                      {jahrgang, schNr, area, jahrgang, fach, kursArt, area})
         .isValid();
 }
 
@@ -358,12 +348,12 @@ bool passt(const QString &f, const QString &code) { return !f.isEmpty() && (code
 
 // The student's choices of the area in storage order; with a code, only
 // those of that subject (letter case ignored).
-std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString &code)
+std::vector<WahlMitNiveau> wahlenMitNiveau(const QString &jahrgang, qint64 schNr, int area, const QString &code)
 {
     std::vector<WahlMitNiveau> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? "
                                           "ORDER BY rowid"),
-                           {Jhrg, schNr, QString::number(area)});
+                           {jahrgang, schNr, QString::number(area)});
     while (Db::next(q))
         if (passt(q.value(0).toString(), code))
             out.push_back(wahlMitNiveau(q, area));
@@ -371,11 +361,11 @@ std::vector<WahlMitNiveau> wahlenMitNiveau(qint64 schNr, int area, const QString
 }
 
 // The same for every student of the year group at once.
-QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(int area, const QString &code)
+QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(const QString &jahrgang, int area, const QString &code)
 {
     QHash<qint64, std::vector<WahlMitNiveau>> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? ORDER BY rowid"),
-                           {Jhrg, QString::number(area)});
+                           {jahrgang, QString::number(area)});
     while (Db::next(q))
         if (passt(q.value(0).toString(), code))
             out[q.value(2).toLongLong()].push_back(wahlMitNiveau(q, area));
@@ -385,19 +375,20 @@ QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(int area, const QStrin
 // Rebuilds the student's memberships of one level in area 3 or 6 from the
 // stored choices, for one subject or (code empty) for all. Memberships of
 // the other level stay.
-void oberstufeNeuZuordnen(qint64 schNr, const QString &code, const QString &kursArt, int area)
+void oberstufeNeuZuordnen(const QString &jahrgang, qint64 schNr, const QString &code, const QString &kursArt, int area)
 {
     if (!code.isEmpty())
-        SchKursZuordnLoeschFach(schNr, code, kursArt, area);
-    for (const WahlMitNiveau &w : wahlenMitNiveau(schNr, area, code))
+        SchKursZuordnLoeschFach(jahrgang, schNr, code, kursArt, area);
+    for (const WahlMitNiveau &w : wahlenMitNiveau(jahrgang, schNr, area, code))
         if (w.kursArt == kursArt)
-            SchInKursFach(schNr, w.fach, kursArt, area);
+            SchInKursFach(jahrgang, schNr, w.fach, kursArt, area);
 }
 
 } // namespace
 
-bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
+bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kursArtArg, int area)
 {
+    const QString &jahrgang = j.name;
     const bool alle = istAlle(fach);
     // Areas 3 and 6 keep their choices with levels in SchWahl_II; there the
     // memberships of the course kind are rebuilt from those.
@@ -411,7 +402,7 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
         globalsModule::MsgBox(QStringLiteral("Für diesen Bereich ist keine Kursart bekannt. Die Wahlen können nicht wieder hergestellt werden."));
         return false;
     }
-    const QStringList liste = bereichsFaecher(area);
+    const QStringList &liste = j.liste(area);
     // An empty list would have nothing to restore from; the choices stay.
     if (liste.isEmpty()) {
         globalsModule::MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs ist leer. Die Wahlen können nicht wieder hergestellt werden."));
@@ -447,31 +438,31 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
             // The courses go, and with them their memberships.
             const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?");
             Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurse + QStringLiteral(")"),
-                     {Jhrg, Jhrg, kursArt, area});
-            Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"), {Jhrg, kursArt, area});
+                     {jahrgang, jahrgang, kursArt, area});
+            Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"), {jahrgang, kursArt, area});
         }
         for (const QString &c : liste)
-            BasiskursEinrichten(kursArt, c, area);
+            BasiskursEinrichten(jahrgang, kursArt, c, area);
 
         std::vector<qint64> schueler;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ?"), {Jhrg});
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
         while (Db::next(q))
             schueler.push_back(q.value(0).toLongLong());
 
         for (const qint64 sch : schueler) {
             if (oberstufe) {
-                oberstufeNeuZuordnen(sch, alle ? QString() : code, kursArt, area);
+                oberstufeNeuZuordnen(jahrgang, sch, alle ? QString() : code, kursArt, area);
                 continue;
             }
             Wahl w;
-            const bool hatWahl = wahlLesen(sch, area, w);
+            const bool hatWahl = wahlLesen(jahrgang, sch, area, w);
             if (alle) {
                 if (hatWahl) {
                     for (int s = 1; s <= 4; ++s)
                         w.rolle[s] = s;
                     rollenSchreiben(w);
                 }
-                SchKursZuordnLoeschAlle(sch, area);
+                SchKursZuordnLoeschAlle(jahrgang, sch, area);
             } else {
                 QString abgegeben; // subject whose taken substitute is undone
                 if (hatWahl) {
@@ -489,39 +480,39 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArtArg, int area)
                         break;
                     }
                 }
-                SchKursZuordnLoeschFach(sch, code, kursArt, area);
+                SchKursZuordnLoeschFach(jahrgang, sch, code, kursArt, area);
                 // The substitute no longer counts: its membership goes too.
                 if (!abgegeben.isEmpty())
-                    SchKursZuordnLoeschFach(sch, abgegeben, kursArt, area);
+                    SchKursZuordnLoeschFach(jahrgang, sch, abgegeben, kursArt, area);
             }
-            if (!wahlLesen(sch, area, w))
+            if (!wahlLesen(jahrgang, sch, area, w))
                 continue;
             for (int s = 1; s <= 2; ++s) {
                 if (w.fach[s].isEmpty() || (w.rolle[s] != 1 && w.rolle[s] != 2))
                     continue;
-                if (!hatKursImFach(sch, w.fach[s], kursArt, area))
-                    SchInBasiskurs(sch, w.fach[s], kursArt, area);
+                if (!hatKursImFach(jahrgang, sch, w.fach[s], kursArt, area))
+                    SchInBasiskurs(jahrgang, sch, w.fach[s], kursArt, area);
             }
         }
     });
 }
 
-bool BasiskurseAusWahlen(int area, const QString &fach)
+bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach)
 {
     const bool alle = fach.trimmed().isEmpty();
     return Db::transaction([&] {
         if (alle) {
-            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
-            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});
         }
         std::vector<qint64> schueler;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {Jhrg});
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {jahrgang});
         while (Db::next(q))
             schueler.push_back(q.value(0).toLongLong());
         if (schueler.empty())
             return;
-        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(area, alle ? QString() : fach);
-        Umbelegung u(area);
+        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(jahrgang, area, alle ? QString() : fach);
+        Umbelegung u(jahrgang, area);
         for (const qint64 sch : schueler) {
             // Each row takes the student out of both levels first, so for a
             // subject stored twice the row read last decides the level.
@@ -534,10 +525,10 @@ bool BasiskurseAusWahlen(int area, const QString &fach)
         }
         u.schreiben();
         if (alle)
-            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {Jhrg, area});
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});
         else
             Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE NOCASE"),
-                     {Jhrg, area, fach});
+                     {jahrgang, area, fach});
     });
 }
 
@@ -545,9 +536,9 @@ bool BasiskurseAusWahlen(int area, const QString &fach)
 
 namespace globalsModule {
 
-bool PruefSchKurse()
+bool PruefSchKurse(const QString &jahrgang)
 {
-    return Db::transaction([] {
+    return Db::transaction([&] {
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = 0"));
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ''"));
 
@@ -560,7 +551,7 @@ bool PruefSchKurse()
                                    "(SELECT MIN(rowid) FROM Kurse GROUP BY KursNummer)) k ON k.KursNummer = s.KursNummer "
                                    "WHERE s.Jahrgang = ? AND s.SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) "
                                    "ORDER BY s.SchNummer, s.rowid"),
-                               {Jhrg, Jhrg});
+                               {jahrgang, jahrgang});
 
         struct Pos {
             qint64 rowid;
@@ -630,17 +621,17 @@ bool PruefSchKurse()
     });
 }
 
-bool PruefSchZahl(const QString &kursArt)
+bool PruefSchZahl(const Jahrgang &j, int area, const QString &kursArt)
 {
-    const QStringList codes = KurseSchueler::bereichsFaecher(art);
-    const int area = art;
+    const QString &jahrgang = j.name;
+    const QStringList &codes = j.liste(area);
     return Db::transaction([&] {
         if (codes.isEmpty())
             return;
         const QSet<QString> liste(codes.cbegin(), codes.cend());
         QHash<qint64, qint64> zahl;
         QSqlQuery c = Db::exec(QStringLiteral("SELECT KursNummer, COUNT(*) FROM SchKurse WHERE Jahrgang = ? GROUP BY KursNummer"),
-                               {Jhrg});
+                               {jahrgang});
         while (Db::next(c))
             zahl.insert(c.value(0).toLongLong(), c.value(1).toLongLong());
 
@@ -651,7 +642,7 @@ bool PruefSchZahl(const QString &kursArt)
         std::vector<Neu> neu;
         QSqlQuery k = Db::exec(QStringLiteral("SELECT rowid, KursNummer, FachKuerzel, IFNULL(KursSchZ, 0) FROM Kurse "
                                               "WHERE Jahrgang = ? AND KursArt = ? AND Art = ?"),
-                               {Jhrg, kursArt, area});
+                               {jahrgang, kursArt, area});
         while (Db::next(k)) {
             if (!liste.contains(k.value(2).toString()))
                 continue;
@@ -664,10 +655,10 @@ bool PruefSchZahl(const QString &kursArt)
     });
 }
 
-bool PruefeKurse(const QString &kursArt)
+bool PruefeKurse(const Jahrgang &j, int area, const QString &kursArt)
 {
-    const QStringList codes = KurseSchueler::bereichsFaecher(art);
-    const int area = art;
+    const QString &jahrgang = j.name;
+    const QStringList &codes = j.liste(area);
     // Each message is shown once the outermost action is stored: a caller
     // that rolls back afterwards announces nothing.
     auto melden = [](const QString &text) { Db::afterCommit([text] { MsgBox(text); }); };
@@ -691,7 +682,7 @@ bool PruefeKurse(const QString &kursArt)
             QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KursNummer, KursNr, CAST(KursNr AS INTEGER), KursStatus FROM Kurse "
                                                   "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ? "
                                                   "ORDER BY CAST(KursNr AS INTEGER), rowid"),
-                                   {c, Jhrg, kursArt, area});
+                                   {c, jahrgang, kursArt, area});
             while (Db::next(q))
                 zeilen.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
                                   q.value(3).toLongLong(), q.value(4).toInt()});
@@ -748,7 +739,7 @@ bool PruefeKurse(const QString &kursArt)
                     nummern[std::size_t(d)].pop_back();
                     basis = zweiter->kurs;
                 } else {
-                    basis = KurseSchueler::neuerBasiskurs(c, kursArt, area);
+                    basis = KurseSchueler::neuerBasiskurs(jahrgang, c, kursArt, area);
                     ++r;
                     melden(QStringLiteral("Basiskurs in ") + c
                            + QStringLiteral(" fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen."));
@@ -762,12 +753,12 @@ bool PruefeKurse(const QString &kursArt)
                                                       "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ?)");
                 for (const qint64 kn : geloescht) {
                     Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ? AND SchNummer IN (") + andere + QLatin1Char(')'),
-                             {kn, c, Jhrg, kursArt, area});
+                             {kn, c, jahrgang, kursArt, area});
                     Db::exec(QStringLiteral("UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"), {basis, kn});
                 }
                 Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse WHERE KursNummer = ? AND Jahrgang = ?) "
                                         "WHERE KursNummer = ? AND Jahrgang = ?"),
-                         {basis, Jhrg, basis, Jhrg});
+                         {basis, jahrgang, basis, jahrgang});
             }
 
             int luecke = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Course memberships kept in step with the stored choices: base courses,
 // placing students into and out of a subject's courses, emptying courses
-// and restoring choices. Every routine works on the current year group
-// (globalsModule::Jhrg) and runs as one transaction; called while another
+// and restoring choices. Every routine works on the year group it is given
+// (a window's own) and runs as one transaction; called while another
 // action's transaction is open it joins it (savepoint), so a failure undoes
 // the caller's whole action. The result is true when the work was stored;
 // an outermost failure has already been shown to the user. An empty
@@ -10,40 +10,42 @@
 #include <QString>
 #include <QStringList>
 
+struct Jahrgang;
+
 namespace KurseSchueler {
 
 // Inserts a base course (KursNr "0") of the subject, kind and area as the
 // level routines and the repair create it (hours and single-course status
 // 0), without asking whether one exists; returns its number.
-qint64 neuerBasiskurs(const QString &fach, const QString &kursArt, int area);
+qint64 neuerBasiskurs(const QString &jahrgang, const QString &fach, const QString &kursArt, int area);
 
 // Creates the base course (KursNr "0") of the subject in the area unless
 // the area has one of any course kind.
-bool BasiskursEinrichten(const QString &kursArt, const QString &fach, int area);
+bool BasiskursEinrichten(const QString &jahrgang, const QString &kursArt, const QString &fach, int area);
 // Adds the student to the subject's base course of that kind (created when
 // missing) and raises its size. Tells the user when the area's base course
 // of the subject has another kind and the student cannot be placed.
-bool SchInBasiskurs(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+bool SchInBasiskurs(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 // Removes the student's memberships in the area / in the subject's courses
 // and lowers the sizes of the courses concerned.
-bool SchKursZuordnLoeschAlle(qint64 schNr, int area);
-bool SchKursZuordnLoeschFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+bool SchKursZuordnLoeschAlle(const QString &jahrgang, qint64 schNr, int area);
+bool SchKursZuordnLoeschFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 
 // Makes sure the student is in some course of the subject and kind; else
 // puts him or her into the base course (created when missing).
-bool SchInKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 // Takes the student out of every course of the subject and kind in the
 // area and in area 8, lowering each course's size.
-bool SchAusKursFach(qint64 schNr, const QString &fach, const QString &kursArt, int area);
+bool SchAusKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 
 // Asks first, then empties the subject's courses of the area (every
-// subject of the area's list for "alle") and puts every student of the year
+// subject of the area's list in the year group for "alle") and puts every student of the year
 // group whose choice of it counts into its base course, once; the sizes
 // are counted anew.
-bool ResetKurseFach_I(const QString &fach, int area);
+bool ResetKurseFach_I(const Jahrgang &jahrgang, const QString &fach, int area);
 // Asks first, then gives the choices of the subject (or of all subjects)
 // their entered roles back and rebuilds the memberships from them.
-bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
+bool ResetWahlFach_I(const Jahrgang &jahrgang, const QString &fach, const QString &kursArt, int area);
 
 // Areas 3 and 6: puts every student of the year group with a stored choice
 // (SchWahl_II) back into the base course of the level chosen ("eA" only in
@@ -56,13 +58,11 @@ bool ResetWahlFach_I(const QString &fach, const QString &kursArt, int area);
 // students without a choice of it keep their memberships, and only its
 // courses leave their blocks.
 // A year group without students: only the whole-area clearing is done.
-bool BasiskurseAusWahlen(int area, const QString &fach = QString());
+bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach = QString());
 
 // Course kind of the courses of an area whose choices live in SchWahl_I
 // ("WP12", "WP34", "S", "P"); empty for the other areas.
 QString kursArtDesBereichs(int area);
-// The codes of the area's list in memory (indexes 1..count).
-QStringList bereichsFaecher(int area);
 // Course kind of an upper-secondary choice (SchWahl_II.Kursart) in area 3
 // or 6: "eA" for a higher-level choice of the main phase, else "K" (the
 // introductory phase has basic-level courses only).
@@ -73,14 +73,15 @@ QString oberstufenKursArt(const QString &kursart, int area);
 namespace globalsModule {
 
 // Removes invalid memberships of the database and, for the students of the
-// current year group, doubled memberships and all but one course of a
-// subject (the last numbered course, else the first base course).
-bool PruefSchKurse();
+// year group, doubled memberships and all but one course of a subject (the
+// last numbered course, else the first base course).
+bool PruefSchKurse(const QString &jahrgang);
 // Stores the true size of every course of the kind among the subjects of
-// the current area's list.
-bool PruefSchZahl(const QString &kursArt);
-// Repairs the course table of the kind in the current area: at most 24
-// rows per subject, one base course, numbers 1..n without doubles or gaps.
-bool PruefeKurse(const QString &kursArt);
+// the area's list of the year group.
+bool PruefSchZahl(const Jahrgang &jahrgang, int area, const QString &kursArt);
+// Repairs the course table of the kind in the year group's area: at most
+// 24 rows per subject, one base course, numbers 1..n without doubles or
+// gaps.
+bool PruefeKurse(const Jahrgang &jahrgang, int area, const QString &kursArt);
 
 } // namespace globalsModule

@@ -1,7 +1,6 @@
 #include "common/membership/Umbelegung.h"
 
 #include "common/db/Db.h"
-#include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 
 #include <QSqlQuery>
@@ -10,15 +9,13 @@
 #include <algorithm>
 #include <functional>
 
-using globalsModule::Jhrg;
-
 namespace KurseSchueler {
 
-Umbelegung::Umbelegung(int area) : m_area(area)
+Umbelegung::Umbelegung(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(area)
 {
     QSqlQuery k = Db::exec(QStringLiteral("SELECT rowid, KursNummer, FachKuerzel, KursArt, Art, IFNULL(CAST(KursNr AS INTEGER), 0) = 0, "
                                           "IFNULL(KursSchZ, 0) FROM Kurse WHERE Jahrgang = ? AND (Art = ? OR Art = 8) ORDER BY rowid"),
-                           {Jhrg, area});
+                           {jahrgang, area});
     while (Db::next(k)) {
         Kurs c;
         c.rowid = k.value(0).toLongLong();
@@ -33,7 +30,7 @@ Umbelegung::Umbelegung(int area) : m_area(area)
     }
     QSqlQuery m = Db::exec(QStringLiteral("SELECT rowid, SchNummer, KursNummer, Art FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN "
                                           "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND (Art = ? OR Art = 8)) ORDER BY rowid"),
-                           {Jhrg, Jhrg, area});
+                           {jahrgang, jahrgang, area});
     while (Db::next(m)) {
         Mitglied e;
         e.rowid = m.value(0).toLongLong();
@@ -84,7 +81,7 @@ qint64 Umbelegung::basiskurs(const QString &fach, const QString &kursArt)
         if (c->art == m_area && c->basis && c->fach == fach && c->kursArt == kursArt)
             return c->nummer;
     Kurs c;
-    c.nummer = neuerBasiskurs(fach, kursArt, m_area);
+    c.nummer = neuerBasiskurs(m_jahrgang, fach, kursArt, m_area);
     c.rowid = Db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
     c.fach = fach;
     c.kursArt = kursArt;
@@ -159,7 +156,7 @@ void Umbelegung::schreiben()
                [&](std::size_t j) { return QVariantList {weg[j]}; });
     inBloecken(einfuegen.size(), QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES %1"),
                QStringLiteral("(?, ?, ?, ?)"),
-               [&](std::size_t j) { return QVariantList {einfuegen[j].first, einfuegen[j].second, Jhrg, m_area}; });
+               [&](std::size_t j) { return QVariantList {einfuegen[j].first, einfuegen[j].second, m_jahrgang, m_area}; });
     for (Kurs &c : m_kurse)
         if (c.geaendert) {
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE rowid = ?"), {c.groesse, c.rowid});

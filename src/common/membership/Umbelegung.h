@@ -5,12 +5,12 @@
 // few statements, so an import or a rebuild of hundreds of students does
 // not scan the tables again for every move.
 //
-//     KurseSchueler::Umbelegung u(area);    // reads, inside a transaction
+//     KurseSchueler::Umbelegung u(jahrgang, area); // reads, inside a transaction
 //     u.aus(sch, "Deu", "K");
 //     u.in(sch, "Deu", "eA");
 //     u.schreiben();                        // once, before the transaction ends
 //
-// Works on the current year group (globalsModule::Jhrg). A missing base
+// Works on the year group given. A missing base
 // course is created at once, as SchInKursFach does. Read failures throw
 // Db::Error; use it inside Db::transaction.
 #include <QHash>
@@ -23,7 +23,7 @@ namespace KurseSchueler {
 
 class Umbelegung {
 public:
-    explicit Umbelegung(int area);
+    Umbelegung(const QString &jahrgang, int area);
 
     // As SchAusKursFach: the student leaves every course of the subject and
     // kind in the area and in area 8.
@@ -60,6 +60,7 @@ private:
     void groesseAendern(qint64 nummer, qint64 um);
     qint64 basiskurs(const QString &fach, const QString &kursArt);
 
+    QString m_jahrgang;
     int m_area;
     std::vector<Kurs> m_kurse;
     QHash<qint64, QList<int>> m_nachNummer;            // course number -> indexes into m_kurse

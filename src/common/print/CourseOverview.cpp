@@ -21,12 +21,10 @@ QString normalisiere(const QString &code)
     return code.left(1) + code.mid(1).toLower();
 }
 
-std::vector<Kurs> lade(const QString &fach) { return lade(fach, globalsModule::art); }
-
-std::vector<Kurs> lade(const QString &fach, int area)
+std::vector<Kurs> lade(const QString &jahrgang, const QString &fach, int area)
 {
     Auswahl a;
-    a.jahrgang = globalsModule::Jhrg;
+    a.jahrgang = jahrgang;
     a.fach = fach;
     a.art = area;
     return lade(a);
@@ -99,7 +97,7 @@ std::vector<Kurs> lade(const Auswahl &a)
             sortiereSchnr(nummern);
         }
         for (qint64 n : nummern)
-            k.members << Schuelername2Bl(n);
+            k.members << Schuelername2Bl(a.jahrgang, n);
     }
     return kurse;
 }
@@ -161,12 +159,7 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
 
 namespace globalsModule {
 
-void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach)
-{
-    KursUeb(g, pageWidth, pageHeight, fach, art);
-}
-
-void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area)
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &jahrgang, const QString &fach, int area)
 {
     using namespace KursUebersicht;
     if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
@@ -175,14 +168,14 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &f
     const QString code = normalisiere(fach);
     std::vector<Kurs> kurse;
     try {
-        kurse = lade(code, area);
+        kurse = lade(jahrgang, code, area);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return;
     }
     if (kurse.empty())
         return;
-    const Drucken::Plan plan = plane(kurse, code, Jhrg, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+    const Drucken::Plan plan = plane(kurse, code, jahrgang, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
                                      FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
     Drucken::zeichne(g, pageWidth, pageHeight, plan);
 }

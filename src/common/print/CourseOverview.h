@@ -1,6 +1,6 @@
 #pragma once
-// The course overview print: every course of one subject in the current
-// year group and area with its teacher and members, in columns, one row of
+// The course overview print: every course of one subject in a year group's
+// area with its teacher and members, in columns, one row of
 // courses under the other. A column too long for a page continues on the
 // next page.
 #include "common/print/Spaltenband.h"
@@ -48,14 +48,12 @@ inline Masse masseFuer(int fontSize) { return Drucken::spaltenrasterFuer(fontSiz
 // "DSp" stays as given; other codes keep their first character and get
 // the rest in small letters.
 QString normalisiere(const QString &code);
-// The courses of the subject (normalised code) in the current year group
-// and the area (the first form: the current one), with their members'
-// labels in name order. A failed read throws Db::Error.
-std::vector<Kurs> lade(const QString &fach);
-std::vector<Kurs> lade(const QString &fach, int area);
+// The courses of the subject (normalised code) in the year group's area,
+// with their members' labels in name order. A failed read throws Db::Error.
+std::vector<Kurs> lade(const QString &jahrgang, const QString &fach, int area);
 // The courses the selection names, in stored order, with their members'
-// labels (Schuelername2Bl of the current year group) in name order. A failed
-// read throws Db::Error.
+// labels (Schuelername2Bl of the selection's year group) in name order. A
+// failed read throws Db::Error.
 std::vector<Kurs> lade(const Auswahl &auswahl);
 // The drawing steps of the overview on a page (layout units: x 20 to 550,
 // the plan's scale fits them to a narrower page).
@@ -68,10 +66,8 @@ std::vector<Schritt> plane(const std::vector<Kurs> &kurse, const QString &fach, 
 } // namespace KursUebersicht
 
 namespace globalsModule {
-// Draws the course overview of the subject as a report (preview or printer)
-// for the current area, or for the area given (a window that keeps the
-// area it was opened for). A failed read is reported (Db::readFailed) and
-// nothing more is drawn.
-void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach);
-void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &fach, int area);
+// Draws the course overview of the subject in the year group's area (a
+// window's own) as a report (preview or printer). A failed read is reported
+// (Db::readFailed) and nothing more is drawn.
+void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &jahrgang, const QString &fach, int area);
 } // namespace globalsModule

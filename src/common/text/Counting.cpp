@@ -10,7 +10,7 @@ namespace globalsModule {
 
 namespace {
 
-int countA(const QString &fach, const QString &klasse, int area)
+int countA(const QString &jahrgang, const QString &fach, const QString &klasse, int area)
 {
     // One query; the class is compared in memory so that case is ignored
     // for every letter, umlauts included. A choice row without its student
@@ -18,7 +18,7 @@ int countA(const QString &fach, const QString &klasse, int area)
     QSqlQuery q = Db::exec(QStringLiteral("SELECT (SELECT s.Klasse FROM Schueler s WHERE s.Jahrgang = w.Jahrgang "
                                           "AND s.SchNummer = w.SchNummer LIMIT 1) FROM SchWahl_I w "
                                           "WHERE w.Jahrgang = ? AND w.Fach1 = ? AND w.Art = ?"),
-                           {Jhrg, fach, area});
+                           {jahrgang, fach, area});
     int n = 0;
     while (Db::next(q))
         if (!q.value(0).isNull() && q.value(0).toString().compare(klasse, Qt::CaseInsensitive) == 0)
@@ -28,8 +28,15 @@ int countA(const QString &fach, const QString &klasse, int area)
 
 } // namespace
 
-int HoleZahlenA1(const QString &fach, const QString &klasse) { return countA(fach, klasse, 4); }
-int HoleZahlenA2(const QString &fach, const QString &klasse) { return countA(fach, klasse, 5); }
+int HoleZahlenA1(const QString &jahrgang, const QString &fach, const QString &klasse)
+{
+    return countA(jahrgang, fach, klasse, 4);
+}
+
+int HoleZahlenA2(const QString &jahrgang, const QString &fach, const QString &klasse)
+{
+    return countA(jahrgang, fach, klasse, 5);
+}
 
 int FachSummeR(int rolle, const QString &bedingung, const QVariantList &werte)
 {

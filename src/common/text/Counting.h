@@ -6,10 +6,10 @@
 
 namespace globalsModule {
 
-// Students of the current year group in class klasse (case ignored) whose
-// A1 (A2) choice is the subject.
-int HoleZahlenA1(const QString &fach, const QString &klasse);
-int HoleZahlenA2(const QString &fach, const QString &klasse);
+// Students of the year group in class klasse (case ignored) whose A1 (A2)
+// choice is the subject.
+int HoleZahlenA1(const QString &jahrgang, const QString &fach, const QString &klasse);
+int HoleZahlenA2(const QString &jahrgang, const QString &fach, const QString &klasse);
 // Number of choices with role rolle over the four slots: for k = 1..4 the
 // SchWahl_I rows that satisfy bedingung with slot k in place of slot 1 and
 // Rk = rolle. bedingung names the slot-1 columns, e.g.

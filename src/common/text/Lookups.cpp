@@ -1,6 +1,7 @@
 #include "common/text/Lookups.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
@@ -29,17 +30,17 @@ QString col(const std::optional<QSqlRecord> &row, const char *name)
     return row ? row->value(QLatin1String(name)).toString() : QString();
 }
 
-std::optional<QSqlRecord> studentRow(qint64 schNummer)
+std::optional<QSqlRecord> studentRow(const QString &jahrgang, qint64 schNummer)
 {
     return firstRow(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
-                    {schNummer, Jhrg});
+                    {schNummer, jahrgang});
 }
 
-std::optional<QSqlRecord> courseRow(qint64 kursNummer)
+std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
 {
     return firstRow(QStringLiteral("SELECT FachKuerzel, KursArt, KursNr, LehrerKuerzel FROM Kurse "
                                    "WHERE KursNummer = ? AND Jahrgang = ?"),
-                    {kursNummer, Jhrg});
+                    {kursNummer, jahrgang});
 }
 
 void reportMissingName(const QString &what, const QString &code)
@@ -58,28 +59,28 @@ QString kurzerNachname(const QString &name)
     return name;
 }
 
-QString SchuelerNameBl(qint64 schNummer)
+QString SchuelerNameBl(const QString &jahrgang, qint64 schNummer)
 {
     if (schNummer == 0)
         return QString();
-    const auto row = studentRow(schNummer);
+    const auto row = studentRow(jahrgang, schNummer);
     return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname").left(1) + QLatin1Char('.');
 }
 
-QString Schuelername2Bl(qint64 schNummer)
+QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer)
 {
     if (schNummer == 0)
         return QString();
-    const auto row = studentRow(schNummer);
+    const auto row = studentRow(jahrgang, schNummer);
     return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname") + QLatin1Char('(')
         + col(row, "Klasse") + QLatin1Char(')');
 }
 
-QString SchKlasse(qint64 schNummer)
+QString SchKlasse(const QString &jahrgang, qint64 schNummer)
 {
     if (schNummer == 0)
         return QString();
-    return col(studentRow(schNummer), "Klasse");
+    return col(studentRow(jahrgang, schNummer), "Klasse");
 }
 
 QString lehrername(const QString &kuerzel)
@@ -103,9 +104,7 @@ QString FachnameNBl(const QString &kuerzel, int art)
     return col(row, "Fachname");
 }
 
-QString FachnameBl(const QString &kuerzel) { return FachnameBl(kuerzel, globalsModule::art); }
-
-QString FachnameBl(const QString &kuerzel, int area)
+QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
 {
     if (kuerzel.size() != 3)
         return kuerzel;
@@ -113,13 +112,13 @@ QString FachnameBl(const QString &kuerzel, int area)
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
     // on the higher level; the catalogue holds it in the usual case.
-    if (area == 3 && !SEKI && code.at(1).unicode() < 91) {
+    if (area == 3 && !jahrgang.seki && code.at(1).unicode() < 91) {
         code = code.left(1) + code.mid(1).toLower();
         capitals = true;
     }
     if (area == 8) {
         const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
-                                  {code, Jhrg});
+                                  {code, jahrgang.name});
         if (!row) {
             reportMissingName(QStringLiteral("Profilnamen"), code);
             return code;
@@ -137,9 +136,9 @@ QString FachnameBl(const QString &kuerzel, int area)
     return name;
 }
 
-QString KursnameBl(qint64 kursNummer)
+QString KursnameBl(const QString &jahrgang, qint64 kursNummer)
 {
-    const auto row = courseRow(kursNummer);
+    const auto row = courseRow(jahrgang, kursNummer);
     if (!row)
         return QString();
     QString label = col(row, "FachKuerzel");
@@ -155,9 +154,9 @@ QString KursnameBl(qint64 kursNummer)
     return label;
 }
 
-QString KursFach(qint64 kursNummer)
+QString KursFach(const QString &jahrgang, qint64 kursNummer)
 {
-    const auto row = courseRow(kursNummer);
+    const auto row = courseRow(jahrgang, kursNummer);
     if (!row)
         return QString();
     const QString fach = col(row, "FachKuerzel");
@@ -172,11 +171,11 @@ QString HoleFach(qint64 kursNummer)
                "FachKuerzel");
 }
 
-qint64 SucheSch(const QString &name, const QString &vorname)
+qint64 SucheSch(const QString &jahrgang, const QString &name, const QString &vorname)
 {
     const auto row = firstRow(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? AND Name = ? "
                                              "AND Vorname = ?"),
-                              {Jhrg, name, vorname});
+                              {jahrgang, name, vorname});
     return row ? row->value(0).toLongLong() : 0;
 }
 
@@ -187,23 +186,6 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
     const QString id = col(row, "KlasseID");
     // A class without an order letter has no code.
     return id.isEmpty() ? 0 : int(id.at(0).unicode());
-}
-
-void SuchKlassen()
-{
-    klassen.clear();
-    Klassenanzahl = 0;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"),
-                               {Jhrg});
-        QStringList found;
-        while (Db::next(q))
-            found << q.value(0).toString();
-        klassen = found;
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-    }
-    Klassenanzahl = int(klassen.size());
 }
 
 } // namespace globalsModule

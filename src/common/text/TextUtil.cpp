@@ -89,31 +89,6 @@ void zerlege1(const QString &text, const QString &sep, QStringList &felder, int 
     count = zerlege1Into(text, sep, int(felder.size()) - 1, [&](int i, const QString &f) { felder[i] = f; });
 }
 
-void zerlegeFolge(const QString &liste, const QString &sep, int area)
-{
-    if (area < 0 || area > Faechernam.ub1())
-        return;
-    int k = 0;
-    int dropped = 0;
-    for (const QString &field : fieldsOf(liste, sep)) {
-        const QString code = field.trimmed();
-        if (code.isEmpty())
-            continue;
-        if (k < Faechernam.ub2())
-            Faechernam(area, ++k) = code;
-        else
-            ++dropped;
-    }
-    FaecherAnz[area] = k;
-    if (dropped > 0)
-        ShowMessage(QStringLiteral("Die Fächerliste des Bereichs %1 enthält %2 Kürzel, es werden aber höchstens %3 "
-                                   "verwaltet. Die letzten %4 Kürzel wurden nicht übernommen.")
-                        .arg(BerKuA(area).isEmpty() ? QString::number(area) : BerKuA(area))
-                        .arg(k + dropped)
-                        .arg(Faechernam.ub2())
-                        .arg(dropped));
-}
-
 QStringList felderVon(const QString &text, const QString &sep)
 {
     QStringList out;
@@ -201,9 +176,9 @@ void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern)
     std::copy(sortedNums.begin(), sortedNums.end(), nummern.begin());
 }
 
-void SortiereSchueler(std::vector<qint64> &nummern)
+void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"), {Jhrg});
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
     std::vector<QString> names;
     std::vector<qint64> nums;
     while (Db::next(q)) {

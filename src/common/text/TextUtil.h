@@ -21,11 +21,6 @@ void zerlege(const QString &text, const QString &sep, QStringList &felder, int &
 void zerlege1(const QString &text, const QString &sep, std::vector<QString> &felder, int &count);
 void zerlege1(const QString &text, const QString &sep, QStringList &felder, int &count);
 
-// Loads one area's subject list into Faechernam(area, 1..k) and
-// FaecherAnz[area] = k. More than MaxCodes codes: the first MaxCodes are
-// kept and the user is told.
-void zerlegeFolge(const QString &liste, const QString &sep, int area);
-
 // The non-empty trimmed fields of text, in order (convenience form).
 QStringList felderVon(const QString &text, const QString &sep);
 
@@ -44,8 +39,8 @@ void Sortiere1(std::vector<QString> &texte);
 // Numbers reordered by the name keys of the texts at the same places; the
 // text array then holds those keys, ascending.
 void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
-// Appends the student numbers of the current year group, by surname key.
-void SortiereSchueler(std::vector<qint64> &nummern);
+// Appends the student numbers of the year group, by surname key.
+void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern);
 // Reorders student numbers by their students' surname keys (a number of no
 // student sorts with an empty key). Both read the students' names; a failed
 // read throws Db::Error.

@@ -72,28 +72,108 @@ QString anzeigename(Kodierung k)
     return QStringLiteral("UTF-8");
 }
 
-Inhalt dekodiere(const QByteArray &daten, Kodierung k, const QString &name)
+namespace {
+
+// How bytes read as UTF-8.
+struct Utf8Befund {
+    qsizetype fehler = -1;      // offset of the first byte that is no valid UTF-8; -1: none
+    bool abgeschnitten = false; // that fault is a character the end of the data cuts off
+    bool nichtAscii = false;    // a whole character beyond ASCII comes before any fault
+};
+
+Utf8Befund pruefeUtf8(const QByteArray &d)
+{
+    Utf8Befund b;
+    const qsizetype n = d.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = uchar(d.at(i));
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge = 0;
+        uchar von = 0x80, bis = 0xBF; // range of the first continuation byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            if (c == 0xE0)
+                von = 0xA0;
+            else if (c == 0xED)
+                bis = 0x9F; // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            if (c == 0xF0)
+                von = 0x90;
+            else if (c == 0xF4)
+                bis = 0x8F;
+        } else {
+            b.fehler = i;
+            return b;
+        }
+        for (int k = 1; k <= folge; ++k) {
+            if (i + k >= n) {
+                b.fehler = i;
+                b.abgeschnitten = true;
+                return b;
+            }
+            const uchar f = uchar(d.at(i + k));
+            const bool gut = k == 1 ? (f >= von && f <= bis) : (f >= 0x80 && f <= 0xBF);
+            if (!gut) {
+                b.fehler = i;
+                return b;
+            }
+        }
+        b.nichtAscii = true;
+        i += folge + 1;
+    }
+    return b;
+}
+
+// The line (from 1) that holds the byte at offset bis; CR LF, LF and CR end
+// a line, as zeilenVon reads them.
+int zeileBei(const QByteArray &d, qsizetype bis)
+{
+    int zeile = 1;
+    for (qsizetype i = 0; i < bis && i < d.size(); ++i) {
+        const char c = d.at(i);
+        if (c == '\n' || (c == '\r' && (i + 1 >= d.size() || d.at(i + 1) != '\n')))
+            ++zeile;
+    }
+    return zeile;
+}
+
+// The bytes Windows Latin 1 leaves undefined; a decoder would drop them.
+qsizetype undefiniertIn1252(const QByteArray &d)
+{
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const uchar c = uchar(d.at(i));
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            return i;
+    }
+    return -1;
+}
+
+QString falscheKodierung(const QString &name, const QString &kodierung, int zeile)
+{
+    return QStringLiteral("Die Datei \"%1\" ist nicht in der Codierung \"%2\" geschrieben (Zeile %3). "
+                          "Bitte die passende Codierung wählen und noch einmal importieren.")
+        .arg(name, kodierung)
+        .arg(zeile);
+}
+
+QString abgeschnitten(const QString &name, int zeile)
+{
+    return QStringLiteral("Die Datei \"%1\" endet mitten in einem Zeichen (Zeile %2); sie ist wohl unvollständig. "
+                          "Bitte die Datei prüfen.")
+        .arg(name)
+        .arg(zeile);
+}
+
+// The text, or the message of the first fault.
+Inhalt ausText(const QString &text, const QString &name)
 {
     Inhalt out;
-    if (k != Kodierung::Utf8 && daten.startsWith(kUtf8Bom)) {
-        out.fehler = QStringLiteral("Die Datei \"%1\" ist in UTF-8 geschrieben. Bitte als Codierung \"UTF-8\" wählen "
-                                    "und noch einmal importieren.")
-                         .arg(name);
-        return out;
-    }
-    QStringDecoder decoder(decoderName(k));
-    QString text = decoder(daten);
-    if (decoder.hasError()) {
-        const qsizetype bis = text.indexOf(QChar(QChar::ReplacementCharacter));
-        const qsizetype zeile = bis < 0 ? 1 : std::max<qsizetype>(zeilenVon(text.left(bis + 1)).size(), 1);
-        out.fehler = QStringLiteral("Die Datei \"%1\" ist nicht in der Codierung \"%2\" geschrieben (Zeile %3). "
-                                    "Bitte die passende Codierung wählen und noch einmal importieren.")
-                         .arg(name, anzeigename(k))
-                         .arg(zeile);
-        return out;
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     if (text.contains(QChar(0))) {
         out.fehler = QStringLiteral("Die Datei \"%1\" ist keine reine Textdatei.").arg(name);
         return out;
@@ -102,11 +182,87 @@ Inhalt dekodiere(const QByteArray &daten, Kodierung k, const QString &name)
     return out;
 }
 
+Inhalt alsUtf8(const QByteArray &daten, const Utf8Befund &b, const QString &name)
+{
+    if (b.fehler >= 0) {
+        Inhalt out;
+        const int zeile = zeileBei(daten, b.fehler);
+        out.fehler = b.abgeschnitten ? abgeschnitten(name, zeile)
+                                     : falscheKodierung(name, anzeigename(Kodierung::Utf8), zeile);
+        return out;
+    }
+    return ausText(QString::fromUtf8(daten), name);
+}
+
+Inhalt alsUtf16(const QByteArray &daten, QStringConverter::Encoding e, const QString &name)
+{
+    QStringDecoder decoder(e, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(daten);
+    if (decoder.hasError() || daten.size() % 2 != 0) {
+        Inhalt out;
+        const qsizetype bis = text.indexOf(QChar(QChar::ReplacementCharacter));
+        const int zeile = bis < 0 ? std::max<int>(int(zeilenVon(text).size()), 1)
+                                  : std::max<int>(int(zeilenVon(text.left(bis + 1)).size()), 1);
+        out.fehler = falscheKodierung(name, QStringLiteral("UTF-16"), zeile);
+        return out;
+    }
+    return ausText(text, name);
+}
+
+} // namespace
+
+Inhalt dekodiere(const QByteArray &daten, Kodierung k, const QString &name)
+{
+    // A byte order mark decides, whatever was chosen.
+    if (daten.startsWith(kUtf8Bom)) {
+        const QByteArray rest = daten.mid(kUtf8Bom.size());
+        const Utf8Befund b = pruefeUtf8(rest);
+        Inhalt out = alsUtf8(rest, b, name);
+        return out;
+    }
+    if (daten.startsWith(QByteArray("\xFF\xFE", 2)))
+        return alsUtf16(daten.mid(2), QStringConverter::Utf16LE, name);
+    if (daten.startsWith(QByteArray("\xFE\xFF", 2)))
+        return alsUtf16(daten.mid(2), QStringConverter::Utf16BE, name);
+
+    const Utf8Befund b = pruefeUtf8(daten);
+    // Valid UTF-8 with letters beyond ASCII is UTF-8, also when a
+    // single-byte encoding was chosen; cut off at the end it is reported.
+    if (k == Kodierung::Utf8 || (b.fehler < 0 && b.nichtAscii) || (b.abgeschnitten && b.nichtAscii))
+        return alsUtf8(daten, b, name);
+
+    if (k == Kodierung::Windows1252) {
+        const qsizetype weg = undefiniertIn1252(daten);
+        if (weg >= 0) {
+            Inhalt out;
+            out.fehler = falscheKodierung(name, anzeigename(k), zeileBei(daten, weg));
+            return out;
+        }
+    }
+    QStringDecoder decoder(decoderName(k), QStringDecoder::Flag::Stateless);
+    const QString text = decoder(daten);
+    if (decoder.hasError()) {
+        Inhalt out;
+        const qsizetype bis = text.indexOf(QChar(QChar::ReplacementCharacter));
+        out.fehler = falscheKodierung(name, anzeigename(k),
+                                      bis < 0 ? 1 : std::max<int>(int(zeilenVon(text.left(bis + 1)).size()), 1));
+        return out;
+    }
+    return ausText(text, name);
+}
+
 Inhalt lies(const QString &pfad, Kodierung k)
 {
+    Inhalt out;
+    // A pipe or a device would block the program at its first read.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile()) {
+        out.fehler = QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht gelesen werden.")
+                         .arg(dateiname(pfad));
+        return out;
+    }
     QFile file(pfad);
     if (!file.open(QIODevice::ReadOnly)) {
-        Inhalt out;
         out.fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(dateiname(pfad));
         return out;
     }

@@ -38,11 +38,16 @@ struct Inhalt {
 };
 
 // Reads a whole text file. Lines end at CR LF, LF or CR; a line end at the
-// end of the file ends the last line (it adds no empty line); a UTF-8 byte
-// order mark is dropped. Refused, with a message naming the file: a file
-// that cannot be read, one that is not valid in the chosen encoding (with
-// the line of the first fault), one with a UTF-8 byte order mark read in
-// another encoding, and one holding NUL characters (no plain text).
+// end of the file ends the last line (it adds no empty line).
+// The encoding: a byte order mark decides (UTF-8, UTF-16 LE or BE; the
+// mark is dropped); without one, a file that is valid UTF-8 and holds
+// letters beyond ASCII is read as UTF-8 whatever was chosen (the program's
+// exports are UTF-8; no single-byte text looks like that by chance); any
+// other file is read in the chosen encoding. Refused, with a message naming
+// the file and the line of the first fault: a file that cannot be read or
+// is no regular file, one that is not valid in the encoding it is read in
+// (a byte Windows Latin 1 does not define included), one that ends inside
+// a UTF-8 character, and one holding NUL characters (no plain text).
 Inhalt lies(const QString &pfad, Kodierung k);
 Inhalt lies(const QString &pfad, const QString &popupText);
 // The same on bytes already read; `name` stands for the file in messages.

@@ -1,12 +1,12 @@
 #include "common/ui/QtDialogService.h"
 
 #include "common/ui/ShowMSG.h"
+#include "tools/ui/Calendar.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 QWidget *dialogParent() { return QApplication::activeWindow(); }
@@ -55,7 +54,14 @@ void QtDialogService::showMessage(const QString &text)
 
 QString QtDialogService::openFile(const QString &title, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    const QString pfad = QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    // A pipe or a device chosen would block the program at its first read.
+    const QFileInfo info(pfad);
+    if (!pfad.isEmpty() && info.exists() && !info.isFile()) {
+        msgBox(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht gelesen werden.").arg(info.fileName()));
+        return QString();
+    }
+    return pfad;
 }
 
 QString QtDialogService::saveFile(const QString &title, const QString &suggestedPath, const QString &filter)
@@ -85,23 +91,4 @@ bool QtDialogService::pageSetupDialog(QPrinter &printer)
     return dlg.exec() == QDialog::Accepted;
 }
 
-QDate QtDialogService::pickDate(const QDate &startMonth)
-{
-    QDialog dlg(dialogParent());
-    dlg.setWindowTitle(QStringLiteral("Datum"));
-    auto *layout = new QVBoxLayout(&dlg);
-    auto *cal = new QCalendarWidget(&dlg);
-    cal->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    cal->setSelectedDate(startMonth);
-    layout->addWidget(cal);
-    auto *buttons = new QDialogButtonBox(&dlg);
-    auto *none = buttons->addButton(QStringLiteral("kein Datum"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(none, &QPushButton::clicked, &dlg, &QDialog::reject);
-    QObject::connect(cal, &QCalendarWidget::activated, &dlg, &QDialog::accept);
-    if (dlg.exec() == QDialog::Accepted)
-        return cal->selectedDate();
-    return {};
-}
+PickedDate QtDialogService::pickDate(const QDate &date) { return Calendar::GetDate(date); }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's real dialogs behind the dialog service: Qt message boxes,
-// file dialogs, the message window, print and page set-up dialogs and a
-// date picker, each modal on the active window.
+// file dialogs, the message window, print and page set-up dialogs and the
+// date picker "Datum wählen", each modal on the active window.
 #include "common/dialogs/Dialogs.h"
 
 class QtDialogService : public DialogService {
@@ -15,5 +15,5 @@ public:
     QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) override;
     bool printDialog(QPrinter &printer) override;
     bool pageSetupDialog(QPrinter &printer) override;
-    QDate pickDate(const QDate &startMonth) override;
+    PickedDate pickDate(const QDate &date) override;
 };

@@ -36,9 +36,13 @@ void datum(QLineEdit *field)
             }
         }
     }
-    const QDate picked = Dialogs::service().pickDate(QDate(start.year(), start.month(), 1));
-    if (picked.isValid() && picked.year() >= 1905)
-        field->setText(picked.toString(QStringLiteral("dd.MM.yyyy")));
+    const PickedDate picked = Dialogs::service().pickDate(start);
+    if (picked.kind == PickedDate::Kind::Closed)
+        return;
+    // A day in 1904 counts as no date, as it always has (the picker's first
+    // year held the old platform's zero date).
+    if (picked.kind == PickedDate::Kind::Day && picked.day.isValid() && picked.day.year() >= 1905)
+        field->setText(picked.day.toString(QStringLiteral("dd.MM.yyyy")));
     else
         field->clear();
 }

@@ -7,6 +7,7 @@ namespace globalsModule {
 // Centres the window on the main screen's available area.
 void WindowToCenter(QWidget *w);
 // Opens the date picker on the field's month and writes the picked date
-// (dd.MM.yyyy) into the field, or clears it for "kein Datum".
+// (dd.MM.yyyy) into the field, or clears it for "kein Datum"; a picker
+// closed otherwise leaves the field as it was.
 void datum(QLineEdit *field);
 } // namespace globalsModule

@@ -1,7 +1,7 @@
 #include "courses/ui/Fachliste.h"
 
 #include "common/db/Db.h"
-#include "common/membership/KurseSchueler.h"
+#include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
 
 #include <QHeaderView>
@@ -21,13 +21,13 @@ void einrichten(QTreeWidget *liste)
     liste->setColumnWidth(0, 0);
 }
 
-void fuellen(QTreeWidget *liste, int area)
+void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area)
 {
     QSignalBlocker block(liste);
     liste->clear();
     Db::read([&] {
-        for (const QString &code : KurseSchueler::bereichsFaecher(area))
-            new QTreeWidgetItem(liste, QStringList {code, globalsModule::FachnameBl(code, area)});
+        for (const QString &code : jahrgang.liste(area))
+            new QTreeWidgetItem(liste, QStringList {code, globalsModule::FachnameBl(jahrgang, code, area)});
     });
 }
 

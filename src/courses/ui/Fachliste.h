@@ -4,13 +4,14 @@
 #include <QString>
 
 class QTreeWidget;
+struct Jahrgang;
 
 namespace Fachliste {
 // Column 0 of width 0, fixed columns, no sorting or moving.
 void einrichten(QTreeWidget *liste);
-// One row per code of the area's list of the current year group, names
-// as that area names them; none selected, no change signal.
-void fuellen(QTreeWidget *liste, int area);
+// One row per code of the area's list of the year group, names as that
+// area names them; none selected, no change signal.
+void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area);
 // Code of the selected row; empty when none is selected.
 QString gewaehlt(const QTreeWidget *liste);
 } // namespace Fachliste

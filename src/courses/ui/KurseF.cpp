@@ -90,7 +90,7 @@ void KurseF::neuLaden()
     m_kuA = b.kursArt;
     m_fachkuerzl.clear();
     ui->KurseGK->clear();
-    Fachliste::fuellen(ui->FachList, area);
+    Fachliste::fuellen(ui->FachList, m_scope.wert(), area);
     KurseLoesch();
     // The large area counts first choices only.
     zweitwahlenZeigen(area != 3 && area != 6);
@@ -111,6 +111,7 @@ void KurseF::KurseLoesch()
 {
     for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2, ui->nichtAngezeigt})
         l->clear();
+    m_zeilenKurse.clear();
     for (int i = 0; i < Zeilen; ++i) {
         for (QLineEdit *f : {GK(i), GKL(i)}) {
             f->clear();
@@ -136,28 +137,30 @@ void KurseF::Eintrag()
         return;
     m_fachkuerzl = code;
     const int area = m_scope.art();
-    Db::read([&] { ui->Fachnam->setText(FachnameBl(code, area)); });
+    Db::read([&] { ui->Fachnam->setText(FachnameBl(m_scope.wert(), code, area)); });
 
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> kurse;
     Db::transaction([&] { kurse = Kurssatz::lesen(satz()); });
-    for (const Kurssatz::Kurs &k : kurse) {
-        if (k.nr < 1 || k.nr > Zeilen)
-            continue;
-        const int i = k.nr - 1;
+    // One row per course that exists, labelled with its number: a row
+    // always stands for a course its teacher can be stored for.
+    const std::vector<Kurssatz::Kurs> zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
+    for (int i = 0; i < int(zeilen.size()); ++i) {
+        const Kurssatz::Kurs &k = zeilen[std::size_t(i)];
         GK(i)->setText(code + QString::number(k.nr));
         GKS(i)->setText(QString::number(k.groesse));
         GKL(i)->setText(k.lehrer);
         GKBl(i)->setText(QString::number(k.block));
+        m_zeilenKurse.push_back(k.nummer);
     }
     ui->nichtAngezeigt->setText(Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, kurse, Zeilen)));
+    for (int i = int(zeilen.size()); i < Zeilen; ++i)
+        for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
+            w->setVisible(false);
     // The base course is no course of its own; without any row the subject
     // has none either.
     const int anzahl = std::max(int(kurse.size()) - 1, 0);
     ui->KurseGK->setText(QString::number(anzahl));
-    for (int i = anzahl; i < Zeilen; ++i)
-        for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
-            w->setVisible(false);
 
     Wahlzahlen::Zahlen z;
     Db::read([&] { z = Wahlzahlen::zaehlen(m_scope.jahrgang(), area, code, m_kuA); });
@@ -192,9 +195,9 @@ void KurseF::Speichern_Action()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    QStringList lehrer;
-    for (int i = 0; i < Zeilen; ++i)
-        lehrer << GKL(i)->text();
+    std::vector<Kurssatz::Lehrer> lehrer;
+    for (int i = 0; i < int(m_zeilenKurse.size()); ++i)
+        lehrer.push_back({m_zeilenKurse[std::size_t(i)], GKL(i)->text()});
     Db::transaction([&] { Kurssatz::speichern(satz(), lehrer); });
 }
 
@@ -213,13 +216,13 @@ void KurseF::leereKurse_Action()
         if (m_tabelle == QLatin1String("SchWahl_II")) {
             // The large area's choices carry their level: every chooser goes
             // back to the base course of it, as in the large area's window.
-            const QStringList faecher = alle ? KurseSchueler::bereichsFaecher(area) : QStringList {m_fachkuerzl};
+            const QStringList faecher = alle ? m_scope.wert().liste(area) : QStringList {m_fachkuerzl};
             Db::transaction([&] {
                 for (const QString &f : faecher)
-                    KurseSchueler::BasiskurseAusWahlen(area, f);
+                    KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), area, f);
             });
         } else {
-            KurseSchueler::ResetKurseFach_I(alle ? QStringLiteral("alle") : m_fachkuerzl, area);
+            KurseSchueler::ResetKurseFach_I(m_scope.wert(), alle ? QStringLiteral("alle") : m_fachkuerzl, area);
         }
     }
     Eintrag();
@@ -229,7 +232,8 @@ void KurseF::WahlReset_Action()
 {
     if (!m_scope.check())
         return;
-    KurseSchueler::ResetWahlFach_I(ui->alle->isChecked() ? QStringLiteral("alle") : m_fachkuerzl, m_kuA, m_scope.art());
+    KurseSchueler::ResetWahlFach_I(m_scope.wert(), ui->alle->isChecked() ? QStringLiteral("alle") : m_fachkuerzl, m_kuA,
+                                   m_scope.art());
 }
 
 bool KurseF::InfoKomp1111_MouseDown(int, int)
@@ -249,7 +253,9 @@ void KurseF::Druck_Action()
     if (code.isEmpty())
         return;
     const int area = m_scope.art();
-    Drucken::drucke([code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, area); }, ui->Vorschau1->isChecked());
+    const QString jahrgang = m_scope.jahrgang();
+    Drucken::drucke([jahrgang, code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, jahrgang, code, area); },
+                    ui->Vorschau1->isChecked());
 }
 
 void KurseF::AusgangWin_Action() { close(); }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -30,8 +31,8 @@ public:
     static KurseF *existing();
     ~KurseF() override;
 
-    // The course rows: element i belongs to course i + 1 (nullptr outside
-    // 0 to 9).
+    // The course rows, 0 to 9 (nullptr outside): row i shows the i-th
+    // numbered course in the order of the numbers, labelled with its own.
     QLineEdit *GK(int i) const { return m_gk.value(i); }
     QLineEdit *GKL(int i) const { return m_gkl.value(i); }
     QLabel *GKS(int i) const { return m_gks.value(i); }
@@ -81,6 +82,7 @@ private:
     QString m_fachkuerzl;
     QString m_tabelle;
     QString m_kuA;
+    std::vector<qint64> m_zeilenKurse; // KursNummer of the course each shown row stands for
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseF> s_instance;
 };

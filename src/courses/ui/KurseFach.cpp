@@ -39,11 +39,7 @@ KurseFach *KurseFach::instance()
     return s_instance.data();
 }
 
-bool KurseFach::grossenBereichSetzen()
-{
-    art = (SEKI || vorstuf) ? 6 : 3;
-    return true;
-}
+int KurseFach::grosserBereich(const Jahrgang &j) { return (j.seki || j.vorstufe) ? 6 : 3; }
 
 KurseFach::KurseFach(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
@@ -93,9 +89,10 @@ void KurseFach::Event_Open()
 
 void KurseFach::neuLaden()
 {
-    // Brought up or reloaded for another year group: its large area.
-    if (m_scope.art() != ((SEKI || vorstuf) ? 6 : 3) && m_scope.scope().showsCurrentYearGroup()) {
-        grossenBereichSetzen();
+    // Opened, brought up or reloaded for another year group: its large area.
+    const int gross = grosserBereich(m_scope.wert());
+    if (m_scope.art() != gross && m_scope.scope().showsCurrentYearGroup()) {
+        art = gross;
         m_scope.recapture();
     }
     m_fachkuerzl.clear();
@@ -109,22 +106,23 @@ void KurseFach::neuLaden()
     ui->BlockLoesche->setVisible(area() != 6);
 
     // The course checks of the area, with their messages.
-    PruefSchKurse();
+    const Jahrgang &j = m_scope.wert();
+    PruefSchKurse(j.name);
     if (hauptphase) {
-        PruefeKurse(EA);
-        PruefeKurse(K);
-        PruefSchZahl(K);
-        PruefSchZahl(EA);
+        PruefeKurse(j, area(), EA);
+        PruefeKurse(j, area(), K);
+        PruefSchZahl(j, area(), K);
+        PruefSchZahl(j, area(), EA);
     } else {
-        PruefeKurse(K);
-        PruefSchZahl(K);
+        PruefeKurse(j, area(), K);
+        PruefSchZahl(j, area(), K);
     }
     Fachlistupdate();
 }
 
 void KurseFach::Fachlistupdate()
 {
-    Fachliste::fuellen(ui->FachList, area());
+    Fachliste::fuellen(ui->FachList, m_scope.wert(), area());
     KurseLoesch(false);
 }
 
@@ -151,6 +149,8 @@ void KurseFach::KurseLoesch(bool anzeigen)
         zeile({GK(i), GKS(i), GKL(i), GKBl(i)});
     for (int i = 0; i < ZeilenEA; ++i)
         zeile({KN1(i), SN1(i), LN1(i), Niv1Bl(i)});
+    m_zeilenK.clear();
+    m_zeilenEA.clear();
 }
 
 void KurseFach::FachList_Change()
@@ -177,7 +177,8 @@ void KurseFach::Eintrag()
             erhoeht = Kurssatz::lesen(satz(EA));
     });
 
-    // One level: its rows by course number, its hours from its base course,
+    // One level: a row per course that exists, in the order of the
+    // numbers, each labelled with its own; its hours from its base course,
     // the number of courses and the students of all its courses.
     struct Ebene {
         const std::vector<Kurssatz::Kurs> &kurse;
@@ -186,12 +187,15 @@ void KurseFach::Eintrag()
         QLabel *schueler;
         QLineEdit *stunden;
         std::function<std::array<QWidget *, 4>(int)> zeile;
+        std::vector<qint64> &zeilenKurse;
     };
+    m_zeilenK.clear();
+    m_zeilenEA.clear();
     const Ebene ebenen[] = {
         {grund, ZeilenK, ui->KurseGK, ui->SchGK, ui->GKStunden,
-         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }},
+         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }, m_zeilenK},
         {erhoeht, ZeilenEA, ui->KurseNiv1, ui->SchN1, ui->KurNiv1Stunden,
-         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }},
+         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }, m_zeilenEA},
     };
     for (const Ebene &e : ebenen) {
         qint64 schueler = 0;
@@ -202,18 +206,21 @@ void KurseFach::Eintrag()
                 basis = true;
                 e.stunden->setText(k.stunden.toString());
             }
-            if (k.nr < 1 || k.nr > e.zeilen)
-                continue;
-            const auto felder = e.zeile(k.nr - 1);
+        }
+        const std::vector<Kurssatz::Kurs> zeilen = Kurssatz::tabellenzeilen(e.kurse, e.zeilen);
+        for (int i = 0; i < int(zeilen.size()); ++i) {
+            const Kurssatz::Kurs &k = zeilen[std::size_t(i)];
+            const auto felder = e.zeile(i);
             static_cast<QLineEdit *>(felder[0])->setText(code + QString::number(k.nr));
             static_cast<QLabel *>(felder[1])->setText(QString::number(k.groesse));
             static_cast<QLineEdit *>(felder[2])->setText(k.lehrer);
             static_cast<QLabel *>(felder[3])->setText(QString::number(k.block));
+            e.zeilenKurse.push_back(k.nummer);
         }
         const int anzahl = std::max(int(e.kurse.size()) - 1, 0);
         e.anzahl->setText(QString::number(anzahl));
         e.schueler->setText(QString::number(schueler));
-        for (int i = anzahl; i < e.zeilen; ++i)
+        for (int i = int(zeilen.size()); i < e.zeilen; ++i)
             for (QWidget *w : e.zeile(i))
                 w->setVisible(false);
     }
@@ -255,16 +262,18 @@ void KurseFach::speichernWL()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    QStringList lehrerEA;
-    for (int i = 0; i < ZeilenEA; ++i)
-        lehrerEA << LN1(i)->text();
-    QStringList lehrerK;
-    for (int i = 0; i < ZeilenK; ++i)
-        lehrerK << GKL(i)->text();
+    // Each shown row's teacher for the course the row stands for.
+    std::vector<Kurssatz::Lehrer> lehrerEA;
+    for (int i = 0; i < int(m_zeilenEA.size()); ++i)
+        lehrerEA.push_back({m_zeilenEA[std::size_t(i)], LN1(i)->text()});
+    std::vector<Kurssatz::Lehrer> lehrerK;
+    for (int i = 0; i < int(m_zeilenK.size()); ++i)
+        lehrerK.push_back({m_zeilenK[std::size_t(i)], GKL(i)->text()});
     Db::transaction([&] {
         if (area() == 3)
             Kurssatz::speichern(satz(EA), lehrerEA, Kurssatz::zahl(ui->KurNiv1Stunden->text()));
-        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()));
+        // The basic level's table shows its "SEKI" courses too.
+        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()), {K, QStringLiteral("SEKI")});
     });
 }
 
@@ -288,7 +297,7 @@ void KurseFach::leerenGKFach_Action()
         // One action: a failure leaves every subject as it was.
         Db::transaction([&] {
             for (const QString &f : std::as_const(faecher))
-                KurseSchueler::BasiskurseAusWahlen(area(), f);
+                KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), area(), f);
         });
     }
     Eintrag();
@@ -330,8 +339,10 @@ void KurseFach::druck3(bool vorschau)
     if (code.isEmpty())
         return;
     const int bereich = area();
-    Drucken::druckeMitSpeichertest([code, bereich](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, code, bereich); },
-                                   vorschau, 2.0);
+    const QString jahrgang = m_scope.jahrgang();
+    Drucken::druckeMitSpeichertest(
+        [jahrgang, code, bereich](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, jahrgang, code, bereich); }, vorschau,
+        2.0);
 }
 
 bool KurseFach::Vermerke1_MouseDown(int, int)

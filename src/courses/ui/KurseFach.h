@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -76,9 +77,9 @@ private:
     void Event_Open();
     // Fills the window for the captured year group and its large area.
     void neuLaden();
-    // Makes the large area of the current year group current: 6 for a
-    // lower-secondary or introductory-phase year group, else 3.
-    static bool grossenBereichSetzen();
+    // The large area of a year group: 6 for a lower-secondary or
+    // introductory-phase year group, else 3.
+    static int grosserBereich(const Jahrgang &j);
     int area() const { return m_scope.art(); }
     Kurssatz::Satz satz(const QString &kursArt) const;
     void speichernWL();
@@ -88,8 +89,8 @@ private:
     ControlArray<QLineEdit> m_gk, m_gkl, m_kn1, m_ln1;
     ControlArray<QLabel> m_gks, m_gkbl, m_sn1, m_niv1Bl, m_ost;
     QString m_fachkuerzl;
-    // Before the guard: the guard captures the area it sets.
-    [[maybe_unused]] bool m_bereich = grossenBereichSetzen();
+    // KursNummer of the course each shown row of the two levels stands for.
+    std::vector<qint64> m_zeilenK, m_zeilenEA;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseFach> s_instance;
 };

@@ -194,15 +194,16 @@ void LehrerFaecher::jahrgangZeigen()
 {
     const QString &jahrgang = m_scope.jahrgang();
     const bool gewaehlt = !jahrgang.isEmpty();
+    const bool seki = m_scope.wert().seki;
     s(54)->setText(gewaehlt ? QStringLiteral("Jahrgang ") + jahrgang + QLatin1Char(':') : QString());
     for (QPushButton *b : {ui->FAendern12, ui->FAendern34, ui->FAendernA1})
-        b->setVisible(SEKI && gewaehlt);
-    ui->FAendernA11->setVisible(SEKI);
+        b->setVisible(seki && gewaehlt);
+    ui->FAendernA11->setVisible(seki);
     ui->FAendern16->setVisible(gewaehlt);
-    ui->FAendern16->setText(SEKI ? QStringLiteral("großer Ber.") : QStringLiteral("Vorstufe"));
-    ui->FAendern162->setVisible(gewaehlt && !SEKI);
-    ui->FAendern161->setVisible(gewaehlt && !SEKI);
-    ui->FAendern161->setText(gewaehlt && !SEKI ? jahrgang : QString());
+    ui->FAendern16->setText(seki ? QStringLiteral("großer Ber.") : QStringLiteral("Vorstufe"));
+    ui->FAendern162->setVisible(gewaehlt && !seki);
+    ui->FAendern161->setVisible(gewaehlt && !seki);
+    ui->FAendern161->setText(gewaehlt && !seki ? jahrgang : QString());
 }
 
 QStringList LehrerFaecher::gewaehlteCodes(QTreeWidget *liste)
@@ -462,6 +463,8 @@ void LehrerFaecher::inBereich(int area, QTreeWidget *quelle)
     const Bereichslisten::Ergebnis e = Bereichslisten::einfuegen(m_scope.jahrgang(), area, gewaehlteCodes(quelle));
     if (!e.meldung.isEmpty())
         MsgBox(e.meldung);
+    if (e.gespeichert)
+        m_scope.recapture(); // the window's year group with its longer list
 }
 
 void LehrerFaecher::FAendern12_Action() { inBereich(1, ui->FaecherList1); }

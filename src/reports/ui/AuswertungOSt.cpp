@@ -3,9 +3,8 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/membership/KurseSchueler.h"
 #include "common/print/Drucken.h"
-#include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
@@ -15,6 +14,8 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+
+#include <optional>
 
 using namespace globalsModule;
 
@@ -66,7 +67,7 @@ void AuswertungOSt::Event_Open()
     const int area = m_scope.art();
     ui->MitVorschau->setChecked(vorschau);
     ui->Schuljahr1->setText(Schuljahr);
-    OStAuswertung::pruefe(area);
+    OStAuswertung::pruefe(m_scope.wert(), area);
     ui->MitVorschau->hide();
     ui->AutoButton1->hide();
     // The introductory phase has no profiles.
@@ -92,21 +93,21 @@ void AuswertungOSt::neuLaden()
 
 namespace {
 // An empty entry, the subjects of the large area, the sports.
-void faecherEintragen(QComboBox *menu)
+void faecherEintragen(QComboBox *menu, const Jahrgang &j)
 {
     if (!menu)
         return;
     menu->clear();
     menu->addItem(QString());
-    menu->addItems(KurseSchueler::bereichsFaecher(3));
-    menu->addItems(KurseSchueler::bereichsFaecher(7));
+    menu->addItems(j.liste(3));
+    menu->addItems(j.liste(7));
     menu->setCurrentIndex(0);
 }
 } // namespace
 
-void AuswertungOSt::Fachpop1_Open() { faecherEintragen(ui->Fachpop1); }
+void AuswertungOSt::Fachpop1_Open() { faecherEintragen(ui->Fachpop1, m_scope.wert()); }
 
-void AuswertungOSt::FachpopU_Open(int index) { faecherEintragen(FachpopU[index]); }
+void AuswertungOSt::FachpopU_Open(int index) { faecherEintragen(FachpopU[index], m_scope.wert()); }
 
 void AuswertungOSt::Fachpop11_Open()
 {
@@ -114,10 +115,15 @@ void AuswertungOSt::Fachpop11_Open()
     menu->clear();
     menu->addItem(QString());
     const int area = m_scope.art();
-    Db::read([&] {
-        for (const QString &code : KurseSchueler::bereichsFaecher(8))
-            menu->addItem(code + QLatin1Char(':') + FachnameBl(code, area));
+    std::optional<Berichte::Fachnamen> namen;
+    const bool gelesen = Db::read([&] {
+        namen.emplace(m_scope.jahrgang());
+        for (const QString &code : m_scope.wert().liste(8))
+            menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
+    // Missing names are said once, and not after a failed read.
+    if (gelesen && namen)
+        namen->meldeFehlende();
     menu->setCurrentIndex(0);
 }
 

@@ -116,6 +116,7 @@ void AuswertungSEKI::Event_Open()
     FachAuswahlAlt(m_art);
 
     // Twelve class buttons; the classes beyond them are named.
+    const QStringList &klassen = m_scope.wert().klassen;
     for (int i = 0; i < KlassenKnoepfe; ++i)
         if (QPushButton *b = k.value(i)) {
             b->setChecked(false);
@@ -176,7 +177,7 @@ void AuswertungSEKI::PopupWahl_Change()
     const int a = ui->PopupWahl->currentIndex();
     if (a == 0)
         ladeListe(QString(), false);
-    else if (a >= 1 && a <= klassen.size())
+    else if (a >= 1 && a <= m_scope.wert().klassen.size())
         ladeListe(ui->PopupWahl->currentText(), false);
     else
         ui->SchList->clear();
@@ -264,13 +265,13 @@ void AuswertungSEKI::Voreinstellungen()
 }
 
 namespace {
-void fuelle(QComboBox *pop, int area)
+void fuelle(QComboBox *pop, const QStringList &codes)
 {
     if (!pop)
         return;
     pop->clear();
     pop->addItem(QString());
-    pop->addItems(faecherListe(area));
+    pop->addItems(codes);
     pop->setCurrentIndex(0);
 }
 } // namespace
@@ -278,13 +279,13 @@ void fuelle(QComboBox *pop, int area)
 void AuswertungSEKI::PopEintrag()
 {
     for (QComboBox *pop : Fachpop1)
-        fuelle(pop, m_art);
+        fuelle(pop, m_scope.wert().liste(m_art));
 }
 
 void AuswertungSEKI::FachAuswahlAlt(int area)
 {
     for (QComboBox *pop : Fachpop4)
-        fuelle(pop, area);
+        fuelle(pop, m_scope.wert().liste(area));
 }
 
 void AuswertungSEKI::RadioButton1_Action(int index)

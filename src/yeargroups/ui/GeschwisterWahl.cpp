@@ -14,7 +14,9 @@ std::unique_ptr<Geschwister::Datenbank> geschwisterOeffnen(Geschwister::Programm
     if (!standardOrt || !QFileInfo(pfad).isFile())
         pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datenbank: ") + name, Paths::programFolder(),
                                            QStringLiteral("Datenbank (*.rbd)"));
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) {
+    if (pfad.isEmpty())
+        return nullptr; // cancelled: no failure
+    if (!QFileInfo(pfad).isFile()) {
         globalsModule::MsgBox(QStringLiteral("Konnte Datenbank %1 nicht öffnen.").arg(name));
         return nullptr;
     }

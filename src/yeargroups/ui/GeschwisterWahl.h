@@ -8,6 +8,6 @@
 
 // standardOrt: take the file at its default place without a dialog when it
 // is there. verbindungsFehler: what the action says when the file does not
-// open. Null after the user was told.
+// open. Null after the user was told, or when the dialog was cancelled.
 std::unique_ptr<Geschwister::Datenbank> geschwisterOeffnen(Geschwister::Programm programm, bool standardOrt,
                                                            const QString &verbindungsFehler);

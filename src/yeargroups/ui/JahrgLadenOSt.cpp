@@ -146,10 +146,12 @@ void JahrgLadenOSt::Event_Open()
            m_ui->StaticText91, m_ui->FaecherSpeichern},
           false);
     VisibSch(false);
-    if (!Jhrg.isEmpty()) {
+    // The year group it was opened on is chosen in the list.
+    const QString &jahrgang = m_scope.jahrgang();
+    if (!jahrgang.isEmpty()) {
         for (int i = 0; i < m_ui->JgList->topLevelItemCount(); ++i) {
             QTreeWidgetItem *it = m_ui->JgList->topLevelItem(i);
-            if (it->text(0).compare(Jhrg, Qt::CaseInsensitive) == 0)
+            if (it->text(0).compare(jahrgang, Qt::CaseInsensitive) == 0)
                 m_ui->JgList->setCurrentItem(it);
         }
     }
@@ -178,17 +180,19 @@ void JahrgLadenOSt::ausgang() { OberstufeDaten::uebergabe(m_ui->JgBezeichnung->t
 
 void JahrgLadenOSt::AusgangWin_Action()
 {
-    if (!Jhrg.isEmpty())
+    // The checks of area 3 on the year group the window shows.
+    const Jahrgang &j = m_scope.wert();
+    if (!j.name.isEmpty())
         art = 3;
-    PruefSchKurse();
-    PruefSchZahl(QStringLiteral("K"));
-    PruefSchZahl(QStringLiteral("S"));
-    PruefeKurse(QStringLiteral("K"));
-    PruefeKurse(QStringLiteral("S"));
-    PruefSchZahl(QStringLiteral("eA"));
-    PruefSchZahl(QStringLiteral("P"));
-    PruefeKurse(QStringLiteral("eA"));
-    PruefeKurse(QStringLiteral("P"));
+    PruefSchKurse(j.name);
+    PruefSchZahl(j, 3, QStringLiteral("K"));
+    PruefSchZahl(j, 3, QStringLiteral("S"));
+    PruefeKurse(j, 3, QStringLiteral("K"));
+    PruefeKurse(j, 3, QStringLiteral("S"));
+    PruefSchZahl(j, 3, QStringLiteral("eA"));
+    PruefSchZahl(j, 3, QStringLiteral("P"));
+    PruefeKurse(j, 3, QStringLiteral("eA"));
+    PruefeKurse(j, 3, QStringLiteral("P"));
     // The start window's list shows every year group again.
     emit ProgramSignals::instance().yearGroupsChanged();
     close();
@@ -364,6 +368,7 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
                                    m_ui->ProfilKuerzel->toPlainText()};
     if (!OberstufeDaten::listenSpeichern(m_scope.jahrgang(), m_seki, vs, listen))
         return;
+    m_scope.recapture(); // the window's year group with its new lists
     // The areas show what is stored.
     m_ui->FachKuerzel->setPlainText(listen.faecher);
     if (!m_seki) {
@@ -527,8 +532,14 @@ QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaeru
         MsgBox(QStringLiteral("Bitte zuerst den Jahrgang in der Liste auswählen."));
         return {};
     }
-    Jhrg = name;
+    JahrgangWaehlen(name);
     return ConfirmAktion(frage.arg(name), erklaerung) ? name : QString();
+}
+
+void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
+{
+    JahrgangWaehlen(jahrgang);
+    m_scope.recapture();
 }
 
 void JahrgLadenOSt::JgNeu1_Action()
@@ -539,6 +550,7 @@ void JahrgLadenOSt::JgNeu1_Action()
                                                  "Wahlen zur Studienstufe werden gelöscht."));
     if (n.isEmpty() || !OberstufeDaten::zurStudienstufe(n))
         return;
+    phaseGeaendert(n);
     art = 3;
     m_ui->VS->setChecked(false);
 }
@@ -549,6 +561,7 @@ void JahrgLadenOSt::JgNeu11_Action()
                                   QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
     if (n.isEmpty() || !OberstufeDaten::vorstufeLoeschen(n))
         return;
+    phaseGeaendert(n);
     m_ui->VS->setChecked(false);
 }
 
@@ -559,6 +572,7 @@ void JahrgLadenOSt::JgNeu12_Action()
                                                  "Wahlen zur Studienstufe werden gelöscht."));
     if (n.isEmpty() || !OberstufeDaten::vorstufeKorrigieren(n))
         return;
+    phaseGeaendert(n);
     art = 6;
     m_ui->VS->setChecked(true);
 }
@@ -567,8 +581,7 @@ void JahrgLadenOSt::PruefeBasiskurse()
 {
     if (!m_scope.check())
         return;
-    OberstufeDaten::basiskursePruefen(m_scope.jahrgang(), KurseSchueler::bereichsFaecher(3),
-                                      KurseSchueler::bereichsFaecher(7));
+    OberstufeDaten::basiskursePruefen(m_scope.jahrgang(), m_scope.wert().liste(3), m_scope.wert().liste(7));
 }
 
 // --- Backup ------------------------------------------------------------------------
@@ -720,9 +733,12 @@ void JahrgLadenOSt::SchImport_Action()
     if (!quelle)
         return;
     const int sem = semester();
+    bool vorhanden = false;
     if (m_ui->MitKursen->isChecked() && sem == 0)
         MsgBox(QStringLiteral("Für die Datenübernahme bitte ein Semester mit einer Kursedatei auswählen."));
-    else if (!quelle->hatJahrgang(name))
+    else if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
+        return;
+    else if (!vorhanden)
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
     else
         ImportOstuf(false, *quelle, name, name, sem);
@@ -769,29 +785,18 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
     if (!e.meldung.isEmpty())
         MsgBox(e.meldung);
     if (e.ok) {
-        // Only a committed import changes what is current.
-        Jhrg = jahrgang;
+        // Only a committed import changes what is current: the year group
+        // as stored now.
+        JahrgangWaehlen(jahrgang);
         art = a.vorstufe ? 6 : 3;
         m_scope.recapture();
-        if (e.faecher) {
-            Stufe = a.vorstufe ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe");
-            vorstuf = a.vorstufe;
-            QString &liste = a.vorstufe ? FachfolgeVS : Fachfolge;
-            liste = *e.faecher;
-            zerlegeFolge(liste, QStringLiteral(","), a.vorstufe ? 6 : 3);
-            m_ui->FachKuerzel->setPlainText(liste);
-        }
-        if (e.profile) {
-            Profilfolge = *e.profile;
-            zerlegeFolge(Profilfolge, QStringLiteral(","), 8);
-            m_ui->ProfilKuerzel->setPlainText(Profilfolge);
-        }
-        if (e.sport) {
-            FachfolgeSport = *e.sport;
-            zerlegeFolge(FachfolgeSport, QStringLiteral(","), 7);
-            m_ui->Sportkuerzel->setPlainText(FachfolgeSport);
-        }
-        MsgBox(QStringLiteral("%1 Schüler übernommen.").arg(e.schueler));
+        if (e.faecher)
+            m_ui->FachKuerzel->setPlainText(*e.faecher);
+        if (e.profile)
+            m_ui->ProfilKuerzel->setPlainText(*e.profile);
+        if (e.sport)
+            m_ui->Sportkuerzel->setPlainText(*e.sport);
+        MsgBox((QStringList {QStringLiteral("%1 Schüler übernommen.").arg(e.schueler)} + e.hinweise).join(QLatin1Char('\n')));
         emit ProgramSignals::instance().yearGroupsChanged();
     }
     SchUpdate();
@@ -810,9 +815,7 @@ void JahrgLadenOSt::SchImport2_Action()
     if (!angelegt)
         return;
     if (*angelegt) {
-        Fachfolge = SchuelerImport::standardFaecher();
-        zerlegeFolge(Fachfolge, QStringLiteral(","), 3);
-        m_ui->FachKuerzel->setPlainText(Fachfolge);
+        m_ui->FachKuerzel->setPlainText(SchuelerImport::standardFaecher());
         emit ProgramSignals::instance().yearGroupsChanged();
     }
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülernamen"),
@@ -834,7 +837,8 @@ void JahrgLadenOSt::SchImport2_Action()
     }
     if (!e.ok)
         return;
-    Jhrg = name;
+    // The year group is the current one now, as stored (stage and lists).
+    JahrgangWaehlen(name);
     m_scope.recapture();
     SchUpdate();
     emit ProgramSignals::instance().yearGroupsChanged();

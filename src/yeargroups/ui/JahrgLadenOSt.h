@@ -99,6 +99,9 @@ private:
     // Asks the question of a phase change about the year group in the name
     // field, which becomes the current one; empty when not confirmed.
     QString phasenFrage(const QString &frage, const QString &erklaerung);
+    // After a committed phase change of the year group: it is current with
+    // its new stage, and the window holds it so.
+    void phaseGeaendert(const QString &jahrgang);
     int semester() const;
 
     std::unique_ptr<Ui::JahrgLadenOSt> m_ui;

@@ -116,13 +116,15 @@ void JahrgLadenSEKI::Event_Open()
     JgListUpdate();
     VisibImp(false);
     VisibJg(false);
-    m_ui->JgNeu->setVisible(SEKI || Jhrg.isEmpty());
-    m_ui->JgLoeschen->setVisible(SEKI);
-    m_ui->StaticText15->setVisible(SEKI);
-    if (!Jhrg.isEmpty()) {
+    // The year group it was opened on is chosen in the list.
+    const Jahrgang &j = m_scope.wert();
+    m_ui->JgNeu->setVisible(j.seki || j.name.isEmpty());
+    m_ui->JgLoeschen->setVisible(j.seki);
+    m_ui->StaticText15->setVisible(j.seki);
+    if (!j.name.isEmpty()) {
         for (int i = 0; i < m_ui->JgList->topLevelItemCount(); ++i) {
             QTreeWidgetItem *it = m_ui->JgList->topLevelItem(i);
-            if (it->text(0).compare(Jhrg, Qt::CaseInsensitive) == 0)
+            if (it->text(0).compare(j.name, Qt::CaseInsensitive) == 0)
                 m_ui->JgList->setCurrentItem(it);
         }
     }
@@ -168,7 +170,7 @@ void JahrgLadenSEKI::VisibSch(bool show)
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->SchNeu, m_ui->SchSpeichern, m_ui->SchLoeschen,
                                                       m_ui->SchNummer})
         w->setVisible(show);
-    m_ui->Status->setVisible(SEKI);
+    m_ui->Status->setVisible(m_scope.wert().seki);
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1,
                                                       m_ui->SchTutor1, m_ui->StaticText3, m_ui->StaticText4,
                                                       m_ui->StaticText5, m_ui->StaticText51, m_ui->StaticText19,
@@ -184,15 +186,16 @@ void JahrgLadenSEKI::VisibJg(bool show)
     VisibSch(show);
     // The name labels belong to the name fields, which only a lower-secondary
     // year group shows.
-    m_ui->SEK_IText_4->setVisible(show && SEKI);
-    m_ui->SEK_IText_5->setVisible(show && SEKI);
-    m_ui->JgBezeichnung1->setVisible(show && SEKI);
+    const bool seki = m_scope.wert().seki;
+    m_ui->SEK_IText_4->setVisible(show && seki);
+    m_ui->SEK_IText_5->setVisible(show && seki);
+    m_ui->JgBezeichnung1->setVisible(show && seki);
     m_ui->StaticText14->setVisible(show);
-    m_ui->StaticText15->setVisible(show && SEKI);
+    m_ui->StaticText15->setVisible(show && seki);
     m_ui->FaecherSpeichern->setVisible(show);
-    m_ui->JgLoeschen->setVisible(show && SEKI);
-    m_ui->JgBezeichnung->setVisible(show && SEKI);
-    m_ui->SchImport1->setVisible(show && SEKI);
+    m_ui->JgLoeschen->setVisible(show && seki);
+    m_ui->JgBezeichnung->setVisible(show && seki);
+    m_ui->SchImport1->setVisible(show && seki);
 }
 
 void JahrgLadenSEKI::VisibImp(bool show)
@@ -219,7 +222,7 @@ void JahrgLadenSEKI::JgList_Open()
     JgListUpdate();
     m_ui->JgBezeichnung->clear();
     m_ui->JgNummer->clear();
-    if (Jhrg.isEmpty())
+    if (m_scope.jahrgang().isEmpty())
         m_ui->JgNeu->setVisible(true);
 }
 
@@ -249,13 +252,14 @@ void JahrgLadenSEKI::JgList_Change()
         if (!a)
             return;
         m_scope.recapture(); // the window's own choice is current now
+        const bool seki = m_scope.wert().seki;
         m_ui->JgNummer->setText(QString::number(a->nummer));
         m_ui->JgBezeichnung->setText(a->jahrgang);
-        m_ui->JgNeu->setVisible(SEKI);
+        m_ui->JgNeu->setVisible(seki);
         for (QLabel *l : m_sekIText)
-            l->setVisible(SEKI);
-        m_ui->WPA2->setVisible(SEKI);
-        m_ui->WPA1->setVisible(SEKI);
+            l->setVisible(seki);
+        m_ui->WPA2->setVisible(seki);
+        m_ui->WPA1->setVisible(seki);
         m_ui->WP12->setPlainText(a->wp12);
         m_ui->WP34->setPlainText(a->wp34);
         m_ui->WP14->setPlainText(a->wp14);
@@ -263,7 +267,6 @@ void JahrgLadenSEKI::JgList_Change()
         m_ui->WPA2->setPlainText(a->wpa2);
         SchUpdate();
         m_ui->SchList->sortItems(1, Qt::AscendingOrder);
-        SuchKlassen();
         VisibJg(true);
         VisibImp(false);
     });
@@ -295,8 +298,9 @@ void JahrgLadenSEKI::FaecherBereicheSpeichern()
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
     const FaecherListen::Texte vorher = t;
-    if (FaecherListen::speichern(t) != FaecherListen::Ergebnis::Gespeichert)
+    if (FaecherListen::speichern(m_scope.wert(), t) != FaecherListen::Ergebnis::Gespeichert)
         return;
+    m_scope.recapture(); // the window's year group with its new lists
     // Codes whose removal was cancelled came back into their lists.
     if (t.wp12 != vorher.wp12)
         m_ui->WP12->setPlainText(t.wp12);
@@ -321,11 +325,11 @@ void JahrgLadenSEKI::JgLoeschen_Action()
 
 void JahrgLadenSEKI::JgLoeschen()
 {
-    // Without a current year group there is nothing to delete (the rows
-    // whose year group is empty belong to none).
-    if (Jhrg.isEmpty())
+    // Without a year group there is nothing to delete (the rows whose year
+    // group is empty belong to none).
+    if (m_scope.jahrgang().isEmpty())
         return;
-    JgLoeschen(Jhrg);
+    JgLoeschen(m_scope.jahrgang());
 }
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
@@ -349,7 +353,10 @@ void JahrgLadenSEKI::SchImport_Action()
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(name)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
     } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
                              QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
@@ -361,20 +368,15 @@ void JahrgLadenSEKI::SchImport_Action()
         if (!e.meldung.isEmpty())
             MsgBox(e.meldung);
         if (e.ok) {
-            // The imported year group is the current one now.
-            Jhrg = name;
+            // The imported year group is the current one now, as stored.
+            JahrgangWaehlen(name);
             m_scope.recapture();
             if (e.listen) {
                 const ImportSekI::Listen &l = *e.listen;
-                const std::pair<QString *, QPlainTextEdit *> ziele[] = {
-                    {&Fachfolge1, m_ui->WP12}, {&Fachfolge2, m_ui->WP34}, {&FachfolgeA1, m_ui->WPA1}, {&FachfolgeA2, m_ui->WPA2}};
-                const QString texte[] = {l.wp12, l.wp34, l.wpa1, l.wpa2};
-                const int bereiche[] = {1, 2, 4, 5};
-                for (int i = 0; i < 4; ++i) {
-                    *ziele[i].first = texte[i];
-                    ziele[i].second->setPlainText(texte[i]);
-                    zerlegeFolge(texte[i], QStringLiteral(","), bereiche[i]);
-                }
+                m_ui->WP12->setPlainText(l.wp12);
+                m_ui->WP34->setPlainText(l.wp34);
+                m_ui->WPA1->setPlainText(l.wpa1);
+                m_ui->WPA2->setPlainText(l.wpa2);
             }
             MsgBox(e.hinweise.join(QLatin1Char('\n')));
         }
@@ -400,7 +402,10 @@ void JahrgLadenSEKI::SchImport1_Action()
                                            QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));
     if (!quelle)
         return;
-    if (!quelle->hatJahrgang(quelleName)) {
+    bool vorhanden = false;
+    if (!Db::read([&] { vorhanden = quelle->hatJahrgang(quelleName); }))
+        return;
+    if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
         return;
     }
@@ -476,25 +481,28 @@ void JahrgLadenSEKI::SchSpeichern_Action()
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
         return;
-    if (Jhrg.isEmpty()) {
+    if (!m_scope.check())
+        return;
+    if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    if (!m_scope.check())
-        return;
     SchuelerDaten::Schueler s;
     s.name = m_ui->SchName->text();
     s.vorname = m_ui->SchVorname->text();
     s.klasse = m_ui->SchKlasse1->text();
     s.tutor = m_ui->SchTutor1->text();
     s.status = m_ui->Status->isChecked();
+    bool gespeichert = false;
     if (m_ui->SchNummer->text().isEmpty()) {
-        SchuelerDaten::neu(m_scope.jahrgang(), s);
+        gespeichert = SchuelerDaten::neu(m_scope.jahrgang(), s).has_value();
     } else {
         s.nummer = m_ui->SchNummer->text().toLongLong();
-        SchuelerDaten::aendern(m_scope.jahrgang(), s);
+        gespeichert = SchuelerDaten::aendern(m_scope.jahrgang(), s);
     }
-    SchUpdate();
+    // A failed save has been reported; the list has not changed.
+    if (gespeichert)
+        SchUpdate();
 }
 
 void JahrgLadenSEKI::SchLoeschen_Action()
@@ -507,8 +515,8 @@ void JahrgLadenSEKI::SchLoeschen_Action()
     for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
-    if (!nummern.isEmpty())
-        SchuelerDaten::loeschen(nummern);
+    if (!nummern.isEmpty() && !SchuelerDaten::loeschen(nummern))
+        return;
     SchUpdate();
 }
 

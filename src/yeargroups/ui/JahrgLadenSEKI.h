@@ -32,9 +32,9 @@ public:
     // Window methods used by other windows (the year-group import).
     void SchUpdate();
     void JgListUpdate();
-    // Deletes the year group (default: the current one; none when no year
-    // group is current) and resets the parts of the window that showed it.
-    // Asks nothing.
+    // Deletes the year group (default: the window's own; none when it shows
+    // none) and resets the parts of the window that showed it. Asks
+    // nothing.
     void JgLoeschen(const QString &jahrgang);
     void JgLoeschen();
     void FaecherBereicheSpeichern();

@@ -148,8 +148,11 @@ void KlassenJg::KlasSpeichern_Action()
     k.tutor3 = m_ui->Tut3->text();
     k.id = m_ui->PopupID->currentIndex() < 0 ? m_gespeicherteId : m_ui->PopupID->currentText();
     const auto nr = KlassenDaten::speichern(m_scope.jahrgang(), m_ui->KlasID->text(), k);
+    // A failed save has been reported; the list has not changed.
+    if (!nr)
+        return;
     // The editor now stands for the row it wrote, so a second save changes it.
-    if (nr && *nr > 0)
+    if (*nr > 0)
         m_ui->KlasID->setText(QString::number(*nr));
     KlasslistUpdate();
 }
@@ -163,8 +166,8 @@ void KlassenJg::KlasLoesch_Action()
     const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
     if (sel.isEmpty())
         return;
-    KlassenDaten::loeschen(m_scope.jahrgang(), sel.first()->text(0));
-    KlasslistUpdate();
+    if (KlassenDaten::loeschen(m_scope.jahrgang(), sel.first()->text(0)))
+        KlasslistUpdate();
 }
 
 void KlassenJg::KlasPlus1_Action()
@@ -177,8 +180,9 @@ void KlassenJg::KlasPlus1_Action()
         MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
         return;
     }
-    KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach);
-    SuchKlassen();
+    if (!KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach))
+        return;
+    m_scope.recapture(); // its classes as they are stored now
     KlasslistUpdate();
 }
 
@@ -186,8 +190,8 @@ void KlassenJg::KlLesen_Action()
 {
     if (!m_scope.check())
         return;
-    KlassenDaten::ausSchuelerdaten(m_scope.jahrgang());
-    KlasslistUpdate();
+    if (KlassenDaten::ausSchuelerdaten(m_scope.jahrgang()))
+        KlasslistUpdate();
 }
 
 void KlassenJg::PushButton1_Action()
@@ -201,5 +205,5 @@ void KlassenJg::PushButton1_Action()
     if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
         return;
     if (KlassenDaten::buchstabenEintragen(m_scope.jahrgang()))
-        SuchKlassen();
+        m_scope.recapture(); // its classes in the new order
 }

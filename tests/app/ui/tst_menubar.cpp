@@ -149,8 +149,9 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34",
-                                 "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab"};
-    const QStringList disabled = {"AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
+                                 "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
+                                 "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
+    const QStringList disabled = {"SchwahlA", "Ersatz12"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabled)
@@ -255,6 +256,16 @@ void TestMenuBar::manualMissingIsReported()
     QVERIFY(MenuCommands::run("HilfeAnleitung"));
     QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
                                                "Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."}));
+    // Without xdg-open the message names the package to install.
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", env.programFolder().toLocal8Bit());
+    env.dialogs.clear();
+    const bool gelaufen = MenuCommands::run("HilfeAnleitung");
+    qputenv("PATH", pfad);
+    QVERIFY(gelaufen);
+    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
+                                               "Zum Öffnen von Dokumenten fehlt das Programm xdg-open: bitte das Paket "
+                                               "xdg-utils installieren."}));
 }
 
 void TestMenuBar::pageFormatShowsInCaptionAndIsStored()

@@ -25,6 +25,7 @@ class TestAutomatikfenster : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
+    void tauschenMarkiertBeweglicheKurse_data();
     void tauschenMarkiertBeweglicheKurse();
     void vorschlagInDenEigenenBlock();
     void kursMitSchuelernZeigtTauschbloecke();
@@ -51,28 +52,66 @@ void TestAutomatikfenster::cleanup()
     }
 }
 
+void TestAutomatikfenster::tauschenMarkiertBeweglicheKurse_data()
+{
+    QTest::addColumn<bool>("klein");    // the small year group, else three blocks
+    QTest::addColumn<bool>("tausch");   // "Blockung mit Kurstausch"
+    QTest::addColumn<QStringList>("markiert"); // the placed courses marked
+    // The window opens the small year group with 13 blocks, 5 to 13
+    // empty: every placed course can go there.
+    const QStringList alle = {"Deu1", "Deu2", "Deu3", "Eng1", "Eng2", "Mat1", "Mat2"};
+    QTest::newRow("small year group") << true << false << alle;
+    QTest::newRow("small year group, exchange") << true << true << alle;
+    // Three blocks. A and B sit in Mat1 (block 1); A is busy in block 3
+    // (Eng1), B in block 2 (Bio1), neither has another course there. With
+    // the exchange A could change to Mat2 in 2 and B to Mat3 in 3, which
+    // frees both in block 1, Mat1's own block: that is no reason to mark
+    // Mat1. Eng1 and Bio1 can go to block 2 and 3 or, with the exchange,
+    // to 1; Mat2 and Mat3 hold nobody and are not looked at.
+    const QStringList ohneMat1 = {"Bio1", "Eng1"};
+    QTest::newRow("three blocks") << false << false << ohneMat1;
+    QTest::newRow("three blocks, exchange") << false << true << ohneMat1;
+}
+
 void TestAutomatikfenster::tauschenMarkiertBeweglicheKurse()
 {
+    QFETCH(bool, klein);
+    QFETCH(bool, tausch);
+    QFETCH(QStringList, markiert);
     TestEnv env;
-    kleinerJahrgang();
+    if (klein) {
+        kleinerJahrgang();
+    } else {
+        Aufbau a;
+        for (const char *c : {"Mat0", "Mat1@1", "Mat2@2", "Mat3@3", "Eng0", "Eng1@3", "Bio0", "Bio1@2"})
+            a.kurs(QString::fromLatin1(c));
+        a.schueler(QStringLiteral("A"), {"Mat1", "Eng1"});
+        a.schueler(QStringLiteral("B"), {"Mat1", "Bio1"});
+        a.lade(3, 0);
+        Db::exec("UPDATE Jahrgaenge SET BlockZahl = 3, BlockZahl4 = 0");
+    }
     BlockungI_II *w = oeffne();
     env.dialogs.clear();
+    if (tausch)
+        ctl<QCheckBox>(w, "CheckExtrem")->click();
     auto *liste = ctl<BlockListe>(w, "KursList");
     liste->selectAll();
     const QString panel = ctl<QLineEdit>(w, "VorschlKurs")->text();
     const Modell vorher = modell();
     w->Tauschen_Action();
     QVERIFY(modell() == vorher);
-    // Unplaced Eng3 keeps its selection; Deu2 (block 4) can go to block 5
-    // or 6, where none of Anna, Emil, Fritz sits; Mat1 (block 3, with Anna,
-    // Cem, Emil) too. Deu1 in the double block: Dora sits in Eng1 of block
-    // 3 and Mat waits, so block 2, 4.. are open as well.
+    // Unplaced Eng3 keeps its selection; a placed course is marked when
+    // some other block holds none of its students, or none who cannot be
+    // moved away (with the exchange).
     const QSet<int> gewaehlt = gewaehlteKurse(liste);
-    QVERIFY(gewaehlt.contains(k("Eng3")));
-    QVERIFY(gewaehlt.contains(k("Deu2")));
+    if (klein)
+        QVERIFY(gewaehlt.contains(k("Eng3")));
+    QStringList gesetzt;
     for (int r = 1; r <= KursZahl(); ++r)
-        if (ku(r, 1) > 0 && KuNam(r, 0).at(3) != QLatin1Char('0'))
-            QCOMPARE(gewaehlt.contains(r), modell().kannBlockWechseln(r, Fachmodus()));
+        if (ku(r, 1) > 0 && gewaehlt.contains(r))
+            gesetzt << KuNam(r, 0);
+    gesetzt.sort();
+    QCOMPARE(gesetzt, markiert);
     // The marks are the answer, not a choice: the course panel stays.
     QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), panel);
 }

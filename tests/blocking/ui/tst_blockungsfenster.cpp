@@ -87,10 +87,14 @@ void ziehe(BlockListe *von, BlockListe *nach)
 
 BlockungI_II *oeffne() { return qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute("Blockung14"))); }
 
-// The stage of the current year group, as choosing it in the start window
-// leaves it.
+// The stage of the current year group, stored and as choosing it in the
+// start window leaves it.
 void setzeStufe(const QString &stufe)
 {
+    const QString text = stufe == QLatin1String("lower")      ? QStringLiteral("12")
+                         : stufe == QLatin1String("vorstufe") ? QStringLiteral("Vorstufe")
+                                                               : QStringLiteral("Studienstufe");
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET Stufe = ? WHERE Jahrgang = ?"), {text, globalsModule::Jhrg});
     globalsModule::SEKI = stufe == QLatin1String("lower");
     globalsModule::vorstuf = stufe == QLatin1String("vorstufe");
 }

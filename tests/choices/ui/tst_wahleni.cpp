@@ -42,6 +42,7 @@ private slots:
     void exportUndFachBeiAllenLoeschenNachKlasse();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
+    void zeilenklickNachAnderemJahrgang();
 };
 
 namespace {
@@ -551,6 +552,26 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
                                                "öffnen."});
     QCOMPARE(gewaehlteZeile(w), 0);
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
+}
+
+void TestWahlenI::zeilenklickNachAnderemJahrgang()
+{
+    // Opened on 07; 08 is chosen in the start window. A row click only
+    // reads: it shows the window's own student, named from 07.
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    Fixture::choiceI("07", j.brandt, 1, {"Bio", "Fra", "", ""});
+    Fixture::yearGroup("08", "08", {{"JahrgWP12", "Lat"}});
+    Fixture::klasse("08", "8a", "a");
+    WahlenI *w = oeffnen07();
+    QVERIFY(w);
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
+    QCOMPARE(ctl<QLabel>(w, "SchNa")->text(), QStringLiteral("Brandt, Ben (7b)"));
+    QCOMPARE(zeile(w, 0), QStringLiteral("PRwwwg"));
+    QCOMPARE(zeile(w, 2), QStringLiteral("PwRwwg"));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestWahlenI)

@@ -34,6 +34,7 @@ private slots:
     void wiederGeholtFuerAnderenJahrgang();
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
+    void zeilenklickNachAnderemJahrgang();
 };
 
 namespace {
@@ -85,7 +86,11 @@ WahlOSt *oeffnen()
 }
 } // namespace
 
-void TestWahlOSt::cleanup() { delete WahlOSt::existing(); }
+void TestWahlOSt::cleanup()
+{
+    delete WahlOSt::existing();
+    delete Startfenster::existing();
+}
 
 void TestWahlOSt::aufbau()
 {
@@ -457,7 +462,7 @@ void TestWahlOSt::importDurchDasFenster()
     Fixture::course(J, 3, "Deu", "0", "K");
     QFile f(env.root() + "/wahl.txt");
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("Müller;Jörg;PNW;Mat;1;Deu;2\nAbel;Anna;PSP;Eng;0;Spa;1\nZorn;Zoe;P;Deu;1\n").toLatin1());
+    f.write(QStringLiteral("Müller;Jörg;PNW;Mat;1;Deu;\nAbel;Anna;PSP;Eng;0;Spa;1\nZorn;Zoe;P;Deu;1\n").toLatin1());
     f.close();
 
     WahlOSt *w = oeffnen();
@@ -594,6 +599,23 @@ void TestWahlOSt::fremderJahrgangAendertNichts()
     // The window shows Q2 now.
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
     QCOMPARE(ausgewaehlt(w), QList<int> {});
+}
+
+void TestWahlOSt::zeilenklickNachAnderemJahrgang()
+{
+    // Opened on Q1; Q2 is chosen in the start window. A row click only
+    // reads: it shows the window's own student, named from Q1.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 s = Fixture::student(J, "Abel", "Anna", "11a");
+    Fixture::choiceII(J, s, "Mat", "3", "eA");
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Bio"}});
+    WahlOSt *w = oeffnen();
+    Bedienung::waehleImStartfenster("Q2");
+    zeileKlicken(w, 0);
+    QCOMPARE(ctl<QLabel>(w, "SchName")->text(), QStringLiteral("Abel, Anna (11a)"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestWahlOSt)

@@ -3,7 +3,7 @@
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
-#include "common/membership/FaecherEinrichten.h"
+#include "common/db/Jahrgang.h"
 #include "common/print/CourseOverview.h"
 #include "common/print/Drucken.h"
 #include "common/text/Counting.h"
@@ -75,7 +75,7 @@ void TestReadErrors::readActionReportsOnce()
     // Nested read actions and a routine that reports by itself: one message,
     // and nothing after the first failed read runs.
     QVERIFY(!Db::read([&] {
-        Db::read([] { SuchKlassen(); });
+        Db::read([] { Jahrgang::laden(QStringLiteral("8")); });
         lehrername(QStringLiteral("MUE"));
         after = true;
     }));
@@ -85,9 +85,9 @@ void TestReadErrors::readActionReportsOnce()
 
     // Alone, the routine is the action and reports itself.
     env->dialogs.clear();
-    SuchKlassen();
+    const Jahrgang j = Jahrgang::laden(QStringLiteral("8"));
     QCOMPARE(env->dialogs.texts().size(), 1);
-    QCOMPARE(Klassenanzahl, 0);
+    QVERIFY(!j.vorhanden && j.klassen.isEmpty() && j.liste(1).isEmpty());
 
     // A read action that succeeds says nothing.
     env->dialogs.clear();
@@ -121,14 +121,14 @@ void TestReadErrors::mainReadPaths_data()
     QTest::newRow("year groups of the start window") << "Jahrgaenge" << 0 << 1;
     QTest::newRow("choosing a year group") << "Jahrgaenge" << 0 << 2;
     QTest::newRow("choosing a year group, classes damaged") << "Klassen" << 0 << 2;
-    QTest::newRow("subject lists of a year group") << "Jahrgaenge" << 0 << 3;
-    QTest::newRow("subject lists, classes damaged") << "Klassen" << 0 << 3;
+    QTest::newRow("the year group as a value") << "Jahrgaenge" << 0 << 3;
+    QTest::newRow("the year group as a value, classes damaged") << "Klassen" << 0 << 3;
     QTest::newRow("student list, damaged after 3 rows") << "Schueler" << 3 << 4;
     QTest::newRow("one student") << "Schueler" << 0 << 5;
     QTest::newRow("class list, damaged after 1 row") << "Klassen" << 1 << 6;
     QTest::newRow("one class") << "Klassen" << 0 << 7;
     QTest::newRow("order letters") << "Klassen" << 0 << 8;
-    QTest::newRow("class list of the year group") << "Klassen" << 1 << 9;
+    QTest::newRow("start window's choice, classes damaged") << "Klassen" << 1 << 9;
     QTest::newRow("course overview") << "SchKurse" << 0 << 10;
     QTest::newRow("names and counts in a read action") << "Schueler" << 2 << 11;
     QTest::newRow("blocking load, damaged after 3 students") << "Schueler" << 3 << 12;
@@ -148,7 +148,10 @@ void TestReadErrors::mainReadPaths()
         [] { return JahrgangDaten::namen().isEmpty(); },
         [] { return YearGroupChoice::yearGroupNames().isEmpty(); },
         [] { return !JahrgangDaten::waehlen(QStringLiteral("8")) && Jhrg == QLatin1String("7"); },
-        [] { return !FaecherEinrichten(QStringLiteral("8")) && Fachfolge1.isEmpty(); },
+        [] {
+            const Jahrgang j = Jahrgang::laden(QStringLiteral("8"));
+            return !j.vorhanden && j.liste(1).isEmpty() && j.klassen.isEmpty();
+        },
         [] { return SchuelerDaten::liste(QStringLiteral("8")).isEmpty(); },
         [] { return !SchuelerDaten::finde(1, QStringLiteral("8")); },
         [] { return KlassenDaten::liste(QStringLiteral("8")).isEmpty(); },
@@ -158,31 +161,31 @@ void TestReadErrors::mainReadPaths()
             return true;
         },
         [] {
-            Jhrg = QStringLiteral("8");
-            SuchKlassen();
-            return klassen.isEmpty() && Klassenanzahl == 0;
+            // The choice is made; the stage stays unknown.
+            YearGroupChoice::makeCurrent(QStringLiteral("8"));
+            return Jhrg == QLatin1String("8") && !SEKI;
         },
         [] {
-            Jhrg = QStringLiteral("8");
-            art = 1;
-            Drucken::zeichneSeiten([](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, QStringLiteral("Deu")); },
-                                   595, 842);
+            Drucken::zeichneSeiten(
+                [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, QStringLiteral("8"), QStringLiteral("Deu"), 1); }, 595,
+                842);
             return true;
         },
         [] {
-            Jhrg = QStringLiteral("8");
             std::vector<qint64> nummern {5, 4, 3, 2, 1};
             return !Db::read([&] {
                 sortiereSchnr(nummern);
-                Schuelername2Bl(1);
+                Schuelername2Bl(QStringLiteral("8"), 1);
                 InklusionsSchueler(1);
-                HoleZahlenA1(QStringLiteral("Inf"), QStringLiteral("8a"));
+                HoleZahlenA1(QStringLiteral("8"), QStringLiteral("Inf"), QStringLiteral("8a"));
             });
         },
         [] {
-            Jhrg = QStringLiteral("8");
             BlockungsMethoden::reset();
-            BlockungsMethoden::zeigeBericht(BlockungsMethoden::leseKurse(1));
+            Jahrgang j;
+            j.name = QStringLiteral("8");
+            j.setzeListe(1, QStringLiteral("Deu,Eng"));
+            BlockungsMethoden::zeigeBericht(BlockungsMethoden::leseKurse(j, 1));
             return SchZahl() == 0;
         },
     };

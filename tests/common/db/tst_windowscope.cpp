@@ -1,6 +1,7 @@
 // The year group and area a window was opened for, and its guard.
 #include "support/TestEnv.h"
 
+#include "common/db/Db.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 
@@ -12,6 +13,7 @@ class TestWindowScope : public QObject {
     Q_OBJECT
 private slots:
     void capturesAtOpening();
+    void holdsTheLoadedYearGroup();
     void changedYearGroup_data();
     void changedYearGroup();
     void anotherAreaIsNoMismatch();
@@ -22,7 +24,7 @@ private slots:
 
 void TestWindowScope::capturesAtOpening()
 {
-    TestEnv env(false);
+    TestEnv env;
     Jhrg = "07";
     art = 2;
     QObject window;
@@ -34,6 +36,39 @@ void TestWindowScope::capturesAtOpening()
     QCOMPARE(guard.scope(), WindowScope("07", 2));
     QCOMPARE(ScopeGuard::of(&window), &guard);
     QCOMPARE(ScopeGuard::of(nullptr), nullptr);
+}
+
+void TestWindowScope::holdsTheLoadedYearGroup()
+{
+    TestEnv env;
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Bio, Che"}});
+    Fixture::klasse("07", "7a", "a");
+    Fixture::yearGroup("08", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Jhrg = "07";
+    art = 1;
+    QObject window;
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
+    QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
+    QCOMPARE(g.wert().klassen, QStringList {"7a"});
+    QVERIFY(g.wert().seki);
+
+    // Another year group chosen, the stored list changed: the window keeps
+    // the year group it was opened for, as it was loaded.
+    Jhrg = "08";
+    Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Phy' WHERE Jahrgang = '07'");
+    QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
+    QVERIFY(g.wert().seki);
+    // Captured anew: the current one, loaded.
+    g.recapture();
+    QCOMPARE(g.jahrgang(), QStringLiteral("08"));
+    QCOMPARE(g.wert().liste(3), QStringList {"Deu"});
+    QVERIFY(!g.wert().seki);
+    // A name without a row: the name alone.
+    Jhrg = "09";
+    g.recapture();
+    QCOMPARE(g.jahrgang(), QStringLiteral("09"));
+    QVERIFY(!g.wert().vorhanden);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWindowScope::changedYearGroup_data()
@@ -68,7 +103,7 @@ void TestWindowScope::changedYearGroup()
     QFETCH(QString, now);
     QFETCH(QString, message);
     QFETCH(QString, shownAfter);
-    TestEnv env(false);
+    TestEnv env;
     Jhrg = "07";
     QObject window;
     QStringList reloadedFor;
@@ -93,7 +128,7 @@ void TestWindowScope::changedYearGroup()
 void TestWindowScope::anotherAreaIsNoMismatch()
 {
     // Another window set the area for itself: this window keeps its own.
-    TestEnv env(false);
+    TestEnv env;
     Jhrg = "07";
     art = 1;
     QObject window;
@@ -110,16 +145,21 @@ void TestWindowScope::broughtUpAgain_data()
     QTest::addColumn<int>("depends");
     QTest::addColumn<QString>("jahrgang"); // globals when it is brought up
     QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("geaendert"); // the year group's lists were changed meanwhile
     QTest::addColumn<int>("reloads");
     QTest::addColumn<int>("areaAfter");
     const int reload = ScopeGuard::Reload, refuse = ScopeGuard::Refuse;
     const int withArea = ScopeGuard::YearGroupAndArea, noArea = ScopeGuard::YearGroup;
-    QTest::newRow("reload, same") << reload << withArea << "07" << 1 << 0 << 1;
-    QTest::newRow("reload, other area") << reload << withArea << "07" << 2 << 1 << 2;
-    QTest::newRow("reload, other year group") << reload << withArea << "08" << 1 << 1 << 1;
+    QTest::newRow("reload, same") << reload << withArea << "07" << 1 << false << 0 << 1;
+    QTest::newRow("reload, other area") << reload << withArea << "07" << 2 << false << 1 << 2;
+    QTest::newRow("reload, other year group") << reload << withArea << "08" << 1 << false << 1 << 1;
     // A window without an area keeps what it shows (an unsaved editor too).
-    QTest::newRow("reload, other area, window without area") << reload << noArea << "07" << 2 << 0 << 2;
-    QTest::newRow("refuse keeps its own") << refuse << withArea << "08" << 2 << 0 << 1;
+    QTest::newRow("reload, other area, window without area") << reload << noArea << "07" << 2 << false << 0 << 2;
+    QTest::newRow("refuse keeps its own") << refuse << withArea << "08" << 2 << false << 0 << 1;
+    // The same year group with other lists is shown anew.
+    QTest::newRow("reload, same, lists changed") << reload << withArea << "07" << 1 << true << 1 << 1;
+    QTest::newRow("reload, window without area, lists changed") << reload << noArea << "07" << 2 << true << 1 << 2;
+    QTest::newRow("refuse, lists changed") << refuse << withArea << "07" << 1 << true << 0 << 1;
 }
 
 void TestWindowScope::broughtUpAgain()
@@ -128,26 +168,33 @@ void TestWindowScope::broughtUpAgain()
     QFETCH(int, depends);
     QFETCH(QString, jahrgang);
     QFETCH(int, area);
+    QFETCH(bool, geaendert);
     QFETCH(int, reloads);
     QFETCH(int, areaAfter);
-    TestEnv env(false);
+    TestEnv env;
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Bio"}});
     Jhrg = "07";
     art = 1;
     QObject window;
     int reloaded = 0;
     ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::Depends(depends), [&] { ++reloaded; });
+    if (geaendert)
+        Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Bio, Che'");
     Jhrg = jahrgang;
     art = area;
     g.broughtUp();
     QCOMPARE(reloaded, reloads);
     QCOMPARE(g.art(), areaAfter);
+    // The value held: its own as loaded (Refuse), else the current one.
+    const int codes = mode == ScopeGuard::Refuse ? 1 : jahrgang != "07" ? 0 : geaendert ? 2 : 1;
+    QCOMPARE(g.wert().anzahl(1), codes);
     // Brought up without a message: the user asked for this window.
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWindowScope::windowChoosesItsOwnYearGroup()
 {
-    TestEnv env(false);
+    TestEnv env;
     QObject window;
     ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroup, {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
     Jhrg = "07"; // chosen in the window's own list

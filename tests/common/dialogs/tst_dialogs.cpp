@@ -21,6 +21,7 @@ private slots:
     void announcementsWaitForTheOutermostCommit();
     void failedRollbackIsReportedAndTheConnectionRecovers();
     void nextNumberRefusesWhenNoHigherNumberIsLeft();
+    void readOnlyDatabaseIsNamedInGerman();
     void dialogInsideATransactionFailsTheTest();
     void importHelpText();
     void centring();
@@ -223,6 +224,33 @@ void TestDialogs::nextNumberRefusesWhenNoHigherNumberIsLeft()
         QVERIFY2(env.dialogs.lastText().startsWith("Es kann keine neue Nummer (SchNummer) vergeben werden"),
                  qPrintable(env.dialogs.lastText()));
     }
+    // Running numbers of one action end at the largest number; the next
+    // one refuses, above a number given too.
+    Db::exec("UPDATE Schueler SET SchNummer = ?", {std::numeric_limits<qint64>::max() - 2});
+    Db::Nummern nr("Schueler", "SchNummer");
+    QCOMPARE(nr.naechste(), std::numeric_limits<qint64>::max() - 1);
+    QCOMPARE(nr.naechste(), std::numeric_limits<qint64>::max());
+    QVERIFY_THROWS_EXCEPTION(Db::Refused, nr.naechste());
+    Db::Nummern ab("Schueler", "SchNummer");
+    ab.ueber(std::numeric_limits<qint64>::max());
+    QVERIFY_THROWS_EXCEPTION(Db::Refused, ab.naechste());
+}
+
+void TestDialogs::readOnlyDatabaseIsNamedInGerman()
+{
+    // A database the program may only read (opened so here; file rights
+    // would not stop a test running as root): the user hears what is wrong.
+    TestEnv env;
+    globalsModule::WahlenDB.close();
+    globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    QVERIFY(globalsModule::WahlenDB.open());
+    QVERIFY(!Db::transaction([] { Fixture::subject("Deu", "Deutsch"); }));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains(QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können "
+                                                            "nicht gespeichert werden.")
+                                                 .arg(QDir::toNativeSeparators(env.dbPath()))),
+             qPrintable(env.dialogs.lastText()));
+    QVERIFY(!env.dialogs.lastText().contains("readonly"));
 }
 
 void TestDialogs::dialogInsideATransactionFailsTheTest()

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QStringList>
@@ -10,13 +11,19 @@
 
 namespace KurseTest {
 
-// The area's list in memory, as a year-group choice leaves it.
+// The area's list of the current year group (globalsModule::Jhrg) as
+// stored, written into its row (made when missing).
 inline void liste(int area, const QStringList &codes)
 {
-    for (int i = 0; i < codes.size(); ++i)
-        globalsModule::Faechernam(area, i + 1) = codes.at(i);
-    globalsModule::FaecherAnz[area] = int(codes.size());
+    const QString jg = globalsModule::Jhrg;
+    if (Fixture::count(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang = ?"), {jg}) == 0)
+        Fixture::yearGroup(jg, QString());
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(QLatin1String(Jahrgang::spalte(area))),
+             {codes.join(QStringLiteral(", ")), jg});
 }
+
+// The current year group as a window loads it.
+inline Jahrgang wert() { return Jahrgang::laden(globalsModule::Jhrg); }
 
 // KursNummer of the first course of the subject with that KursNr, or -1.
 inline qint64 kurs(const QString &fach, const QString &kursArt, int area, const QString &kursNr = QStringLiteral("0"))

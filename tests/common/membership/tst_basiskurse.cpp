@@ -75,7 +75,7 @@ void TestBasiskurse::ganzerBereich()
     Fixture::membership(c, fremd, J, andere);
     Fixture::choiceII(J, c, "Deu", QString::number(andere), "K");
 
-    QVERIFY(KS::BasiskurseAusWahlen(area));
+    QVERIFY(KS::BasiskurseAusWahlen(J, area));
     QCOMPARE(sortiert(kurseVon(a)), anna);
     QCOMPARE(sortiert(kurseVon(b)), bernd);
     QCOMPARE(kurseVon(c), QStringList {"Deu/K/1"}); // the other area's course
@@ -103,7 +103,7 @@ void TestBasiskurse::einFach()
     Fixture::membership(a, mat1, J, 3);
     Fixture::membership(b, deuK1, J, 3); // no choice of Deu: stays
 
-    QVERIFY(KS::BasiskurseAusWahlen(3, "deu"));
+    QVERIFY(KS::BasiskurseAusWahlen(J, 3, "deu"));
     QCOMPARE(sortiert(kurseVon(a)), (QStringList {"Deu/eA/0", "Mat/K/1"}));
     QCOMPARE(kurseVon(b), QStringList {"Deu/K/1"});
     QCOMPARE(block(deuK1), 0);
@@ -112,7 +112,7 @@ void TestBasiskurse::einFach()
     QVERIFY(groessenStimmen());
     // Twice gives the same.
     const QStringList einmal = alles();
-    QVERIFY(KS::BasiskurseAusWahlen(3, "Deu"));
+    QVERIFY(KS::BasiskurseAusWahlen(J, 3, "Deu"));
     QCOMPARE(alles(), einmal);
 }
 
@@ -123,10 +123,10 @@ void TestBasiskurse::ohneSchueler()
     const qint64 s = Fixture::student("Q2", "Abel", "Anna");
     const qint64 k = Fixture::course(J, 3, "Deu", "1", "K", 5);
     Fixture::membership(s, k, J, 3); // a stray membership of the year group
-    QVERIFY(KS::BasiskurseAusWahlen(3, "Deu"));
+    QVERIFY(KS::BasiskurseAusWahlen(J, 3, "Deu"));
     QCOMPARE(mitglieder(k), QList<qint64> {s});
     QCOMPARE(block(k), 5);
-    QVERIFY(KS::BasiskurseAusWahlen(3));
+    QVERIFY(KS::BasiskurseAusWahlen(J, 3));
     QCOMPARE(mitglieder(k), QList<qint64> {});
     QCOMPARE(groesse(k), 0);
     QCOMPARE(block(k), 5);
@@ -147,7 +147,7 @@ void TestBasiskurse::fehlerAendertNichts()
     // The second student cannot be placed: the deletion and the first
     // placement are undone with it.
     KurseTest::sperrenFuer("SchKurse", "INSERT", b);
-    QVERIFY(!KS::BasiskurseAusWahlen(3));
+    QVERIFY(!KS::BasiskurseAusWahlen(J, 3));
     QCOMPARE(alles(), vorher);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
 }

@@ -78,7 +78,7 @@ void TestKursePruefung::einKursJeFach()
     Fixture::membership(fremd, alt0, "2019", 3);
     const QStringList andere = kurseVon(fremd);
 
-    QVERIFY(globalsModule::PruefSchKurse());
+    QVERIFY(globalsModule::PruefSchKurse(J));
     QCOMPARE(kurseVon(s), nachher);
     QCOMPARE(kurseVon(t), QStringList {"Deu/K/5"});
     QCOMPARE(kurseVon(fremd), andere);
@@ -96,7 +96,7 @@ void TestKursePruefung::ungueltigeZeilen()
     Fixture::membership(s, deu1, "", 3);    // no year group
     Fixture::membership(s, 4711, J, 3);     // a course that no longer exists
     Fixture::membership(99, 4711, "2019", 3); // not ours: stays
-    QVERIFY(globalsModule::PruefSchKurse());
+    QVERIFY(globalsModule::PruefSchKurse(J));
     QCOMPARE(Fixture::rows("SELECT SchNummer, KursNummer, Jahrgang FROM SchKurse ORDER BY rowid"),
              (QList<QVariantList> {{s, deu1, J}, {99, 4711, "2019"}}));
 }
@@ -112,7 +112,7 @@ void TestKursePruefung::nurDieErsten30()
         Fixture::membership(s, Fixture::course(J, 3, QStringLiteral("F%1").arg(i), "1", "K"), J, 3);
     Fixture::membership(s, Fixture::course(J, 3, "F0", "2", "K"), J, 3);
     Fixture::membership(s, Fixture::course(J, 3, "F0", "0", "K"), J, 3);
-    QVERIFY(globalsModule::PruefSchKurse());
+    QVERIFY(globalsModule::PruefSchKurse(J));
     QCOMPARE(Fixture::count("SchKurse"), 32);
 }
 
@@ -120,7 +120,6 @@ void TestKursePruefung::groessenNeuZaehlen()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu", "Eng"});
     QList<qint64> sch;
     for (int i = 0; i < 4; ++i)
@@ -140,7 +139,7 @@ void TestKursePruefung::groessenNeuZaehlen()
     // Equal sizes are not written: a write to that course would fail.
     Db::exec(QStringLiteral("CREATE TRIGGER nicht_schreiben BEFORE UPDATE ON Kurse WHEN OLD.KursNummer = %1 "
                             "BEGIN SELECT RAISE(ABORT, 'geschrieben'); END").arg(vier));
-    QVERIFY(globalsModule::PruefSchZahl("eA"));
+    QVERIFY(globalsModule::PruefSchZahl(KurseTest::wert(), 3, "eA"));
     QCOMPARE(groesse(drei), 3);
     QCOMPARE(groesse(vier), 4);
     QCOMPARE(groesse(leer), 0);
@@ -151,7 +150,7 @@ void TestKursePruefung::groessenNeuZaehlen()
     // An empty list changes nothing.
     liste(3, {});
     Db::exec("UPDATE Kurse SET KursSchZ = 8 WHERE KursNummer = ?", {drei});
-    QVERIFY(globalsModule::PruefSchZahl("eA"));
+    QVERIFY(globalsModule::PruefSchZahl(KurseTest::wert(), 3, "eA"));
     QCOMPARE(groesse(drei), 8);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
@@ -168,7 +167,6 @@ void TestKursePruefung::pruefungFehlerAendertNichts()
     QFETCH(bool, zahl);
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu"});
     const qint64 s = Fixture::student(J, "Abel", "Anna");
     const qint64 t = Fixture::student(J, "Berg", "Bernd");
@@ -187,7 +185,7 @@ void TestKursePruefung::pruefungFehlerAendertNichts()
         Db::exec(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON SchKurse WHEN OLD.SchNummer = %1 AND OLD.KursNummer <> 0 "
                                 "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(t));
     const QStringList vorher = alles();
-    QVERIFY(!(zahl ? globalsModule::PruefSchZahl("K") : globalsModule::PruefSchKurse()));
+    QVERIFY(!(zahl ? globalsModule::PruefSchZahl(KurseTest::wert(), 3, "K") : globalsModule::PruefSchKurse(J)));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
@@ -243,7 +241,6 @@ void TestKursePruefung::reparatur()
     QFETCH(QStringList, meldungen);
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu", " ", "Eng"});
     for (const QString &n : vorher)
         Fixture::course(J, 3, "Deu", n, "K");
@@ -254,7 +251,7 @@ void TestKursePruefung::reparatur()
     Fixture::course("2019", 3, "Deu", "2", "K");
     const int andere = 3;
 
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(Fixture::rows("SELECT KursNr FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = 'Deu' AND KursArt = 'K' AND Art = 3 "
                            "ORDER BY rowid", {J})
                  .size(),
@@ -277,7 +274,6 @@ void TestKursePruefung::reparaturInSchritten()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu"});
     for (const char *n : {"0", "2", "4"})
         Fixture::course(J, 3, "Deu", n, "K");
@@ -286,14 +282,14 @@ void TestKursePruefung::reparaturInSchritten()
     Fixture::course("", 3, "Eng", "1", "K");
     Db::exec("INSERT INTO Kurse (KursNummer, Jahrgang, Art, FachKuerzel, KursNr, KursArt) VALUES (90, '2019', '', 'Bio', '1', 'K')");
 
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(deuNummern(), (QStringList {"0", "1", "3"}));
     QCOMPARE(Fixture::count("Kurse"), 3);
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(deuNummern(), (QStringList {"0", "1", "2"}));
     QCOMPARE(env.dialogs.texts().size(), 2);
     env.dialogs.clear();
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(deuNummern(), (QStringList {"0", "1", "2"}));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
@@ -302,14 +298,13 @@ void TestKursePruefung::reparaturKursStatus()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu", "Eng"});
     Fixture::course(J, 3, "Deu", "0", "K");
     const qint64 deu1 = Fixture::course(J, 3, "Deu", "1", "K", 0, 2, {{"KursStatus", 1}});
     Fixture::course(J, 3, "Eng", "0", "K");
     const qint64 eng1 = Fixture::course(J, 3, "Eng", "1", "K", 0, 2, {{"KursStatus", 1}});
     const qint64 eng2 = Fixture::course(J, 3, "Eng", "2", "K", 0, 2, {{"KursStatus", 4}});
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     auto status = [](qint64 k) { return Db::scalar("SELECT KursStatus FROM Kurse WHERE KursNummer = ?", {k}).toInt(); };
     QCOMPARE(status(deu1), 1);
     QCOMPARE(status(eng1), 0);
@@ -320,7 +315,6 @@ void TestKursePruefung::reparaturVerschiebtMitglieder()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu", "Eng"});
     const qint64 a = Fixture::student(J, "Abel", "Anna");
     const qint64 b = Fixture::student(J, "Berg", "Bernd");
@@ -342,7 +336,7 @@ void TestKursePruefung::reparaturVerschiebtMitglieder()
     Fixture::membership(b, eng.at(1), J, 3);
     Fixture::membership(b, eng.at(24), J, 3);
 
-    QVERIFY(globalsModule::PruefeKurse("K"));
+    QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer NOT IN (SELECT KursNummer FROM Kurse)"), 0);
     QCOMPARE(mitglieder(deu0), (QList<qint64> {a, b}));
     QCOMPARE(groesse(deu0), 2);
@@ -355,7 +349,6 @@ void TestKursePruefung::reparaturFehlerZeigtNurDenFehler()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu", "Eng"});
     Fixture::course(J, 3, "Deu", "1", "K");
     Fixture::course(J, 3, "Deu", "3", "K");
@@ -366,7 +359,7 @@ void TestKursePruefung::reparaturFehlerZeigtNurDenFehler()
     Db::exec("CREATE TRIGGER sperre BEFORE UPDATE ON SchKurse BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     const QStringList vorher = alles();
     // Deu's base course and numbering are repaired before Eng fails.
-    QVERIFY(!globalsModule::PruefeKurse("K"));
+    QVERIFY(!globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
@@ -378,7 +371,6 @@ void TestKursePruefung::reparaturImAuftragMeldetErstNachDessenCommit()
     // action's commit and vanish with its rollback.
     TestEnv env;
     globalsModule::Jhrg = J;
-    globalsModule::art = 3;
     liste(3, {"Deu"});
     for (const char *n : {"1", "2"})
         Fixture::course(J, 3, "Deu", n, "K");
@@ -386,7 +378,7 @@ void TestKursePruefung::reparaturImAuftragMeldetErstNachDessenCommit()
     const QString basis = QStringLiteral("Basiskurs in Deu fehlte. Wurde neu eingerichtet. Bitte Schülerzahlen prüfen.");
 
     QVERIFY(!Db::transaction([] {
-        QVERIFY(globalsModule::PruefeKurse("K"));
+        QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
         throw Db::Cancelled();
     }));
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -394,7 +386,7 @@ void TestKursePruefung::reparaturImAuftragMeldetErstNachDessenCommit()
 
     QStringList waehrendDessen;
     QVERIFY(Db::transaction([&] {
-        QVERIFY(globalsModule::PruefeKurse("K"));
+        QVERIFY(globalsModule::PruefeKurse(KurseTest::wert(), 3, "K"));
         waehrendDessen = env.dialogs.texts();
     }));
     QVERIFY(waehrendDessen.isEmpty());

@@ -44,7 +44,7 @@ void TestKurseReset::leerenAbbruchAendertNichts()
     Fixture::choiceI(J, s, 1, {"Bio", "Che"});
     const QStringList vorher = alles();
     env.dialogs.answers << "Abbruch";
-    QVERIFY(!KS::ResetKurseFach_I("alle", 1));
+    QVERIFY(!KS::ResetKurseFach_I(KurseTest::wert(), "alle", 1));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen alle Kurse geleert werden?"));
@@ -93,7 +93,7 @@ void TestKurseReset::leerenFach()
     const QStringList wahlen = Fixture::snapshot("SchWahl_I");
 
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetKurseFach_I(fach, 1));
+    QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), fach, 1));
     QCOMPARE(env.dialogs.shown.at(0).text, "Sollen alle Kurse im Fach " + fach + " geleert werden?");
     QCOMPARE(kurseVon(s), danach);
     QCOMPARE(groesse(b0), int(danach.size()));
@@ -118,7 +118,7 @@ void TestKurseReset::leerenAlleUndWiederholt()
     Fixture::choiceI(J, t, 1, {"Phy", "Bio", "Che"});
 
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetKurseFach_I("alle", 1));
+    QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), "alle", 1));
     QCOMPARE(kurseVon(s), (QStringList {"Frz/WP34/1", "Bio/WP12/0", "Che/WP12/0"}));
     QCOMPARE(kurseVon(t), (QStringList {"Phy/WP12/0", "Bio/WP12/0"}));
     QCOMPARE(groesse(kurs("Bio", "WP12", 1)), 2);
@@ -128,7 +128,7 @@ void TestKurseReset::leerenAlleUndWiederholt()
     // A second pass leaves the same memberships.
     const QStringList nachErstem = Fixture::snapshot("Kurse");
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetKurseFach_I("alle", 1));
+    QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), "alle", 1));
     QCOMPARE(kurseVon(s), (QStringList {"Frz/WP34/1", "Bio/WP12/0", "Che/WP12/0"}));
     QCOMPARE(kurseVon(t), (QStringList {"Phy/WP12/0", "Bio/WP12/0"}));
     QCOMPARE(Fixture::snapshot("Kurse"), nachErstem);
@@ -137,7 +137,7 @@ void TestKurseReset::leerenAlleUndWiederholt()
     liste(2, {});
     const QStringList vorher = alles();
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetKurseFach_I("alle", 2));
+    QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), "alle", 2));
     QCOMPARE(alles(), vorher);
 }
 
@@ -177,7 +177,7 @@ void TestKurseReset::leerenJederWaehlerEinmalImBasiskurs()
 
     for (int press = 0; press < 2; ++press) {
         env.dialogs.answers << Neu;
-        QVERIFY(KS::ResetKurseFach_I("Bio", 1));
+        QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), "Bio", 1));
         QCOMPARE(mitglieder(b0), (QList<qint64> {a, b, d, e}));
         QCOMPARE(mitglieder(b1), QList<qint64> {});
         QCOMPARE(mitglieder(b2), QList<qint64> {});
@@ -209,7 +209,7 @@ void TestKurseReset::leerenOhneFachOderKursart()
     Fixture::choiceI(J, s, area, {"Bio"});
     const QStringList vorher = alles();
     env.dialogs.answers << Neu;
-    QVERIFY(!KS::ResetKurseFach_I(fach, area));
+    QVERIFY(!KS::ResetKurseFach_I(KurseTest::wert(), fach, area));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.shown.at(0).kind, QStringLiteral("msgBox"));
@@ -224,7 +224,7 @@ void TestKurseReset::wiederherstellenAbbruch()
     Fixture::course(J, 1, "Bio", "1", "WP12");
     Fixture::choiceI(J, s, 1, {"Bio", "Che", "Phy"}, {3, 2, 1});
     const QStringList vorher = alles();
-    QVERIFY(!KS::ResetWahlFach_I("alle", "", 1));
+    QVERIFY(!KS::ResetWahlFach_I(KurseTest::wert(), "alle", "", 1));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?"));
     QCOMPARE(env.dialogs.shown.at(0).explanation,
@@ -251,7 +251,7 @@ void TestKurseReset::wiederherstellenAlle()
 
     env.dialogs.answers << Neu;
     // The elective choice entry passes no course kind.
-    QVERIFY(KS::ResetWahlFach_I("alle", "", 1));
+    QVERIFY(KS::ResetWahlFach_I(KurseTest::wert(), "alle", "", 1));
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Bio' AND KursArt = 'WP12' AND KursNr <> '0'"), 0);
     QCOMPARE(Fixture::count("Kurse", "KursNummer = ?", {andereArt}), 1);
     QCOMPARE(rollen(s, 1), (QStringList {"1", "2", "3", "4"}));
@@ -305,7 +305,7 @@ void TestKurseReset::wiederherstellenTausch()
     Fixture::choiceI(J, s, 1, faecher, rollenVorher);
 
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetWahlFach_I(fach, "WP12", 1));
+    QVERIFY(KS::ResetWahlFach_I(KurseTest::wert(), fach, "WP12", 1));
     QCOMPARE(rollen(s, 1), rollenNachher);
     QStringList ist = kurseVon(s);
     ist.sort();
@@ -327,10 +327,10 @@ void TestKurseReset::wiederherstellenOhneWahlzeile()
     Fixture::membership(s, che1, J, 1);
 
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetWahlFach_I("Bio", "WP12", 1));
+    QVERIFY(KS::ResetWahlFach_I(KurseTest::wert(), "Bio", "WP12", 1));
     QCOMPARE(kurseVon(s), QStringList {"Che/WP12/1"});
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetWahlFach_I("alle", "WP12", 1));
+    QVERIFY(KS::ResetWahlFach_I(KurseTest::wert(), "alle", "WP12", 1));
     QCOMPARE(kurseVon(s), QStringList {});
 }
 
@@ -383,7 +383,7 @@ void TestKurseReset::wiederherstellenOberstufe()
     const QString wahlen = Fixture::snapshot("SchWahl_II").join('\n');
 
     env.dialogs.answers << Neu;
-    QVERIFY(KS::ResetWahlFach_I(fach, "K", area));
+    QVERIFY(KS::ResetWahlFach_I(KurseTest::wert(), fach, "K", area));
     QStringList ist = kurseVon(a), soll = annaDanach;
     ist.sort();
     soll.sort();
@@ -427,7 +427,7 @@ void TestKurseReset::wiederherstellenVerweigert()
     Fixture::choiceII(J, s, "Bio", QString::number(area), "K");
     const QStringList vorher = alles();
     env.dialogs.answers << Neu;
-    QVERIFY(!KS::ResetWahlFach_I(fach, kursArt, area));
+    QVERIFY(!KS::ResetWahlFach_I(KurseTest::wert(), fach, kursArt, area));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.shown.at(0).kind, QStringLiteral("msgBox"));
@@ -456,7 +456,7 @@ void TestKurseReset::fehlerNimmtAllesZurueck()
                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END").arg(t));
     const QStringList vorher = alles();
     env.dialogs.answers << Neu;
-    QVERIFY(!(leeren ? KS::ResetKurseFach_I("alle", 1) : KS::ResetWahlFach_I("alle", "", 1)));
+    QVERIFY(!(leeren ? KS::ResetKurseFach_I(KurseTest::wert(), "alle", 1) : KS::ResetWahlFach_I(KurseTest::wert(), "alle", "", 1)));
     QCOMPARE(alles(), vorher);
     // The question, then one failure message.
     QCOMPARE(env.dialogs.texts().size(), 2);

@@ -32,7 +32,7 @@ void TestKurseZuordnung::basiskursNummerUndKursart()
 {
     TestEnv env;
     globalsModule::Jhrg = J;
-    QVERIFY(KS::BasiskursEinrichten("WP12", "Bio", 1));
+    QVERIFY(KS::BasiskursEinrichten(J, "WP12", "Bio", 1));
     QCOMPARE(kurs("Bio", "WP12", 1), 1);
     const auto r = Fixture::rows("SELECT Jahrgang, KursArt, Art, KursNr, LehrerKuerzel, Status, Blocknummer, KursSchZ, "
                                  "KursStunden IS NULL, KursStatus IS NULL FROM Kurse");
@@ -41,19 +41,19 @@ void TestKurseZuordnung::basiskursNummerUndKursart()
     // The next number counts courses of every year group.
     Fixture::course("2019", 1, "Che", "2", "WP12");
     Db::exec("UPDATE Kurse SET KursNummer = 57 WHERE Jahrgang = '2019'");
-    QVERIFY(KS::BasiskursEinrichten("WP12", "Che", 1));
+    QVERIFY(KS::BasiskursEinrichten(J, "WP12", "Che", 1));
     QCOMPARE(kurs("Che", "WP12", 1), 58);
 
     // A base course of any kind in the area is enough.
     Fixture::course(J, 3, "Deu", "0", "eA");
     const QStringList vorher = Fixture::snapshot("Kurse");
-    QVERIFY(KS::BasiskursEinrichten("K", "Deu", 3));
-    QVERIFY(KS::BasiskursEinrichten("WP12", "Bio", 1));
+    QVERIFY(KS::BasiskursEinrichten(J, "K", "Deu", 3));
+    QVERIFY(KS::BasiskursEinrichten(J, "WP12", "Bio", 1));
     // No course and no membership without a subject code.
-    QVERIFY(!KS::BasiskursEinrichten("WP12", " ", 1));
+    QVERIFY(!KS::BasiskursEinrichten(J, "WP12", " ", 1));
     const qint64 s = Fixture::student(J, "Abel", "Anna");
-    QVERIFY(!KS::SchInBasiskurs(s, "", "WP12", 1));
-    QVERIFY(!KS::SchInKursFach(s, "", "K", 3));
+    QVERIFY(!KS::SchInBasiskurs(J, s, "", "WP12", 1));
+    QVERIFY(!KS::SchInKursFach(J, s, "", "K", 3));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(Fixture::count("SchKurse"), 0);
 }
@@ -63,7 +63,7 @@ void TestKurseZuordnung::schInBasiskursLegtAnUndZaehlt()
     TestEnv env;
     globalsModule::Jhrg = J;
     const qint64 s = Fixture::student(J, "Abel", "Anna");
-    QVERIFY(KS::SchInBasiskurs(s, "Bio", "WP12", 1));
+    QVERIFY(KS::SchInBasiskurs(J, s, "Bio", "WP12", 1));
     const qint64 b = kurs("Bio", "WP12", 1);
     QVERIFY(b > 0);
     QCOMPARE(mitglieder(b), (QList<qint64> {s}));
@@ -71,7 +71,7 @@ void TestKurseZuordnung::schInBasiskursLegtAnUndZaehlt()
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Art, Status IS NULL FROM SchKurse").value(0), (QVariantList {J, 1, 1}));
 
     // A second call adds a second row: callers remove first.
-    QVERIFY(KS::SchInBasiskurs(s, "Bio", "WP12", 1));
+    QVERIFY(KS::SchInBasiskurs(J, s, "Bio", "WP12", 1));
     QCOMPARE(mitglieder(b), (QList<qint64> {s, s}));
     QCOMPARE(groesse(b), 2);
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -84,7 +84,7 @@ void TestKurseZuordnung::schInBasiskursAndereKursartMeldetSich()
     const qint64 s = Fixture::student(J, "Berg", "Bernd");
     Fixture::course(J, 3, "Deu", "0", "eA");
     const QStringList vorher = alles();
-    QVERIFY(!KS::SchInBasiskurs(s, "Deu", "K", 3));
+    QVERIFY(!KS::SchInBasiskurs(J, s, "Deu", "K", 3));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().contains("Berg, Bernd"));
@@ -105,7 +105,7 @@ void TestKurseZuordnung::loeschAlleSenktGroessen()
     Fixture::membership(t, che2, J, 1);
     Fixture::membership(s, frz0, J, 2);
 
-    QVERIFY(KS::SchKursZuordnLoeschAlle(s, 1));
+    QVERIFY(KS::SchKursZuordnLoeschAlle(J, s, 1));
     QCOMPARE(mitglieder(bio0), QList<qint64> {});
     QCOMPARE(mitglieder(che2), (QList<qint64> {t}));
     QCOMPARE(mitglieder(frz0), (QList<qint64> {s}));
@@ -130,10 +130,10 @@ void TestKurseZuordnung::loeschFachNurDiesesFach()
 
     // No course of the kind: nothing happens.
     QStringList vorher = alles();
-    QVERIFY(KS::SchKursZuordnLoeschFach(s, "Bio", "WP34", 1));
+    QVERIFY(KS::SchKursZuordnLoeschFach(J, s, "Bio", "WP34", 1));
     QCOMPARE(alles(), vorher);
 
-    QVERIFY(KS::SchKursZuordnLoeschFach(s, "Bio", "WP12", 1));
+    QVERIFY(KS::SchKursZuordnLoeschFach(J, s, "Bio", "WP12", 1));
     QCOMPARE(kurseVon(s), (QStringList {"Che/WP12/0", "Bio/WP12/1"}));
     QCOMPARE(groesse(bio0), 0);
     QCOMPARE(groesse(bio1), 1);
@@ -175,7 +175,7 @@ void TestKurseZuordnung::schInKursFach()
     if (drin >= 0)
         Fixture::membership(s, nr.at(drin), J, drinArt);
 
-    QVERIFY(KS::SchInKursFach(s, "Deu", "K", 3));
+    QVERIFY(KS::SchInKursFach(J, s, "Deu", "K", 3));
     QCOMPARE(kurseVon(s), danach);
     QList<int> ist;
     for (qint64 k : nr)
@@ -190,7 +190,7 @@ void TestKurseZuordnung::schInKursFachOhneBasiskursLegtIhnAn()
     const qint64 s = Fixture::student(J, "Abel", "Anna");
 
     // No course at all: the base course is created with hours and status 0.
-    QVERIFY(KS::SchInKursFach(s, "Mat", "eA", 3));
+    QVERIFY(KS::SchInKursFach(J, s, "Mat", "eA", 3));
     QCOMPARE(Fixture::rows("SELECT KursNummer, KursNr, KursStunden, KursStatus, KursSchZ, Status IS NULL FROM Kurse").value(0),
              (QVariantList {1, "0", 0, 0, 1, 1}));
     QCOMPARE(kurseVon(s), QStringList {"Mat/eA/0"});
@@ -200,7 +200,7 @@ void TestKurseZuordnung::schInKursFachOhneBasiskursLegtIhnAn()
     const qint64 t = Fixture::student(J, "Berg", "Bernd");
     Fixture::course(J, 3, "Phy", "1", "K");
     Fixture::course(J, 3, "Phy", "2", "K");
-    QVERIFY(KS::SchInKursFach(t, "Phy", "K", 3));
+    QVERIFY(KS::SchInKursFach(J, t, "Phy", "K", 3));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = 0"), 0);
     QCOMPARE(kurseVon(t), QStringList {"Phy/K/0"});
     QCOMPARE(groesse(kurs("Phy", "K", 3)), 1);
@@ -223,7 +223,7 @@ void TestKurseZuordnung::schAusKursFach()
     Fixture::membership(s, deuP, J, 8);
     Fixture::membership(s, eng1, J, 3);
 
-    QVERIFY(KS::SchAusKursFach(s, "Deu", "K", 3));
+    QVERIFY(KS::SchAusKursFach(J, s, "Deu", "K", 3));
     QCOMPARE(kurseVon(s), QStringList {"Eng/K/1"});
     QCOMPARE(groesse(deu0), 0);
     QCOMPARE(groesse(deu1), 1);
@@ -232,8 +232,8 @@ void TestKurseZuordnung::schAusKursFach()
 
     // Nothing to remove: nothing changes.
     const QStringList vorher = alles();
-    QVERIFY(KS::SchAusKursFach(s, "Deu", "K", 3));
-    QVERIFY(KS::SchAusKursFach(s, "Bio", "K", 3));
+    QVERIFY(KS::SchAusKursFach(J, s, "Deu", "K", 3));
+    QVERIFY(KS::SchAusKursFach(J, s, "Bio", "K", 3));
     QCOMPARE(alles(), vorher);
 }
 
@@ -248,14 +248,14 @@ void TestKurseZuordnung::wechselDerKursart()
     Fixture::membership(s, k2, J, 3);
 
     // From basic to higher level, as the choice entry does it.
-    QVERIFY(KS::SchAusKursFach(s, "Deu", "K", 3));
-    QVERIFY(KS::SchInKursFach(s, "Deu", "eA", 3));
+    QVERIFY(KS::SchAusKursFach(J, s, "Deu", "K", 3));
+    QVERIFY(KS::SchInKursFach(J, s, "Deu", "eA", 3));
     QCOMPARE(kurseVon(s), QStringList {"Deu/eA/0"});
     QCOMPARE((QList<int> {groesse(k0), groesse(k2), groesse(e0)}), (QList<int> {0, 0, 1}));
 
     // And back.
-    QVERIFY(KS::SchAusKursFach(s, "Deu", "eA", 3));
-    QVERIFY(KS::SchInKursFach(s, "Deu", "K", 3));
+    QVERIFY(KS::SchAusKursFach(J, s, "Deu", "eA", 3));
+    QVERIFY(KS::SchInKursFach(J, s, "Deu", "K", 3));
     QCOMPARE(kurseVon(s), QStringList {"Deu/K/0"});
     QCOMPARE((QList<int> {groesse(k0), groesse(k2), groesse(e0)}), (QList<int> {1, 0, 0}));
 }
@@ -272,9 +272,9 @@ void TestKurseZuordnung::aeussereTransaktionNimmtAllesZurueck()
     // An import that places a student and then fails is undone as a whole,
     // including the new base course.
     const bool ok = Db::transaction([&] {
-        QVERIFY(KS::SchKursZuordnLoeschAlle(s, 1));
-        QVERIFY(KS::SchInBasiskurs(s, "Che", "WP12", 1));
-        QVERIFY(KS::SchInKursFach(s, "Deu", "K", 3));
+        QVERIFY(KS::SchKursZuordnLoeschAlle(J, s, 1));
+        QVERIFY(KS::SchInBasiskurs(J, s, "Che", "WP12", 1));
+        QVERIFY(KS::SchInKursFach(J, s, "Deu", "K", 3));
         throw Db::Cancelled();
     });
     QVERIFY(!ok);
@@ -314,11 +314,11 @@ void TestKurseZuordnung::fehlerMittendrinAendertNichts()
 
     bool ok = true;
     switch (routine) {
-    case 0: ok = KS::SchInBasiskurs(t, "Deu", "K", 3); break;
-    case 1: ok = KS::SchInKursFach(t, "Deu", "K", 3); break;
-    case 2: ok = KS::SchKursZuordnLoeschAlle(s, 3); break;
-    case 3: ok = KS::SchKursZuordnLoeschFach(s, "Deu", "K", 3); break;
-    case 4: ok = KS::SchAusKursFach(s, "Deu", "K", 3); break;
+    case 0: ok = KS::SchInBasiskurs(J, t, "Deu", "K", 3); break;
+    case 1: ok = KS::SchInKursFach(J, t, "Deu", "K", 3); break;
+    case 2: ok = KS::SchKursZuordnLoeschAlle(J, s, 3); break;
+    case 3: ok = KS::SchKursZuordnLoeschFach(J, s, "Deu", "K", 3); break;
+    case 4: ok = KS::SchAusKursFach(J, s, "Deu", "K", 3); break;
     }
     QVERIFY(!ok);
     QCOMPARE(alles(), vorher);

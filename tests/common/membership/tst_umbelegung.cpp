@@ -88,12 +88,12 @@ void TestUmbelegung::wieDieEinzelnenRoutinen()
     QStringList einzeln, zusammen;
     Db::transaction([&] {
         for (const Zug &z : zuege)
-            z.rein ? KS::SchInKursFach(z.sch, z.fach, z.kursArt, 3) : KS::SchAusKursFach(z.sch, z.fach, z.kursArt, 3);
+            z.rein ? KS::SchInKursFach(J, z.sch, z.fach, z.kursArt, 3) : KS::SchAusKursFach(J, z.sch, z.fach, z.kursArt, 3);
         einzeln = stand();
         throw Db::Cancelled();
     });
     Db::transaction([&] {
-        KS::Umbelegung u(3);
+        KS::Umbelegung u(J, 3);
         for (const Zug &z : zuege)
             z.rein ? u.in(z.sch, z.fach, z.kursArt) : u.aus(z.sch, z.fach, z.kursArt);
         u.schreiben();

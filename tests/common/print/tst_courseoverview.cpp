@@ -35,8 +35,10 @@ void TestCourseOverview::init()
     env.reset(); // the old environment closes its connection first
     env = std::make_unique<TestEnv>();
     Drucken::reset();
-    Jhrg = QStringLiteral("2024");
-    art = 1;
+    // Another year group and area are chosen: the overview goes by the
+    // ones it is given.
+    Jhrg = QStringLiteral("2023");
+    art = 2;
     FontName = QStringLiteral("Arial");
     FontSize = 10;
 }
@@ -214,19 +216,19 @@ void TestCourseOverview::loadsCoursesOfYearGroupAndArea()
     Fixture::membership(z, k1, "2024", 1);
     Fixture::membership(a, k1, "2024", 1);
     Fixture::membership(e, k1, "2024", 1);
-    const auto kurse = lade("Deu");
+    const auto kurse = lade("2024", "Deu", 1);
     QCOMPARE(int(kurse.size()), 2);
     QCOMPARE(kurse[0].nummer, k0);
     QCOMPARE(kurse[0].label, QStringLiteral("Deu 0 ()"));
     QVERIFY(kurse[0].members.isEmpty());
     QCOMPARE(kurse[1].label, QStringLiteral("Deu 1 (MUE)"));
     QCOMPARE(kurse[1].members, QStringList({"v.d.Au, Ben(7b)", "Ernst, Cleo()", "Zorn, Anna(7a)"}));
-    QVERIFY(lade("Mat").empty());
-    // The area given instead of the current one; a higher-level course has
-    // its code in capitals, so the two levels' course 1 stay apart.
+    QVERIFY(lade("2024", "Mat", 1).empty());
+    // A higher-level course has its code in capitals, so the two levels'
+    // course 1 stay apart.
     Fixture::course("2024", 3, "Deu", "1", "K");
     Fixture::course("2024", 3, "Deu", "1", "eA", 0, 2, {{"LehrerKuerzel", "HOC"}});
-    const auto oberstufe = lade("Deu", 3);
+    const auto oberstufe = lade("2024", "Deu", 3);
     QCOMPARE(int(oberstufe.size()), 2);
     QCOMPARE(oberstufe[0].label, QStringLiteral("Deu 1 ()"));
     QCOMPARE(oberstufe[1].label, QStringLiteral("DEU 1 (HOC)"));
@@ -244,7 +246,7 @@ void TestCourseOverview::drawsPagesAndPdf()
         Fixture::membership(Fixture::student("2024", QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')), "Vor", "7a"),
                             k1, "2024", 1);
     Fixture::course("2024", 1, "Deu", "2", "", 0, 2, {{"LehrerKuerzel", "SCH"}});
-    Drucken::Report report = [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, QStringLiteral("DEU")); };
+    Drucken::Report report = [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, "2024", QStringLiteral("DEU"), 1); };
     const auto pages = Drucken::zeichneSeiten(report, 595, 842);
     // L = 70 lines: the row of 70 members fits no page; page 1 takes 66 of
     // them under the header, page 2 the rest.
@@ -252,7 +254,7 @@ void TestCourseOverview::drawsPagesAndPdf()
     QVERIFY(env->dialogs.shown.isEmpty());
 
     // No course at all: one empty page.
-    Drucken::Report none = [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, QStringLiteral("Mat")); };
+    Drucken::Report none = [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, "2024", QStringLiteral("Mat"), 1); };
     const auto empty = Drucken::zeichneSeiten(none, 595, 842);
     QCOMPARE(int(empty.size()), 1);
     QImage white(empty[0].size(), QImage::Format_RGB32);
@@ -296,7 +298,7 @@ void TestCourseOverview::staysOnThePrintableArea()
     painter.translate(rand, rand);
     QPainter *g = &painter;
     gPrintOkay = true;
-    KursUeb(g, width, height, QStringLiteral("Deu"));
+    KursUeb(g, width, height, "2024", QStringLiteral("Deu"), 1);
     gPrintOkay = false;
     painter.end();
     const QRect area(rand, rand, width, height);

@@ -39,7 +39,6 @@ void TestCounting::alternativeChoicesByClass()
     QFETCH(QString, klasse);
     QFETCH(int, count);
     TestEnv env;
-    Jhrg = QStringLiteral("2024");
     const qint64 a = Fixture::student("2024", "A", "a", "5a");
     const qint64 b = Fixture::student("2024", "B", "b", "5A");
     const qint64 c = Fixture::student("2024", "C", "c", "5b");
@@ -51,14 +50,13 @@ void TestCounting::alternativeChoicesByClass()
     Fixture::choiceI("2024", 999, 4, {"Inf"});   // no student row
     Fixture::choiceI("2024", other, 4, {"Inf"}); // student of another year group
     Fixture::choiceI("2023", other, 4, {"Inf"});
-    QCOMPARE(area == 4 ? HoleZahlenA1(fach, klasse) : HoleZahlenA2(fach, klasse), count);
+    QCOMPARE(area == 4 ? HoleZahlenA1("2024", fach, klasse) : HoleZahlenA2("2024", fach, klasse), count);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestCounting::roleSumOverFourSlots()
 {
     TestEnv env;
-    Jhrg = QStringLiteral("2024");
     const QString cond = QStringLiteral("Jahrgang = ? AND Art = ? AND Fach1 = ?");
     QCOMPARE(FachSummeR(1, cond, {"2024", 1, "Deu"}), 0);
     Fixture::choiceI("2024", 1, 1, {"Deu", "Eng", "Mat", "Bio"}, {1, 2, 3, 4});
@@ -92,7 +90,6 @@ void TestCounting::specialNeeds()
     QFETCH(QString, status);
     QFETCH(bool, result);
     TestEnv env;
-    Jhrg = QStringLiteral("2024");
     const qint64 n = Fixture::student("2023", "A", "a", "5a", status); // year group plays no part
     QCOMPARE(InklusionsSchueler(n), result);
     QCOMPARE(InklusionsSchueler(n + 100), false);

@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
 
@@ -22,7 +23,6 @@ private slots:
     void courseLabels_data();
     void courseLabels();
     void reverseLookups();
-    void classList();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -31,7 +31,8 @@ private:
 void TestLookups::init()
 {
     env = std::make_unique<TestEnv>();
-    Jhrg = QStringLiteral("2024");
+    // Another year group is chosen: the lookups go by the one they are given.
+    Jhrg = QStringLiteral("2023");
 }
 
 void TestLookups::cleanup() { env.reset(); }
@@ -57,16 +58,15 @@ void TestLookups::studentNames()
     QFETCH(QString, shortForm);
     QFETCH(QString, longForm);
     const qint64 nr = Fixture::student("2024", name, vorname, "7a");
-    QCOMPARE(SchuelerNameBl(nr), shortForm);
-    QCOMPARE(Schuelername2Bl(nr), longForm);
-    QCOMPARE(SchKlasse(nr), QStringLiteral("7a"));
+    QCOMPARE(SchuelerNameBl("2024", nr), shortForm);
+    QCOMPARE(Schuelername2Bl("2024", nr), longForm);
+    QCOMPARE(SchKlasse("2024", nr), QStringLiteral("7a"));
     // Another year group's student is not found: forms built from empty columns.
-    Jhrg = QStringLiteral("2023");
-    QCOMPARE(SchuelerNameBl(nr), QStringLiteral(", ."));
-    QCOMPARE(Schuelername2Bl(nr), QStringLiteral(", ()"));
-    QCOMPARE(SchKlasse(nr), QString());
-    QCOMPARE(SchuelerNameBl(0), QString());
-    QCOMPARE(Schuelername2Bl(0), QString());
+    QCOMPARE(SchuelerNameBl("2023", nr), QStringLiteral(", ."));
+    QCOMPARE(Schuelername2Bl("2023", nr), QStringLiteral(", ()"));
+    QCOMPARE(SchKlasse("2023", nr), QString());
+    QCOMPARE(SchuelerNameBl("2024", 0), QString());
+    QCOMPARE(Schuelername2Bl("2024", 0), QString());
     QVERIFY(env->dialogs.shown.isEmpty());
 }
 
@@ -91,9 +91,9 @@ void TestLookups::teacherNames()
 
 void TestLookups::subjectNames_data()
 {
-    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl, "A" = FachnameBl(code, area)
-    QTest::addColumn<int>("area");      // current area, or the kind for "N"
-    QTest::addColumn<bool>("seki");
+    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl
+    QTest::addColumn<int>("area");      // the area, or the kind for "N"
+    QTest::addColumn<bool>("seki");     // the year group's stage (the chosen one has the other)
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message"); // empty: no message
@@ -112,10 +112,6 @@ void TestLookups::subjectNames_data()
     QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
                                        << "Datenfehler\n\nKonnte den Profilnamen zu 'PXx' nicht finden.";
     QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
-    // The area argument names as that area would, whatever the current one.
-    QTest::newRow("A profile, current area 1") << "A" << 8 << false << "PNa" << "Natur" << "";
-    QTest::newRow("A higher level, current area 1") << "A" << 3 << false << "DEU" << "DEUTSCH" << "";
-    QTest::newRow("A subject, current area 8") << "A" << 1 << false << "Deu" << "Deutsch" << "";
 }
 
 void TestLookups::subjectNames()
@@ -130,18 +126,15 @@ void TestLookups::subjectNames()
     Fixture::subject("Sch", "Schwimmen", 7);
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (1, '2024', 'Natur', 'PNa')");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (2, '2023', 'Alt', 'PXx')");
-    SEKI = seki;
-    if (fn == QLatin1String("N")) {
+    SEKI = !seki;
+    art = area == 1 ? 8 : 1;
+    Jahrgang j;
+    j.name = QStringLiteral("2024");
+    j.seki = seki;
+    if (fn == QLatin1String("N"))
         QCOMPARE(FachnameNBl(code, area), result);
-    } else if (fn == "B") {
-        art = area;
-        QCOMPARE(FachnameBl(code), result);
-    } else {
-        const int current = area == 1 ? 8 : 1;
-        art = current;
-        QCOMPARE(FachnameBl(code, area), result);
-        QCOMPARE(art, current);
-    }
+    else
+        QCOMPARE(FachnameBl(j, code, area), result);
     if (message.isEmpty()) {
         QVERIFY(env->dialogs.shown.isEmpty());
     } else {
@@ -176,13 +169,12 @@ void TestLookups::courseLabels()
     QFETCH(QString, label);
     QFETCH(QString, kursFach);
     const qint64 k = Fixture::course("2024", 1, fach, kursNr, kursArt, 0, 2, {{"LehrerKuerzel", lehrer}});
-    QCOMPARE(KursnameBl(k), label);
-    QCOMPARE(KursFach(k), kursFach);
+    QCOMPARE(KursnameBl("2024", k), label);
+    QCOMPARE(KursFach("2024", k), kursFach);
     QCOMPARE(HoleFach(k), fach);
-    // HoleFach looks in every year group; the others only in the current one.
-    Jhrg = QStringLiteral("2023");
-    QCOMPARE(KursnameBl(k), QString());
-    QCOMPARE(KursFach(k), QString());
+    // HoleFach looks in every year group; the others only in the one given.
+    QCOMPARE(KursnameBl("2023", k), QString());
+    QCOMPARE(KursFach("2023", k), QString());
     QCOMPARE(HoleFach(k), fach);
     QCOMPARE(HoleFach(9999), QString());
 }
@@ -192,10 +184,10 @@ void TestLookups::reverseLookups()
     const qint64 a = Fixture::student("2024", "Meier", "Anna");
     Fixture::student("2024", "Meier", "Anna");
     Fixture::student("2023", "Kurz", "Bea");
-    QCOMPARE(SucheSch("Meier", "Anna"), a); // the first of two
-    QCOMPARE(SucheSch("meier", "Anna"), qint64(0));
-    QCOMPARE(SucheSch("Meier", "anna"), qint64(0));
-    QCOMPARE(SucheSch("Kurz", "Bea"), qint64(0)); // other year group
+    QCOMPARE(SucheSch("2024", "Meier", "Anna"), a); // the first of two
+    QCOMPARE(SucheSch("2024", "meier", "Anna"), qint64(0));
+    QCOMPARE(SucheSch("2024", "Meier", "anna"), qint64(0));
+    QCOMPARE(SucheSch("2024", "Kurz", "Bea"), qint64(0)); // other year group
 
     Fixture::klasse("2024", "7a", "a");
     Fixture::klasse("2024", "7b", "b");
@@ -212,24 +204,6 @@ void TestLookups::reverseLookups()
     QCOMPARE(BerKuA(0), QString());
     QCOMPARE(BerKuA(9), QString());
     QCOMPARE(BerKuA(-1), QString());
-}
-
-void TestLookups::classList()
-{
-    klassen = QStringList {"alt"};
-    Klassenanzahl = 1;
-    SuchKlassen();
-    QCOMPARE(klassen, QStringList());
-    QCOMPARE(Klassenanzahl, 0);
-
-    Fixture::klasse("2024", "7c", "c");
-    Fixture::klasse("2024", "7a", "a");
-    Fixture::klasse("2024", "7o", "");
-    Fixture::klasse("2024", "7b", "b");
-    Fixture::klasse("2023", "6a", "a");
-    SuchKlassen();
-    QCOMPARE(klassen, QStringList({"7o", "7a", "7b", "7c"}));
-    QCOMPARE(Klassenanzahl, 4);
 }
 
 QTEST_MAIN(TestLookups)

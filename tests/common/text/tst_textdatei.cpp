@@ -3,7 +3,10 @@
 #include "common/text/Textdatei.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The shared reader of import files and the writer of exports.
 class TestTextdatei : public QObject {
@@ -18,6 +21,7 @@ private slots:
     void splitsFields();
     void countsTakenAndSkippedLines();
     void writesExportsThatReadBack();
+    void refusesWhatIsNoRegularFile();
 
 private:
     QString datei(const QByteArray &bytes);
@@ -57,6 +61,13 @@ void TestTextdatei::readsEveryEncodingAndLineEnd_data()
     QTest::newRow("Mac Roman, CR") << "Mac" << kMacA + "\r" + kMacB + "\r" << both;
     QTest::newRow("Mac Roman, mixed line ends") << "MacRoman" << kMacA + "\r\n" + kMacB + "\n" << both;
     QTest::newRow("other pop-up text reads UTF-8") << "" << kUtf8A + "\n" + kUtf8B << both;
+    QTest::newRow("UTF-8 with BOM, Windows Latin 1 chosen") << "WindowsLatin" << "\xEF\xBB\xBF" + kUtf8A + "\n" + kUtf8B << both;
+    QTest::newRow("UTF-8 without BOM, Windows Latin 1 chosen") << "WindowsLatin" << kUtf8A + "\r\n" + kUtf8B << both;
+    QTest::newRow("UTF-8 without BOM, Mac Roman chosen") << "Mac" << kUtf8A + "\r" + kUtf8B << both;
+    QTest::newRow("UTF-16 LE with BOM") << "WindowsLatin"
+                                        << QByteArray("\xFF\xFE", 2)
+                                               + QStringEncoder(QStringEncoder::Utf16LE).encode(u"Müller;Jörg\r\nWeiß;Anna")
+                                        << both;
     QTest::newRow("empty line in the middle kept") << "UTF-8" << QByteArray("a\n\r\nb\n") << QStringList {"a", "", "b"};
     QTest::newRow("empty file") << "UTF-8" << QByteArray() << QStringList();
 }
@@ -80,10 +91,23 @@ void TestTextdatei::refusesWhatItCannotReadCleanly_data()
         << "UTF-8" << "Anna;Berg\r\n" + kWinA + "\r\n"
         << "Die Datei \"schueler.txt\" ist nicht in der Codierung \"UTF-8\" geschrieben (Zeile 2). "
            "Bitte die passende Codierung wählen und noch einmal importieren.";
-    QTest::newRow("UTF-8 with BOM read as Windows Latin 1")
-        << "WindowsLatin" << "\xEF\xBB\xBF" + kUtf8A
-        << "Die Datei \"schueler.txt\" ist in UTF-8 geschrieben. Bitte als Codierung \"UTF-8\" wählen und noch "
-           "einmal importieren.";
+    QTest::newRow("byte Windows Latin 1 leaves undefined")
+        << "WindowsLatin" << kWinA + "\r\nAb\x81l;Anna\r\n"
+        << "Die Datei \"schueler.txt\" ist nicht in der Codierung \"Windows Latin 1\" geschrieben (Zeile 2). "
+           "Bitte die passende Codierung wählen und noch einmal importieren.";
+    const QString abgeschnitten = "Die Datei \"schueler.txt\" endet mitten in einem Zeichen (Zeile 3); sie ist wohl "
+                                  "unvollständig. Bitte die Datei prüfen.";
+    QTest::newRow("UTF-8 cut inside its last character") << "UTF-8" << kUtf8A + "\n" + kUtf8B + "\nJ\xC3" << abgeschnitten;
+    QTest::newRow("the same, Windows Latin 1 chosen") << "WindowsLatin" << kUtf8A + "\n" + kUtf8B + "\nJ\xC3\xB6r\xE2\x82"
+                                                      << abgeschnitten;
+    QTest::newRow("a line cut inside a character")
+        << "UTF-8" << QByteArray("Anna;Berg\nJ\xC3\n\xB6rg\n")
+        << "Die Datei \"schueler.txt\" ist nicht in der Codierung \"UTF-8\" geschrieben (Zeile 2). "
+           "Bitte die passende Codierung wählen und noch einmal importieren.";
+    QTest::newRow("UTF-8 with BOM, then Windows Latin 1")
+        << "WindowsLatin" << "\xEF\xBB\xBF" + kWinA
+        << "Die Datei \"schueler.txt\" ist nicht in der Codierung \"UTF-8\" geschrieben (Zeile 1). "
+           "Bitte die passende Codierung wählen und noch einmal importieren.";
     QTest::newRow("UTF-16 is no plain text")
         << "UTF-8" << QByteArray("M\0u\0e\0", 6) << "Die Datei \"schueler.txt\" ist keine reine Textdatei.";
 }
@@ -165,6 +189,17 @@ void TestTextdatei::writesExportsThatReadBack()
 
     QCOMPARE(Textdatei::schreibe(env->root() + QStringLiteral("/fehlt/x.txt"), lines),
              QStringLiteral("Die Datei \"x.txt\" kann nicht geschrieben werden."));
+}
+
+void TestTextdatei::refusesWhatIsNoRegularFile()
+{
+    // A pipe chosen as import file: refused at once, nothing waits for a
+    // writer. A folder likewise.
+    const QString pipe = env->root() + QStringLiteral("/rohr.txt");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QCOMPARE(Textdatei::lies(pipe, QStringLiteral("UTF-8")).fehler,
+             QStringLiteral("\"rohr.txt\" ist keine gewöhnliche Datei und kann nicht gelesen werden."));
+    QCOMPARE(Textdatei::lies(env->root(), QStringLiteral("UTF-8")).ok(), false);
 }
 
 QTEST_MAIN(TestTextdatei)

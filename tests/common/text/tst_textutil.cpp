@@ -15,8 +15,6 @@ private slots:
     void zerlege1KeepsPositions_data();
     void zerlege1KeepsPositions();
     void zerlege1TooManyFieldsKeepsWhatFits();
-    void zerlegeFolgeLoadsOneArea();
-    void zerlegeFolgeOver76KeepsWhatFitsAndTells();
     void nameKey_data();
     void nameKey();
     void sortsByGermanNameOrder();
@@ -115,49 +113,6 @@ void TestTextUtil::zerlege1TooManyFieldsKeepsWhatFits()
     QVERIFY(env.dialogs.lastText().contains(QStringLiteral("nicht übernommen")));
 }
 
-void TestTextUtil::zerlegeFolgeLoadsOneArea()
-{
-    TestEnv env(false);
-    Faechernam(2, 1) = QStringLiteral("Bio");
-    FaecherAnz[2] = 1;
-    zerlegeFolge(QStringLiteral("Deu, Eng, , Mat, Deu"), QStringLiteral(","), 1);
-    QCOMPARE(FaecherAnz[1], 4);
-    QCOMPARE(Faechernam(1, 1), QStringLiteral("Deu"));
-    QCOMPARE(Faechernam(1, 3), QStringLiteral("Mat"));
-    QCOMPARE(Faechernam(1, 4), QStringLiteral("Deu")); // duplicates kept
-    // A later, shorter list leaves the old codes behind the new count.
-    zerlegeFolge(QStringLiteral("Phy"), QStringLiteral(","), 1);
-    QCOMPARE(FaecherAnz[1], 1);
-    QCOMPARE(Faechernam(1, 1), QStringLiteral("Phy"));
-    QCOMPARE(Faechernam(1, 2), QStringLiteral("Eng"));
-    zerlegeFolge(QString(), QStringLiteral(","), 1);
-    QCOMPARE(FaecherAnz[1], 0);
-    // Other areas untouched; no message for lists that fit.
-    QCOMPARE(FaecherAnz[2], 1);
-    QCOMPARE(Faechernam(2, 1), QStringLiteral("Bio"));
-    QVERIFY(env.dialogs.shown.isEmpty());
-}
-
-void TestTextUtil::zerlegeFolgeOver76KeepsWhatFitsAndTells()
-{
-    TestEnv env(false);
-    QStringList codes;
-    for (int i = 1; i <= 80; ++i)
-        codes << QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
-    zerlegeFolge(codes.join(QStringLiteral(", ")), QStringLiteral(","), 3);
-    QCOMPARE(FaecherAnz[3], 76);
-    QCOMPARE(Faechernam(3, 76), QStringLiteral("F76"));
-    QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY(env.dialogs.lastText().contains(QStringLiteral("80 Kürzel")));
-    QVERIFY(env.dialogs.lastText().contains(QStringLiteral("4 Kürzel wurden nicht übernommen")));
-    // Exactly 76 codes fit without a word.
-    env.dialogs.clear();
-    codes = codes.mid(0, 76);
-    zerlegeFolge(codes.join(QStringLiteral(",")), QStringLiteral(","), 4);
-    QCOMPARE(FaecherAnz[4], 76);
-    QVERIFY(env.dialogs.shown.isEmpty());
-}
-
 void TestTextUtil::nameKey_data()
 {
     QTest::addColumn<QString>("name");
@@ -207,14 +162,13 @@ void TestTextUtil::sortiereMovesNumbersWithKeys()
 void TestTextUtil::studentSortsReadTheDatabase()
 {
     TestEnv env;
-    Jhrg = QStringLiteral("2024");
     const qint64 z = Fixture::student("2024", "Zorn", "Anna");
     const qint64 v = Fixture::student("2024", "von der Au", "Ben");
     const qint64 o = Fixture::student("2024", "Öztürk", "Can");
     const qint64 other = Fixture::student("2023", "Aal", "Dora");
 
     std::vector<qint64> nums;
-    SortiereSchueler(nums);
+    SortiereSchueler("2024", nums);
     QCOMPARE(nums, (std::vector<qint64> {v, o, z}));
 
     // Numbers of any year group; an unknown number sorts with an empty key.
@@ -223,9 +177,8 @@ void TestTextUtil::studentSortsReadTheDatabase()
     QCOMPARE(given, (std::vector<qint64> {999, other, o, z}));
 
     // No students: the array stays as it was.
-    Jhrg = QStringLiteral("leer");
     std::vector<qint64> keep {7};
-    SortiereSchueler(keep);
+    SortiereSchueler("leer", keep);
     QCOMPARE(keep, (std::vector<qint64> {7}));
 }
 

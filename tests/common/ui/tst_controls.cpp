@@ -414,11 +414,27 @@ void TestControls::bevelButtonShowsItsColourUnderTheCaption()
     QCOMPARE(b.faceColour(), QColor(Qt::white));
     Farben::rot(&b);
     QCOMPARE(b.faceColour(), Farben::rotFarbe());
-    // The whole face shows the colour, the caption stands on it.
+    // The whole face inside the bevel shows the colour; the caption stands
+    // on it, within its own box, whatever font the system draws it in.
+    b.setText(QString());
+    const QImage leer = b.grab().toImage();
+    for (int y = 3; y < b.height() - 3; ++y)
+        for (int x = 3; x < b.width() - 3; ++x)
+            QCOMPARE(leer.pixelColor(x, y), Farben::rotFarbe());
+    b.setText(QStringLiteral("E1"));
     const QImage face = b.grab().toImage();
-    QCOMPARE(face.pixelColor(4, 11), Farben::rotFarbe());
-    QCOMPARE(face.pixelColor(25, 11), Farben::rotFarbe());
-    QVERIFY(face.pixelColor(15, 11) != Farben::rotFarbe() || face.pixelColor(12, 11) != Farben::rotFarbe());
+    const QRect kasten = b.fontMetrics()
+                             .boundingRect(b.rect().adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                                           b.fontMetrics().elidedText(b.text(), Qt::ElideRight, b.width() - 6))
+                             .adjusted(-2, -2, 2, 2);
+    int schrift = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (face.pixel(x, y) != leer.pixel(x, y)) {
+                QVERIFY2(kasten.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++schrift;
+            }
+    QVERIFY(schrift > 0);
     // A completed click flips it and looks pressed.
     QTest::mouseClick(&b, Qt::LeftButton);
     QVERIFY(b.isChecked());

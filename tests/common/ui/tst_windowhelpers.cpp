@@ -72,14 +72,18 @@ void TestWindowHelpers::dateEntry()
 {
     TestEnv env(false);
     QLineEdit field("03.05.2026");
-    env.dialogs.dateAnswer = QDate(2026, 6, 12);
+    env.dialogs.dateAnswer = PickedDate::ofDay(QDate(2026, 6, 12));
     datum(&field);
-    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("2026-05-01")); // starts at the month of the field's date
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("2026-05-03")); // opens on the field's date
     QCOMPARE(field.text(), QStringLiteral("12.06.2026"));
-    env.dialogs.dateAnswer = QDate(); // "kein Datum"
+    env.dialogs.dateAnswer = PickedDate::closed(); // closed without a choice
+    datum(&field);
+    QCOMPARE(field.text(), QStringLiteral("12.06.2026"));
+    env.dialogs.dateAnswer = PickedDate::noDate();
     datum(&field);
     QVERIFY(field.text().isEmpty());
-    env.dialogs.dateAnswer = QDate(1904, 1, 1);
+    // A day in 1904 is no date.
+    env.dialogs.dateAnswer = PickedDate::ofDay(QDate(1904, 5, 1));
     field.setText("kein Datum hier");
     datum(&field);
     QVERIFY(field.text().isEmpty());

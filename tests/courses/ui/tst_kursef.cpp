@@ -26,6 +26,7 @@ private slots:
     void nurBasiskursOderKeinKurs();
     void kurseEinrichten();
     void lehrerSpeichern();
+    void kurseMitLuecke();
     void kurseLeeren();
     void kurseLeerenGrosserBereich();
     void wahlenZuruecksetzen();
@@ -298,6 +299,28 @@ void TestKurseF::lehrerSpeichern()
     // Only the window's area: Deu of area 2 keeps its teacher.
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.fremd}).value(0).value(0).toString(),
              QStringLiteral("ALT"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseF::kurseMitLuecke()
+{
+    // Courses 1, 2 and 5: three rows labelled with their numbers, no row
+    // for a course 3 that does not exist; the third row's teacher is
+    // stored for course 5.
+    TestEnv env;
+    jahrgangAnlegen();
+    for (const char *n : {"0", "1", "2", "5"})
+        Fixture::course(J, 1, "Mat", QString::fromLatin1(n), "WP12", 0, 2, {{"LehrerKuerzel", ""}});
+    waehle(J);
+    KurseF *w = oeffne("KurseEinr", 1);
+    fachWaehlen(w, "Mat");
+    QCOMPARE(sichtbareKurse(w), (QStringList {"Mat1/0//0", "Mat2/0//0", "Mat5/0//0"}));
+    QCOMPARE(ctl<QLineEdit>(w, "KurseGK")->text(), QStringLiteral("3"));
+    QCOMPARE(text(w, "nichtAngezeigt"), QString());
+    tippen(w->GKL(2), "FUE");
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QCOMPARE(Fixture::rows("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Mat' ORDER BY rowid"),
+             (QList<QVariantList> {{"0", ""}, {"1", ""}, {"2", ""}, {"5", "FUE"}}));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

@@ -179,8 +179,10 @@ void TestKurseFach::panel_data()
     // The stored size 9 is corrected to the 12 members without a word.
     QTest::newRow("gespeichert 9, zugeordnet 12") << QStringList {"0", "1", "2:12#9"} << QStringList {} << "2" << "12"
                                                   << QStringList {"Deu1/0//0", "Deu2/12//0"} << "0" << "0" << QStringList {} << "";
+    // A row for each course that exists, labelled with its number.
     QTest::newRow("Nummern 1, 2, 4") << QStringList {"0", "1", "2", "4"} << QStringList {} << "3" << "0"
-                                     << QStringList {"Deu1/0//0", "Deu2/0//0", "///"} << "0" << "0" << QStringList {} << "";
+                                     << QStringList {"Deu1/0//0", "Deu2/0//0", "Deu4/0//0"} << "0" << "0" << QStringList {}
+                                     << "";
     QTest::newRow("Halbblock 15") << QStringList {"0", "1@15", "2"} << QStringList {"0", "1:3@4"} << "2" << "0"
                                   << QStringList {"Deu1/0//15", "Deu2/0//0"} << "1" << "3" << QStringList {"Deu1/3//4"} << "";
     QStringList zwoelf {"0"};
@@ -193,8 +195,15 @@ void TestKurseFach::panel_data()
     QTest::newRow("12 eA-Kurse") << QStringList {"0"} << zwoelf << "0" << "0" << QStringList {} << "12" << "0" << zehnZeilen
                                  << "Die eA-Kurse Deu11, Deu12 haben keine Zeile in der Tabelle.";
     QTest::newRow("Grundkurs 14") << QStringList {"0", "1", "14"} << QStringList {} << "2" << "0"
-                                  << QStringList {"Deu1/0//0", "///"} << "0" << "0" << QStringList {}
-                                  << "Der Kurs Deu14 hat keine Zeile in der Tabelle.";
+                                  << QStringList {"Deu1/0//0", "Deu14/0//0"} << "0" << "0" << QStringList {} << "";
+    QStringList fuenfzehn {"0"};
+    for (int i = 1; i <= 15; ++i)
+        fuenfzehn << QString::number(i);
+    QStringList dreizehnZeilen;
+    for (int i = 1; i <= 13; ++i)
+        dreizehnZeilen << QStringLiteral("Deu%1/0//0").arg(i);
+    QTest::newRow("15 Grundkurse") << fuenfzehn << QStringList {} << "15" << "0" << dreizehnZeilen << "0" << "0"
+                                   << QStringList {} << "Die Kurse Deu14, Deu15 haben keine Zeile in der Tabelle.";
 }
 
 void TestKurseFach::panel()

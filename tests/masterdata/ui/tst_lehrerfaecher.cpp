@@ -115,13 +115,14 @@ void TestLehrerFaecher::bereichsKnoepfeNachStufe_data()
     QTest::addColumn<QStringList>("sichtbar");
     QTest::addColumn<QString>("gross");    // caption of FAendern16
     QTest::addColumn<QString>("sportKnopf"); // caption of FAendern161
-    const QStringList alle {"FAendern12", "FAendern34", "FAendernA1", "FAendernA11", "FAendern16", "FAendern162",
-                            "FAendern161"};
+    QTest::addColumn<bool>("seki");          // the lower-secondary flag when none is chosen
     QTest::newRow("lower secondary") << "07" << QStringList {"FAendern12", "FAendern34", "FAendernA1", "FAendernA11", "FAendern16"}
-                                     << "großer Ber." << "";
+                                     << "großer Ber." << "" << false;
     QTest::newRow("upper secondary") << "ST1" << QStringList {"FAendern16", "FAendern162", "FAendern161"} << "Vorstufe"
-                                     << "ST1";
-    QTest::newRow("none") << "" << QStringList {} << "Vorstufe" << "";
+                                     << "ST1" << false;
+    QTest::newRow("none") << "" << QStringList {} << "Vorstufe" << "" << false;
+    // "Bereich A2" follows the flag alone, with or without a year group.
+    QTest::newRow("none, lower secondary") << "" << QStringList {"FAendernA11"} << "großer Ber." << "" << true;
 }
 
 void TestLehrerFaecher::bereichsKnoepfeNachStufe()
@@ -130,6 +131,7 @@ void TestLehrerFaecher::bereichsKnoepfeNachStufe()
     QFETCH(QStringList, sichtbar);
     QFETCH(QString, gross);
     QFETCH(QString, sportKnopf);
+    QFETCH(bool, seki);
     TestEnv env;
     jahrgaenge();
     for (const char *code : {"Deu", "Fra", "Mat"})
@@ -138,6 +140,8 @@ void TestLehrerFaecher::bereichsKnoepfeNachStufe()
     Fixture::teacher("Mül", "Herr", "Müller");
     if (!jahrgang.isEmpty())
         waehleImStartfenster(jahrgang);
+    else
+        globalsModule::SEKI = seki;
     LehrerFaecher *w = oeffne("Faecher");
     QVERIFY(w);
     QStringList gezeigt;
@@ -149,7 +153,7 @@ void TestLehrerFaecher::bereichsKnoepfeNachStufe()
     QCOMPARE(ctl<QPushButton>(w, "FAendern161")->text(), sportKnopf);
     QCOMPARE(w->s(54)->text(), jahrgang.isEmpty() ? QString() : "Jahrgang " + jahrgang + ":");
 
-    const QString name = jahrgang.isEmpty() ? QStringLiteral("ohne") : jahrgang;
+    const QString name = !jahrgang.isEmpty() ? jahrgang : seki ? QStringLiteral("ohne-seki") : QStringLiteral("ohne");
     for (int i = 0; i < 4; ++i) {
         seiten(w)->setCurrentIndex(i);
         bild(w, QStringLiteral("lehrerdatei-%1-seite%2").arg(name).arg(i + 1));
@@ -275,7 +279,8 @@ void TestLehrerFaecher::faecherSeite()
     QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Deu"));
     klick(ctl<QWidget>(w, "FAendern12"));
     QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Deu, Spa"));
-    QCOMPARE(Fachfolge1, QStringLiteral("Fra, Deu, Spa"));
+    // The window holds its year group with the longer list.
+    QCOMPARE(w->scope().wert().liste(1), (QStringList {"Fra", "Deu", "Spa"}));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = '07' AND Art = 1 AND KursNr = '0' AND KursArt = 'WP12'"), 3);
     QVERIFY(env.dialogs.shown.isEmpty());
 

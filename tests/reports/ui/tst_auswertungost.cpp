@@ -144,17 +144,16 @@ void TestAuswertungOSt::oeffnen()
     QCOMPARE(ctl<QLabel>(w, "StaticText8")->text(), QString("Mindestschüler-\nzahl im Fach:"));
 
     // The pop-ups: the large area's subjects and the sports in every area.
+    // The lists are changed meanwhile: brought up again, the window shows
+    // its year group as stored now.
     const QStringList faecher = {"", "Deu", "Mat", "Fus", "Sch"};
     KurseTest::liste(3, {"Deu", "Mat"});
-    w->Fachpop1_Open();
+    KurseTest::liste(8, {"PrA", "PrB"});
+    QCOMPARE(fensterOeffnen(button, vorstufe), w);
     for (const char *name : {"Fachpop1", "FachpopU_0", "FachpopU_1"}) {
-        if (QString(name) != "Fachpop1")
-            w->FachpopU_Open(QString(name).right(1).toInt());
         QCOMPARE(eintraege(ctl<QComboBox>(w, name)), faecher);
         QCOMPARE(ctl<QComboBox>(w, name)->currentIndex(), 0);
     }
-    KurseTest::liste(8, {"PrA", "PrB"});
-    w->Fachpop11_Open();
     QCOMPARE(eintraege(ctl<QComboBox>(w, "Fachpop11")).value(1), profil);
     // Switching one report on switches the other off, across the columns.
     W(w, 2)->click();
@@ -328,11 +327,11 @@ void TestAuswertungOSt::rueckgabedatum()
     auto *feld = ctl<QLineEdit>(w, "Zurueck");
     QVERIFY(feld->inputMask().startsWith("99.99.9999"));
     QCOMPARE(w->fenster().zurueck, QString()); // the mask alone is no date
-    env->dialogs.dateAnswer = QDate(2025, 3, 7);
+    env->dialogs.dateAnswer = PickedDate::ofDay(QDate(2025, 3, 7));
     QTest::mouseClick(feld, Qt::LeftButton);
     QCOMPARE(feld->text(), QString("07.03.2025"));
     QCOMPARE(w->fenster().zurueck, QString("07.03.2025"));
-    env->dialogs.dateAnswer = QDate(); // "kein Datum"
+    env->dialogs.dateAnswer = PickedDate::noDate();
     QTest::mouseClick(feld, Qt::LeftButton);
     QCOMPARE(w->fenster().zurueck, QString());
 }

@@ -6,7 +6,7 @@
 
 #include "app/ui/Routing.h"
 #include "common/db/globalsModule.h"
-#include "common/membership/FaecherEinrichten.h"
+#include "start/YearGroupChoice.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
 #include "reports/ui/AuswertungSEKI.h"
@@ -83,9 +83,7 @@ void TestAuswertungSEKI::init()
     Fixture::student(QStringLiteral("08"), QStringLiteral("Zander"), QStringLiteral("Zoe"), QStringLiteral("8a"));
     Fixture::student(QStringLiteral("08"), QStringLiteral("von Ahn"), QStringLiteral("Ali"), QStringLiteral("8B"));
     Fixture::student(QStringLiteral("08"), QStringLiteral("Müller"), QStringLiteral("Mia"), QStringLiteral("8b"));
-    Jhrg = QStringLiteral("08");
-    FaecherEinrichten(Jhrg);
-    SuchKlassen();
+    YearGroupChoice::makeCurrent(QStringLiteral("08"));
     art = 1;
 }
 
@@ -161,7 +159,6 @@ void TestAuswertungSEKI::classButtonsForTwelveClassesAndTheRestNamed()
 
     jahrgang(QStringLiteral("09"), 14);
     Jhrg = QStringLiteral("09");
-    SuchKlassen();
     w = AuswertungSEKI::instance();
     QCOMPARE(w->k[11]->text(), QStringLiteral("8l"));
     QCOMPARE(w->k[12]->text(), QStringLiteral("alle"));
@@ -278,9 +275,7 @@ void TestAuswertungSEKI::anotherYearGroupIsNamedNotMixed()
     jahrgang(QStringLiteral("09"), 2);
     Fixture::student(QStringLiteral("09"), QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("8a"));
     // The start window makes 09 current.
-    Jhrg = QStringLiteral("09");
-    FaecherEinrichten(Jhrg);
-    SuchKlassen();
+    YearGroupChoice::makeCurrent(QStringLiteral("09"));
 
     w->W[0]->click();
     klick(ctl<QPushButton>(w, QStringLiteral("alle")));

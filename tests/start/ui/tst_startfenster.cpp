@@ -4,6 +4,7 @@
 #include "app/ui/FrontWindow.h"
 #include "app/Menus.h"
 #include "common/db/Db.h"
+#include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 #include "start/YearGroupChoice.h"
@@ -244,7 +245,8 @@ void TestStartfenster::enableTable()
     for (const auto &b : YearGroupChoice::areaButtons())
         QVERIFY2(w->buttonArray(QString::fromLatin1(b.array)).value(b.index)->isEnabled() == (lower ? b.lower : b.upper),
                  qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(b.array)).arg(b.index)));
-    QCOMPARE(klassen, QStringList({"8a"}));
+    // The next window loads the chosen year group with its classes.
+    QCOMPARE(WindowScope::current().wert().klassen, QStringList({"8a"}));
     delete w;
 }
 
@@ -313,7 +315,7 @@ void TestStartfenster::failedConversionIsRolledBackAndChoiceStands()
     QCOMPARE(Jhrg, QStringLiteral("8"));
     QVERIFY(SEKI);
     QCOMPARE(enabledAreaButtons(w), 26);
-    QCOMPARE(Klassenanzahl, 1);
+    QCOMPARE(WindowScope::current().wert().klassen.size(), 1);
     delete w;
 }
 

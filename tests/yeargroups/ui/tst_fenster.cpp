@@ -143,7 +143,8 @@ void TestFenster::jahrgangDurchDieFenster()
              (QList<QVariantList>{{"Fra, Spa", "Kun, Mus, Tex, Spo", "Bio, Che"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Art, KursArt FROM Kurse WHERE KursNr = '0' ORDER BY KursNummer"),
              (QList<QVariantList>{{"Fra", 1, "WP12"}, {"Spa", 1, "WP12"}, {"Bio", 6, "K"}, {"Che", 6, "K"}}));
-    QCOMPARE(FaecherAnz[4], 4);
+    // The window holds its year group with the new lists.
+    QCOMPARE(w->scope().wert().anzahl(4), 4);
 
     // Another window makes a different year group current: the window does
     // not write its lists or students into that one.
@@ -179,7 +180,7 @@ void TestFenster::jahrgangDurchDieFenster()
     klick(ctl<QWidget>(k, "PushButton1"));
     QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID FROM Klassen ORDER BY KlasseKurz"),
              (QList<QVariantList>{{"5a", "a"}, {"5b", "b"}}));
-    QCOMPARE(klassen, (QStringList{"5a", "5b"}));
+    QCOMPARE(k->scope().wert().klassen, (QStringList{"5a", "5b"}));
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 1);
     QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QStringLiteral("5b"));
     QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentText(), QStringLiteral("b"));
@@ -192,7 +193,7 @@ void TestFenster::jahrgangDurchDieFenster()
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList{"6a", "6b"}));
     QCOMPARE(Fixture::rows("SELECT DISTINCT Klasse FROM Schueler ORDER BY Klasse"),
              (QList<QVariantList>{{"6a"}}));
-    QCOMPARE(klassen, (QStringList{"6a", "6b"}));
+    QCOMPARE(k->scope().wert().klassen, (QStringList{"6a", "6b"}));
     klick(ctl<QWidget>(k, "AusgangWin"));
     QTRY_VERIFY(!KlassenJg::existing());
 
@@ -272,13 +273,13 @@ void TestFenster::loeschenNurMitAuswahl()
 {
     TestEnv env;
     Fixture::yearGroup("8a", "08");
-    Jhrg = "8a";
     SEKI = true;
-    Jhrg = "nicht-da"; // current year group without a row: A at opening
+    Jhrg = "nicht-da"; // current year group without a row: none selected at opening
     JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
-    QVERIFY(ctl<QWidget>(w, "JgLoeschen")->isVisible());
+    // Its stage is unknown: no button to delete it.
+    QVERIFY(!ctl<QWidget>(w, "JgLoeschen")->isVisible());
     env.dialogs.answers << "Löschen";
-    klick(ctl<QWidget>(w, "JgLoeschen"));
+    w->JgLoeschen_Action();
     QCOMPARE(env.dialogs.texts(), QStringList{"Bitte zuerst den Jahrgang auswählen, der gelöscht werden soll."});
     QCOMPARE(Fixture::count("Jahrgaenge"), 1);
 
@@ -420,7 +421,8 @@ void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
 void TestFenster::gesperrteDatenbankBeendetNichts()
 {
     // Another program holds the database file: every button that writes
-    // reports it; none ends the program.
+    // reports it once and stops (no refresh that fails again); none ends
+    // the program.
     TestEnv env;
     Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
     Fixture::klasse("Jg5", "5a", "a");
@@ -443,7 +445,9 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
             env.dialogs.clear();
             env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
             klick(ctl<QWidget>(fenster, name));
-            QVERIFY2(!env.dialogs.texts().isEmpty() && env.dialogs.lastText().startsWith("Datenbankfehler: 5"),
+            const QStringList fehler = env.dialogs.texts().filter(QStringLiteral("Datenbankfehler"));
+            QVERIFY2(fehler.size() == 1 && fehler.first().startsWith("Datenbankfehler: 5")
+                         && env.dialogs.lastText() == fehler.first(),
                      qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
         }
     }

@@ -11,6 +11,8 @@
 #include "support/ui/Bedienung.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "app/ui/Routing.h"
+#include "choices/ui/WahlOSt.h"
 
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void oberstufeVollstaendig();
     void oberstufeAbgebrochenAendertNichts();
     void textdateiImport();
+    void wahlenBleibenNachTextimport_data();
+    void wahlenBleibenNachTextimport();
 };
 
 namespace {
@@ -51,7 +55,7 @@ bool ohneSchluessel(const ScriptedDialogs &d)
 void TestImportFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
-                       static_cast<QWidget *>(Startfenster::existing())})
+                       static_cast<QWidget *>(Startfenster::existing()), static_cast<QWidget *>(WahlOSt::existing())})
         delete w;
 }
 
@@ -75,8 +79,9 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "2 Schüler übernommen."}));
     QVERIFY(ohneSchluessel(env.dialogs));
     QCOMPARE(Jhrg, QStringLiteral("7"));
-    QCOMPARE(FachfolgeA1, QStringLiteral("Kun, Mus, Tex, Spo"));
-    QCOMPARE(FaecherAnz[1], 2);
+    // The window holds the imported year group as stored.
+    QCOMPARE(w->scope().wert().folge[4], QStringLiteral("Kun, Mus, Tex, Spo"));
+    QCOMPARE(w->scope().wert().anzahl(1), 2);
     QCOMPARE(ctl<QPlainTextEdit>(w, "WP12")->toPlainText(), QStringLiteral("Fra,Spa"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"7"});
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
@@ -97,7 +102,9 @@ void TestImportFenster::sekIOhneDatei_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Dialog abgebrochen") << "" << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
+    // A cancel is no failure: the file dialog is the last thing shown.
+    QTest::newRow("Dialog abgebrochen") << "" << "Wählen Sie die Datenbank: Lunaris.rbd";
+    QTest::newRow("ein Ordner") << "." << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
     QTest::newRow("Textdatei") << "text.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("anderer Schlüssel") << "Lunaris.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("die Schuldatenbank") << "prog/Ordalis.rbd"
@@ -150,10 +157,12 @@ void TestImportFenster::oberstufeVollstaendig()
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "4 Schüler übernommen."}));
     QCOMPARE(Jhrg, QStringLiteral("Q1"));
     QCOMPARE(art, 3);
-    QCOMPARE(Fachfolge, QStringLiteral("Deu, Eng, Mat"));
-    QCOMPARE(Profilfolge, QStringLiteral("Pnw, pge"));
-    QCOMPARE(FachfolgeSport, QStringLiteral("Vol"));
-    QCOMPARE(FaecherAnz[8], 2);
+    // The window holds the year group as stored (the profile list with the
+    // latest first, as the profile courses wrote it).
+    const Jahrgang &q1 = w->scope().wert();
+    QCOMPARE(q1.folge[3], QStringLiteral("Deu, Eng, Mat"));
+    QCOMPARE(q1.liste(8), (QStringList {"pge", "Pnw"}));
+    QCOMPARE(q1.folge[7], QStringLiteral("Vol"));
     QCOMPARE(ctl<QPlainTextEdit>(w, "Sportkuerzel")->toPlainText(), QStringLiteral("Vol"));
     QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Q1"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q0", "Q1"}));
@@ -180,7 +189,7 @@ void TestImportFenster::oberstufeAbgebrochenAendertNichts()
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(alles(), vorher);
     QCOMPARE(art, 8);
-    QCOMPARE(Fachfolge, QStringLiteral("Alt"));
+    QCOMPARE(w->scope().wert().folge[3], QStringLiteral("Alt"));
 
     klick(ctl<QWidget>(w, "JgNeu"));
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1");
@@ -221,6 +230,60 @@ void TestImportFenster::textdateiImport()
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Müller", "Weiß"}));
     bild(w, "import-3-textdatei");
+}
+
+void TestImportFenster::wahlenBleibenNachTextimport_data()
+{
+    QTest::addColumn<int>("gewaehlt"); // row of the year-group list chosen first
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("in einen vorhandenen Jahrgang") << 1 << "Q1" << true;
+    QTest::newRow("neuer Jahrgang, Datei abgebrochen") << 0 << "Q5" << false;
+}
+
+void TestImportFenster::wahlenBleibenNachTextimport()
+{
+    // A student text import names another year group than the one chosen
+    // in the list. The choice window opened next works on its year group's
+    // own subject list: "a" keeps the student's choices.
+    QFETCH(int, gewaehlt);
+    QFETCH(QString, ziel);
+    QFETCH(bool, mitDatei);
+    TestEnv env;
+    SicherungsPfad = QDir(env.root()).filePath("Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Lat, Deu"}});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}});
+    for (const char *c : {"Lat", "Deu", "Bio", "Che"})
+        Fixture::subject(c, QString::fromLatin1(c) + "-Kurs");
+    const qint64 abel = Fixture::student("Q1", "Abel", "Anna");
+    Fixture::choiceII("Q1", abel, "Lat", "3", "K");
+    Fixture::choiceII("Q1", abel, "Deu", "3", "eA");
+    const QString pfad = QDir(env.root()).filePath("namen.txt");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Berg;Bernd\n");
+    f.close();
+
+    JahrgLadenOSt *j = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(j, "JgList"), gewaehlt);
+    tippen(ctl<QLineEdit>(j, "JgBezeichnung"), ziel);
+    env.dialogs.answers = QStringList {"Import"};
+    if (mitDatei)
+        env.dialogs.answers << pfad;
+    klick(ctl<QWidget>(j, "SchImport2"));
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+    QVERIFY(w);
+    QCOMPARE(w->bereich(), 3);
+    QCOMPARE(w->Fach(0)->text(), QStringLiteral("Lat-Kurs"));
+    QTreeWidget *liste = ctl<QTreeWidget>(w, "SchList");
+    QCOMPARE(spalte(liste, 1).first(), QStringLiteral("Abel"));
+    zeileKlicken(liste, 0);
+    QTest::keyClick(liste, 'a');
+    QCOMPARE(Fixture::rows("SELECT Fach, Kursart FROM SchWahl_II WHERE SchNummer = ? ORDER BY Fach", {abel}),
+             (QList<QVariantList> {{"Deu", "eA"}, {"Lat", "K"}}));
 }
 
 QTEST_MAIN(TestImportFenster)

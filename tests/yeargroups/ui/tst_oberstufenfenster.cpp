@@ -209,7 +209,7 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     QCOMPARE(Fixture::rows("SELECT JahrgVS, JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'Q26'"),
              (QList<QVariantList> {{"Deu, Eng, Mat", "Vol, Bad"}}));
     QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, Eng, Mat"));
-    QCOMPARE(FaecherAnz[6], 3);
+    QCOMPARE(w->scope().wert().anzahl(6), 3); // the window holds what is stored
 
     // Students are entered; the class typed last stays for the next one.
     const struct { const char *name, *vorname, *tutor; } schueler[] = {

@@ -1,0 +1,166 @@
+#include "common/db/Jahrgang.h"
+
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+bool beginntMit(const QString &stufe, const char *anfang)
+{
+    return stufe.startsWith(QLatin1String(anfang), Qt::CaseInsensitive);
+}
+
+// A stored count: its leading whole number, NULL and text without one 0.
+qint64 zahl(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : qint64(globalsModule::zahlAmAnfang(v.toString()));
+}
+
+const QStringList &keineCodes()
+{
+    static const QStringList leer;
+    return leer;
+}
+
+} // namespace
+
+const char *Jahrgang::spalte(int area)
+{
+    static const char *const spalten[] = {nullptr,      "JahrgWP12", "JahrgWP34", "JahrgFaecher", "JahrgWPA1",
+                                          "JahrgWPA2", "JahrgVS",   "JahrgSport", "JahrgProfile"};
+    return area >= 1 && area <= Bereiche ? spalten[area] : nullptr;
+}
+
+int Jahrgang::grosserBereich(bool seki, const QString &stufe)
+{
+    return (seki || stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive)) ? 6 : 3;
+}
+
+Jahrgang Jahrgang::laden(const QString &name)
+{
+    Jahrgang j;
+    j.name = name;
+    if (name.isEmpty())
+        return j;
+    Jahrgang gelesen = j;
+    try {
+        QStringList spalten;
+        for (int a = 1; a <= Bereiche; ++a)
+            spalten << QString::fromLatin1(spalte(a));
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4, %1 "
+                                              "FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
+                                   .arg(spalten.join(QStringLiteral(", "))),
+                               {name});
+        if (!Db::next(q))
+            return j;
+        gelesen.vorhanden = true;
+        gelesen.nummer = q.value(0).toLongLong();
+        gelesen.stufe = q.value(1).toString();
+        gelesen.blockZahl = zahl(q.value(2));
+        gelesen.blockZahl4 = zahl(q.value(3));
+        gelesen.blockZahlMax4 = zahl(q.value(4));
+        for (int a = 1; a <= Bereiche; ++a)
+            gelesen.setzeListe(a, q.value(4 + a).toString());
+        q = Db::exec(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"), {name});
+        while (Db::next(q))
+            gelesen.klassen << q.value(0).toString();
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return j;
+    }
+    const QString &s = gelesen.stufe;
+    gelesen.seki = !s.isEmpty() && s.at(0) >= QLatin1Char('0') && s.at(0) <= QLatin1Char('9');
+    gelesen.vorstufe = beginntMit(s, "Vo");
+    gelesen.studienstufe = beginntMit(s, "St");
+    return gelesen;
+}
+
+const QStringList &Jahrgang::liste(int area) const
+{
+    return area >= 1 && area <= Bereiche ? codes[std::size_t(area)] : keineCodes();
+}
+
+QString Jahrgang::code(int area, int i) const
+{
+    const QStringList &l = liste(area);
+    return i >= 1 && i <= l.size() ? l.at(i - 1) : QString();
+}
+
+void Jahrgang::setzeListe(int area, const QString &text)
+{
+    if (area < 1 || area > Bereiche)
+        return;
+    folge[std::size_t(area)] = text;
+    codes[std::size_t(area)] = codesVon(text);
+}
+
+QStringList Jahrgang::codesVon(const QString &text)
+{
+    return globalsModule::felderVon(text, QStringLiteral(",")).mid(0, globalsModule::MaxCodes);
+}
+
+QStringList Jahrgang::doppelte(int area) const
+{
+    QStringList out;
+    const QStringList &l = liste(area);
+    for (int i = 0; i < l.size(); ++i)
+        for (int j = i + 1; j < l.size(); ++j)
+            if (l.at(i).compare(l.at(j), Qt::CaseInsensitive) == 0)
+                out << l.at(i);
+    return out;
+}
+
+int Jahrgang::abgeschnitten(int area) const
+{
+    if (area < 1 || area > Bereiche)
+        return 0;
+    return int(globalsModule::felderVon(folge[std::size_t(area)], QStringLiteral(",")).size() - codes[std::size_t(area)].size());
+}
+
+QString Jahrgang::abgeschnittenMeldung(int area) const
+{
+    const int weg = abgeschnitten(area);
+    if (weg <= 0)
+        return QString();
+    const QString bereich = globalsModule::BerKuA(area);
+    return QStringLiteral("Die Fächerliste des Bereichs %1 enthält %2 Kürzel, es werden aber höchstens %3 verwaltet. "
+                          "Die letzten %4 Kürzel wurden nicht übernommen.")
+        .arg(bereich.isEmpty() ? QString::number(area) : bereich)
+        .arg(anzahl(area) + weg)
+        .arg(globalsModule::MaxCodes)
+        .arg(weg);
+}
+
+bool Jahrgang::operator==(const Jahrgang &o) const
+{
+    return name == o.name && vorhanden == o.vorhanden && nummer == o.nummer && stufe == o.stufe && seki == o.seki
+           && vorstufe == o.vorstufe && studienstufe == o.studienstufe && folge == o.folge && codes == o.codes
+           && klassen == o.klassen && blockZahl == o.blockZahl && blockZahl4 == o.blockZahl4
+           && blockZahlMax4 == o.blockZahlMax4;
+}
+
+namespace globalsModule {
+
+void JahrgangWaehlen(const Jahrgang &j)
+{
+    Jhrg = j.name;
+    Stufe = j.stufe;
+    SEKI = j.seki;
+    vorstuf = j.vorstufe;
+}
+
+Jahrgang JahrgangWaehlen(const QString &name)
+{
+    Jahrgang j = Jahrgang::laden(name);
+    JahrgangWaehlen(j);
+    return j;
+}
+
+} // namespace globalsModule

@@ -1,0 +1,108 @@
+#include "reports/Fachnamen.h"
+
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace Berichte {
+
+Fachnamen::Fachnamen(const QString &jahrgang)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
+    while (Db::next(q)) {
+        const QString code = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        const int art = q.value(2).toInt();
+        if (!m_erste.contains(code))
+            m_erste.insert(code, {name, art});
+        const QString key = code + QLatin1Char('\n') + QString::number(art);
+        if (!m_nachArt.contains(key))
+            m_nachArt.insert(key, name);
+    }
+    if (jahrgang.isEmpty())
+        return;
+    QSqlQuery p = Db::exec(QStringLiteral("SELECT ProfilKuerzel, ProfilName FROM Profile WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    while (Db::next(p))
+        if (!m_profile.contains(p.value(0).toString()))
+            m_profile.insert(p.value(0).toString(), p.value(1).toString());
+}
+
+QString Fachnamen::fehlt(const QString &code, bool profil)
+{
+    const std::pair<QString, bool> eintrag {code, profil};
+    if (std::find(m_fehlend.begin(), m_fehlend.end(), eintrag) == m_fehlend.end())
+        m_fehlend.push_back(eintrag);
+    return code;
+}
+
+QString Fachnamen::name(const QString &code)
+{
+    if (code.size() != 3)
+        return code;
+    const auto it = m_erste.constFind(code);
+    return it == m_erste.constEnd() ? fehlt(code, false) : it->name;
+}
+
+QString Fachnamen::nameN(const QString &code, int art)
+{
+    if (code.size() != 3)
+        return code;
+    const auto it = m_nachArt.constFind(code + QLatin1Char('\n') + QString::number(art));
+    return it == m_nachArt.constEnd() ? fehlt(code, false) : *it;
+}
+
+QString Fachnamen::nameImBereich(const QString &code, int area)
+{
+    if (code.size() != 3)
+        return code;
+    if (area == 8) {
+        const auto it = m_profile.constFind(code);
+        return it == m_profile.constEnd() ? fehlt(code, true) : *it;
+    }
+    // In the large area a capital second letter marks the course on the
+    // raised level; the catalogue holds the code in its usual spelling.
+    QString gesucht = code;
+    bool gross = false;
+    if (area == 3 && code.at(1).unicode() < 91) {
+        gesucht = code.left(1) + code.mid(1).toLower();
+        gross = true;
+    }
+    const auto it = m_erste.constFind(gesucht);
+    if (it == m_erste.constEnd())
+        return fehlt(gesucht, false);
+    return gross && it->art != 8 ? it->name.toUpper() : it->name;
+}
+
+QStringList Fachnamen::fehlende() const
+{
+    QStringList out;
+    for (const auto &[code, profil] : m_fehlend)
+        if (!profil)
+            out << code;
+    return out;
+}
+
+QString Fachnamen::meldung() const
+{
+    if (m_fehlend.empty())
+        return QString();
+    QStringList zeilen;
+    for (const auto &[code, profil] : m_fehlend)
+        zeilen << (profil ? QStringLiteral("Konnte den Profilnamen zu '%1' nicht finden.")
+                          : QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden."))
+                      .arg(code);
+    return QStringLiteral("Datenfehler\n\n") + zeilen.join(QLatin1Char('\n'));
+}
+
+void Fachnamen::meldeFehlende() const
+{
+    const QString text = meldung();
+    if (!text.isEmpty())
+        globalsModule::MsgBox(text);
+}
+
+} // namespace Berichte

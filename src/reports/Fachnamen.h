@@ -1,0 +1,56 @@
+#pragma once
+// The subject and profile names of one report run, for the lower- and the
+// upper-secondary reports alike: the catalogue (and the year group's
+// profiles) are read once, so a run makes no query per row. A code that is
+// missing is named by itself; the run says every missing code once, in one
+// message, at its end (meldeFehlende).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace Berichte {
+
+class Fachnamen {
+public:
+    // jahrgang: the year group whose profiles name area 8; empty when the
+    // run names no profile. A failed read throws Db::Error.
+    explicit Fachnamen(const QString &jahrgang = QString());
+
+    // The name as the lower-secondary areas name a code: the first
+    // catalogue row with the code. A text that is not three characters
+    // long stays as it is (so does every form below).
+    QString name(const QString &code);
+    // The name of the code in the catalogue kind art (3 subjects, 7
+    // sports, 8 profiles).
+    QString nameN(const QString &code, int art);
+    // The name as an upper-secondary area names a code: area 8 the
+    // profile of the year group; area 3 a code with a capital second
+    // letter (a raised-level course) by its usual spelling, the name in
+    // capitals unless the catalogue row is a profile; otherwise the first
+    // catalogue row with the code.
+    QString nameImBereich(const QString &code, int area);
+
+    // One "Datenfehler" message that lists every code that was missing;
+    // nothing when none was.
+    void meldeFehlende() const;
+    // The missing subject codes, in the order they were met.
+    QStringList fehlende() const;
+    // The message meldeFehlende shows (empty when nothing was missing).
+    QString meldung() const;
+
+private:
+    struct Eintrag {
+        QString name;
+        int art = 0;
+    };
+    QString fehlt(const QString &code, bool profil);
+    QHash<QString, Eintrag> m_erste;
+    QHash<QString, QString> m_nachArt; // key: code + '\n' + art
+    QHash<QString, QString> m_profile;
+    std::vector<std::pair<QString, bool>> m_fehlend; // code, is a profile
+};
+
+} // namespace Berichte

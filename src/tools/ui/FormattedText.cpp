@@ -1,0 +1,248 @@
+#include "tools/ui/FormattedText.h"
+
+#include "tools/RtfLeser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
+
+using Aenderungsliste::punkteJeZoll;
+
+FormattedText::FormattedText(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setReadOnly(false);
+    setUndoRedoEnabled(true);
+    setAcceptDrops(true);
+    setTabChangesFocus(false); // the Tab key goes into the text
+    setFocusPolicy(Qt::StrongFocus);
+    // The text edit lays its document out anew, without pages, whenever
+    // its viewport changes width inside a scrollbar update. A vertical
+    // scrollbar that always stands keeps the width steady (a page is
+    // taller than the control at its size anyway); seitenSichern() puts
+    // the pages back should it happen all the same.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The ground around the pages; the pages are drawn white on it.
+    QPalette grund = palette();
+    grund.setColor(QPalette::Base, hintergrundfarbe());
+    grund.setColor(QPalette::Window, hintergrundfarbe());
+    grund.setColor(QPalette::Text, Qt::black);
+    setPalette(grund);
+    setAutoFillBackground(true);
+    for (QScrollBar *b : {horizontalScrollBar(), verticalScrollBar()})
+        b->setPalette(QApplication::palette(b));
+
+    // The document's default font, in points of the page (Aenderungsliste.h).
+    bereichVerfolgen(verticalScrollBar());
+
+    QFont schrift = font();
+    schrift.setPixelSize(Aenderungsliste::schriftPixel(vorgabePunkte));
+    setFont(schrift);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    seitenEinrichten();
+}
+
+void FormattedText::setScrollbars(QScrollBar *horizontal, QScrollBar *vertical)
+{
+    if (horizontal) {
+        setHorizontalScrollBar(horizontal);
+        horizontal->setPalette(QApplication::palette(horizontal));
+    }
+    if (vertical) {
+        setVerticalScrollBar(vertical);
+        vertical->setPalette(QApplication::palette(vertical));
+        bereichVerfolgen(vertical);
+    }
+    zentrieren();
+}
+
+void FormattedText::bereichVerfolgen(QScrollBar *senkrecht)
+{
+    // The text edit scrolls as far as the text goes; the last page goes
+    // on to its foot.
+    connect(senkrecht, &QScrollBar::rangeChanged, this, [this, senkrecht](int, int maximum) {
+        if (!m_seitenansicht || senkrecht != verticalScrollBar())
+            return;
+        const QSizeF seite = document()->pageSize();
+        if (seite.height() <= 0)
+            return;
+        const int bisFuss = int(std::ceil(document()->pageCount() * seite.height())) - viewport()->height();
+        if (maximum < bisFuss)
+            senkrecht->setMaximum(bisFuss);
+    });
+}
+
+void FormattedText::setRTF(const QString &text)
+{
+    QTextDocument *doc = document();
+    if (Rtf::istRtf(text)) {
+        Rtf::Vorgaben vorgaben;
+        vorgaben.punkte = vorgabePunkte;
+        m_mass = Rtf::lesen(text, *doc, vorgaben);
+    } else {
+        doc->setUndoRedoEnabled(false);
+        doc->setPlainText(text);
+        doc->setUndoRedoEnabled(true);
+        m_mass = {};
+    }
+    seitenEinrichten();
+    doc->clearUndoRedoStacks();
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void FormattedText::setPageViewMode(bool seiten)
+{
+    if (seiten == m_seitenansicht)
+        return;
+    m_seitenansicht = seiten;
+    seitenEinrichten();
+}
+
+int FormattedText::seitenzahl()
+{
+    seitenSichern();
+    return m_seitenansicht ? document()->pageCount() : 1;
+}
+
+QSizeF FormattedText::seitengroesse() const
+{
+    return {m_mass.breite * punkteJeZoll, m_seitenansicht ? m_mass.hoehe * punkteJeZoll : -1.0};
+}
+
+void FormattedText::seitenSichern()
+{
+    if (document()->pageSize() != seitengroesse())
+        document()->setPageSize(seitengroesse());
+}
+
+void FormattedText::seitenEinrichten()
+{
+    QTextDocument *doc = document();
+    // Setting the wrap width lays the document out anew without pages; the
+    // page size then comes back.
+    setLineWrapColumnOrWidth(int(std::ceil(m_mass.breite * punkteJeZoll)));
+    Aenderungsliste::seitenEinrichten(*doc, m_mass);
+    seitenSichern();
+    QTextOption option = doc->defaultTextOption();
+    option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
+    option.setTabStopDistance(vorgabeTabulator * punkteJeZoll);
+    doc->setDefaultTextOption(option);
+    zentrieren();
+    viewport()->update();
+}
+
+void FormattedText::zentrieren()
+{
+    const int seite = int(std::ceil(document()->pageSize().width()));
+    int frei = contentsRect().width();
+    if (verticalScrollBar()->isVisibleTo(this))
+        frei -= verticalScrollBar()->width();
+    const int rand = std::max(0, (frei - seite) / 2);
+    if (rand != m_rand) {
+        m_rand = rand;
+        setViewportMargins(rand, 0, rand, 0);
+    }
+}
+
+void FormattedText::resizeEvent(QResizeEvent *e)
+{
+    QTextEdit::resizeEvent(e);
+    zentrieren();
+}
+
+std::pair<int, int> FormattedText::sichtbareSeiten()
+{
+    const double hoehe = document()->pageSize().height();
+    const int n = seitenzahl();
+    if (hoehe <= 0 || n <= 0)
+        return {0, -1};
+    const int oben = verticalScrollBar()->value();
+    const int erste = std::clamp(int(oben / hoehe), 0, n - 1);
+    const int letzte = std::clamp(int((oben + viewport()->height()) / hoehe), 0, n - 1);
+    return {erste, letzte};
+}
+
+void FormattedText::paintEvent(QPaintEvent *e)
+{
+    seitenSichern();
+    if (!m_seitenansicht) {
+        QTextEdit::paintEvent(e);
+        return;
+    }
+    const QSizeF seite = document()->pageSize();
+    const int dx = horizontalScrollBar()->value();
+    const int dy = verticalScrollBar()->value();
+    const auto [erste, letzte] = sichtbareSeiten();
+    {
+        QPainter g(viewport());
+        for (int k = erste; k <= letzte; ++k) {
+            const QRectF blatt(-dx, k * seite.height() - dy, seite.width(), seite.height());
+            g.fillRect(blatt, Qt::white);
+            const QRectF text(blatt.left() + m_mass.links * punkteJeZoll, blatt.top() + m_mass.oben * punkteJeZoll,
+                              m_mass.textBreite() * punkteJeZoll, m_mass.textHoehe() * punkteJeZoll);
+            g.setPen(QPen(randlinienfarbe(), 0));
+            g.drawRect(text);
+            // A strip of ground between two pages.
+            if (k > 0)
+                g.fillRect(QRectF(blatt.left(), blatt.top() - 4, blatt.width(), 8), hintergrundfarbe());
+            g.setPen(QPen(randfarbe(), 0));
+            g.drawRect(blatt.adjusted(0, k > 0 ? 4 : 0, -1, k + 1 < seitenzahl() ? -5 : -1));
+        }
+    }
+    QTextEdit::paintEvent(e);
+    QPainter g(viewport());
+    for (int k = erste; k <= letzte; ++k) {
+        g.save();
+        g.translate(-dx, k * seite.height() - dy);
+        emit PostPageDraw(this, &g, k, false, getDisplayScale());
+        g.restore();
+    }
+}
+
+bool FormattedText::print(QPrinter &printer)
+{
+    // Paper is always printed in page layout; the view comes back after.
+    const bool warSeitenansicht = m_seitenansicht;
+    setPageViewMode(true);
+    // The marks for blanks, tabs and paragraph ends are for the screen.
+    const QTextOption anzeige = document()->defaultTextOption();
+    QTextOption papier = anzeige;
+    papier.setFlags(anzeige.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators));
+    document()->setDefaultTextOption(papier);
+    const int n = seitenzahl();
+    int von = 1;
+    int bis = n;
+    if (printer.fromPage() > 0) {
+        von = std::max(1, printer.fromPage());
+        bis = std::min(n, printer.toPage() > 0 ? printer.toPage() : n);
+    }
+    bool gedruckt = false;
+    if (von <= bis) {
+        printer.setFullPage(true);
+        QPainter g;
+        if (g.begin(&printer)) {
+            const double s = printer.resolution() / punkteJeZoll;
+            for (int k = von - 1; k < bis; ++k) {
+                if (k > von - 1)
+                    printer.newPage();
+                Aenderungsliste::seiteZeichnen(g, *document(), k, s);
+                emit PostPageDraw(this, &g, k, true, s);
+            }
+            g.end();
+            gedruckt = true;
+        }
+    }
+    document()->setDefaultTextOption(anzeige);
+    setPageViewMode(warSeitenansicht);
+    return gedruckt;
+}

@@ -1,0 +1,119 @@
+#include "tools/ui/cAutoUpdate.h"
+
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/ui/Wartecursor.h"
+#include "tools/UpdateCheck.h"
+#include "tools/ui/AboutWindow.h"
+#include "tools/ui/FormattedText.h"
+#include "tools/ui/Textwindow1.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+int cAutoUpdate::zeitlimitMs = UpdateCheck::zeitlimitMs;
+
+QString cAutoUpdate::ParseKey(const QString &key, const QString &text) { return UpdateCheck::ParseKey(key, text); }
+
+std::optional<QByteArray> cAutoUpdate::holen(const QString &pfad)
+{
+    const QUrl adresse = UpdateCheck::serverAdresse(UpdateCheck::Updateserver, pfad);
+    if (!adresse.isValid())
+        return std::nullopt;
+    Wartecursor warten;
+    QNetworkAccessManager client;
+    client.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *antwort = client.get(QNetworkRequest(adresse));
+    QEventLoop schleife;
+    QTimer uhr;
+    uhr.setSingleShot(true);
+    QObject::connect(&uhr, &QTimer::timeout, antwort, &QNetworkReply::abort);
+    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    uhr.start(zeitlimitMs);
+    // No user input meanwhile, so no second action starts inside the wait.
+    if (!antwort->isFinished())
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    uhr.stop();
+    std::optional<QByteArray> inhalt;
+    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (antwort->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        inhalt = antwort->readAll();
+    delete antwort;
+    return inhalt;
+}
+
+void cAutoUpdate::aboutSchliessen()
+{
+    if (AboutWindow *w = AboutWindow::existing())
+        w->close();
+}
+
+void cAutoUpdate::CheckVersion()
+{
+    using namespace globalsModule;
+    const std::optional<QByteArray> antwort = holen(UpdateCheck::indexPfad());
+    const QString index = antwort ? UpdateCheck::antwortText(*antwort) : QString();
+
+    UpdateVersion = ParseKey(QStringLiteral("version17"), index);
+    if (!UpdateCheck::versionsDatum(UpdateVersion).isValid()) {
+        MsgBox(QStringLiteral("Kein Zugriff auf Information über Updates."));
+        aboutSchliessen();
+        return;
+    }
+    Update1version = UpdateCheck::vergleichsschluessel(UpdateVersion);
+    if (!UpdateCheck::istNeuer(UpdateVersion)) {
+        // The start-up run stays silent.
+        if (!start)
+            MsgBox(QStringLiteral("Sie benutzen die aktuelle Version."));
+        aboutSchliessen();
+        return;
+    }
+
+    UpdateName = ParseKey(QStringLiteral("name17"), index);
+    UpdateDescription = ParseKey(QStringLiteral("description17"), index);
+    UpdateURL = ParseKey(QStringLiteral("url18"), index);
+    MessageBoxSpec angebot;
+    angebot.message = UpdateCheck::angebot(UpdateName, UpdateVersion, UpdateDescription);
+    angebot.actionCaption = QStringLiteral("Laden");
+    angebot.cancelCaption = QStringLiteral("Abbruch");
+    if (Dialogs::service().ask(angebot) != angebot.actionCaption) {
+        aboutSchliessen();
+        return;
+    }
+    // Nothing is downloaded: the About window shows where to get it.
+    AboutWindow *about = AboutWindow::instance();
+    about->zeigeHinweis();
+    about->raise();
+    about->activateWindow();
+}
+
+void cAutoUpdate::CheckVersion1(QWidget *)
+{
+    const std::optional<QByteArray> antwort = holen(UpdateCheck::aenderungenPfad());
+    const QString text = antwort ? UpdateCheck::antwortText(*antwort) : QString();
+    if (text.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Kein Zugriff auf das Internet"));
+        return;
+    }
+    Textwindow1 *viewer = Textwindow1::instance();
+    viewer->TestDisplay->setRTF(text);
+    viewer->setWindowTitle(QStringLiteral("Letzte Änderungen"));
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+namespace globalsModule {
+
+void SucheUpdate()
+{
+    struct Ende {
+        ~Ende() { start = false; }
+    } ende;
+    cAutoUpdate().CheckVersion();
+}
+
+} // namespace globalsModule

@@ -1,0 +1,368 @@
+// The date picker without its window: the day grid of a month, paging
+// through months and years, Easter and the public holidays, the school
+// holiday file and the marks of the day cells.
+#include "support/TestEnv.h"
+
+#include "tools/Kalender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace Kalender;
+
+namespace {
+
+// The cells of the month that show a day, as "first..last" cell indexes.
+QString sichtbar(int jahr, int monat)
+{
+    const Tage t = tage(jahr, monat);
+    int erste = -1, letzte = -1;
+    for (int k = 0; k < Zellen; ++k)
+        if (t[std::size_t(k)] > 0) {
+            if (erste < 0)
+                erste = k;
+            letzte = k;
+        }
+    return QStringLiteral("%1..%2").arg(erste).arg(letzte);
+}
+
+// The pressed month buttons.
+QList<int> gedrueckt(const Modell &m)
+{
+    QList<int> out;
+    for (int i = 0; i < 12; ++i)
+        if (m.gedrueckt(i))
+            out << i;
+    return out;
+}
+
+// The cells with mark m, as a list of indexes, weekend cells left out.
+QList<int> werktage(const Marken &marken, Marke m)
+{
+    QList<int> out;
+    for (int k = 0; k < Zellen; ++k)
+        if (!istWochenende(k) && marken[std::size_t(k)] == m)
+            out << k;
+    return out;
+}
+
+void schreibe(const QString &pfad, const QByteArray &inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+} // namespace
+
+class TestKalender : public QObject {
+    Q_OBJECT
+private slots:
+    void monatsraster_data();
+    void monatsraster();
+    void blaettern_data();
+    void blaettern();
+    void monatsknoepfe();
+    void grenzenDerJahre();
+    void ostersonntag_data();
+    void ostersonntag();
+    void datumplusx_data();
+    void datumplusx();
+    void feiertageMarken_data();
+    void feiertageMarken();
+    void ferienZeilen_data();
+    void ferienZeilen();
+    void ferienMarken();
+    void ferienDatei();
+};
+
+void TestKalender::monatsraster_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<int>("monat");
+    QTest::addColumn<QString>("zellen");
+    QTest::newRow("März 2022: der 1. ein Dienstag") << 2022 << 3 << "2..32";
+    QTest::newRow("Februar 2015: genau vier Reihen") << 2015 << 2 << "0..27";
+    QTest::newRow("Januar 2022: bis in die letzte Zelle") << 2022 << 1 << "6..36";
+    QTest::newRow("Februar 2000") << 2000 << 2 << "2..30";
+    QTest::newRow("Februar 2023") << 2023 << 2 << "3..30";
+    QTest::newRow("Februar 2024") << 2024 << 2 << "4..32";
+    QTest::newRow("Februar 1904") << 1904 << 2 << "1..29";
+    QTest::newRow("Dezember 2099") << 2099 << 12 << "2..32";
+}
+
+void TestKalender::monatsraster()
+{
+    QFETCH(int, jahr);
+    QFETCH(int, monat);
+    QFETCH(QString, zellen);
+    QCOMPARE(sichtbar(jahr, monat), zellen);
+    // Visible cells count up from 1 without a gap.
+    const Tage t = tage(jahr, monat);
+    const int erste = zellen.section(QStringLiteral(".."), 0, 0).toInt();
+    const int letzte = zellen.section(QStringLiteral(".."), 1, 1).toInt();
+    for (int k = erste; k <= letzte; ++k)
+        QCOMPARE(t[std::size_t(k)], k - erste + 1);
+    QCOMPARE(letzte - erste + 1, QDate(jahr, monat, 1).daysInMonth());
+}
+
+void TestKalender::blaettern_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QString>("schritte"); // < > « » or a year "j2030"
+    QTest::addColumn<QDate>("gezeigt");
+    QTest::newRow("geöffnet am 15. März") << QDate(2022, 3, 15) << "" << QDate(2022, 3, 1);
+    QTest::newRow("< im Januar") << QDate(2022, 1, 20) << "<" << QDate(2021, 12, 1);
+    QTest::newRow("> im Dezember") << QDate(2021, 12, 31) << ">" << QDate(2022, 1, 1);
+    QTest::newRow("Jahre behalten den Monat") << QDate(2024, 2, 29) << "«««»" << QDate(2022, 2, 1);
+    QTest::newRow("Jahr gewählt") << QDate(2024, 5, 5) << "j1999" << QDate(1999, 5, 1);
+    QTest::newRow("vor dem Bereich") << QDate(1890, 6, 3) << "" << QDate(1904, 1, 1);
+    QTest::newRow("nach dem Bereich") << QDate(2150, 6, 3) << "" << QDate(2099, 12, 1);
+    QTest::newRow("ohne Datum") << QDate() << "" << QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+}
+
+void TestKalender::blaettern()
+{
+    QFETCH(QDate, start);
+    QFETCH(QString, schritte);
+    QFETCH(QDate, gezeigt);
+    Modell m(start);
+    if (schritte.startsWith(QLatin1Char('j')))
+        m.jahrGewaehlt(schritte.mid(1).toInt());
+    else
+        for (QChar c : schritte) {
+            if (c == QLatin1Char('<'))
+                m.monatZurueck();
+            else if (c == QLatin1Char('>'))
+                m.monatVor();
+            else if (c == QChar(0xAB))
+                m.jahrZurueck();
+            else
+                m.jahrVor();
+        }
+    QCOMPARE(m.whichDate(), gezeigt);
+    QCOMPARE(gedrueckt(m), QList<int> {gezeigt.month() - 1});
+    QCOMPARE(m.altMon(), gezeigt.month() - 1);
+}
+
+void TestKalender::monatsknoepfe()
+{
+    // Any mix of steps and clicks: a click on a month button shows that
+    // month and leaves only its button pressed; a click on the pressed one
+    // keeps its month.
+    Modell m(QDate(2022, 3, 15));
+    m.monatGeklickt(2);
+    QCOMPARE(m.whichDate(), QDate(2022, 3, 1));
+    QCOMPARE(gedrueckt(m), QList<int> {2});
+    m.monatGeklickt(7);
+    QCOMPARE(m.whichDate(), QDate(2022, 8, 1));
+    QCOMPARE(gedrueckt(m), QList<int> {7});
+    m.monatVor();
+    m.jahrVor();
+    m.monatGeklickt(8); // the pressed one
+    m.jahrGewaehlt(2010);
+    m.monatZurueck();
+    m.monatZurueck();
+    QCOMPARE(m.whichDate(), QDate(2010, 7, 1));
+    for (int i : {0, 11, 11, 5}) {
+        m.monatGeklickt(i);
+        QCOMPARE(m.whichDate(), QDate(2010, i + 1, 1));
+        QCOMPARE(gedrueckt(m), QList<int> {i});
+        QCOMPARE(m.altMon(), i);
+    }
+    // A chosen day belongs to the month on display.
+    QCOMPARE(m.tag(30), QDate(2010, 6, 30));
+}
+
+void TestKalender::grenzenDerJahre()
+{
+    // At the ends of the years the steps do nothing.
+    Modell anfang(QDate(1904, 1, 10));
+    anfang.monatZurueck();
+    anfang.jahrZurueck();
+    anfang.jahrGewaehlt(1903);
+    QCOMPARE(anfang.whichDate(), QDate(1904, 1, 1));
+    QCOMPARE(gedrueckt(anfang), QList<int> {0});
+    anfang.monatVor();
+    QCOMPARE(anfang.whichDate(), QDate(1904, 2, 1));
+
+    Modell ende(QDate(2099, 12, 24));
+    ende.monatVor();
+    ende.jahrVor();
+    ende.jahrGewaehlt(2100);
+    QCOMPARE(ende.whichDate(), QDate(2099, 12, 1));
+    QCOMPARE(gedrueckt(ende), QList<int> {11});
+    ende.jahrZurueck();
+    QCOMPARE(ende.whichDate(), QDate(2098, 12, 1));
+
+    // In the middle of a year ">>" at the last year does nothing either.
+    Modell mitte(QDate(2099, 6, 1));
+    mitte.jahrVor();
+    QCOMPARE(mitte.whichDate(), QDate(2099, 6, 1));
+}
+
+void TestKalender::ostersonntag_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("ostern");
+    QTest::newRow("2024") << 2024 << "31.03.2024";
+    QTest::newRow("2021: einstelliger Tag") << 2021 << "4.04.2021";
+    QTest::newRow("1981: 26 wird 19") << 1981 << "19.04.1981";
+    QTest::newRow("1954: 25 wird 18") << 1954 << "18.04.1954";
+    QTest::newRow("2049: 25 wird 18") << 2049 << "18.04.2049";
+    QTest::newRow("2038: 25 bleibt") << 2038 << "25.04.2038";
+}
+
+void TestKalender::ostersonntag()
+{
+    QFETCH(int, jahr);
+    QFETCH(QString, ostern);
+    QCOMPARE(Ostersonntag(jahr), ostern);
+}
+
+void TestKalender::datumplusx_data()
+{
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<int>("tage");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("Schalttag") << "28.02.2024" << 1 << "29.02.2024";
+    QTest::newRow("Jahreswechsel") << "31.12.2024" << 1 << "01.01.2025";
+    QTest::newRow("zurück") << "4.04.2021" << -2 << "02.04.2021";
+    QTest::newRow("vor Ende der Sommerzeit") << "26.10.2024" << 1 << "27.10.2024";
+    QTest::newRow("über das Ende der Sommerzeit") << "27.10.2024" << 1 << "28.10.2024";
+    QTest::newRow("kein Datum") << "32.01.2024" << 1 << "";
+    QTest::newRow("zweistelliges Jahr") << "01.08.22" << 1 << "";
+    QTest::newRow("Text") << "Sommer" << 1 << "";
+}
+
+void TestKalender::datumplusx()
+{
+    QFETCH(QString, datum);
+    QFETCH(int, tage);
+    QFETCH(QString, ergebnis);
+    QCOMPARE(Datumplusx(datum, tage), ergebnis);
+}
+
+void TestKalender::feiertageMarken_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<int>("monat");
+    QTest::addColumn<QStringList>("ferien");
+    QTest::addColumn<QList<int>>("rosa");
+    QTest::addColumn<QList<int>>("gelb");
+    // 1 April 2024 is a Monday: day n lies in cell n.
+    QTest::newRow("April 2024: Ostermontag") << 2024 << 4 << QStringList() << QList<int> {1} << QList<int>();
+    QTest::newRow("März 2024: Karfreitag") << 2024 << 3 << QStringList() << QList<int> {33} << QList<int>();
+    QTest::newRow("Mai 2024: 1. Mai, Himmelfahrt, Pfingstmontag")
+        << 2024 << 5 << QStringList() << QList<int> {3, 11, 22} << QList<int>();
+    QTest::newRow("Oktober 1994: kein 3.") << 1994 << 10 << QStringList() << QList<int>() << QList<int>();
+    QTest::newRow("Oktober 1995: der 3.") << 1995 << 10 << QStringList() << QList<int> {2} << QList<int>();
+    // 25 December 2022 is a Sunday, the 26th a Monday in cell 29.
+    QTest::newRow("Dezember 2022: 25. an einem Sonntag") << 2022 << 12 << QStringList() << QList<int> {29}
+                                                              << QList<int>();
+    QTest::newRow("Ostermontag in den Ferien")
+        << 2024 << 4 << QStringList {"29.03.2024", "01.04.2024", "02.04.2024", "06.04.2024"} << QList<int>()
+        << QList<int> {1, 2};
+    QTest::newRow("Ferien anderer Monate und Jahre")
+        << 2024 << 4 << QStringList {"02.05.2024", "02.04.2023", "2.4.24", "Ostern"} << QList<int> {1}
+        << QList<int>();
+    QTest::newRow("Ferien mit einstelligen Zahlen") << 2024 << 4 << QStringList {"3.4.2024"} << QList<int> {1}
+                                                    << QList<int> {3};
+}
+
+void TestKalender::feiertageMarken()
+{
+    QFETCH(int, jahr);
+    QFETCH(int, monat);
+    QFETCH(QStringList, ferien);
+    QFETCH(QList<int>, rosa);
+    QFETCH(QList<int>, gelb);
+    const Marken m = marken(jahr, monat, ferien);
+    QCOMPARE(werktage(m, Marke::Rosa), rosa);
+    QCOMPARE(werktage(m, Marke::Gelb), gelb);
+    for (int k = 0; k < Zellen; ++k)
+        if (istWochenende(k))
+            QCOMPARE(m[std::size_t(k)], Marke::Rosa);
+    // The same month again gives the same marks.
+    QVERIFY(marken(jahr, monat, ferien) == m);
+}
+
+void TestKalender::ferienZeilen_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QStringList>("tage");
+    const QStringList fuenf {"01.08.2022", "02.08.2022", "03.08.2022", "04.08.2022", "05.08.2022"};
+    QStringList sechzig {"01.07.2022"};
+    for (int i = 1; i <= 60; ++i)
+        sechzig << QDate(2022, 7, 1).addDays(i).toString("dd.MM.yyyy");
+    QStringList weihnachten;
+    for (QDate d(2022, 12, 23); d <= QDate(2023, 1, 6); d = d.addDays(1))
+        weihnachten << d.toString("dd.MM.yyyy");
+    QTest::newRow("nur der erste Tag") << QStringList {"A;B;01.08.2022"} << QStringList {"01.08.2022"};
+    QTest::newRow("ein Tag") << QStringList {"A;B;01.08.2022;01.08.2022"} << QStringList {"01.08.2022"};
+    QTest::newRow("fünf Tage") << QStringList {"A;B;01.08.2022;05.08.2022"} << fuenf;
+    QTest::newRow("mit Blanks") << QStringList {" A ; B ; 01.08.2022 ;05.08.2022 "} << fuenf;
+    QTest::newRow("leere Felder vorn") << QStringList {";;A;B;01.08.2022;05.08.2022"} << fuenf;
+    QTest::newRow("Datum im siebten Feld") << QStringList {"A;B;;;;;01.08.2022"} << QStringList();
+    QTest::newRow("leere Zeile") << QStringList {""} << QStringList();
+    QTest::newRow("weiter Zeile ohne letzten Tag")
+        << QStringList {"A;B;01.08.2022;02.08.2022", "C;D;10.10.2022"}
+        << QStringList {"01.08.2022", "02.08.2022", "10.10.2022"};
+    QTest::newRow("höchstens 61 Tage") << QStringList {"A;B;01.07.2022;31.12.2022"} << sechzig;
+    QTest::newRow("über den Jahreswechsel") << QStringList {"W;X;23.12.2022;06.01.2023"} << weihnachten;
+    QTest::newRow("erster Tag einstellig") << QStringList {"A;B;1.8.2022;03.08.2022"}
+                                           << QStringList {"1.8.2022", "02.08.2022", "03.08.2022"};
+    // A last day in another form is still that day.
+    QTest::newRow("letzter Tag einstellig") << QStringList {"A;B;01.08.2022;5.08.2022"} << fuenf;
+    QTest::newRow("erster Tag kein Datum") << QStringList {"A;B;1.08.22;05.08.2022", "A;B;Sommer;05.08.2022"}
+                                           << QStringList();
+    QTest::newRow("letzter Tag kein Datum") << QStringList {"A;B;01.08.2022;Ende"} << QStringList {"01.08.2022"};
+    QTest::newRow("letzter vor dem ersten") << QStringList {"A;B;05.08.2022;01.08.2022"}
+                                            << QStringList {"05.08.2022"};
+}
+
+void TestKalender::ferienZeilen()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QStringList, tage);
+    QCOMPARE(ferienTage(zeilen), tage);
+}
+
+void TestKalender::ferienMarken()
+{
+    // Christmas holidays over the turn of the year mark January 2023.
+    const QStringList ferien = ferienTage({"Weihnachten;NI;23.12.2022;06.01.2023"});
+    // 1 January 2023 is a Sunday (cell 0): the weekdays 2 to 6 lie in cells 1 to 5.
+    QCOMPARE(werktage(marken(2023, 1, ferien), Marke::Gelb), (QList<int> {1, 2, 3, 4, 5}));
+    // December 2022 starts on a Thursday (cell 4): the 23rd lies in cell 26.
+    QCOMPARE(werktage(marken(2022, 12, ferien), Marke::Gelb), (QList<int> {26, 29, 30, 31, 32, 33}));
+}
+
+void TestKalender::ferienDatei()
+{
+    TestEnv env(false);
+    const QDir prog(env.programFolder());
+    QCOMPARE(Kalender::ferienDatei(), QString());
+    QVERIFY(LeseFerien().isEmpty());
+
+    // The folder "Termine" beside the program's folder comes last.
+    schreibe(prog.filePath("../Termine/Ferien.txt"), "A;B;01.08.2022\r\nC;D;02.08.2022");
+    QCOMPARE(LeseFerien(), (QStringList {"01.08.2022", "02.08.2022"}));
+    // Before it the folder "Termine" in the program's folder.
+    schreibe(prog.filePath("Termine/Ferien.txt"), "Sommerferien;NI;03.08.2022;04.08.2022\n");
+    QCOMPARE(LeseFerien(), (QStringList {"03.08.2022", "04.08.2022"}));
+    // First the program's folder itself; Windows Latin 1, CR line ends.
+    schreibe(prog.filePath("Ferien.txt"), "Herbstferien \xfc;NI;05.08.2022\rWinter \xfc;NI;06.08.2022\r");
+    QCOMPARE(LeseFerien(), (QStringList {"05.08.2022", "06.08.2022"}));
+    QCOMPARE(QFileInfo(Kalender::ferienDatei()).absoluteFilePath(), QFileInfo(prog.filePath("Ferien.txt")).absoluteFilePath());
+
+    // A folder of that name is no file.
+    QVERIFY(QFile::remove(prog.filePath("Ferien.txt")));
+    QVERIFY(prog.mkpath("Ferien.txt"));
+    QCOMPARE(LeseFerien(), (QStringList {"03.08.2022", "04.08.2022"}));
+}
+
+QTEST_MAIN(TestKalender)
+#include "tst_kalender.moc"
