@@ -158,44 +158,60 @@ bool extractDirectives(const QString &path)
 
 void prefspeichern()
 {
-    QSaveFile f(Preferences::filePath());
+    QByteArray inhalt;
+    {
+        QTextStream out(&inhalt);
+        out.setEncoding(QStringConverter::Utf8);
+        out << "#Update " << (updatesuchen ? "ja" : "nein") << '\n';
+        out << "#Ersatz " << (mitErsatz ? "Ja" : "Nein") << '\n';
+        if (!DownloadPfad.isEmpty())
+            out << "#Download " << DownloadPfad << '\n';
+        if (!DBPfad.isEmpty())
+            out << "#DB " << DBPfad << '\n';
+        if (!SicherungsPfad.isEmpty())
+            out << "#Sichern " << SicherungsPfad << '\n';
+        out << "#Font " << FontName << '\n';
+        out << "#Schule " << Schule << '\n';
+        out << "#Size " << FontSize << '\n';
+        out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
+        out << "#Geschwisterschluessel " << Geschwisterschluessel << '\n';
+        out << "#Updateserver " << UpdateCheck::Updateserver << '\n';
+        out << "#Webadresse " << UpdateCheck::Webadresse << '\n';
+        out << "#Mailadresse " << UpdateCheck::Mailadresse << '\n';
+        out << "#DownloadLunaris " << UpdateCheck::DownloadLunaris << '\n';
+        out << "#DownloadSolvaris " << UpdateCheck::DownloadSolvaris << '\n';
+        if (!gThePrintSettings.isEmpty()) {
+            gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
+            out << "#Seitenformat " << gThePrintSettings << '\n';
+        }
+    }
+    // The file holds the siblings' passphrase: for the user's eyes only.
+    const QFileDevice::Permissions nurNutzer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString pfad = Preferences::filePath();
+
+    // Every start saves: a file that holds all of it already, readable by
+    // the user alone, is left as it is (no write, no wait for the disk).
+    const QFileDevice::Permissions andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther | QFileDevice::ExeOwner;
+    QFile bisher(pfad);
+    if ((bisher.permissions() & (nurNutzer | andere)) == nurNutzer && bisher.size() == inhalt.size()
+        && bisher.open(QIODevice::ReadOnly) && bisher.readAll() == inhalt)
+        return;
+    bisher.close();
+
+    QSaveFile f(pfad);
     const QString fehler = QStringLiteral("Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert "
                                           "werden:\n");
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
         return;
     }
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    out << "#Update " << (updatesuchen ? "ja" : "nein") << '\n';
-    out << "#Ersatz " << (mitErsatz ? "Ja" : "Nein") << '\n';
-    if (!DownloadPfad.isEmpty())
-        out << "#Download " << DownloadPfad << '\n';
-    if (!DBPfad.isEmpty())
-        out << "#DB " << DBPfad << '\n';
-    if (!SicherungsPfad.isEmpty())
-        out << "#Sichern " << SicherungsPfad << '\n';
-    out << "#Font " << FontName << '\n';
-    out << "#Schule " << Schule << '\n';
-    out << "#Size " << FontSize << '\n';
-    out << "#Vorschau " << (vorschau ? "Ja" : "Nein") << '\n';
-    out << "#Geschwisterschluessel " << Geschwisterschluessel << '\n';
-    out << "#Updateserver " << UpdateCheck::Updateserver << '\n';
-    out << "#Webadresse " << UpdateCheck::Webadresse << '\n';
-    out << "#Mailadresse " << UpdateCheck::Mailadresse << '\n';
-    out << "#DownloadLunaris " << UpdateCheck::DownloadLunaris << '\n';
-    out << "#DownloadSolvaris " << UpdateCheck::DownloadSolvaris << '\n';
-    if (!gThePrintSettings.isEmpty()) {
-        gThePrintSettings = PageSetupString::applyMarginRule(gThePrintSettings);
-        out << "#Seitenformat " << gThePrintSettings << '\n';
-    }
-    out.flush();
-    // The file holds the siblings' passphrase: for the user's eyes only.
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit()) {
+    if (f.write(inhalt) != inhalt.size() || !f.setPermissions(nurNutzer) || !f.commit()) {
         MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
         return;
     }
-    QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(f.fileName(), nurNutzer);
 }
 
 } // namespace globalsModule

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -24,6 +25,7 @@ private slots:
     void roundTrip();
     void missingBackupFolderIsReplaced();
     void failuresToWriteAreReported();
+    void unchangedFileIsLeftAlone();
     void marginRule_data();
     void marginRule();
     void pageFormatCaption_data();
@@ -221,6 +223,36 @@ void TestPreferences::failuresToWriteAreReported()
                            + QDir::toNativeSeparators(blocker.fileName()));
     QCOMPARE(texts[1], "Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n"
                            + QDir::toNativeSeparators(Preferences::filePath()));
+}
+
+void TestPreferences::unchangedFileIsLeftAlone()
+{
+    TestEnv env(false);
+    writePrefs(env, "#Schule Gymnasium am See\n");
+    Preferences::load(); // rewritten in full, for the user alone
+    const QString pfad = Preferences::filePath();
+    const QDateTime alt(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    auto datumSetzen = [&] {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(alt, QFileDevice::FileModificationTime));
+    };
+    datumSetzen();
+    // Every start saves: the same entries leave the file untouched.
+    reset();
+    Preferences::load();
+    QCOMPARE(QFileInfo(pfad).lastModified(), alt);
+    // A changed entry is written.
+    Schule = QStringLiteral("Realschule");
+    prefspeichern();
+    QVERIFY(QFileInfo(pfad).lastModified() != alt);
+    QVERIFY(prefLines(env).contains("#Schule Realschule"));
+    // The same entries in a file others may read: written again, for the user alone.
+    datumSetzen();
+    QFile::setPermissions(pfad, QFileInfo(pfad).permissions() | QFile::ReadOther);
+    prefspeichern();
+    QVERIFY(QFileInfo(pfad).lastModified() != alt);
+    QVERIFY(!QFileInfo(pfad).permissions().testFlag(QFile::ReadOther));
 }
 
 void TestPreferences::marginRule_data()

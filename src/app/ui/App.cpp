@@ -32,6 +32,10 @@ App *g_app = nullptr;
 App::App()
 {
     g_app = this;
+    // The menu bar stays in the frame. Asking the desktop for a global menu
+    // would also open a session-bus connection on the way to the first
+    // window, a wait (or a failed attempt to launch a bus) at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_frame = new QMainWindow;
     m_frame->setObjectName(QStringLiteral("Velmora"));
     m_frame->setWindowTitle(QStringLiteral("Velmora"));

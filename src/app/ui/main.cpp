@@ -1,3 +1,4 @@
+#include "app/SchriftenVorlauf.h"
 #include "app/ui/App.h"
 #include "common/ui/QtDialogService.h"
 
@@ -8,7 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    SchriftenVorlauf schriften;
     QApplication qapp(argc, argv);
+    schriften.warten();
     QApplication::setApplicationName(QStringLiteral("Ordalis"));
     // The program speaks German whatever the system locale: Qt's own
     // dialog buttons and file dialogs too.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QSet>
 
 // Registers the resource file of the static library with Qt's resource
@@ -85,7 +86,11 @@ QPixmap load(const char *name)
     auto it = s.constFind(key);
     if (it != s.constEnd())
         return *it;
-    QPixmap pic(fileOf(key));
+    // All pictures are PNG files: read as such, without asking every image
+    // format plug-in (and loading each with its libraries) first.
+    QImageReader leser(fileOf(key), "png");
+    leser.setAutoDetectImageFormat(false);
+    const QPixmap pic = QPixmap::fromImage(leser.read());
     // A missing picture is looked for again next time.
     if (!pic.isNull()) {
         s.insert(key, pic);

@@ -1,6 +1,7 @@
 #pragma once
 // The message window: a longer text (help, legend) in a dark window whose
-// height follows the text. It does not block its caller.
+// height follows the text, up to the screen's free height; a longer text
+// scrolls. It does not block its caller.
 #include <QPointer>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ class ShowMSG;
 }
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class ShowMSG : public QWidget {
     Q_OBJECT
@@ -23,10 +25,20 @@ public:
 
     // Height of text wrapped at the label's width of 622 pixels.
     static int textHeight(const QFont &font, const QString &text);
-    // Sizes the window to the text (height + 53), fills it in and shows it
-    // without waiting.
+    // The heights for a text of textHoehe pixels in a window that may be
+    // platz pixels high (without its title bar): the text's visible part
+    // and the window; the text scrolls when the visible part is shorter.
+    struct Hoehen {
+        int sicht = 0;
+        int fenster = 0;
+        bool rollt = false;
+    };
+    static Hoehen hoehenFuer(int textHoehe, int platz);
+    // Sizes the window to the text (height + 53, at most the screen's free
+    // height), fills it in and shows it without waiting.
     static void zeige(const QString &text);
 
+    QScrollArea *Bildlauf;
     QLabel *message;
     QPushButton *PushClose;
 
@@ -41,6 +53,8 @@ private:
     explicit ShowMSG(QWidget *parent = nullptr);
     // Handles a key pressed on the OK button; true when handled (Esc).
     bool PushClose_KeyDown(int key);
+    // Moves the window up where its lower edge would leave the free area.
+    void aufDenSchirm(const QRect &frei);
     std::unique_ptr<Ui::ShowMSG> ui;
     static QPointer<ShowMSG> s_instance;
 };

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -29,6 +31,9 @@ private slots:
     void closingResetsFactor_data();
     void closingResetsFactor();
     void messageWindowFollowsTheText();
+    void messageHeights_data();
+    void messageHeights();
+    void longMessageFitsTheScreenAndScrolls();
     void progressWindowStartsFromItsLayout();
 
 private:
@@ -241,7 +246,10 @@ void TestSmallWindows::messageWindowFollowsTheText()
     QCOMPARE(w->message->font().pointSize(), 14);
     QCOMPARE(w->height(), one + 53);
     QCOMPARE(w->width(), 662);
-    QCOMPARE(w->message->geometry(), QRect(20, 16, 622, one));
+    QCOMPARE(QRect(w->message->mapTo(w, QPoint(0, 0)), w->message->size()), QRect(20, 16, 622, one));
+    QVERIFY(!w->Bildlauf->verticalScrollBar()->isVisible());
+    // Beside the text the window's dark background shows, not a light field.
+    QCOMPARE(w->grab().toImage().pixelColor(20 + 630, 16 + one / 2), QColor(28, 28, 28));
     QCOMPARE(w->PushClose->geometry().top(), one + 22);
     QCOMPARE(w->PushClose->text(), QStringLiteral("OK"));
 
@@ -260,6 +268,71 @@ void TestSmallWindows::messageWindowFollowsTheText()
     QTRY_VERIFY(!guard);
     real.showMessage(QStringLiteral("neu"));
     QVERIFY(ShowMSG::existing() && ShowMSG::existing() != nullptr);
+}
+
+void TestSmallWindows::messageHeights_data()
+{
+    QTest::addColumn<int>("text");    // the text's height
+    QTest::addColumn<int>("platz");   // the screen's free height less the title bar
+    QTest::addColumn<int>("sicht");   // the text's visible height
+    QTest::addColumn<int>("fenster"); // the window's height
+    QTest::newRow("short text") << 100 << 828 << 100 << 153;
+    QTest::newRow("just fits") << 775 << 828 << 775 << 828;
+    QTest::newRow("one pixel more scrolls") << 776 << 828 << 775 << 828;
+    // The blocking window's help text, 835 pixels with its margins, on a
+    // screen of 860 pixels.
+    QTest::newRow("blocking help") << 782 << 828 << 775 << 828;
+    QTest::newRow("tiny screen keeps a line") << 300 << 40 << 20 << 73;
+}
+
+void TestSmallWindows::messageHeights()
+{
+    QFETCH(int, text);
+    QFETCH(int, platz);
+    QFETCH(int, sicht);
+    QFETCH(int, fenster);
+    const ShowMSG::Hoehen h = ShowMSG::hoehenFuer(text, platz);
+    QCOMPARE(h.sicht, sicht);
+    QCOMPARE(h.fenster, fenster);
+    QCOMPARE(h.rollt, sicht < text);
+}
+
+void TestSmallWindows::longMessageFitsTheScreenAndScrolls()
+{
+    QtDialogService real;
+    real.showMessage(QStringLiteral("Eine Zeile."));
+    ShowMSG *w = ShowMSG::existing();
+    QVERIFY(w);
+    const QRect frei = w->screen()->availableGeometry();
+    // Opened low on the screen, where the long text would run off its edge.
+    w->move(w->x(), frei.bottom() - 100);
+
+    QStringList zeilen;
+    for (int i = 1; i <= 80; ++i)
+        zeilen << QStringLiteral("Zeile %1 der Hilfe").arg(i);
+    const QString lang = zeilen.join(QLatin1Char('\n'));
+    const int textHoehe = ShowMSG::textHeight(w->message->font(), lang);
+    QVERIFY(textHoehe > frei.height());
+    real.showMessage(lang);
+    QCOMPARE(ShowMSG::existing(), w);
+    QVERIFY2(frei.contains(w->frameGeometry()), "the window lies on the screen's free area");
+    QVERIFY(w->rect().contains(w->PushClose->geometry()));
+    QVERIFY(w->PushClose->isVisible());
+    QCOMPARE(w->message->text(), lang);
+    QCOMPARE(w->message->height(), textHoehe);
+    QScrollBar *bar = w->Bildlauf->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible()); // shown from the event loop
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->maximum(), textHoehe - w->Bildlauf->viewport()->height());
+    // The text keeps its width beside the scroll bar.
+    QVERIFY(w->Bildlauf->viewport()->width() >= w->message->width());
+
+    // Scrolled down, then a short text: shown from its top, nothing to scroll.
+    bar->setValue(bar->maximum());
+    real.showMessage(QStringLiteral("Eine Zeile."));
+    QCOMPARE(w->height(), ShowMSG::textHeight(w->message->font(), QStringLiteral("Eine Zeile.")) + 53);
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(w->message->mapTo(w, QPoint(0, 0)), QPoint(20, 16));
 }
 
 void TestSmallWindows::progressWindowStartsFromItsLayout()
