@@ -5,6 +5,7 @@
 #include "blocking/ui/AustauschTab.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "choices/ui/WahlOSt.h"
+#include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/WindowScope.h"
@@ -50,7 +51,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("AboutWindow"), []() -> QWidget * { return AboutWindow::instance(); }},
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
-        {QStringLiteral("WahlenA"), nullptr},
+        {QStringLiteral("WahlenA"), []() -> QWidget * { return WahlenA::instance(); }},
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},

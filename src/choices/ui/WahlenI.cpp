@@ -15,6 +15,7 @@
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/Wartecursor.h"
 #include "ui_WahlenI.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -182,19 +183,7 @@ void WahlenI::zeilenBauen()
     }
 }
 
-void WahlenI::Alpha_Open()
-{
-    SelectCellLB *alpha = ui->Alpha;
-    alpha->clear();
-    alpha->setColumnCount(13);
-    alpha->setRowCount(2);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 13; ++c) {
-            auto *zelle = new QTableWidgetItem(QString(QChar(65 + 13 * r + c)));
-            zelle->setTextAlignment(Qt::AlignCenter);
-            alpha->setItem(r, c, zelle);
-        }
-}
+void WahlenI::Alpha_Open() { ui->Alpha->buchstabenFuellen(); }
 
 void WahlenI::Event_Open()
 {
@@ -300,21 +289,10 @@ QList<qint64> WahlenI::gelisteteSchueler() const
 
 void WahlenI::Alpha_CellClick(int row, int column)
 {
-    const QChar buchstabe(row == 0 ? 65 + column : 78 + column);
-    QTreeWidget *liste = ui->SchList;
-    int erster = -1;
-    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *z = liste->topLevelItem(i);
-        const bool treffer = z->text(1).startsWith(buchstabe, Qt::CaseInsensitive);
-        QFont f = z->font(2);
-        f.setBold(treffer);
-        z->setFont(2, f);
-        if (treffer && erster < 0)
-            erster = i;
-    }
+    // Column 1 in bold marks a student with special needs: the letter marks
+    // the first name.
+    buchstabenMarkieren(ui->SchList, SelectCellLB::letter(row, column), 2);
     listeFaerben();
-    if (erster > 0)
-        liste->scrollToItem(liste->topLevelItem(std::max(0, erster - 2)), QAbstractItemView::PositionAtTop);
 }
 
 // --- Subject rows ----------------------------------------------------------

@@ -61,6 +61,19 @@ SelectCellLB::SelectCellLB(QWidget *parent)
     setItemDelegate(new CellDelegate(this));
 }
 
+void SelectCellLB::buchstabenFuellen()
+{
+    clear();
+    setColumnCount(13);
+    setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 13; ++c) {
+            auto *zelle = new QTableWidgetItem(QString(letter(r, c)));
+            zelle->setTextAlignment(Qt::AlignCenter);
+            setItem(r, c, zelle);
+        }
+}
+
 QColor SelectCellLB::rowTint(int row) { return row % 2 == 0 ? QColor(229, 252, 255) : QColor(255, 255, 255); }
 
 QColor SelectCellLB::highlightColour() const { return palette().color(QPalette::Active, QPalette::Highlight); }

@@ -12,6 +12,11 @@ public:
     int SelectedColumn = -1;
     int SelectedRow = -1;
 
+    // The letter bar of the student lists: two rows of 13, A to M and N to
+    // Z; letter() gives the letter of a cell.
+    void buchstabenFuellen();
+    static QChar letter(int row, int column) { return QChar(row == 0 ? 65 + column : 78 + column); }
+
     // Tint of a cell that is not highlighted.
     static QColor rowTint(int row);
     // Fill of the highlighted cell.

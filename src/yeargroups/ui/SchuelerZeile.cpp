@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QPainter>
 
+#include <algorithm>
+
 SchuelerZeile::SchuelerZeile(const SchuelerDaten::Schueler &s)
     : QTreeWidgetItem(QStringList {QString::number(s.nummer), s.name, s.vorname})
 {
@@ -27,6 +29,23 @@ void schuelerListeEinrichten(QTreeWidget *liste)
     liste->setColumnHidden(0, true);
     liste->setColumnWidth(1, 80);
     QObject::connect(kopf, &QHeaderView::sectionClicked, liste, [liste] { liste->sortItems(1, Qt::AscendingOrder); });
+}
+
+int buchstabenMarkieren(QTreeWidget *liste, QChar buchstabe, int spalte)
+{
+    int erster = -1;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *z = liste->topLevelItem(i);
+        const bool treffer = z->text(1).startsWith(buchstabe, Qt::CaseInsensitive);
+        QFont f = z->font(spalte);
+        f.setBold(treffer);
+        z->setFont(spalte, f);
+        if (treffer && erster < 0)
+            erster = i;
+    }
+    if (erster > 0)
+        liste->scrollToItem(liste->topLevelItem(std::max(0, erster - 2)), QAbstractItemView::PositionAtTop);
+    return erster;
 }
 
 void SchListZeilenfarbe::paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const

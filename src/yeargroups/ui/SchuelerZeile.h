@@ -19,6 +19,12 @@ public:
 // wide, the first name the rest; a click on any heading sorts by the key.
 void schuelerListeEinrichten(QTreeWidget *liste);
 
+// The letter bar's mark: the rows whose surname (column 1) begins with the
+// letter (case ignored) get column `spalte` in bold, the others not; the
+// list scrolls so that the first of them is the third row shown (a first
+// match in row 0 leaves it). Returns that row, or -1.
+int buchstabenMarkieren(QTreeWidget *liste, QChar buchstabe, int spalte);
+
 class SchListZeilenfarbe : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

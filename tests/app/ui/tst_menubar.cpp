@@ -148,10 +148,10 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     MenuBar1::updateEnabled();
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
-                                 "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34",
+                                 "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34", "SchwahlA",
                                  "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
                                  "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
-    const QStringList disabled = {"SchwahlA", "Ersatz12"};
+    const QStringList disabled = {"Ersatz12"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabled)

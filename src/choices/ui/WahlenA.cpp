@@ -1,0 +1,498 @@
+#include "choices/ui/WahlenA.h"
+
+#include "app/ui/Routing.h"
+#include "choices/WahlenADatei.h"
+#include "choices/WahlenADaten.h"
+#include "common/db/Db.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "common/text/Textdatei.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/SelectCellLB.h"
+#include "common/ui/Wartecursor.h"
+#include "common/ui/WindowHelpers.h"
+#include "ui_WahlenA.h"
+#include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/SchuelerZeile.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+using namespace globalsModule;
+using WahlenADaten::A1;
+using WahlenADaten::A2;
+
+QPointer<WahlenA> WahlenA::s_instance;
+
+namespace {
+
+// The letter bar shows from this many listed students on.
+constexpr int AlphaAb = 41;
+
+QString bereichsname(int area) { return area == A1 ? QStringLiteral("A1") : QStringLiteral("A2"); }
+
+} // namespace
+
+WahlenA *WahlenA::existing() { return s_instance.data(); }
+
+WahlenA *WahlenA::instance()
+{
+    if (!s_instance) {
+        s_instance = new WahlenA(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+WahlenA::WahlenA(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::WahlenA>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(831, 546);
+    W = ControlArray<QRadioButton>(this, QStringLiteral("W"), 0, WahlenADaten::Knoepfe - 1);
+    WR = ControlArray<QRadioButton>(this, QStringLiteral("WR"), 0, WahlenADaten::Knoepfe - 1);
+    // One group per area: Qt's own rule would not let the program turn the
+    // last button of a group off.
+    m_gruppeA1 = new QButtonGroup(this);
+    m_gruppeA2 = new QButtonGroup(this);
+    for (int i = 0; i < WahlenADaten::Knoepfe; ++i) {
+        if (QRadioButton *b = W[i])
+            m_gruppeA1->addButton(b, i);
+        if (QRadioButton *b = WR[i])
+            m_gruppeA2->addButton(b, i);
+    }
+
+    QTreeWidget *liste = ui->SchList;
+    schuelerListeEinrichten(liste);
+    liste->setColumnWidth(0, 0);
+    liste->setColumnWidth(1, 100);
+    liste->setItemDelegate(new SchListZeilenfarbe(liste));
+
+    ui->vorwaerts1->setIcon(QIcon(Bilder::ArrowButtonR()));
+    ui->InfoKomp11->setPixmap(Bilder::InfominiRot2());
+    ui->InfoKomp111->setPixmap(Bilder::InfominiRot2());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->AusgangWin1->setBackdrop(Bilder::ArrowButtonR());
+    ui->zurueck->setBackdrop(Bilder::ArrowButtonL());
+    ui->Eintragen->setBackdrop(Bilder::DataIn());
+    ui->InfoKomp11->installEventFilter(this);
+    ui->InfoKomp111->installEventFilter(this);
+    // The keys "a" and "<" belong to the window, also where the focus is in
+    // a list or a pop-up that would otherwise search with them.
+    for (QWidget *w : std::initializer_list<QWidget *>{liste, ui->popupwahl, ui->PopCode1, ui->PopCode11})
+        w->installEventFilter(this);
+
+    connect(liste, &QTreeWidget::itemSelectionChanged, this, &WahlenA::SchList_Change);
+    connect(ui->popupwahl, &QComboBox::currentIndexChanged, this, &WahlenA::popupwahl_Change);
+    connect(ui->PushButton1, &QPushButton::clicked, this, &WahlenA::PushButton1_Action);
+    connect(ui->E1, &QPushButton::clicked, this, &WahlenA::E1_Action);
+    connect(ui->L1, &QPushButton::clicked, this, &WahlenA::L1_Action);
+    connect(ui->EK1, &QPushButton::clicked, this, &WahlenA::EK1_Action);
+    connect(ui->E2, &QPushButton::clicked, this, &WahlenA::E2_Action);
+    connect(ui->L2, &QPushButton::clicked, this, &WahlenA::L2_Action);
+    connect(ui->EK2, &QPushButton::clicked, this, &WahlenA::EK2_Action);
+    connect(ui->WahlImport, &QPushButton::clicked, this, &WahlenA::WahlImport_Action);
+    connect(ui->WahlImport1, &QPushButton::clicked, this, &WahlenA::WahlImport1_Action);
+    connect(ui->WahlExport, &QPushButton::clicked, this, &WahlenA::WahlExport_Action);
+    connect(ui->WahlExport1, &QPushButton::clicked, this, &WahlenA::WahlExport1_Action);
+    connect(ui->vorwaerts1, &QToolButton::clicked, this, &WahlenA::vorwaerts1_Action);
+    connect(ui->Alpha, &SelectCellLB::CellClick, this, [this](int row, int column, int, int) { Alpha_CellClick(row, column); });
+    connect(ui->AusgangWin, &AutoButton::Action, this, &WahlenA::AusgangWin_Action);
+    connect(ui->AusgangWin1, &AutoButton::Action, this, &WahlenA::AusgangWin1_Action);
+    connect(ui->zurueck, &AutoButton::Action, this, &WahlenA::zurueck_Action);
+    connect(ui->Eintragen, &AutoButton::Action, this, &WahlenA::Eintragen_Action);
+
+    Alpha_Open();
+    Event_Open();
+}
+
+WahlenA::~WahlenA() = default;
+
+// --- Opening ---------------------------------------------------------------
+
+void WahlenA::Alpha_Open() { ui->Alpha->buchstabenFuellen(); }
+
+void WahlenA::Event_Open()
+{
+    const Jahrgang &jg = m_scope.wert();
+    m_faecherA1 = jg.liste(A1).mid(0, WahlenADaten::Knoepfe);
+    m_faecherA2 = jg.liste(A2).mid(0, WahlenADaten::Knoepfe);
+    // The captions come before the list: showing its first student matches
+    // his or her stored subjects against them.
+    knoepfeBeschriften(W, A1);
+    knoepfeBeschriften(WR, A2);
+    QStringList zuViele;
+    for (const int area : {A1, A2}) {
+        const QStringList ohne = jg.liste(area).mid(WahlenADaten::Knoepfe);
+        if (!ohne.isEmpty())
+            zuViele << QStringLiteral("Die Fächerliste des Bereichs %1 hat %2 Fächer, das Fenster zeigt nur die ersten %3. "
+                                      "Die Fächer %4 können hier nicht gewählt werden.")
+                           .arg(bereichsname(area))
+                           .arg(jg.anzahl(area))
+                           .arg(WahlenADaten::Knoepfe)
+                           .arg(ohne.join(QStringLiteral(", ")));
+    }
+    if (!zuViele.isEmpty())
+        MsgBox(zuViele.join(QLatin1Char('\n')));
+
+    {
+        QSignalBlocker block(ui->popupwahl);
+        ui->popupwahl->clear();
+        ui->popupwahl->addItem(QStringLiteral("alle Schüler"));
+        ui->popupwahl->addItems(jg.klassen);
+        ui->popupwahl->setCurrentIndex(0);
+    }
+    popupwahl_Change();
+    WindowToCenter(this);
+}
+
+void WahlenA::knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area)
+{
+    const QStringList &codes = faecher(area);
+    Db::read([&] {
+        for (int i = 0; i < codes.size(); ++i)
+            if (QRadioButton *b = knoepfe[i])
+                b->setText(anzeigename(codes.at(i)));
+    });
+    for (int i = int(codes.size()); i < WahlenADaten::Knoepfe; ++i)
+        if (QRadioButton *b = knoepfe[i])
+            b->hide();
+}
+
+QString WahlenA::anzeigename(const QString &code)
+{
+    // Areas 4 and 5 name a code alike; a missing name is said once.
+    const auto it = m_namen.constFind(code);
+    if (it != m_namen.constEnd())
+        return *it;
+    const QString name = FachnameBl(m_scope.wert(), code, A1);
+    m_namen.insert(code, name);
+    return name;
+}
+
+const QStringList &WahlenA::faecher(int area) const { return area == A1 ? m_faecherA1 : m_faecherA2; }
+
+const ControlArray<QRadioButton> &WahlenA::knoepfe(int area) const { return area == A1 ? W : WR; }
+
+int WahlenA::gewaehlterKnopf(int area) const
+{
+    const ControlArray<QRadioButton> &k = knoepfe(area);
+    for (int i = 0; i < WahlenADaten::Knoepfe; ++i)
+        if (k[i] && k[i]->isChecked())
+            return i;
+    return -1;
+}
+
+// --- Student list ----------------------------------------------------------
+
+void WahlenA::popupwahl_Change()
+{
+    QTreeWidget *liste = ui->SchList;
+    const int eintrag = ui->popupwahl->currentIndex();
+    const QStringList &klassen = m_scope.wert().klassen;
+    {
+        QSignalBlocker block(liste);
+        liste->clear();
+        if (eintrag == 0 || (eintrag >= 1 && eintrag <= klassen.size())) {
+            const QString klasse = eintrag == 0 ? QString() : ui->popupwahl->itemText(eintrag);
+            for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
+                if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+                    liste->addTopLevelItem(new SchuelerZeile(s));
+            liste->sortItems(1, Qt::AscendingOrder);
+        }
+    }
+    ui->Alpha->setVisible(liste->topLevelItemCount() >= AlphaAb);
+    if (liste->topLevelItemCount() > 0)
+        liste->setCurrentItem(liste->topLevelItem(0));
+}
+
+void WahlenA::SchList_Change() { SchEintrag(); }
+
+void WahlenA::PushButton1_Action() { ui->SchList->selectAll(); }
+
+int WahlenA::aktuelleZeile() const
+{
+    // The first selected row in list order, whatever order they were
+    // selected in.
+    QTreeWidget *liste = ui->SchList;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            return i;
+    return -1;
+}
+
+qint64 WahlenA::schuelerInZeile(int zeile) const
+{
+    const QTreeWidgetItem *z = ui->SchList->topLevelItem(zeile);
+    return z ? z->text(0).toLongLong() : 0;
+}
+
+QList<qint64> WahlenA::ausgewaehlteSchueler() const
+{
+    QList<qint64> out;
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        if (ui->SchList->topLevelItem(i)->isSelected())
+            out << schuelerInZeile(i);
+    return out;
+}
+
+QList<qint64> WahlenA::gelisteteSchueler() const
+{
+    QList<qint64> out;
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
+        out << schuelerInZeile(i);
+    return out;
+}
+
+void WahlenA::Alpha_CellClick(int row, int column)
+{
+    buchstabenMarkieren(ui->SchList, SelectCellLB::letter(row, column), 1);
+}
+
+// --- One student -----------------------------------------------------------
+
+void WahlenA::Wahlloesch()
+{
+    for (QButtonGroup *g : {m_gruppeA1, m_gruppeA2}) {
+        g->setExclusive(false);
+        for (QAbstractButton *b : g->buttons())
+            b->setChecked(false);
+        g->setExclusive(true);
+    }
+}
+
+void WahlenA::SchEintrag()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0)
+        return;
+    const qint64 nr = schuelerInZeile(zeile);
+    Db::read([&] {
+        QString name = Schuelername2Bl(m_scope.jahrgang(), nr);
+        const int klammer = name.indexOf(QLatin1Char('('));
+        if (klammer >= 0)
+            name.insert(klammer, QLatin1Char(' '));
+        ui->SchNa->setText(name);
+    });
+    Wahlloesch();
+    for (const int area : {A1, A2}) {
+        std::optional<QString> fach;
+        Db::read([&] { fach = WahlenADaten::wahl(m_scope.jahrgang(), area, nr); });
+        if (!fach || fach->isEmpty())
+            continue;
+        // Matched by name, as the captions were made: a code no longer in
+        // the list, or unknown to the catalogue, turns no button on.
+        QString name;
+        Db::read([&] { name = anzeigename(*fach); });
+        const QStringList &codes = faecher(area);
+        for (int i = 0; i < codes.size(); ++i)
+            if (QRadioButton *b = knoepfe(area)[i])
+                if (b->text().compare(name, Qt::CaseInsensitive) == 0)
+                    b->setChecked(true);
+    }
+}
+
+bool WahlenA::eintrag()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0)
+        return true;
+    const int a1 = gewaehlterKnopf(A1);
+    const int a2 = gewaehlterKnopf(A2);
+    if (a1 < 0 && a2 < 0)
+        return true;
+    if (!m_scope.check())
+        return false;
+    return WahlenADaten::speichern(m_scope.jahrgang(), schuelerInZeile(zeile), a1 < 0 ? QString() : m_faecherA1.value(a1),
+                                   a2 < 0 ? QString() : m_faecherA2.value(a2));
+}
+
+void WahlenA::weiter()
+{
+    QTreeWidget *liste = ui->SchList;
+    const int i = aktuelleZeile();
+    if (i < 0 || i >= liste->topLevelItemCount() - 1)
+        return;
+    Wahlloesch();
+    // The other selected rows stay selected.
+    liste->topLevelItem(i)->setSelected(false);
+    liste->topLevelItem(i + 1)->setSelected(true);
+}
+
+void WahlenA::zuruck()
+{
+    QTreeWidget *liste = ui->SchList;
+    const int i = aktuelleZeile();
+    if (i <= 0)
+        return;
+    Wahlloesch();
+    liste->topLevelItem(i - 1)->setSelected(true);
+    liste->topLevelItem(i)->setSelected(false);
+}
+
+void WahlenA::AusgangWin1_Action()
+{
+    if (!eintrag())
+        return;
+    weiter();
+    SchEintrag();
+}
+
+void WahlenA::zurueck_Action()
+{
+    if (!eintrag())
+        return;
+    zuruck();
+    SchEintrag();
+}
+
+void WahlenA::Eintragen_Action() { eintrag(); }
+
+bool WahlenA::Event_KeyDown(const QString &key)
+{
+    const bool vor = key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
+    const bool zurueck = key == QLatin1String("<");
+    if (!vor && !zurueck)
+        return false;
+    if (eintrag()) {
+        if (vor)
+            weiter();
+        else
+            zuruck();
+    }
+    return true;
+}
+
+bool WahlenA::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Event_KeyDown(k->text()))
+            return true;
+    } else if (e->type() == QEvent::MouseButtonPress && (o == ui->InfoKomp11 || o == ui->InfoKomp111)) {
+        InfoKomp11_MouseDown();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void WahlenA::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Event_KeyDown(e->text()))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void WahlenA::AusgangWin_Action() { close(); }
+
+void WahlenA::vorwaerts1_Action()
+{
+    // The course lists of both areas; the area stays as it is.
+    Routing::Route r;
+    r.window = QStringLiteral("KurslistenA");
+    Routing::bringUp(r);
+}
+
+void WahlenA::InfoKomp11_MouseDown() { Importtext(); }
+
+// --- Several students ------------------------------------------------------
+
+void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
+{
+    if (!m_scope.check())
+        return;
+    const WahlenADaten::Fachwahl fach = WahlenADaten::fachFuerSammelaktion(faecher(area), gewaehlterKnopf(area), false);
+    if (!fach.fehler.isEmpty()) {
+        MsgBox(fach.fehler);
+        return;
+    }
+    const QString objekt = QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen ausgewählten Schülern");
+    if (!(eintragen ? ConfirmEintrag(objekt) : ConfirmDelete(objekt)))
+        return;
+    {
+        Wartecursor warte;
+        const QList<qint64> schueler = ausgewaehlteSchueler();
+        if (eintragen)
+            WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler);
+        else
+            WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
+    }
+    // Entering leaves the chosen button on; deleting shows what is stored.
+    if (!eintragen)
+        SchEintrag();
+}
+
+void WahlenA::fuerAlleOhneWahl(int area)
+{
+    if (!m_scope.check())
+        return;
+    const WahlenADaten::Fachwahl fach =
+        WahlenADaten::fachFuerSammelaktion(faecher(area), gewaehlterKnopf(area), area == A2);
+    if (!fach.fehler.isEmpty()) {
+        MsgBox(fach.fehler);
+        return;
+    }
+    if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen Schülern ohne Wahl ")))
+        return;
+    Wartecursor warte;
+    WahlenADaten::eintragenOhneWahl(m_scope.jahrgang(), area, fach.code, gelisteteSchueler());
+}
+
+void WahlenA::E1_Action() { fuerAusgewaehlte(A1, true); }
+void WahlenA::L1_Action() { fuerAusgewaehlte(A1, false); }
+void WahlenA::EK1_Action() { fuerAlleOhneWahl(A1); }
+void WahlenA::E2_Action() { fuerAusgewaehlte(A2, true); }
+void WahlenA::L2_Action() { fuerAusgewaehlte(A2, false); }
+void WahlenA::EK2_Action() { fuerAlleOhneWahl(A2); }
+
+// --- Choice files ----------------------------------------------------------
+
+void WahlenA::importieren(int area)
+{
+    if (!m_scope.check())
+        return;
+    if (!ConfirmEintrag(area == A1 ? QStringLiteral(" die A 1-Wahlen bei allen Schülern")
+                                   : QStringLiteral(" die A2-Wahlen bei allen Schülern")))
+        return;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
+                                                     QStringLiteral("Textdateien (*.txt *.text)"));
+    if (pfad.isEmpty())
+        return;
+    const Textdatei::Inhalt datei =
+        Textdatei::lies(pfad, (area == A1 ? ui->PopCode1 : ui->PopCode11)->currentText());
+    if (!datei.ok()) {
+        MsgBox(datei.fehler);
+        return;
+    }
+    WahlenADatei::Importergebnis e;
+    {
+        Wartecursor warte;
+        e = WahlenADatei::importiere(m_scope.jahrgang(), area, datei.zeilen);
+        // The buttons would otherwise store the student's old choice over
+        // the imported one at the next step.
+        SchEintrag();
+    }
+    if (e.ok)
+        ShowMessage(e.bilanz.meldung());
+}
+
+void WahlenA::exportieren(int area)
+{
+    const QString ordner = Dialogs::service().chooseFolder(QStringLiteral("Auswählen"), QString());
+    if (ordner.isEmpty() || aktuelleZeile() < 0)
+        return;
+    QString fehler;
+    if (Db::read([&] { fehler = WahlenADatei::exportiere(m_scope.jahrgang(), area, gelisteteSchueler(), ordner); })
+        && !fehler.isEmpty())
+        MsgBox(fehler);
+}
+
+void WahlenA::WahlImport_Action() { importieren(A1); }
+void WahlenA::WahlImport1_Action() { importieren(A2); }
+void WahlenA::WahlExport_Action() { exportieren(A1); }
+void WahlenA::WahlExport1_Action() { exportieren(A2); }

@@ -1,0 +1,114 @@
+#pragma once
+// The alternative choice entry of a lower-secondary year group: every
+// student gets one subject in A1 and one in A2, student by student with the
+// radio buttons, for the selected or the listed students at once, or from a
+// choice file per area; each area's choices can be exported. The window
+// keeps the year group, the A1 and A2 lists and the classes of its opening:
+// brought up again it stays on them, and after another year group was
+// chosen elsewhere it refuses every action that writes.
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+
+namespace Ui {
+class WahlenA;
+}
+
+class WahlenA : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static WahlenA *instance();
+    // The open window, or nullptr.
+    static WahlenA *existing();
+    ~WahlenA() override;
+
+    const WindowScope &scope() const { return m_scope.scope(); }
+
+    // Showing, storing and stepping. eintrag() returns false when the
+    // buttons were not stored (refused or failed): then the window does not
+    // step on.
+    void SchEintrag();
+    void Wahlloesch();
+    bool eintrag();
+    void weiter();
+    void zuruck();
+    // The window's key handler: "a" (either case) stores and steps on, "<"
+    // stores and steps back. True when the key was one of them.
+    bool Event_KeyDown(const QString &key);
+
+    // The subject buttons of A1 and A2, 0..3.
+    ControlArray<QRadioButton> W;
+    ControlArray<QRadioButton> WR;
+
+public slots:
+    void SchList_Change();
+    void PushButton1_Action();
+    void popupwahl_Change();
+    void E1_Action();
+    void L1_Action();
+    void EK1_Action();
+    void E2_Action();
+    void L2_Action();
+    void EK2_Action();
+    void WahlImport_Action();
+    void WahlImport1_Action();
+    void vorwaerts1_Action();
+    void Alpha_CellClick(int row, int column);
+    void InfoKomp11_MouseDown();
+    void WahlExport_Action();
+    void WahlExport1_Action();
+    void AusgangWin_Action();
+    void AusgangWin1_Action();
+    void zurueck_Action();
+    void Eintragen_Action();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    explicit WahlenA(QWidget *parent = nullptr);
+    void Alpha_Open();
+    void Event_Open();
+    // The captions of one area's buttons; hides those without a subject.
+    void knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area);
+    // The subject name of a code, looked up once per window.
+    QString anzeigename(const QString &code);
+
+    // The area's codes, buttons and group.
+    const QStringList &faecher(int area) const;
+    const ControlArray<QRadioButton> &knoepfe(int area) const;
+    // The index of the button that is on, -1 when none is.
+    int gewaehlterKnopf(int area) const;
+
+    // Row of the current student (the first selected row), -1 without one.
+    int aktuelleZeile() const;
+    qint64 schuelerInZeile(int zeile) const;
+    QList<qint64> ausgewaehlteSchueler() const;
+    QList<qint64> gelisteteSchueler() const;
+
+    // The bulk buttons: entering or deleting for the selected students,
+    // entering for every listed student without a choice.
+    void fuerAusgewaehlte(int area, bool eintragen);
+    void fuerAlleOhneWahl(int area);
+    void importieren(int area);
+    void exportieren(int area);
+
+    std::unique_ptr<Ui::WahlenA> ui;
+    // The window works on both areas whatever area it was opened for.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
+    QStringList m_faecherA1, m_faecherA2; // the codes of the buttons in use
+    QButtonGroup *m_gruppeA1 = nullptr;
+    QButtonGroup *m_gruppeA2 = nullptr;
+    QHash<QString, QString> m_namen; // code -> subject name
+    static QPointer<WahlenA> s_instance;
+};

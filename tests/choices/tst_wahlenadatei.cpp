@@ -1,0 +1,220 @@
+// The A1/A2 choice file: the import line by line, the encodings and line
+// ends as a file brings them, the export and the way back.
+#include "choices/wahlena_fixture.h"
+
+#include "choices/WahlenADatei.h"
+#include "choices/WahlenADaten.h"
+#include "common/text/Textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QtTest>
+
+using namespace WahlenADaten;
+using WahlenATest::fach;
+using WahlenATest::wahl;
+
+class TestWahlenADatei : public QObject {
+    Q_OBJECT
+private slots:
+    void zeilen_data();
+    void zeilen();
+    void kodierungenUndZeilenenden_data();
+    void kodierungenUndZeilenenden();
+    void fehlerNimmtNichts();
+    void export_();
+    void exportUndWiederImport();
+    void nichtSchreibbar();
+};
+
+namespace {
+
+QString schreibe(const TestEnv &env, const QByteArray &daten)
+{
+    const QString pfad = QDir(env.root()).filePath(QStringLiteral("wahlen.txt"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write");
+    f.write(daten);
+    return pfad;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("(fehlt)");
+    return f.readAll();
+}
+
+} // namespace
+
+void TestWahlenADatei::zeilen_data()
+{
+    QTest::addColumn<QStringList>("datei");
+    QTest::addColumn<QString>("abel");   // Abel's A1 rows afterwards
+    QTest::addColumn<QString>("brandt"); // Brandt's
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("drei Felder") << QStringList {"Abel;Anna;Lat", "Brandt;Ben;Tec"} << "Lat"
+                                 << "Tec" << "2 Zeilen übernommen.";
+    QTest::newRow("unter drei Felder") << QStringList {"Abel;Anna", "Brandt;Ben;"} << "Frz" << "-"
+                                       << "0 Zeilen übernommen, 2 Zeilen übersprungen:\n"
+                                          "Zeile 1: kein Fachkürzel\nZeile 2: kein Fachkürzel";
+    // The code is never taken for a first name.
+    QTest::newRow("leerer Vorname") << QStringList {"Abel;;Lat"} << "Frz" << "-"
+                                    << "0 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 1: kein Vorname";
+    QTest::newRow("leerer Name") << QStringList {";Anna;Lat"} << "Frz" << "-"
+                                 << "0 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 1: kein Name";
+    QTest::newRow("unbekannt, anders geschrieben") << QStringList {"Zorn;Zoe;Lat", "abel;Anna;Lat"} << "Frz" << "-"
+                                                   << "0 Zeilen übernommen, 2 Zeilen übersprungen:\n"
+                                                      "Zeile 1: Schüler/in Zorn, Zoe nicht im Jahrgang 07\n"
+                                                      "Zeile 2: Schüler/in abel, Anna nicht im Jahrgang 07";
+    QTest::newRow("zweimal derselbe") << QStringList {"Abel;Anna;Lat", "Abel;Anna;Inf"} << "Inf" << "-"
+                                      << "2 Zeilen übernommen.";
+    QTest::newRow("fünf Felder") << QStringList {"Abel;Anna;Tec;Mus;Kun"} << "Tec" << "-" << "1 Zeile übernommen.";
+    QTest::newRow("Leerzeichen") << QStringList {"  Abel ;  Anna; Inf  "} << "Inf" << "-" << "1 Zeile übernommen.";
+    QTest::newRow("Leerzeilen") << QStringList {"", " ; ; ", "Brandt;Ben;Lat"} << "Frz" << "Lat"
+                                << "1 Zeile übernommen.";
+}
+
+void TestWahlenADatei::zeilen()
+{
+    QFETCH(QStringList, datei);
+    QFETCH(QString, abel);
+    QFETCH(QString, brandt);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    wahl(j.abel, A1, "Frz");
+    wahl(j.abel, A2, "Mus");
+
+    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A1, datei);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.meldung(), meldung);
+    QCOMPARE(fach(j.abel, A1), abel);
+    QCOMPARE(fach(j.brandt, A1), brandt);
+    QCOMPARE(fach(j.abel, A2), QStringLiteral("Mus"));
+    QCOMPARE(Fixture::count("SchKurse") + Fixture::count("Kurse"), 0);
+}
+
+void TestWahlenADatei::kodierungenUndZeilenenden_data()
+{
+    QTest::addColumn<QByteArray>("daten");
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("mueller"); // Müller's A2 choice afterwards
+
+    const QString text = QStringLiteral("Abel;Anna;Kun\nMüller;Max;Dar\n");
+    const auto kodiert = [&](const char *kodierung, const QString &t) {
+        return QByteArray(QStringEncoder(kodierung).encode(t));
+    };
+    QTest::newRow("UTF-8") << text.toUtf8() << "UTF-8" << "Dar";
+    // A file that is valid UTF-8 with letters beyond ASCII is UTF-8.
+    QTest::newRow("UTF-8, gewählt Windows") << text.toUtf8() << "WindowsLatin" << "Dar";
+    QTest::newRow("Windows Latin") << kodiert("windows-1252", text) << "WindowsLatin" << "Dar";
+    QTest::newRow("Mac Roman") << kodiert("macintosh", text) << "Mac" << "Dar";
+    QTest::newRow("Mac Roman, gewählt Windows") << kodiert("macintosh", text) << "WindowsLatin" << "-";
+    // The byte order mark decides, whatever was chosen; the first student is
+    // found behind it.
+    QTest::newRow("UTF-8 mit Marke") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << "Mac" << "Dar";
+    QTest::newRow("UTF-16 mit Marke") << kodiert("UTF-16LE", QChar(0xFEFF) + text) << "WindowsLatin" << "Dar";
+    QTest::newRow("CR") << QStringLiteral("Abel;Anna;Kun\rMüller;Max;Dar").toUtf8() << "UTF-8" << "Dar";
+    QTest::newRow("CR LF") << QStringLiteral("Abel;Anna;Kun\r\nMüller;Max;Dar\r\n").toUtf8() << "UTF-8" << "Dar";
+}
+
+void TestWahlenADatei::kodierungenUndZeilenenden()
+{
+    QFETCH(QByteArray, daten);
+    QFETCH(QString, popup);
+    QFETCH(QString, mueller);
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    const qint64 max = Fixture::student("07", "Müller", "Max", "7b");
+
+    const Textdatei::Inhalt datei = Textdatei::lies(schreibe(env, daten), popup);
+    QVERIFY2(datei.ok(), qPrintable(datei.fehler));
+    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A2, datei.zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(fach(j.abel, A2), QStringLiteral("Kun"));
+    QCOMPARE(fach(max, A2), mueller);
+    QCOMPARE(e.bilanz.uebernommen(), mueller == "-" ? 1 : 2);
+    QCOMPARE(e.bilanz.uebersprungen(), mueller == "-" ? 1 : 0);
+}
+
+void TestWahlenADatei::fehlerNimmtNichts()
+{
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    wahl(j.abel, A1, "Frz");
+    WahlenATest::sperren(j.conrad);
+    const QStringList vorher = Fixture::snapshot("SchWahl_I");
+
+    const WahlenADatei::Importergebnis e =
+        WahlenADatei::importiere("07", A1, {"Abel;Anna;Lat", "Brandt;Ben;Tec", "Conrad;Clara;Inf", "Dietz;Dora;Inf"});
+    QVERIFY(!e.ok);
+    QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+void TestWahlenADatei::export_()
+{
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    const qint64 ohneVorname = Fixture::student("07", "Ernst", "", "7a");
+    wahl(j.abel, A1, "Frz");
+    wahl(j.abel, A2, "Mus");
+    wahl(j.brandt, A1, ""); // a cleared choice
+    wahl(j.conrad, A2, "Kun");
+    wahl(ohneVorname, A1, "Tec");
+    const QList<qint64> liste {j.abel, j.brandt, j.conrad, 9999, ohneVorname};
+
+    QCOMPARE(WahlenADatei::exportiere("07", A1, liste, env.root()), QString());
+    // Every line ends with LF, the last included; UTF-8 without a byte
+    // order mark, as the shared writer writes; a number of no student is an
+    // empty line.
+    QCOMPARE(lesen(QDir(env.root()).filePath("Wahlen A1.txt")), QByteArray("Abel;Anna;Frz\nBrandt;Ben;\nConrad;Clara\n\nErnst;;Tec\n"));
+    QCOMPARE(WahlenADatei::exportiere("07", A2, {j.abel, j.brandt}, env.root()), QString());
+    QCOMPARE(lesen(QDir(env.root()).filePath("Wahlen A2.txt")), QByteArray("Abel;Anna;Mus\nBrandt;Ben\n"));
+
+    // Read back, the student without a first name is named, not taken for
+    // someone else.
+    const WahlenADatei::Importergebnis e =
+        WahlenADatei::importiere("07", A1, Textdatei::lies(QDir(env.root()).filePath("Wahlen A1.txt"), "UTF-8").zeilen);
+    QCOMPARE(e.bilanz.meldung(), QStringLiteral("1 Zeile übernommen, 3 Zeilen übersprungen:\nZeile 2: kein Fachkürzel\n"
+                                                "Zeile 3: kein Fachkürzel\nZeile 5: kein Vorname"));
+}
+
+void TestWahlenADatei::exportUndWiederImport()
+{
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    const qint64 mueller = Fixture::student("07", "Müller", "Jörg", "7b");
+    wahl(j.abel, A1, "Lat");
+    wahl(j.conrad, A1, "Tec");
+    wahl(mueller, A1, "Inf");
+    wahl(j.brandt, A2, "Kun");
+    const QStringList vorher = Fixture::snapshot("SchWahl_I");
+    QCOMPARE(WahlenADatei::exportiere("07", A1, {j.abel, j.brandt, j.conrad, j.dietz, mueller}, env.root()), QString());
+
+    Db::exec("DELETE FROM SchWahl_I");
+    const Textdatei::Inhalt datei = Textdatei::lies(QDir(env.root()).filePath("Wahlen A1.txt"), "UTF-8");
+    QVERIFY(datei.ok());
+    QVERIFY(WahlenADatei::importiere("07", A1, datei.zeilen).ok);
+    wahl(j.brandt, A2, "Kun");
+    QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
+}
+
+void TestWahlenADatei::nichtSchreibbar()
+{
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    const QString ordner = QDir(env.root()).filePath("fehlt");
+    const QString fehler = WahlenADatei::exportiere("07", A1, {j.abel}, ordner);
+    QVERIFY(fehler.contains("Wahlen A1.txt"));
+    QVERIFY(fehler.contains("nicht geschrieben"));
+}
+
+QTEST_MAIN(TestWahlenADatei)
+#include "tst_wahlenadatei.moc"
