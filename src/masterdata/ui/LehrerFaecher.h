@@ -4,9 +4,10 @@
 // year group's area lists, and the profile page. The teacher and catalogue
 // pages belong to no year group; the area buttons, the year-group label and
 // the profile page show the year group that was current when the window
-// opened, and follow a newly chosen one (the press that finds the change is
-// refused). The profile page's year-group menu makes its choice current for
-// the whole program.
+// opened, and follow one chosen in the start window at once (one made
+// current without telling is found by the next press, which is refused).
+// The profile page's year-group menu makes its choice current for the
+// whole program.
 #include "common/db/WindowScope.h"
 #include "common/ui/ControlArray.h"
 #include "masterdata/ProfilEditor.h"
