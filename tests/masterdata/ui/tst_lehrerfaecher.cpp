@@ -329,8 +329,8 @@ void TestLehrerFaecher::faecherSeite()
 
 void TestLehrerFaecher::bereichsKnopfNachJahrgangswechsel()
 {
-    // The window opened on 07; 08 is chosen in the start window. The area
-    // button neither writes into 07 nor into 08; the window shows 08.
+    // The window opened on 07; 08 is chosen in the start window. The window
+    // follows at once and shows 08; the area button writes into 08 only.
     TestEnv env;
     jahrgaenge();
     Fixture::subject("Spa", "Spanisch");
@@ -339,16 +339,12 @@ void TestLehrerFaecher::bereichsKnopfNachJahrgangswechsel()
     QVERIFY(w);
     zeileKlicken(ctl<QTreeWidget>(w, "FaecherList1"), 0);
     waehleImStartfenster("08");
-    env.dialogs.clear();
-    const QStringList vorher = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
-    klick(ctl<QWidget>(w, "FAendern12"));
-    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), vorher);
-    QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
     QCOMPARE(w->s(54)->text(), QStringLiteral("Jahrgang 08:"));
-    // The next press works on 08.
+    env.dialogs.clear();
     klick(ctl<QWidget>(w, "FAendern12"));
+    QVERIFY(env.dialogs.texts().isEmpty());
     QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '08'").toString(), QStringLiteral("Spa"));
+    QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra"));
 }
 
 void TestLehrerFaecher::sportSeite()
