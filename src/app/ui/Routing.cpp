@@ -12,6 +12,7 @@
 #include "lists/ui/Kurslisten.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
+#include "courses/ui/KurseA.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
@@ -53,7 +54,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
-        {QStringLiteral("KurseA"), nullptr},
+        {QStringLiteral("KurseA"), []() -> QWidget * { return KurseA::instance(); }},
         {QStringLiteral("KurslistenA"), nullptr},
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
         // Opened by the blocking window, on its model.
