@@ -10,6 +10,7 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "lists/ui/Kurslisten.h"
+#include "lists/ui/KurslistenA.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
 #include "courses/ui/KurseA.h"
@@ -55,7 +56,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), []() -> QWidget * { return KurseA::instance(); }},
-        {QStringLiteral("KurslistenA"), nullptr},
+        {QStringLiteral("KurslistenA"), []() -> QWidget * { return KurslistenA::instance(); }},
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
         // Opened by the blocking window, on its model.
         {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
