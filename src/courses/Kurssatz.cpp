@@ -69,20 +69,26 @@ std::vector<Zeile> zeilen(const Satz &s, const QStringList &artenArg = {})
     return out;
 }
 
-void neuerKurs(const Satz &s, int nr, const QVariant &stunden)
+void neuerKurs(const Satz &s, int nr, const Neuanlage &n)
 {
     const qint64 nummer = Db::nextNumber("Kurse", "KursNummer");
     Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Art, KursArt, FachKuerzel, KursNr, LehrerKuerzel, "
-                            "KursStunden, Status, KursStatus, Blocknummer, KursSchZ) VALUES (?, ?, ?, ?, ?, ?, '', ?, 0, 0, 0, 0)"),
-             {nummer, s.jahrgang, s.area, s.kursArt, s.fach, QString::number(nr), stunden.isValid() ? stunden : QVariant()});
+                            "KursStunden, KursKlassen, Status, KursStatus, Blocknummer, KursSchZ) "
+                            "VALUES (?, ?, ?, ?, ?, ?, '', ?, ?, 0, 0, 0, 0)"),
+             {nummer, s.jahrgang, s.area, s.kursArt, s.fach, QString::number(nr),
+              n.stunden.isValid() ? n.stunden : QVariant(), n.klassen.isValid() ? n.klassen : QVariant()});
 }
 
-void pruefeAnzahl(int gewuenscht)
+void pruefeAnzahl(int gewuenscht, const Neuanlage &n = {})
 {
-    if (gewuenscht > MaxKurse - 1)
-        throw Db::Refused(QStringLiteral("Ein Fach kann höchstens ") + QString::number(MaxKurse)
-                          + QStringLiteral(" Kurse haben, den Basiskurs mitgezählt, also höchstens ")
-                          + QString::number(MaxKurse - 1) + QStringLiteral(" Kurse neben dem Basiskurs. Es wurde nichts geändert."));
+    if (gewuenscht <= n.hoechstens)
+        return;
+    if (!n.basiskurs)
+        throw Db::Refused(QStringLiteral("Ein Fach kann höchstens ") + QString::number(n.hoechstens)
+                          + QStringLiteral(" Kurse haben. Es wurde nichts geändert."));
+    throw Db::Refused(QStringLiteral("Ein Fach kann höchstens ") + QString::number(n.hoechstens + 1)
+                      + QStringLiteral(" Kurse haben, den Basiskurs mitgezählt, also höchstens ")
+                      + QString::number(n.hoechstens) + QStringLiteral(" Kurse neben dem Basiskurs. Es wurde nichts geändert."));
 }
 
 } // namespace
@@ -119,6 +125,7 @@ Einrichtung KursLoesch(const Satz &s, int gewuenscht)
         // size is stored wrongly keeps its students.
         if (k.groesse > 0) {
             e.meldung = QStringLiteral("Es sind noch Schüler im Kurs ") + QString::number(k.nr) + QStringLiteral(" !   Vorher löschen.");
+            e.belegt = k.nr;
             break;
         }
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND KursNummer = ?"), {s.jahrgang, k.nummer});
@@ -130,10 +137,17 @@ Einrichtung KursLoesch(const Satz &s, int gewuenscht)
 
 Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden)
 {
+    Neuanlage n;
+    n.stunden = stunden;
+    return KursEinfueg(s, gewuenscht, n);
+}
+
+Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const Neuanlage &n)
+{
     Einrichtung e;
     if (!gueltig(s))
         return e;
-    pruefeAnzahl(gewuenscht);
+    pruefeAnzahl(gewuenscht, n);
     bool basis = false;
     int vorhanden = 0;
     int hoechste = 0;
@@ -145,14 +159,14 @@ Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden)
             hoechste = std::max(hoechste, z.kurs.nr);
         }
     }
-    if (!basis) {
-        neuerKurs(s, 0, stunden);
+    if (!basis && n.basiskurs) {
+        neuerKurs(s, 0, n);
         e.basiskursAngelegt = true;
     }
     // New courses follow the highest number present, so none repeats a
     // number of a set with a gap.
     for (int k = 1; k <= gewuenscht - vorhanden; ++k) {
-        neuerKurs(s, hoechste + k, stunden);
+        neuerKurs(s, hoechste + k, n);
         ++e.angefuegt;
     }
     return e;

@@ -54,8 +54,17 @@ struct Einrichtung {
     int angefuegt = 0;
     bool basiskursAngelegt = false;
     // The course that still holds students and stopped the removal, as the
-    // user is told; empty when none did.
+    // user is told; empty when none did. belegt: that course's number.
     QString meldung;
+    int belegt = 0;
+};
+
+// What new courses of a set are like.
+struct Neuanlage {
+    bool basiskurs = true;         // the set keeps a base course ("0")
+    int hoechstens = MaxKurse - 1; // numbered courses the set may hold
+    QVariant stunden;              // KursStunden of new rows (invalid: unset)
+    QVariant klassen;              // KursKlassen of new rows (invalid: unset)
 };
 
 // Brings the set to `gewuenscht` numbered courses: removes empty courses
@@ -70,6 +79,9 @@ Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden = 
 // The single steps.
 Einrichtung KursLoesch(const Satz &s, int gewuenscht);
 Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const QVariant &stunden = {});
+// Sets without a base course (the alternative areas) and other bounds.
+// Throws Db::Refused above n.hoechstens.
+Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const Neuanlage &n);
 void Statuskorrektur(const Satz &s);
 // KursStunden of the set's first stored row (its base course) := the
 // leading number of the text; nothing when the set has no row.

@@ -11,8 +11,10 @@
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "lists/ui/Kurslisten.h"
+#include "lists/ui/KurslistenA.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSEKI.h"
+#include "courses/ui/KurseA.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "reports/ui/AuswertungOSt.h"
@@ -55,8 +57,8 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("ProfilWahl"), nullptr},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
-        {QStringLiteral("KurseA"), nullptr},
-        {QStringLiteral("KurslistenA"), nullptr},
+        {QStringLiteral("KurseA"), []() -> QWidget * { return KurseA::instance(); }},
+        {QStringLiteral("KurslistenA"), []() -> QWidget * { return KurslistenA::instance(); }},
         {QStringLiteral("BlockungI_II"), []() -> QWidget * { return BlockungI_II::instance(); }},
         // Opened by the blocking window, on its model.
         {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},

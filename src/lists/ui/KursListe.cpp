@@ -13,12 +13,6 @@ KursListe::KursListe(QWidget *parent) : QTreeWidget(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
 }
 
-const QString &KursListe::format()
-{
-    static const QString f = QStringLiteral("application/x-ordalis-kurslisten");
-    return f;
-}
-
 void KursListe::startDrag(Qt::DropActions)
 {
     QMimeData *daten = ziehen ? ziehen() : nullptr;

@@ -13,6 +13,7 @@
 #include "lists/Fachkurse.h"
 #include "lists/KurslistenDruck.h"
 #include "lists/ui/KursListe.h"
+#include "lists/ui/Listenzeilen.h"
 #include "ui_Kurslisten.h"
 
 #include <QApplication>
@@ -34,35 +35,9 @@ namespace {
 // Only the first rows of the start course take part in the checks and the
 // marked move.
 constexpr int MaxZeilenPruefen = 50;
-const QColor Getoent(0xE5, 0xFC, 0xFF);
 
-// Appends a row; the first, third, ... row tinted.
-QTreeWidgetItem *zeile(QTreeWidget *liste, const QStringList &texte, bool getoent)
-{
-    auto *it = new QTreeWidgetItem(texte);
-    if (getoent)
-        for (int c = 0; c < texte.size(); ++c)
-            it->setBackground(c, Getoent);
-    liste->addTopLevelItem(it);
-    return it;
-}
-
-void bereiteListeVor(QTreeWidget *liste, int letzteBreite)
-{
-    QHeaderView *kopf = liste->header();
-    kopf->setSectionsClickable(false);
-    kopf->setSectionsMovable(false);
-    kopf->setStretchLastSection(false);
-    liste->hideColumn(0);
-    const int letzte = liste->columnCount() - 1;
-    if (letzteBreite > 0) {
-        kopf->setSectionResizeMode(letzte - 1, QHeaderView::Stretch);
-        kopf->setSectionResizeMode(letzte, QHeaderView::Fixed);
-        kopf->resizeSection(letzte, letzteBreite);
-    } else {
-        kopf->setSectionResizeMode(letzte, QHeaderView::Stretch);
-    }
-}
+using Listenzeilen::bereiteListeVor;
+using Listenzeilen::zeile;
 
 void bild(QToolButton *knopf, const QPixmap &picture)
 {
@@ -416,15 +391,18 @@ QMimeData *Kurslisten::Kurs1_DragRow(int a) const
     if (teile.size() == 3)
         return nullptr;
     auto *daten = new QMimeData;
-    daten->setData(KursListe::format(), teile.join(QLatin1Char('\n')).toLatin1());
+    daten->setData(liste->format(), teile.join(QLatin1Char('\n')).toLatin1());
     return daten;
 }
 
 void Kurslisten::Kurs1_DropObject(int j, const QMimeData *daten)
 {
-    if (!daten || !daten->hasFormat(KursListe::format()))
+    if (!daten || !Kurs1[j])
         return;
-    const QStringList teile = QString::fromLatin1(daten->data(KursListe::format())).split(QLatin1Char('\n'));
+    const QString &format = Kurs1[j]->format();
+    if (!daten->hasFormat(format))
+        return;
+    const QStringList teile = QString::fromLatin1(daten->data(format)).split(QLatin1Char('\n'));
     // Made by this window, from a list that still shows the course it
     // showed when the drag began.
     bool ok = teile.size() > 3 && teile.at(0).toULongLong() == m_kennung;
@@ -472,23 +450,18 @@ bool Kurslisten::VonNach()
 
 int Kurslisten::schuelerDerZeile(const QTreeWidget *liste, int r) { return liste->topLevelItem(r)->text(0).toInt(); }
 
+namespace {
+std::vector<int> alsSchueler(const std::vector<qint64> &nummern) { return std::vector<int>(nummern.begin(), nummern.end()); }
+} // namespace
+
 std::vector<int> Kurslisten::SchuelerVon(int i) const
 {
-    std::vector<int> out;
-    const KursListe *liste = Kurs1[i];
-    for (int r = 0; r < liste->topLevelItemCount() && r < MaxZeilenPruefen; ++r)
-        out.push_back(schuelerDerZeile(liste, r));
-    return out;
+    return alsSchueler(Listenzeilen::schuelerVon(Kurs1[i], false, MaxZeilenPruefen));
 }
 
 std::vector<int> Kurslisten::SchuelerSelectVon(int i) const
 {
-    std::vector<int> out;
-    const KursListe *liste = Kurs1[i];
-    for (int r = 0; r < liste->topLevelItemCount() && r < MaxZeilenPruefen; ++r)
-        if (liste->topLevelItem(r)->isSelected())
-            out.push_back(schuelerDerZeile(liste, r));
-    return out;
+    return alsSchueler(Listenzeilen::schuelerVon(Kurs1[i], true, MaxZeilenPruefen));
 }
 
 void Kurslisten::waehleZeilen(int i, const std::vector<bool> &auswahl)

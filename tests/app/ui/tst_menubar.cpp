@@ -150,7 +150,7 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34", "SchwahlA",
                                  "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
-                                 "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
+                                 "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues", "KuKlaA1", "KuKlaA2", "Kurslist"};
     const QStringList disabled = {"Ersatz12"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));

@@ -101,16 +101,7 @@ QStringList gewaehlt(QTreeWidget *l)
     return out;
 }
 
-// A drop on the list, as the toolkit delivers it: the drop goes to the
-// widget that took the drag's entering.
-void ablegen(Kurslisten *w, int j, const QMimeData *daten)
-{
-    QWidget *ziel = liste(w, j)->viewport();
-    QDragEnterEvent rein(QPoint(20, 20), Qt::CopyAction, daten, Qt::LeftButton, {});
-    QApplication::sendEvent(ziel, &rein);
-    QDropEvent e(QPointF(20, 20), Qt::CopyAction, daten, Qt::LeftButton, {});
-    QApplication::sendEvent(ziel, &e);
-}
+void ablegen(Kurslisten *w, int j, const QMimeData *daten) { Bedienung::ablegen(liste(w, j), daten); }
 
 // Drags the named students of list i onto list j.
 void ziehe(Kurslisten *w, int i, const QStringList &wer, int j)
@@ -285,15 +276,15 @@ void TestKurslisten::fremdeDatenWerdenNichtGenommen()
     text.setText(QString::number(s("Frei")));
     ablegen(w, 1, &text);
     QMimeData fremd;
-    fremd.setData(KursListe::format(), QStringLiteral("12345\n0\n%1\n%2").arg(k("Deu1")).arg(s("Frei")).toLatin1());
+    fremd.setData(liste(w, 0)->format(), QStringLiteral("12345\n0\n%1\n%2").arg(k("Deu1")).arg(s("Frei")).toLatin1());
     ablegen(w, 1, &fremd);
     waehle(liste(w, 0), {"Frei"});
     std::unique_ptr<QMimeData> eigen(w->Kurs1_DragRow(0));
     // The window's own data, but with rows that are no students.
-    QByteArray roh = eigen->data(KursListe::format());
+    QByteArray roh = eigen->data(liste(w, 0)->format());
     roh = roh.left(roh.lastIndexOf('\n')) + "\n0\n-4\n" + QByteArray::number(SchZahl() + 1) + "\nx";
     QMimeData kaputt;
-    kaputt.setData(KursListe::format(), roh);
+    kaputt.setData(liste(w, 0)->format(), roh);
     ablegen(w, 1, &kaputt);
     // Onto a list without a course and onto the list it came from.
     ablegen(w, 0, eigen.get());

@@ -4,7 +4,10 @@
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -38,6 +41,17 @@ inline void zeileKlicken(QTreeWidget *liste, int zeile, Qt::KeyboardModifiers mo
     QTreeWidgetItem *it = liste->topLevelItem(zeile);
     QVERIFY(it);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, mod, liste->visualItemRect(it).center());
+}
+
+// A drop on a list, as the toolkit delivers it: the drop goes to the
+// viewport that took the drag's entering.
+inline void ablegen(QAbstractItemView *liste, const QMimeData *daten)
+{
+    QWidget *ziel = liste->viewport();
+    QDragEnterEvent rein(QPoint(20, 20), Qt::CopyAction, daten, Qt::LeftButton, {});
+    QApplication::sendEvent(ziel, &rein);
+    QDropEvent e(QPointF(20, 20), Qt::CopyAction, daten, Qt::LeftButton, {});
+    QApplication::sendEvent(ziel, &e);
 }
 
 // Types the text into a field that is emptied first. Key events carry

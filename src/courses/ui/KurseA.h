@@ -1,0 +1,93 @@
+#pragma once
+// The course grid of the alternative areas A1 and A2 ("Wahlpflichtbereich
+// A1" / "Wahlpflichtbereich A 2"): per class and subject the number of
+// choices, per subject the number of courses, and 13 course rows by 12
+// class columns in which the user marks which classes each course takes,
+// with the course's teacher. Saving stores the masks and teachers and puts
+// every student into the first course of his subject that takes his class.
+// The window keeps the year group and area it was opened for; brought up
+// for the other area it stays as it is (the title says which it shows).
+// The logic is courses/KurseAGitter.h.
+#include "common/db/WindowScope.h"
+#include "common/ui/ControlArray.h"
+#include "courses/KurseAGitter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class BevelButton;
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class KurseA;
+}
+
+class KurseA : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static KurseA *instance();
+    // The open window, or nullptr.
+    static KurseA *existing();
+    ~KurseA() override;
+
+    // The controls of the arrays; nullptr outside an array's indexes.
+    // zeile of W: the subject row 0..3 (W1..W4); of K: the course row
+    // 0..12 (K1..K13).
+    QLabel *Kl(int i) const { return m_kl.value(i); }
+    QLineEdit *W(int zeile, int i) const;
+    QLabel *F(int i) const { return m_f.value(i); }
+    QLineEdit *Ku(int i) const { return m_ku.value(i); }
+    QLabel *Kurs(int i) const { return m_kurs.value(i); }
+    QLineEdit *L(int i) const { return m_l.value(i); }
+    BevelButton *K(int zeile, int i) const;
+    QLineEdit *Sch(int i) const { return m_sch.value(i); }
+    QLabel *Kl1(int i) const { return m_kl1.value(i); }
+
+    const WindowScope &scope() const { return m_scope.scope(); }
+    // Whether the cell of course row k and class column j is marked; false
+    // outside the grid.
+    bool Pruefe1(int k, int j) const;
+    // The courses the rows show, top down.
+    const std::vector<KurseAGitter::Kurszeile> &kurszeilen() const { return m_raster.zeilen; }
+
+public slots:
+    void KuEinr_Action();
+    void KuSpeichern_Action();
+    void AusgangWin_Action();
+    // The open and click handlers of the marker cells of every course row
+    // (K1_Open ... K13_Open, K1_Action ... K13_Action): row k, column j.
+    void K_Open(int k, int j);
+    void K_Action(int k, int j);
+
+private:
+    explicit KurseA(QWidget *parent = nullptr);
+    void zellenBauen();
+    void tabFolge();
+    void Event_Open();
+    void Neu();
+    void updateKurse();
+    void EintragLoesch();
+    void pruefeKlasseKurs();
+    void zeigeMarke(int k, int j);
+    // What the grid leaves out (classes, subjects, courses, mask bits).
+    void hinweiseZeigen();
+
+    std::unique_ptr<Ui::KurseA> ui;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    ControlArray<QLabel> m_kl, m_f, m_kurs, m_kl1;
+    std::array<ControlArray<QLineEdit>, KurseAGitter::Faecher> m_w;
+    ControlArray<QLineEdit> m_ku, m_l, m_sch;
+    std::array<ControlArray<BevelButton>, KurseAGitter::Zeilen> m_k;
+
+    KurseAGitter::Klassenspalten m_spalten;
+    KurseAGitter::Faecherzeilen m_faecher;
+    KurseAGitter::Zahlen m_zahlen;
+    KurseAGitter::Kursraster m_raster;
+    KurseAGitter::Marken m_marken {};
+    static QPointer<KurseA> s_instance;
+};

@@ -1,0 +1,145 @@
+#include "lists/AKurslisten.h"
+
+#include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
+#include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace AKurslisten {
+
+Fachwahl fachWahl(const Jahrgang &jahrgang, int area, const QString &code)
+{
+    Fachwahl w;
+    w.area = area;
+    if (code.isEmpty())
+        return w;
+    const QStringList ersteVier = jahrgang.liste(area).mid(0, 4);
+    for (const QString &c : ersteVier)
+        if (c.compare(code, Qt::CaseInsensitive) == 0) {
+            w.fach = code;
+            break;
+        }
+    return w;
+}
+
+Kurse kurseDesFachs(const QString &jahrgang, int area, const QString &fach)
+{
+    Kurse k;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? "
+                                          "ORDER BY rowid"),
+                           {jahrgang, area, fach});
+    while (Db::next(q)) {
+        if (int(k.nummern.size()) < MaxKurse)
+            k.nummern.push_back(q.value(0).toLongLong());
+        else
+            ++k.weitere;
+    }
+    return k;
+}
+
+std::array<Liste, Listen> seite(const std::vector<qint64> &kurse, int start)
+{
+    std::array<Liste, Listen> s;
+    for (int j = 0; j < Listen; ++j) {
+        const std::size_t pos = std::size_t(start + j);
+        Liste &l = s[std::size_t(j)];
+        if (start >= 0 && pos < kurse.size()) {
+            l.kurs = kurse[pos];
+            l.kopf = QStringLiteral("Kurs ") + QString::number(start + j + 1);
+            l.sichtbar = true;
+        } else {
+            l.kopf = QStringLiteral("  ");
+        }
+    }
+    return s;
+}
+
+int vorwaerts(int start, int kurszahl) { return start < kurszahl - Listen ? start + 1 : start; }
+
+int zurueck(int start) { return start > 0 ? start - 1 : start; }
+
+std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs)
+{
+    // The student of the year group, his status wherever his number is.
+    const QString schueler = QStringLiteral("(SELECT s.%1 FROM Schueler s WHERE s.SchNummer = m.SchNummer AND s.Jahrgang = m.Jahrgang "
+                                            "ORDER BY s.rowid LIMIT 1)");
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT m.SchNummer, ") + schueler.arg(QStringLiteral("Name")) + QStringLiteral(", ")
+                               + schueler.arg(QStringLiteral("Vorname")) + QStringLiteral(", ")
+                               + schueler.arg(QStringLiteral("Klasse")) + QStringLiteral(", ")
+                               + schueler.arg(QStringLiteral("rowid"))
+                               + QStringLiteral(", (SELECT x.Status FROM Schueler x WHERE x.SchNummer = m.SchNummer "
+                                                "ORDER BY x.rowid LIMIT 1) "
+                                                "FROM SchKurse m WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
+                           {jahrgang, kurs});
+    std::vector<Zeile> out;
+    while (Db::next(q)) {
+        Zeile z;
+        z.schueler = q.value(0).toLongLong();
+        // A membership of a student the year group does not hold shows his
+        // number.
+        z.name = q.value(4).isNull() ? QStringLiteral("Nr. ") + QString::number(z.schueler)
+                                     : globalsModule::kurzerNachname(q.value(1).toString()) + QStringLiteral(", ")
+                                           + q.value(2).toString().left(1) + QLatin1Char('.');
+        z.klasse = q.value(3).toString();
+        z.inklusion = !q.value(5).toString().isEmpty();
+        out.push_back(z);
+    }
+    return out;
+}
+
+QString sortKey(const QString &name, const QString &klasse) { return globalsModule::nameKey(name) + klasse.left(2); }
+
+void sortiere(std::vector<Zeile> &zeilen, bool absteigend)
+{
+    std::vector<std::pair<QString, Zeile>> mitSchluessel;
+    mitSchluessel.reserve(zeilen.size());
+    for (const Zeile &z : zeilen)
+        mitSchluessel.emplace_back(sortKey(z.name, z.klasse), z);
+    std::stable_sort(mitSchluessel.begin(), mitSchluessel.end(), [absteigend](const auto &a, const auto &b) {
+        return absteigend ? globalsModule::nameKeyLess(b.first, a.first) : globalsModule::nameKeyLess(a.first, b.first);
+    });
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        zeilen[i] = mitSchluessel[i].second;
+}
+
+QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schueler, qint64 neu, qint64 alt)
+{
+    if (neu == alt)
+        return {};
+    const QVariant art = Db::scalar(QStringLiteral("SELECT Art FROM Kurse WHERE Jahrgang = ? AND KursNummer = ? ORDER BY rowid LIMIT 1"),
+                                    {jahrgang, alt});
+    // Without its row the new memberships would get area 0, which the
+    // start-up clean-up deletes.
+    if (!art.isValid() || art.isNull() || art.toInt() == 0)
+        throw Db::Refused(QStringLiteral("Der Kurs, aus dem die Schüler kommen, ist inzwischen gelöscht worden. "
+                                         "Es wurde niemand verschoben; bitte das Fach neu wählen."));
+    if (!Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND KursNummer = ? LIMIT 1"), {jahrgang, neu}).isValid())
+        throw Db::Refused(QStringLiteral("Der Kurs, in den die Schüler sollen, ist inzwischen gelöscht worden. "
+                                         "Es wurde niemand verschoben; bitte das Fach neu wählen."));
+    auto istIn = [&](qint64 s, qint64 kurs) {
+        return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND KursNummer = ? LIMIT 1"),
+                          {jahrgang, s, kurs})
+            .isValid();
+    };
+    QStringList geblieben;
+    for (qint64 s : schueler) {
+        if (!istIn(s, alt) || istIn(s, neu)) {
+            geblieben << globalsModule::SchuelerNameBl(jahrgang, s);
+            continue;
+        }
+        Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND KursNummer = ?"), {jahrgang, s, alt});
+        Db::exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, Jahrgang, KursNummer, Art) VALUES (?, ?, ?, ?)"),
+                 {s, jahrgang, neu, art.toInt()});
+    }
+    for (qint64 kurs : {alt, neu})
+        Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
+                                "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND KursNummer = ?"),
+                 {jahrgang, kurs});
+    return geblieben;
+}
+
+} // namespace AKurslisten

@@ -1,0 +1,70 @@
+#include "lists/ui/Listenzeilen.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace Listenzeilen {
+
+void bereiteListeVor(QTreeWidget *liste, int letzteBreite)
+{
+    QHeaderView *kopf = liste->header();
+    kopf->setSectionsClickable(false);
+    kopf->setSectionsMovable(false);
+    kopf->setStretchLastSection(false);
+    liste->hideColumn(0);
+    const int letzte = liste->columnCount() - 1;
+    if (letzteBreite > 0) {
+        kopf->setSectionResizeMode(letzte - 1, QHeaderView::Stretch);
+        kopf->setSectionResizeMode(letzte, QHeaderView::Fixed);
+        kopf->resizeSection(letzte, letzteBreite);
+    } else {
+        kopf->setSectionResizeMode(letzte, QHeaderView::Stretch);
+    }
+}
+
+namespace {
+void hintergrund(QTreeWidgetItem *it, bool getoent)
+{
+    for (int c = 0; c < it->columnCount(); ++c)
+        it->setBackground(c, getoent ? Getoent : QColor(Qt::white));
+}
+} // namespace
+
+QTreeWidgetItem *zeile(QTreeWidget *liste, const QStringList &texte, bool getoent)
+{
+    auto *it = new QTreeWidgetItem(texte);
+    if (getoent)
+        hintergrund(it, true);
+    liste->addTopLevelItem(it);
+    return it;
+}
+
+void toenen(QTreeWidget *liste)
+{
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        hintergrund(liste->topLevelItem(r), r % 2 == 0);
+}
+
+void inklusion(QTreeWidgetItem *zeile)
+{
+    QFont f = zeile->font(1);
+    f.setBold(true);
+    zeile->setFont(1, f);
+    for (int c = 0; c < zeile->columnCount(); ++c)
+        zeile->setForeground(c, Inklusion);
+}
+
+bool istInklusion(const QTreeWidgetItem *zeile) { return zeile->font(1).bold(); }
+
+std::vector<qint64> schuelerVon(const QTreeWidget *liste, bool nurAusgewaehlte, int hoechstens)
+{
+    std::vector<qint64> out;
+    for (int r = 0; r < liste->topLevelItemCount() && r < hoechstens; ++r) {
+        const QTreeWidgetItem *it = liste->topLevelItem(r);
+        if (!nurAusgewaehlte || it->isSelected())
+            out.push_back(it->text(0).toLongLong());
+    }
+    return out;
+}
+
+} // namespace Listenzeilen

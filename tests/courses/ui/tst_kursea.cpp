@@ -1,0 +1,330 @@
+// The A1/A2 course grid driven like a user would: opened from the menu and
+// the start window, course counts set, classes marked, saved.
+#include "support/TestEnv.h"
+
+#include "app/ui/Routing.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
+#include "common/ui/Bilder.h"
+#include "courses/ui/KurseA.h"
+#include "start/YearGroupChoice.h"
+#include "support/ui/Bedienung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace globalsModule;
+using Bedienung::bild;
+using Bedienung::ctl;
+using Bedienung::klick;
+using Bedienung::tippen;
+
+class TestKurseA : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void aufbau();
+    void oeffnenUndBereich();
+    void kurseEinrichtenMarkierenSpeichern();
+    void rotBeimOeffnen();
+    void andererJahrgang();
+    void wasNichtPasst();
+};
+
+namespace {
+const QString J = QStringLiteral("Jg7");
+
+// Seven classes, three A1 subjects, two A2 subjects; choices in most
+// classes.
+void jahrgangAnlegen()
+{
+    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng, Frz"}, {"JahrgWPA2", "Spa, Ita"}});
+    for (QChar c : QStringLiteral("abcdefg"))
+        Fixture::klasse(J, QStringLiteral("7") + c, QString(c));
+    Fixture::subject("Bio", "Biologie");
+    Fixture::subject("Eng", "Englisch");
+    Fixture::subject("Frz", "Französisch");
+    Fixture::subject("Spa", "Spanisch");
+    Fixture::subject("Ita", "Italienisch");
+    const QStringList faecher {"Bio", "Eng", "Frz"};
+    int n = 0;
+    for (QChar c : QStringLiteral("abcdefg"))
+        for (int i = 0; i < 3 + (c.unicode() % 3); ++i) {
+            const qint64 s = Fixture::student(J, QStringLiteral("S%1").arg(++n), "V", QStringLiteral("7") + c);
+            Fixture::choiceI(J, s, 4, {faecher.at((n + c.unicode()) % 3)});
+        }
+}
+
+void waehle(const QString &jahrgang)
+{
+    YearGroupChoice::makeCurrent(jahrgang);
+    QCOMPARE(Jhrg, jahrgang);
+}
+
+KurseA *oeffne(const char *menue)
+{
+    return qobject_cast<KurseA *>(Routing::bringUp(Routing::menuRoute(QString::fromLatin1(menue))));
+}
+
+QStringList zeilen(KurseA *w)
+{
+    QStringList out;
+    for (int k = 0; k < KurseAGitter::Zeilen; ++k)
+        if (w->Kurs(k)->isVisibleTo(w))
+            out << w->Kurs(k)->text() + QLatin1Char('/') + w->L(k)->text();
+    return out;
+}
+
+// Where Tab leads from a field: the next widget of the chain that takes
+// the focus by Tab.
+QWidget *tab(QWidget *w)
+{
+    QWidget *n = w->nextInFocusChain();
+    while (n != w && !(n->focusPolicy() & Qt::TabFocus))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+bool rot(QWidget *w) { return w->styleSheet().contains(QLatin1String("color: #ff0000")); }
+} // namespace
+
+void TestKurseA::cleanup() { delete KurseA::existing(); }
+
+void TestKurseA::aufbau()
+{
+    TestEnv env;
+    jahrgangAnlegen();
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(779, 557));
+
+    // 37 names: 24 arrays with their index ranges and 13 single controls.
+    struct Feld {
+        QString name;
+        int letzter;
+        const char *klasse;
+    };
+    QList<Feld> felder {{"Kl", 11, "QLabel"}, {"F", 3, "QLabel"}, {"Ku", 3, "QLineEdit"}, {"Kurs", 12, "QLabel"},
+                        {"L", 12, "QLineEdit"}, {"Sch", 3, "QLineEdit"}, {"Kl1", 11, "QLabel"}};
+    for (int s = 1; s <= 4; ++s)
+        felder.append({QStringLiteral("W%1").arg(s), 11, "QLineEdit"});
+    for (int k = 1; k <= 13; ++k)
+        felder.append({QStringLiteral("K%1").arg(k), 11, "BevelButton"});
+    QCOMPARE(felder.size(), 24);
+    int controls = 0;
+    for (const Feld &f : felder) {
+        for (int i = 0; i <= f.letzter; ++i) {
+            QObject *c = w->findChild<QWidget *>(f.name + QLatin1Char('_') + QString::number(i));
+            QVERIFY2(c && c->inherits(f.klasse), qPrintable(f.name + QString::number(i)));
+            ++controls;
+        }
+        QVERIFY(!w->findChild<QWidget *>(f.name + QLatin1Char('_') + QString::number(f.letzter + 1)));
+    }
+    for (const char *n : {"StaticText1", "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7",
+                          "StaticText71", "StaticText711", "Separator1", "Separator2", "KuSpeichern", "KuEinr", "AusgangWin"}) {
+        QVERIFY2(w->findChild<QWidget *>(QLatin1String(n)), n);
+        ++controls;
+    }
+    QCOMPARE(controls, 279);
+    QVERIFY(!w->Kl(12) && !w->F(4) && !w->Ku(4) && !w->Kurs(13) && !w->K(0, -1) && !w->K(13, 0) && !w->W(4, 0));
+    QCOMPARE(w->K(4, 4), ctl<BevelButton>(w, "K5_4"));
+
+    // The irregular places.
+    QCOMPARE(w->K(0, 0)->pos(), QPoint(130, 173));
+    QCOMPARE(w->K(1, 0)->pos(), QPoint(131, 201));
+    QCOMPARE(w->K(12, 4)->pos(), QPoint(281, 512));
+    QCOMPARE(w->K(3, 6)->pos(), QPoint(358, 257));
+    QCOMPARE(w->Kl1(4)->pos(), QPoint(282, 144));
+    QCOMPARE(w->Kurs(12)->pos(), QPoint(20, 515));
+    QCOMPARE(w->L(12)->pos(), QPoint(595, 514));
+    QCOMPARE(w->W(3, 11)->pos(), QPoint(548, 110));
+    QCOMPARE(w->Ku(1)->pos(), QPoint(643, 60));
+
+    // Focus goes through the text fields: from L(11) to the totals, from
+    // L(12) to the counts of the last column from the bottom up.
+    QCOMPARE(tab(w->L(11)), static_cast<QWidget *>(w->Sch(0)));
+    QCOMPARE(tab(w->Sch(3)), static_cast<QWidget *>(w->L(12)));
+    QCOMPARE(tab(w->L(12)), static_cast<QWidget *>(w->W(3, 11)));
+    QCOMPARE(tab(w->W(3, 10)), static_cast<QWidget *>(w->Ku(0)));
+    QCOMPARE(w->K(0, 0)->focusPolicy(), Qt::NoFocus);
+
+    // One route per cell event: a click marks, a second one unmarks.
+    w->K(4, 4)->show();
+    klick(w->K(4, 4));
+    QVERIFY(w->Pruefe1(4, 4));
+    QVERIFY(Bilder::hatIcon(w->K(4, 4), Bilder::sehrrot()));
+    QVERIFY(!w->Pruefe1(4, 3) && !w->Pruefe1(3, 4));
+    klick(w->K(4, 4));
+    QVERIFY(!w->Pruefe1(4, 4));
+    QVERIFY(!Bilder::hatIcon(w->K(4, 4), Bilder::sehrrot()));
+    QVERIFY(!w->Pruefe1(13, 0) && !w->Pruefe1(0, 12) && !w->Pruefe1(-1, 0));
+}
+
+void TestKurseA::oeffnenUndBereich()
+{
+    TestEnv env;
+    jahrgangAnlegen();
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
+    QStringList klassen;
+    for (int j = 0; j < 12; ++j)
+        if (w->Kl(j)->isVisibleTo(w))
+            klassen << w->Kl(j)->text();
+    QCOMPARE(klassen, (QStringList {"7a", "7b", "7c", "7d", "7e", "7f", "7g"}));
+    QVERIFY(!w->Kl1(7)->isVisibleTo(w) && !w->W(0, 7)->isVisibleTo(w));
+    QCOMPARE(w->F(2)->text(), QStringLiteral("Französisch"));
+    QVERIFY(!w->F(3)->isVisibleTo(w) && !w->Sch(3)->isVisibleTo(w) && !w->Ku(3)->isVisibleTo(w));
+    QVERIFY(!w->W(3, 0)->isVisibleTo(w) && w->W(2, 6)->isVisibleTo(w));
+    QVERIFY(zeilen(w).isEmpty());
+    int summe = 0;
+    for (int s = 0; s < 3; ++s)
+        summe += w->Sch(s)->text().toInt();
+    QCOMPARE(summe, Fixture::count("SchWahl_I", "Art = 4"));
+
+    // Asked for A2 while it shows A1: the A1 grid comes to the front.
+    QCOMPARE(oeffne("KuKlaA2"), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
+    QCOMPARE(w->scope().art(), 4);
+    w->close();
+    QTRY_VERIFY(!KurseA::existing());
+    w = qobject_cast<KurseA *>(Routing::bringUp(Routing::buttonRoute("KurseEinr", 5)));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A 2"));
+    QCOMPARE(w->F(0)->text(), QStringLiteral("Spanisch"));
+    QVERIFY(w->F(1)->isVisibleTo(w) && !w->F(2)->isVisibleTo(w) && !w->W(2, 0)->isVisibleTo(w));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseA::kurseEinrichtenMarkierenSpeichern()
+{
+    TestEnv env;
+    jahrgangAnlegen();
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    tippen(w->Ku(0), "2");
+    tippen(w->Ku(1), "1");
+    tippen(w->Ku(2), "1 Kurs");
+    klick(ctl<QToolButton>(w, "KuEinr"));
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/", "Bio 2/", "Eng 1/", "Frz 1/"}));
+    QCOMPARE(w->Ku(0)->text(), QStringLiteral("2"));
+    QVERIFY(w->K(3, 6)->isVisibleTo(w) && !w->K(3, 7)->isVisibleTo(w) && !w->K(4, 0)->isVisibleTo(w));
+
+    // Bio 1 takes 7a to 7d, Bio 2 the rest; Eng and Frz every class.
+    for (int j = 0; j < 7; ++j) {
+        klick(w->K(j < 4 ? 0 : 1, j));
+        klick(w->K(2, j));
+        klick(w->K(3, j));
+    }
+    tippen(w->L(0), "MUE");
+    tippen(w->L(2), "ALT");
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, KursNr, KursKlassen, IFNULL(LehrerKuerzel, '') FROM Kurse ORDER BY FachKuerzel, KursNr"),
+             (QList<QVariantList> {{"Bio", "1", 15, "MUE"}, {"Bio", "2", 112, ""}, {"Eng", "1", 127, "ALT"}, {"Frz", "1", 127, ""}}));
+    // Every choice lands in a course of its subject; sizes match.
+    QCOMPARE(Fixture::count("SchKurse", "Art = 4"), Fixture::count("SchWahl_I", "Art = 4"));
+    QCOMPARE(Fixture::count("SchKurse", "EXISTS (SELECT 1 FROM SchWahl_I w JOIN Kurse k ON k.FachKuerzel = w.Fach1 "
+                                        "WHERE w.SchNummer = SchKurse.SchNummer AND w.Art = 4 AND k.KursNummer = SchKurse.KursNummer)"),
+             Fixture::count("SchWahl_I", "Art = 4"));
+    QCOMPARE(Fixture::count("Kurse", "KursSchZ <> (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer)"), 0);
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A smaller count removes empty courses only: Bio 2 has students.
+    tippen(w->Ku(0), "1");
+    klick(ctl<QToolButton>(w, "KuEinr"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Es sind noch Schüler im Kurs Bio2 !   Vorher löschen."));
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Bio 2/", "Eng 1/ALT", "Frz 1/"}));
+    QVERIFY(w->Pruefe1(0, 3) && !w->Pruefe1(0, 4) && w->Pruefe1(1, 4));
+    QVERIFY(!w->K(0, 0)->isChecked());
+}
+
+void TestKurseA::rotBeimOeffnen()
+{
+    TestEnv env;
+    jahrgangAnlegen();
+    // Bio 1 takes 7a; Eng 1 7a to 7c and Eng 2 7d and 7e; Frz 1 no class.
+    Fixture::course(J, 4, "Bio", "1", "WP4", 0, 2, {{"KursKlassen", 1}, {"LehrerKuerzel", "MUE"}});
+    Fixture::course(J, 4, "Eng", "1", "WP4", 0, 2, {{"KursKlassen", 7}, {"LehrerKuerzel", "ALT"}});
+    Fixture::course(J, 4, "Eng", "2", "WP4", 0, 2, {{"KursKlassen", 24}});
+    Fixture::course(J, 4, "Frz", "1", "WP4", 0, 2, {{"KursKlassen", 0}, {"LehrerKuerzel", "BER"}});
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 1/ALT", "Eng 2/", "Frz 1/BER"}));
+    for (int j = 0; j < 7; ++j)
+        for (int s = 0; s < 3; ++s) {
+            const bool gedeckt = (s == 0 && j == 0) || (s == 1 && j < 5);
+            const bool erwartet = w->W(s, j)->text().toInt() > 0 && !gedeckt;
+            QVERIFY2(rot(w->W(s, j)) == erwartet, qPrintable(QStringLiteral("%1/%2").arg(s).arg(j)));
+        }
+    bild(w, "kursea-raster");
+    // Marking does not recolour; the next opening does.
+    klick(w->K(0, 1));
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QVERIFY(rot(w->W(0, 1)) == (w->W(0, 1)->text().toInt() > 0));
+    w->close();
+    QTRY_VERIFY(!KurseA::existing());
+    w = oeffne("KuKlaA1");
+    QVERIFY(!rot(w->W(0, 1)));
+    QVERIFY(w->Pruefe1(0, 0) && w->Pruefe1(0, 1) && !w->Pruefe1(0, 2));
+    QVERIFY(w->Pruefe1(2, 3) && w->Pruefe1(2, 4) && !w->Pruefe1(2, 2));
+}
+
+void TestKurseA::andererJahrgang()
+{
+    TestEnv env;
+    jahrgangAnlegen();
+    Fixture::yearGroup("Jg8", "08", {{"JahrgWPA1", "Bio"}});
+    Fixture::klasse("Jg8", "8a", "a");
+    const qint64 k = Fixture::course(J, 4, "Bio", "1", "WP4");
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    waehle("Jg8");
+    klick(w->K(0, 0));
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
+    QCOMPARE(Db::scalar("SELECT IFNULL(KursKlassen, 0) FROM Kurse WHERE KursNummer = ?", {k}).toInt(), 0);
+    tippen(w->Ku(1), "3");
+    klick(ctl<QToolButton>(w, "KuEinr"));
+    QCOMPARE(Fixture::count("Kurse"), 1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
+}
+
+void TestKurseA::wasNichtPasst()
+{
+    TestEnv env;
+    env.checkDialogsOutsideTransactions = true;
+    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng, Frz, Spa, Lat"}});
+    Fixture::klasse(J, "7a", "a");
+    Fixture::klasse(J, "7m", "m");
+    Fixture::subject("Bio", "Biologie");
+    for (int i = 1; i <= 14; ++i)
+        Fixture::course(J, 4, "Bio", QString::number(i), "WP4");
+    waehle(J);
+    env.dialogs.clear();
+    KurseA *w = oeffne("KuKlaA1");
+    const QStringList texte = env.dialogs.texts();
+    // Missing names in one message, what the grid leaves out in another.
+    QCOMPARE(texte.size(), 2);
+    QCOMPARE(texte.at(0), QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
+                                         "Konnte den Fachnamen zu 'Frz' nicht finden.\nKonnte den Fachnamen zu 'Spa' nicht finden."));
+    QVERIFY(texte.at(1).contains(QStringLiteral("höchstens 12 Klassen): 7m.")));
+    QVERIFY(texte.at(1).contains(QStringLiteral("(höchstens 4 Fächer): Lat.")));
+    QVERIFY(texte.at(1).contains(QStringLiteral("(höchstens 13 Kurse): Bio 14.")));
+    QVERIFY(w->F(3)->isVisibleTo(w));
+    QCOMPARE(w->Ku(0)->text(), QStringLiteral("14"));
+
+    // More than a subject may hold is refused, nothing changes.
+    tippen(w->Ku(1), "25");
+    klick(ctl<QToolButton>(w, "KuEinr"));
+    QVERIFY(env.dialogs.texts().contains(
+        QStringLiteral("Ein Fach kann höchstens 24 Kurse haben (Eng: 25). Es wurde nichts geändert.")));
+    QCOMPARE(Fixture::count("Kurse"), 14);
+}
+
+QTEST_MAIN(TestKurseA)
+#include "tst_kursea.moc"

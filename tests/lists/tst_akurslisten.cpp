@@ -1,0 +1,294 @@
+// The A1/A2 course lists without their window: the subject choice, the
+// page of six lists, the rows and their order, and the moves.
+#include "support/TestEnv.h"
+
+#include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
+#include "lists/AKurslisten.h"
+
+#include <QtTest>
+
+using namespace AKurslisten;
+
+class TestAKurslisten : public QObject {
+    Q_OBJECT
+private slots:
+    void seite_data();
+    void seite();
+    void blaettern();
+    void fachWahl_data();
+    void fachWahl();
+    void kurseUndZeilen();
+    void sortKey_data();
+    void sortKey();
+    void gleicheSchluesselBehaltenIhreFolge();
+    void wechsel();
+    void wechselNurWerImKursIst();
+    void wechselOhneAltenKurs();
+    void wechselFehlerLaesstAllesWieEsWar();
+};
+
+namespace {
+const QString J = QStringLiteral("Jg7");
+
+std::vector<qint64> nummern(int n, qint64 erste = 100)
+{
+    std::vector<qint64> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(erste + i);
+    return out;
+}
+
+// Bio of A1 with nine courses; courses 1 to 4 with three students each,
+// the second student of course 1 with a status.
+struct Neun {
+    std::vector<qint64> kurse;
+    std::vector<std::vector<qint64>> schueler;
+};
+Neun neunKurse()
+{
+    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng"}});
+    Neun n;
+    for (int k = 1; k <= 9; ++k)
+        n.kurse.push_back(Fixture::course(J, 4, "Bio", QString::number(k), "WP4"));
+    for (int k = 0; k < 4; ++k) {
+        n.schueler.emplace_back();
+        for (int i = 0; i < 3; ++i) {
+            const qint64 s = Fixture::student(J, QStringLiteral("N%1%2").arg(k).arg(i), "Vorname", "7a",
+                                              k == 0 && i == 1 ? QStringLiteral("I") : QString());
+            Fixture::membership(s, n.kurse[std::size_t(k)], J, 4);
+            n.schueler.back().push_back(s);
+        }
+    }
+    return n;
+}
+
+QList<qint64> mitglieder(qint64 kurs)
+{
+    QList<qint64> out;
+    for (const QVariantList &r : Fixture::rows("SELECT SchNummer FROM SchKurse WHERE KursNummer = ? ORDER BY rowid", {kurs}))
+        out << r.at(0).toLongLong();
+    return out;
+}
+
+int groesse(qint64 kurs) { return Db::scalar("SELECT KursSchZ FROM Kurse WHERE KursNummer = ?", {kurs}).toInt(); }
+} // namespace
+
+void TestAKurslisten::seite_data()
+{
+    QTest::addColumn<int>("kurse");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("koepfe");
+    QTest::newRow("keine") << 0 << 0 << "  |  |  |  |  |  ";
+    QTest::newRow("drei") << 3 << 0 << "Kurs 1|Kurs 2|Kurs 3|  |  |  ";
+    QTest::newRow("sechs") << 6 << 0 << "Kurs 1|Kurs 2|Kurs 3|Kurs 4|Kurs 5|Kurs 6";
+    QTest::newRow("neun ab 0") << 9 << 0 << "Kurs 1|Kurs 2|Kurs 3|Kurs 4|Kurs 5|Kurs 6";
+    QTest::newRow("neun ab 2") << 9 << 2 << "Kurs 3|Kurs 4|Kurs 5|Kurs 6|Kurs 7|Kurs 8";
+    QTest::newRow("neun ab 3") << 9 << 3 << "Kurs 4|Kurs 5|Kurs 6|Kurs 7|Kurs 8|Kurs 9";
+    QTest::newRow("zwanzig ab 14") << 20 << 14 << "Kurs 15|Kurs 16|Kurs 17|Kurs 18|Kurs 19|Kurs 20";
+}
+
+void TestAKurslisten::seite()
+{
+    QFETCH(int, kurse);
+    QFETCH(int, start);
+    QFETCH(QString, koepfe);
+    // Positions, not course numbers: the courses are 100, 101, ...
+    const auto s = AKurslisten::seite(nummern(kurse), start);
+    QStringList k;
+    for (int j = 0; j < Listen; ++j) {
+        const Liste &l = s[std::size_t(j)];
+        k << l.kopf;
+        const bool da = start + j < kurse;
+        QCOMPARE(l.sichtbar, da);
+        QCOMPARE(l.kurs, da ? qint64(100 + start + j) : qint64(0));
+    }
+    QCOMPARE(k.join('|'), koepfe);
+}
+
+void TestAKurslisten::blaettern()
+{
+    // Nine courses: three steps forward reach the last page, a fourth does
+    // nothing; back down to 0.
+    int start = 0;
+    QList<int> vor;
+    for (int i = 0; i < 4; ++i)
+        vor << (start = vorwaerts(start, 9));
+    QCOMPARE(vor, (QList<int> {1, 2, 3, 3}));
+    QList<int> zur;
+    for (int i = 0; i < 4; ++i)
+        zur << (start = zurueck(start));
+    QCOMPARE(zur, (QList<int> {2, 1, 0, 0}));
+    QCOMPARE(vorwaerts(0, 6), 0);
+    QCOMPARE(vorwaerts(0, 7), 1);
+    QCOMPARE(vorwaerts(1, 7), 1);
+    QCOMPARE(vorwaerts(0, 0), 0);
+    QCOMPARE(vorwaerts(13, 20), 14);
+    QCOMPARE(vorwaerts(14, 20), 14);
+}
+
+void TestAKurslisten::fachWahl_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fach");
+    QTest::newRow("erster") << 4 << "Bio" << "Bio";
+    QTest::newRow("andere Schreibung") << 4 << "fRZ" << "fRZ";
+    QTest::newRow("fünfter") << 4 << "Lat" << "";
+    QTest::newRow("keine Auswahl") << 4 << "" << "";
+    QTest::newRow("A2") << 5 << "Spa" << "Spa";
+    QTest::newRow("A1-Fach in A2") << 5 << "Bio" << "";
+}
+
+void TestAKurslisten::fachWahl()
+{
+    QFETCH(int, area);
+    QFETCH(QString, code);
+    QFETCH(QString, fach);
+    Jahrgang j;
+    j.setzeListe(4, QStringLiteral("Bio, Eng, Frz, Ita, Lat"));
+    j.setzeListe(5, QStringLiteral("Spa"));
+    const Fachwahl w = AKurslisten::fachWahl(j, area, code);
+    QCOMPARE(w.area, area);
+    QCOMPARE(w.fach, fach);
+}
+
+void TestAKurslisten::kurseUndZeilen()
+{
+    TestEnv env;
+    const Neun n = neunKurse();
+    Fixture::course(J, 5, "Bio", "1", "WP5");
+    Fixture::course("Jg8", 4, "Bio", "1", "WP4");
+    const Kurse k = kurseDesFachs(J, 4, "Bio");
+    QCOMPARE(k.nummern, n.kurse);
+    QCOMPARE(k.weitere, 0);
+    for (int i = 10; i <= 27; ++i)
+        Fixture::course(J, 4, "Bio", QString::number(i), "WP4");
+    QCOMPARE(int(kurseDesFachs(J, 4, "Bio").nummern.size()), 24);
+    QCOMPARE(kurseDesFachs(J, 4, "Bio").weitere, 3);
+
+    // Rows in the order of the membership rows; a "von" name shortened;
+    // the status looked up by the number; a student the year group lacks
+    // shows his number.
+    const qint64 von = Fixture::student(J, "von der Heide", "Anna", "7b");
+    Fixture::membership(von, n.kurse[0], J, 4);
+    Fixture::membership(4711, n.kurse[0], J, 4);
+    const std::vector<Zeile> z = zeilen(J, n.kurse[0]);
+    QStringList texte;
+    for (const Zeile &r : z)
+        texte << QStringLiteral("%1|%2|%3").arg(r.name, r.klasse, r.inklusion ? "I" : "");
+    QCOMPARE(texte, (QStringList {"N00, V.|7a|", "N01, V.|7a|I", "N02, V.|7a|", "v.d.Heide, A.|7b|", "Nr. 4711||"}));
+    QCOMPARE(z[3].schueler, von);
+}
+
+void TestAKurslisten::sortKey_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("klasse1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<QString>("klasse2");
+    QTest::newRow("Umlaut") << "Müller, J." << "8a" << "Muster, K." << "8a";
+    QTest::newRow("Klasse als Text") << "Meier, A." << "10b" << "Meier, A." << "9a";
+    QTest::newRow("inneres von") << "Kahl von Berg, B." << "8a" << "Kahl, A." << "8a";
+    QTest::newRow("v.d. unter v") << "Ulm, A." << "8a" << "v.d. Heide, A." << "8a";
+    QTest::newRow("Groß und klein") << "adam, B." << "8a" << "Adam, C." << "8a";
+}
+
+void TestAKurslisten::sortKey()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, klasse1);
+    QFETCH(QString, name2);
+    QFETCH(QString, klasse2);
+    std::vector<Zeile> z {{2, name2, klasse2, false}, {1, name1, klasse1, false}};
+    sortiere(z);
+    QCOMPARE(z[0].schueler, qint64(1));
+    sortiere(z, true);
+    QCOMPARE(z[0].schueler, qint64(2));
+    QCOMPARE(AKurslisten::sortKey("Müller, J.", "8a"), QStringLiteral("Mueller, J.8a"));
+    QCOMPARE(AKurslisten::sortKey("Kahl von Berg, B.", "10b"), QStringLiteral("Kahl Berg, B.10"));
+    QCOMPARE(AKurslisten::sortKey("v.d. Heide, A.", "8a"), QStringLiteral("v.d. Heide, A.8a"));
+}
+
+void TestAKurslisten::gleicheSchluesselBehaltenIhreFolge()
+{
+    std::vector<Zeile> z {{3, "Meier, A.", "8a", false}, {1, "meier, a.", "8a", false}, {2, "Abel, B.", "8a", false}};
+    sortiere(z);
+    QCOMPARE((std::vector<qint64> {z[0].schueler, z[1].schueler, z[2].schueler}), (std::vector<qint64> {2, 3, 1}));
+    sortiere(z, true);
+    QCOMPARE((std::vector<qint64> {z[0].schueler, z[1].schueler, z[2].schueler}), (std::vector<qint64> {3, 1, 2}));
+}
+
+void TestAKurslisten::wechsel()
+{
+    TestEnv env;
+    const Neun n = neunKurse();
+    const auto &s = n.schueler;
+    // Three students from the first course to the third.
+    QStringList geblieben;
+    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, s[0], n.kurse[2], n.kurse[0]); }));
+    QVERIFY(geblieben.isEmpty());
+    QCOMPARE(mitglieder(n.kurse[0]), QList<qint64> {});
+    QCOMPARE(mitglieder(n.kurse[2]), (QList<qint64> {s[2][0], s[2][1], s[2][2], s[0][0], s[0][1], s[0][2]}));
+    QCOMPARE(groesse(n.kurse[0]), 0);
+    QCOMPARE(groesse(n.kurse[2]), 6);
+    // The new rows carry the old course's area and no status.
+    QCOMPARE(Fixture::rows("SELECT Art, IFNULL(Status, 'leer') FROM SchKurse WHERE KursNummer = ? ORDER BY rowid", {n.kurse[2]}).mid(3),
+             (QList<QVariantList> {{4, "leer"}, {4, "leer"}, {4, "leer"}}));
+    // The same course again: nothing.
+    QVERIFY(Db::transaction([&] { SchWechsel2(J, s[1], n.kurse[1], n.kurse[1]); }));
+    QCOMPARE(mitglieder(n.kurse[1]).size(), 3);
+}
+
+void TestAKurslisten::wechselNurWerImKursIst()
+{
+    TestEnv env;
+    const Neun n = neunKurse();
+    const auto &s = n.schueler;
+    // s[1][0] is in course 2, not 1; s[0][1] is in 1 and already in 4.
+    Fixture::membership(s[0][1], n.kurse[3], J, 4);
+    Db::exec("UPDATE Kurse SET KursSchZ = 99 WHERE KursNummer = ?", {n.kurse[3]});
+    QStringList geblieben;
+    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, {s[0][0], s[1][0], s[0][1]}, n.kurse[3], n.kurse[0]); }));
+    QCOMPARE(geblieben, (QStringList {"N10, V.", "N01, V."}));
+    QCOMPARE(mitglieder(n.kurse[0]), (QList<qint64> {s[0][1], s[0][2]}));
+    QCOMPARE(mitglieder(n.kurse[1]), (QList<qint64> {s[1][0], s[1][1], s[1][2]}));
+    QCOMPARE(mitglieder(n.kurse[3]), (QList<qint64> {s[3][0], s[3][1], s[3][2], s[0][1], s[0][0]}));
+    QCOMPARE(groesse(n.kurse[0]), 2);
+    QCOMPARE(groesse(n.kurse[3]), 5);
+}
+
+void TestAKurslisten::wechselOhneAltenKurs()
+{
+    TestEnv env;
+    env.checkDialogsOutsideTransactions = false;
+    const Neun n = neunKurse();
+    Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {n.kurse[0]});
+    const QStringList vorher = Fixture::snapshot("SchKurse");
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0]); }));
+    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Der Kurs, aus dem die Schüler kommen, ist inzwischen gelöscht worden.")));
+    // Nor into a course that is gone.
+    Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {n.kurse[4]});
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[1], n.kurse[4], n.kurse[1]); }));
+    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
+}
+
+void TestAKurslisten::wechselFehlerLaesstAllesWieEsWar()
+{
+    TestEnv env;
+    env.checkDialogsOutsideTransactions = false;
+    const Neun n = neunKurse();
+    Db::exec(QStringLiteral("CREATE TRIGGER kaputt BEFORE INSERT ON SchKurse WHEN NEW.SchNummer = %1 "
+                            "BEGIN SELECT RAISE(ABORT, 'kaputt'); END")
+                 .arg(n.schueler[0][2]));
+    const QStringList kurse = Fixture::snapshot("Kurse");
+    const QStringList mitglieder = Fixture::snapshot("SchKurse");
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0]); }));
+    QCOMPARE(Fixture::snapshot("Kurse"), kurse);
+    QCOMPARE(Fixture::snapshot("SchKurse"), mitglieder);
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler: ")));
+}
+
+QTEST_GUILESS_MAIN(TestAKurslisten)
+#include "tst_akurslisten.moc"
