@@ -20,6 +20,9 @@ signals:
     // Year groups were created, deleted, renamed or taken over: every list
     // of year groups must be read again.
     void yearGroupsChanged();
+    // The start window's choice (globalsModule::Jhrg and its stage)
+    // changed: the first menu's caption follows it.
+    void jahrgangGewaehlt();
     // A blocking was loaded into the blocking model anew: a window that
     // works on the model beside the blocking window (the course lists)
     // holds rows of the one before.
