@@ -77,10 +77,13 @@ QString jahrgangsTitel()
     // A name without a row has no stage: nothing is chosen that exists.
     if (Jhrg.isEmpty() || Stufe.isEmpty())
         return QStringLiteral("Jahrgang, Dateien");
+    // By the stage text, as the upper-secondary window hands it over.
     const QString titel = QStringLiteral("Jahrgang ") + Jhrg;
-    if (SEKI)
-        return titel;
-    return titel + (vorstuf ? QStringLiteral(" (Vorstufe)") : QStringLiteral(" (Studienst.)"));
+    if (Stufe.startsWith(QLatin1String("Vo"), Qt::CaseInsensitive))
+        return titel + QStringLiteral(" (Vorstufe)");
+    if (Stufe.startsWith(QLatin1String("St"), Qt::CaseInsensitive))
+        return titel + QStringLiteral(" (Studienst.)");
+    return titel;
 }
 
 void clear()
