@@ -1,5 +1,8 @@
 #include "app/Menus.h"
 
+#include "common/db/ProgramSignals.h"
+#include "common/db/globalsModule.h"
+
 #include <QAction>
 #include <QHash>
 #include <QPointer>
@@ -17,10 +20,24 @@ QHash<QString, Entry> &entries()
     return e;
 }
 QString key(const QString &name, int index) { return name.toLower() + QLatin1Char('#') + QString::number(index); }
+
+// The first menu names the current year group, whoever chose it. Made
+// once, by the first use of the module (the menu bar registering its
+// entries, a test's reset).
+void folgeDemJahrgang()
+{
+    static const bool verbunden = [] {
+        QObject::connect(&ProgramSignals::instance(), &ProgramSignals::jahrgangGewaehlt, &ProgramSignals::instance(),
+                         [] { setCaption(QStringLiteral("FileMenu"), jahrgangsTitel()); });
+        return true;
+    }();
+    Q_UNUSED(verbunden);
+}
 } // namespace
 
 void registerItem(const QString &name, QAction *action, int index)
 {
+    folgeDemJahrgang();
     Entry &e = entries()[key(name, index)];
     e.action = action;
     if (action) {
@@ -54,6 +71,25 @@ QString caption(const QString &name, int index)
     return it->action ? it->action->text() : it->caption;
 }
 
-void clear() { entries().clear(); }
+QString jahrgangsTitel()
+{
+    using namespace globalsModule;
+    // A name without a row has no stage: nothing is chosen that exists.
+    if (Jhrg.isEmpty() || Stufe.isEmpty())
+        return QStringLiteral("Jahrgang, Dateien");
+    // By the stage text, as the upper-secondary window hands it over.
+    const QString titel = QStringLiteral("Jahrgang ") + Jhrg;
+    if (Stufe.startsWith(QLatin1String("Vo"), Qt::CaseInsensitive))
+        return titel + QStringLiteral(" (Vorstufe)");
+    if (Stufe.startsWith(QLatin1String("St"), Qt::CaseInsensitive))
+        return titel + QStringLiteral(" (Studienst.)");
+    return titel;
+}
+
+void clear()
+{
+    folgeDemJahrgang();
+    entries().clear();
+}
 
 } // namespace Menus

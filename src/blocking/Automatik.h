@@ -90,6 +90,9 @@ struct Einzelautomatik {
     std::vector<int> kurse;
     bool gestoppt = false;
     int tausche = 0; // courses moved by block exchanges
+    // Subjects whose unplaced single courses the run left alone because
+    // the exclusion box names them, in course order.
+    QStringList ausgeschlossen;
 };
 
 } // namespace BlockungsMethoden

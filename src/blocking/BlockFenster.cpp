@@ -243,6 +243,24 @@ int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZa
     return bis == 0 ? BlockZahl : bis;
 }
 
+QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
+{
+    QStringList teile;
+    if (!r.ausgeschlossen.isEmpty())
+        teile << QStringLiteral("Die Einzelkurse der Fächer %1 wurden nicht gesetzt, weil diese Fächer im Feld der "
+                                "ausgeschlossenen Fächer stehen (\"alle Fächer\" trägt dort die Fächer ein, die es "
+                                "nicht setzen konnte). Zum Setzen die Fächer aus dem Feld löschen.")
+                     .arg(r.ausgeschlossen.join(QStringLiteral(", ")));
+    QStringList offen;
+    for (int k : r.kurse)
+        if (k > 0 && k <= m.KursZahl() && m.kurs(k).block == 0)
+            offen << m.kurs(k).label;
+    if (!offen.isEmpty() && !r.gestoppt)
+        teile << QStringLiteral("Für die Kurse %1 fand sich kein Block ohne Problemfälle; sie wurden nicht gesetzt.")
+                     .arg(offen.join(QStringLiteral(", ")));
+    return teile.join(QStringLiteral("\n\n"));
+}
+
 int schalterFuerFilter(int filter)
 {
     switch (filter) {

@@ -130,6 +130,10 @@ Modus modus(int schalter, int art, int BlockZahl, int BlockZahl4, int BlockZahlM
 // the 4-hour limit when that is higher, all blocks when both are 0; in the
 // other modes the mode's BloZ.
 int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZahlMax4);
+// What a run of "Einzelkurse" left unplaced and why: the subjects the
+// exclusion box kept out, the courses no block took. Empty when it left
+// nothing out.
+QString einzelkurseMeldung(const Modell &m, const BlockungsMethoden::Einzelautomatik &r);
 // The switch a course filter turns on; -1 leaves the switches alone.
 int schalterFuerFilter(int filter);
 // The course filter that belongs to a setting mode.

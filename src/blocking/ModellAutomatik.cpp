@@ -245,9 +245,16 @@ Einzelautomatik Modell::EinzelSetz(const QString &ohneFach, const Fachmodus &mod
     r.kurse.push_back(0);
     for (int i = 1; i <= m_kursZahl; ++i) {
         const Kurs &c = kurs(i);
-        if (ohneFach.contains(c.label.left(3), Qt::CaseInsensitive) || !passtZumModus(c, modus.st4) || c.nummer <= 0
-            || istBasis(c.label) || c.block != 0 || (c.status != 1 && c.status != 2))
+        if (!passtZumModus(c, modus.st4) || c.nummer <= 0 || istBasis(c.label) || c.block != 0
+            || (c.status != 1 && c.status != 2))
             continue;
+        if (ohneFach.contains(c.label.left(3), Qt::CaseInsensitive)) {
+            // Said afterwards: a box filled by "alle Fächer" silently kept
+            // these out before.
+            if (!r.ausgeschlossen.contains(c.label.left(3)))
+                r.ausgeschlossen << c.label.left(3);
+            continue;
+        }
         r.kurse.push_back(i);
     }
     const int n = int(r.kurse.size()) - 1;

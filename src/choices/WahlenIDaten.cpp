@@ -51,8 +51,7 @@ QList<Schueler> schueler(const QString &jahrgang, const QString &klasse)
     }
     // Equal keys keep the order of the names as read.
     std::stable_sort(out.begin(), out.end(), [](const Schueler &a, const Schueler &b) {
-        return globalsModule::nameKeyLess(SchuelerDaten::sortKey(a.name, a.vorname),
-                                          SchuelerDaten::sortKey(b.name, b.vorname));
+        return globalsModule::schuelerLess(a.name, a.vorname, b.name, b.vorname);
     });
     return out;
 }

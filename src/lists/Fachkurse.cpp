@@ -58,14 +58,12 @@ std::vector<int> schuelerImKurs(const Modell &m, int k)
 
 std::vector<int> nachNamen(const Modell &m, std::vector<int> schueler)
 {
-    std::vector<std::pair<QString, int>> schluessel;
-    schluessel.reserve(schueler.size());
-    for (int s : schueler)
-        schluessel.push_back({globalsModule::nameKey(kurzname(m, s)), s});
-    std::stable_sort(schluessel.begin(), schluessel.end(),
-                     [](const auto &a, const auto &b) { return globalsModule::nameKeyLess(a.first, b.first); });
-    for (std::size_t i = 0; i < schluessel.size(); ++i)
-        schueler[i] = schluessel[i].second;
+    // Surname, then first name: never the shown "Name, V." text.
+    std::stable_sort(schueler.begin(), schueler.end(), [&m](int a, int b) {
+        const BlockungsMethoden::Schueler &x = m.schueler(a);
+        const BlockungsMethoden::Schueler &y = m.schueler(b);
+        return globalsModule::schuelerLess(x.name, x.vorname, y.name, y.vorname);
+    });
     return schueler;
 }
 

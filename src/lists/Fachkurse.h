@@ -36,7 +36,7 @@ std::vector<FachZeile> faecher(const Modell &m);
 std::vector<int> geblKurse(const Modell &m, const QString &code);
 // The students sitting in course k in its block, ascending rows.
 std::vector<int> schuelerImKurs(const Modell &m, int k);
-// The same in the German name order of their short names.
+// The same in the German name order: surname, then first name.
 std::vector<int> nachNamen(const Modell &m, std::vector<int> schueler);
 // The subject's students in none of its courses: those waiting in the pool
 // first, then those a course keeps for itself, each group by row.

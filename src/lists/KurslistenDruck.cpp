@@ -17,7 +17,7 @@ std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QStri
         if (!c.lehrer.trimmed().isEmpty())
             d.kopf += QStringLiteral("   [") + c.lehrer + QLatin1Char(']');
         d.kopf += QStringLiteral(" (Block ") + QString::number(c.block) + QLatin1Char(')');
-        for (int s : schuelerImKurs(m, k))
+        for (int s : nachNamen(m, schuelerImKurs(m, k)))
             d.eintraege << m.schueler(s).name + QStringLiteral(", ") + m.schueler(s).vorname;
         out.push_back(d);
     }
@@ -47,8 +47,7 @@ Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &cod
         s.kopf.links = klammer < 0 ? k.kopf : k.kopf.left(klammer);
         if (klammer >= 0)
             s.kopf.rechts = k.kopf.mid(klammer);
-        QStringList namen = k.eintraege;
-        globalsModule::Sortiere1(namen);
+        const QStringList &namen = k.eintraege;
         for (int i = 0; i < namen.size(); ++i)
             s.zeilen.push_back({QString::number(i + 1) + QLatin1Char('.') + namen.at(i), QString()});
         // An empty course takes a line as one with a single student does.

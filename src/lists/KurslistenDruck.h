@@ -19,7 +19,7 @@ namespace Listen {
 
 struct DruckKurs {
     QString kopf;          // "Deu1   [Mei] (Block 3)"
-    QStringList eintraege; // "Name, Vorname", unsorted
+    QStringList eintraege; // "Name, Vorname", in the student order (surname, then first name)
 };
 
 // The placed courses of the subject (exact code), ascending rows.

@@ -98,11 +98,17 @@ QString Fachnamen::meldung() const
     return QStringLiteral("Datenfehler\n\n") + zeilen.join(QLatin1Char('\n'));
 }
 
-void Fachnamen::meldeFehlende() const
+void Fachnamen::meldeFehlende(const QString &hinweis) const
 {
     const QString text = meldung();
     if (!text.isEmpty())
-        globalsModule::MsgBox(text);
+        globalsModule::MsgBox(hinweis.isEmpty() ? text : text + QStringLiteral("\n\n") + hinweis);
+}
+
+QString Fachnamen::eintragHinweis()
+{
+    return QStringLiteral("Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' "
+                          "auf der Seite 'Fächer' eingetragen.");
 }
 
 } // namespace Berichte

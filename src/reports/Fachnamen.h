@@ -34,8 +34,11 @@ public:
     QString nameImBereich(const QString &code, int area);
 
     // One "Datenfehler" message that lists every code that was missing;
-    // nothing when none was.
-    void meldeFehlende() const;
+    // nothing when none was. A hint, when given, follows the list.
+    void meldeFehlende(const QString &hinweis = QString()) const;
+    // Where a user enters the subject names (for a window that names
+    // subjects of a year group, where an empty catalogue is the usual cause).
+    static QString eintragHinweis();
     // The missing subject codes, in the order they were met.
     QStringList fehlende() const;
     // The message meldeFehlende shows (empty when nothing was missing).

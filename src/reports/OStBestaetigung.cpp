@@ -189,6 +189,9 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
         plan.text(20, blatt.y(4), QStringLiteral("Ich habe im Schuljahr ") + d.schuljahr + QStringLiteral(" folgende Fächer belegt:"));
         qint64 n = 6;
         qint64 stunden = 0;
+        // A long name (a sport with its half-year) is drawn smaller so it
+        // ends before the hours column.
+        const qint64 namenBreite = d.wostu ? 175 : 550 - 200;
         auto wochenstunden = [&](qint64 zeile, qint64 wert) {
             const qint64 y = blatt.y(zeile);
             plan.rechts(397, y, QString::number(wert));
@@ -205,7 +208,7 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             ++n;
             plan.text(20, blatt.y(n), QStringLiteral("mit den Fächern: "));
             for (const Eintrag &f : b.profilFaecher) {
-                plan.text(200, blatt.y(n), f.name);
+                plan.passend(200, blatt.y(n), namenBreite, f.name);
                 stunden += f.stunden;
                 ++n;
             }
@@ -215,7 +218,7 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             plan.text(20, blatt.y(n), QStringLiteral("Weitere Fächer: "));
         }
         for (const Eintrag &k : b.kurse) {
-            plan.text(200, blatt.y(n), k.name);
+            plan.passend(200, blatt.y(n), namenBreite, k.name);
             if (d.wostu) {
                 stunden += k.stunden;
                 wochenstunden(n, k.stunden);

@@ -34,13 +34,17 @@ Geteilt teile(const QString &label)
 
 QStringList labels(const Kurs &k, bool markiert, const QString &klasse)
 {
+    // Surname, then first name: never the joined label text.
+    std::vector<const Mitglied *> folge;
+    for (const Mitglied &m : k.mitglieder)
+        if (klasse.isNull() || m.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+            folge.push_back(&m);
+    std::stable_sort(folge.begin(), folge.end(), [](const Mitglied *a, const Mitglied *b) {
+        return globalsModule::schuelerLess(a->name, a->vorname, b->name, b->vorname);
+    });
     QStringList out;
-    for (const Mitglied &m : k.mitglieder) {
-        if (!klasse.isNull() && m.klasse.compare(klasse, Qt::CaseInsensitive) != 0)
-            continue;
-        out << m.label() + (markiert && m.inklusion ? QStringLiteral("*") : QString());
-    }
-    globalsModule::Sortiere1(out);
+    for (const Mitglied *m : folge)
+        out << m->label() + (markiert && m->inklusion ? QStringLiteral("*") : QString());
     return out;
 }
 

@@ -114,8 +114,10 @@ bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard 
     if (!loeschen(jahrgang, tabellen))
         return false;
     // No window may go on writing to the deleted year group.
-    if (Jhrg == jahrgang)
+    if (Jhrg == jahrgang) {
         Jhrg.clear();
+        emit ProgramSignals::instance().jahrgangGewaehlt();
+    }
     if (scope.jahrgang() == jahrgang)
         scope.recapture();
     // Every list of year groups follows, the deleting window's own too.

@@ -1,6 +1,6 @@
 #include "yeargroups/OberstufeDaten.h"
 
-#include "app/Menus.h"
+#include "common/db/ProgramSignals.h"
 #include "app/Preferences.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
@@ -57,6 +57,7 @@ std::optional<Auswahl> waehlen(const QString &name)
     const Jahrgang j = Jahrgang::laden(name);
     if (!j.vorhanden) {
         Jhrg = name;
+        emit ProgramSignals::instance().jahrgangGewaehlt();
         return std::nullopt;
     }
     // Chosen as the start window chooses it, then the area by the large
@@ -81,8 +82,10 @@ std::optional<Auswahl> waehlen(const QString &name)
 void uebergabe(const QString &name, bool vorstufe, int semester)
 {
     Jhrg = name;
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        emit ProgramSignals::instance().jahrgangGewaehlt();
         return;
+    }
     art = vorstufe ? 6 : 3;
     Stufe = vorstufe ? kVorstufe : kStudienstufe;
     if (semester == 1) {
@@ -94,9 +97,7 @@ void uebergabe(const QString &name, bool vorstufe, int semester)
     }
     // The start window's routes read the phase flag.
     vorstuf = Stufe == kVorstufe;
-    Menus::setCaption(QStringLiteral("FileMenu"), QStringLiteral("Jahrgang ") + name
-                                                      + (art == 6 ? QStringLiteral(" (Vorstufe)")
-                                                                  : QStringLiteral(" (Studienst.)")));
+    emit ProgramSignals::instance().jahrgangGewaehlt();
 }
 
 QString normalisiert(const QString &text)
@@ -220,11 +221,7 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
                                            "VALUES (?, ?, 13, ?, ?)"),
                  {nr, name, liste, stufe});
     });
-    if (!ok)
-        return false;
-    art = vorstufe ? 6 : 3;
-    JahrgangWaehlen(name);
-    return true;
+    return ok;
 }
 
 bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, const QStringList &sportarten)

@@ -81,8 +81,8 @@ bool vorstufeKorrigieren(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject
-// list in JahrgVS (vorstufe) or JahrgFaecher. After the commit it is the
-// start window's choice (its stage; area 6 or 3).
+// list in JahrgVS (vorstufe) or JahrgFaecher. The start window's choice
+// stays as it was: the user chooses the new year group in a list.
 bool neuerJahrgang(const QString &name, bool vorstufe);
 
 // Creates the missing base courses of the year group: for each subject an

@@ -11,14 +11,9 @@
 
 namespace SchuelerDaten {
 
-QString sortKey(const QString &name, const QString &vorname)
-{
-    return globalsModule::nameKey(name) + vorname.left(2);
-}
-
 bool kleiner(const Schueler &a, const Schueler &b)
 {
-    return globalsModule::nameKeyLess(sortKey(a.name, a.vorname), sortKey(b.name, b.vorname));
+    return globalsModule::schuelerLess(a.name, a.vorname, b.name, b.vorname);
 }
 
 namespace {

@@ -14,11 +14,9 @@ struct Schueler {
     bool status = false; // special educational needs ("I")
 };
 
-// Sort key of the student lists: surname without its first "von der " and
-// then its first "von ", umlauts and ß spelt out, plus the first two
-// characters of the first name.
-QString sortKey(const QString &name, const QString &vorname);
-// Strict ordering by that key, without regard to case.
+// The order of the student lists: by surname (without its first
+// "von der " and then its first "von ", umlauts and ß spelt out), then by
+// first name, without regard to case (globalsModule::schuelerLess).
 bool kleiner(const Schueler &a, const Schueler &b);
 
 // Which students of a year group a list shows. A Tutor beginning with "*"

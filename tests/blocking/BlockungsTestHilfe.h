@@ -63,9 +63,10 @@ public:
     }
 
     // Memberships by label; protected: the first membership gets Status 2.
-    qint64 schueler(const QString &name, const QStringList &kurse, bool geschuetzt = false)
+    qint64 schueler(const QString &name, const QStringList &kurse, bool geschuetzt = false,
+                    const QString &vorname = QStringLiteral("V"))
     {
-        const qint64 nr = Fixture::student(m_jhrg, name, QStringLiteral("V"), QStringLiteral("K1"));
+        const qint64 nr = Fixture::student(m_jhrg, name, vorname, QStringLiteral("K1"));
         bool erster = true;
         for (const QString &k : kurse) {
             if (!m_kurse.contains(k))

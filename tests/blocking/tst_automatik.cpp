@@ -3,6 +3,7 @@
 // at the named subject, nothing written), the next-subject mode, frozen
 // courses left alone.
 #include "BlockungsTestHilfe.h"
+#include "blocking/BlockFenster.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ private slots:
     void gefrorenerKursBleibtUngesetzt();
     void einzelkurseSetzen_data();
     void einzelkurseSetzen();
+    void einzelkursOhneBlockWirdGenannt();
     void blockTauschMachtPlatz();
 };
 
@@ -269,15 +271,18 @@ void TestAutomatik::einzelkurseSetzen_data()
     QTest::addColumn<QString>("ohneFach");
     QTest::addColumn<QStringList>("gesetzt");
     QTest::addColumn<int>("stoppBei"); // the query of the stop request that says yes; 0: none does
-    QTest::newRow("all courses") << 0 << "" << QStringList {"Inf1", "Phi1", "Kun1"} << 0;
-    QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"} << 0;
-    QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"} << 0;
-    QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"} << 0;
-    QTest::newRow("raised level") << 3 << "" << QStringList {} << 0;
+    QTest::addColumn<QStringList>("ausgeschlossen"); // kept out by the box, and said so
+    QTest::newRow("all courses") << 0 << "" << QStringList {"Inf1", "Phi1", "Kun1"} << 0 << QStringList {};
+    QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"} << 0
+                                              << QStringList {"Inf"};
+    QTest::newRow("excluded, other mode") << 1 << "Inf,Kun" << QStringList {} << 0 << QStringList {"Kun"};
+    QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"} << 0 << QStringList {};
+    QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"} << 0 << QStringList {};
+    QTest::newRow("raised level") << 3 << "" << QStringList {} << 0 << QStringList {};
     // The request is read before each of the 17 blocks: at Phi1's last
     // block it stops the run; Phi1 takes a block found so far, Kun1 is
     // never tried.
-    QTest::newRow("stopped at the second course") << 0 << "" << QStringList {"Inf1", "Phi1"} << 34;
+    QTest::newRow("stopped at the second course") << 0 << "" << QStringList {"Inf1", "Phi1"} << 34 << QStringList {};
 }
 
 void TestAutomatik::einzelkurseSetzen()
@@ -286,6 +291,7 @@ void TestAutomatik::einzelkurseSetzen()
     QFETCH(QString, ohneFach);
     QFETCH(QStringList, gesetzt);
     QFETCH(int, stoppBei);
+    QFETCH(QStringList, ausgeschlossen);
     TestEnv env;
     Aufbau a;
     for (const char *c : {"Deu0", "Deu1", "Deu2", "Inf0", "Inf1!1", "Phi0", "Phi1!2", "Kun0", "Kun1!1h4"})
@@ -315,8 +321,33 @@ void TestAutomatik::einzelkurseSetzen()
         }
     }
     QCOMPARE(ku(k("Deu1"), 1) + ku(k("Deu2"), 1), qint64(0));
+    // What the box kept out is said; a run that left nothing out says nothing.
+    QCOMPARE(r.ausgeschlossen, ausgeschlossen);
+    const QString meldung = BlockFenster::einzelkurseMeldung(modell(), r);
+    QCOMPARE(meldung.isEmpty(), ausgeschlossen.isEmpty());
+    if (!ausgeschlossen.isEmpty())
+        QVERIFY2(meldung.startsWith("Die Einzelkurse der Fächer " + ausgeschlossen.join(", ") + " wurden nicht gesetzt, "
+                                    "weil diese Fächer im Feld der ausgeschlossenen Fächer stehen"),
+                 qPrintable(meldung));
     if (st4 == 2)
         QVERIFY(ku(k("Inf1"), 1) > 2); // above the double blocks
+}
+
+void TestAutomatik::einzelkursOhneBlockWirdGenannt()
+{
+    // Xen1's students sit in Mat1 (block 1) and Deu1 (block 2): no block of
+    // two is free for it, and the run says so.
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Xen0", "Xen1!1"})
+        a.kurs(QString::fromLatin1(c));
+    a.schueler(QStringLiteral("A"), {"Xen1", "Mat1"});
+    a.schueler(QStringLiteral("B"), {"Xen1", "Deu1"});
+    a.lade(2, 0);
+    const Einzelautomatik r = modell().EinzelSetz(QString(), Fachmodus(), 2, lauf(1));
+    QCOMPARE(ku(k("Xen1"), 1), qint64(0));
+    QCOMPARE(BlockFenster::einzelkurseMeldung(modell(), r),
+             QStringLiteral("Für die Kurse Xen1 fand sich kein Block ohne Problemfälle; sie wurden nicht gesetzt."));
 }
 
 void TestAutomatik::blockTauschMachtPlatz()

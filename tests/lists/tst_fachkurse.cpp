@@ -4,6 +4,7 @@
 #include "KurslistenFixture.h"
 
 #include "lists/Fachkurse.h"
+#include "lists/KurslistenDruck.h"
 
 using namespace KurslistenTest;
 
@@ -12,6 +13,7 @@ class TestFachkurse : public QObject {
 private slots:
     void faecherUndKurse();
     void vierundzwanzigKurse();
+    void namensfolgeNachnameDannVorname();
     void passtInKurs_data();
     void passtInKurs();
     void verschiebenMitGesperrtemUndUnpassendem();
@@ -74,6 +76,30 @@ void TestFachkurse::faecherUndKurse()
     const std::vector<int> sortiert = Listen::nachNamen(m, zeilen({"Zoe", "Ömer", "Anna"}));
     QCOMPARE(sortiert, zeilen({"Anna", "Ömer", "Zoe"}));
     QCOMPARE(Listen::unplatzierte(m, QStringLiteral("Deu")), zeilen({"Ömer", "Bea"}));
+}
+
+// The course lists and their print sort by surname, then first name: the
+// shown "Name, V." text put "Frank, I." after "Franke, B.", and code points
+// put "Çelik" after "Zander".
+void TestFachkurse::namensfolgeNachnameDannVorname()
+{
+    TestEnv env;
+    Aufbau a;
+    a.kurs(QStringLiteral("Deu0"));
+    a.kurs(QStringLiteral("Deu1@5"), QStringLiteral("Lx"));
+    for (const auto &[name, vorname] : {std::pair {"Frank", "Ida"}, {"Franke", "Jule"}, {"Zander", "Udo"},
+                                        {"Frank", "Carla"}, {"Çelik", "Can"}, {"Franke", "Ben"}})
+        a.schueler(QString::fromUtf8(name), {"Deu1"}, false, QString::fromUtf8(vorname));
+    a.lade();
+    const Modell &m = modell();
+    QStringList gezeigt;
+    for (int st : Listen::nachNamen(m, Listen::schuelerImKurs(m, k("Deu1"))))
+        gezeigt << m.schueler(st).name + ' ' + m.schueler(st).vorname;
+    const QStringList folge {"Çelik Can", "Frank Carla", "Frank Ida", "Franke Ben", "Franke Jule", "Zander Udo"};
+    QCOMPARE(gezeigt, folge);
+    const std::vector<Listen::DruckKurs> druck = Listen::ladeDruck(m, QStringLiteral("Deu"));
+    QCOMPARE(druck.at(0).eintraege, (QStringList {"Çelik, Can", "Frank, Carla", "Frank, Ida", "Franke, Ben",
+                                                  "Franke, Jule", "Zander, Udo"}));
 }
 
 // A subject may have 24 courses; "Deu1" and "Deu10" are two of them.

@@ -88,7 +88,7 @@ void TestKurslistenDruck::ausDemModell()
     QCOMPARE(koepfe, QStringList({"Deu1   [L1] (Block 5)", "Deu2   [L2] (Block 6)", "Deu3   [L3] (Block 5)",
                                   "Deu4   [L4] (Block 1)", "Deu5   [L5] (Block 14)", "Deu7   [L7] (Block 8)",
                                   "Deu8   [L8] (Block 7)"}));
-    QCOMPARE(k.at(0).eintraege, QStringList({"Frei, V", "Belegt, V", "Gesperrt, V", "Einzel, V"}));
+    QCOMPARE(k.at(0).eintraege, QStringList({"Belegt, V", "Einzel, V", "Frei, V", "Gesperrt, V"}));
     QVERIFY(Listen::ladeDruck(modell(), QString()).empty());
 }
 
@@ -164,8 +164,9 @@ void TestKurslistenDruck::namensfolgeUndKuerzen()
 {
     DruckKurs k;
     k.kopf = QStringLiteral("Deu1 (Block 5)");
-    k.eintraege = QStringList({"Zander, Ute", "von Oppen, Kai", "Özdemir, Ali", "Ohm, Eva",
-                               "Maximiliane-Friederike Wilhelmine von Hohenzollern-Sigmaringen, Anastasia"});
+    // The load gives the students in name order; the plan numbers them so.
+    k.eintraege = QStringList({"Maximiliane-Friederike Wilhelmine von Hohenzollern-Sigmaringen, Anastasia",
+                               "Özdemir, Ali", "Ohm, Eva", "von Oppen, Kai", "Zander, Ute"});
     const Drucken::Plan p = plan({k});
     QCOMPARE(eintraege(p).mid(0, 4), QStringList({"1.Maximiliane-Friederike Wilhelmine von Hohenzollern-Sigmaringen, "
                                                   "Anastasia",

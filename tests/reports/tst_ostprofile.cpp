@@ -23,6 +23,8 @@ private slots:
     void bogenPasstAufDieSeite_data();
     void bogenPasstAufDieSeite();
     void bogenStundenUndHalbjahr();
+    void bogenLangeNamenVorDenStunden_data();
+    void bogenLangeNamenVorDenStunden();
     void langerBogenGehtWeiter();
 
     void wahlProfZaehltJeSpalte();
@@ -130,6 +132,35 @@ void TestOStProfile::bogenPasstAufDieSeite()
     // The third sheet always starts a page.
     QCOMPARE(text(plan, "(3)  Anna Adam").y, qint64(20));
     QCOMPARE(text(plan, "(3)  Anna Adam").seite, seite + 1);
+}
+
+void TestOStProfile::bogenLangeNamenVorDenStunden_data()
+{
+    // The hours stand right-aligned at 397; a name must end before them.
+    QTest::addColumn<bool>("wostu");
+    QTest::addColumn<qint64>("rechts");
+    QTest::newRow("mit Wochenstunden") << true << qint64(380);
+    QTest::newRow("ohne Wochenstunden") << false << qint64(550);
+}
+
+void TestOStProfile::bogenLangeNamenVorDenStunden()
+{
+    QFETCH(bool, wostu);
+    QFETCH(qint64, rechts);
+    const QString lang = QStringLiteral("Turnen an Geräten und am Boden (1. Halbjahr)");
+    Belegbogen::Daten d;
+    d.wostu = wostu;
+    Belegbogen::Bogen b = bogen(2, 0);
+    b.profilFaecher[0].name = QStringLiteral("Politik-Gesellschaft-Wirtschaft und Philosophie");
+    b.kurse.push_back({lang, 2});
+    d.boegen = {b};
+    const Drucken::Plan plan = Belegbogen::plane(d, seite(595, 842));
+    for (const QString &name : {lang, b.profilFaecher[0].name}) {
+        const Schritt s = text(plan, name);
+        QCOMPARE(s.art, Schritt::Passend);
+        QCOMPARE(s.x, qint64(200));
+        QVERIFY2(s.x + s.breite <= rechts, qPrintable(name));
+    }
 }
 
 void TestOStProfile::bogenStundenUndHalbjahr()

@@ -19,8 +19,7 @@ private slots:
     void loeschenEntferntGenauDenJahrgang();
     void loeschWahlLeertErsteStelle();
     void loeschWahl1NurImBereich();
-    void sortKey_data();
-    void sortKey();
+    void schuelerFolge();
     void schuelerNeuUndAendern();
     void schuelerLoeschenSenktKursgroesse();
     void klassIDFuelltUndPrueft();
@@ -109,24 +108,21 @@ void TestJahrgang::loeschWahl1NurImBereich()
              (QList<QVariantList>{{"Bio", "3"}, {"Che", "6"}}));
 }
 
-void TestJahrgang::sortKey_data()
+void TestJahrgang::schuelerFolge()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("vorname");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("von der") << "von der Heide" << "Paula" << "HeidePa";
-    QTest::newRow("von") << "von Berg" << "Tom" << "BergTo";
-    QTest::newRow("Umlaut") << "Müller" << "Jan" << "MuellerJa";
-    QTest::newRow("großes Ö und ß") << "Özdemir-Groß" << "A" << "Oezdemir-GrossA";
-    QTest::newRow("Von groß bleibt") << "Von der Au" << "Eva" << "Von der AuEv";
-}
-
-void TestJahrgang::sortKey()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, vorname);
-    QFETCH(QString, key);
-    QCOMPARE(SchuelerDaten::sortKey(name, vorname), key);
+    // The year-group windows' student lists: surname ("von der " and
+    // "von " left out, umlauts spelt out), then first name; never the
+    // joined text.
+    TestEnv env;
+    for (const auto &[name, vorname] : {std::pair {"Frank", "Ida"}, {"Franke", "Jule"}, {"von der Heide", "Paula"},
+                                        {"Frank", "Carla"}, {"Çelik", "Can"}, {"Franke", "Ben"}, {"von Berg", "Tom"},
+                                        {"Von der Au", "Eva"}, {"Özdemir-Groß", "A"}})
+        Fixture::student("Q1", name, vorname);
+    QStringList namen;
+    for (const auto &x : SchuelerDaten::liste("Q1"))
+        namen << x.name + ' ' + x.vorname;
+    QCOMPARE(namen, (QStringList {"von Berg Tom", "Çelik Can", "Frank Carla", "Frank Ida", "Franke Ben",
+                                  "Franke Jule", "von der Heide Paula", "Özdemir-Groß A", "Von der Au Eva"}));
 }
 
 void TestJahrgang::schuelerNeuUndAendern()

@@ -519,6 +519,9 @@ void TestOberstufe::neuerJahrgang()
     Fixture::choiceII("Q1", s, "Deu", "3", "K");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName) VALUES (1, 'Q1', 'P')");
 
+    // The start window's choice stays until the user chooses.
+    JahrgangWaehlen(QStringLiteral("Alt"));
+    art = 8;
     QVERIFY(OberstufeDaten::neuerJahrgang("Q1", false));
     for (const char *t : {"Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II", "Profile"})
         QCOMPARE(Fixture::count(t), 0);
@@ -526,22 +529,21 @@ void TestOberstufe::neuerJahrgang()
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, IFNULL(JahrgVS, '-'), IFNULL(JahrgSport, '-'), "
                            "Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'"),
              (QList<QVariantList> {{2, 13, OberstufeDaten::standardFaecher(), "-", "-", "Studienstufe"}}));
-    QCOMPARE(art, 3);
-    QCOMPARE(Jhrg, QStringLiteral("Q1"));
-    QCOMPARE(bereich(3).size(), 21);
-    QCOMPARE(bereich(3).at(15), QStringLiteral("Päd"));
+    QCOMPARE(art, 8);
+    QCOMPARE(Jhrg, QStringLiteral("Alt"));
+    QCOMPARE(Stufe, QStringLiteral("Studienstufe"));
+    QCOMPARE(bereich(3, "Q1").size(), 21);
+    QCOMPARE(bereich(3, "Q1").at(15), QStringLiteral("Päd"));
 
     // The introductory phase gets its list where it shows it: JahrgVS, area 6.
     QVERIFY(OberstufeDaten::neuerJahrgang(" V 1", true));
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, IFNULL(JahrgFaecher, '-'), JahrgVS, Stufe FROM Jahrgaenge "
                            "WHERE Jahrgang = ' V 1'"),
              (QList<QVariantList> {{3, "-", OberstufeDaten::standardFaecher(), "Vorstufe"}}));
-    QCOMPARE(art, 6);
-    QCOMPARE(Jhrg, QStringLiteral(" V 1"));
-    QCOMPARE(bereich(6).size(), 21);
-    QVERIFY(bereich(3).isEmpty());
-    QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
-    QVERIFY(globalsModule::vorstuf);
+    QCOMPARE(art, 8);
+    QCOMPARE(Jhrg, QStringLiteral("Alt"));
+    QCOMPARE(bereich(6, " V 1").size(), 21);
+    QVERIFY(!globalsModule::vorstuf);
 }
 
 void TestOberstufe::neuerJahrgangFehlschlagBehaeltAlten()

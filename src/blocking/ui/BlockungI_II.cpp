@@ -309,6 +309,7 @@ void BlockungI_II::Event_Open()
 
     LoeschVorschlaege();
     blowindow = true;
+    alsGespeichertMerken();
 
     QStringList ohneKurse;
     Db::read([&] { ohneKurse = faecherOhneKurse(jahrgang.name, art, jahrgang.liste(art)); });
@@ -344,10 +345,29 @@ int BlockungI_II::ConfirmEnde()
     return 0;
 }
 
+void BlockungI_II::alsGespeichertMerken()
+{
+    m_gespeichert = modell();
+    m_gespeichertMax4 = BlockZahlMax4;
+}
+
+bool BlockungI_II::geaendertSeitSpeichern() const
+{
+    // The course lists' redraw mark is no change of the blocking.
+    Modell jetzt = modell();
+    jetzt.wechsel = m_gespeichert.wechsel;
+    return jetzt != m_gespeichert || BlockZahlMax4 != m_gespeichertMax4;
+}
+
 bool BlockungI_II::Event_CancelClose()
 {
     if (!blowindow)
         return true;
+    // Nothing changed since the load or the last save: nothing to lose.
+    if (!geaendertSeitSpeichern()) {
+        blowindow = false;
+        return true;
+    }
     if (ConfirmEnde() == 2 && !uebernehmen())
         return false; // the save failed: the blocking stays open, nothing is lost
     blowindow = false;
@@ -369,7 +389,10 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
-    return modell().speichern(BlockZahlMax4);
+    if (!modell().speichern(BlockZahlMax4))
+        return false;
+    alsGespeichertMerken();
+    return true;
 }
 
 void BlockungI_II::BlockungUebern_Action() { uebernehmen(); }
@@ -390,12 +413,35 @@ void BlockungI_II::liboFachNeu()
 
 void BlockungI_II::ZeigeSchuelerUmwahl(const QString &code)
 {
+    m_umwahlFach = code;
     ui->UmwahlSch->clear();
     for (int st : unplatzierte(modell(), code))
         zeile(ui->UmwahlSch, {QString::number(st), schuelerKurz(modell(), st)});
 }
 
-void BlockungI_II::LoescheSchUmwahl() { ui->UmwahlSch->clear(); }
+void BlockungI_II::LoescheSchUmwahl()
+{
+    m_umwahlFach.clear();
+    ui->UmwahlSch->clear();
+}
+
+void BlockungI_II::nachAenderungZeigen()
+{
+    liboFachNeu();
+    liboKurseNeu(wahl);
+    KurseEintragBloecke();
+    if (!m_umwahlFach.isEmpty())
+        ZeigeSchuelerUmwahl(m_umwahlFach);
+    const QString label = ui->VorschlKurs->text();
+    if (label.isEmpty())
+        return;
+    for (int k = 1; k <= globalsModule::KursZahl(); ++k)
+        if (globalsModule::KuNam(k, 0) == label) {
+            zeigeKursPanel(k);
+            return;
+        }
+    LoeschVorschlaege();
+}
 
 void BlockungI_II::UmwahlSch_DoubleClick()
 {
@@ -489,12 +535,20 @@ void BlockungI_II::Kurslistchange()
     const QTreeWidgetItem *z = ui->KursList->erstesGewaehltes();
     if (!z)
         return;
-    const QString label = z->text(1);
+    zeigeKursPanel(z->text(0).toInt());
+    QSignalBlocker sperre(ui->FachList);
+    ui->FachList->clearSelection();
+}
+
+void BlockungI_II::zeigeKursPanel(int k)
+{
+    if (k < 1 || k > globalsModule::KursZahl())
+        return;
+    const QString label = globalsModule::KuNam(k, 0);
     ui->VorschlKurs->setText(label);
-    const int k = z->text(0).toInt();
     Problemzahlen blfr = keineZahlen();
     int n = 0;
-    if (z->text(2).toInt() > 0) {
+    if (modell().kurs(k).platziert > 0) {
         // A course that holds students: where else could it go?
         std::vector<int> schue;
         modell().suchBloeckeFuerTausch(k, blfr, schue, fachmodus());
@@ -508,8 +562,6 @@ void BlockungI_II::Kurslistchange()
     qint64 groesse = 0;
     const int schnitt = modell().kursgroesse(label, groesse);
     ZeigeBesteBloeckeKurs(n, schnitt, blfr);
-    QSignalBlocker sperre(ui->FachList);
-    ui->FachList->clearSelection();
 }
 
 Kurssuche BlockungI_II::suchBloeckeFuerKurs(int k)
@@ -628,10 +680,8 @@ void BlockungI_II::Vorschl_Action(int index)
         KursAusBlock(k, int(globalsModule::ku(k, 1)));
     KursInBlock(k, b);
     KuWahl = k;
-    liboFachNeu();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
     LoeschVorschlaege();
+    nachAenderungZeigen();
     // The next course of the list gets its proposals.
     for (int r = 0; r + 1 < ui->KursList->topLevelItemCount(); ++r)
         if (ui->KursList->topLevelItem(r)->text(0).toInt() == k) {
@@ -654,9 +704,7 @@ void BlockungI_II::Block_DropObject(int index, int quelle, const QList<int> &zei
             continue;
         KursInBlock(k, t);
     }
-    liboFachNeu();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
+    nachAenderungZeigen();
 }
 
 void BlockungI_II::KursList_DropObject(int quelle, const QList<int> &zeilen)
@@ -665,9 +713,7 @@ void BlockungI_II::KursList_DropObject(int quelle, const QList<int> &zeilen)
         for (int k : zeilen)
             if (k >= 1 && k <= globalsModule::KursZahl())
                 KursAusBlock(k, quelle);
-    liboFachNeu();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
+    nachAenderungZeigen();
 }
 
 // ---- Keys and taking back ----
@@ -848,10 +894,13 @@ void BlockungI_II::EinzelSetz()
         }
         Info::schliessen();
     };
-    modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
+    const Einzelautomatik r = modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
     liboKurseNeu(wahl);
     KurseEintragBloecke();
     liboFachNeu();
+    const QString meldung = einzelkurseMeldung(modell(), r);
+    if (!meldung.isEmpty())
+        globalsModule::MsgBox(meldung);
 }
 
 void BlockungI_II::FachPruefSetz(bool alle)

@@ -9,6 +9,7 @@
 // bringing the open window up again changes neither.
 #include "blocking/Fachblockung.h"
 #include "blocking/Kurssuche.h"
+#include "blocking/Modell.h"
 #include "common/db/WindowScope.h"
 #include "common/ui/ControlArray.h"
 
@@ -135,6 +136,11 @@ private:
     // The settings the subject search reads.
     BlockungsMethoden::Fachmodus fachmodus() const;
     void Kurslistchange();
+    // The course panel ("Kursblockung") for course k as the model stands.
+    void zeigeKursPanel(int k);
+    // After a drop or a block proposal: the lists, "nicht gesetzt:" and the
+    // course panel drawn anew for what they showed.
+    void nachAenderungZeigen();
     // The course panel: the best blocks of blfr on the twelve buttons.
     void ZeigeBesteBloeckeKurs(int n, int schnitt, BlockungsMethoden::Problemzahlen &blfr);
     // The course search for course k with the window's settings; shows the
@@ -172,6 +178,14 @@ private:
     int m_blockzal = 0, m_blockzal4 = 0, m_blockzal41 = 0;
     // Identifies this window's drags.
     quint64 m_kennung = 0;
+    // The blocking as loaded or saved last: closing warns only when the
+    // model (or the 4-hour limit) differs from it.
+    BlockungsMethoden::Modell m_gespeichert;
+    int m_gespeichertMax4 = 0;
+    void alsGespeichertMerken();
+    // The subject whose unplaced students "nicht gesetzt:" shows.
+    QString m_umwahlFach;
+    bool geaendertSeitSpeichern() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
     static QPointer<BlockungI_II> s_instance;
 };

@@ -17,6 +17,7 @@
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/Wartecursor.h"
+#include "reports/Fachnamen.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "ui_WahlOSt.h"
 
@@ -190,9 +191,13 @@ void WahlOSt::Event_Open()
 
     const bool oberstufe = m_area == 3;
     const int n = OW::gezeigt(int(m_codes.size()));
+    // One message for every missing name, with where names are entered
+    // (a new database has an empty catalogue).
     Db::read([&] {
+        Berichte::Fachnamen namen;
         for (int i = 0; i < n; ++i)
-            Fach(i)->setText(FachnameNBl(m_codes.at(i), 3));
+            Fach(i)->setText(namen.nameN(m_codes.at(i), 3));
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
     });
     for (int i = 0; i < OW::Paare; ++i) {
         const bool mitFach = i < n;

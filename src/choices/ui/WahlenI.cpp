@@ -14,6 +14,7 @@
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/Wartecursor.h"
+#include "reports/Fachnamen.h"
 #include "ui_WahlenI.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 
@@ -63,8 +64,6 @@ void faerbe(QAbstractButton *b, Farbe f)
     case Farbe::Gruen: Farben::gruen(b); break;
     }
 }
-
-QString katalogName(const QString &code, int art) { return FachnameNBl(code, art == 7 ? 7 : 3); }
 
 } // namespace
 
@@ -190,10 +189,14 @@ void WahlenI::Event_Open()
     const int n = int(m_bereich.zeilenFaecher().size());
     m_zeilenFaecher = m_bereich.zeilenFaecher();
     m_raster = WahlenIRaster::Raster(n);
+    // One message for every missing name, with where names are entered
+    // (a new database has an empty catalogue).
     Db::read([&] {
+        Berichte::Fachnamen namen;
         for (int j = 0; j < n; ++j)
             if (BevelButton *b = Fach[j])
-                b->setText(katalogName(m_zeilenFaecher.at(j), m_bereich.art));
+                b->setText(namen.nameN(m_zeilenFaecher.at(j), m_bereich.art == 7 ? 7 : 3));
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
     });
     for (int r = n; r < WahlenIDaten::Zeilen; ++r) {
         if (BevelButton *b = Fach[r])

@@ -1,6 +1,7 @@
 #include "common/db/Jahrgang.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 
@@ -154,6 +155,7 @@ void JahrgangWaehlen(const Jahrgang &j)
     Stufe = j.stufe;
     SEKI = j.seki;
     vorstuf = j.vorstufe;
+    emit ProgramSignals::instance().jahrgangGewaehlt();
 }
 
 Jahrgang JahrgangWaehlen(const QString &name)

@@ -24,6 +24,9 @@ signals:
     // profile page's year-group menu): the start window shows it as chosen,
     // a window that follows the current year group shows it.
     void currentYearGroupChosen(const QString &name);
+    // The start window's choice (globalsModule::Jhrg and its stage)
+    // changed: the first menu's caption follows it.
+    void jahrgangGewaehlt();
     // A blocking was loaded into the blocking model anew: a window that
     // works on the model beside the blocking window (the course lists)
     // holds rows of the one before.

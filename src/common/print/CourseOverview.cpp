@@ -75,20 +75,20 @@ std::vector<Kurs> lade(const Auswahl &a)
                                               "WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
                                {a.jahrgang, k.nummer});
         std::vector<qint64> nummern;
-        std::vector<QString> schluessel;
+        std::vector<std::pair<QString, QString>> namen;
         while (Db::next(m)) {
             nummern.push_back(m.value(0).toLongLong());
-            // Surname, then first name, each in the German name order (the
-            // label shortens "von", so it cannot serve as the key).
-            schluessel.push_back(nameKey(m.value(1).toString()) + QChar(1) + nameKey(m.value(2).toString()));
+            namen.push_back({m.value(1).toString(), m.value(2).toString()});
         }
-        // Students are printed in the German name order.
+        // Students are printed in the German name order: surname, then
+        // first name (the label shortens "von", so it cannot serve).
         if (a.ganzerName) {
             std::vector<std::size_t> folge(nummern.size());
             for (std::size_t i = 0; i < folge.size(); ++i)
                 folge[i] = i;
-            std::stable_sort(folge.begin(), folge.end(),
-                             [&](std::size_t x, std::size_t y) { return nameKeyLess(schluessel[x], schluessel[y]); });
+            std::stable_sort(folge.begin(), folge.end(), [&](std::size_t x, std::size_t y) {
+                return schuelerLess(namen[x].first, namen[x].second, namen[y].first, namen[y].second);
+            });
             std::vector<qint64> sortiert;
             for (std::size_t i : folge)
                 sortiert.push_back(nummern[i]);

@@ -4,6 +4,8 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -125,9 +127,27 @@ QString nameKey(const QString &name)
     return k;
 }
 
-bool nameKeyLess(const QString &keyA, const QString &keyB)
+int nameKeyCompare(const QString &keyA, const QString &keyB)
 {
-    return QString::compare(keyA, keyB, Qt::CaseInsensitive) < 0;
+    // German collation, not code points: "Çelik" sorts with the C's, not
+    // after "Zander". One collator per thread (a collator is not shared
+    // between threads).
+    thread_local const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::German, QLocale::Germany));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(keyA, keyB);
+}
+
+bool nameKeyLess(const QString &keyA, const QString &keyB) { return nameKeyCompare(keyA, keyB) < 0; }
+
+bool schuelerLess(const QString &nameA, const QString &vornameA, const QString &nameB, const QString &vornameB)
+{
+    const int c = nameKeyCompare(nameKey(nameA), nameKey(nameB));
+    if (c != 0)
+        return c < 0;
+    return nameKeyLess(umlauteAusgeschrieben(vornameA), umlauteAusgeschrieben(vornameB));
 }
 
 namespace {

@@ -29,9 +29,16 @@ QString umlauteAusgeschrieben(const QString &text);
 
 // Sort key of the German name order: umlauts and ß spelt out, the first
 // "von der " and then the first "von " removed (exact case). Keys compare
-// without regard to case (nameKeyLess).
+// in German collation without regard to case (nameKeyLess): accented
+// letters beside their base letter, equal keys equal.
 QString nameKey(const QString &name);
+int nameKeyCompare(const QString &keyA, const QString &keyB);
 bool nameKeyLess(const QString &keyA, const QString &keyB);
+// The student order: surname keys first, the first names (umlauts spelt
+// out) only between equal surnames. Never one joined text: "Frank, Ida"
+// comes before "Franke, Ben". Equal pairs compare equal, so a stable sort
+// keeps their order.
+bool schuelerLess(const QString &nameA, const QString &vornameA, const QString &nameB, const QString &vornameB);
 
 // Texts reordered by their name keys (stable: equal keys keep their order).
 void Sortiere1(QStringList &texte);

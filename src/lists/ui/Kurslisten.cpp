@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -38,6 +40,20 @@ constexpr int MaxZeilenPruefen = 50;
 
 using Listenzeilen::bereiteListeVor;
 using Listenzeilen::zeile;
+
+// The class column as wide as its widest class (at least its first
+// width); the names take the rest.
+void klassenspalteAnpassen(QTreeWidget *liste)
+{
+    const int spalte = liste->columnCount() - 1;
+    const QFontMetrics fm(liste->font());
+    // The margins an item view puts on each side of a cell's text.
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    int breite = 24;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        breite = std::max(breite, fm.horizontalAdvance(liste->topLevelItem(r)->text(spalte)) + rand + 2);
+    liste->header()->resizeSection(spalte, breite);
+}
 
 void bild(QToolButton *knopf, const QPixmap &picture)
 {
@@ -311,12 +327,15 @@ void Kurslisten::SchreibeKurs(int k, int i)
         return;
     KursListe *liste = Kurs1[i];
     liste->clear();
-    liste->headerItem()->setText(1, Listen::kursKopf(modell(), k));
+    // The block on a line of its own: the whole heading stays readable in
+    // a narrow column.
+    liste->headerItem()->setText(1, Listen::kursKopf(modell(), k).replace(QStringLiteral(" (Bl "), QStringLiteral("\n(Bl ")));
     const std::vector<int> schueler = Listen::nachNamen(modell(), Listen::schuelerImKurs(modell(), k));
     for (std::size_t r = 0; r < schueler.size(); ++r) {
         const int st = schueler[r];
         zeile(liste, {QString::number(st), Listen::kurzname(modell(), st), modell().schueler(st).klasse}, r % 2 == 0);
     }
+    klassenspalteAnpassen(liste);
     sch[i]->setText(QString::number(schueler.size()));
     m_listKurs[std::size_t(i)] = k;
 }

@@ -125,8 +125,9 @@ const ControlArray<QPushButton> &Startfenster::buttonArray(const QString &name) 
 
 void Startfenster::Event_Open()
 {
+    // The current year group is chosen again (JgListupdate): a return to
+    // the start window keeps its buttons.
     JgListupdate();
-    ButtonEnable(false);
     WindowToCenter(this);
 }
 
@@ -140,11 +141,35 @@ void Startfenster::closeEvent(QCloseEvent *event)
 void Startfenster::JgListupdate()
 {
     const QStringList names = YearGroupChoice::yearGroupNames();
-    JgList->clear();
-    for (const QString &name : names) {
-        auto *row = new QTreeWidgetItem(JgList);
-        row->setText(0, name);
+    {
+        QSignalBlocker block(JgList);
+        JgList->clear();
+        QTreeWidgetItem *aktuell = nullptr;
+        for (const QString &name : names) {
+            auto *row = new QTreeWidgetItem(JgList);
+            row->setText(0, name);
+            if (!aktuell && !Jhrg.isEmpty() && name == Jhrg)
+                aktuell = row;
+        }
+        if (aktuell)
+            JgList->setCurrentItem(aktuell);
     }
+    auswahlZeigen();
+}
+
+void Startfenster::auswahlZeigen()
+{
+    ButtonEnable(false);
+    const QList<QTreeWidgetItem *> selected = JgList->selectedItems();
+    // Until an area button is pressed the columns keep their first colours.
+    if (!m_bereich.isEmpty())
+        LoeschFarbe(selected.isEmpty() ? 0 : m_bereich.value(selected.first()->text(0), 0));
+    if (selected.isEmpty())
+        return;
+    if (SEKI)
+        ButtonEnableSEKI();
+    else
+        ButtonEnableOst();
 }
 
 void Startfenster::ButtonEnable(bool enabled)
@@ -198,10 +223,8 @@ void Startfenster::JgList_Change()
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text(0);
-    if (YearGroupChoice::makeCurrent(name))
-        ButtonEnableSEKI();
-    else
-        ButtonEnableOst();
+    YearGroupChoice::makeCurrent(name);
+    auswahlZeigen();
     YearGroupChoice::finishChoice(name);
 }
 
@@ -238,6 +261,7 @@ void Startfenster::areaButton_Action(const QString &array, int index)
     if (!Routing::isBound(route.window))
         return;
     LoeschFarbe(index);
+    m_bereich.insert(Jhrg, index);
     Routing::bringUp(route);
 }
 

@@ -3,6 +3,7 @@
 // buttons from which every area's windows are opened.
 #include "common/ui/ControlArray.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QFrame;
@@ -42,7 +43,8 @@ public:
     const ControlArray<QPushButton> &buttonArray(const QString &name) const;
 
     // Refills the year-group list (also whenever ProgramSignals tells that
-    // year groups changed).
+    // year groups changed). The current year group stays chosen, with its
+    // buttons and highlighted column: a refill is no new choice.
     void JgListupdate();
     void ButtonEnable(bool enabled);
     void ButtonEnableSEKI();
@@ -75,6 +77,13 @@ private:
     explicit Startfenster(QWidget *parent = nullptr);
     void Event_Open();
     void setPanelFill(int column, const QColor &colour);
+    // The area buttons of the chosen row's stage and the column last
+    // pressed for that year group (none chosen: all disabled).
+    void auswahlZeigen();
+
+    // The area button pressed last, per year group: the highlighted column
+    // follows the chosen year group.
+    QHash<QString, int> m_bereich;
 
     Ui::Startfenster *ui;
 };

@@ -313,8 +313,9 @@ void JahrgLadenOSt::NeueDatei()
     if (!ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
                     QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
         return;
+    // The current year group stays until the user chooses the new one in
+    // the list: list, controls and menu keep agreeing.
     const QString name = m_ui->JgBezeichnung->text();
-    Jhrg = name;
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben"));
         return;
@@ -328,6 +329,9 @@ void JahrgLadenOSt::NeueDatei()
         m_ui->JgBezeichnung->clear();
         m_ui->SchList->clear();
         m_ui->FachKuerzel->setPlainText(OberstufeDaten::standardFaecher());
+        // The current year group made anew: the choice follows its new rows.
+        if (name == Jhrg)
+            JahrgangWaehlen(name);
     }
     // Every year-group list follows, this window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();

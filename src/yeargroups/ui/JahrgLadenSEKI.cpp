@@ -13,7 +13,6 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
-#include "app/Menus.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
@@ -142,8 +141,9 @@ void JahrgLadenSEKI::closeEvent(QCloseEvent *e)
 
 void JahrgLadenSEKI::ausgang()
 {
+    // The first menu names the current year group (Menus::jahrgangsTitel),
+    // not what the name field holds.
     KlassID();
-    Menus::setCaption(QStringLiteral("FileMenu"), QStringLiteral("Jahrgang ") + m_ui->JgBezeichnung->text());
 }
 
 void JahrgLadenSEKI::AusgangWin_Action() { close(); }

@@ -6,6 +6,9 @@
 #include "app/Menus.h"
 #include "app/Preferences.h"
 #include "common/db/globalsModule.h"
+#include "start/YearGroupChoice.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "support/ui/Bedienung.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +33,7 @@ private slots:
     void manualMissingIsReported();
     void pageFormatShowsInCaptionAndIsStored();
     void closeWindowClosesTheFrontWindow();
+    void firstMenuNamesTheCurrentYearGroup();
 };
 
 namespace {
@@ -306,6 +310,36 @@ void TestMenuBar::closeWindowClosesTheFrontWindow()
     MenuCommands::run("Fenster");
     QVERIFY(!front.isVisible());
     QVERIFY(app.frame()->isVisible());
+}
+
+void TestMenuBar::firstMenuNamesTheCurrentYearGroup()
+{
+    // The caption follows every choice of the current year group (the start
+    // window's too), never a name typed into a field.
+    TestEnv env;
+    App app;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("V1", "Vorstufe");
+    Fixture::yearGroup("9", "09");
+    Fixture::klasse("9", "9a", "1");
+    const auto titel = [] { return Menus::caption("FileMenu"); };
+    QCOMPARE(titel(), QStringLiteral("Jahrgang, Dateien"));
+    const QList<QPair<QString, QString>> faelle {{"Q1", "Jahrgang Q1 (Studienst.)"},
+                                                  {"V1", "Jahrgang V1 (Vorstufe)"},
+                                                  {"9", "Jahrgang 9"},
+                                                  {"Q9", "Jahrgang, Dateien"}}; // no such year group
+    for (const auto &[name, caption] : faelle) {
+        YearGroupChoice::makeCurrent(name);
+        QCOMPARE(titel(), caption);
+    }
+
+    // The lower-secondary window's closing after a name was typed (an
+    // import that was cancelled) leaves the caption on the current one.
+    YearGroupChoice::makeCurrent("Q1");
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "JgBezeichnung"), "19");
+    w->close();
+    QCOMPARE(titel(), QStringLiteral("Jahrgang Q1 (Studienst.)"));
 }
 
 QTEST_MAIN(TestMenuBar)

@@ -36,6 +36,7 @@ private slots:
     void offenesFensterBleibtBeiSeinerBlockung();
     void listenUndZaehler();
     void ziehenInBlockUndZurueck();
+    void ablageZeichnetNichtGesetztUndKurstafelNeu();
     void fremdeAblageAbgelehnt();
     void gesetzterKursWechseltDenBlock();
     void tasten();
@@ -43,6 +44,8 @@ private slots:
     void modusUndFilter();
     void schliessen_data();
     void schliessen();
+    void schliessenFragtNurNachAenderung_data();
+    void schliessenFragtNurNachAenderung();
     void druck();
     void bildschirmfotos();
     void fixtureDatei();
@@ -340,6 +343,42 @@ void TestBlockungsfenster::ziehenInBlockUndZurueck()
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
+void TestBlockungsfenster::ablageZeichnetNichtGesetztUndKurstafelNeu()
+{
+    // "nicht gesetzt:" and the course panel follow a drop at once, not only
+    // after the next click on the subject.
+    // Mat has every course placed; Dora waits, blocked in block 3 by Eng1
+    // and in 14 by Deu1.
+    TestEnv env;
+    kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    BlockListe *kurse = liste(w, "KursList");
+    QTreeWidget *umwahl = ctl<QTreeWidget>(w, "UmwahlSch");
+    waehle(liste(w, "FachList"), "Mat");
+    QCOMPARE(umwahl->topLevelItemCount(), 1);
+    QVERIFY(umwahl->topLevelItem(0)->text(1).startsWith("Dora"));
+    waehle(kurse, "Mat1");
+    QCOMPARE(text(w, "VorschlKurs"), QStringLiteral("Mat1"));
+    const auto tafel = [w] {
+        QStringList t {ctl<QLabel>(w, "VorschlKuSch")->text()};
+        for (int i = 0; i <= 11; ++i)
+            t << ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i))->text()
+              << ctl<QLabel>(w, QStringLiteral("VorschlSch_%1").arg(i))->text();
+        return t;
+    };
+
+    // Mat1 into block 2, where Dora is free: she joins, nobody waits.
+    ziehe(kurse, liste(w, "Block_1"));
+    QCOMPARE(ku(k("Mat1"), 1), qint64(2));
+    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(text(w, "VorschlKurs"), QStringLiteral("Mat1"));
+    const QStringList nachDemZiehen = tafel();
+    // The panel is what a fresh click on the moved course shows.
+    kurse->clearSelection();
+    waehle(kurse, "Mat1");
+    QCOMPARE(tafel(), nachDemZiehen);
+}
+
 void TestBlockungsfenster::fremdeAblageAbgelehnt()
 {
     TestEnv env;
@@ -606,6 +645,46 @@ void TestBlockungsfenster::schliessen()
     }
     if (gespeichert)
         QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);
+}
+
+void TestBlockungsfenster::schliessenFragtNurNachAenderung_data()
+{
+    // What happens before the close, and whether it asks.
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<bool>("fragt");
+    QTest::newRow("nichts geändert") << "" << false;
+    QTest::newRow("gesichert") << "setzen,sichern" << false;
+    QTest::newRow("gesichert, dann geändert") << "setzen,sichern,zurück" << true;
+    QTest::newRow("nur Grenze der 4-Std.-Kurse") << "grenze" << true;
+}
+
+void TestBlockungsfenster::schliessenFragtNurNachAenderung()
+{
+    QFETCH(QString, vorher);
+    QFETCH(bool, fragt);
+    TestEnv env;
+    q1Jahrgang(12);
+    QPointer<BlockungI_II> w = oeffne();
+    BlockListe *kurse = liste(w, "KursList");
+    for (const QString &schritt : vorher.split(',', Qt::SkipEmptyParts)) {
+        if (schritt == "setzen") {
+            waehle(kurse, "Eng1");
+            ziehe(kurse, liste(w, "Block_4"));
+        } else if (schritt == "zurück") {
+            liste(w, "Block_4")->topLevelItem(0)->setSelected(true);
+            ziehe(liste(w, "Block_4"), kurse);
+        } else if (schritt == "sichern") {
+            QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
+        } else if (schritt == "grenze") {
+            w->BlockZahlMax4 += 1;
+        }
+    }
+    env.dialogs.clear();
+    env.dialogs.answers = {"Beenden"};
+    QTest::mouseClick(ctl<AutoButton>(w, "AusgangWin"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(w.isNull());
+    QCOMPARE(env.dialogs.texts().contains("Soll die Blockung wirklich beendet werden?"), fragt);
 }
 
 void TestBlockungsfenster::druck()

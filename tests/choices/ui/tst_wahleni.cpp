@@ -32,6 +32,8 @@ private slots:
     void cleanup();
     void oeffnenMitZwanzigFaechernUndBuchstabenleiste();
     void sportUndEinZweitesOeffnen();
+    void fehlendeNamenEineMeldung();
+    void popupsZeigenIhrenText();
     void mehrAls32Faecher();
     void klickWirktErstAmEnde();
     void speichernUndSchreiten();
@@ -243,6 +245,42 @@ void TestWahlenI::sportUndEinZweitesOeffnen()
     QCOMPARE(Fixture::rows("SELECT KursArt, Art FROM Kurse WHERE FachKuerzel = 'Ten'"), (QList<QVariantList> {{"S", 7}}));
 }
 
+void TestWahlenI::fehlendeNamenEineMeldung()
+{
+    // A new database: codes without catalogue names give one message that
+    // lists them and says where names are entered, not a box per code.
+    TestEnv env;
+    WahlenITest::aufbauen();
+    Db::exec("DELETE FROM Faecher WHERE FachKuerzel <> 'Che'");
+    waehleImStartfenster("07");
+    env.dialogs.clear();
+    WahlenI *w = oeffnen(1);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Bio' nicht finden.\n"
+                          "Konnte den Fachnamen zu 'Fra' nicht finden.\nKonnte den Fachnamen zu 'Inf' nicht finden.\n\n"
+                          "Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' auf der Seite "
+                          "'Fächer' eingetragen."});
+    QCOMPARE(knopf(w, "Fach", 0)->text(), QStringLiteral("Bio"));
+    QCOMPARE(knopf(w, "Fach", 1)->text(), QStringLiteral("Chemie"));
+}
+
+void TestWahlenI::popupsZeigenIhrenText()
+{
+    // The encoding pop-up showed "WindowsLati": every pop-up of the window
+    // is wide enough for its longest item.
+    TestEnv env;
+    WahlenITest::aufbauen();
+    waehleImStartfenster("07");
+    WahlenI *w = oeffnen(1);
+    const QList<QComboBox *> popups = w->findChildren<QComboBox *>();
+    QVERIFY(!popups.isEmpty());
+    for (QComboBox *c : popups) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QVERIFY2(c->width() >= c->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(c->objectName()).arg(c->width()).arg(c->sizeHint().width())));
+    }
+}
+
 void TestWahlenI::mehrAls32Faecher()
 {
     TestEnv env;
@@ -259,8 +297,10 @@ void TestWahlenI::mehrAls32Faecher()
     QVERIFY(knopf(w, "E2", 31)->isVisible());
     QCOMPARE(knopf(w, "Fach", 31)->text(), QStringLiteral("F32"));
     QCOMPARE(ctl<QComboBox>(w, "Fachpop3")->count(), 35);
-    // The names of codes missing from the catalogue, then the rows left out.
-    QCOMPARE(env.dialogs.shown.size(), 33);
+    // The names of codes missing from the catalogue in one message, then
+    // the rows left out.
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QVERIFY(env.dialogs.texts().first().startsWith("Datenfehler\n\nKonnte den Fachnamen zu 'F01' nicht finden.\n"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Fächerliste dieses Bereichs hat 34 Fächer, das Fenster zeigt nur die ersten "
                                                     "32. Die Wahlen der Fächer F33, F34 können hier nicht eingegeben werden; "
                                                     "gespeicherte Wahlen dieser Fächer bleiben beim Sichern erhalten."));

@@ -22,6 +22,7 @@ private slots:
     void aufbau();
     void oeffnenUndZeigenBereich3();
     void bereich6();
+    void fehlendeNamenEineMeldung();
     void mehrAls50Faecher();
     void klickFarben();
     void speichernUndWeiter();
@@ -221,6 +222,23 @@ void TestWahlOSt::bereich6()
     // Stored, the choice is basic level.
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(wahlen(a, 6), QStringList {"Mat/K"});
+}
+
+void TestWahlOSt::fehlendeNamenEineMeldung()
+{
+    // A new year group's default codes with an empty catalogue: one
+    // message listing the codes and where names are entered.
+    TestEnv env;
+    jahrgang({"Deu", "Eng", "Xyz"});
+    Db::exec("DELETE FROM Faecher WHERE FachKuerzel <> 'Deu'");
+    WahlOSt *w = oeffnen();
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
+                          "Konnte den Fachnamen zu 'Xyz' nicht finden.\n\n"
+                          "Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' auf der Seite "
+                          "'Fächer' eingetragen."});
+    QCOMPARE(w->Fach(0)->text(), QStringLiteral("Deu-Kurs"));
+    QCOMPARE(w->Fach(2)->text(), QStringLiteral("Xyz"));
 }
 
 void TestWahlOSt::mehrAls50Faecher()

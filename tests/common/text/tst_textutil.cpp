@@ -18,6 +18,7 @@ private slots:
     void nameKey_data();
     void nameKey();
     void sortsByGermanNameOrder();
+    void studentOrderSurnameThenFirstName();
     void sortiereMovesNumbersWithKeys();
     void studentSortsReadTheDatabase();
     void rechtschr_data();
@@ -148,6 +149,30 @@ void TestTextUtil::sortsByGermanNameOrder()
                              "Müller"}));
     QVERIFY(!nameKeyLess(globalsModule::nameKey("Müller"), globalsModule::nameKey("Mueller")));
     QVERIFY(!nameKeyLess(globalsModule::nameKey("Mueller"), globalsModule::nameKey("Müller")));
+}
+
+void TestTextUtil::studentOrderSurnameThenFirstName()
+{
+    // The joined text put "Frank Ida" after "Franke"; code points put
+    // "Çelik" after "Zander".
+    const QList<QPair<QString, QString>> ein {{"Frank", "Ida"},  {"Franke", "Jule"}, {"Zander", "Udo"},
+                                             {"Frank", "Carla"}, {"Çelik", "Can"},   {"Franke", "Ben"},
+                                             {"Müller", "Jan"},  {"von der Heide", "Paula"}, {"Mueller", "Anna"},
+                                             {"Özdemir", "Ali"}, {"meier", "eva"},   {"Meier", "Eva"}};
+    QList<QPair<QString, QString>> l = ein;
+    std::stable_sort(l.begin(), l.end(), [](const auto &a, const auto &b) {
+        return schuelerLess(a.first, a.second, b.first, b.second);
+    });
+    QStringList namen;
+    for (const auto &[name, vorname] : l)
+        namen << name + ' ' + vorname;
+    QCOMPARE(namen, (QStringList {"Çelik Can", "Frank Carla", "Frank Ida", "Franke Ben", "Franke Jule",
+                                  "von der Heide Paula", "meier eva", "Meier Eva", "Mueller Anna", "Müller Jan",
+                                  "Özdemir Ali", "Zander Udo"}));
+    // Equal pairs compare equal (a strict weak ordering); the stable sort
+    // kept "meier eva" first, as it came.
+    QVERIFY(!schuelerLess("Meier", "Eva", "meier", "eva"));
+    QVERIFY(!schuelerLess("meier", "eva", "Meier", "Eva"));
 }
 
 void TestTextUtil::sortiereMovesNumbersWithKeys()

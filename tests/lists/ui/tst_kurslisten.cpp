@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 
 using namespace KurslistenTest;
@@ -49,6 +51,7 @@ private slots:
     void nebenDemBlockungsfenster();
     void neueBlockungGeladen();
     void spalten();
+    void kopfUndKlasseLesbar();
     void druckknopf();
     void fixtureDatei();
 };
@@ -61,7 +64,8 @@ QToolButton *knopf(Kurslisten *w, const char *name, int i)
     return ctl<QToolButton>(w, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
 }
 QString zahl(Kurslisten *w, int i) { return ctl<QLabel>(w, QStringLiteral("sch_%1").arg(i))->text(); }
-QString kopf(Kurslisten *w, int i) { return liste(w, i)->headerItem()->text(1); }
+// The heading as one line (the window breaks it before the block).
+QString kopf(Kurslisten *w, int i) { return liste(w, i)->headerItem()->text(1).replace('\n', ' '); }
 
 // Opens the window and chooses the subject in its subject list.
 Kurslisten *oeffneMit(const QString &fach)
@@ -642,6 +646,39 @@ void TestKurslisten::spalten()
     breiten[1] = 0;
     teiler->setSizes(breiten);
     QVERIFY(liste(w, 0)->width() >= 40);
+}
+
+// At the window's size every heading and every class is shown whole: no
+// "(Bl 1…" and no "…" in the class column.
+void TestKurslisten::kopfUndKlasseLesbar()
+{
+    TestEnv env;
+    Aufbau a;
+    a.kurs(QStringLiteral("Deu0"));
+    a.kurs(QStringLiteral("Deu1@12"), QStringLiteral("Mül"));
+    a.kurs(QStringLiteral("Deu2@13"), QStringLiteral("Wag"));
+    for (int n = 0; n < 30; ++n)
+        a.schueler(QStringLiteral("Schuelerin%1").arg(n), {n % 2 ? "Deu1" : "Deu2"});
+    Db::exec("UPDATE Schueler SET Klasse = 'S1b'");
+    a.lade(13, 4);
+    Kurslisten *w = oeffneMit(QStringLiteral("Deu"));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 2; ++i) {
+        KursListe *l = liste(w, i);
+        QHeaderView *h = l->header();
+        const int kopfRand = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        const QFontMetrics kopfSchrift(h->font());
+        for (const QString &zeile : l->headerItem()->text(1).split('\n'))
+            QVERIFY2(kopfSchrift.horizontalAdvance(zeile) + kopfRand <= h->sectionSize(1),
+                     qPrintable(zeile + QStringLiteral(" in %1").arg(h->sectionSize(1))));
+        const int zellRand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("S1b")) + zellRand <= h->sectionSize(2),
+                 qPrintable(QString::number(h->sectionSize(2))));
+        // What is left for the names still shows a short name whole.
+        QVERIFY(h->sectionSize(1) >= QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("Meier, A.")));
+    }
+    bild(w, "kurslisten-spalten");
 }
 
 // The print button: a course of 80 goes on over a second page; a cancelled

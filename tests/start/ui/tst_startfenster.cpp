@@ -4,6 +4,7 @@
 #include "app/ui/FrontWindow.h"
 #include "app/Menus.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/WindowScope.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
@@ -35,6 +36,7 @@ private slots:
     void columnHighlight();
     void buttonOfMissingWindowDoesNothing();
     void areaButtonSetsAreaHighlightsAndOpensItsWindow();
+    void returningKeepsTheChoiceAndItsColumn();
     void infoIcons();
     void endButtons();
     void startUpOpensItAndEndQuitsWithoutBackupQuestion();
@@ -377,6 +379,50 @@ void TestStartfenster::areaButtonSetsAreaHighlightsAndOpensItsWindow()
     QCOMPARE(w->panelFill(4), QColor(0xFF, 0xFF, 0xB5));
     QCOMPARE(w->panelFill(2), QColor(Qt::white));
     delete opened;
+    delete w;
+}
+
+void TestStartfenster::returningKeepsTheChoiceAndItsColumn()
+{
+    // A refill of the list (a year-group window closing) and a reopening
+    // keep the chosen year group with its buttons; the highlighted column
+    // is the one last pressed for the chosen year group.
+    TestEnv env;
+    Fixture::yearGroup("8", "08");
+    Fixture::klasse("8", "8a", "1");
+    Fixture::yearGroup("Q1", "Studienstufe");
+    const QColor hell(0xFF, 0xFF, 0xB5), weiss(Qt::white);
+    Startfenster *w = Startfenster::instance();
+    choose(w, "8");
+    w->faecherDef.value(2)->click();
+    delete FrontWindow::front();
+    QCOMPARE(w->panelFill(2), hell);
+
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QCOMPARE(w->JgList->selectedItems().size(), 1);
+    QCOMPARE(w->JgList->selectedItems().first()->text(0), QStringLiteral("8"));
+    QCOMPARE(enabledAreaButtons(w), 26);
+    QCOMPARE(w->panelFill(2), hell);
+
+    // Another year group: no column pressed for it yet; back to 8: its column.
+    choose(w, "Q1");
+    QCOMPARE(enabledAreaButtons(w), 32);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(w->panelFill(i), weiss);
+    choose(w, "8");
+    QCOMPARE(w->panelFill(2), hell);
+
+    // Closed and opened again: still chosen, buttons enabled.
+    w->close();
+    w = Startfenster::instance();
+    QCOMPARE(w->JgList->selectedItems().size(), 1);
+    QCOMPARE(enabledAreaButtons(w), 26);
+
+    // A current year group that no longer exists is not chosen.
+    Jhrg = QStringLiteral("weg");
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QVERIFY(w->JgList->selectedItems().isEmpty());
+    QCOMPARE(enabledAreaButtons(w), 0);
     delete w;
 }
 

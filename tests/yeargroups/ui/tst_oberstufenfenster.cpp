@@ -25,6 +25,7 @@ private slots:
     void zustaende();
     void oeffnenWaehltAktuellenJahrgang();
     void jahrgangDurchDasFenster();
+    void neuerJahrgangBehaeltDenGewaehlten();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
     void loeschenNenntDenGewaehltenJahrgang();
@@ -179,6 +180,43 @@ void TestOberstufenfenster::oeffnenWaehltAktuellenJahrgang()
     QCOMPARE(art, 3);
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("q1"));
     QCOMPARE(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)), w);
+}
+
+void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
+{
+    // A year group made with "neuer Jahrgang" is not chosen by the making:
+    // the current one stays until the user chooses in the list, so the
+    // list (none chosen), the hidden student controls and the start
+    // window's choice agree.
+    TestEnv env;
+    Fixture::yearGroup("Q9", "Studienstufe");
+    waehleImStartfenster("Q9");
+    auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)));
+    QVERIFY(w);
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "Q26");
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q26'"), 1);
+    QCOMPARE(Jhrg, QStringLiteral("Q9"));
+    QCOMPARE(art, 3);
+    QCOMPARE(Stufe, QStringLiteral("Studienstufe"));
+    QVERIFY(ctl<QTreeWidget>(w, "JgList")->selectedItems().isEmpty());
+    QVERIFY(!sichtbar(w, "SchNeu"));
+
+    // Made anew under the current name: still current, with its new stage.
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "Q9");
+    klick(w_(w, "VS"));
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(Jhrg, QStringLiteral("Q9"));
+    QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
+    QVERIFY(vorstuf);
+
+    // Chosen in the list, it is current.
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(Jhrg, QStringLiteral("Q26"));
 }
 
 void TestOberstufenfenster::jahrgangDurchDasFenster()
