@@ -4,6 +4,7 @@
 #include "blocking/BlockungsMethoden.h"
 #include "blocking/ui/AustauschTab.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
@@ -50,7 +51,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), nullptr},
-        {QStringLiteral("ProfilWahl"), nullptr},
+        {QStringLiteral("ProfilWahl"), []() -> QWidget * { return ProfilWahl::instance(); }},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), nullptr},
