@@ -79,33 +79,6 @@ void Wahlsichern(const QString &jahrgang, int area, qint64 sch, const QStringLis
 
 } // namespace
 
-QList<SchuelerDaten::Schueler> schueler(const QString &jahrgang, Filter filter)
-{
-    QString bedingung;
-    if (filter == Filter::Eigene)
-        bedingung = QStringLiteral(" AND substr(Tutor, 1, 1) <> '*'");
-    else if (filter == Filter::Kooperation)
-        bedingung = QStringLiteral(" AND substr(Tutor, 1, 1) = '*'");
-    QList<SchuelerDaten::Schueler> out;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname FROM Schueler WHERE Jahrgang = ?") + bedingung
-                                   + QStringLiteral(" ORDER BY Name"),
-                               {jahrgang});
-        while (Db::next(q)) {
-            SchuelerDaten::Schueler s;
-            s.nummer = q.value(0).toLongLong();
-            s.name = q.value(1).toString();
-            s.vorname = q.value(2).toString();
-            out << s;
-        }
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        return {};
-    }
-    std::stable_sort(out.begin(), out.end(), SchuelerDaten::kleiner);
-    return out;
-}
-
 int gezeigt(int n) { return std::clamp(n, 0, MitFach); }
 
 std::vector<Knopf> raster(const QStringList &codes, int area, const Schuelerwahl &w)
@@ -300,8 +273,8 @@ int stundenBerechnen(const QString &jahrgang, int area, qint64 sch)
     // or kindless course adds nothing.
     h += Db::scalar(QStringLiteral("SELECT IFNULL(SUM((SELECT IFNULL(k.KursStunden, 0) FROM Kurse k WHERE k.KursNummer = s.KursNummer "
                                    "AND k.Jahrgang = ? AND k.KursArt <> 'P' ORDER BY k.rowid LIMIT 1)), 0) "
-                                   "FROM SchKurse s WHERE s.Art = ? AND s.Jahrgang = ? AND s.SchNummer = ?"),
-                    {jahrgang, area, jahrgang, sch})
+                                   "FROM SchKurse s WHERE (? = 0 OR s.Art = ?) AND s.Jahrgang = ? AND s.SchNummer = ?"),
+                    {jahrgang, area, area, jahrgang, sch})
              .toLongLong();
     return int(h);
 }

@@ -49,15 +49,6 @@ struct Schuelerwahl {
     int stunden = 0;           // stored weekly hours
 };
 
-// The student filter of the list: every student, own students (Tutor not
-// beginning with "*"), students of cooperating schools (Tutor beginning
-// with "*"). A student without a Tutor value is listed under Alle only.
-enum class Filter { Alle = 0, Eigene = 1, Kooperation = 2 };
-// The year group's students of the filter in the name order (equal keys in
-// the order of their surnames as stored). A read action of its own: a
-// failed read is reported and gives no students.
-QList<SchuelerDaten::Schueler> schueler(const QString &jahrgang, Filter filter);
-
 // How many positions carry a button for a list of n codes.
 int gezeigt(int n);
 
@@ -114,12 +105,16 @@ bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schue
 bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
                   const QString &niveau);
 
+// The area argument of the weekly hours that counts the courses of every
+// area (the profile choice entry); the large-area entry counts its own.
+constexpr int AlleBereiche = 0;
+
 // Stored weekly hours (Wostu); 0 for a student not in the year group.
 // Throws Db::Error.
 int SchStunden(const QString &jahrgang, qint64 sch);
 // The weekly hours as the choices make them: the hours of the profile plus
-// those of every course of the area the student belongs to, profile
-// courses excepted. Throws Db::Error.
+// those of every course of the area (every area with AlleBereiche) the
+// student belongs to, profile courses excepted. Throws Db::Error.
 int stundenBerechnen(const QString &jahrgang, int area, qint64 sch);
 // Computes and stores them; `stunden` receives them.
 bool SchAddStunden(const QString &jahrgang, int area, qint64 sch, int *stunden = nullptr);

@@ -377,17 +377,17 @@ void TestOberstufenWahl::schuelerlisteFilter()
     Db::exec("UPDATE Schueler SET Tutor = '*Gym' WHERE SchNummer = ?", {k});
     Db::exec("UPDATE Schueler SET Tutor = '' WHERE SchNummer = ?", {h});
 
-    auto nummern = [](OW::Filter f) {
+    auto nummern = [](SchuelerDaten::Filter f) {
         QList<qint64> out;
-        for (const SchuelerDaten::Schueler &s : OW::schueler(J, f))
+        for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(J, f))
             out << s.nummer;
         return out;
     };
     // Equal keys (Mueller, Müller) keep the order of the stored surnames.
-    QCOMPARE(nummern(OW::Filter::Alle), (QList<qint64> {k, h, m2, m1}));
+    QCOMPARE(nummern(SchuelerDaten::Filter::Alle), (QList<qint64> {k, h, m2, m1}));
     // A NULL tutor (Mueller) is neither own nor cooperating.
-    QCOMPARE(nummern(OW::Filter::Eigene), (QList<qint64> {h, m1}));
-    QCOMPARE(nummern(OW::Filter::Kooperation), QList<qint64> {k});
+    QCOMPARE(nummern(SchuelerDaten::Filter::Eigene), (QList<qint64> {h, m1}));
+    QCOMPARE(nummern(SchuelerDaten::Filter::Koop), QList<qint64> {k});
 }
 
 QTEST_MAIN(TestOberstufenWahl)

@@ -4,6 +4,7 @@
 #include "blocking/BlockungsMethoden.h"
 #include "blocking/ui/AustauschTab.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
@@ -54,7 +55,7 @@ const QHash<QString, Accessor> &windowTable()
         {QStringLiteral("WahlenI"), []() -> QWidget * { return WahlenI::instance(); }},
         {QStringLiteral("WahlOSt"), []() -> QWidget * { return WahlOSt::instance(); }},
         {QStringLiteral("WahlenA"), []() -> QWidget * { return WahlenA::instance(); }},
-        {QStringLiteral("ProfilWahl"), nullptr},
+        {QStringLiteral("ProfilWahl"), []() -> QWidget * { return ProfilWahl::instance(); }},
         {QStringLiteral("KurseF"), []() -> QWidget * { return KurseF::instance(); }},
         {QStringLiteral("KurseFach"), []() -> QWidget * { return KurseFach::instance(); }},
         {QStringLiteral("KurseA"), []() -> QWidget * { return KurseA::instance(); }},

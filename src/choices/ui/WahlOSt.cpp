@@ -3,6 +3,7 @@
 #include "app/Backup.h"
 #include "choices/OberstufenWahl.h"
 #include "choices/WahlOStImport.h"
+#include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTreeWidgetItem>
 
@@ -112,9 +112,10 @@ WahlOSt::WahlOSt(QWidget *parent)
     connect(ui->Alpha, &SelectCellLB::CellClick, this, &WahlOSt::Alpha_CellClick);
     // The info icons take mouse presses; the keys "a" and "<" belong to the
     // window whichever control has the focus.
-    installEventFilter(this);
-    for (QWidget *c : findChildren<QWidget *>())
-        c->installEventFilter(this);
+    auto *tasten = new Wahltasten(this, [this](const QString &taste) { Event_KeyDown(taste); });
+    tasten->beiMausdruck(ui->Vermerke, [this] { Vermerke_MouseDown(); });
+    tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
+    tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -165,27 +166,11 @@ void WahlOSt::Fachpop1_Open()
     ui->Fachpop1->setCurrentIndex(0);
 }
 
-void WahlOSt::Alpha_Open()
-{
-    ui->Alpha->setRowCount(0);
-    ui->Alpha->setRowCount(2);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 13; ++c) {
-            auto *it = new QTableWidgetItem(QString(QChar(u'A' + 13 * r + c)));
-            it->setTextAlignment(Qt::AlignCenter);
-            ui->Alpha->setItem(r, c, it);
-        }
-}
+void WahlOSt::Alpha_Open() { buchstabenleisteFuellen(ui->Alpha); }
 
 void WahlOSt::Event_Open()
 {
-    {
-        QSignalBlocker block(ui->SchPopup);
-        ui->SchPopup->clear();
-        ui->SchPopup->addItems({QStringLiteral("alle Schüler"), QStringLiteral("eigene Schüler"),
-                                QStringLiteral("Schüler koop. Schulen")});
-        ui->SchPopup->setCurrentIndex(0);
-    }
+    filterEinrichten(ui->SchPopup);
     SchUpdate();
     m_change = false;
 
@@ -352,19 +337,7 @@ void WahlOSt::LK_MouseDown(int index)
 
 // Student list
 
-void WahlOSt::SchUpdate()
-{
-    const auto filter = static_cast<OW::Filter>(std::clamp(ui->SchPopup->currentIndex(), 0, 2));
-    const QList<SchuelerDaten::Schueler> liste = OW::schueler(m_scope.jahrgang(), filter);
-    {
-        QSignalBlocker block(ui->SchList);
-        ui->SchList->clear();
-        for (const SchuelerDaten::Schueler &s : liste)
-            ui->SchList->addTopLevelItem(new SchuelerZeile(s));
-    }
-    ui->Alpha->setVisible(ui->SchList->topLevelItemCount() > 52);
-    ui->SchList->sortItems(1, Qt::AscendingOrder);
-}
+void WahlOSt::SchUpdate() { schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang()); }
 
 void WahlOSt::SchPopup_Change()
 {
@@ -377,19 +350,9 @@ void WahlOSt::SchPopup_Change()
         w->hide();
 }
 
-int WahlOSt::aktuelleZeile() const
-{
-    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i)
-        if (ui->SchList->topLevelItem(i)->isSelected())
-            return i;
-    return -1;
-}
+int WahlOSt::aktuelleZeile() const { return ersteAusgewaehlte(ui->SchList); }
 
-qint64 WahlOSt::schuelerIn(int zeile) const
-{
-    const QTreeWidgetItem *it = ui->SchList->topLevelItem(zeile);
-    return it ? it->text(0).toLongLong() : 0;
-}
+qint64 WahlOSt::schuelerIn(int zeile) const { return schuelerNummer(ui->SchList, zeile); }
 
 QList<qint64> WahlOSt::ausgewaehlt() const
 {
@@ -414,14 +377,7 @@ void WahlOSt::SchList_Change()
 
 void WahlOSt::waehleZeilen(int neu, int alt)
 {
-    {
-        QSignalBlocker block(ui->SchList);
-        QTreeWidgetItem *n = ui->SchList->topLevelItem(neu);
-        ui->SchList->topLevelItem(alt)->setSelected(false);
-        n->setSelected(true);
-        ui->SchList->setCurrentItem(n, 1, QItemSelectionModel::NoUpdate);
-        ui->SchList->scrollToItem(n);
-    }
+    zeileWechseln(ui->SchList, neu, alt);
     SchList_Change();
 }
 
@@ -455,25 +411,7 @@ void WahlOSt::Bevelbutton2_Action()
         zuruck();
 }
 
-void WahlOSt::Alpha_CellClick(int row, int column, int, int)
-{
-    const int nr = 13 * row + column;
-    if (row < 0 || column < 0 || column > 12 || nr > 25)
-        return;
-    const QString buchstabe(QChar(u'A' + nr));
-    int erste = -1;
-    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = ui->SchList->topLevelItem(i);
-        const bool trifft = it->text(1).left(1).compare(buchstabe, Qt::CaseInsensitive) == 0;
-        QFont f = it->font(1);
-        f.setBold(trifft);
-        it->setFont(1, f);
-        if (trifft && erste < 0)
-            erste = i;
-    }
-    if (erste > 0)
-        ui->SchList->scrollToItem(ui->SchList->topLevelItem(std::max(0, erste - 2)), QAbstractItemView::PositionAtTop);
-}
+void WahlOSt::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkieren(ui->SchList, row, column); }
 
 // Bulk entry and removal
 
@@ -534,23 +472,15 @@ void WahlOSt::WahlImport_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmEintrag(QStringLiteral(" die Wahlen bei allen Schülern")))
+    const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
+    if (!zeilen)
         return;
-    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
-                                                     QStringLiteral("Textdateien (*.txt *.text)"));
-    if (pfad.isEmpty())
-        return;
-    const Textdatei::Inhalt datei = Textdatei::lies(pfad, ui->PopCode1->currentText());
-    if (!datei.ok()) {
-        MsgBox(datei.fehler);
-        return;
-    }
     Sicherungskopie();
     m_change = true;
     WahlOStImport::Ergebnis e;
     {
         Wartecursor warte;
-        e = WahlOStImport::importiere(datei.zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
+        e = WahlOStImport::importiere(*zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
     }
     if (!e.ok)
         return;
@@ -609,25 +539,4 @@ void WahlOSt::Vermerke2_MouseDown()
                 + NL + NL
                 + QStringLiteral("Bei binnendifferenzierten Kursen sollte die Wahl entweder als reine eA-Wahl oder als gA-Wahl "
                                  "erfolgen. Das Niveau muss später im Oberstufenprogramm festgelegt werden."));
-}
-
-bool WahlOSt::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (o == ui->Vermerke)
-            Vermerke_MouseDown();
-        else if (o == ui->Vermerke1)
-            Vermerke1_MouseDown();
-        else if (o == ui->Vermerke2)
-            Vermerke2_MouseDown();
-    } else if (e->type() == QEvent::KeyPress) {
-        // Taken where the key arrives first and not passed on, so the
-        // controls never see them and no parent takes them a second time.
-        const QString taste = static_cast<QKeyEvent *>(e)->text();
-        if (taste.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 || taste == QLatin1String("<")) {
-            Event_KeyDown(taste);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }

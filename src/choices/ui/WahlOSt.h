@@ -60,9 +60,6 @@ public slots:
     void AusgangWin_Action();
     void speichern_Action();
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     explicit WahlOSt(QWidget *parent = nullptr);
     // The large area of a year group by its stage.

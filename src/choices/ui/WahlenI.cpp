@@ -1,6 +1,7 @@
 #include "choices/ui/WahlenI.h"
 
 #include "choices/WahlenIDatei.h"
+#include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
@@ -519,21 +520,13 @@ void WahlenI::WahlImport_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmEintrag(QStringLiteral(" die Wahlen bei allen Schülern")))
+    const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
+    if (!zeilen)
         return;
-    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
-                                                     QStringLiteral("Textdateien (*.txt *.text)"));
-    if (pfad.isEmpty())
-        return;
-    const Textdatei::Inhalt datei = Textdatei::lies(pfad, ui->PopCode1->currentText());
-    if (!datei.ok()) {
-        MsgBox(datei.fehler);
-        return;
-    }
     WahlenIDatei::Importergebnis e;
     {
         Wartecursor warte;
-        e = WahlenIDatei::importiere(m_bereich, datei.zeilen);
+        e = WahlenIDatei::importiere(m_bereich, *zeilen);
         // The marks on screen would otherwise overwrite what came in at the
         // next step.
         SchEintrag();

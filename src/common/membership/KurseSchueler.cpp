@@ -158,6 +158,15 @@ bool SchKursZuordnLoeschFach(const QString &jahrgang, qint64 schNr, const QStrin
     });
 }
 
+bool SchKursZuordnLoeschAusser(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
+{
+    return Db::transaction([&] {
+        austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer NOT IN "
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ? AND KursNummer IS NOT NULL)"),
+                  {jahrgang, schNr, area, jahrgang, fach, kursArt, area});
+    });
+}
+
 bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     if (fach.trimmed().isEmpty())

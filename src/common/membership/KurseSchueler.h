@@ -30,6 +30,9 @@ bool SchInBasiskurs(const QString &jahrgang, qint64 schNr, const QString &fach, 
 // and lowers the sizes of the courses concerned.
 bool SchKursZuordnLoeschAlle(const QString &jahrgang, qint64 schNr, int area);
 bool SchKursZuordnLoeschFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
+// Removes the student's memberships in the area except those in courses of
+// the subject and kind (all of them for an empty code), lowering the sizes.
+bool SchKursZuordnLoeschAusser(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 
 // Makes sure the student is in some course of the subject and kind; else
 // puts him or her into the base course (created when missing).

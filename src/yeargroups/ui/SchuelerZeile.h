@@ -9,6 +9,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
+class QComboBox;
+class QTableWidget;
+
 class SchuelerZeile : public QTreeWidgetItem {
 public:
     explicit SchuelerZeile(const SchuelerDaten::Schueler &s);
@@ -30,3 +33,31 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override;
 };
+
+// The letter bar under a student list: "A" to "M" in row 0, "N" to "Z" in
+// row 1, one letter a cell.
+void buchstabenleisteFuellen(QTableWidget *alpha);
+// A letter of the bar clicked: the surnames (column 1) beginning with it,
+// letter case ignored, become bold, all others normal; the first of them
+// comes into view as the third row from the top (not scrolled when it is
+// the first row). The selection stays.
+void buchstabeMarkieren(QTreeWidget *liste, int row, int column);
+// Moves the selection from row alt to row neu without the list's change
+// signal, makes neu current and brings it into view; the window then shows
+// the new student itself.
+void zeileWechseln(QTreeWidget *liste, int neu, int alt);
+
+// The filter pop-up of a choice window's student list: "alle Schüler",
+// "eigene Schüler", "Schüler koop. Schulen" (SchuelerDaten::Filter), the
+// first chosen, without a change signal.
+void filterEinrichten(QComboBox *filter);
+// Fills the list with the year group's students that pass the filter, in
+// the name order; the letter bar shows with more than 52 of them. No row
+// is selected afterwards and no change signal is sent.
+void schuelerListeFuellen(QTreeWidget *liste, const QComboBox *filter, QWidget *buchstabenleiste, const QString &jahrgang);
+// The first selected row, or -1; the student number of a row (0 outside).
+int ersteAusgewaehlte(const QTreeWidget *liste);
+qint64 schuelerNummer(const QTreeWidget *liste, int zeile);
+// The row one step (+1 next, -1 previous) from the first selected one, or
+// -1 without a selection or at the end of the list.
+int schrittZiel(const QTreeWidget *liste, int richtung);

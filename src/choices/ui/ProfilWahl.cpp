@@ -1,0 +1,373 @@
+#include "choices/ui/ProfilWahl.h"
+
+#include "app/Backup.h"
+#include "choices/OberstufenWahl.h"
+#include "choices/Profilwahl.h"
+#include "choices/ui/Wahlfenster.h"
+#include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/membership/KurseSchueler.h"
+#include "common/text/Lookups.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/Bilder.h"
+#include "common/ui/Farben.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/SelectCellLB.h"
+#include "common/ui/Wartecursor.h"
+#include "common/ui/WindowHelpers.h"
+#include "reports/Fachnamen.h"
+#include "yeargroups/ui/SchuelerZeile.h"
+#include "ui_ProfilWahl.h"
+
+#include <QHeaderView>
+
+using namespace globalsModule;
+namespace PR = ProfilRaster;
+
+QPointer<ProfilWahl> ProfilWahl::s_instance;
+
+namespace {
+const QString NL = QStringLiteral("\n");
+} // namespace
+
+ProfilWahl *ProfilWahl::existing() { return s_instance.data(); }
+
+ProfilWahl *ProfilWahl::instance()
+{
+    if (!s_instance) {
+        s_instance = new ProfilWahl(ProgramWindow::frame());
+        s_instance->show();
+    }
+    return s_instance.data();
+}
+
+ProfilWahl::ProfilWahl(QWidget *parent)
+    : QWidget(parent, ProgramWindow::flags()),
+      ui(std::make_unique<Ui::ProfilWahl>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(828, 532);
+    const int letzte = PR::Steuerzeilen - 1;
+    m_prof = ControlArray<BevelButton>(this, QStringLiteral("Prof"), 0, letzte);
+    m_grb = ControlArray<QGroupBox>(this, QStringLiteral("GrB"), 0, letzte);
+    m_w1 = ControlArray<QRadioButton>(this, QStringLiteral("W1"), 0, letzte);
+    m_w2 = ControlArray<QRadioButton>(this, QStringLiteral("W2"), 0, letzte);
+    m_w3 = ControlArray<QRadioButton>(this, QStringLiteral("W3"), 0, letzte);
+
+    schuelerListeEinrichten(ui->SchList);
+    ui->SchList->header()->setSectionsMovable(false);
+    ui->SchList->setColumnWidth(1, 100);
+    ui->SchList->setItemDelegate(new SchListZeilenfarbe(ui->SchList));
+
+    ui->Bevelbutton1->setBackdrop(Bilder::ArrowButtonR());
+    ui->Bevelbutton2->setBackdrop(Bilder::ArrowButtonL());
+    ui->AusgangWin->setBackdrop(Bilder::Exit1());
+    ui->Vermerke->setPixmap(Bilder::InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->Vermerke1->setPixmap(Bilder::InfominiRot().scaled(25, 25, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->BevelButton3->setRounded(true);
+    Farben::blau(ui->BevelButton3);
+
+    connect(ui->SchList, &QTreeWidget::itemSelectionChanged, this, &ProfilWahl::SchList_Change);
+    connect(ui->SchPopup, &QComboBox::currentIndexChanged, this, &ProfilWahl::SchPopup_Change);
+    // A profile button colours itself by the state its completed click left.
+    m_prof.connect(&QAbstractButton::clicked, [this](int i) { Prof_MouseDown(i); });
+    m_w1.connect(&QAbstractButton::clicked, [this](int i) { W_Action(i, 1); });
+    m_w2.connect(&QAbstractButton::clicked, [this](int i) { W_Action(i, 2); });
+    m_w3.connect(&QAbstractButton::clicked, [this](int i) { W_Action(i, 3); });
+    connect(ui->BevelButton3, &QPushButton::clicked, this, &ProfilWahl::BevelButton3_Action);
+    connect(ui->WahlImport, &QPushButton::clicked, this, &ProfilWahl::WahlImport_Action);
+    connect(ui->WahlImport1, &QPushButton::clicked, this, &ProfilWahl::WahlImport1_Action);
+    connect(ui->Bevelbutton1, &AutoButton::Action, this, &ProfilWahl::Bevelbutton1_Action);
+    connect(ui->Bevelbutton2, &AutoButton::Action, this, &ProfilWahl::Bevelbutton2_Action);
+    connect(ui->AusgangWin, &AutoButton::Action, this, &ProfilWahl::AusgangWin_Action);
+    connect(ui->Alpha, &SelectCellLB::CellClick, this, &ProfilWahl::Alpha_CellClick);
+    auto *tasten = new Wahltasten(this, [this](const QString &taste) { Event_KeyDown(taste); });
+    tasten->beiMausdruck(ui->Vermerke, [this] { Vermerke_MouseDown(); });
+    tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
+
+    buchstabenleisteFuellen(ui->Alpha);
+    fuellen();
+}
+
+ProfilWahl::~ProfilWahl() = default;
+
+void ProfilWahl::fuellen()
+{
+    m_codes = m_scope.wert().liste(8);
+    for (BevelButton *b : m_prof) {
+        b->setChecked(false);
+        b->setText(QString());
+        b->setIcon(QIcon());
+    }
+    m_raster = PR::Raster {};
+    for (int r = 0; r < PR::Zeilen; ++r)
+        rangZeigen(r, 0);
+    ui->SchName->clear();
+    Event_Open();
+}
+
+void ProfilWahl::Event_Open()
+{
+    filterEinrichten(ui->SchPopup);
+    SchUpdate();
+    m_change = false;
+
+    // The captions by one name table: a missing name is said once.
+    const int n = PR::inGebrauch(int(m_codes.size()));
+    QString fehlend;
+    Db::read([&] {
+        Berichte::Fachnamen namen(m_scope.jahrgang());
+        for (int i = 0; i < n; ++i)
+            Prof(i)->setText(namen.nameImBereich(m_codes.at(i), 8));
+        fehlend = namen.meldung();
+    });
+    for (int r = 0; r < PR::Steuerzeilen; ++r)
+        for (QWidget *w : std::initializer_list<QWidget *> {Prof(r), GrB(r)})
+            w->setVisible(r < n);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText6, ui->StaticText7, ui->StaticText10, ui->StaticText14,
+                                                        ui->StaticText15})
+        w->setVisible(n > 0);
+    eingabeVerbergen();
+    PruefSchKurse(m_scope.jahrgang());
+    WindowToCenter(this);
+    if (!fehlend.isEmpty())
+        MsgBox(fehlend);
+    if (const QString zuViele = Profilwahl::zuVieleMeldung(m_codes); !zuViele.isEmpty())
+        MsgBox(zuViele);
+}
+
+void ProfilWahl::eingabeVerbergen()
+{
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText18, ui->Bevelbutton1, ui->StaticText3, ui->Bevelbutton2,
+                                                        ui->BevelButton3, ui->StaticText1})
+        w->hide();
+}
+
+// The grid
+
+void ProfilWahl::rangZeigen(int zeile, int rang)
+{
+    QRadioButton *b[] = {W1(zeile), W2(zeile), W3(zeile)};
+    // Exclusive radios cannot all be switched off otherwise.
+    for (QRadioButton *w : b)
+        w->setAutoExclusive(false);
+    for (int k = 0; k < 3; ++k)
+        b[k]->setChecked(rang == k + 1);
+    for (QRadioButton *w : b)
+        w->setAutoExclusive(true);
+}
+
+void ProfilWahl::rasterZeigen()
+{
+    for (int r = 0; r < PR::Zeilen; ++r) {
+        const PR::Zeile &z = m_raster[std::size_t(r)];
+        BevelButton *b = Prof(r);
+        b->setChecked(z.gedrueckt);
+        switch (z.farbe) {
+        case PR::Farbe::Keine:
+            b->setIcon(QIcon());
+            break;
+        case PR::Farbe::Weiss:
+            Farben::weiss(b);
+            break;
+        case PR::Farbe::Rosa:
+            Farben::rosa1(b);
+            break;
+        case PR::Farbe::Rot:
+            Farben::rot(b);
+            break;
+        }
+        rangZeigen(r, z.rang);
+    }
+}
+
+void ProfilWahl::WahlLoesch()
+{
+    m_raster = PR::geloescht();
+    rasterZeigen();
+}
+
+void ProfilWahl::Prof_MouseDown(int index)
+{
+    if (index >= PR::Zeilen)
+        return;
+    m_raster = PR::profilGeklickt(m_raster, index, Prof(index)->isChecked());
+    rasterZeigen();
+}
+
+void ProfilWahl::W_Action(int index, int rang)
+{
+    if (index >= PR::Zeilen)
+        return;
+    m_raster = PR::rangGewaehlt(m_raster, index, rang);
+    rasterZeigen();
+}
+
+// One student
+
+void ProfilWahl::SchEintrag()
+{
+    const int zeile = ersteAusgewaehlte(ui->SchList);
+    if (zeile < 0) {
+        ui->SchName->clear();
+        return;
+    }
+    WahlLoesch();
+    const qint64 s = schuelerNummer(ui->SchList, zeile);
+    QString name;
+    std::optional<PR::Wahl> gespeichert;
+    if (!Db::read([&] {
+            name = Schuelername2Bl(m_scope.jahrgang(), s);
+            gespeichert = Profilwahl::gespeichert(m_scope.jahrgang(), s);
+        }))
+        return;
+    const qsizetype klammer = name.indexOf(QLatin1Char('('));
+    if (klammer >= 0)
+        name.insert(klammer, QLatin1Char(' '));
+    ui->SchName->setText(name);
+    m_raster = PR::zeigen(m_codes, gespeichert.value_or(PR::Wahl {}));
+    rasterZeigen();
+}
+
+bool ProfilWahl::eintrag()
+{
+    if (!m_scope.check())
+        return false;
+    m_change = true;
+    const int zeile = ersteAusgewaehlte(ui->SchList);
+    if (zeile < 0)
+        return true;
+    const qint64 s = schuelerNummer(ui->SchList, zeile);
+    // Without profiles there is no choice to store; the hours still are.
+    if (m_codes.isEmpty())
+        return OberstufenWahl::SchAddStunden(m_scope.jahrgang(), OberstufenWahl::AlleBereiche, s);
+    return Profilwahl::speichern(m_scope.jahrgang(), s, PR::wahl(m_raster, m_codes));
+}
+
+void ProfilWahl::BevelButton3_Action() { eintrag(); }
+
+bool ProfilWahl::Event_KeyDown(const QString &key)
+{
+    if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
+        if (eintrag())
+            schreite(+1);
+        return true;
+    }
+    if (key == QLatin1String("<")) {
+        if (eintrag())
+            schreite(-1);
+        return false;
+    }
+    return false;
+}
+
+void ProfilWahl::Bevelbutton1_Action()
+{
+    if (eintrag())
+        schreite(+1);
+}
+
+void ProfilWahl::Bevelbutton2_Action()
+{
+    if (eintrag())
+        schreite(-1);
+}
+
+// Student list
+
+void ProfilWahl::SchUpdate() { schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang()); }
+
+void ProfilWahl::SchPopup_Change()
+{
+    SchUpdate();
+    // No student is chosen any more: nothing to store.
+    ui->SchName->clear();
+    eingabeVerbergen();
+}
+
+void ProfilWahl::SchList_Change()
+{
+    const int zeile = ersteAusgewaehlte(ui->SchList);
+    const int letzte = ui->SchList->topLevelItemCount() - 1;
+    SchEintrag();
+    ui->StaticText18->show();
+    ui->BevelButton3->show();
+    ui->Bevelbutton2->setVisible(zeile != 0);
+    ui->StaticText3->setVisible(zeile != 0);
+    ui->Bevelbutton1->setVisible(zeile != letzte);
+    ui->StaticText1->setVisible(zeile != letzte);
+}
+
+void ProfilWahl::schreite(int richtung)
+{
+    const int ziel = schrittZiel(ui->SchList, richtung);
+    if (ziel < 0)
+        return;
+    WahlLoesch();
+    zeileWechseln(ui->SchList, ziel, ziel - richtung);
+    SchList_Change();
+}
+
+void ProfilWahl::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkieren(ui->SchList, row, column); }
+
+void ProfilWahl::AusgangWin_Action() { close(); }
+
+// Import and rebuild
+
+void ProfilWahl::WahlImport_Action()
+{
+    if (!m_scope.check())
+        return;
+    const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
+    if (!zeilen)
+        return;
+    Sicherungskopie();
+    m_change = true;
+    if (m_codes.isEmpty()) {
+        MsgBox(QStringLiteral("Es sind noch keine Profile definiert"));
+        return;
+    }
+    Profilwahl::Importergebnis e;
+    {
+        Wartecursor warte;
+        e = Profilwahl::importiere(*zeilen, m_scope.jahrgang(), m_codes);
+    }
+    if (!e.ok)
+        return;
+    // The student shown shows his imported choice, so a store right after
+    // does not write the old marks over it.
+    SchEintrag();
+    ShowMessage(e.meldung);
+}
+
+void ProfilWahl::WahlImport1_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
+        return;
+    Profilwahl::rekonstruieren(m_scope.wert());
+}
+
+// Notes
+
+void ProfilWahl::Vermerke_MouseDown()
+{
+    // The format line as other programs write it: "ü" as u with a
+    // combining diaeresis.
+    const QString u = QStringLiteral("u\u0308");
+    ShowMessage(NL + QStringLiteral("Wahlen aus anderen Programmen können übernommen werden, wenn sie folgendes Format haben:") + NL
+                + NL + QStringLiteral("Name; Vorname; Profilk%1rzel1; Profilk%1rzel2; Profilk%1rzel3").arg(u) + NL + NL
+                + QStringLiteral("Wichtig ist, dass die Fachkürzel übereinstimmen.") + NL);
+}
+
+void ProfilWahl::Vermerke1_MouseDown()
+{
+    ShowMessage(NL + QStringLiteral("Für Notfälle: Die vorhandenen Wahlen für die Fächer werden neu eingetragen (Fach, Niveau)") + NL
+                + QStringLiteral("und alle Kurse neu eingerichtet, wobei alle Kurszugehörigkeiten und bestehenden") + NL
+                + QStringLiteral("Blockungen gelöscht werden !!!") + NL + NL
+                + QStringLiteral("Wenn Sie die Kurse eines bestimmten Faches aus den Wahlen rekonstruieren wollen,") + NL
+                + QStringLiteral("dann Sie bitte in 'Wahlen und Auswertung - Kurse einrichten'.") + NL);
+}

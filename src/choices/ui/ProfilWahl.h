@@ -1,0 +1,92 @@
+#pragma once
+// "Schülerwahlen" of the profile area: each student's 1st, 2nd and 3rd
+// profile choice marked on a grid of the year group's profiles (at most
+// 17), stored with his profile course and weekly hours; the moves through
+// the student list, the import of a choice file and the rebuild of every
+// course membership from the stored subject choices.
+#include "choices/ProfilRaster.h"
+#include "common/db/WindowScope.h"
+#include "common/ui/BevelButton.h"
+#include "common/ui/ControlArray.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ProfilWahl;
+}
+
+class ProfilWahl : public QWidget {
+    Q_OBJECT
+public:
+    // The one window; created (and opened) when none is open. Callers show it.
+    static ProfilWahl *instance();
+    // The open window, or nullptr.
+    static ProfilWahl *existing();
+    ~ProfilWahl() override;
+
+    const WindowScope &scope() const { return m_scope.scope(); }
+    // Whether a choice was stored or imported since the window opened.
+    bool change() const { return m_change; }
+    // The marks as the grid shows them.
+    const ProfilRaster::Raster &raster() const { return m_raster; }
+
+    // Elements of the grid's control arrays (rows 0..19); nullptr outside.
+    BevelButton *Prof(int i) const { return m_prof.value(i); }
+    QGroupBox *GrB(int i) const { return m_grb.value(i); }
+    QRadioButton *W1(int i) const { return m_w1.value(i); }
+    QRadioButton *W2(int i) const { return m_w2.value(i); }
+    QRadioButton *W3(int i) const { return m_w3.value(i); }
+
+public slots:
+    void SchList_Change();
+    void SchPopup_Change();
+    void BevelButton3_Action();
+    void WahlImport_Action();
+    void Bevelbutton1_Action();
+    void Bevelbutton2_Action();
+    void Vermerke_MouseDown();
+    void WahlImport1_Action();
+    void Vermerke1_MouseDown();
+    void Alpha_CellClick(int row, int column, int x, int y);
+    void AusgangWin_Action();
+
+private:
+    explicit ProfilWahl(QWidget *parent = nullptr);
+    // Fills the window for its year group: the opening, and again after
+    // another year group was chosen.
+    void fuellen();
+    void Event_Open();
+    bool Event_KeyDown(const QString &key);
+    // A completed click on a profile button (its new state is read).
+    void Prof_MouseDown(int index);
+    // A rank chosen in a row.
+    void W_Action(int index, int rang);
+
+    void WahlLoesch();
+    bool eintrag();
+    void SchEintrag();
+    // Selects the next (+1) or previous (-1) student, if any.
+    void schreite(int richtung);
+    void SchUpdate();
+    void rasterZeigen();
+    void rangZeigen(int zeile, int rang);
+    void eingabeVerbergen();
+
+    std::unique_ptr<Ui::ProfilWahl> ui;
+    ControlArray<BevelButton> m_prof;
+    ControlArray<QGroupBox> m_grb;
+    ControlArray<QRadioButton> m_w1, m_w2, m_w3;
+    ProfilRaster::Raster m_raster {};
+    QStringList m_codes; // the year group's profile list, all of it
+    bool m_change = false;
+    // The year group of the opening; after another was chosen the window
+    // shows that one. The area is always 8.
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { fuellen(); }};
+    static QPointer<ProfilWahl> s_instance;
+};

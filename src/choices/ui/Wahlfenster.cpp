@@ -1,0 +1,52 @@
+#include "choices/ui/Wahlfenster.h"
+
+#include "common/dialogs/Dialogs.h"
+#include "common/text/Textdatei.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+Wahltasten::Wahltasten(QWidget *fenster, std::function<void(const QString &)> taste)
+    : QObject(fenster), m_taste(std::move(taste))
+{
+    fenster->installEventFilter(this);
+    for (QWidget *c : fenster->findChildren<QWidget *>())
+        c->installEventFilter(this);
+}
+
+void Wahltasten::beiMausdruck(QWidget *control, std::function<void()> fn)
+{
+    if (control)
+        m_maus.insert(control, std::move(fn));
+}
+
+bool Wahltasten::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (const auto it = m_maus.constFind(o); it != m_maus.constEnd())
+            (*it)();
+    } else if (e->type() == QEvent::KeyPress) {
+        const QString taste = static_cast<QKeyEvent *>(e)->text();
+        if (taste.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 || taste == QLatin1String("<")) {
+            m_taste(taste);
+            return true;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
+{
+    if (!globalsModule::ConfirmEintrag(QStringLiteral(" die Wahlen bei allen Schülern")))
+        return std::nullopt;
+    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
+                                                     QStringLiteral("Textdateien (*.txt *.text)"));
+    if (pfad.isEmpty())
+        return std::nullopt;
+    Textdatei::Inhalt datei = Textdatei::lies(pfad, kodierung);
+    if (!datei.ok()) {
+        globalsModule::MsgBox(datei.fehler);
+        return std::nullopt;
+    }
+    return std::move(datei.zeilen);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the choice windows share beyond their student lists: the keys and
+// info icons, and the start of a choice import.
+//
+// The keys of a choice window: "a" (also "A") stores and goes to the next
+// student, "<" to the previous one, whichever control has the focus. The
+// filter sits on the window and every control it holds, takes the two keys
+// where they arrive first and lets no control see them (a list would
+// search by them). Mouse presses on the window's info icons run their
+// hints.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+class Wahltasten : public QObject {
+public:
+    Wahltasten(QWidget *fenster, std::function<void(const QString &taste)> taste);
+    // A mouse press on the control runs fn.
+    void beiMausdruck(QWidget *control, std::function<void()> fn);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    std::function<void(const QString &)> m_taste;
+    QHash<QObject *, std::function<void()>> m_maus;
+};
+
+// The start of a choice import: asks to enter " die Wahlen bei allen
+// Schülern", lets the user choose the file and reads it in the encoding the
+// pop-up text names. Nothing when the user stopped or the file could not be
+// read (the user was told).
+std::optional<QStringList> wahldateiWaehlen(const QString &kodierung);
