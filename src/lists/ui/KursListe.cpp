@@ -33,7 +33,7 @@ void KursListe::startDrag(Qt::DropActions)
 
 void KursListe::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (e->mimeData()->hasFormat(format()))
+    if (e->mimeData()->hasFormat(datenformat()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -41,7 +41,7 @@ void KursListe::dragEnterEvent(QDragEnterEvent *e)
 
 void KursListe::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (e->mimeData()->hasFormat(format()))
+    if (e->mimeData()->hasFormat(datenformat()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -49,7 +49,7 @@ void KursListe::dragMoveEvent(QDragMoveEvent *e)
 
 void KursListe::dropEvent(QDropEvent *e)
 {
-    if (!e->mimeData()->hasFormat(format())) {
+    if (!e->mimeData()->hasFormat(datenformat())) {
         e->ignore();
         return;
     }

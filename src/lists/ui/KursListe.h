@@ -15,6 +15,10 @@ public:
 
     // The data format of a drag between the course lists.
     static const QString &format();
+    // The format this list takes: format() unless its window has a format
+    // of its own, so that drags of one window never drop on another's.
+    void setDatenformat(const QString &f) { m_format = f; }
+    const QString &datenformat() const { return m_format.isEmpty() ? format() : m_format; }
 
     // The drag of the selected rows; nullptr: nothing to drag.
     std::function<QMimeData *()> ziehen;
@@ -26,4 +30,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
+
+private:
+    QString m_format;
 };

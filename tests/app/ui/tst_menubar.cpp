@@ -149,9 +149,9 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34",
-                                 "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
+                                 "Sport", "Ersatz12", "Ersatz34", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
                                  "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues"};
-    const QStringList disabled = {"SchwahlA", "Ersatz12"};
+    const QStringList disabled = {"SchwahlA", "Kurslist"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabled)

@@ -54,7 +54,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"AboutWindow", "AustauschTab", "AuswertungSEKI", "BlockungI_II", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "Kurslisten", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlOSt", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"AboutWindow", "AustauschTab", "AuswertungSEKI", "BlockungI_II", "Ersatzwahlen", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseF", "KurseFach", "Kurslisten", "LehrerFaecher", "PrintPreview", "ShowMSG", "Startfenster", "WahlOSt", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -217,12 +217,12 @@ void TestRouting::unboundWindowDoesNothing()
 {
     TestEnv env(false);
     art = 9;
-    const Routing::Route r = Routing::menuRoute(QStringLiteral("Ersatz12"));
+    const Routing::Route r = Routing::menuRoute(QStringLiteral("Kurslist"));
     QVERIFY(!Routing::isBound(r.window));
     QCOMPARE(Routing::bringUp(r), nullptr);
     QCOMPARE(art, 9);
-    QVERIFY(!MenuCommands::isBound(QStringLiteral("Ersatz12")));
-    QVERIFY(!MenuCommands::run(QStringLiteral("Ersatz12")));
+    QVERIFY(!MenuCommands::isBound(QStringLiteral("Kurslist")));
+    QVERIFY(!MenuCommands::run(QStringLiteral("Kurslist")));
 }
 
 void TestRouting::startWindowCommandBringsBackAClosedWindow()
