@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace globalsModule;
 
 namespace Bereichslisten {
@@ -40,14 +42,21 @@ const Liste *liste(int area)
     return nullptr;
 }
 
-// Applies f to the lists of the areas in every year group and writes back
-// the lists it changed.
-void jedeListe(const QList<int> &areas, const std::function<QString(const QString &)> &f)
+// Applies f to the lists of the areas in every year group (or the one
+// given) and writes back the lists it changed.
+void jedeListe(const QList<int> &areas, const std::function<QString(const QString &)> &f,
+               const std::optional<QString> &jahrgang = std::nullopt)
 {
     QStringList spalten;
     for (int a : areas)
         spalten << QString::fromLatin1(liste(a)->spalte);
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, %1 FROM Jahrgaenge").arg(spalten.join(QStringLiteral(", "))));
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM Jahrgaenge").arg(spalten.join(QStringLiteral(", ")));
+    QVariantList werte;
+    if (jahrgang) {
+        sql += QStringLiteral(" WHERE Jahrgang = ?");
+        werte << *jahrgang;
+    }
+    QSqlQuery q = Db::exec(sql, werte);
     struct Aenderung {
         qint64 rowid;
         int spalte;
@@ -143,14 +152,27 @@ QString ersetzt(const QString &liste, const QString &alt, const QString &neu)
     return teile.join(QLatin1Char(','));
 }
 
+bool enthaelt(const QString &liste, const QString &code)
+{
+    const QStringList teile = liste.split(QLatin1Char(','));
+    return std::any_of(teile.begin(), teile.end(), [&](const QString &t) { return t.trimmed() == code; });
+}
+
+QString vorn(const QString &liste, const QString &code)
+{
+    if (code.isEmpty() || enthaelt(liste, code))
+        return liste;
+    return code + QStringLiteral(", ") + liste;
+}
+
 void entfernen(const QStringList &codes, const QList<int> &areas)
 {
     jedeListe(areas, [&](const QString &t) { return ohne(t, codes); });
 }
 
-void umbenennen(const QString &alt, const QString &neu)
+void umbenennen(const QString &alt, const QString &neu, const QList<int> &areas, const std::optional<QString> &jahrgang)
 {
-    jedeListe({1, 2, 3, 4, 5, 6, 7, 8}, [&](const QString &t) { return ersetzt(t, alt, neu); });
+    jedeListe(areas, [&](const QString &t) { return ersetzt(t, alt, neu); }, jahrgang);
 }
 
 } // namespace Bereichslisten

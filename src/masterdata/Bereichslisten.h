@@ -4,8 +4,11 @@
 // one area of a year group, and a code that the catalogue renames or
 // deletes, in every year group. A window that shows a list loads its year
 // group anew after the commit.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace Bereichslisten {
 
@@ -29,9 +32,18 @@ QString ohne(const QString &liste, const QStringList &codes);
 // replaced by neu; blanks and separators stay.
 QString ersetzt(const QString &liste, const QString &alt, const QString &neu);
 
+// Whether the list text holds an entry equal to the code (letter case
+// included).
+bool enthaelt(const QString &liste, const QString &code);
+// The list text with the code in front ("Bio, " + list; an empty list
+// becomes "Bio, "); unchanged when the code is empty or already an entry.
+QString vorn(const QString &liste, const QString &code);
+
 // In every year group: removes the codes from the lists of the areas / puts
-// neu for alt in all eight lists. Inside the caller's transaction.
+// neu for alt in the lists of the areas (all eight unless given), or only
+// in the year group given. Inside the caller's transaction.
 void entfernen(const QStringList &codes, const QList<int> &areas);
-void umbenennen(const QString &alt, const QString &neu);
+void umbenennen(const QString &alt, const QString &neu, const QList<int> &areas = {1, 2, 3, 4, 5, 6, 7, 8},
+                const std::optional<QString> &jahrgang = std::nullopt);
 
 } // namespace Bereichslisten

@@ -168,21 +168,30 @@ bool bereinigen(int art, const QStringList &kuerzel)
     });
 }
 
+void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfang &umfang)
+{
+    if (umfang.jahrgang)
+        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ? AND Jahrgang = ?"),
+                 {neu, alt, *umfang.jahrgang});
+    else
+        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), {neu, alt});
+    Spalten::ersetze("SchWahl_I", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu, umfang.wahlen, umfang.jahrgang);
+    Bereichslisten::umbenennen(alt, neu, umfang.listen, umfang.jahrgang);
+}
+
 bool umbenennen(const QString &alt, const QString &neu)
 {
     return Db::transaction([&] {
         const QVariantList werte {neu, alt};
-        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
         Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
         for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})
             Db::exec(QStringLiteral("UPDATE Profile SET %1 = ? WHERE %1 = ?").arg(QLatin1String(spalte)), werte);
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), werte);
         if (alt.toUpper() != alt)
             Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), {neu.toUpper(), alt.toUpper()});
-        Spalten::ersetzeOhneGrossKlein("SchWahl_I", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
         if (Spalten::gibtTabelle("SchWahl"))
             Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
-        Bereichslisten::umbenennen(alt, neu);
+        ersetzeInKursenUndWahlen(alt, neu, Umfang {});
     });
 }
 

@@ -65,4 +65,16 @@ bool bereinigen(int art, const QStringList &kuerzel);
 // the higher level).
 bool umbenennen(const QString &alt, const QString &neu);
 
+// Where the statements that the renaming shares with the profile code change
+// replace a code.
+struct Umfang {
+    std::optional<QString> jahrgang;                   // none: every year group
+    Qt::CaseSensitivity wahlen = Qt::CaseInsensitive;  // how the choices compare
+    QList<int> listen {1, 2, 3, 4, 5, 6, 7, 8};        // the area lists
+};
+// Gives the code alt the code neu in the courses (exactly), the choices of
+// SchWahl_I (slots 1 to 4) and the area lists. Inside the caller's
+// transaction; throws Db::Error.
+void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfang &umfang);
+
 } // namespace Katalog

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 namespace Spalten {
 
@@ -13,6 +14,10 @@ namespace Spalten {
 // program constants. Joins the caller's transaction; throws Db::Error.
 void ersetzeOhneGrossKlein(const char *tabelle, std::initializer_list<const char *> spalten, const QString &alt,
                            const QString &neu);
+// The same with the comparison given, and with a year group only in the
+// table's rows of that year group (column Jahrgang).
+void ersetze(const char *tabelle, std::initializer_list<const char *> spalten, const QString &alt, const QString &neu,
+             Qt::CaseSensitivity vergleich, const std::optional<QString> &jahrgang = std::nullopt);
 
 // The text as a value to store: empty, never NULL, when there is none
 // (Qt binds a null QString as NULL).

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 
@@ -96,6 +97,7 @@ bool makeCurrent(const QString &name)
     else if (j.studienstufe)
         art = 3;
     hinweiseZeigen(j);
+    emit ProgramSignals::instance().currentYearGroupChosen(name);
     return j.seki;
 }
 

@@ -31,7 +31,7 @@ QStringList yearGroupNames();
 // its stage; an introductory-phase year group sets area 6, a main-phase one
 // area 3) and tells what is wrong with its lists (hinweiseZeigen). Returns
 // whether it is a lower-secondary year group. A name without a row is
-// chosen with no stage.
+// chosen with no stage. Tells the windows (currentYearGroupChosen).
 bool makeCurrent(const QString &name);
 // What the choice tells of a loaded year group, one box each: classes
 // missing (lower secondary), codes beyond the bound, equal codes in a list,

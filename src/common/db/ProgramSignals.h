@@ -20,6 +20,10 @@ signals:
     // Year groups were created, deleted, renamed or taken over: every list
     // of year groups must be read again.
     void yearGroupsChanged();
+    // A year group was made the current one (the start window's list, the
+    // profile page's year-group menu): the start window shows it as chosen,
+    // a window that follows the current year group shows it.
+    void currentYearGroupChosen(const QString &name);
     // A blocking was loaded into the blocking model anew: a window that
     // works on the model beside the blocking window (the course lists)
     // holds rows of the one before.

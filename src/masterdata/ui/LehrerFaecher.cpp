@@ -2,6 +2,7 @@
 
 #include "app/ui/App.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Textdatei.h"
@@ -13,13 +14,19 @@
 #include "masterdata/Katalog.h"
 #include "masterdata/KatalogDatei.h"
 #include "masterdata/LehrerDaten.h"
+#include "masterdata/ProfilDaten.h"
+#include "reports/Fachnamen.h"
+#include "start/YearGroupChoice.h"
 #include "ui_LehrerFaecher.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 using namespace globalsModule;
 
@@ -164,6 +171,26 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     };
     for (const auto &[knopf, handler] : knoepfe)
         connect(knopf, &QAbstractButton::clicked, this, handler);
+    const std::pair<QAbstractButton *, void (LehrerFaecher::*)()> profilKnoepfe[] = {
+        {ui->ProfilNeu, &LehrerFaecher::ProfilNeu_Action},
+        {ui->ProfilSpeichern, &LehrerFaecher::ProfilSpeichern_Action},
+        {ui->Profilloeschen, &LehrerFaecher::Profilloeschen_Action},
+        {ui->PushButton3, &LehrerFaecher::PushButton3_Action},
+        {ui->FAendern1, &LehrerFaecher::FAendern1_Action},
+        {ui->ProfilLaden, &LehrerFaecher::ProfilLaden_Action},
+    };
+    for (const auto &[knopf, handler] : profilKnoepfe)
+        connect(knopf, &QAbstractButton::clicked, this, handler);
+    connect(ui->ProfilList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::ProfilList_Change);
+    connect(ui->Jahrgangswahl->menu(), &QMenu::triggered, this,
+            [this](QAction *a) { Jahrgangswahl_Action(a->text()); });
+    connect(ui->Profl->menu(), &QMenu::triggered, this, [this](QAction *a) { Profl_Action(a->text()); });
+    for (auto it = m_Fachwahl.begin(); it != m_Fachwahl.end(); ++it) {
+        const int index = it.index();
+        connect((*it)->menu(), &QMenu::triggered, this, [this, index](QAction *a) { Fachwahl_Action(index, a->text()); });
+    }
+    connect(&ProgramSignals::instance(), &ProgramSignals::currentYearGroupChosen, this, &LehrerFaecher::jahrgangGewaehlt);
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &LehrerFaecher::Jahrgangswahl_Open);
     connect(ui->FaecherList1, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList1_Change);
     connect(ui->FaecherList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList_Change);
     connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &LehrerFaecher::PopupMenu1_Change);
@@ -174,6 +201,16 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     FaecherList1_Open();
     FaecherList_Open();
     jahrgangZeigen();
+    // The profile page: list, subject menus, year-group and template menus;
+    // saving only in the large area of the main phase until a profile is
+    // chosen or begun.
+    ProfillistUpdate();
+    UpdateProfilfaecher();
+    Jahrgangswahl_Open();
+    Profl_Open();
+    ui->ProfilSpeichern->setEnabled(m_scope.art() == 3);
+    ui->Profilloeschen->setEnabled(true);
+    ui->Profl->setVisible(true);
     Event_Open();
 }
 
@@ -607,3 +644,260 @@ void LehrerFaecher::Fachexport_Action()
 }
 
 void LehrerFaecher::PushButton5_Action() { katalogBereinigen(Katalog::Sport, ui->FaecherList); }
+
+// ---- Profile page ----
+
+ProfilEditor::Editor LehrerFaecher::editorLesen() const
+{
+    ProfilEditor::Editor e;
+    e.nummer = ui->Profilnummer->text();
+    e.name = ui->Profilname->text();
+    e.kuerzel = ui->ProfilKuerzel->text();
+    for (int i = 0; i < ProfilDaten::Faecher; ++i) {
+        e.faecher[i] = Fachwahl(i)->text();
+        e.lehrer[i] = PFL(i)->text();
+        e.stunden[i] = PFW(i)->text();
+    }
+    e.summe = ui->PFWstdn->text();
+    return e;
+}
+
+void LehrerFaecher::editorZeigen(const ProfilEditor::Editor &e)
+{
+    ui->Profilnummer->setText(e.nummer);
+    ui->Profilname->setText(e.name);
+    ui->ProfilKuerzel->setText(e.kuerzel);
+    for (int i = 0; i < ProfilDaten::Faecher; ++i) {
+        Fachwahl(i)->setText(e.faecher[i]);
+        PFL(i)->setText(e.lehrer[i]);
+        PFW(i)->setText(e.stunden[i]);
+    }
+    ui->PFWstdn->setText(e.summe);
+}
+
+void LehrerFaecher::profilSeiteZeigen()
+{
+    ui->Jahrgangswahl->setText(m_scope.jahrgang());
+    ProfillistUpdate();
+    UpdateProfilfaecher();
+}
+
+void LehrerFaecher::ProfillistUpdate()
+{
+    const QList<ProfilDaten::Zeile> zeilen = ProfilDaten::liste(m_scope.jahrgang());
+    {
+        // The editor keeps what it holds (a saved profile stays in it).
+        QSignalBlocker block(ui->ProfilList);
+        ui->ProfilList->clear();
+        const QBrush hell(QColor(0xE5, 0xFC, 0xFF));
+        for (const ProfilDaten::Zeile &z : zeilen) {
+            auto *zeile = new QTreeWidgetItem(QStringList {QString::number(z.nummer), z.name});
+            if (ui->ProfilList->topLevelItemCount() % 2 == 0)
+                for (int c = 0; c < 2; ++c)
+                    zeile->setBackground(c, hell);
+            ui->ProfilList->addTopLevelItem(zeile);
+        }
+    }
+    if (zeilen.size() > 17)
+        MsgBox(QStringLiteral("Bitte beachten: Es können nur 17 Profile bei der Wahleingabe verarbeitet werden."));
+}
+
+void LehrerFaecher::ClearProfil()
+{
+    ProfilEditor::Editor e = editorLesen();
+    e.leeren();
+    editorZeigen(e);
+    ui->Profl->setVisible(false);
+}
+
+void LehrerFaecher::UpdateProfilfaecher()
+{
+    for (QToolButton *b : m_Fachwahl) {
+        QMenu *menu = b->menu();
+        menu->clear();
+        if (m_scope.jahrgang().isEmpty())
+            continue;
+        menu->addAction(QString());
+        for (const QString &code : m_scope.wert().liste(3))
+            menu->addAction(code);
+    }
+}
+
+void LehrerFaecher::Jahrgangswahl_Open()
+{
+    QStringList namen = YearGroupChoice::yearGroupNames();
+    std::sort(namen.begin(), namen.end());
+    QMenu *menu = ui->Jahrgangswahl->menu();
+    menu->clear();
+    menu->addAction(QString());
+    for (const QString &name : namen)
+        menu->addAction(name);
+    ui->Jahrgangswahl->setText(m_scope.jahrgang());
+}
+
+void LehrerFaecher::Jahrgangswahl_Action(const QString &jahrgang)
+{
+    {
+        QScopedValueRollback<bool> selbst(m_waehltJahrgang, true);
+        YearGroupChoice::makeCurrent(jahrgang);
+    }
+    m_scope.recapture();
+    jahrgangZeigen();
+    profilSeiteZeigen();
+}
+
+void LehrerFaecher::jahrgangGewaehlt(const QString &jahrgang)
+{
+    if (m_waehltJahrgang || jahrgang == m_scope.jahrgang())
+        return;
+    m_scope.recapture();
+    jahrgangZeigen();
+    profilSeiteZeigen();
+}
+
+void LehrerFaecher::ProfilList_Change()
+{
+    ClearProfil();
+    QTreeWidgetItem *zeile = ui->ProfilList->currentItem();
+    if (!zeile || !zeile->isSelected())
+        zeile = ersteAuswahl(ui->ProfilList);
+    if (!zeile)
+        return;
+    const qint64 nummer = zeile->text(0).toLongLong();
+    std::optional<ProfilDaten::Profil> p;
+    std::optional<Berichte::Fachnamen> namen;
+    ProfilEditor::Editor e = editorLesen();
+    const bool gelesen = Db::read([&] {
+        p = ProfilDaten::laden(nummer);
+        namen.emplace();
+        if (p)
+            e.zeigen(*p, *namen);
+    });
+    if (!gelesen || !p) {
+        ui->PFWstdn->setText(QStringLiteral("0"));
+        return;
+    }
+    editorZeigen(e);
+    ui->Profilloeschen->setEnabled(true);
+    ui->ProfilSpeichern->setEnabled(true);
+    namen->meldeFehlende();
+}
+
+void LehrerFaecher::ProfilNeu_Action()
+{
+    ClearProfil();
+    ui->Profl->setVisible(true);
+    ui->Profilname->setFocus();
+    ui->Profilloeschen->setEnabled(false);
+    ui->ProfilSpeichern->setEnabled(true);
+}
+
+void LehrerFaecher::Fachwahl_Action(int index, const QString &code)
+{
+    std::optional<Berichte::Fachnamen> namen;
+    QString text;
+    if (!Db::read([&] {
+            namen.emplace();
+            text = ProfilEditor::beschriftung(code, *namen);
+        }))
+        return;
+    Fachwahl(index)->setText(text);
+    namen->meldeFehlende();
+}
+
+void LehrerFaecher::ProfilSpeichern_Action()
+{
+    if (!m_scope.check())
+        return;
+    if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
+        return;
+    const ProfilDaten::Profil p = editorLesen().profil();
+    if (ProfilDaten::speichern(m_scope.jahrgang(), p))
+        m_scope.recapture(); // its longer profile list
+    ProfillistUpdate();
+    if (p.nummer != 0)
+        ui->Profl->setVisible(false);
+}
+
+void LehrerFaecher::Profilloeschen_Action()
+{
+    if (!m_scope.check())
+        return;
+    QList<qint64> nummern;
+    for (int i = 0; i < ui->ProfilList->topLevelItemCount(); ++i)
+        if (ui->ProfilList->topLevelItem(i)->isSelected())
+            nummern << ui->ProfilList->topLevelItem(i)->text(0).toLongLong();
+    if (nummern.isEmpty() || !ConfirmDelete(QStringLiteral(" das Profil")))
+        return;
+    if (ProfilDaten::loeschen(nummern))
+        m_scope.recapture();
+    ProfillistUpdate();
+}
+
+void LehrerFaecher::PushButton3_Action()
+{
+    if (!m_scope.check())
+        return;
+    ProfilDaten::bereinigen(m_scope.wert());
+    ProfillistUpdate();
+}
+
+void LehrerFaecher::FAendern1_Action()
+{
+    const QString alt = ui->Fvon1->text();
+    const QString neu = ui->Fnach1->text();
+    if (alt.isEmpty() || neu.isEmpty() || !m_scope.check())
+        return;
+    const ProfilDaten::Kuerzel k = ProfilDaten::pruefeKuerzel(neu);
+    if (!k.ok()) {
+        MsgBox(k.meldung);
+        return;
+    }
+    if (!ConfirmAktion(QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + k.code
+                           + QStringLiteral(" geändert werden?"),
+                       QStringLiteral("(Bitte die Jahrgangsfachkürzelliste korrigieren.)"), QStringLiteral("Ändern")))
+        return;
+    if (!ProfilDaten::kuerzelAendern(m_scope.jahrgang(), alt, neu))
+        return;
+    m_scope.recapture();
+    FachlisteNeu();
+}
+
+void LehrerFaecher::ProfilLaden_Action()
+{
+    if (!m_scope.check())
+        return;
+    ClearProfil();
+    if (ProfilDaten::kopieren(m_scope.jahrgang(), ui->Jg->text()))
+        m_scope.recapture();
+    ProfillistUpdate();
+}
+
+void LehrerFaecher::Profl_Open()
+{
+    QMenu *menu = ui->Profl->menu();
+    menu->clear();
+    menu->addAction(QString());
+    for (const QString &code : ProfilDaten::vorlagen())
+        menu->addAction(code);
+}
+
+void LehrerFaecher::Profl_Action(const QString &kuerzel)
+{
+    ui->Profl->setText(kuerzel);
+    if (kuerzel.isEmpty())
+        return;
+    std::optional<ProfilDaten::Profil> p;
+    std::optional<Berichte::Fachnamen> namen;
+    ProfilEditor::Editor e = editorLesen();
+    if (!Db::read([&] {
+            p = ProfilDaten::vorlage(kuerzel);
+            namen.emplace();
+            if (p)
+                e.vorlage(*p, *namen);
+        })
+        || !p)
+        return;
+    editorZeigen(e);
+    namen->meldeFehlende();
+}

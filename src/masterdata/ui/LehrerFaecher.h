@@ -2,11 +2,14 @@
 // The master-data window "Lehrerdatei": the teacher register, the subject
 // and sports catalogue with the buttons that add entries to the current
 // year group's area lists, and the profile page. The teacher and catalogue
-// pages belong to no year group; the area buttons and the year-group label
-// show the year group that was current when the window opened, and follow
-// a newly chosen one (the press that finds the change is refused).
+// pages belong to no year group; the area buttons, the year-group label and
+// the profile page show the year group that was current when the window
+// opened, and follow a newly chosen one (the press that finds the change is
+// refused). The profile page's year-group menu makes its choice current for
+// the whole program.
 #include "common/db/WindowScope.h"
 #include "common/ui/ControlArray.h"
+#include "masterdata/ProfilEditor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +51,11 @@ public:
     void LehrerListUpdate();
     bool CheckMandatoryFields(const QList<QWidget *> &controls, const QStringList &names);
     void FachlisteNeu();
+    // Profile page: the year group's profiles (with the warning above 17),
+    // the editor emptied, the subject menus from the year group's list.
+    void ProfillistUpdate();
+    void ClearProfil();
+    void UpdateProfilfaecher();
 
 public slots:
     void TabPanel1_Change();
@@ -85,6 +93,17 @@ public slots:
     void Fachexport_Action();
     void FAendern161_Action();
     void PushButton5_Action();
+    // Profile page
+    void ProfilList_Change();
+    void ProfilNeu_Action();
+    void ProfilSpeichern_Action();
+    void Profilloeschen_Action();
+    void PushButton3_Action();
+    void FAendern1_Action();
+    void ProfilLaden_Action();
+    void Jahrgangswahl_Action(const QString &jahrgang);
+    void Profl_Action(const QString &kuerzel);
+    void Fachwahl_Action(int index, const QString &code);
 
 private:
     explicit LehrerFaecher(QWidget *parent = nullptr);
@@ -103,6 +122,16 @@ private:
     void zeigeBewegungsfeld(int feld);
     // Codes (first column) of the selected rows, in list order.
     static QStringList gewaehlteCodes(QTreeWidget *liste);
+    // Profile page
+    void Jahrgangswahl_Open();
+    void Profl_Open();
+    // Everything the page shows of its year group: menu caption, list,
+    // subject menus.
+    void profilSeiteZeigen();
+    // A year group made current elsewhere.
+    void jahrgangGewaehlt(const QString &jahrgang);
+    ProfilEditor::Editor editorLesen() const;
+    void editorZeigen(const ProfilEditor::Editor &e);
 
     std::unique_ptr<Ui::LehrerFaecher> ui;
     ControlArray<QRadioButton> m_BF;
@@ -112,6 +141,10 @@ private:
     ControlArray<QLineEdit> m_PFW;
     // The teacher and catalogue pages do not depend on the year group; the
     // label and the area buttons are shown anew for a new one.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { jahrgangZeigen(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] {
+                            jahrgangZeigen();
+                            profilSeiteZeigen();
+                        }};
+    bool m_waehltJahrgang = false; // the page's own year-group choice runs
     static QPointer<LehrerFaecher> s_instance;
 };

@@ -106,6 +106,7 @@ Startfenster::Startfenster(QWidget *parent)
     connect(PEnde, &QPushButton::clicked, this, &Startfenster::PEnde_Action);
     connect(DatKontrolle, &QPushButton::clicked, this, &Startfenster::DatKontrolle_Action);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &Startfenster::JgListupdate);
+    connect(&ProgramSignals::instance(), &ProgramSignals::currentYearGroupChosen, this, &Startfenster::jahrgangGewaehlt);
 }
 
 Startfenster::~Startfenster()
@@ -198,6 +199,32 @@ void Startfenster::JgList_Change()
         return;
     const QString name = selected.first()->text(0);
     if (YearGroupChoice::makeCurrent(name))
+        ButtonEnableSEKI();
+    else
+        ButtonEnableOst();
+    YearGroupChoice::finishChoice(name);
+}
+
+void Startfenster::jahrgangGewaehlt(const QString &name)
+{
+    const QList<QTreeWidgetItem *> selected = JgList->selectedItems();
+    if (!selected.isEmpty() && selected.first()->text(0) == name)
+        return; // its own choice
+    {
+        QSignalBlocker block(JgList);
+        JgList->clearSelection();
+        for (int i = 0; i < JgList->topLevelItemCount(); ++i)
+            if (JgList->topLevelItem(i)->text(0) == name) {
+                JgList->setCurrentItem(JgList->topLevelItem(i));
+                JgList->topLevelItem(i)->setSelected(true);
+                break;
+            }
+    }
+    ButtonEnable(false);
+    if (JgList->selectedItems().isEmpty())
+        return;
+    // The year group is current already and its notes were shown.
+    if (globalsModule::SEKI)
         ButtonEnableSEKI();
     else
         ButtonEnableOst();

@@ -1,0 +1,350 @@
+#include "masterdata/ProfilDaten.h"
+
+#include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
+#include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
+#include "masterdata/Bereichslisten.h"
+#include "masterdata/Katalog.h"
+#include "masterdata/Spalten.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace ProfilDaten {
+
+const QString FesterCode = QStringLiteral("Das Profilkürzel darf nicht mit einem Fachkürzel übereinstimmen.");
+const QString Schraegstrich = QStringLiteral("Das Zeichen '/' darf nicht im Kürzel benutzt werden.");
+const QString Dreistellig = QStringLiteral("Das Fachkürzel muss dreistellig sein.");
+const QString SchonDa =
+    QStringLiteral("Die Buchstabenfolge des Kürzels existiert schon. Bitte wählen Sie ein anderes Kürzel.");
+
+namespace {
+
+const QString Spalten = QStringLiteral("ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, "
+                                       "ProfilFach1, PF1Lehrer, Pro1Stdn, ProfilFach2, PF2Lehrer, Pro2Stdn, "
+                                       "ProfilFach3, PF3Lehrer, Pro3Stdn, ProfilFach4, PF4Lehrer, Pro4Stdn, "
+                                       "ProfilFach5, PF5Lehrer, Pro5Stdn");
+
+Profil profil(const QSqlQuery &q)
+{
+    Profil p;
+    p.nummer = q.value(0).toLongLong();
+    p.jahrgang = q.value(1).toString();
+    p.name = q.value(2).toString();
+    p.kuerzel = q.value(3).toString();
+    for (int i = 0; i < Faecher; ++i) {
+        p.faecher[i].code = q.value(4 + 3 * i).toString();
+        p.faecher[i].lehrer = q.value(5 + 3 * i).toString();
+        p.faecher[i].stunden = q.value(6 + 3 * i).toInt();
+    }
+    return p;
+}
+
+std::optional<Profil> erstes(const QString &bedingung, const QVariant &wert)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Profile WHERE %2 = ? ORDER BY rowid LIMIT 1").arg(Spalten, bedingung),
+                           {wert});
+    if (!Db::next(q))
+        return std::nullopt;
+    return profil(q);
+}
+
+// A kind-8 catalogue row for a code no catalogue row of any kind has. An
+// empty code gets none (an entry without a code names nothing).
+void katalogEintrag(const QString &code, const QString &name)
+{
+    if (code.isEmpty() || Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid())
+        return;
+    Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, Art, Fachname) VALUES (?, ?, 8, ?)"),
+             {Db::nextNumber("Faecher", "FachNummer"), code, ::Spalten::wert(name)});
+}
+
+// Applies f to the profile list of the year group's row (the first one);
+// no row: nothing.
+void listeAendern(const QString &jahrgang, const std::function<QString(const QString &)> &f)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, JahrgProfile FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                           {jahrgang});
+    if (!Db::next(q))
+        return;
+    const qint64 rowid = q.value(0).toLongLong();
+    const QString alt = q.value(1).toString();
+    const QString neu = f(alt);
+    if (neu != alt)
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {neu, rowid});
+}
+
+void listeVorn(const QString &jahrgang, const QString &code)
+{
+    listeAendern(jahrgang, [&](const QString &l) { return Bereichslisten::vorn(l, code); });
+}
+
+bool profilcodeDa(const QString &jahrgang, const QString &code)
+{
+    return Db::scalar(QStringLiteral("SELECT 1 FROM Profile WHERE Jahrgang = ? AND ProfilKuerzel = ? LIMIT 1"),
+                      {jahrgang, code})
+        .isValid();
+}
+
+// The typed code in its stored form, or a refusal.
+QString gepruefterCode(const QString &getippt)
+{
+    const Kuerzel k = pruefeKuerzel(getippt);
+    if (!k.ok())
+        throw Db::Refused(k.meldung);
+    return k.code;
+}
+
+void aendern(const Profil &p, const QString &code)
+{
+    QSqlQuery q = Db::exec(
+        QStringLiteral("SELECT rowid, ProfilKuerzel, Jahrgang FROM Profile WHERE ProfilNummer = ? ORDER BY rowid LIMIT 1"),
+        {p.nummer});
+    if (!Db::next(q))
+        throw Db::Refused(QStringLiteral("Das Profil Nr. %1 gibt es nicht mehr (inzwischen gelöscht?). Es wurde nichts "
+                                         "gespeichert.")
+                              .arg(p.nummer));
+    const qint64 rowid = q.value(0).toLongLong();
+    const QString alt = q.value(1).toString();
+    // The choices and the list of the profile's own year group, whatever
+    // year group the page shows now.
+    const QString jahrgang = q.value(2).toString();
+
+    QString sql = QStringLiteral("UPDATE Profile SET ProfilKuerzel = ?, ProfilName = ?");
+    QVariantList werte {code, ::Spalten::wert(p.name)};
+    for (int i = 0; i < Faecher; ++i) {
+        sql += QStringLiteral(", ProfilFach%1 = ?, PF%1Lehrer = ?, Pro%1Stdn = ?").arg(i + 1);
+        werte << ::Spalten::wert(p.faecher[i].code) << ::Spalten::wert(p.faecher[i].lehrer) << p.faecher[i].stunden;
+    }
+    werte << rowid;
+    Db::exec(sql + QStringLiteral(" WHERE rowid = ?"), werte);
+
+    // A profile without a code has no choices: empty slots stay empty.
+    if (!alt.isEmpty() && alt.compare(code, Qt::CaseInsensitive) != 0)
+        for (int slot = 1; slot <= 3; ++slot)
+            Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach%1 = ? WHERE Jahrgang = ? AND Fach%1 = ?").arg(slot),
+                     {code, jahrgang, alt});
+    listeVorn(jahrgang, code);
+    katalogEintrag(code, p.name);
+}
+
+// Whether another year group than this one uses the code as a profile code.
+bool andererJahrgangNutzt(const QString &jahrgang, const QString &code)
+{
+    if (Db::scalar(QStringLiteral("SELECT 1 FROM Profile WHERE Jahrgang IS NOT ? AND ProfilKuerzel = ? LIMIT 1"),
+                   {jahrgang, code})
+            .isValid())
+        return true;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang IS NOT ?"), {jahrgang});
+    while (Db::next(q))
+        if (Bereichslisten::enthaelt(q.value(0).toString(), code))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int Profil::summe() const
+{
+    int s = 0;
+    for (const Fach &f : faecher)
+        s += f.stunden;
+    return s;
+}
+
+Kuerzel pruefeKuerzel(const QString &getippt)
+{
+    static const QString feste = QStringLiteral("DeuEngKunMusPgwGeoGesPhiMatBioChePhyInfSpo");
+    Kuerzel k {globalsModule::Rechtschr(getippt), QString()};
+    if (!k.code.isEmpty() && feste.contains(k.code))
+        k.meldung = FesterCode;
+    else if (k.code.contains(QLatin1Char('/')))
+        k.meldung = Schraegstrich;
+    else if (k.code.size() != 3)
+        k.meldung = Dreistellig;
+    return k;
+}
+
+bool istFachKuerzel(const QString &code)
+{
+    for (const Katalog::Eintrag &e : Katalog::liste(Katalog::Fach))
+        if (e.kuerzel.compare(code, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QList<Zeile> liste(const QString &jahrgang)
+{
+    QList<Zeile> out;
+    try {
+        QSqlQuery q = Db::exec(
+            QStringLiteral("SELECT ProfilNummer, ProfilName FROM Profile WHERE Jahrgang = ? ORDER BY ProfilName, rowid"),
+            {jahrgang});
+        while (Db::next(q))
+            out.append({q.value(0).toLongLong(), q.value(1).toString()});
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    return out;
+}
+
+std::optional<Profil> laden(qint64 nummer) { return erstes(QStringLiteral("ProfilNummer"), nummer); }
+
+QStringList vorlagen()
+{
+    QStringList out;
+    try {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT IFNULL(ProfilKuerzel, '') FROM Profile"));
+        while (Db::next(q))
+            if (!out.contains(q.value(0).toString()))
+                out << q.value(0).toString();
+    } catch (const Db::Error &e) {
+        Db::readFailed(e);
+        return {};
+    }
+    return out;
+}
+
+std::optional<Profil> vorlage(const QString &kuerzel) { return erstes(QStringLiteral("ProfilKuerzel"), kuerzel); }
+
+std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const QString &katalogName)
+{
+    qint64 nummer = 0;
+    const bool ok = Db::transaction([&] {
+        nummer = Db::nextNumber("Profile", "ProfilNummer");
+        katalogEintrag(p.kuerzel, katalogName.isNull() ? p.name : katalogName);
+        QStringList spalten {QStringLiteral("ProfilNummer"), QStringLiteral("Jahrgang"), QStringLiteral("ProfilKuerzel"),
+                             QStringLiteral("ProfilName")};
+        QVariantList werte {nummer, jahrgang, ::Spalten::wert(p.kuerzel), ::Spalten::wert(p.name)};
+        for (int i = 0; i < Faecher; ++i) {
+            const Fach &f = p.faecher[i];
+            if (f.code.isEmpty())
+                continue;
+            spalten << QStringLiteral("ProfilFach%1").arg(i + 1) << QStringLiteral("PF%1Lehrer").arg(i + 1)
+                    << QStringLiteral("Pro%1Stdn").arg(i + 1);
+            werte << f.code << ::Spalten::wert(f.lehrer) << f.stunden;
+        }
+        Db::exec(QStringLiteral("INSERT INTO Profile (%1) VALUES (%2)")
+                     .arg(spalten.join(QStringLiteral(", ")), QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                 werte);
+        listeVorn(jahrgang, p.kuerzel);
+    });
+    if (!ok)
+        return std::nullopt;
+    return nummer;
+}
+
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p)
+{
+    qint64 nummer = p.nummer;
+    const bool ok = Db::transaction([&] {
+        Profil q = p;
+        q.kuerzel = gepruefterCode(p.kuerzel);
+        if (p.nummer == 0) {
+            if (istFachKuerzel(q.kuerzel))
+                throw Db::Refused(SchonDa);
+            nummer = einfuegen(jahrgang, q).value_or(0);
+        } else {
+            aendern(q, q.kuerzel);
+        }
+    });
+    if (!ok)
+        return std::nullopt;
+    return nummer;
+}
+
+bool loeschen(const QList<qint64> &nummern)
+{
+    if (nummern.isEmpty())
+        return true;
+    return Db::transaction([&] {
+        QList<std::pair<QString, QString>> codes; // year group, code
+        for (qint64 n : nummern) {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang, ProfilKuerzel FROM Profile WHERE ProfilNummer = ?"), {n});
+            while (Db::next(q)) {
+                const std::pair<QString, QString> c {q.value(0).toString(), q.value(1).toString()};
+                if (!c.second.isEmpty() && !codes.contains(c))
+                    codes << c;
+            }
+            Db::exec(QStringLiteral("DELETE FROM Profile WHERE ProfilNummer = ?"), {n});
+        }
+        for (const auto &[jahrgang, code] : codes)
+            if (!profilcodeDa(jahrgang, code))
+                listeAendern(jahrgang, [&](const QString &l) { return Bereichslisten::ohne(l, {code}); });
+    });
+}
+
+bool bereinigen(const Jahrgang &jahrgang)
+{
+    return Db::transaction([&] {
+        for (const QString &code : jahrgang.liste(8))
+            Db::exec(QStringLiteral("DELETE FROM Profile WHERE Jahrgang = ? AND ProfilKuerzel = ? AND rowid > "
+                                    "(SELECT MIN(rowid) FROM Profile WHERE Jahrgang = ? AND ProfilKuerzel = ?)"),
+                     {jahrgang.name, code, jahrgang.name, code});
+    });
+}
+
+bool kuerzelAendern(const QString &jahrgang, const QString &alt, const QString &neuGetippt)
+{
+    return Db::transaction([&] {
+        const QString neu = gepruefterCode(neuGetippt);
+        const QString liste =
+            Db::scalar(QStringLiteral("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                       {jahrgang})
+                .toString();
+        if (alt.isEmpty() || (!profilcodeDa(jahrgang, alt) && !Bereichslisten::enthaelt(liste, alt)))
+            throw Db::Refused(QStringLiteral("%1 ist kein Profilkürzel des Jahrgangs %2. Es wurde nichts geändert.")
+                                  .arg(alt, jahrgang));
+        if (neu == alt)
+            return;
+        if (istFachKuerzel(neu))
+            throw Db::Refused(SchonDa);
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilKuerzel FROM Profile WHERE Jahrgang = ?"), {jahrgang});
+        while (Db::next(q)) {
+            const QString c = q.value(0).toString();
+            if (c != alt && c.compare(neu, Qt::CaseInsensitive) == 0)
+                throw Db::Refused(SchonDa);
+        }
+
+        // The catalogue is shared: another year group's profile keeps the
+        // old code's row, and the new code gets a row of its own.
+        if (!Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {neu}).isValid()) {
+            const QVariant name = Db::scalar(
+                QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = 8 ORDER BY rowid LIMIT 1"), {alt});
+            if (name.isValid() && !andererJahrgangNutzt(jahrgang, alt))
+                Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ? AND Art = 8"), {neu, alt});
+            else
+                katalogEintrag(neu, name.isValid() ? name.toString()
+                                                   : Db::scalar(QStringLiteral("SELECT ProfilName FROM Profile WHERE "
+                                                                               "Jahrgang = ? AND ProfilKuerzel = ? "
+                                                                               "ORDER BY rowid LIMIT 1"),
+                                                                {jahrgang, alt})
+                                                         .toString());
+        }
+        Db::exec(QStringLiteral("UPDATE Profile SET ProfilKuerzel = ? WHERE Jahrgang = ? AND ProfilKuerzel = ?"),
+                 {neu, jahrgang, alt});
+        Katalog::ersetzeInKursenUndWahlen(alt, neu, {jahrgang, Qt::CaseSensitive, {8}});
+    });
+}
+
+bool kopieren(const QString &ziel, const QString &quelle)
+{
+    return Db::transaction([&] {
+        // The source rows are fixed before the first copy is added.
+        QList<Profil> quellen;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Profile WHERE Jahrgang = ? ORDER BY rowid").arg(Spalten),
+                               {quelle});
+        while (Db::next(q))
+            quellen << profil(q);
+        for (Profil p : quellen) {
+            for (Fach &f : p.faecher)
+                f.lehrer.clear();
+            einfuegen(ziel, p);
+        }
+    });
+}
+
+} // namespace ProfilDaten

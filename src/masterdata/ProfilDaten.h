@@ -1,0 +1,125 @@
+#pragma once
+// The profiles of the upper secondary (table Profile) without the window:
+// the list of a year group, one profile, the stored codes offered as
+// templates, the checks on a typed profile code, saving a new or changed
+// profile, deleting profiles and their duplicates, changing a profile code
+// throughout a year group and copying another year group's profiles.
+//
+// A stored profile code also stands in the catalogue (Faecher, kind 8) and
+// in its year group's profile list (Jahrgaenge.JahrgProfile). Every change
+// runs as one Db::transaction; the caller reloads its year group value
+// after the commit (the in-memory list never runs ahead of the stored one).
+// No routine shows a dialog but the transaction's own report: a refused or
+// failed change has been told and undone when it returns false / nothing.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+struct Jahrgang;
+
+namespace ProfilDaten {
+
+constexpr int Faecher = 5; // subject 5 is the seminar
+
+// One subject of a profile.
+struct Fach {
+    QString code; // empty: no subject in this place
+    QString lehrer;
+    int stunden = 0;
+    bool operator==(const Fach &o) const { return code == o.code && lehrer == o.lehrer && stunden == o.stunden; }
+};
+
+struct Profil {
+    qint64 nummer = 0; // ProfilNummer; 0: not stored yet
+    QString jahrgang;
+    QString name;
+    QString kuerzel;
+    std::array<Fach, Faecher> faecher;
+    // The sum of the five weekly hours.
+    int summe() const;
+};
+
+// A row of the page's profile list.
+struct Zeile {
+    qint64 nummer = 0;
+    QString name;
+};
+
+// The messages of the code checks.
+extern const QString FesterCode;   // one of the fixed subject codes
+extern const QString Schraegstrich; // holds "/"
+extern const QString Dreistellig;   // not three characters
+extern const QString SchonDa;       // the letters are in use
+
+// A typed code in the program's case form (Rechtschr), or why it cannot be
+// a profile code: a fixed subject code (also a piece of one, "Ma"), "/",
+// not three characters. Pure.
+struct Kuerzel {
+    QString code;
+    QString meldung; // empty: the code passes
+    bool ok() const { return meldung.isEmpty(); }
+};
+Kuerzel pruefeKuerzel(const QString &getippt);
+// Whether a subject of the catalogue (kind 3) has the code, letter case
+// ignored. Throws Db::Error.
+bool istFachKuerzel(const QString &code);
+
+// The profiles of the year group ordered by name in the database's byte
+// order. A read action of its own: a failed read gives an empty list and
+// is reported.
+QList<Zeile> liste(const QString &jahrgang);
+// The profile with the number, whatever its year group. Throws Db::Error.
+std::optional<Profil> laden(qint64 nummer);
+// The template menu: every distinct stored code of any year group, as the
+// database yields them (empty and NULL codes give one empty entry). A read
+// action of its own.
+QStringList vorlagen();
+// The template of a code: the profile stored first with exactly that code,
+// of any year group. Throws Db::Error.
+std::optional<Profil> vorlage(const QString &kuerzel);
+
+// Inserts p as a new profile of the year group, as saving a new profile,
+// copying and doubling a profile do: the next ProfilNummer of the whole
+// table; subject n with its teacher and hours only when it has a code
+// (else the three columns stay NULL); a catalogue row (kind 8, named
+// katalogName, else the profile's name) when no Faecher row of any kind has
+// the code; the code in front of the year group's profile list unless it
+// is an entry there. p.kuerzel is stored as given (no checks). Its own
+// transaction, or a savepoint of the caller's (then a failure throws). The
+// new number, or nothing after a failure.
+std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const QString &katalogName = QString());
+
+// Saves the editor's profile: p.kuerzel as typed (checked and put into the
+// program's case form here), p.nummer 0 a new profile of the year group
+// (refused when a subject of the catalogue has the code), else a change of
+// the stored profile with that number: all five subjects rewritten, and a
+// changed code (letter case ignored) carried into slots 1 to 3 of the
+// choices of the profile's own year group, its profile list and the
+// catalogue. The profile's number, or nothing when refused or failed.
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p);
+
+// Deletes the profiles with the numbers; the code of each leaves its year
+// group's profile list unless another profile of that year group still
+// carries it. No numbers: nothing changes.
+bool loeschen(const QList<qint64> &nummern);
+
+// Of the year group's profiles of each code of its profile list, keeps the
+// one stored first and deletes the others.
+bool bereinigen(const Jahrgang &jahrgang);
+
+// Gives the year group's profile code alt the typed code neu (checked as a
+// new profile's code, and refused when another profile of the year group
+// has it): the year group's courses, profiles, choices (slots 1 to 4) and
+// profile list; the catalogue row of kind 8 is renamed, or a row added
+// while another year group still uses the old code. Refused when alt is no
+// profile code of the year group.
+bool kuerzelAendern(const QString &jahrgang, const QString &alt, const QString &neuGetippt);
+
+// Copies every profile of the year group quelle (exact name) into the year
+// group ziel as new profiles: name, code, subjects and hours, no teachers.
+bool kopieren(const QString &ziel, const QString &quelle);
+
+} // namespace ProfilDaten

@@ -1,0 +1,280 @@
+// The profile page of the master-data window driven like a user would: a
+// profile entered and saved, its code changed, another year group's
+// profiles taken over, one deleted, a template loaded; the year-group menu
+// making its choice current for the program and the page following a
+// choice made in the start window.
+#include "support/TestEnv.h"
+#include "support/ui/Bedienung.h"
+
+#include "app/ui/MenuCommands.h"
+#include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
+#include "common/db/globalsModule.h"
+#include "masterdata/ui/LehrerFaecher.h"
+#include "start/ui/Startfenster.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace globalsModule;
+using namespace Bedienung;
+
+class TestProfilseite : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void profileAnlegenAendernUebernehmenLoeschen();
+    void jahrgangswahlGiltFuerDasProgramm();
+    void knoepfeUndWarnung();
+};
+
+namespace {
+
+LehrerFaecher *profilseite()
+{
+    if (!MenuCommands::run(QStringLiteral("Faecher")))
+        return nullptr;
+    LehrerFaecher *w = LehrerFaecher::existing();
+    ctl<QTabWidget>(w, "TabPanel1")->setCurrentIndex(3);
+    return w;
+}
+
+// Chooses the menu entry of a pop-up button as the user does.
+void menuWahl(QToolButton *knopf, const QString &eintrag)
+{
+    const QList<QAction *> aktionen = knopf->menu()->actions();
+    const auto it = std::find_if(aktionen.begin(), aktionen.end(), [&](QAction *a) { return a->text() == eintrag; });
+    QVERIFY2(it != aktionen.end(), qPrintable(eintrag));
+    (*it)->trigger();
+}
+
+QStringList eintraege(QToolButton *knopf)
+{
+    QStringList out;
+    for (QAction *a : knopf->menu()->actions())
+        out << a->text();
+    return out;
+}
+
+QStringList profilZeilen(const QString &jahrgang)
+{
+    QStringList out;
+    for (const QVariantList &z : Fixture::rows("SELECT ProfilKuerzel, ProfilName FROM Profile WHERE Jahrgang = ? ORDER BY rowid",
+                                               {jahrgang}))
+        out << z.value(0).toString() + QLatin1Char(' ') + z.value(1).toString();
+    return out;
+}
+
+void profil(const QString &jahrgang, const QString &kuerzel, const QString &name, const QString &fach1 = "Bio")
+{
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, Pro1Stdn, "
+             "ProfilFach2, Pro2Stdn) VALUES (?, ?, ?, ?, ?, 4, 'Che', 2)",
+             {Db::nextNumber("Profile", "ProfilNummer"), jahrgang, kuerzel, name, fach1});
+}
+
+void katalog()
+{
+    Fixture::subject("Bio", "Biologie");
+    Fixture::subject("Che", "Chemie");
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Sem", "Seminar");
+}
+
+} // namespace
+
+void TestProfilseite::cleanup()
+{
+    delete LehrerFaecher::existing();
+    delete Startfenster::existing();
+}
+
+void TestProfilseite::profileAnlegenAendernUebernehmenLoeschen()
+{
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che, Deu, Sem"}});
+    Fixture::yearGroup("ST0", "Studienstufe", {{"JahrgProfile", "Geo, Kul, Tec"}});
+    profil("ST0", "Kul", "Kultur", "Deu");
+    profil("ST0", "Geo", "Geowissenschaften");
+    profil("ST0", "Tec", "Technik");
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    QVERIFY(w);
+    auto *liste = ctl<QTreeWidget>(w, "ProfilList");
+    QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), QStringLiteral("ST1"));
+    QCOMPARE(eintraege(w->Fachwahl(2)), (QStringList {"", "Bio", "Che", "Deu", "Sem"}));
+
+    // A new profile: name, code in capitals, two subjects with teacher and hours.
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Naturwissenschaft");
+    tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "NAW");
+    menuWahl(w->Fachwahl(0), "Bio");
+    menuWahl(w->Fachwahl(4), "Sem");
+    QCOMPARE(w->Fachwahl(0)->text(), QStringLiteral("Bio: Biologie"));
+    tippen(w->PFL(0), "Mül");
+    tippen(w->PFW(0), "4");
+    tippen(w->PFW(4), "2");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QVERIFY(env.dialogs.texts().isEmpty());
+    QCOMPARE(spalte(liste, 1), QStringList {"Naturwissenschaft"});
+    QCOMPARE(Fixture::rows("SELECT ProfilKuerzel, ProfilFach1, PF1Lehrer, Pro1Stdn, IFNULL(ProfilFach2, '-'), ProfilFach5, Pro5Stdn "
+                           "FROM Profile WHERE Jahrgang = 'ST1'"),
+             (QList<QVariantList> {{"Naw", "Bio", "Mül", 4, "-", "Sem", 2}}));
+    QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("Naw, "));
+
+    // Its code changed at the foot of the page.
+    env.dialogs.answers << "Ändern";
+    tippen(ctl<QLineEdit>(w, "Fvon1"), "Naw");
+    tippen(ctl<QLineEdit>(w, "Fnach1"), "nwi");
+    klick(ctl<QPushButton>(w, "FAendern1"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll Naw wirklich in nwi geändert werden?"));
+    QCOMPARE(profilZeilen("ST1"), QStringList {"nwi Naturwissenschaft"});
+    QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("nwi, "));
+    QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'nwi' AND Art = 8"), 1);
+
+    // The profiles of ST0 taken over.
+    tippen(ctl<QLineEdit>(w, "Jg"), "ST0");
+    klick(ctl<QPushButton>(w, "ProfilLaden"));
+    QCOMPARE(spalte(liste, 1), (QStringList {"Geowissenschaften", "Kultur", "Naturwissenschaft", "Technik"}));
+    QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("Tec, Geo, Kul, nwi, "));
+    QVERIFY(!ctl<QToolButton>(w, "Profl")->isVisible());
+
+    // One chosen: the editor shows it.
+    zeileKlicken(liste, 1);
+    QCOMPARE(ctl<QLineEdit>(w, "ProfilKuerzel")->text(), QStringLiteral("Kul"));
+    QCOMPARE(w->Fachwahl(0)->text(), QStringLiteral("Deu: Deutsch"));
+    QCOMPARE(w->PFW(1)->text(), QStringLiteral("2"));
+    QCOMPARE(w->PFL(0)->text(), QString());
+    QCOMPARE(ctl<QLineEdit>(w, "PFWstdn")->text(), QStringLiteral("6"));
+    QVERIFY(!ctl<QLabel>(w, "Profilnummer")->text().isEmpty());
+    bild(w, "profilseite-vier-profile");
+
+    // ... and deleted.
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QToolButton>(w, "Profilloeschen"));
+    QCOMPARE(spalte(liste, 1), (QStringList {"Geowissenschaften", "Naturwissenschaft", "Technik"}));
+    QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("Tec, Geo, nwi,"));
+    QCOMPARE(profilZeilen("ST0").size(), 3);
+
+    // A new one from a template: the number stays empty, so it is saved as new.
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    auto *profl = ctl<QToolButton>(w, "Profl");
+    QVERIFY(profl->isVisible());
+    QTimer::singleShot(0, this, [w, profl] {
+        QMenu *m = profl->menu();
+        QPixmap bildFenster = w->grab();
+        QPainter p(&bildFenster);
+        p.drawPixmap(w->mapFromGlobal(m->pos()), m->grab());
+        p.end();
+        const QString dir = qEnvironmentVariable("ORDALIS_SHOTS");
+        if (!dir.isEmpty())
+            bildFenster.save(dir + QStringLiteral("/profilseite-vorlagen.png"));
+        m->close();
+    });
+    profl->showMenu();
+    menuWahl(profl, "Geo");
+    QCOMPARE(ctl<QLineEdit>(w, "Profilname")->text(), QStringLiteral("Geowissenschaften"));
+    QCOMPARE(ctl<QLabel>(w, "Profilnummer")->text(), QString());
+    tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Gex");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(spalte(liste, 1), (QStringList {"Geowissenschaften", "Geowissenschaften", "Naturwissenschaft", "Technik"}));
+    QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
+}
+
+void TestProfilseite::jahrgangswahlGiltFuerDasProgramm()
+{
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}});
+    Fixture::yearGroup("ST2", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Fixture::yearGroup("07", "07");
+    profil("ST1", "Eins", "Profil eins");
+    profil("ST2", "Zwo", "Profil zwei");
+    Startfenster *start = Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    auto *liste = ctl<QTreeWidget>(w, "ProfilList");
+    auto *wahl = ctl<QToolButton>(w, "Jahrgangswahl");
+    QCOMPARE(eintraege(wahl), (QStringList {"", "07", "ST1", "ST2"}));
+
+    // Chosen on the page: current for the program, the start window shows it.
+    menuWahl(wahl, "ST2");
+    QCOMPARE(Jhrg, QStringLiteral("ST2"));
+    QCOMPARE(wahl->text(), QStringLiteral("ST2"));
+    QCOMPARE(spalte(liste, 1), QStringList {"Profil zwei"});
+    QCOMPARE(eintraege(w->Fachwahl(0)), (QStringList {"", "Deu"}));
+    QCOMPARE(start->JgList->selectedItems().size(), 1);
+    QCOMPARE(start->JgList->selectedItems().first()->text(0), QStringLiteral("ST2"));
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("ST2"));
+
+    // Chosen in the start window: the page follows, and saves there.
+    waehleImStartfenster("ST1");
+    QCOMPARE(wahl->text(), QStringLiteral("ST1"));
+    QCOMPARE(spalte(liste, 1), QStringList {"Profil eins"});
+    QCOMPARE(eintraege(w->Fachwahl(0)), (QStringList {"", "Bio", "Che"}));
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Neu");
+    tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Neu");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(profilZeilen("ST1"), (QStringList {"Eins Profil eins", "Neu Neu"}));
+    QCOMPARE(profilZeilen("ST2"), QStringList {"Zwo Profil zwei"});
+
+    // Made current by another way without telling: the save is refused and
+    // the page shows the current year group.
+    JahrgangWaehlen(QStringLiteral("ST2"));
+    env.dialogs.clear();
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
+    QCOMPARE(Fixture::count("Profile"), 3);
+    QCOMPARE(wahl->text(), QStringLiteral("ST2"));
+}
+
+void TestProfilseite::knoepfeUndWarnung()
+{
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("VO", "Vorstufe");
+    Fixture::yearGroup("ST1", "Studienstufe");
+    for (int i = 0; i < 18; ++i)
+        profil("ST1", QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Profil %1").arg(i, 2, 10, QLatin1Char('0')),
+               i == 0 ? "Xyz" : "Bio");
+    Startfenster::instance();
+    waehleImStartfenster("VO"); // area 6
+    LehrerFaecher *w = profilseite();
+    auto *speichern = ctl<QToolButton>(w, "ProfilSpeichern");
+    auto *loeschen = ctl<QToolButton>(w, "Profilloeschen");
+    QVERIFY(!speichern->isEnabled());
+    QVERIFY(loeschen->isEnabled());
+    QVERIFY(env.dialogs.texts().isEmpty());
+
+    // 18 profiles: the warning after the list is filled.
+    menuWahl(ctl<QToolButton>(w, "Jahrgangswahl"), "ST1");
+    auto *liste = ctl<QTreeWidget>(w, "ProfilList");
+    QCOMPARE(liste->topLevelItemCount(), 18);
+    QCOMPARE(env.dialogs.lastText(),
+             QStringLiteral("Bitte beachten: Es können nur 17 Profile bei der Wahleingabe verarbeitet werden."));
+    QCOMPARE(liste->topLevelItem(0)->background(1).color(), QColor(0xE5, 0xFC, 0xFF));
+    QCOMPARE(liste->topLevelItem(1)->background(1).style(), Qt::NoBrush);
+    QVERIFY(!speichern->isEnabled()); // the choice on the page does not enable it
+
+    // A row with a subject the catalogue lacks: said once, the buttons on.
+    env.dialogs.clear();
+    zeileKlicken(liste, 0);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."});
+    QCOMPARE(w->Fachwahl(0)->text(), QStringLiteral("Xyz: Xyz"));
+    QVERIFY(speichern->isEnabled());
+
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    QVERIFY(!loeschen->isEnabled());
+    QVERIFY(speichern->isEnabled());
+    QCOMPARE(ctl<QLabel>(w, "Profilnummer")->text(), QString());
+}
+
+QTEST_MAIN(TestProfilseite)
+#include "tst_profilseite.moc"
