@@ -6,6 +6,7 @@
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/ProfilDaten.h"
 
 #include <QSqlQuery>
 
@@ -144,13 +145,7 @@ QString verdoppeltesKuerzel(const QString &code) { return code.left(2) + QLatin1
 namespace {
 
 // The source profile's row in the year group: name, subjects and hours.
-struct Profil {
-    QString name;
-    std::array<QString, 5> fach;
-    std::array<QVariant, 5> stunden;
-};
-
-std::optional<Profil> profilLesen(const QString &jahrgang, const QString &code)
+std::optional<ProfilDaten::Profil> profilLesen(const QString &jahrgang, const QString &code)
 {
     QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilName, ProfilFach1, Pro1Stdn, ProfilFach2, Pro2Stdn, ProfilFach3, Pro3Stdn, "
                                           "ProfilFach4, Pro4Stdn, ProfilFach5, Pro5Stdn FROM Profile "
@@ -158,27 +153,15 @@ std::optional<Profil> profilLesen(const QString &jahrgang, const QString &code)
                            {jahrgang, code});
     if (!Db::next(q))
         return std::nullopt;
-    Profil p;
+    ProfilDaten::Profil p;
+    p.jahrgang = jahrgang;
+    p.kuerzel = code;
     p.name = q.value(0).toString();
-    for (int i = 0; i < 5; ++i) {
-        p.fach[std::size_t(i)] = q.value(1 + 2 * i).toString();
-        p.stunden[std::size_t(i)] = q.value(2 + 2 * i);
+    for (int i = 0; i < ProfilDaten::Faecher; ++i) {
+        p.faecher[std::size_t(i)].code = q.value(1 + 2 * i).toString();
+        p.faecher[std::size_t(i)].stunden = q.value(2 + 2 * i).toInt();
     }
     return p;
-}
-
-// A new profile row of the year group, under the next free number; its
-// teachers empty.
-void profilEinfuegen(const QString &jahrgang, const QString &code, const Profil &p)
-{
-    QVariantList werte {Db::nextNumber("Profile", "ProfilNummer"), jahrgang, p.name, code};
-    for (int i = 0; i < 5; ++i)
-        werte << p.fach[std::size_t(i)] << p.stunden[std::size_t(i)] << QString();
-    Db::exec(QStringLiteral("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, "
-                            "ProfilFach1, Pro1Stdn, PF1Lehrer, ProfilFach2, Pro2Stdn, PF2Lehrer, ProfilFach3, Pro3Stdn, PF3Lehrer, "
-                            "ProfilFach4, Pro4Stdn, PF4Lehrer, ProfilFach5, Pro5Stdn, PF5Lehrer) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             werte);
 }
 
 } // namespace
@@ -190,7 +173,7 @@ Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &sc
         return Verdopplung::Abgelehnt;
     }
     const QString neu = verdoppeltesKuerzel(code);
-    std::optional<Profil> quelle;
+    std::optional<ProfilDaten::Profil> quelle;
     bool benutzt = false;
     if (!Db::read([&] {
             benutzt = Db::scalar(QStringLiteral("SELECT 1 FROM Profile WHERE Jahrgang = ? AND ProfilKuerzel = ? LIMIT 1"),
@@ -209,28 +192,15 @@ Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &sc
         return Verdopplung::Abgelehnt;
     }
 
-    std::optional<QString> neueFolge;
     const bool ok = Db::transaction([&] {
-        neueFolge.reset();
-        Profil doppel = *quelle;
-        doppel.name += QStringLiteral(" 2");
-        profilEinfuegen(j.name, neu, doppel);
-        if (!Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? AND Art = 8 LIMIT 1"), {neu}).isValid())
-            Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, Fachname, Art) VALUES (?, ?, ?, 8)"),
-                     {Db::nextNumber("Faecher", "FachNummer"), neu, quelle->name});
-        // The stored list, not the window's copy of it, gets the code.
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, IFNULL(JahrgProfile, '') FROM Jahrgaenge WHERE Jahrgang = ? "
-                                              "ORDER BY rowid LIMIT 1"),
-                               {j.name});
-        if (Db::next(q)) {
-            const qint64 rowid = q.value(0).toLongLong();
-            const QString alt = q.value(1).toString();
-            if (!Jahrgang::codesVon(alt).contains(neu)) {
-                const QString folge = alt.trimmed().isEmpty() ? neu : neu + QStringLiteral(", ") + alt;
-                Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {folge, rowid});
-                neueFolge = folge;
-            }
-        }
+        // The double: the source's subjects and hours, no teachers; the
+        // catalogue names it as the source is named.
+        ProfilDaten::Profil doppel = *quelle;
+        doppel.kuerzel = neu;
+        doppel.name = quelle->name + QStringLiteral(" 2");
+        for (ProfilDaten::Fach &f : doppel.faecher)
+            f.lehrer.clear();
+        ProfilDaten::einfuegen(j.name, doppel, quelle->name);
         for (const qint64 nr : schueler) {
             std::optional<Wahlzeile::Zeile> z = Wahlzeile::lesen(j.name, 8, nr);
             // Only where the profile counts through slot 1: a student whose
@@ -245,8 +215,8 @@ Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &sc
     });
     if (!ok)
         return Verdopplung::Fehler;
-    if (neueFolge)
-        j.setzeListe(8, *neueFolge);
+    // The caller's value follows the stored list only now.
+    j = Jahrgang::laden(j.name);
     return Verdopplung::Fertig;
 }
 

@@ -77,13 +77,16 @@ enum class Verdopplung {
     Abgelehnt, // refused before anything was written (the user has been told)
     Fehler,    // rolled back (the user has been told)
 };
-// Doubles the profile code of the year group: a new profile row (subjects
+// Doubles the profile code of the year group through the profile insert of
+// the profile definitions (ProfilDaten::einfuegen): a new profile (subjects
 // and hours of the source, no teachers, name + " 2"), its catalogue row
-// unless the catalogue has it, the new code in front of the year group's
-// profile list unless it is there, and for every student of schueler for
-// whom the profile counts through slot 1 the new profile as third choice,
-// a substitute not taken into account. j, the caller's year group, takes
-// the new list after the commit only.
+// unless the catalogue has the code, the new code in front of the year
+// group's profile list unless it is there; and for every student of
+// schueler for whom the profile counts through slot 1 the new profile as
+// third choice, a substitute not taken into account. Refused without a
+// code, without the source's profile row and when the year group has a
+// profile of the new code. j, the caller's year group, is loaded anew after
+// the commit only.
 Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &schueler);
 
 } // namespace Ersatz
