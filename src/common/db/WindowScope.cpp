@@ -10,7 +10,15 @@ QString jahrgangText(const QString &jahrgang)
 }
 } // namespace
 
-WindowScope WindowScope::current() { return WindowScope(Jahrgang::laden(globalsModule::Jhrg), globalsModule::art); }
+WindowScope WindowScope::current()
+{
+    Jahrgang wert = Jahrgang::laden(globalsModule::Jhrg);
+    // With none chosen, the start window's side (lower or upper secondary)
+    // still decides what a window offers.
+    if (wert.name.isEmpty())
+        wert.seki = globalsModule::SEKI;
+    return WindowScope(std::move(wert), globalsModule::art);
+}
 
 bool WindowScope::showsCurrentYearGroup() const { return m_wert.name == globalsModule::Jhrg; }
 
