@@ -346,14 +346,16 @@ void TestStartfenster::columnHighlight()
 void TestStartfenster::buttonOfMissingWindowDoesNothing()
 {
     TestEnv env;
-    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("7", "07");
+    Fixture::klasse("7", "7a", "1");
     Startfenster *w = Startfenster::instance();
-    choose(w, "Q1");
-    const QColor before = w->panelFill(1);
+    choose(w, "7");
+    QVERIFY(w->SchKurs.value(4)->isEnabled());
+    const QColor before = w->panelFill(4);
     art = 0;
-    w->Ersatz.value(1)->click();
+    w->SchKurs.value(4)->click();
     QCOMPARE(art, 0);
-    QCOMPARE(w->panelFill(1), before);
+    QCOMPARE(w->panelFill(4), before);
     delete w;
 }
 
