@@ -58,27 +58,6 @@ QList<Schueler> schueler(const QString &jahrgang, const QString &klasse)
 
 namespace {
 
-struct Zeile {
-    qint64 rowid = 0;
-    Wahl wahl;
-};
-
-std::optional<Zeile> zeileLesen(const QString &jahrgang, int art, qint64 schNr)
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
-                                          "WHERE SchNummer = ? AND Jahrgang = ? AND Art = ? ORDER BY rowid LIMIT 1"),
-                           {schNr, jahrgang, art});
-    if (!Db::next(q))
-        return std::nullopt;
-    Zeile z;
-    z.rowid = q.value(0).toLongLong();
-    for (int s = 0; s < 4; ++s) {
-        z.wahl.fach[s] = q.value(1 + 2 * s).toString();
-        z.wahl.rolle[s] = q.value(2 + 2 * s).toInt();
-    }
-    return z;
-}
-
 bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The subjects that count after a save: the first and the second choice.
@@ -121,7 +100,7 @@ bool istBasiskurs(const Mitgliedschaft &m) { return m.kursNr.isEmpty() || m.kurs
 
 void zeileSchreiben(const Bereich &b, qint64 schNr, const Plaetze &fach)
 {
-    if (const auto alt = zeileLesen(b.jahrgang, b.art, schNr)) {
+    if (const auto alt = Wahlzeile::lesen(b.jahrgang, b.art, schNr)) {
         Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach1 = ?, R1 = 1, Fach2 = ?, R2 = 2, Fach3 = ?, R3 = 3, "
                                 "Fach4 = ?, R4 = 4 WHERE rowid = ?"),
                  {fach[0], fach[1], fach[2], fach[3], alt->rowid});
@@ -149,7 +128,7 @@ void inBasiskurse(const Bereich &b, qint64 schNr, const QStringList &zaehlen)
 
 std::optional<Wahl> wahl(const QString &jahrgang, int art, qint64 schNr)
 {
-    if (const auto z = zeileLesen(jahrgang, art, schNr))
+    if (const auto z = Wahlzeile::lesen(jahrgang, art, schNr))
         return z->wahl;
     return std::nullopt;
 }
@@ -217,7 +196,7 @@ bool fachBeiAllenLoeschen(const Bereich &b, const QString &code, const QList<qin
 {
     return Db::transaction([&] {
         for (const qint64 nr : schueler) {
-            auto z = zeileLesen(b.jahrgang, b.art, nr);
+            auto z = Wahlzeile::lesen(b.jahrgang, b.art, nr);
             if (!z)
                 continue;
             Wahl &w = z->wahl;

@@ -7,6 +7,8 @@
 //
 // Every routine works on the year group, area and codes the window took
 // when it opened (Bereich), never on the globals of the moment.
+#include "common/membership/Wahlzeile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,13 +41,9 @@ struct Bereich {
     QStringList ohneZeile() const { return faecher.mid(Zeilen); }
 };
 
-using Plaetze = std::array<QString, 4>; // slots 1..4 at 0..3
-
+using Plaetze = Wahlzeile::Plaetze; // slots 1..4 at 0..3
 // A stored choice row.
-struct Wahl {
-    Plaetze fach;
-    std::array<int, 4> rolle {};
-};
+using Wahl = Wahlzeile::Wahl;
 
 struct Schueler {
     qint64 nummer = 0;

@@ -4,6 +4,7 @@
 #include "blocking/BlockungsMethoden.h"
 #include "blocking/ui/AustauschTab.h"
 #include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/Ersatzwahlen.h"
 #include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenA.h"
@@ -64,7 +65,7 @@ const QHash<QString, Accessor> &windowTable()
         // Opened by the blocking window, on its model.
         {QStringLiteral("Kurslisten"), []() -> QWidget * { return Kurslisten::instance(); }},
         {QStringLiteral("AustauschTab"), []() -> QWidget * { return AustauschTab::instance(); }},
-        {QStringLiteral("Ersatzwahlen"), nullptr},
+        {QStringLiteral("Ersatzwahlen"), []() -> QWidget * { return Ersatzwahlen::instance(); }},
         {QStringLiteral("AuswertungSEKI"), []() -> QWidget * { return AuswertungSEKI::instance(); }},
         {QStringLiteral("AuswertungOSt"), []() -> QWidget * { return AuswertungOSt::instance(); }},
         {QStringLiteral("AuswertungSport"), []() -> QWidget * { return AuswertungSport::instance(); }},

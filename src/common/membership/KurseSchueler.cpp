@@ -1,5 +1,6 @@
 #include "common/membership/KurseSchueler.h"
 #include "common/membership/Umbelegung.h"
+#include "common/membership/Wahlzeile.h"
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
@@ -302,34 +303,6 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
 
 namespace {
 
-struct Wahl {
-    qint64 rowid = 0;
-    std::array<QString, 5> fach; // plaetze 1..4
-    std::array<int, 5> rolle {};
-};
-
-// The student's choice row of the area (the first stored), if any.
-bool wahlLesen(const QString &jahrgang, qint64 schNr, int area, Wahl &w)
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
-                                          "WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? ORDER BY rowid LIMIT 1"),
-                           {jahrgang, schNr, area});
-    if (!Db::next(q))
-        return false;
-    w.rowid = q.value(0).toLongLong();
-    for (int s = 1; s <= 4; ++s) {
-        w.fach[s] = q.value(2 * s - 1).toString();
-        w.rolle[s] = q.value(2 * s).toInt();
-    }
-    return true;
-}
-
-void rollenSchreiben(const Wahl &w)
-{
-    Db::exec(QStringLiteral("UPDATE SchWahl_I SET R1 = ?, R2 = ?, R3 = ?, R4 = ? WHERE rowid = ?"),
-             {w.rolle[1], w.rolle[2], w.rolle[3], w.rolle[4], w.rowid});
-}
-
 bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
@@ -463,29 +436,31 @@ bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kurs
                 oberstufeNeuZuordnen(jahrgang, sch, alle ? QString() : code, kursArt, area);
                 continue;
             }
-            Wahl w;
-            const bool hatWahl = wahlLesen(jahrgang, sch, area, w);
+            std::optional<Wahlzeile::Zeile> z = Wahlzeile::lesen(jahrgang, area, sch);
             if (alle) {
-                if (hatWahl) {
-                    for (int s = 1; s <= 4; ++s)
-                        w.rolle[s] = s;
-                    rollenSchreiben(w);
+                if (z) {
+                    for (int s = 0; s < 4; ++s)
+                        z->wahl.rolle[std::size_t(s)] = s + 1;
+                    Wahlzeile::rollenSchreiben(*z);
                 }
                 SchKursZuordnLoeschAlle(jahrgang, sch, area);
             } else {
                 QString abgegeben; // subject whose taken substitute is undone
-                if (hatWahl) {
+                if (z) {
+                    // Slot k at index k - 1.
+                    auto fachIn = [&](int k) -> QString & { return z->wahl.fach[std::size_t(k - 1)]; };
+                    auto rolleIn = [&](int k) -> int & { return z->wahl.rolle[std::size_t(k - 1)]; };
                     for (int k = 1; k <= 4; ++k) {
-                        if (w.fach[k].compare(fach, Qt::CaseInsensitive) != 0 || w.rolle[k] == k)
+                        if (fachIn(k).compare(fach, Qt::CaseInsensitive) != 0 || rolleIn(k) == k)
                             continue;
-                        const int r = w.rolle[k];
-                        w.rolle[k] = k;
+                        const int r = rolleIn(k);
+                        rolleIn(k) = k;
                         if (r >= 1 && r <= 4) {
-                            w.rolle[r] = r;
-                            if (r >= 3 && !w.fach[r].isEmpty() && w.fach[r].compare(fach, Qt::CaseInsensitive) != 0)
-                                abgegeben = w.fach[r];
+                            rolleIn(r) = r;
+                            if (r >= 3 && !fachIn(r).isEmpty() && fachIn(r).compare(fach, Qt::CaseInsensitive) != 0)
+                                abgegeben = fachIn(r);
                         }
-                        rollenSchreiben(w);
+                        Wahlzeile::rollenSchreiben(*z);
                         break;
                     }
                 }
@@ -494,13 +469,16 @@ bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kurs
                 if (!abgegeben.isEmpty())
                     SchKursZuordnLoeschFach(jahrgang, sch, abgegeben, kursArt, area);
             }
-            if (!wahlLesen(jahrgang, sch, area, w))
+            z = Wahlzeile::lesen(jahrgang, area, sch);
+            if (!z)
                 continue;
-            for (int s = 1; s <= 2; ++s) {
-                if (w.fach[s].isEmpty() || (w.rolle[s] != 1 && w.rolle[s] != 2))
+            for (int s = 0; s < 2; ++s) {
+                const QString &f = z->wahl.fach[std::size_t(s)];
+                const int r = z->wahl.rolle[std::size_t(s)];
+                if (f.isEmpty() || (r != 1 && r != 2))
                     continue;
-                if (!hatKursImFach(jahrgang, sch, w.fach[s], kursArt, area))
-                    SchInBasiskurs(jahrgang, sch, w.fach[s], kursArt, area);
+                if (!hatKursImFach(jahrgang, sch, f, kursArt, area))
+                    SchInBasiskurs(jahrgang, sch, f, kursArt, area);
             }
         }
     });

@@ -153,9 +153,9 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
     const QStringList enabled = {"AblageJahrgangsdaten0", "FileQuit", "VorschauMenu", "FontsFont", "FSize",
                                  "DruckPageSetup", "PrefsSpeichern", "BildschSpeichern", "BildschDruck",
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34", "SchwahlA",
-                                 "Sport", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
+                                 "Sport", "Ersatz12", "Ersatz34", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
                                  "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues", "KuKlaA1", "KuKlaA2", "Kurslist"};
-    const QStringList disabled = {"Ersatz12"};
+    const QStringList disabled = {};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabled)

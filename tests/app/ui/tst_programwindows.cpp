@@ -54,7 +54,7 @@ void TestProgramWindows::everyWindowIsKeptAboveTheFrame()
                  w->metaObject()->className());
     }
     windows.sort();
-    QCOMPARE(windows, QStringList({"AboutWindow", "AustauschTab", "AuswertungSEKI", "BlockungI_II", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseA", "KurseF", "KurseFach", "Kurslisten", "KurslistenA", "LehrerFaecher", "PrintPreview", "ProfilWahl", "ShowMSG", "Startfenster", "WahlOSt", "WahlenA", "WahlenI"}));
+    QCOMPARE(windows, QStringList({"AboutWindow", "AustauschTab", "AuswertungSEKI", "BlockungI_II", "Ersatzwahlen", "Info", "JahrgLadenOSt", "JahrgLadenSEKI", "KlassenJg", "KurseA", "KurseF", "KurseFach", "Kurslisten", "KurslistenA", "LehrerFaecher", "PrintPreview", "ProfilWahl", "ShowMSG", "Startfenster", "WahlOSt", "WahlenA", "WahlenI"}));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -217,12 +217,14 @@ void TestRouting::unboundWindowDoesNothing()
 {
     TestEnv env(false);
     art = 9;
-    const Routing::Route r = Routing::menuRoute(QStringLiteral("Ersatz12"));
+    Routing::Route r;
+    r.window = QStringLiteral("GibtEsNicht");
+    r.area = 4;
     QVERIFY(!Routing::isBound(r.window));
     QCOMPARE(Routing::bringUp(r), nullptr);
     QCOMPARE(art, 9);
-    QVERIFY(!MenuCommands::isBound(QStringLiteral("Ersatz12")));
-    QVERIFY(!MenuCommands::run(QStringLiteral("Ersatz12")));
+    QVERIFY(!MenuCommands::isBound(QStringLiteral("GibtEsNicht")));
+    QVERIFY(!MenuCommands::run(QStringLiteral("GibtEsNicht")));
 }
 
 void TestRouting::startWindowCommandBringsBackAClosedWindow()

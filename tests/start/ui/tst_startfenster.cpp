@@ -34,7 +34,7 @@ private slots:
     void conversionRunsOnlyForLowerSecondaryAndOnce();
     void failedConversionIsRolledBackAndChoiceStands();
     void columnHighlight();
-    void buttonOfMissingWindowDoesNothing();
+    void courseListButtonOpensTheA1A2Lists();
     void areaButtonSetsAreaHighlightsAndOpensItsWindow();
     void returningKeepsTheChoiceAndItsColumn();
     void infoIcons();
@@ -345,17 +345,21 @@ void TestStartfenster::columnHighlight()
     delete w;
 }
 
-void TestStartfenster::buttonOfMissingWindowDoesNothing()
+void TestStartfenster::courseListButtonOpensTheA1A2Lists()
 {
     TestEnv env;
-    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("7", "07");
+    Fixture::klasse("7", "7a", "1");
     Startfenster *w = Startfenster::instance();
-    choose(w, "Q1");
-    const QColor before = w->panelFill(1);
+    choose(w, "7");
+    QVERIFY(w->SchKurs.value(4)->isEnabled());
     art = 0;
-    w->Ersatz.value(1)->click();
-    QCOMPARE(art, 0);
-    QCOMPARE(w->panelFill(1), before);
+    w->SchKurs.value(4)->click();
+    QCOMPARE(art, 4);
+    bool offen = false;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        offen = offen || (t->isVisible() && QByteArray(t->metaObject()->className()) == "KurslistenA");
+    QVERIFY(offen);
     delete w;
 }
 
