@@ -221,10 +221,12 @@ void TestFenster::jahrgangDurchDieFenster()
     QVERIFY(Jhrg.isEmpty());
     QVERIFY(!ctl<QWidget>(w, "SchNeu")->isVisible());
 
-    // Closing sets the file menu's caption from the name field.
+    // The file menu's caption follows the current year group, none now,
+    // and closing the window leaves it so.
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang, Dateien"));
     klick(ctl<QWidget>(w, "AusgangWin"));
     QTRY_VERIFY(!JahrgLadenSEKI::existing());
-    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang "));
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang, Dateien"));
 }
 
 void TestFenster::oberstufeZeigtNurDieListen()
