@@ -2,6 +2,7 @@
 
 #include "app/DatabaseStage.h"
 #include "app/ui/MenuBar1.h"
+#include "app/ui/Routing.h"
 #include "app/Menus.h"
 #include "app/Preferences.h"
 #include "app/Backup.h"
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QLockFile>
@@ -91,18 +94,23 @@ bool App::Event_Open()
         return false;
     }
 
-    if (m_frame) {
-        // Fill the screen also where no window manager maximises for us.
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            m_frame->setGeometry(screen->availableGeometry());
-        m_frame->showMaximized();
-        m_frame->activateWindow();
-    }
-
     ok_ende = false;
     loadPrefs();
     Menus::setCaption(QStringLiteral("Updatesuche"), updatesuchen ? QStringLiteral("Beim Start nach Update suchen")
                                                                  : QStringLiteral("keine Updatesuche"));
+    if (m_frame) {
+        // Fill the screen also where no window manager maximises for us.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            m_frame->setGeometry(screen->availableGeometry());
+        // The program's windows are kept above the frame even while it is
+        // still hidden: it gets its place on the display now.
+        m_frame->winId();
+        // Usually the frame follows the start window, which is then there
+        // first. Where a question may come before that (an update search,
+        // no database yet), the frame is its background.
+        if (updatesuchen || !QFileInfo(QDir::fromNativeSeparators(DBPfad)).isFile())
+            showFrame();
+    }
     if (updatesuchen) {
         start = true;
         SucheUpdate();
@@ -118,9 +126,27 @@ bool App::Event_Open()
     return true;
 }
 
+void App::showFrame()
+{
+    if (!m_frame || m_frame->isVisible())
+        return;
+    m_frame->showMaximized();
+    m_frame->activateWindow();
+}
+
 void App::makeDefaultView()
 {
-    MenuBar1::openStartWindow();
+    QPointer<QWidget> start = MenuBar1::openStartWindow();
+    if (m_frame && !m_frame->isVisible()) {
+        // Shown once the start window is on the display, behind it: the
+        // start window keeps the focus.
+        QTimer::singleShot(0, m_frame, [this, start] {
+            m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
+            m_frame->showMaximized();
+            m_frame->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            Routing::toFront(start);
+        });
+    }
 }
 
 void App::Event_Close()

@@ -45,5 +45,8 @@ public:
     static QString instanceLockPath();
 
 private:
+    // Shows the frame maximised, once.
+    void showFrame();
+
     QPointer<QMainWindow> m_frame;
 };

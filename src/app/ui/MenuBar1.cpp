@@ -223,6 +223,6 @@ void fillFontAndSizeMenus()
     updateEnabled();
 }
 
-void openStartWindow() { Routing::bringUp(Routing::menuRoute(QStringLiteral("AblageJahrgangsdaten0"))); }
+QWidget *openStartWindow() { return Routing::bringUp(Routing::menuRoute(QStringLiteral("AblageJahrgangsdaten0"))); }
 
 } // namespace MenuBar1

@@ -3,6 +3,7 @@
 // name (Menus.h) and run the command bound to that name (MenuCommands.h).
 class QMenuBar;
 class QObject;
+class QWidget;
 
 namespace MenuBar1 {
 // Fills the bar with its menus and registers every entry by name.
@@ -11,6 +12,6 @@ void build(QMenuBar *bar, QObject *app);
 void fillFontAndSizeMenus();
 // Enables exactly the entries that have a command bound.
 void updateEnabled();
-// Opens the start window (first window after start-up).
-void openStartWindow();
+// Opens the start window (first window after start-up) and returns it.
+QWidget *openStartWindow();
 } // namespace MenuBar1

@@ -1,4 +1,4 @@
-#include "app/SchriftenVorlauf.h"
+#include "app/Vorlauf.h"
 #include "app/ui/App.h"
 #include "common/ui/QtDialogService.h"
 
@@ -9,9 +9,9 @@
 
 int main(int argc, char *argv[])
 {
-    SchriftenVorlauf schriften;
+    Vorlauf vorlauf;
     QApplication qapp(argc, argv);
-    schriften.warten();
+    vorlauf.nachAnwendung();
     QApplication::setApplicationName(QStringLiteral("Ordalis"));
     // The program speaks German whatever the system locale: Qt's own
     // dialog buttons and file dialogs too.
@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
         App app;
         if (app.Event_Open()) {
             app.makeDefaultView();
+            vorlauf.warten();
             rc = qapp.exec();
         }
         app.Event_Close();

@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "app/ui/App.h"
+#include "app/ui/FrontWindow.h"
 #include "app/DatabaseStage.h"
 #include "app/Preferences.h"
 #include "app/Schema.h"
@@ -31,6 +32,7 @@ private slots:
     void databaseFileLockedByAnotherRun();
     void secondInstanceStops();
     void fullStartAndQuitWithBackup();
+    void startWindowComesBeforeTheFrame();
 };
 
 void TestStartup::schoolYear_data()
@@ -267,6 +269,8 @@ void TestStartup::fullStartAndQuitWithBackup()
         env.dialogs.answers << "" << "Einrichten";
         QVERIFY(app.Event_Open());
         QCOMPARE(app.frame()->windowTitle(), QStringLiteral("Velmora"));
+        // The questions about the database had the frame behind them.
+        QVERIFY(app.frame()->isVisible());
         QCOMPARE(Sem, QDate::currentDate().month());
         QCOMPARE(Schuljahr, App::schoolYear(QDate::currentDate()));
         env.dialogs.clear();
@@ -279,6 +283,39 @@ void TestStartup::fullStartAndQuitWithBackup()
     const QStringList copies = QDir(QDir(env.root()).filePath("Sicherungskopien")).entryList({"Ordalis(*).rbd"});
     QCOMPARE(copies.size(), 1);
     QVERIFY(ok_ende);
+    qunsetenv("TMPDIR");
+}
+
+void TestStartup::startWindowComesBeforeTheFrame()
+{
+    // With a database to open and nothing to ask, the start window is put
+    // on the display first; the frame follows behind it.
+    TestEnv env(false);
+    env.openDatabase(env.dbPath());
+    env.closeDatabase();
+    QFile pref(Preferences::filePath());
+    QVERIFY(pref.open(QIODevice::WriteOnly));
+    pref.write("#DB " + QDir::toNativeSeparators(env.dbPath()).toUtf8() + "\n");
+    pref.close();
+    reset();
+    qputenv("TMPDIR", env.root().toLocal8Bit());
+    {
+        App app;
+        QVERIFY(app.Event_Open());
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QVERIFY(!app.frame()->isVisible());
+        app.makeDefaultView();
+        QWidget *start = FrontWindow::front();
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(start->windowTitle(), QStringLiteral("Was ist wo?"));
+        QCOMPARE(start->parentWidget(), app.frame());
+        QVERIFY(!app.frame()->isVisible());
+        QTRY_VERIFY(app.frame()->isVisible());
+        QVERIFY(app.frame()->isMaximized());
+        QCOMPARE(FrontWindow::front(), start);
+        env.dialogs.answers << "Ende";
+        app.Event_Close();
+    }
     qunsetenv("TMPDIR");
 }
 
