@@ -114,10 +114,7 @@ bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard 
     if (!loeschen(jahrgang, tabellen))
         return false;
     // No window may go on writing to the deleted year group.
-    if (Jhrg == jahrgang) {
-        Jhrg.clear();
-        emit ProgramSignals::instance().jahrgangGewaehlt();
-    }
+    JahrgangAbwaehlen(jahrgang);
     if (scope.jahrgang() == jahrgang)
         scope.recapture();
     // Every list of year groups follows, the deleting window's own too.

@@ -1,6 +1,5 @@
 #include "yeargroups/OberstufeDaten.h"
 
-#include "common/db/ProgramSignals.h"
 #include "app/Preferences.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
@@ -56,8 +55,7 @@ std::optional<Auswahl> waehlen(const QString &name)
 {
     const Jahrgang j = Jahrgang::laden(name);
     if (!j.vorhanden) {
-        Jhrg = name;
-        emit ProgramSignals::instance().jahrgangGewaehlt();
+        JahrgangBenennen(name);
         return std::nullopt;
     }
     // Chosen as the start window chooses it, then the area by the large
@@ -81,9 +79,8 @@ std::optional<Auswahl> waehlen(const QString &name)
 
 void uebergabe(const QString &name, bool vorstufe, int semester)
 {
-    Jhrg = name;
     if (name.isEmpty()) {
-        emit ProgramSignals::instance().jahrgangGewaehlt();
+        JahrgangBenennen(QString());
         return;
     }
     art = vorstufe ? 6 : 3;
@@ -97,7 +94,7 @@ void uebergabe(const QString &name, bool vorstufe, int semester)
     }
     // The start window's routes read the phase flag.
     vorstuf = Stufe == kVorstufe;
-    emit ProgramSignals::instance().jahrgangGewaehlt();
+    JahrgangBenennen(name);
 }
 
 QString normalisiert(const QString &text)

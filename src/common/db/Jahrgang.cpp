@@ -165,4 +165,16 @@ Jahrgang JahrgangWaehlen(const QString &name)
     return j;
 }
 
+void JahrgangBenennen(const QString &name)
+{
+    Jhrg = name;
+    emit ProgramSignals::instance().jahrgangGewaehlt();
+}
+
+void JahrgangAbwaehlen(const QString &name)
+{
+    if (Jhrg == name)
+        JahrgangBenennen(QString());
+}
+
 } // namespace globalsModule

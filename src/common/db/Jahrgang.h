@@ -88,5 +88,10 @@ namespace globalsModule {
 // loads it first (Jahrgang::laden) and returns it.
 void JahrgangWaehlen(const Jahrgang &j);
 Jahrgang JahrgangWaehlen(const QString &name);
+// Names the start window's choice without loading it: a year group whose
+// stage the caller has set, one not stored yet, or none (empty name).
+void JahrgangBenennen(const QString &name);
+// Takes the choice back when it names this year group (it was deleted).
+void JahrgangAbwaehlen(const QString &name);
 
 } // namespace globalsModule
