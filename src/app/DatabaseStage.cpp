@@ -98,7 +98,10 @@ Befund pruefe(const QString &path)
         b = Befund::Unlesbar;
     }
     q = QSqlQuery();
-    closeConnection();
+    // The school database stays open for the run: opening it again would
+    // read its schema a second time.
+    if (b != Befund::Datenbank)
+        closeConnection();
     return b;
 }
 
@@ -179,6 +182,7 @@ bool run()
     }
 
     if (!sperren(path)) {
+        closeConnection();
         MsgBox(QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"));
         ok_ende = true;
         return false;
@@ -200,7 +204,7 @@ bool run()
             ok_ende = true;
             return false;
         }
-    } else if (!openConnection(path)) {
+    } else if (!WahlenDB.isOpen() && !openConnection(path)) {
         zeigeOeffnungsfehler();
         return false;
     }
