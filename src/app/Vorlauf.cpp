@@ -1,5 +1,7 @@
 #include "app/Vorlauf.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -28,14 +30,24 @@ void fontconfigEinrichten()
 #endif
 }
 
-// Linking the driver against the many libraries of a GUI program is most
-// of the first database open. Loaded here, Qt's plugin loader later finds
-// the library in the process. Where it is not found, Qt loads it as ever.
-void sqliteTreiberLaden()
+// Linking a plugin against the many libraries of a GUI program is most of
+// its first use: the SQLite driver at the first database open, the picture
+// readers when the menu bar makes its first icon. Loaded here, Qt's plugin
+// loader later finds them in the process; what is not found here Qt loads
+// as ever.
+void pluginsLaden()
 {
-    QLibrary treiber(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/qsqlite"));
-    treiber.setLoadHints(QLibrary::PreventUnloadHint);
-    treiber.load();
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QStringList dateien {plugins + QStringLiteral("/sqldrivers/qsqlite")};
+    const QDir bildleser(plugins + QStringLiteral("/imageformats"));
+    for (const QFileInfo &f : bildleser.entryInfoList(QDir::Files, QDir::Name))
+        if (QLibrary::isLibrary(f.fileName()))
+            dateien << f.filePath();
+    for (const QString &datei : std::as_const(dateien)) {
+        QLibrary plugin(datei);
+        plugin.setLoadHints(QLibrary::PreventUnloadHint);
+        plugin.load();
+    }
 }
 
 void schriftenListeFuellen()
@@ -49,7 +61,7 @@ void schriftenListeFuellen()
 Vorlauf::Vorlauf()
     : m_vorAnwendung([] {
           fontconfigEinrichten();
-          sqliteTreiberLaden();
+          pluginsLaden();
       })
 {
 }

@@ -3,7 +3,8 @@
 // while the main thread builds the application object, the frame and its
 // menus:
 //  - before the application object: fontconfig reads its configuration and
-//    caches, and the SQLite driver's library is loaded and linked;
+//    caches, and the plugins of the first steps (the SQLite driver, the
+//    picture readers) are loaded and linked;
 //  - once the application object exists (nachAnwendung): Qt's list of fonts
 //    is filled and the fallbacks of the default font are looked up.
 // Qt guards its font list with a lock, so the main thread may measure text
