@@ -219,13 +219,10 @@ void ProfilWahl::SchEintrag()
     QString name;
     std::optional<PR::Wahl> gespeichert;
     if (!Db::read([&] {
-            name = Schuelername2Bl(m_scope.jahrgang(), s);
+            name = schuelerUeberschrift(m_scope.jahrgang(), s);
             gespeichert = Profilwahl::gespeichert(m_scope.jahrgang(), s);
         }))
         return;
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
     ui->SchName->setText(name);
     m_raster = PR::zeigen(m_codes, gespeichert.value_or(PR::Wahl {}));
     rasterZeigen();

@@ -240,15 +240,12 @@ void WahlOSt::SchEintrag()
     QString name, profil;
     if (!Db::read([&] {
             w = OW::lade(m_scope.jahrgang(), m_area, s);
-            name = Schuelername2Bl(m_scope.jahrgang(), s);
+            name = schuelerUeberschrift(m_scope.jahrgang(), s);
             if (m_area == 3 && w.mitProfil)
                 profil = FachnameBl(m_scope.wert(), w.profilCode, m_area);
         }))
         return;
     ui->stunden->setText(QString::number(w.stunden));
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
     ui->SchName->setText(name);
     ui->Profil->setText(profil);
 
@@ -294,12 +291,12 @@ bool WahlOSt::Event_KeyDown(const QString &key)
 {
     if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
         if (eintrag())
-            weiter();
+            schreite(+1);
         return true;
     }
     if (key == QLatin1String("<")) {
         if (eintrag())
-            zuruck();
+            schreite(-1);
         return false;
     }
     return false;
@@ -375,40 +372,26 @@ void WahlOSt::SchList_Change()
     ui->StaticText1->setVisible(zeile != letzte);
 }
 
-void WahlOSt::waehleZeilen(int neu, int alt)
+void WahlOSt::schreite(int richtung)
 {
-    zeileWechseln(ui->SchList, neu, alt);
+    const int ziel = schrittZiel(ui->SchList, richtung);
+    if (ziel < 0)
+        return;
+    WahlFelderLoesch();
+    zeileWechseln(ui->SchList, ziel, ziel - richtung);
     SchList_Change();
-}
-
-void WahlOSt::weiter()
-{
-    const int zeile = aktuelleZeile();
-    if (zeile < 0 || zeile >= ui->SchList->topLevelItemCount() - 1)
-        return;
-    WahlFelderLoesch();
-    waehleZeilen(zeile + 1, zeile);
-}
-
-void WahlOSt::zuruck()
-{
-    const int zeile = aktuelleZeile();
-    if (zeile <= 0)
-        return;
-    WahlFelderLoesch();
-    waehleZeilen(zeile - 1, zeile);
 }
 
 void WahlOSt::Bevelbutton1_Action()
 {
     if (eintrag())
-        weiter();
+        schreite(+1);
 }
 
 void WahlOSt::Bevelbutton2_Action()
 {
     if (eintrag())
-        zuruck();
+        schreite(-1);
 }
 
 void WahlOSt::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkieren(ui->SchList, row, column); }

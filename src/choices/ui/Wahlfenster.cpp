@@ -1,6 +1,7 @@
 #include "choices/ui/Wahlfenster.h"
 
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 
 #include <QKeyEvent>
@@ -49,4 +50,13 @@ std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
         return std::nullopt;
     }
     return std::move(datei.zeilen);
+}
+
+QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)
+{
+    QString name = globalsModule::Schuelername2Bl(jahrgang, schueler);
+    const qsizetype klammer = name.indexOf(QLatin1Char('('));
+    if (klammer >= 0)
+        name.insert(klammer, QLatin1Char(' '));
+    return name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the choice windows share beyond their student lists: the keys and
-// info icons, and the start of a choice import.
+// info icons, the student's name above the grid, and the start of a choice
+// import.
 //
 // The keys of a choice window: "a" (also "A") stores and goes to the next
 // student, "<" to the previous one, whichever control has the focus. The
@@ -37,3 +38,7 @@ private:
 // pop-up text names. Nothing when the user stopped or the file could not be
 // read (the user was told).
 std::optional<QStringList> wahldateiWaehlen(const QString &kodierung);
+
+// The student's name above a choice grid: "Name, Vorname (Klasse)", the
+// class set off by a space. Reads the database: call it inside Db::read.
+QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler);
