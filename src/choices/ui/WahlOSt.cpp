@@ -362,24 +362,14 @@ QList<qint64> WahlOSt::ausgewaehlt() const
 
 void WahlOSt::SchList_Change()
 {
-    const int zeile = aktuelleZeile();
-    const int letzte = ui->SchList->topLevelItemCount() - 1;
     SchEintrag();
     ui->speichern->show();
-    ui->Bevelbutton2->setVisible(zeile != 0);
-    ui->StaticText3->setVisible(zeile != 0);
-    ui->Bevelbutton1->setVisible(zeile != letzte);
-    ui->StaticText1->setVisible(zeile != letzte);
+    pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
 
 void WahlOSt::schreite(int richtung)
 {
-    const int ziel = schrittZiel(ui->SchList, richtung);
-    if (ziel < 0)
-        return;
-    WahlFelderLoesch();
-    zeileWechseln(ui->SchList, ziel, ziel - richtung);
-    SchList_Change();
+    schreiten(ui->SchList, richtung, [this] { WahlFelderLoesch(); }, [this] { SchList_Change(); });
 }
 
 void WahlOSt::Bevelbutton1_Action()

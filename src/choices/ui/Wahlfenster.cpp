@@ -2,9 +2,11 @@
 
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
 
 #include <QKeyEvent>
+#include <QTreeWidget>
 #include <QWidget>
 
 Wahltasten::Wahltasten(QWidget *fenster, std::function<void(const QString &)> taste)
@@ -59,4 +61,24 @@ QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)
     if (klammer >= 0)
         name.insert(klammer, QLatin1Char(' '));
     return name;
+}
+
+void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen)
+{
+    const int ziel = schrittZiel(liste, richtung);
+    if (ziel < 0)
+        return;
+    leeren();
+    zeileWechseln(liste, ziel, ziel - richtung);
+    zeigen();
+}
+
+void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText)
+{
+    const int zeile = ersteAusgewaehlte(liste);
+    const int letzte = liste->topLevelItemCount() - 1;
+    zurueck->setVisible(zeile != 0);
+    zurueckText->setVisible(zeile != 0);
+    vor->setVisible(zeile != letzte);
+    vorText->setVisible(zeile != letzte);
 }
