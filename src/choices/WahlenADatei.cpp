@@ -1,13 +1,10 @@
 #include "choices/WahlenADatei.h"
 
+#include "choices/Wahldatei.h"
 #include "choices/WahlenADaten.h"
 #include "common/db/Db.h"
-#include "common/text/Lookups.h"
 
 #include <QDir>
-#include <QSqlQuery>
-
-#include <algorithm>
 
 namespace WahlenADatei {
 
@@ -16,48 +13,30 @@ Importergebnis importiere(const QString &jahrgang, int area, const QStringList &
     Importergebnis e;
     e.ok = Db::transaction([&] {
         e.bilanz = Textdatei::Bilanz();
-        for (int i = 0; i < zeilen.size(); ++i) {
-            const QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), 3);
-            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
-                continue;
-            const QString name = f.value(0), vorname = f.value(1), code = f.value(2);
-            if (name.isEmpty() || vorname.isEmpty() || code.isEmpty()) {
-                e.bilanz.ueberspringe(i + 1, name.isEmpty()      ? QStringLiteral("kein Name")
-                                             : vorname.isEmpty() ? QStringLiteral("kein Vorname")
-                                                                 : QStringLiteral("kein Fachkürzel"));
-                continue;
-            }
-            const qint64 nr = globalsModule::SucheSch(jahrgang, name, vorname);
-            if (nr == 0) {
-                e.bilanz.ueberspringe(i + 1, QStringLiteral("Schüler/in ") + name + QStringLiteral(", ") + vorname
-                                                 + QStringLiteral(" nicht im Jahrgang ") + jahrgang);
-                continue;
-            }
-            // Joins the import's transaction: a failure undoes every line.
-            if (!WahlenADaten::Wahleintrag(jahrgang, nr, code, area))
-                throw Db::Cancelled();
-            e.bilanz.nimm();
-        }
+        Wahldatei::liesZeilen(
+            zeilen, 3, jahrgang, e.bilanz,
+            [](const QStringList &f) {
+                return f.value(0).isEmpty()   ? QStringLiteral("kein Name")
+                       : f.value(1).isEmpty() ? QStringLiteral("kein Vorname")
+                       : f.value(2).isEmpty() ? QStringLiteral("kein Fachkürzel")
+                                              : QString();
+            },
+            [&](qint64 nr, const QStringList &f) {
+                // Joins the import's transaction: a failure undoes every line.
+                if (!WahlenADaten::Wahleintrag(jahrgang, nr, f.value(2), area))
+                    throw Db::Cancelled();
+                return QString();
+            });
     });
     return e;
 }
 
 QStringList exportZeilen(const QString &jahrgang, int area, const QList<qint64> &schueler)
 {
-    QStringList out;
-    for (const qint64 nr : schueler) {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? ORDER BY rowid LIMIT 1"),
-                               {nr});
-        if (!Db::next(q)) {
-            out << QString();
-            continue;
-        }
-        QString zeile = q.value(0).toString() + QLatin1Char(';') + q.value(1).toString();
-        if (const auto fach = WahlenADaten::wahl(jahrgang, area, nr))
-            zeile += QLatin1Char(';') + *fach;
-        out << zeile;
-    }
-    return out;
+    return Wahldatei::exportZeilen(schueler, [&](qint64 nr) {
+        const auto fach = WahlenADaten::wahl(jahrgang, area, nr);
+        return fach ? QStringList {*fach} : QStringList {};
+    });
 }
 
 QString dateiname(int area)

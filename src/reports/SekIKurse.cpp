@@ -295,18 +295,22 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
             ++n;
             const qint64 y = n * h + 76;
             plan.groesse(d.fontSize - 2);
-            plan.rechts(60, y, QString::number(i + 1) + QLatin1Char('.'));
-            const QString &label = k.mitglieder.at(i);
-            const int klammer = label.indexOf(QLatin1Char('('));
-            plan.text(62, y, klammer < 0 ? label : label.left(klammer));
-            if (klammer >= 0)
-                plan.text(180, y, label.mid(klammer));
+            mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i));
             plan.linie(45, n * h + 78, 550, n * h + 78);
         }
         plan.groesse(0);
         plan.linie(205, 75, 205, n * h + 100);
     }
     return plan;
+}
+
+void mitgliedZeichnen(Plan &plan, qint64 y, int nr, const QString &label)
+{
+    plan.rechts(60, y, QString::number(nr) + QLatin1Char('.'));
+    const qsizetype klammer = label.indexOf(QLatin1Char('('));
+    plan.text(62, y, klammer < 0 ? label : label.left(klammer));
+    if (klammer >= 0)
+        plan.text(180, y, label.mid(klammer));
 }
 
 void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &bezeichnung,

@@ -96,6 +96,10 @@ FachKursDaten ladeFachKurs(const QString &bezeichnung, const QString &fach, cons
 Drucken::Plan planeFachKurs(const FachKursDaten &d, const Drucken::Seite &seite);
 void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &bezeichnung,
                    const QString &fach, const QString &kursArt, int art);
+// One member line of a single course list (the sports course lists too):
+// "n." right-aligned at 60, the name from 62 and the class, from its "(",
+// at 180.
+void mitgliedZeichnen(Drucken::Plan &plan, qint64 y, int nr, const QString &label);
 
 // ---- Courses of chosen classes ----
 

@@ -522,12 +522,7 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
             ++n;
             const qint64 y = 95 + n * h;
             plan.groesse(d.fontSize - 1);
-            plan.rechts(60, y, QString::number(i + 1) + QLatin1Char('.'));
-            const QString &label = k.mitglieder.at(i);
-            const qsizetype klammer = label.indexOf(QLatin1Char('('));
-            plan.text(62, y, klammer < 0 ? label : label.left(klammer));
-            if (klammer >= 0)
-                plan.text(180, y, label.mid(klammer));
+            SekIBerichte::mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i));
             plan.linie(45, y + 2, 550, y + 2);
         }
         teiler(n);

@@ -59,15 +59,6 @@ QStringList profile(int n)
     return out;
 }
 
-QString datei(const TestEnv &env, const QByteArray &inhalt)
-{
-    const QString pfad = env.root() + QStringLiteral("/profile.txt");
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.write(inhalt);
-    return pfad;
-}
-
 } // namespace
 
 void TestProfilwahl::rasterRegeln_data()
@@ -251,7 +242,7 @@ void TestProfilwahl::importKodierungen()
     jahrgang({"PrA", "PrB"});
     const qint64 m = Fixture::student(J, "Müller", "Jörg");
     QStringEncoder enc(kodierung.constData());
-    const QString pfad = datei(env, enc.encode(QStringLiteral("Müller;Jörg;PrB;PrA\n")));
+    const QString pfad = env.datei("profile.txt", enc.encode(QStringLiteral("Müller;Jörg;PrB;PrA\n")));
     const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, popup);
     QVERIFY(inhalt.ok());
     const Profilwahl::Importergebnis e = Profilwahl::importiere(inhalt.zeilen, J, {"PrA", "PrB"});

@@ -30,16 +30,6 @@ private slots:
 
 namespace {
 
-QString schreibe(const TestEnv &env, const QByteArray &daten)
-{
-    const QString pfad = QDir(env.root()).filePath(QStringLiteral("wahlen.txt"));
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write");
-    f.write(daten);
-    return pfad;
-}
-
 QByteArray lesen(const QString &pfad)
 {
     QFile f(pfad);
@@ -132,7 +122,7 @@ void TestWahlenADatei::kodierungenUndZeilenenden()
     const auto j = WahlenATest::aufbauen();
     const qint64 max = Fixture::student("07", "Müller", "Max", "7b");
 
-    const Textdatei::Inhalt datei = Textdatei::lies(schreibe(env, daten), popup);
+    const Textdatei::Inhalt datei = Textdatei::lies(env.datei("wahlen.txt", daten), popup);
     QVERIFY2(datei.ok(), qPrintable(datei.fehler));
     const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A2, datei.zeilen);
     QVERIFY(e.ok);

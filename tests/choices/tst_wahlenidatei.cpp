@@ -26,17 +26,6 @@ private slots:
 };
 
 namespace {
-QString schreibeDatei(const TestEnv &env, const QString &name, const QString &text, const char *kodierung)
-{
-    QStringEncoder enc(kodierung);
-    const QByteArray daten = enc.encode(text);
-    const QString pfad = QDir(env.root()).filePath(name);
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
-        qFatal("cannot write %s", qPrintable(pfad));
-    return pfad;
-}
-
 QString lesen(const QString &pfad)
 {
     QFile f(pfad);
@@ -67,14 +56,13 @@ void TestWahlenIDatei::hinUndZurueck()
     Fixture::choiceI("07", j.abel, 1, {"Inf", "", "", ""}, {3, 0, 0, 0});
     Fixture::membership(j.abel, j.fra1, "07", 1);
 
-    const QString pfad = schreibeDatei(env, "wahlen.txt",
-                                       "Müller; Jörg; Bio; Che; Fra; Inf\r\n"
-                                       "Unbekannt;Nobody;Bio;Che\r\n"
-                                       "Abel;Anna;;Fra;Che\r\n"
-                                       "kaputt\r\n"
-                                       "\r\n"
-                                       "Brandt;Ben;Inf\r\n",
-                                       kodierung.constData());
+    const QString pfad = env.datei("wahlen.txt", QStringEncoder(kodierung.constData())
+                                                     .encode(QStringLiteral("Müller; Jörg; Bio; Che; Fra; Inf\r\n"
+                                                                            "Unbekannt;Nobody;Bio;Che\r\n"
+                                                                            "Abel;Anna;;Fra;Che\r\n"
+                                                                            "kaputt\r\n"
+                                                                            "\r\n"
+                                                                            "Brandt;Ben;Inf\r\n")));
     const Textdatei::Inhalt datei = Textdatei::lies(pfad, popup);
     QVERIFY2(datei.ok(), qPrintable(datei.fehler));
     const Importergebnis e = importiere(j.bereich, datei.zeilen);

@@ -151,6 +151,15 @@ QString TestEnv::root() const { return m_dir.path(); }
 QString TestEnv::programFolder() const { return QDir(m_dir.path()).filePath(QStringLiteral("prog")); }
 QString TestEnv::dbPath() const { return QDir(programFolder()).filePath(QStringLiteral("Ordalis.rbd")); }
 
+QString TestEnv::datei(const QString &name, const QByteArray &inhalt) const
+{
+    const QString pfad = QDir(root()).filePath(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        qFatal("cannot write %s", qPrintable(pfad));
+    return pfad;
+}
+
 void TestEnv::openDatabase(const QString &path, bool createTables)
 {
     const bool existed = QFile::exists(path);

@@ -67,6 +67,9 @@ public:
     QString root() const;
     QString programFolder() const;
     QString dbPath() const;
+    // Writes a file of that name into the root (an import file); its path.
+    // A file that cannot be written ends the test program.
+    QString datei(const QString &name, const QByteArray &inhalt) const;
     // Opens (creating when missing) the database at path with all tables.
     void openDatabase(const QString &path, bool createTables = true);
     void closeDatabase();

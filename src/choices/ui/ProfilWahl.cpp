@@ -219,13 +219,10 @@ void ProfilWahl::SchEintrag()
     QString name;
     std::optional<PR::Wahl> gespeichert;
     if (!Db::read([&] {
-            name = Schuelername2Bl(m_scope.jahrgang(), s);
+            name = schuelerUeberschrift(m_scope.jahrgang(), s);
             gespeichert = Profilwahl::gespeichert(m_scope.jahrgang(), s);
         }))
         return;
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
     ui->SchName->setText(name);
     m_raster = PR::zeigen(m_codes, gespeichert.value_or(PR::Wahl {}));
     rasterZeigen();
@@ -289,25 +286,15 @@ void ProfilWahl::SchPopup_Change()
 
 void ProfilWahl::SchList_Change()
 {
-    const int zeile = ersteAusgewaehlte(ui->SchList);
-    const int letzte = ui->SchList->topLevelItemCount() - 1;
     SchEintrag();
     ui->StaticText18->show();
     ui->BevelButton3->show();
-    ui->Bevelbutton2->setVisible(zeile != 0);
-    ui->StaticText3->setVisible(zeile != 0);
-    ui->Bevelbutton1->setVisible(zeile != letzte);
-    ui->StaticText1->setVisible(zeile != letzte);
+    pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
 
 void ProfilWahl::schreite(int richtung)
 {
-    const int ziel = schrittZiel(ui->SchList, richtung);
-    if (ziel < 0)
-        return;
-    WahlLoesch();
-    zeileWechseln(ui->SchList, ziel, ziel - richtung);
-    SchList_Change();
+    schreiten(ui->SchList, richtung, [this] { WahlLoesch(); }, [this] { SchList_Change(); });
 }
 
 void ProfilWahl::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkieren(ui->SchList, row, column); }

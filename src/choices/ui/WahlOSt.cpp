@@ -240,15 +240,12 @@ void WahlOSt::SchEintrag()
     QString name, profil;
     if (!Db::read([&] {
             w = OW::lade(m_scope.jahrgang(), m_area, s);
-            name = Schuelername2Bl(m_scope.jahrgang(), s);
+            name = schuelerUeberschrift(m_scope.jahrgang(), s);
             if (m_area == 3 && w.mitProfil)
                 profil = FachnameBl(m_scope.wert(), w.profilCode, m_area);
         }))
         return;
     ui->stunden->setText(QString::number(w.stunden));
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
     ui->SchName->setText(name);
     ui->Profil->setText(profil);
 
@@ -294,12 +291,12 @@ bool WahlOSt::Event_KeyDown(const QString &key)
 {
     if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
         if (eintrag())
-            weiter();
+            schreite(+1);
         return true;
     }
     if (key == QLatin1String("<")) {
         if (eintrag())
-            zuruck();
+            schreite(-1);
         return false;
     }
     return false;
@@ -365,50 +362,26 @@ QList<qint64> WahlOSt::ausgewaehlt() const
 
 void WahlOSt::SchList_Change()
 {
-    const int zeile = aktuelleZeile();
-    const int letzte = ui->SchList->topLevelItemCount() - 1;
     SchEintrag();
     ui->speichern->show();
-    ui->Bevelbutton2->setVisible(zeile != 0);
-    ui->StaticText3->setVisible(zeile != 0);
-    ui->Bevelbutton1->setVisible(zeile != letzte);
-    ui->StaticText1->setVisible(zeile != letzte);
+    pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
 
-void WahlOSt::waehleZeilen(int neu, int alt)
+void WahlOSt::schreite(int richtung)
 {
-    zeileWechseln(ui->SchList, neu, alt);
-    SchList_Change();
-}
-
-void WahlOSt::weiter()
-{
-    const int zeile = aktuelleZeile();
-    if (zeile < 0 || zeile >= ui->SchList->topLevelItemCount() - 1)
-        return;
-    WahlFelderLoesch();
-    waehleZeilen(zeile + 1, zeile);
-}
-
-void WahlOSt::zuruck()
-{
-    const int zeile = aktuelleZeile();
-    if (zeile <= 0)
-        return;
-    WahlFelderLoesch();
-    waehleZeilen(zeile - 1, zeile);
+    schreiten(ui->SchList, richtung, [this] { WahlFelderLoesch(); }, [this] { SchList_Change(); });
 }
 
 void WahlOSt::Bevelbutton1_Action()
 {
     if (eintrag())
-        weiter();
+        schreite(+1);
 }
 
 void WahlOSt::Bevelbutton2_Action()
 {
     if (eintrag())
-        zuruck();
+        schreite(-1);
 }
 
 void WahlOSt::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkieren(ui->SchList, row, column); }

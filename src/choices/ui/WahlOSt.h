@@ -77,15 +77,14 @@ private:
     void WahlFelderLoesch();
     bool eintrag();
     void SchEintrag();
-    void weiter();
-    void zuruck();
+    // Selects the next (+1) or previous (-1) student, if any.
+    void schreite(int richtung);
     void SchUpdate();
 
     // The first selected row, or -1.
     int aktuelleZeile() const;
     qint64 schuelerIn(int zeile) const;
     QList<qint64> ausgewaehlt() const;
-    void waehleZeilen(int neu, int alt);
 
     std::unique_ptr<Ui::WahlOSt> ui;
     ControlArray<BevelButton> m_lk;

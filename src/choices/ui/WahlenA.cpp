@@ -3,6 +3,7 @@
 #include "app/ui/Routing.h"
 #include "choices/WahlenADatei.h"
 #include "choices/WahlenADaten.h"
+#include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
@@ -273,11 +274,7 @@ void WahlenA::SchEintrag()
         return;
     const qint64 nr = schuelerInZeile(zeile);
     Db::read([&] {
-        QString name = Schuelername2Bl(m_scope.jahrgang(), nr);
-        const int klammer = name.indexOf(QLatin1Char('('));
-        if (klammer >= 0)
-            name.insert(klammer, QLatin1Char(' '));
-        ui->SchNa->setText(name);
+        ui->SchNa->setText(schuelerUeberschrift(m_scope.jahrgang(), nr));
     });
     Wahlloesch();
     for (const int area : {A1, A2}) {

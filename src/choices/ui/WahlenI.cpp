@@ -356,11 +356,7 @@ void WahlenI::SchEintrag()
         return;
     m_raster.leeren();
     Db::read([&] {
-        QString name = Schuelername2Bl(m_bereich.jahrgang, nr);
-        const int klammer = name.indexOf(QLatin1Char('('));
-        if (klammer >= 0)
-            name.insert(klammer, QLatin1Char(' '));
-        ui->SchNa->setText(name);
+        ui->SchNa->setText(schuelerUeberschrift(m_bereich.jahrgang, nr));
         if (const auto w = WahlenIDaten::wahl(m_bereich.jahrgang, m_bereich.art, nr))
             m_raster.zeige(*w, m_zeilenFaecher);
     });

@@ -1,9 +1,12 @@
 #include "choices/ui/Wahlfenster.h"
 
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Lookups.h"
+#include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
 
 #include <QKeyEvent>
+#include <QTreeWidget>
 #include <QWidget>
 
 Wahltasten::Wahltasten(QWidget *fenster, std::function<void(const QString &)> taste)
@@ -49,4 +52,33 @@ std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
         return std::nullopt;
     }
     return std::move(datei.zeilen);
+}
+
+QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)
+{
+    QString name = globalsModule::Schuelername2Bl(jahrgang, schueler);
+    const qsizetype klammer = name.indexOf(QLatin1Char('('));
+    if (klammer >= 0)
+        name.insert(klammer, QLatin1Char(' '));
+    return name;
+}
+
+void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen)
+{
+    const int ziel = schrittZiel(liste, richtung);
+    if (ziel < 0)
+        return;
+    leeren();
+    zeileWechseln(liste, ziel, ziel - richtung);
+    zeigen();
+}
+
+void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText)
+{
+    const int zeile = ersteAusgewaehlte(liste);
+    const int letzte = liste->topLevelItemCount() - 1;
+    zurueck->setVisible(zeile != 0);
+    zurueckText->setVisible(zeile != 0);
+    vor->setVisible(zeile != letzte);
+    vorText->setVisible(zeile != letzte);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the choice windows share beyond their student lists: the keys and
-// info icons, and the start of a choice import.
+// info icons, the steps through the student list with its arrows, the
+// student's name above the grid, and the start of a choice import.
 //
 // The keys of a choice window: "a" (also "A") stores and goes to the next
 // student, "<" to the previous one, whichever control has the focus. The
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QTreeWidget;
 class QWidget;
 
 class Wahltasten : public QObject {
@@ -37,3 +39,16 @@ private:
 // pop-up text names. Nothing when the user stopped or the file could not be
 // read (the user was told).
 std::optional<QStringList> wahldateiWaehlen(const QString &kodierung);
+
+// The student's name above a choice grid: "Name, Vorname (Klasse)", the
+// class set off by a space. Reads the database: call it inside Db::read.
+QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler);
+
+// A step (+1 next, -1 previous) through a choice window's student list:
+// nothing without a selection or at the end of the list; otherwise
+// `leeren` clears the grid, the selection moves on without the list's
+// change signal and `zeigen` shows the new student.
+void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen);
+// The arrows under the list after a change of its selection: back and its
+// caption hidden on the first row, forward and its caption on the last.
+void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

@@ -57,11 +57,7 @@ ProfilWahl *fenster()
 
 QTreeWidget *liste(ProfilWahl *w) { return ctl<QTreeWidget>(w, "SchList"); }
 
-int zeile(ProfilWahl *w)
-{
-    const QList<QTreeWidgetItem *> sel = liste(w)->selectedItems();
-    return sel.isEmpty() ? -1 : liste(w)->indexOfTopLevelItem(sel.first());
-}
+int zeile(ProfilWahl *w) { return Bedienung::ersteAusgewaehlte(liste(w)); }
 
 void zeileKlicken(ProfilWahl *w, int z) { Bedienung::zeileKlicken(liste(w), z); }
 

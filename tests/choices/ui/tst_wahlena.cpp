@@ -69,15 +69,7 @@ QString an(WahlenA *w)
     return out.isEmpty() ? QStringLiteral("-") : out.join(QLatin1Char(' '));
 }
 
-QList<int> ausgewaehlt(WahlenA *w)
-{
-    QTreeWidget *liste = ctl<QTreeWidget>(w, "SchList");
-    QList<int> out;
-    for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        if (liste->topLevelItem(i)->isSelected())
-            out << i;
-    return out;
-}
+QList<int> ausgewaehlt(WahlenA *w) { return Bedienung::ausgewaehlt(ctl<QTreeWidget>(w, "SchList")); }
 
 void waehle(WahlenA *w, const QList<int> &zeilen)
 {
@@ -85,16 +77,6 @@ void waehle(WahlenA *w, const QList<int> &zeilen)
     liste->clearSelection();
     for (int z : zeilen)
         liste->topLevelItem(z)->setSelected(true);
-}
-
-QString schreibe(const TestEnv &env, const QString &text)
-{
-    const QString pfad = QDir(env.root()).filePath("wahlen.txt");
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write");
-    f.write(text.toUtf8());
-    return pfad;
 }
 
 } // namespace
@@ -263,7 +245,7 @@ void TestWahlenA::importierenUndMitASchreiten()
     QVERIFY(w);
     QCOMPARE(an(w), QStringLiteral("W0"));
 
-    const QString pfad = schreibe(env, "Abel;Anna;Lat\nBrandt;Ben;Tec\nNiemand;Nie;Inf\nDietz;Dora\n");
+    const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Lat\nBrandt;Ben;Tec\nNiemand;Nie;Inf\nDietz;Dora\n");
     QComboBox *kodierung = ctl<QComboBox>(w, "PopCode1");
     kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
     env.dialogs.answers = QStringList {"Eintragen", pfad};
@@ -394,7 +376,7 @@ void TestWahlenA::schreibtNurInSeinenJahrgang()
     waehleImStartfenster("08");
     env.dialogs.clear();
     const QStringList vorher = Fixture::snapshot("SchWahl_I");
-    env.dialogs.answers = QStringList {"Eintragen", schreibe(env, "Abel;Anna;Inf\n"), "Löschen"};
+    env.dialogs.answers = QStringList {"Eintragen", env.datei("wahlen.txt", "Abel;Anna;Inf\n"), "Löschen"};
 
     if (aktion == "sichern")
         klick(ctl<AutoButton>(w, "Eintragen"));

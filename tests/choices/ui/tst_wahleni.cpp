@@ -51,21 +51,14 @@ namespace {
 using Bedienung::ctl;
 using Bedienung::bild;
 using Bedienung::klick;
+using Bedienung::spalte;
+using Bedienung::waehleImStartfenster;
+
 BevelButton *knopf(QWidget *w, const char *array, int zeile)
 {
     return ctl<BevelButton>(w, QString::fromLatin1(array) + QLatin1Char('_') + QString::number(zeile));
 }
 
-// Screenshots land in $ORDALIS_SHOTS when it is set.
-
-void waehleImStartfenster(const QString &jahrgang)
-{
-    QTreeWidget *liste = Startfenster::instance()->JgList;
-    const auto zeilen = liste->findItems(jahrgang, Qt::MatchExactly);
-    QVERIFY(!zeilen.isEmpty());
-    liste->setCurrentItem(zeilen.first());
-    QCOMPARE(Jhrg, jahrgang);
-}
 
 WahlenI *oeffnen(int area)
 {
@@ -80,20 +73,7 @@ WahlenI *oeffnen07()
     return oeffnen(1);
 }
 
-QStringList spalte(QTreeWidget *liste, int col)
-{
-    QStringList out;
-    for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        out << liste->topLevelItem(i)->text(col);
-    return out;
-}
-
-int gewaehlteZeile(WahlenI *w)
-{
-    QTreeWidget *liste = ctl<QTreeWidget>(w, "SchList");
-    const auto sel = liste->selectedItems();
-    return sel.isEmpty() ? -1 : liste->indexOfTopLevelItem(sel.first());
-}
+int gewaehlteZeile(WahlenI *w) { return Bedienung::ersteAusgewaehlte(ctl<QTreeWidget>(w, "SchList")); }
 
 // A row of the window as in the role-grid test: subject button, "1.", "2.",
 // "E1", "E2" by colour (w, p, r, g), upper case while pressed, then the
@@ -110,15 +90,6 @@ QString zeile(WahlenI *w, int r)
     return out;
 }
 
-QString schreibe(const TestEnv &env, const QString &text)
-{
-    const QString pfad = QDir(env.root()).filePath("wahlen.txt");
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write");
-    f.write(text.toUtf8());
-    return pfad;
-}
 } // namespace
 
 void TestWahlenI::cleanup()
@@ -476,7 +447,7 @@ void TestWahlenI::importUeberDasFenster()
     // Marks for Abel that were not saved: the import replaces what is shown.
     knopf(w, "W1", 0)->click();
 
-    const QString pfad = schreibe(env, "Abel; Anna; Che; Fra; Bio\nNiemand;Nie;Bio\nConrad;Clara;Inf;Inf\n");
+    const QString pfad = env.datei("wahlen.txt", "Abel; Anna; Che; Fra; Bio\nNiemand;Nie;Bio\nConrad;Clara;Inf;Inf\n");
     QComboBox *kodierung = ctl<QComboBox>(w, "PopCode1");
     kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
     env.dialogs.answers = QStringList {"Eintragen", pfad};
@@ -565,7 +536,7 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
     waehleImStartfenster("08");
     env.dialogs.clear();
     const QStringList vorher = WahlenITest::stand();
-    const QString pfad = schreibe(env, "Abel;Anna;Inf\n");
+    const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Inf\n");
     env.dialogs.answers = QStringList {"Eintragen", pfad, "Löschen", "Neu", env.root()};
 
     if (aktion == "sichern")

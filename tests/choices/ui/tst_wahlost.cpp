@@ -46,20 +46,9 @@ using Bedienung::klick;
 
 QTreeWidget *liste(WahlOSt *w) { return ctl<QTreeWidget>(w, "SchList"); }
 
-void zeileKlicken(WahlOSt *w, int zeile, Qt::KeyboardModifiers mod = {})
-{
-    QTreeWidget *l = liste(w);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, mod, l->visualItemRect(l->topLevelItem(zeile)).center());
-}
+void zeileKlicken(WahlOSt *w, int zeile, Qt::KeyboardModifiers mod = {}) { Bedienung::zeileKlicken(liste(w), zeile, mod); }
 
-QList<int> ausgewaehlt(WahlOSt *w)
-{
-    QList<int> out;
-    for (int i = 0; i < liste(w)->topLevelItemCount(); ++i)
-        if (liste(w)->topLevelItem(i)->isSelected())
-            out << i;
-    return out;
-}
+QList<int> ausgewaehlt(WahlOSt *w) { return Bedienung::ausgewaehlt(liste(w)); }
 
 // The grid as text per shown pair: "F" pressed, "L" level pressed, "B"
 // bold, and the face colour of the subject button.

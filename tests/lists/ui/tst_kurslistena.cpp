@@ -91,6 +91,15 @@ void fach(KurslistenA *w, const char *faecherListe, const QString &code)
     z.first()->setSelected(true);
 }
 
+// The year group J chosen, the window opened and Bio of A1 chosen in it.
+KurslistenA *aufBio(TestEnv &env)
+{
+    waehle(env, J);
+    KurslistenA *w = KurslistenA::instance();
+    fach(w, "FachList1", "Bio");
+    return w;
+}
+
 QStringList koepfe(KurslistenA *w)
 {
     QStringList out;
@@ -168,9 +177,7 @@ void TestKurslistenA::fachWaehlenUndBlaettern()
 {
     TestEnv env;
     const Kurse k = anlegen();
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     QCOMPARE(w->FachKuerzl(), QStringLiteral("Bio"));
     QCOMPARE(w->Kurs(), k.bio);
     QCOMPARE(koepfe(w), (QStringList {"Kurs 1", "Kurs 2", "Kurs 3", "Kurs 4", "Kurs 5", "Kurs 6"}));
@@ -212,9 +219,7 @@ void TestKurslistenA::ziehenUndAblegen()
 {
     TestEnv env;
     const Kurse k = anlegen();
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     const QList<qint64> erste = nummern(liste(w, 0));
     // Two students of the first course onto the third.
     ziehe(w, 0, {0, 2}, 2);
@@ -236,9 +241,7 @@ void TestKurslistenA::ablegenNachDemBlaettern()
 {
     TestEnv env;
     const Kurse k = anlegen();
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     klick(ctl<QToolButton>(w, "vorw"));
     klick(ctl<QToolButton>(w, "vorw"));
     QCOMPARE(w->start(), 2);
@@ -254,9 +257,7 @@ void TestKurslistenA::wasNichtVerschiebt()
 {
     TestEnv env;
     const Kurse k = anlegen();
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     const QStringList vorher = Fixture::snapshot("SchKurse");
     // Text from another program, and the blocking lists' own data.
     QMimeData text;
@@ -300,9 +301,7 @@ void TestKurslistenA::zeilenUndSortierung()
 {
     TestEnv env;
     anlegen();
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     // Course 2 holds Muster3, Becker4 (status) and Otto5: sorted by name.
     KursListe *l = liste(w, 1);
     QCOMPARE(spalte(l, 1), (QStringList {"Becker4, V.", "Muster3, V.", "Otto5, V."}));
@@ -352,9 +351,7 @@ void TestKurslistenA::andererJahrgang()
     TestEnv env;
     const Kurse k = anlegen();
     Fixture::yearGroup("Jg8", "08", {{"JahrgWPA1", "Bio"}});
-    waehle(env, J);
-    KurslistenA *w = KurslistenA::instance();
-    fach(w, "FachList1", "Bio");
+    KurslistenA *w = aufBio(env);
     waehle(env, "Jg8");
     const QStringList vorher = Fixture::snapshot("SchKurse");
     ziehe(w, 0, {0}, 1);

@@ -92,4 +92,20 @@ inline QStringList spalte(QTreeWidget *liste, int col)
     return out;
 }
 
+// The selected rows of a list, top to bottom; the first of them, or -1.
+inline QList<int> ausgewaehlt(QTreeWidget *liste)
+{
+    QList<int> out;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            out << i;
+    return out;
+}
+
+inline int ersteAusgewaehlte(QTreeWidget *liste)
+{
+    const QList<QTreeWidgetItem *> sel = liste->selectedItems();
+    return sel.isEmpty() ? -1 : liste->indexOfTopLevelItem(sel.first());
+}
+
 } // namespace Bedienung
