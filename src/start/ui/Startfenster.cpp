@@ -52,6 +52,92 @@ QList<int> areaIndexes(const QString &array)
 
 const QColor kHighlight(0xFF, 0xFF, 0xB5);
 
+// The window's fonts, text colours and column fills are set as fonts and
+// palettes, not as style sheets: a control with a style sheet is polished
+// by the style-sheet engine, and for the seventy controls of this window
+// that was a good part of the program's start.
+void flaecheSetzen(QWidget *w, const QColor &farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+struct Schrift {
+    int pixel; // 0: the window's size
+    bool fett;
+    bool unterstrichen;
+    QRgb farbe; // 0: the style's
+};
+
+void schriftSetzen(QWidget *w, const Schrift &s)
+{
+    // A fresh font carries only what is set here; the rest still comes
+    // from the window.
+    QFont f;
+    if (s.pixel > 0)
+        f.setPixelSize(s.pixel);
+    if (s.fett)
+        f.setBold(true);
+    if (s.unterstrichen)
+        f.setUnderline(true);
+    w->setFont(f);
+    if (s.farbe) {
+        QPalette p;
+        p.setColor(QPalette::WindowText, QColor::fromRgb(s.farbe));
+        w->setPalette(p);
+    }
+}
+
+void aussehenSetzen(QWidget *fenster)
+{
+    static const struct {
+        const char *namen;
+        Schrift schrift;
+    } schriften[] = {
+        {"StaticText17", {11, true, true, 0xFF000000}},
+        {"StaticText171", {11, false, false, 0xFF000000}},
+        {"JahrgNeu JahrgNeu1", {12, false, false, 0}},
+        {"Label11 Label12 Label22", {0, true, false, 0xFFBC0000}},
+        {"Label23", {0, true, false, 0xFF910401}},
+        {"Label20 Label35 Label31", {0, true, false, 0xFF0000FF}},
+        {"Label15 Label17", {10, true, false, 0xFF910401}},
+        {"Label21 Label34 Label30", {11, true, false, 0xFF0000B6}},
+        {"Label25", {0, true, false, 0xFF0209A2}},
+        {"Label26", {11, false, false, 0xFFD2060B}},
+        {"PEnde PEnde1", {11, false, false, 0}},
+    };
+    for (const auto &eintrag : schriften)
+        for (const QString &name : QString::fromLatin1(eintrag.namen).split(QLatin1Char(' ')))
+            if (QWidget *w = fenster->findChild<QWidget *>(name))
+                schriftSetzen(w, eintrag.schrift);
+    // The area buttons.
+    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
+        if (QWidget *w = fenster->findChild<QWidget *>(QStringLiteral("%1_%2").arg(QLatin1String(b.array)).arg(b.index)))
+            schriftSetzen(w, {11, false, false, 0});
+
+    static const struct {
+        const char *name;
+        QRgb farbe;
+    } flaechen[] = {
+        {"Rectangle1_1", 0xFFFFFFBF}, {"Rectangle1_2", 0xFFFFFFBF}, {"Rectangle1_3", 0xFFFFFFBF},
+        {"Rectangle1_4", 0xFFFFE5E2}, {"Rectangle1_5", 0xFFDDFFDC}, {"Rectangle1_6", 0xFFDDFFDC},
+        {"Rectangle2", 0xFFFFFFBF},
+    };
+    for (const auto &f : flaechen)
+        if (QWidget *w = fenster->findChild<QWidget *>(QLatin1String(f.name)))
+            flaecheSetzen(w, QColor::fromRgb(f.farbe));
+    // The notice at the foot has a thin red border.
+    if (auto *hinweis = fenster->findChild<QFrame *>(QStringLiteral("Rectangle2"))) {
+        hinweis->setFrameStyle(QFrame::Box | QFrame::Plain);
+        hinweis->setLineWidth(1);
+        QPalette p = hinweis->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        hinweis->setPalette(p);
+    }
+}
+
 } // namespace
 
 Startfenster *Startfenster::instance()
@@ -74,6 +160,7 @@ Startfenster::Startfenster(QWidget *parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(930, 500);
+    aussehenSetzen(this);
 
     JgList = ui->JgList;
     JahrgNeu = ui->JahrgNeu;
@@ -197,7 +284,7 @@ void Startfenster::setPanelFill(int column, const QColor &colour)
     QFrame *panel = Rectangle1.value(column);
     if (!panel)
         return;
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; }").arg(panel->objectName(), colour.name()));
+    flaecheSetzen(panel, colour);
     panel->repaint();
 }
 

@@ -3,16 +3,11 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/Wartecursor.h"
+#include "tools/Abruf.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/AboutWindow.h"
 #include "tools/ui/FormattedText.h"
 #include "tools/ui/Textwindow1.h"
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 
 int cAutoUpdate::zeitlimitMs = UpdateCheck::zeitlimitMs;
 
@@ -24,25 +19,7 @@ std::optional<QByteArray> cAutoUpdate::holen(const QString &pfad)
     if (!adresse.isValid())
         return std::nullopt;
     Wartecursor warten;
-    QNetworkAccessManager client;
-    client.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *antwort = client.get(QNetworkRequest(adresse));
-    QEventLoop schleife;
-    QTimer uhr;
-    uhr.setSingleShot(true);
-    QObject::connect(&uhr, &QTimer::timeout, antwort, &QNetworkReply::abort);
-    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
-    uhr.start(zeitlimitMs);
-    // No user input meanwhile, so no second action starts inside the wait.
-    if (!antwort->isFinished())
-        schleife.exec(QEventLoop::ExcludeUserInputEvents);
-    uhr.stop();
-    std::optional<QByteArray> inhalt;
-    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (antwort->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-        inhalt = antwort->readAll();
-    delete antwort;
-    return inhalt;
+    return Abruf::holen(adresse, zeitlimitMs);
 }
 
 void cAutoUpdate::aboutSchliessen()

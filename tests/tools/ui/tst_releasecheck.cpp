@@ -7,6 +7,7 @@
 #include "app/ui/MenuCommands.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "tools/Abruf.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/AboutWindow.h"
 #include "tools/ui/FormattedText.h"
@@ -192,6 +193,8 @@ void TestReleaseCheck::releaseCheck_data()
 
 void TestReleaseCheck::releaseCheck()
 {
+    // The requests go through the network plugin, found in the build tree.
+    QVERIFY2(Abruf::fehler().isEmpty(), qPrintable(Abruf::fehler()));
     QFETCH(QString, server);
     QFETCH(QByteArray, reply);
     QFETCH(bool, atStartup);

@@ -1,0 +1,20 @@
+# cmake -DPROGRAM=path -DPLUGIN=path -P ProgramWithoutNetwork.cmake
+# The program must start without QtNetwork and what it loads (Kerberos,
+# the proxy lookup); only the release check's plugin loads it.
+file(GET_RUNTIME_DEPENDENCIES
+  EXECUTABLES ${PROGRAM}
+  RESOLVED_DEPENDENCIES_VAR resolved
+  UNRESOLVED_DEPENDENCIES_VAR unresolved)
+foreach(lib ${resolved} ${unresolved})
+  if(lib MATCHES "Qt6?Network|krb5|gssapi")
+    message(FATAL_ERROR "the program loads ${lib} at every start; QtNetwork belongs into the release check's plugin")
+  endif()
+endforeach()
+file(GET_RUNTIME_DEPENDENCIES
+  MODULES ${PLUGIN}
+  RESOLVED_DEPENDENCIES_VAR resolved
+  UNRESOLVED_DEPENDENCIES_VAR unresolved)
+if(NOT resolved MATCHES "Qt6?Network")
+  message(FATAL_ERROR "the release check's plugin does not load QtNetwork")
+endif()
+message(STATUS "the program starts without QtNetwork; its plugin loads it")
