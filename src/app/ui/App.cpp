@@ -32,20 +32,15 @@ namespace {
 App *g_app = nullptr;
 }
 
-App::App()
+App::App(Rahmen rahmen)
 {
     g_app = this;
     // The menu bar stays in the frame. Asking the desktop for a global menu
     // would also open a session-bus connection on the way to the first
     // window, a wait (or a failed attempt to launch a bus) at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    m_frame = new QMainWindow;
-    m_frame->setObjectName(QStringLiteral("Velmora"));
-    m_frame->setWindowTitle(QStringLiteral("Velmora"));
-    m_frame->setAttribute(Qt::WA_DeleteOnClose);
-    // Every window of the program is kept above the frame.
-    ProgramWindow::setFrame(m_frame);
-    MenuBar1::build(m_frame->menuBar(), this);
+    if (rahmen == Rahmen::Sofort)
+        rahmenBauen();
     // The print module reports page-format changes; the menu shows them.
     Drucken::seitenformatAnzeigen = [](const QString &caption) {
         Menus::setCaption(QStringLiteral("DruckPageSetup"), caption);
@@ -64,7 +59,25 @@ App::~App()
 
 App *App::instance() { return g_app; }
 
-QMainWindow *App::frame() const { return m_frame.data(); }
+QMainWindow *App::frame()
+{
+    rahmenBauen();
+    return m_frame.data();
+}
+
+void App::rahmenBauen()
+{
+    if (m_rahmenGebaut)
+        return;
+    m_rahmenGebaut = true;
+    m_frame = new QMainWindow;
+    m_frame->setObjectName(QStringLiteral("Velmora"));
+    m_frame->setWindowTitle(QStringLiteral("Velmora"));
+    m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    // Every window of the program is kept above the frame.
+    ProgramWindow::setFrame(m_frame);
+    MenuBar1::build(m_frame->menuBar(), this);
+}
 
 QString App::instanceLockPath() { return QDir::temp().filePath(QStringLiteral("MutexOrdalis.lock")); }
 
@@ -98,19 +111,11 @@ bool App::Event_Open()
     loadPrefs();
     Menus::setCaption(QStringLiteral("Updatesuche"), updatesuchen ? QStringLiteral("Beim Start nach Update suchen")
                                                                  : QStringLiteral("keine Updatesuche"));
-    if (m_frame) {
-        // Fill the screen also where no window manager maximises for us.
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            m_frame->setGeometry(screen->availableGeometry());
-        // The program's windows are kept above the frame even while it is
-        // still hidden: it gets its place on the display now.
-        m_frame->winId();
-        // Usually the frame follows the start window, which is then there
-        // first. Where a question may come before that (an update search,
-        // no database yet), the frame is its background.
-        if (updatesuchen || !QFileInfo(QDir::fromNativeSeparators(DBPfad)).isFile())
-            showFrame();
-    }
+    // Usually the frame follows the start window, which is then there
+    // first. Where a question may come before the database is open (an
+    // update search, no database yet), the frame is its background.
+    if (updatesuchen || !QFileInfo(QDir::fromNativeSeparators(DBPfad)).isFile())
+        rahmenEinrichten(true);
     if (updatesuchen) {
         start = true;
         SucheUpdate();
@@ -118,12 +123,29 @@ bool App::Event_Open()
 
     if (!DatabaseStage::run())
         return false;
+    rahmenEinrichten(false);
 
     Sem = today.month();
     Schuljahr = schoolYear(today);
 
     MenuBar1::fillFontAndSizeMenus();
     return true;
+}
+
+void App::rahmenEinrichten(bool zeigen)
+{
+    rahmenBauen();
+    if (!m_rahmenEingerichtet && m_frame) {
+        m_rahmenEingerichtet = true;
+        // Fill the screen also where no window manager maximises for us.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            m_frame->setGeometry(screen->availableGeometry());
+        // The program's windows are kept above the frame even while it is
+        // still hidden: it gets its place on the display now.
+        m_frame->winId();
+    }
+    if (zeigen)
+        showFrame();
 }
 
 void App::showFrame()

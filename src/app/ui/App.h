@@ -16,13 +16,19 @@ class QWidget;
 class App : public QObject {
     Q_OBJECT
 public:
-    App();
+    // When the frame is made: at once (tests, which look at the menus), or
+    // at start-up once the database is open (the program: the database
+    // work then runs while a second thread still reads the fonts the menus
+    // need).
+    enum class Rahmen { Sofort, BeimStart };
+    explicit App(Rahmen rahmen = Rahmen::Sofort);
     ~App() override;
     // The one application object.
     static App *instance();
 
-    // The frame window "Velmora" that holds the menu bar.
-    QMainWindow *frame() const;
+    // The frame window "Velmora" that holds the menu bar; made at the first
+    // call when it is not there yet.
+    QMainWindow *frame();
 
     // Start-up event: false when the program must end now.
     bool Event_Open();
@@ -45,8 +51,15 @@ public:
     static QString instanceLockPath();
 
 private:
+    // The frame and its menus, once.
+    void rahmenBauen();
+    // The frame's place on the display, once;
+    // shows the frame when asked.
+    void rahmenEinrichten(bool zeigen);
     // Shows the frame maximised, once.
     void showFrame();
 
     QPointer<QMainWindow> m_frame;
+    bool m_rahmenGebaut = false;
+    bool m_rahmenEingerichtet = false;
 };

@@ -1,6 +1,6 @@
 #include "app/ui/FrontWindow.h"
 
-#include "app/ui/App.h"
+#include "common/ui/ProgramWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,8 +24,8 @@ bool isProgramWindow(const QWidget *w)
     const Qt::WindowType type = w->windowType();
     if (type != Qt::Window && type != Qt::Dialog)
         return false;
-    const App *app = App::instance();
-    return !(app && w == app->frame());
+    // The frame itself is none (nullptr without App).
+    return w != ProgramWindow::frame();
 }
 
 class ActivationFilter : public QObject {

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     Dialogs::setProgramService(&dialogs);
     int rc = 0;
     {
-        App app;
+        App app(App::Rahmen::BeimStart);
         if (app.Event_Open()) {
             app.makeDefaultView();
             vorlauf.warten();

@@ -3,10 +3,12 @@
 #include "app/ui/App.h"
 #include "app/ui/FrontWindow.h"
 #include "app/DatabaseStage.h"
+#include "app/Menus.h"
 #include "app/Preferences.h"
 #include "app/Schema.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/ui/ProgramWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,7 +267,8 @@ void TestStartup::fullStartAndQuitWithBackup()
     TestEnv env(false);
     qputenv("TMPDIR", env.root().toLocal8Bit());
     {
-        App app;
+        // As the program makes it: the frame when it is first needed.
+        App app(App::Rahmen::BeimStart);
         env.dialogs.answers << "" << "Einrichten";
         QVERIFY(app.Event_Open());
         QCOMPARE(app.frame()->windowTitle(), QStringLiteral("Velmora"));
@@ -300,10 +303,16 @@ void TestStartup::startWindowComesBeforeTheFrame()
     reset();
     qputenv("TMPDIR", env.root().toLocal8Bit());
     {
-        App app;
+        App app(App::Rahmen::BeimStart);
+        // The frame and its menus come after the database is open.
+        QVERIFY(!ProgramWindow::frame());
         QVERIFY(app.Event_Open());
+        QVERIFY(ProgramWindow::frame());
         QVERIFY(env.dialogs.shown.isEmpty());
         QVERIFY(!app.frame()->isVisible());
+        // Captions set from the preferences before the menus existed.
+        QCOMPARE(Menus::caption(QStringLiteral("Updatesuche")), QStringLiteral("keine Updatesuche"));
+        QCOMPARE(Menus::caption(QStringLiteral("VorschauMenu")), QStringLiteral("Druck ohne Voransicht"));
         app.makeDefaultView();
         QWidget *start = FrontWindow::front();
         QVERIFY(start && start->isVisible());
