@@ -2,8 +2,8 @@
 // Start-up work that does not need the main thread, done on a second one
 // once the application object exists, while the main thread opens the
 // database and builds the frame, its menus and the start window: the SQLite
-// driver is loaded, Qt's list of fonts is filled and the fallbacks of the
-// default font are looked up. Qt guards its font list with a lock, so the
+// driver and the picture readers are loaded, Qt's list of fonts is filled
+// and the fallbacks of the default font are looked up. Qt guards its font list with a lock, so the
 // main thread may measure text meanwhile; it then waits for what it needs.
 //
 // Measured and left out: setting up fontconfig and loading plugins on a

@@ -53,8 +53,7 @@ public:
 private:
     // The frame and its menus, once.
     void rahmenBauen();
-    // The frame's place on the display, once;
-    // shows the frame when asked.
+    // The frame's place on the display, once; shows the frame when asked.
     void rahmenEinrichten(bool zeigen);
     // Shows the frame maximised, once.
     void showFrame();
