@@ -1,5 +1,6 @@
 #include "app/Vorlauf.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -7,8 +8,11 @@
 #include <QFontMetrics>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 
 namespace {
+
+const char kBusAdresse[] = "DBUS_SESSION_BUS_ADDRESS";
 
 void vorlaufen()
 {
@@ -35,10 +39,41 @@ void vorlaufen()
 
 } // namespace
 
+Vorlauf::Vorlauf()
+{
+    // libdbus looks in /usr/bin first, then along the PATH.
+    QStringList ordner = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    ordner.prepend(QStringLiteral("/usr/bin"));
+    m_ohneBus = sitzungsbusFehlt(qgetenv(kBusAdresse), qEnvironmentVariable("XDG_RUNTIME_DIR"), ordner);
+    // An address libdbus refuses at once, for the accessibility bridge's
+    // connection in nachAnwendung(); Qt keeps the failed connection for the
+    // run. Set here, before any thread can read the environment.
+    if (m_ohneBus)
+        qputenv(kBusAdresse, "disabled:");
+}
+
 Vorlauf::~Vorlauf() { warten(); }
+
+bool Vorlauf::sitzungsbusFehlt(const QByteArray &adresse, const QString &laufzeitOrdner,
+                               const QStringList &programmOrdner)
+{
+    if (!adresse.isEmpty())
+        return false;
+    if (!laufzeitOrdner.isEmpty() && QFileInfo::exists(laufzeitOrdner + QStringLiteral("/bus")))
+        return false;
+    return QStandardPaths::findExecutable(QStringLiteral("dbus-launch"), programmOrdner).isEmpty();
+}
 
 void Vorlauf::nachAnwendung()
 {
+    if (m_ohneBus) {
+        // The bridge asks for the session bus once, when first used; it is
+        // made now, and programs started later get the environment as it
+        // was. No other thread of ours runs yet.
+        QAccessible::isActive();
+        qunsetenv(kBusAdresse);
+        m_ohneBus = false;
+    }
     if (!m_nachAnwendung.joinable())
         m_nachAnwendung = std::thread(vorlaufen);
 }

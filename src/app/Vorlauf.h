@@ -3,17 +3,23 @@
 // once the application object exists, while the main thread opens the
 // database and builds the frame, its menus and the start window: the SQLite
 // driver and the picture readers are loaded, Qt's list of fonts is filled
-// and the fallbacks of the default font are looked up. Qt guards its font list with a lock, so the
-// main thread may measure text meanwhile; it then waits for what it needs.
+// and the fallbacks of the default font are looked up. Qt guards its font
+// list with a lock, so the main thread may measure text meanwhile; it then
+// waits for what it needs.
 //
 // Measured and left out: setting up fontconfig and loading plugins on a
 // thread before the application object competes with the application
 // object's own start and made the whole start slower.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 #include <thread>
 
 class Vorlauf {
 public:
-    Vorlauf() = default;
+    // Call before the application object is made (see sitzungsbusFehlt()).
+    Vorlauf();
     // Waits for the thread.
     ~Vorlauf();
     Vorlauf(const Vorlauf &) = delete;
@@ -24,6 +30,15 @@ public:
     // Waits until all is done (at once when it was done already).
     void warten();
 
+    // Whether there is no session bus and none can be started: no bus
+    // address, no bus socket in the runtime folder, no dbus-launch in the
+    // folders given. libdbus would then fork the whole program at the first
+    // use of the bus only to fail to run dbus-launch, and every page the
+    // start-up writes after that fork faults once more.
+    static bool sitzungsbusFehlt(const QByteArray &adresse, const QString &laufzeitOrdner,
+                                 const QStringList &programmOrdner);
+
 private:
     std::thread m_nachAnwendung;
+    bool m_ohneBus = false;
 };
