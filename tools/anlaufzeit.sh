@@ -5,8 +5,8 @@
 # program, an empty QWidget for the yardstick), the CPU time used up to
 # then, and the time until the process is idle after painting its window.
 # The program finds an existing database and the start-up update check is
-# off. The two programs take turns, so a load on the machine hits both
-# alike; the figures are medians.
+# off; both get the caller's session bus, if any. The two programs take
+# turns, so a load on the machine hits both alike; the figures are medians.
 #
 #   tools/anlaufzeit.sh [RUNS [DISPLAY_NUMBER]]     (defaults: 30 and 99)
 #
