@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -22,9 +21,22 @@ QString filePath() { return Paths::inProgramFolder(QStringLiteral("Ordalis.pref"
 
 int leadingInt(const QString &value)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const auto m = re.match(value);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    // By hand: the start reads the font size through here, and a regular
+    // expression's first match costs milliseconds of set-up.
+    const auto leer = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto ziffer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    while (i < value.size() && leer(value.at(i)))
+        ++i;
+    const qsizetype anfang = i;
+    if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-'))
+        ++i;
+    const qsizetype ziffern = i;
+    while (i < value.size() && ziffer(value.at(i)))
+        ++i;
+    if (i == ziffern)
+        return 0;
+    return QStringView(value).mid(anfang, i - anfang).toInt(); // 0 when it does not fit
 }
 
 const QList<int> &schriftgroessen()

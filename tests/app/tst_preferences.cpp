@@ -22,6 +22,8 @@ private slots:
     void siblingPassphraseIsKept();
     void sizeValues_data();
     void sizeValues();
+    void leadingInt_data();
+    void leadingInt();
     void roundTrip();
     void missingBackupFolderIsReplaced();
     void failuresToWriteAreReported();
@@ -149,6 +151,29 @@ void TestPreferences::sizeValues()
     Preferences::load();
     QCOMPARE(FontSize, size);
     QCOMPARE(Menus::caption("FontGroesse"), QStringLiteral("Größe %1").arg(size));
+}
+
+void TestPreferences::leadingInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zahl");
+    QTest::newRow("plain") << QStringLiteral("12") << 12;
+    QTest::newRow("blanks and tab before") << QStringLiteral(" \t 7") << 7;
+    QTest::newRow("text after") << QStringLiteral("11pt") << 11;
+    QTest::newRow("signs") << QStringLiteral("-3") << -3;
+    QTest::newRow("plus") << QStringLiteral("+8 cm") << 8;
+    QTest::newRow("sign alone") << QStringLiteral("- 5") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("text first") << QStringLiteral("Kurs 4") << 0;
+    QTest::newRow("too large") << QStringLiteral("99999999999") << 0;
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662") << 0;
+}
+
+void TestPreferences::leadingInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zahl);
+    QCOMPARE(Preferences::leadingInt(text), zahl);
 }
 
 void TestPreferences::roundTrip()
