@@ -16,25 +16,24 @@ const char kBusAdresse[] = "DBUS_SESSION_BUS_ADDRESS";
 
 void vorlaufen()
 {
+    // Qt's list of fonts and the default font's fallbacks first: the start
+    // window waits for them, while the main thread opens the database (and
+    // loads the SQLite driver on the way) before it gets there.
+    QFontDatabase::families();
+    QFontMetrics(QFont()).height();
+
     // Linking a plugin against the program's many libraries is most of its
-    // first use: the SQLite driver at the database open, which the main
-    // thread reaches a few milliseconds from here, the picture readers when
-    // the menu bar makes its first icon. Qt's plugin loader then finds them
-    // loaded; what is not loaded here it loads as ever.
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    QStringList dateien {plugins + QStringLiteral("/sqldrivers/qsqlite")};
-    const QDir bildleser(plugins + QStringLiteral("/imageformats"));
-    for (const QFileInfo &f : bildleser.entryInfoList(QDir::Files, QDir::Name))
-        if (QLibrary::isLibrary(f.fileName()))
-            dateien << f.filePath();
-    for (const QString &datei : std::as_const(dateien)) {
-        QLibrary plugin(datei);
+    // first use: the picture readers are needed when the menu bar makes its
+    // first icon, once the start window is shown. Qt's plugin loader then
+    // finds them loaded; what is not loaded here it loads as ever.
+    const QDir bildleser(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
+    for (const QFileInfo &f : bildleser.entryInfoList(QDir::Files, QDir::Name)) {
+        if (!QLibrary::isLibrary(f.fileName()))
+            continue;
+        QLibrary plugin(f.filePath());
         plugin.setLoadHints(QLibrary::PreventUnloadHint);
         plugin.load();
     }
-
-    QFontDatabase::families();
-    QFontMetrics(QFont()).height();
 }
 
 } // namespace

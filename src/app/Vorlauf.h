@@ -1,15 +1,17 @@
 #pragma once
 // Start-up work that does not need the main thread, done on a second one
 // once the application object exists, while the main thread opens the
-// database and builds the frame, its menus and the start window: the SQLite
-// driver and the picture readers are loaded, Qt's list of fonts is filled
-// and the fallbacks of the default font are looked up. Qt guards its font
-// list with a lock, so the main thread may measure text meanwhile; it then
-// waits for what it needs.
+// database and builds the frame and the start window: Qt's list of fonts is
+// filled, the fallbacks of the default font are looked up, then the picture
+// readers for the menus are loaded. Qt guards its font list with a lock, so
+// the main thread may measure text meanwhile; it then waits for what it
+// needs.
 //
 // Measured and left out: setting up fontconfig and loading plugins on a
 // thread before the application object competes with the application
-// object's own start and made the whole start slower.
+// object's own start and made the whole start slower; loading the SQLite
+// driver here before the fonts makes the start window wait longer for them.
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

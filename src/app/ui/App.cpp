@@ -1,6 +1,7 @@
 #include "app/ui/App.h"
 
 #include "app/DatabaseStage.h"
+#include "app/ui/FrontWindow.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/Routing.h"
 #include "app/Menus.h"
@@ -39,8 +40,10 @@ App::App(Rahmen rahmen)
     // would also open a session-bus connection on the way to the first
     // window, a wait (or a failed attempt to launch a bus) at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    if (rahmen == Rahmen::Sofort)
+    if (rahmen == Rahmen::Sofort) {
         rahmenBauen();
+        menusBauen();
+    }
     // The print module reports page-format changes; the menu shows them.
     Drucken::seitenformatAnzeigen = [](const QString &caption) {
         Menus::setCaption(QStringLiteral("DruckPageSetup"), caption);
@@ -76,7 +79,17 @@ void App::rahmenBauen()
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
     // Every window of the program is kept above the frame.
     ProgramWindow::setFrame(m_frame);
+    FrontWindow::install();
+}
+
+void App::menusBauen()
+{
+    if (m_menusGebaut || !m_frame)
+        return;
+    m_menusGebaut = true;
     MenuBar1::build(m_frame->menuBar(), this);
+    if (m_geoeffnet)
+        MenuBar1::fillFontAndSizeMenus();
 }
 
 QString App::instanceLockPath() { return QDir::temp().filePath(QStringLiteral("MutexOrdalis.lock")); }
@@ -128,7 +141,11 @@ bool App::Event_Open()
     Sem = today.month();
     Schuljahr = schoolYear(today);
 
-    MenuBar1::fillFontAndSizeMenus();
+    // Without a frame on the display yet, its menus come after the start
+    // window (makeDefaultView): nobody sees them before.
+    m_geoeffnet = true;
+    if (m_menusGebaut)
+        MenuBar1::fillFontAndSizeMenus();
     return true;
 }
 
@@ -152,6 +169,7 @@ void App::showFrame()
 {
     if (!m_frame || m_frame->isVisible())
         return;
+    menusBauen();
     m_frame->showMaximized();
     m_frame->activateWindow();
 }
@@ -163,6 +181,7 @@ void App::makeDefaultView()
         // Shown once the start window is on the display, behind it: the
         // start window keeps the focus.
         QTimer::singleShot(0, m_frame, [this, start] {
+            menusBauen();
             m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
             m_frame->showMaximized();
             m_frame->setAttribute(Qt::WA_ShowWithoutActivating, false);

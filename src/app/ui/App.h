@@ -16,10 +16,11 @@ class QWidget;
 class App : public QObject {
     Q_OBJECT
 public:
-    // When the frame is made: at once (tests, which look at the menus), or
-    // at start-up once the database is open (the program: the database
-    // work then runs while a second thread still reads the fonts the menus
-    // need).
+    // When the frame is made: at once with its menus (tests, which look at
+    // the menus), or at start-up (the program): the frame once the database
+    // is open, while a second thread still reads the fonts the menus need,
+    // and its menus once the start window is on the display, just before
+    // the frame is shown.
     enum class Rahmen { Sofort, BeimStart };
     explicit App(Rahmen rahmen = Rahmen::Sofort);
     ~App() override;
@@ -51,8 +52,11 @@ public:
     static QString instanceLockPath();
 
 private:
-    // The frame and its menus, once.
+    // The frame, once.
     void rahmenBauen();
+    // Its menus, once; they are filled once the start-up has read what
+    // they offer.
+    void menusBauen();
     // The frame's place on the display, once; shows the frame when asked.
     void rahmenEinrichten(bool zeigen);
     // Shows the frame maximised, once.
@@ -60,5 +64,7 @@ private:
 
     QPointer<QMainWindow> m_frame;
     bool m_rahmenGebaut = false;
+    bool m_menusGebaut = false;
+    bool m_geoeffnet = false;
     bool m_rahmenEingerichtet = false;
 };

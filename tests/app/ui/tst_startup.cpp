@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -304,12 +305,14 @@ void TestStartup::startWindowComesBeforeTheFrame()
     qputenv("TMPDIR", env.root().toLocal8Bit());
     {
         App app(App::Rahmen::BeimStart);
-        // The frame and its menus come after the database is open.
+        // The frame comes after the database is open, its menus only once
+        // the start window is on the display.
         QVERIFY(!ProgramWindow::frame());
         QVERIFY(app.Event_Open());
         QVERIFY(ProgramWindow::frame());
         QVERIFY(env.dialogs.shown.isEmpty());
         QVERIFY(!app.frame()->isVisible());
+        QVERIFY(app.frame()->menuBar()->actions().isEmpty());
         // Captions set from the preferences before the menus existed.
         QCOMPARE(Menus::caption(QStringLiteral("Updatesuche")), QStringLiteral("keine Updatesuche"));
         QCOMPARE(Menus::caption(QStringLiteral("VorschauMenu")), QStringLiteral("Druck ohne Voransicht"));
@@ -319,9 +322,16 @@ void TestStartup::startWindowComesBeforeTheFrame()
         QCOMPARE(start->windowTitle(), QStringLiteral("Was ist wo?"));
         QCOMPARE(start->parentWidget(), app.frame());
         QVERIFY(!app.frame()->isVisible());
+        QVERIFY(app.frame()->menuBar()->actions().isEmpty());
         QTRY_VERIFY(app.frame()->isVisible());
         QVERIFY(app.frame()->isMaximized());
         QCOMPARE(FrontWindow::front(), start);
+        // Made before the frame was shown, with what the start had set:
+        // the font and size lists and the captions.
+        QCOMPARE(app.frame()->menuBar()->actions().first()->text(), Menus::jahrgangsTitel());
+        QCOMPARE(Menus::caption(QStringLiteral("FSize"), 5), QStringLiteral("24"));
+        QVERIFY(Menus::item(QStringLiteral("FontsFont"), 0)->text() != QStringLiteral("Font"));
+        QCOMPARE(Menus::item(QStringLiteral("Updatesuche"))->text(), QStringLiteral("keine Updatesuche"));
         env.dialogs.answers << "Ende";
         app.Event_Close();
     }
