@@ -1,6 +1,7 @@
 #include "app/ui/App.h"
 
 #include "app/DatabaseStage.h"
+#include "app/ui/Fensterfolge.h"
 #include "app/ui/FrontWindow.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/Routing.h"
@@ -185,6 +186,10 @@ void App::makeDefaultView()
             m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
             m_frame->showMaximized();
             m_frame->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            // The start window was on the display before the frame: it
+            // names the frame again as the window it is kept above.
+            if (start)
+                Fensterfolge::bindeAn(start->windowHandle(), m_frame->windowHandle());
             Routing::toFront(start);
         });
     }

@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -326,6 +327,7 @@ void TestStartup::startWindowComesBeforeTheFrame()
         QTRY_VERIFY(app.frame()->isVisible());
         QVERIFY(app.frame()->isMaximized());
         QCOMPARE(FrontWindow::front(), start);
+        QCOMPARE(start->windowHandle()->transientParent(), app.frame()->windowHandle());
         // Made before the frame was shown, with what the start had set:
         // the font and size lists and the captions.
         QCOMPARE(app.frame()->menuBar()->actions().first()->text(), Menus::jahrgangsTitel());
