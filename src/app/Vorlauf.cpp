@@ -65,9 +65,13 @@ bool Vorlauf::sitzungsbusFehlt(const QByteArray &adresse, const QString &laufzei
 
 void Vorlauf::nachAnwendung()
 {
-    if (m_ohneBus) {
-        // The bridge asks for the session bus once, when first used; it is
-        // made now, and programs started later get the environment as it
+    // The accessibility bridge is made, and asks for the session bus, at
+    // its first use. That is here rather than inside the start window's
+    // first list: with a bus, its round trips then overlap the second
+    // thread's font work (measured 1 to 5 ms sooner on the display).
+    const bool ohneBus = m_ohneBus;
+    if (ohneBus) {
+        // Made now, and programs started later get the environment as it
         // was. No other thread of ours runs yet.
         QAccessible::isActive();
         qunsetenv(kBusAdresse);
@@ -75,6 +79,8 @@ void Vorlauf::nachAnwendung()
     }
     if (!m_nachAnwendung.joinable())
         m_nachAnwendung = std::thread(vorlaufen);
+    if (!ohneBus)
+        QAccessible::isActive();
 }
 
 void Vorlauf::warten()

@@ -27,7 +27,8 @@ public:
     Vorlauf(const Vorlauf &) = delete;
     Vorlauf &operator=(const Vorlauf &) = delete;
 
-    // Call right after the application object is made: starts the thread.
+    // Call right after the application object is made: makes the
+    // accessibility bridge and starts the thread.
     void nachAnwendung();
     // Waits until all is done (at once when it was done already).
     void warten();
