@@ -115,3 +115,35 @@ void finishChoice(const QString &name)
 }
 
 } // namespace YearGroupChoice
+
+namespace globalsModule {
+
+void JahrgangWaehlen(const Jahrgang &j)
+{
+    Jhrg = j.name;
+    Stufe = j.stufe;
+    SEKI = j.seki;
+    vorstuf = j.vorstufe;
+    emit ProgramSignals::instance().jahrgangGewaehlt();
+}
+
+Jahrgang JahrgangWaehlen(const QString &name)
+{
+    Jahrgang j = Jahrgang::laden(name);
+    JahrgangWaehlen(j);
+    return j;
+}
+
+void JahrgangBenennen(const QString &name)
+{
+    Jhrg = name;
+    emit ProgramSignals::instance().jahrgangGewaehlt();
+}
+
+void JahrgangAbwaehlen(const QString &name)
+{
+    if (Jhrg == name)
+        JahrgangBenennen(QString());
+}
+
+} // namespace globalsModule

@@ -45,3 +45,18 @@ void finishChoice(const QString &name);
 bool convertLargeAreaChoices(const QString &name);
 
 } // namespace YearGroupChoice
+
+namespace globalsModule {
+
+// Makes the year group the start window's choice: Jhrg, Stufe (the whole
+// stage text), SEKI and vorstuf. The area is the caller's. The second form
+// loads it first (Jahrgang::laden) and returns it.
+void JahrgangWaehlen(const Jahrgang &j);
+Jahrgang JahrgangWaehlen(const QString &name);
+// Names the start window's choice without loading it: a year group whose
+// stage the caller has set, one not stored yet, or none (empty name).
+void JahrgangBenennen(const QString &name);
+// Takes the choice back when it names this year group (it was deleted).
+void JahrgangAbwaehlen(const QString &name);
+
+} // namespace globalsModule

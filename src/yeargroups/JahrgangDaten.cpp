@@ -4,9 +4,9 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
-#include "common/db/WindowScope.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
+#include "start/YearGroupChoice.h"
 
 #include <QSqlQuery>
 
@@ -109,14 +109,14 @@ bool loeschen(const QString &jahrgang, const QStringList &tabellen)
     });
 }
 
-bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard &scope)
+bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::function<void()> &abgewaehlt)
 {
     if (!loeschen(jahrgang, tabellen))
         return false;
     // No window may go on writing to the deleted year group.
     JahrgangAbwaehlen(jahrgang);
-    if (scope.jahrgang() == jahrgang)
-        scope.recapture();
+    if (abgewaehlt)
+        abgewaehlt();
     // Every list of year groups follows, the deleting window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();
     return true;

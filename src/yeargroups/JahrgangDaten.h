@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
-class ScopeGuard;
 
 namespace JahrgangDaten {
 
@@ -47,9 +47,9 @@ const QStringList &tabellenOberstufe();
 // are accepted.
 bool loeschen(const QString &jahrgang, const QStringList &tabellen = tabellenSEKI());
 // The same as a window's action: afterwards the name is no longer the
-// current year group nor the window's own, and the year-group lists are
-// told (ProgramSignals).
-bool entfernen(const QString &jahrgang, const QStringList &tabellen, ScopeGuard &scope);
+// current year group, and the year-group lists are told (ProgramSignals).
+// abgewaehlt runs in between: the window no longer holds the name either.
+bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::function<void()> &abgewaehlt);
 
 // Empties, in every SchWahl_I row of the year group and area, the first
 // slot holding the code (compared without regard to case).

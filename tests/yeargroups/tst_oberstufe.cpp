@@ -13,6 +13,7 @@
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "start/YearGroupChoice.h"
 
 #include <QtTest>
 

@@ -10,7 +10,7 @@
 #include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "lists/ui/Kurslisten.h"
 #include "lists/ui/KurslistenA.h"

@@ -31,7 +31,7 @@ AustauschTab *AustauschTab::instance()
 
 AustauschTab::AustauschTab(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
-      m_scope(WindowScope::current()),
+      m_scope(ScopeGuard::current()),
       m_faecher(faecherliste(m_scope.jahrgang())),
       ui(std::make_unique<Ui::AustauschTab>())
 {

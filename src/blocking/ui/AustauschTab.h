@@ -6,7 +6,7 @@
 // reads the file when it opens and writes it on its save button. The rules
 // live in blocking/Austauschtabelle.h.
 #include "blocking/Austauschtabelle.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
 #include <QComboBox>

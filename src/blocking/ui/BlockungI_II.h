@@ -10,7 +10,7 @@
 #include "blocking/Fachblockung.h"
 #include "blocking/Kurssuche.h"
 #include "blocking/Modell.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
 #include <QPointer>

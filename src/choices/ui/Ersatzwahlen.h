@@ -15,7 +15,7 @@
 // elsewhere it refuses every action that writes. The rules are core
 // (choices/ErsatzRegeln.h, choices/ErsatzDaten.h).
 #include "choices/ErsatzDaten.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"

@@ -5,7 +5,7 @@
 // the student list, the import of a choice file and the rebuild of every
 // course membership from the stored subject choices.
 #include "choices/ProfilRaster.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
 

@@ -3,7 +3,7 @@
 // student at a time (area 3 with the level toggles "eA" beside the profile,
 // area 6 without), bulk entry and removal of one subject, the import of a
 // choice file, the rebuild of the base courses and the weekly hours.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
 

@@ -6,7 +6,7 @@
 // keeps the year group, the A1 and A2 lists and the classes of its opening:
 // brought up again it stays on them, and after another year group was
 // chosen elsewhere it refuses every action that writes.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
 #include <QHash>

@@ -7,7 +7,7 @@
 // chosen elsewhere it refuses every action that reads or writes choices.
 #include "choices/WahlenIDaten.h"
 #include "choices/WahlenIRaster.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
 

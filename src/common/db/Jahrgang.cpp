@@ -1,7 +1,6 @@
 #include "common/db/Jahrgang.h"
 
 #include "common/db/Db.h"
-#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 
@@ -146,35 +145,3 @@ bool Jahrgang::operator==(const Jahrgang &o) const
            && klassen == o.klassen && blockZahl == o.blockZahl && blockZahl4 == o.blockZahl4
            && blockZahlMax4 == o.blockZahlMax4;
 }
-
-namespace globalsModule {
-
-void JahrgangWaehlen(const Jahrgang &j)
-{
-    Jhrg = j.name;
-    Stufe = j.stufe;
-    SEKI = j.seki;
-    vorstuf = j.vorstufe;
-    emit ProgramSignals::instance().jahrgangGewaehlt();
-}
-
-Jahrgang JahrgangWaehlen(const QString &name)
-{
-    Jahrgang j = Jahrgang::laden(name);
-    JahrgangWaehlen(j);
-    return j;
-}
-
-void JahrgangBenennen(const QString &name)
-{
-    Jhrg = name;
-    emit ProgramSignals::instance().jahrgangGewaehlt();
-}
-
-void JahrgangAbwaehlen(const QString &name)
-{
-    if (Jhrg == name)
-        JahrgangBenennen(QString());
-}
-
-} // namespace globalsModule

@@ -5,7 +5,7 @@
 // the stored block counts.
 //
 // A window holds the value it was opened for (ScopeGuard::wert(),
-// common/db/WindowScope.h) and the blocking model the one it was loaded for;
+// common/ui/ScopeGuard.h) and the blocking model the one it was loaded for;
 // both pass it to the routines they call. The start window's choice
 // (globalsModule::Jhrg) only names the year group the next window loads.
 //
@@ -80,18 +80,3 @@ struct Jahrgang {
     bool operator==(const Jahrgang &o) const;
     bool operator!=(const Jahrgang &o) const { return !(*this == o); }
 };
-
-namespace globalsModule {
-
-// Makes the year group the start window's choice: Jhrg, Stufe (the whole
-// stage text), SEKI and vorstuf. The area is the caller's. The second form
-// loads it first (Jahrgang::laden) and returns it.
-void JahrgangWaehlen(const Jahrgang &j);
-Jahrgang JahrgangWaehlen(const QString &name);
-// Names the start window's choice without loading it: a year group whose
-// stage the caller has set, one not stored yet, or none (empty name).
-void JahrgangBenennen(const QString &name);
-// Takes the choice back when it names this year group (it was deleted).
-void JahrgangAbwaehlen(const QString &name);
-
-} // namespace globalsModule

@@ -1,8 +1,5 @@
 #include "common/db/WindowScope.h"
 
-#include "common/db/globalsModule.h"
-#include "common/dialogs/Dialogs.h"
-
 namespace {
 QString jahrgangText(const QString &jahrgang)
 {
@@ -10,74 +7,12 @@ QString jahrgangText(const QString &jahrgang)
 }
 } // namespace
 
-WindowScope WindowScope::current()
-{
-    Jahrgang wert = Jahrgang::laden(globalsModule::Jhrg);
-    // With none chosen, the start window's side (lower or upper secondary)
-    // still decides what a window offers.
-    if (wert.name.isEmpty())
-        wert.seki = globalsModule::SEKI;
-    return WindowScope(std::move(wert), globalsModule::art);
-}
-
-bool WindowScope::showsCurrentYearGroup() const { return m_wert.name == globalsModule::Jhrg; }
-
-QString WindowScope::changeText(const QString &verb) const
+QString WindowScope::changeText(const QString &gewaehlt, const QString &verb) const
 {
     const QString shown = m_wert.name.isEmpty() ? QStringLiteral("keinen Jahrgang")
                                                 : QStringLiteral("den Jahrgang ") + m_wert.name;
-    const QString now = globalsModule::Jhrg.isEmpty() ? QStringLiteral("es ist kein Jahrgang gewählt")
-                                                      : QStringLiteral("gewählt ist ") + jahrgangText(globalsModule::Jhrg);
+    const QString now = gewaehlt.isEmpty() ? QStringLiteral("es ist kein Jahrgang gewählt")
+                                           : QStringLiteral("gewählt ist ") + jahrgangText(gewaehlt);
     return QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster ") + verb + QLatin1Char(' ')
            + shown + QStringLiteral(", ") + now + QLatin1Char('.');
-}
-
-ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload, QString hint)
-    : QObject(window), m_scope(WindowScope::current()), m_mode(mode), m_depends(depends), m_reload(std::move(reload)),
-      m_hint(std::move(hint))
-{
-    setObjectName(QStringLiteral("ScopeGuard"));
-    Q_ASSERT(mode == Refuse || m_reload);
-}
-
-bool ScopeGuard::check()
-{
-    if (m_scope.showsCurrentYearGroup())
-        return true;
-    if (m_mode == Refuse) {
-        globalsModule::MsgBox(m_scope.changeText() + QLatin1Char(' ') + m_hint);
-        return false;
-    }
-    const QString now = globalsModule::Jhrg.isEmpty() ? QStringLiteral("keinen Jahrgang")
-                                                      : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
-    globalsModule::MsgBox(m_scope.changeText(QStringLiteral("zeigte"))
-                          + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt ") + now + QLatin1Char('.'));
-    reload(WindowScope::current());
-    return false;
-}
-
-void ScopeGuard::recapture() { m_scope = WindowScope::current(); }
-
-void ScopeGuard::broughtUp()
-{
-    if (m_mode != Reload)
-        return;
-    const WindowScope now = WindowScope::current();
-    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art())
-        || m_scope.wert() != now.wert())
-        reload(now);
-    else
-        m_scope = now; // an area the window does not depend on is simply noted
-}
-
-ScopeGuard *ScopeGuard::of(const QObject *window)
-{
-    return window ? window->findChild<ScopeGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-void ScopeGuard::reload(WindowScope now)
-{
-    m_scope = std::move(now);
-    if (m_reload)
-        m_reload();
 }

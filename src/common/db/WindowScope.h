@@ -1,121 +1,36 @@
 #pragma once
-// The year group and area a window was opened for.
-//
-// globalsModule::Jhrg and globalsModule::art say what the NEXT window opens
-// on; another window may change them at any time. So every window that
-// works on a year group's data captures them when it opens: its ScopeGuard
-// loads the year group as one value (common/db/Jahrgang.h: stage, lists,
-// classes, block counts). The window passes that value (or its name) to the
-// routines it calls and reads no global year group afterwards; before each
-// action that writes it asks its ScopeGuard whether the current year group
-// is still the one it shows:
-//
-//     class KlassenJg : public QWidget {
-//         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
-//         ...
-//     };
-//     void KlassenJg::KlasLoesch_Action()
-//     {
-//         if (!m_scope.check())
-//             return; // told the user, and shows the current year group now
-//         KlassenDaten::loeschen(m_scope.jahrgang(), ...);
-//     }
-//
-// A change of the current year group is caught by check(): the window
-// refuses with a German message (Refuse) or says so and shows the current
-// year group instead (Reload). It never writes one year group's rows under
-// another's name. The area is the window's own: a change of
-// globalsModule::art by another window is no mismatch. When the window is
-// brought up again (the start window's buttons, the menu), Routing calls
-// broughtUp(): a Reload window then shows the new year group or area (the
-// area only when it works on one), or its own year group loaded anew when
-// its lists or classes changed meanwhile; a Refuse window stays as it is.
-// Nothing here opens a window.
+// The year group and area a window was opened for, as one value: the year
+// group loaded (common/db/Jahrgang.h: stage, lists, classes, block counts)
+// and the area. A window gets it from its ScopeGuard (common/ui/ScopeGuard.h)
+// and passes it, or its name, to the routines it calls. Nothing here reads
+// the start window's choice: what is chosen now is passed in.
 #include "common/db/Jahrgang.h"
 
-#include <QObject>
 #include <QString>
 
-#include <functional>
-
-// A captured year group and area (value type, for passing to routines).
 class WindowScope {
 public:
     WindowScope() = default;
     // The name alone (no lists), e.g. for a message.
     WindowScope(QString jahrgang, int art) : m_art(art) { m_wert.name = std::move(jahrgang); }
     WindowScope(Jahrgang wert, int art) : m_wert(std::move(wert)), m_art(art) {}
-    // The year group of globalsModule::Jhrg, loaded, and art as it stands.
-    static WindowScope current();
 
     const QString &jahrgang() const { return m_wert.name; }
     // The loaded year group.
     const Jahrgang &wert() const { return m_wert; }
     int art() const { return m_art; }
-    // Whether the current year group is still this one.
-    bool showsCurrentYearGroup() const;
+    // Whether the year group chosen now (its name) is this one.
+    bool showsYearGroup(const QString &gewaehlt) const { return m_wert.name == gewaehlt; }
     // Same year group (by name) and area.
     bool operator==(const WindowScope &o) const { return m_wert.name == o.m_wert.name && m_art == o.m_art; }
     bool operator!=(const WindowScope &o) const { return !(*this == o); }
 
     // "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster
-    // zeigt den Jahrgang 07, gewählt ist der Jahrgang 08." (without a year
-    // group now: "... es ist kein Jahrgang gewählt.")
-    QString changeText(const QString &verb = QStringLiteral("zeigt")) const;
+    // zeigt den Jahrgang 07, gewählt ist der Jahrgang 08." (with none chosen
+    // now: "... es ist kein Jahrgang gewählt.")
+    QString changeText(const QString &gewaehlt, const QString &verb = QStringLiteral("zeigt")) const;
 
 private:
     Jahrgang m_wert;
     int m_art = 0;
-};
-
-// A window's guard of its scope. Make it a member of the window (it is a
-// QObject child of the window, which is how Routing finds it).
-class ScopeGuard : public QObject {
-    Q_OBJECT
-public:
-    enum Mode {
-        Refuse, // a changed year group stops every action with a message
-        Reload, // ... with a message, and the window shows the current one
-    };
-    // What the window's data depend on.
-    enum Depends {
-        YearGroup,        // the area plays no part (the classes window)
-        YearGroupAndArea, // the window works on one area of the year group
-    };
-    // Captures the current year group and area. reload refills the window
-    // for the current year group and area; a Reload guard needs it.
-    // hint (Refuse): what the user can do, appended to the message.
-    ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload = {},
-               QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
-
-    const WindowScope &scope() const { return m_scope; }
-    const QString &jahrgang() const { return m_scope.jahrgang(); }
-    // The year group the window shows, loaded when it was captured.
-    const Jahrgang &wert() const { return m_scope.wert(); }
-    int art() const { return m_scope.art(); }
-
-    // At the start of every action on the window's data. True: go on.
-    // False: the current year group has changed; the user has been told
-    // and, for Reload, the window shows the current year group now.
-    bool check();
-    // The window has made a year group current itself (a year-group list
-    // of its own) or reloaded for the current ones: capture them anew (the
-    // year group loaded anew).
-    void recapture();
-    // Routing brought the open window up for the current year group and
-    // area: a Reload window that shows others, or its own whose stored
-    // lists, stage or classes changed, shows the current ones now.
-    void broughtUp();
-
-    // The guard of a window, or nullptr.
-    static ScopeGuard *of(const QObject *window);
-
-private:
-    void reload(WindowScope now);
-
-    WindowScope m_scope;
-    Mode m_mode;
-    Depends m_depends;
-    std::function<void()> m_reload;
-    QString m_hint;
 };

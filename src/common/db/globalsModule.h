@@ -51,7 +51,7 @@ extern std::vector<std::shared_ptr<directiveClass>> gDirectives;
 // the area (art). Only the start window, the year-group windows, routing
 // and the menus read and write them; a window loads the year group it
 // opens on as a value (common/db/Jahrgang.h, ScopeGuard) and works on that.
-// Set them through JahrgangWaehlen (common/db/Jahrgang.h).
+// Set them through JahrgangWaehlen (start/YearGroupChoice.h).
 extern QString Jhrg;
 extern int art;
 extern QString Stufe;

@@ -8,7 +8,7 @@
 // The window keeps the year group and area it was opened for; brought up
 // for the other area it stays as it is (the title says which it shows).
 // The logic is courses/KurseAGitter.h.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/KurseAGitter.h"
 

@@ -5,7 +5,7 @@
 // size, teacher and block; the number of courses, the teachers, the two
 // resets and the course overview print. It works on the year group and area
 // it was opened for; brought up again for others it shows those.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/Kurssatz.h"
 

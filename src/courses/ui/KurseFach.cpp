@@ -91,7 +91,7 @@ void KurseFach::neuLaden()
 {
     // Opened, brought up or reloaded for another year group: its large area.
     const int gross = grosserBereich(m_scope.wert());
-    if (m_scope.art() != gross && m_scope.scope().showsCurrentYearGroup()) {
+    if (m_scope.art() != gross && m_scope.showsCurrentYearGroup()) {
         art = gross;
         m_scope.recapture();
     }

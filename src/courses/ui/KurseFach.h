@@ -6,7 +6,7 @@
 // students to their base courses, the clearing of block numbers and the
 // course lists. Area 3 for a main-phase year group, 6 for the introductory
 // phase and a lower-secondary year group.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/Kurssatz.h"
 

@@ -11,7 +11,7 @@
 // window to redraw (blockungGeaendert); the window closes with the blocking
 // window (blockungBeendet) and starts afresh when a blocking is loaded anew
 // (blockungGeladen).
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "lists/Wechselmarken.h"
 

@@ -5,7 +5,7 @@
 // drag and drop, each drop stored at once. The window keeps the year group
 // it was opened for. The logic is lists/AKurslisten.h; the list control,
 // its rows and the splitters are those of the blocking's course lists.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
 #include <QPointer>

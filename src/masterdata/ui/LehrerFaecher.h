@@ -8,7 +8,7 @@
 // current without telling is found by the next press, which is refused).
 // The profile page's year-group menu makes its choice current for the
 // whole program.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "masterdata/ProfilEditor.h"
 

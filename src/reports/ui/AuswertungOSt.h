@@ -5,7 +5,7 @@
 // (OStAuswertung: selection, report table, the reports themselves) for the
 // year group and area the window was opened for. Opening runs the course
 // checks of that area.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "reports/OStAuswertung.h"
 

@@ -239,7 +239,7 @@ void AuswertungSEKI::Bereich_Action(int index)
     art = m_art; // the next window opens on this area too
     // The guard follows the window's area while the year group is the same;
     // after a change elsewhere the next action says so first.
-    if (m_scope.scope().showsCurrentYearGroup())
+    if (m_scope.showsCurrentYearGroup())
         m_scope.recapture();
     if (QRadioButton *w4 = W.value(4))
         w4->setText(beschriftungW4(m_art));

@@ -3,7 +3,7 @@
 // areas, fourteen reports with their options, preview and print. It only
 // reads the database; the reports and the choice of report live in the
 // core (reports/SekI*).
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "reports/SekIAuswahl.h"
 

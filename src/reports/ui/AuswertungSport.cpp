@@ -3,7 +3,7 @@
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"

@@ -7,7 +7,7 @@
 // guard: brought up again it reloads nothing); the lists, the course save
 // and the reports are core (reports/SportAuswertung.h,
 // reports/SportBerichte.h).
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "reports/SportAuswertung.h"
 

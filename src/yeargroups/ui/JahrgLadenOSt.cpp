@@ -354,7 +354,7 @@ void JahrgLadenOSt::JgLoeschen_Action()
 
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), m_scope))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] { m_scope.deleted(jahrgang); }))
         return;
     m_ui->JgBezeichnung->clear();
     QSignalBlocker block(m_ui->SchList);

@@ -2,7 +2,7 @@
 // The upper-secondary year-group window: year groups of the introductory
 // and the main phase, their subject, sport and profile lists, their
 // students, the phase changes, and a backup put back into service.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
 #include <QPointer>

@@ -18,6 +18,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
+#include "start/YearGroupChoice.h"
 #include "ui_JahrgLadenSEKI.h"
 
 #include <QCloseEvent>
@@ -334,7 +335,7 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), m_scope))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] { m_scope.deleted(jahrgang); }))
         return;
     m_ui->JgBezeichnung->clear();
     m_ui->SchList->clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The lower-secondary year-group window: year groups, the subject lists of
 // their choice areas and their students.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/db/Db.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"

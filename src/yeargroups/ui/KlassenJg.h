@@ -3,7 +3,7 @@
 // it opened, with their order letters and class teachers. When another year
 // group has been chosen meanwhile, an action is refused with a message and
 // the window shows the classes of the current year group instead.
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 
 #include <QPointer>
 #include <QWidget>

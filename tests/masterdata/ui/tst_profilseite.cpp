@@ -12,6 +12,7 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "start/ui/Startfenster.h"
+#include "start/YearGroupChoice.h"
 
 #include <QLabel>
 #include <QMenu>

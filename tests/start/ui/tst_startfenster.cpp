@@ -5,7 +5,7 @@
 #include "app/Menus.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "start/ui/Startfenster.h"
 #include "start/YearGroupChoice.h"
@@ -248,7 +248,7 @@ void TestStartfenster::enableTable()
         QVERIFY2(w->buttonArray(QString::fromLatin1(b.array)).value(b.index)->isEnabled() == (lower ? b.lower : b.upper),
                  qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(b.array)).arg(b.index)));
     // The next window loads the chosen year group with its classes.
-    QCOMPARE(WindowScope::current().wert().klassen, QStringList({"8a"}));
+    QCOMPARE(ScopeGuard::current().wert().klassen, QStringList({"8a"}));
     delete w;
 }
 
@@ -317,7 +317,7 @@ void TestStartfenster::failedConversionIsRolledBackAndChoiceStands()
     QCOMPARE(Jhrg, QStringLiteral("8"));
     QVERIFY(SEKI);
     QCOMPARE(enabledAreaButtons(w), 26);
-    QCOMPARE(WindowScope::current().wert().klassen.size(), 1);
+    QCOMPARE(ScopeGuard::current().wert().klassen.size(), 1);
     delete w;
 }
 

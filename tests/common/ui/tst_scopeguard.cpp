@@ -2,7 +2,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
-#include "common/db/WindowScope.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 
 #include <QtTest>
@@ -207,4 +207,4 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
 }
 
 QTEST_MAIN(TestWindowScope)
-#include "tst_windowscope.moc"
+#include "tst_scopeguard.moc"

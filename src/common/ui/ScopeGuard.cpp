@@ -1,0 +1,72 @@
+#include "common/ui/ScopeGuard.h"
+
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+
+WindowScope ScopeGuard::current()
+{
+    Jahrgang wert = Jahrgang::laden(globalsModule::Jhrg);
+    // With none chosen, the start window's side (lower or upper secondary)
+    // still decides what a window offers.
+    if (wert.name.isEmpty())
+        wert.seki = globalsModule::SEKI;
+    return WindowScope(std::move(wert), globalsModule::art);
+}
+
+bool ScopeGuard::showsCurrentYearGroup() const { return m_scope.showsYearGroup(globalsModule::Jhrg); }
+
+ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload, QString hint)
+    : QObject(window), m_scope(current()), m_mode(mode), m_depends(depends), m_reload(std::move(reload)),
+      m_hint(std::move(hint))
+{
+    setObjectName(QStringLiteral("ScopeGuard"));
+    Q_ASSERT(mode == Refuse || m_reload);
+}
+
+bool ScopeGuard::check()
+{
+    if (showsCurrentYearGroup())
+        return true;
+    if (m_mode == Refuse) {
+        globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' ') + m_hint);
+        return false;
+    }
+    const QString now = globalsModule::Jhrg.isEmpty() ? QStringLiteral("keinen Jahrgang")
+                                                      : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
+    globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg, QStringLiteral("zeigte"))
+                          + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt ") + now + QLatin1Char('.'));
+    reload(current());
+    return false;
+}
+
+void ScopeGuard::recapture() { m_scope = current(); }
+
+void ScopeGuard::deleted(const QString &jahrgang)
+{
+    if (m_scope.jahrgang() == jahrgang)
+        recapture();
+}
+
+void ScopeGuard::broughtUp()
+{
+    if (m_mode != Reload)
+        return;
+    const WindowScope now = current();
+    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art())
+        || m_scope.wert() != now.wert())
+        reload(now);
+    else
+        m_scope = now; // an area the window does not depend on is simply noted
+}
+
+ScopeGuard *ScopeGuard::of(const QObject *window)
+{
+    return window ? window->findChild<ScopeGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ScopeGuard::reload(WindowScope now)
+{
+    m_scope = std::move(now);
+    if (m_reload)
+        m_reload();
+}

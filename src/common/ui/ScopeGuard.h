@@ -1,0 +1,98 @@
+#pragma once
+// A window's guard of the year group and area it was opened for.
+//
+// globalsModule::Jhrg and globalsModule::art say what the NEXT window opens
+// on; another window may change them at any time. So every window that
+// works on a year group's data captures them when it opens: its ScopeGuard
+// loads the year group as one value (common/db/WindowScope.h). The window passes that value (or its name) to the
+// routines it calls and reads no global year group afterwards; before each
+// action that writes it asks its ScopeGuard whether the current year group
+// is still the one it shows:
+//
+//     class KlassenJg : public QWidget {
+//         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
+//         ...
+//     };
+//     void KlassenJg::KlasLoesch_Action()
+//     {
+//         if (!m_scope.check())
+//             return; // told the user, and shows the current year group now
+//         KlassenDaten::loeschen(m_scope.jahrgang(), ...);
+//     }
+//
+// A change of the current year group is caught by check(): the window
+// refuses with a German message (Refuse) or says so and shows the current
+// year group instead (Reload). It never writes one year group's rows under
+// another's name. The area is the window's own: a change of
+// globalsModule::art by another window is no mismatch. When the window is
+// brought up again (the start window's buttons, the menu), Routing calls
+// broughtUp(): a Reload window then shows the new year group or area (the
+// area only when it works on one), or its own year group loaded anew when
+// its lists or classes changed meanwhile; a Refuse window stays as it is.
+// Nothing here opens a window.
+#include "common/db/WindowScope.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// A window's guard of its scope. Make it a member of the window (it is a
+// QObject child of the window, which is how Routing finds it).
+class ScopeGuard : public QObject {
+    Q_OBJECT
+public:
+    enum Mode {
+        Refuse, // a changed year group stops every action with a message
+        Reload, // ... with a message, and the window shows the current one
+    };
+    // What the window's data depend on.
+    enum Depends {
+        YearGroup,        // the area plays no part (the classes window)
+        YearGroupAndArea, // the window works on one area of the year group
+    };
+    // Captures the current year group and area. reload refills the window
+    // for the current year group and area; a Reload guard needs it.
+    // hint (Refuse): what the user can do, appended to the message.
+    ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload = {},
+               QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
+
+    const WindowScope &scope() const { return m_scope; }
+    const QString &jahrgang() const { return m_scope.jahrgang(); }
+    // The year group the window shows, loaded when it was captured.
+    const Jahrgang &wert() const { return m_scope.wert(); }
+    int art() const { return m_scope.art(); }
+
+    // At the start of every action on the window's data. True: go on.
+    // False: the current year group has changed; the user has been told
+    // and, for Reload, the window shows the current year group now.
+    bool check();
+    // The window has made a year group current itself (a year-group list
+    // of its own) or reloaded for the current ones: capture them anew (the
+    // year group loaded anew).
+    void recapture();
+    // The year group was deleted: when it is the window's own, the window
+    // captures the current ones anew.
+    void deleted(const QString &jahrgang);
+    // Routing brought the open window up for the current year group and
+    // area: a Reload window that shows others, or its own whose stored
+    // lists, stage or classes changed, shows the current ones now.
+    void broughtUp();
+
+    // The guard of a window, or nullptr.
+    static ScopeGuard *of(const QObject *window);
+    // The start window's choice: the year group of globalsModule::Jhrg,
+    // loaded, and globalsModule::art as it stands.
+    static WindowScope current();
+    // Whether the start window's choice is still the year group captured.
+    bool showsCurrentYearGroup() const;
+
+private:
+    void reload(WindowScope now);
+
+    WindowScope m_scope;
+    Mode m_mode;
+    Depends m_depends;
+    std::function<void()> m_reload;
+    QString m_hint;
+};
