@@ -4,6 +4,7 @@
 #include "common/membership/KurseSchueler.h"
 #include "common/membership/Umbelegung.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -49,8 +50,36 @@ void kurseDerStudienstufeLoeschen(const QString &jahrgang)
     Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND (Art = 3 OR KursArt = 'VS')"), {jahrgang});
 }
 
+// The grid by subject: the positions of a code listed twice (letter case
+// ignored) make one subject, chosen when one of its buttons is pressed, at
+// the higher level when one of its level toggles is.
+struct Fachknopf {
+    QString fach;
+    Knopf knopf;
+};
+std::vector<Fachknopf> nachFach(const QStringList &codes, const std::vector<Knopf> &grid)
+{
+    std::vector<Fachknopf> out;
+    QHash<QString, std::size_t> stelle;
+    for (std::size_t k = 0; k < grid.size(); ++k) {
+        const QString &f = codes.at(int(k));
+        const auto it = stelle.constFind(f.toCaseFolded());
+        if (it == stelle.constEnd()) {
+            stelle.insert(f.toCaseFolded(), out.size());
+            out.push_back({f, grid[k]});
+            continue;
+        }
+        Knopf &b = out[*it].knopf;
+        b.fach = b.fach || grid[k].fach;
+        b.eA = b.eA || grid[k].eA;
+        b.profil = b.profil || grid[k].profil;
+    }
+    return out;
+}
+
 // Rewrites the student's choice rows of the area from the grid.
-void Wahlsichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes, const std::vector<Knopf> &knoepfe)
+void Wahlsichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes,
+                 const std::vector<Fachknopf> &faecher)
 {
     const int andere = area == 3 ? 6 : 3;
     Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? AND Art = ?"),
@@ -68,12 +97,11 @@ void Wahlsichern(const QString &jahrgang, int area, qint64 sch, const QStringLis
     for (const qint64 rowid : weg)
         Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
 
-    for (std::size_t k = 0; k < knoepfe.size(); ++k) {
-        const Knopf &b = knoepfe[k];
-        if (!b.fach && !b.eA)
+    for (const Fachknopf &f : faecher) {
+        if (!f.knopf.fach && !f.knopf.eA)
             continue;
         Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES (?, ?, ?, ?, ?)"),
-                 {sch, bereichText(area), jahrgang, codes.at(int(k)), area == 3 && b.eA ? EA : K});
+                 {sch, bereichText(area), jahrgang, f.fach, area == 3 && f.knopf.eA ? EA : K});
     }
 }
 
@@ -134,11 +162,11 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
                int *stunden)
 {
     const int n = std::min<int>(gezeigt(int(codes.size())), int(knoepfe.size()));
-    const std::vector<Knopf> grid(knoepfe.begin(), knoepfe.begin() + n);
+    const std::vector<Fachknopf> faecher = nachFach(codes, std::vector<Knopf>(knoepfe.begin(), knoepfe.begin() + n));
     return Db::transaction([&] {
-        for (int k = 0; k < n; ++k) {
-            const QString &f = codes.at(k);
-            const Knopf &b = grid[std::size_t(k)];
+        for (const Fachknopf &fk : faecher) {
+            const QString &f = fk.fach;
+            const Knopf &b = fk.knopf;
             if (area == 3 && b.eA) {
                 KurseSchueler::SchAusKursFach(jahrgang, sch, f, K, area);
                 KurseSchueler::SchInKursFach(jahrgang, sch, f, EA, area);
@@ -152,55 +180,103 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
                 KurseSchueler::SchAusKursFach(jahrgang, sch, f, K, area);
             }
         }
-        Wahlsichern(jahrgang, area, sch, codes, grid);
+        Wahlsichern(jahrgang, area, sch, codes, faecher);
         if (area == 3)
             SchAddStunden(jahrgang, area, sch, stunden);
     });
 }
 
-namespace {
-QString schluessel(qint64 sch, const QString &fach, const QString &niveau)
+Fachwahlen::Fachwahlen(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(bereichText(area))
 {
-    return QString::number(sch) + QLatin1Char('|') + fach + QLatin1Char('|') + niveau;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {jahrgang, m_area});
+    while (Db::next(q)) {
+        const QString k = schluessel(q.value(1).toLongLong(), q.value(2).toString());
+        const auto it = m_zeilen.find(k);
+        if (it == m_zeilen.end())
+            m_zeilen.insert(k, {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
+                                q.value(3).toString(), false, false, {}});
+        else
+            it->weg << q.value(0).toLongLong();
+    }
 }
-} // namespace
 
-Wahlzeilen::Wahlzeilen(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(area)
+QString Fachwahlen::schluessel(qint64 sch, const QString &fach)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ?"),
-                           {jahrgang, bereichText(area)});
-    while (Db::next(q))
-        m_da.insert(schluessel(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()));
+    return QString::number(sch) + QLatin1Char('|') + fach.toCaseFolded();
 }
 
-void Wahlzeilen::hinzufuegen(qint64 sch, const QString &fach, const QString &niveau)
+void Fachwahlen::setze(qint64 sch, const QString &fach, const QString &niveau)
 {
-    const QString k = schluessel(sch, fach, niveau);
-    if (m_da.contains(k))
+    const QString k = schluessel(sch, fach);
+    const auto it = m_zeilen.find(k);
+    if (it == m_zeilen.end()) {
+        m_zeilen.insert(k, {0, sch, fach, niveau, true, true, {}});
+        m_neu << k;
         return;
-    m_da.insert(k);
-    m_neu.push_back({fach, niveau});
-    m_neuSch.push_back(sch);
+    }
+    it->beruehrt = true;
+    if (it->kursart != niveau) {
+        it->kursart = niveau;
+        it->geaendert = true;
+    }
 }
 
-void Wahlzeilen::schreiben()
+void Fachwahlen::doppelteWeg()
 {
+    for (Zeile &z : m_zeilen)
+        z.beruehrt = true;
+}
+
+void Fachwahlen::schreiben()
+{
+    for (const Zeile &z : std::as_const(m_zeilen)) {
+        if (!z.beruehrt)
+            continue;
+        for (const qint64 rowid : z.weg)
+            Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
+        if (z.rowid != 0 && z.geaendert)
+            Db::exec(QStringLiteral("UPDATE SchWahl_II SET Kursart = ? WHERE rowid = ?"), {z.kursart, z.rowid});
+    }
     // Small statements: the driver looks every parameter up by name.
-    constexpr std::size_t Block = 25;
-    for (std::size_t i = 0; i < m_neu.size(); i += Block) {
-        const std::size_t n = std::min(Block, m_neu.size() - i);
+    constexpr int Block = 25;
+    for (int i = 0; i < m_neu.size(); i += Block) {
         QStringList marken;
         QVariantList werte;
-        for (std::size_t j = i; j < i + n; ++j) {
+        for (int j = i; j < std::min<int>(i + Block, int(m_neu.size())); ++j) {
+            const Zeile &z = m_zeilen[m_neu.at(j)];
             marken << QStringLiteral("(?, ?, ?, ?, ?)");
-            werte << m_neuSch[j] << bereichText(m_area) << m_jahrgang << m_neu[j].fach << m_neu[j].kursart;
+            werte << z.sch << m_area << m_jahrgang << z.fach << z.kursart;
         }
         Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES ")
                      + marken.join(QLatin1Char(',')),
                  werte);
     }
+    m_zeilen.clear();
     m_neu.clear();
-    m_neuSch.clear();
+}
+
+Eintrag::Eintrag(const QString &jahrgang, int area) : m_kurse(jahrgang, area), m_wahlen(jahrgang, area) {}
+
+void Eintrag::eintragen(qint64 sch, const QString &fach, const QString &niveau)
+{
+    m_kurse.aus(sch, fach, niveau == EA ? K : EA);
+    m_kurse.in(sch, fach, niveau);
+    m_wahlen.setze(sch, fach, niveau);
+}
+
+void Eintrag::schreiben()
+{
+    m_kurse.schreiben();
+    m_wahlen.schreiben();
+}
+
+void einmalJeFach(const QString &jahrgang, int area)
+{
+    Fachwahlen w(jahrgang, area);
+    w.doppelteWeg();
+    w.schreiben();
 }
 
 bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
@@ -209,14 +285,10 @@ bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schue
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
-        KurseSchueler::Umbelegung u(jahrgang, area);
-        Wahlzeilen z(jahrgang, area);
-        for (const qint64 sch : schueler) {
-            u.in(sch, fach, niveau);
-            z.hinzufuegen(sch, fach, niveau);
-        }
-        u.schreiben();
-        z.schreiben();
+        Eintrag e(jahrgang, area);
+        for (const qint64 sch : schueler)
+            e.eintragen(sch, fach, niveau);
+        e.schreiben();
     });
 }
 

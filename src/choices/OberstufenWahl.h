@@ -8,10 +8,11 @@
 // The year group passed in is the window's. Every writing routine is one
 // transaction (joining a caller's) and returns true when its work was
 // stored; a failure has been shown to the user.
+#include "common/membership/Umbelegung.h"
 #include "yeargroups/SchuelerDaten.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -72,32 +73,69 @@ QString niveau(const QString &nivoText, int area);
 // courses of the other level, and of both levels for a subject not chosen
 // or a profile subject without its level toggle. Choice rows: those of the
 // other large area go, those of this area are the pressed buttons (a
-// pressed profile subject too); rows of subjects listed beyond position 50
-// stay. In area 6 the year group's area-3 and "VS" courses go with their
-// memberships, unless its stored stage is the main phase ("Studienstufe").
+// pressed profile subject too), one row per subject: a code listed twice
+// (letter case ignored) is one subject, chosen when one of its buttons is
+// pressed, at the higher level when one of its level toggles is. Rows of
+// subjects listed beyond position 50 stay. In area 6 the year group's
+// area-3 and "VS" courses go with their memberships, unless its stored
+// stage is the main phase ("Studienstufe").
 bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes,
                const std::vector<Knopf> &knoepfe, int *stunden = nullptr);
 
-// Choice rows to add unless exactly that row exists (a row of the subject
-// at the other level does not count), for many students at once: reads the
-// area's rows once, writes the new ones together. Inside a transaction;
-// schreiben() once at the end.
-class Wahlzeilen {
+// The choice rows of the area as every way in writes them: one row per
+// student and subject (letter case ignored). A subject set again takes the
+// new level in its first row and its further rows go; a subject not yet
+// stored gets a row; subjects not set stay as they are. Reads the area's
+// rows once; inside a transaction, schreiben() once at the end.
+class Fachwahlen {
 public:
-    Wahlzeilen(const QString &jahrgang, int area);
-    void hinzufuegen(qint64 sch, const QString &fach, const QString &niveau);
+    Fachwahlen(const QString &jahrgang, int area);
+    void setze(qint64 sch, const QString &fach, const QString &niveau);
+    // Every subject stored twice keeps its first row (after rows were
+    // moved in from another area).
+    void doppelteWeg();
     void schreiben();
 
 private:
+    struct Zeile {
+        qint64 rowid = 0; // 0: new
+        qint64 sch = 0;
+        QString fach;
+        QString kursart;
+        bool geaendert = false;
+        bool beruehrt = false;
+        QList<qint64> weg; // further rows of the subject
+    };
+    static QString schluessel(qint64 sch, const QString &fach);
+
     QString m_jahrgang;
-    int m_area;
-    QSet<QString> m_da; // "sch|fach|niveau"
-    std::vector<Wahl> m_neu;
-    std::vector<qint64> m_neuSch;
+    QString m_area;
+    QHash<QString, Zeile> m_zeilen;
+    QStringList m_neu; // keys of new rows, in order
 };
 
-// For each student: into a course of the subject at the level (the base
-// course unless he sits in one), and the choice row added.
+// One subject at one level for students, as the bulk entry and the choice
+// import enter it: the student leaves the subject's courses of the other
+// level, joins a course of the level (the base course unless he sits in
+// one), and his choice row of the subject takes the level. Inside a
+// transaction; schreiben() once at the end.
+class Eintrag {
+public:
+    Eintrag(const QString &jahrgang, int area);
+    void eintragen(qint64 sch, const QString &fach, const QString &niveau);
+    void schreiben();
+
+private:
+    KurseSchueler::Umbelegung m_kurse;
+    Fachwahlen m_wahlen;
+};
+
+// Rows moved into the area from another: one row per student and subject
+// again, the first stored staying. Inside a transaction.
+void einmalJeFach(const QString &jahrgang, int area);
+
+// For each student: the subject at the level (Eintrag), the level the same
+// for all.
 bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schueler, const QString &fach,
                    const QString &niveau);
 // For each student: out of the subject's courses of the level, and his

@@ -1,13 +1,12 @@
 #include "choices/WahlOStImport.h"
 
+#include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
-#include "common/membership/Umbelegung.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 
 #include <QHash>
 #include <QMap>
-#include <QSqlQuery>
 
 namespace WahlOStImport {
 
@@ -49,90 +48,6 @@ QList<Paar> paare(const QStringList &felder, int erste, QString *fehler)
     return out;
 }
 
-namespace {
-
-// The choice rows of the area: one per student and subject (letter case
-// ignored). A pair of a stored subject changes its level; the first row of
-// the subject takes it and further rows of it go; subjects the file does
-// not name stay as they are. Read once, written once
-// at the end, inside the import's transaction.
-class Wahlen {
-public:
-    Wahlen(const QString &jahrgang, int area) : m_jahrgang(jahrgang), m_area(QString::number(area))
-    {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? "
-                                              "AND Art = ? ORDER BY rowid"),
-                               {jahrgang, m_area});
-        while (Db::next(q)) {
-            const QString k = schluessel(q.value(1).toLongLong(), q.value(2).toString());
-            auto it = m_zeilen.find(k);
-            if (it == m_zeilen.end()) {
-                m_zeilen.insert(k, {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(),
-                                    q.value(3).toString(), false, false, {}});
-            } else {
-                // A subject stored twice: the first row stays.
-                it->weg << q.value(0).toLongLong();
-            }
-        }
-    }
-
-    void setze(qint64 sch, const QString &fach, const QString &niveau)
-    {
-        const QString k = schluessel(sch, fach);
-        auto it = m_zeilen.find(k);
-        if (it == m_zeilen.end()) {
-            m_zeilen.insert(k, {0, sch, fach, niveau, true, true, {}});
-            m_reihenfolge << k;
-            return;
-        }
-        it->beruehrt = true;
-        if (it->kursart != niveau) {
-            it->kursart = niveau;
-            it->geaendert = true;
-        }
-    }
-
-    void schreiben()
-    {
-        for (const Zeile &z : std::as_const(m_zeilen)) {
-            if (!z.beruehrt)
-                continue;
-            for (const qint64 rowid : z.weg)
-                Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE rowid = ?"), {rowid});
-            if (z.rowid != 0 && z.geaendert)
-                Db::exec(QStringLiteral("UPDATE SchWahl_II SET Kursart = ? WHERE rowid = ?"), {z.kursart, z.rowid});
-        }
-        // New rows in the order the file named them.
-        for (const QString &k : std::as_const(m_reihenfolge)) {
-            const Zeile &z = m_zeilen[k];
-            Db::exec(QStringLiteral("INSERT INTO SchWahl_II (SchNummer, Art, Jahrgang, Fach, Kursart) VALUES (?, ?, ?, ?, ?)"),
-                     {z.sch, m_area, m_jahrgang, z.fach, z.kursart});
-        }
-    }
-
-private:
-    struct Zeile {
-        qint64 rowid = 0; // 0: new
-        qint64 sch = 0;
-        QString fach;
-        QString kursart;
-        bool geaendert = false;
-        bool beruehrt = false; // named by the file
-        QList<qint64> weg;     // further rows of the subject
-    };
-    static QString schluessel(qint64 sch, const QString &fach)
-    {
-        return QString::number(sch) + QLatin1Char('|') + fach.toCaseFolded();
-    }
-
-    QString m_jahrgang;
-    QString m_area;
-    QHash<QString, Zeile> m_zeilen;
-    QStringList m_reihenfolge; // keys of new rows
-};
-
-} // namespace
-
 Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area, const QStringList &codes, bool profile1)
 {
     // The list's spelling of each code.
@@ -149,8 +64,7 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
         bilanz = Textdatei::Bilanz();
         unbekannt.clear();
         reihenfolge.clear();
-        KurseSchueler::Umbelegung kurse(jahrgang, area);
-        Wahlen wahlen(jahrgang, area);
+        OberstufenWahl::Eintrag eintrag(jahrgang, area);
         for (int i = 0; i < zeilen.size(); ++i) {
             if (zeilen.at(i).trimmed().isEmpty())
                 continue;
@@ -177,17 +91,11 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
                         nr << i + 1;
                     continue;
                 }
-                const QString &f = *it;
-                const QString niveau = area == 3 && p.erhoeht ? QStringLiteral("eA") : QStringLiteral("K");
-                const QString anderes = niveau == QLatin1String("eA") ? QStringLiteral("K") : QStringLiteral("eA");
-                kurse.aus(sch, f, anderes);
-                kurse.in(sch, f, niveau);
-                wahlen.setze(sch, f, niveau);
+                eintrag.eintragen(sch, *it, area == 3 && p.erhoeht ? QStringLiteral("eA") : QStringLiteral("K"));
             }
             bilanz.nimm();
         }
-        kurse.schreiben();
-        wahlen.schreiben();
+        eintrag.schreiben();
     });
 
     Ergebnis e;

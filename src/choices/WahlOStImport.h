@@ -48,11 +48,10 @@ struct Ergebnis {
 // Imports the lines into the year group for the area. Students of the year
 // group are found by surname and first name exactly (SucheSch); codes are taken when the area's list
 // (`codes`) holds them, letter case ignored, and stored as the list spells
-// them. The level is "eA" only in area 3. Each pair moves the student out
-// of the subject's courses of the other level, into a course of its level
-// (the base course unless he sits in one) and stores the choice: a stored
-// row of the subject (letter case ignored) takes the pair's level, so a
-// student never holds one subject twice in the area; else a row is added.
+// them. The level is "eA" only in area 3. Each pair is entered as the bulk
+// entry enters a subject (OberstufenWahl::Eintrag): the student moves to
+// a course of the pair's level, and a stored row of the subject takes the
+// level, so he never holds one subject twice in the area.
 // A line with a level field that is no level is skipped whole. Empty lines
 // are passed over silently.
 Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area, const QStringList &codes, bool profile1);

@@ -1,5 +1,6 @@
 #include "start/YearGroupChoice.h"
 
+#include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
@@ -105,6 +106,7 @@ bool convertLargeAreaChoices(const QString &name)
 {
     return Db::transaction([&] {
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art = '3'"), {name});
+        OberstufenWahl::einmalJeFach(name, 6);
     });
 }
 

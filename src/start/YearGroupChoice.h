@@ -41,7 +41,8 @@ void hinweiseZeigen(const Jahrgang &j);
 // year group that still carry area "3" become "6".
 void finishChoice(const QString &name);
 // Turns area "3" into "6" in SchWahl_II for the year group, in one
-// transaction. False when the database refused (the user was told).
+// transaction; a subject a student then holds twice keeps its first row.
+// False when the database refused (the user was told).
 bool convertLargeAreaChoices(const QString &name);
 
 } // namespace YearGroupChoice

@@ -1,5 +1,6 @@
 #include "yeargroups/ImportOberstufe.h"
 
+#include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -372,6 +373,9 @@ private:
 
     void mitgliedschaften()
     {
+        // A student in two courses of a subject still holds it once; the
+        // course read last gives the level.
+        OberstufenWahl::Fachwahlen wahlen(m_a.jahrgang, m_art);
         for (const auto &[fremd, eigen] : m_schueler) {
             for (const Kurs &k : m_kurse) {
                 if (!m_mitglieder.value(k.fremd).contains(fremd))
@@ -383,9 +387,7 @@ private:
                                             "R3, Fach4, R4) VALUES (?, ?, 7, ?, 1, '', 0, '', 0, '', 0)"),
                              {m_a.jahrgang, eigen, k.fach});
                 else
-                    Db::exec(QStringLiteral("INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Kursart, Art) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                             {m_a.jahrgang, eigen, k.fach, k.kursArt, QString::number(m_art)});
+                    wahlen.setze(eigen, k.fach, k.kursArt);
             }
             for (const Kurs &k : m_profilkurse) {
                 if (!m_mitglieder.value(k.fremd).contains(fremd))
@@ -395,6 +397,7 @@ private:
                 profilwahl(eigen, k.fach);
             }
         }
+        wahlen.schreiben();
     }
 
     // The student's profile choice names the profile of the course.

@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "blocking/BlockungsMethoden.h"
+#include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
@@ -201,6 +202,7 @@ bool vorstufeKorrigieren(const QString &jahrgang)
         kurseLoeschen(jahrgang, QStringLiteral("KursArt IN ('eA', 'VS')"));
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art IN ('3', '1')"), {jahrgang});
+        OberstufenWahl::einmalJeFach(jahrgang, 6);
     });
 }
 

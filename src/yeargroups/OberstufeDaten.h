@@ -76,7 +76,8 @@ bool zurStudienstufe(const QString &jahrgang);
 // Deletes the area-6 courses, memberships and choices.
 bool vorstufeLoeschen(const QString &jahrgang);
 // Back to the introductory phase: the unplaced numbered courses of areas 3
-// and 1 go, areas 3 and 1 become 6, higher-level ("eA") and "VS" courses go.
+// and 1 go, areas 3 and 1 become 6, higher-level ("eA") and "VS" courses go;
+// a subject a student then holds twice in area 6 keeps its first row.
 bool vorstufeKorrigieren(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the

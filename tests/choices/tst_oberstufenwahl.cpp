@@ -21,6 +21,8 @@ private slots:
     void speichern();
     void speichernMitFehlerAendertNichts();
     void speichernBehaeltWahlenJenseitsDerKnoepfe();
+    void speichernFachZweimalGelistet_data();
+    void speichernFachZweimalGelistet();
     void speichernInDerVorstufe_data();
     void speichernInDerVorstufe();
     void eintragen();
@@ -221,6 +223,37 @@ void TestOberstufenWahl::speichernBehaeltWahlenJenseitsDerKnoepfe()
     QCOMPARE(wahlen(a), (QStringList {"F51/eA", "F02/K"}));
 }
 
+void TestOberstufenWahl::speichernFachZweimalGelistet_data()
+{
+    QTest::addColumn<QStringList>("knoepfe"); // Deu, Mat, mat
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QStringList>("wahlen");
+    QTest::newRow("beide gedrückt") << QStringList {"", "F", "F"} << QStringList {"Mat/K/0"} << QStringList {"Mat/K"};
+    QTest::newRow("eA an einer Stelle") << QStringList {"", "F", "FL"} << QStringList {"Mat/eA/0"} << QStringList {"Mat/eA"};
+    QTest::newRow("nur die erste") << QStringList {"", "FL", ""} << QStringList {"Mat/eA/0"} << QStringList {"Mat/eA"};
+    QTest::newRow("nur die zweite") << QStringList {"", "", "F"} << QStringList {"Mat/K/0"} << QStringList {"Mat/K"};
+    QTest::newRow("keine") << QStringList {"F", "", ""} << QStringList {"Deu/K/0"} << QStringList {"Deu/K"};
+}
+
+void TestOberstufenWahl::speichernFachZweimalGelistet()
+{
+    // A code listed twice (letter case aside) is one subject: one row, one
+    // course, whichever of its buttons the user pressed.
+    QFETCH(QStringList, knoepfe);
+    QFETCH(QStringList, kurse);
+    QFETCH(QStringList, wahlen);
+    TestEnv env;
+    const QStringList liste {"Deu", "Mat", "mat"};
+    jahrgang(liste);
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::choiceII(J, a, "Mat", "3", "K");
+    Fixture::choiceII(J, a, "Mat", "3", "eA");
+    QVERIFY(OW::speichern(J, 3, a, liste, ::knoepfe(knoepfe)));
+    QCOMPARE(WahlOStTest::kurse(a), kurse);
+    QCOMPARE(WahlOStTest::wahlen(a), wahlen);
+    QVERIFY(groessenStimmen());
+}
+
 void TestOberstufenWahl::speichernInDerVorstufe_data()
 {
     QTest::addColumn<QString>("stufe");
@@ -268,23 +301,31 @@ void TestOberstufenWahl::eintragen()
     const qint64 a = Fixture::student(J, "Abel", "Anna");
     const qint64 b = Fixture::student(J, "Berg", "Bernd");
     const qint64 c = Fixture::student(J, "Cord", "Carl");
+    const qint64 d = Fixture::student(J, "Dorn", "Dora");
     Fixture::course(J, 3, "Deu", "0", "K");
     Fixture::membership(a, Fixture::course(J, 3, "Deu", "2", "K"), J, 3);
     Fixture::choiceII(J, a, "Deu", "3", "K");
     Fixture::choiceII(J, b, "Deu", "3", "eA");
     Fixture::membership(b, Fixture::course(J, 3, "Deu", "0", "eA"), J, 3);
+    // Dora holds Deu twice from before, the level of her course first.
+    Fixture::choiceII(J, d, "deu", "3", "eA");
+    Fixture::choiceII(J, d, "Deu", "3", "K");
+    Fixture::membership(d, KurseTest::kurs("Deu", "eA", 3, "0"), J, 3);
 
     QCOMPARE(OW::niveau("gA", 3), QStringLiteral("K"));
     QCOMPARE(OW::niveau("ea", 3), QStringLiteral("eA"));
     QCOMPARE(OW::niveau("eA", 6), QStringLiteral("K"));
 
-    QVERIFY(OW::fachEintragen(J, 3, {a, b}, "Deu", "K"));
-    // Anna had it: no second row, stays in course 2. Bernd keeps eA and
-    // gets K beside it.
+    QVERIFY(OW::fachEintragen(J, 3, {a, b, d}, "Deu", "K"));
+    // Anna had it: no second row, stays in course 2. Bernd's one row takes
+    // the basic level, and he moves to its base course. Dora's first row
+    // takes it, the second goes.
     QCOMPARE(wahlen(a), QStringList {"Deu/K"});
     QCOMPARE(kurse(a), QStringList {"Deu/K/2"});
-    QCOMPARE(wahlen(b), (QStringList {"Deu/eA", "Deu/K"}));
-    QCOMPARE(kurse(b), (QStringList {"Deu/K/0", "Deu/eA/0"}));
+    QCOMPARE(wahlen(b), QStringList {"Deu/K"});
+    QCOMPARE(kurse(b), QStringList {"Deu/K/0"});
+    QCOMPARE(wahlen(d), QStringList {"deu/K"});
+    QCOMPARE(kurse(d), QStringList {"Deu/K/0"});
     QVERIFY(kurse(c).isEmpty());
     QVERIFY(groessenStimmen());
 

@@ -30,6 +30,7 @@ private slots:
     void fehlgeschlagenesSpeichernBleibtStehen();
     void buchstabenleiste();
     void massenEintragUndLoeschen();
+    void massenEintragWechseltDasNiveau();
     void importDurchDasFenster();
     void rekonstruierenUndStunden();
     void wiederGeholtFuerAnderenJahrgang();
@@ -457,6 +458,37 @@ void TestWahlOSt::massenEintragUndLoeschen()
     QCOMPARE(knopf(w, 1), QStringLiteral("/weiss"));
     // The other year group keeps its row.
     QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = 'Q2'"), 1);
+    QVERIFY(groessenStimmen());
+}
+
+void TestWahlOSt::massenEintragWechseltDasNiveau()
+{
+    // Mat for two selected students at eA, then at gA, then at eA again:
+    // each step changes the level of their one Mat row and moves them into
+    // the base course of that level.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    zeileKlicken(w, 1, Qt::ControlModifier);
+    ctl<QComboBox>(w, "Fachpop1")->setCurrentText("Mat");
+    const struct {
+        const char *nivo, *wahl, *kurs, *knopf;
+    } schritte[] = {{"eA", "Mat/eA", "Mat/eA/0", "FL/rosa"},
+                    {"gA", "Mat/K", "Mat/K/0", "F/rosa"},
+                    {"eA", "Mat/eA", "Mat/eA/0", "FL/rosa"}};
+    for (const auto &s : schritte) {
+        ctl<QComboBox>(w, "NivoPop")->setCurrentText(s.nivo);
+        env.dialogs.answers << "Eintragen";
+        klick(ctl<QWidget>(w, "FachEintrag"));
+        for (const qint64 sch : {a, b}) {
+            QCOMPARE(wahlen(sch), QStringList {s.wahl});
+            QCOMPARE(kurse(sch), QStringList {s.kurs});
+        }
+        QCOMPARE(knopf(w, 1), QString::fromLatin1(s.knopf));
+    }
     QVERIFY(groessenStimmen());
 }
 
