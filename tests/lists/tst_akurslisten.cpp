@@ -22,6 +22,7 @@ private slots:
     void sortKey_data();
     void sortKey();
     void gleicheSchluesselBehaltenIhreFolge();
+    void wechsel_data();
     void wechsel();
     void wechselNurWerImKursIst();
     void wechselOhneAltenKurs();
@@ -39,24 +40,24 @@ std::vector<qint64> nummern(int n, qint64 erste = 100)
     return out;
 }
 
-// Bio of A1 with nine courses; courses 1 to 4 with three students each,
-// the second student of course 1 with a status.
+// Bio of A1 (Spa of A2 for area 5) with nine courses; courses 1 to 4
+// with three students each, the second student of course 1 with a status.
 struct Neun {
     std::vector<qint64> kurse;
     std::vector<std::vector<qint64>> schueler;
 };
-Neun neunKurse()
+Neun neunKurse(int area = 4)
 {
-    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng"}});
+    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng"}, {"JahrgWPA2", "Spa"}});
     Neun n;
     for (int k = 1; k <= 9; ++k)
-        n.kurse.push_back(Fixture::course(J, 4, "Bio", QString::number(k), "WP4"));
+        n.kurse.push_back(Fixture::course(J, area, area == 5 ? "Spa" : "Bio", QString::number(k), area == 5 ? "WP5" : "WP4"));
     for (int k = 0; k < 4; ++k) {
         n.schueler.emplace_back();
         for (int i = 0; i < 3; ++i) {
             const qint64 s = Fixture::student(J, QStringLiteral("N%1%2").arg(k).arg(i), "Vorname", "7a",
                                               k == 0 && i == 1 ? QStringLiteral("I") : QString());
-            Fixture::membership(s, n.kurse[std::size_t(k)], J, 4);
+            Fixture::membership(s, n.kurse[std::size_t(k)], J, area);
             n.schueler.back().push_back(s);
         }
     }
@@ -219,10 +220,18 @@ void TestAKurslisten::gleicheSchluesselBehaltenIhreFolge()
     QCOMPARE((std::vector<qint64> {z[0].schueler, z[1].schueler, z[2].schueler}), (std::vector<qint64> {3, 1, 2}));
 }
 
+void TestAKurslisten::wechsel_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::newRow("A1") << 4;
+    QTest::newRow("A2") << 5;
+}
+
 void TestAKurslisten::wechsel()
 {
+    QFETCH(int, area);
     TestEnv env;
-    const Neun n = neunKurse();
+    const Neun n = neunKurse(area);
     const auto &s = n.schueler;
     // Three students from the first course to the third.
     QStringList geblieben;
@@ -234,7 +243,7 @@ void TestAKurslisten::wechsel()
     QCOMPARE(groesse(n.kurse[2]), 6);
     // The new rows carry the old course's area and no status.
     QCOMPARE(Fixture::rows("SELECT Art, IFNULL(Status, 'leer') FROM SchKurse WHERE KursNummer = ? ORDER BY rowid", {n.kurse[2]}).mid(3),
-             (QList<QVariantList> {{4, "leer"}, {4, "leer"}, {4, "leer"}}));
+             (QList<QVariantList> {{area, "leer"}, {area, "leer"}, {area, "leer"}}));
     // The same course again: nothing.
     QVERIFY(Db::transaction([&] { SchWechsel2(J, s[1], n.kurse[1], n.kurse[1]); }));
     QCOMPARE(mitglieder(n.kurse[1]).size(), 3);
