@@ -69,8 +69,18 @@ QList<Wort> woerter(const QString &pdf)
     return out;
 }
 
+// The report font at 12 points, measured unhinted (at 100 times the size).
+QFont zwoelfPunkte()
+{
+    QFont f(FontName);
+    f.setPixelSize(1200);
+    return f;
+}
+double breite12(const QString &text) { return QFontMetricsF(zwoelfPunkte()).horizontalAdvance(text) / 100.0; }
+
 // Footers found: "Seite n" on page p, checked to stand at x 486 with its
-// baseline at 730.8 (letter, one-inch margins).
+// baseline at 730.8 (letter, one-inch margins), in 12-point type: "Seite"
+// as wide as the report font makes it, a line about 12 points high.
 QStringList fussnoten(const QList<Wort> &w)
 {
     QStringList out;
@@ -79,7 +89,12 @@ QStringList fussnoten(const QList<Wort> &w)
             continue;
         const bool ort = qAbs(w[i].xMin - 486.0) < 0.6 && w[i].yMin < 730.8 && w[i].yMax > 730.8
                          && w[i].yMax < 736 && w[i + 1].seite == w[i].seite;
-        out << QStringLiteral("%1:%2 %3%4").arg(w[i].seite).arg(w[i].text, w[i + 1].text, ort ? "" : " (falsch)");
+        const bool groesse = qAbs(w[i].xMax - w[i].xMin - breite12("Seite")) < 0.5 && w[i].yMax - w[i].yMin > 10
+                             && w[i].yMax - w[i].yMin < 16;
+        out << QStringLiteral("%1:%2 %3%4%5")
+                   .arg(w[i].seite)
+                   .arg(w[i].text, w[i + 1].text, ort ? "" : " (falsch)",
+                        groesse ? "" : QStringLiteral(" (%1 x %2)").arg(w[i].xMax - w[i].xMin).arg(w[i].yMax - w[i].yMin));
     }
     return out;
 }
@@ -96,6 +111,17 @@ int dunkel(const QImage &bild, const QRect &r)
             if (qGray(bild.pixel(x, y)) < 100)
                 ++n;
     return n;
+}
+
+// The box of the dark pixels of an image; empty when there are none.
+QRect tinte(const QImage &bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 100)
+                r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 // Print dialog confirmed for pages from..to, into a PDF.
@@ -211,6 +237,16 @@ void TestTextwindow::pagesAndFootersOnScreen()
         w->TestDisplay_PostPageDraw(t, &g, 0, false, 1.0);
     }
     QVERIFY(dunkel(leer, QRect(486, 720, 45, 12)) > 20);
+    // In 12-point type: its ink covers what the report font's glyphs of
+    // "Seite 1" cover at 12 points, give or take a pixel of hinting.
+    const QRectF soll = QFontMetricsF(zwoelfPunkte()).tightBoundingRect("Seite 1");
+    const QRect ist = tinte(leer);
+    QVERIFY2(qAbs(ist.width() - soll.width() / 100) <= 2 && qAbs(ist.height() - soll.height() / 100) <= 2,
+             qPrintable(QStringLiteral("%1 x %2 statt %3 x %4")
+                            .arg(ist.width())
+                            .arg(ist.height())
+                            .arg(soll.width() / 100)
+                            .arg(soll.height() / 100)));
 }
 
 void TestTextwindow::printsPagesWithFooters()
