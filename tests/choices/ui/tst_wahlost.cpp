@@ -488,6 +488,8 @@ void TestWahlOSt::massenEintragWechseltDasNiveau()
             QCOMPARE(kurse(sch), QStringList {s.kurs});
         }
         QCOMPARE(knopf(w, 1), QString::fromLatin1(s.knopf));
+        if (QByteArray(s.nivo) == "gA")
+            bild(w, "wahlost-masseneintrag-ga");
     }
     QVERIFY(groessenStimmen());
 }
