@@ -38,6 +38,7 @@ private slots:
     void andererJahrgangAendertNichts();
     void kursWaehlenUndSpeichern();
     void feldAendernNurBeiDiesemKurs();
+    void unveraendertGesichertBleibtAlles();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -310,6 +311,30 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
     delete w;
     emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
     QVERIFY(AuswertungSport::existing() == nullptr);
+}
+
+void TestAuswertungSport::unveraendertGesichertBleibtAlles()
+{
+    // A place typed here and a room with a comma typed into the timetable
+    // field; the slot editor opened and saved without a change keeps both.
+    AuswertungSport *w = oeffne();
+    const QList<std::pair<qint64, QVariantList>> faelle {
+        {b.vol2, {"Di 0,", "Turnhalle Süd"}}, {b.bad1, {"Mo 1/2(Halle 1, Nord),", "Halle 1, Nord"}}};
+    for (const auto &[kurs, werte] : faelle) {
+        waehleKurs(w, kurs);
+        tippen(ctl<QLineEdit>(w, "Stpl"), werte[0].toString());
+        tippen(ctl<QLineEdit>(w, "Ort"), werte[1].toString());
+        klick(ctl<QToolButton>(w, "KursSpeichern1"));
+        klick(ctl<QPushButton>(w, "stundpla"));
+        Stundenpln *editor = Stundenpln::existing();
+        QVERIFY(editor && editor->kursNummer() == kurs);
+        klick(ctl<QToolButton>(editor, "stuspeich"));
+        QTRY_VERIFY(Stundenpln::existing() == nullptr);
+        QCOMPARE(Fixture::rows("SELECT StuPla, Ort FROM Kurse WHERE KursNummer = ?", {kurs}),
+                 (QList<QVariantList> {werte}));
+        QCOMPARE(feld(w, "Stpl"), werte[0].toString());
+        QCOMPARE(feld(w, "Ort"), werte[1].toString());
+    }
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()
