@@ -10,6 +10,7 @@
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "courses/ui/Stundenpln.h"
+#include "reports/SportBerichte.h"
 #include "reports/SportHilfe.h"
 #include "reports/ui/AuswertungSport.h"
 #include "reports/ui/KursZiehListe.h"
@@ -39,6 +40,7 @@ private slots:
     void kursWaehlenUndSpeichern();
     void feldAendernNurBeiDiesemKurs();
     void unveraendertGesichertBleibtAlles();
+    void kuerzelNurAndersGeschrieben();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -335,6 +337,34 @@ void TestAuswertungSport::unveraendertGesichertBleibtAlles()
         QCOMPARE(feld(w, "Stpl"), werte[0].toString());
         QCOMPARE(feld(w, "Ort"), werte[1].toString());
     }
+}
+
+void TestAuswertungSport::kuerzelNurAndersGeschrieben()
+{
+    // "VOL" for the course Vol 2 would take it out of Vol's lists, which
+    // compare the code as written: the save refuses it and stores nothing.
+    AuswertungSport *w = oeffne();
+    env->dialogs.clear();
+    waehleKurs(w, b.vol2);
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "VOL 2");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 9");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.texts(), QStringList({SportAuswertung::nurAndersGeschrieben("VOL", "Vol")}));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(feld(w, "Kurs1"), QString("VOL 2")); // kept for correcting
+
+    // Written as the list writes it, the course stays in "Kurse, Schüler".
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "Vol 2");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(), QString("Halle 9"));
+    W(w, 8)->setChecked(true);
+    ctl<QComboBox>(w, "Fachpop2")->setCurrentText("Vol");
+    QCOMPARE(w->wahl().fachpop2, QString("Vol"));
+    QList<qint64> kurse;
+    for (const SportBerichte::Kurs &k : SportBerichte::ladeFachWahl(w->jahrgang(), w->wahl().fachpop2).kurse)
+        kurse << k.nummer;
+    QVERIFY(kurse.contains(b.vol2));
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()
