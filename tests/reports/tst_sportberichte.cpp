@@ -230,6 +230,12 @@ void TestSportBerichte::blockung()
         QCOMPARE(texte(plan, QStringLiteral("%1.Volleyball %1 ").arg(i)).size(), 1);
     QCOMPARE(texte(plan, "Block 1").size(), 2); // again on the next page
     QCOMPARE(texte(plan, "Block 1")[1].y, qint64(34));
+    // The next pair's titles three lines below the last course of the tall
+    // block (two lines left empty), then its courses.
+    const Schritt letzter = text(plan, "70.Volleyball 70 ");
+    const Schritt b3 = text(plan, "Block 3");
+    QCOMPARE(QList<qint64>({b3.x, b3.y, b3.seite}), QList<qint64>({20, letzter.y + 3 * 14, 1}));
+    QCOMPARE(text(plan, "2.Volleyball 73 ").y, b3.y + 2 * 14);
     QCOMPARE(seiten(plan), 2);
 
     // No sports course: nothing at all; none placed: the header alone.
@@ -341,11 +347,13 @@ void TestSportBerichte::kurseEinerSportart()
     const qint64 k1 = Fixture::course("Q1", 7, "Vol", "1", "S", 1, 2, {{"LehrerKuerzel", "MUE"}});
     Fixture::course("Q2", 7, "Vol", "1", "S", 1, 2);
     Fixture::membership(s, basis, "Q1", 7);
+    Fixture::membership(s, k1, "Q2", 7); // stored under another year group: no member here
     KursSpaltenDaten d = ladeFachWahl("Q1", "Vol");
     QCOMPARE(d.kopf, QString("Kurs Volleyball"));
     QCOMPARE(int(d.kurse.size()), 2);
     QCOMPARE(d.kurse[0].mitglieder, QStringList({"Adam, Anna(5a)"}));
     QCOMPARE(d.kurse[1].nummer, k1);
+    QVERIFY(d.kurse[1].ohneMitglieder);
     QVERIFY(ladeFachWahl("Q1", "vol").kurse.empty());
 
     // Six courses at size 10: bands of four and two under "Kurs Volleyball";
