@@ -1,13 +1,11 @@
 #include "courses/Stundenplan.h"
 
 #include "common/db/Db.h"
-#include "common/text/TextUtil.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Stundenplan {
 
@@ -39,28 +37,35 @@ int zahl(const QString &text)
     return int(std::clamp(v, -1000.0, 1000.0));
 }
 
-void druecke(Raster &r, int tag, int stunde)
+QString angabe(const QString &eintrag, const char *grund)
 {
-    if (stunde >= 0 && stunde < Stunden)
-        r.stunde[tag][stunde] = true;
+    return QStringLiteral("„%1“ (%2)").arg(eintrag, QString::fromUtf8(grund));
 }
 
 } // namespace
 
-Raster parseTimetable(const QString &text)
+Raster parseTimetable(const QString &text, QStringList *nichtGelesen)
 {
     Raster r;
-    std::vector<QString> felder(7);
-    int n = 0;
-    globalsModule::zerlege(text, QStringLiteral(","), felder, n);
-    for (int i = 1; i <= n; ++i) {
-        const QString &eintrag = felder[std::size_t(i)];
-        const int tag = tagVon(eintrag);
-        if (tag < 0)
+    QStringList aus;
+    const QStringList felder = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const QString eintrag = felder.at(i).trimmed();
+        if (eintrag.isEmpty())
             continue;
+        if (i >= 6) {
+            aus << angabe(eintrag, "nach dem sechsten Eintrag");
+            continue;
+        }
+        const int tag = tagVon(eintrag);
+        if (tag < 0) {
+            aus << angabe(eintrag, "kein Wochentag");
+            continue;
+        }
         const QString rest = eintrag.mid(2).trimmed();
         QString stunden = rest;
         QString raum;
+        const char *raumFehler = nullptr;
         const qsizetype auf = rest.indexOf(QLatin1Char('('));
         if (auf >= 0) {
             stunden = rest.left(auf).trimmed();
@@ -68,29 +73,47 @@ Raster parseTimetable(const QString &text)
             // A ")" before the first "(" closes no room.
             if (zu > auf)
                 raum = rest.mid(auf + 1, zu - auf - 1);
+            else
+                raumFehler = zu < 0 ? "Raum ohne schließende Klammer" : "„)“ vor „(“";
         }
         int erste = 0;
-        int zweite = -1;
-        bool mitZweiter = false;
+        int zweite = 0;
         qsizetype trenner = stunden.indexOf(QLatin1Char('/'));
         if (trenner < 0)
             trenner = stunden.indexOf(QLatin1Char('-'));
         if (trenner >= 0) {
             erste = zahl(stunden.left(trenner));
             zweite = zahl(stunden.mid(trenner + 1));
-            mitZweiter = true;
         } else {
-            erste = zahl(stunden);
+            erste = zweite = zahl(stunden);
+        }
+        // Built again, a span the grid cannot hold would become another one.
+        if (std::min(erste, zweite) < 0 || std::max(erste, zweite) >= Stunden) {
+            aus << angabe(eintrag, "Stunde außerhalb von 0 bis 14");
+            continue;
+        }
+        if (zweite < erste) {
+            aus << angabe(eintrag, "Stunden rückwärts");
+            continue;
         }
         r.raum[tag] = raum;
-        druecke(r, tag, erste);
-        if (mitZweiter) {
-            druecke(r, tag, zweite);
-            for (int s = erste + 1; s < zweite; ++s)
-                druecke(r, tag, s);
-        }
+        for (int s = erste; s <= zweite; ++s)
+            r.stunde[tag][s] = true;
+        if (raumFehler)
+            aus << angabe(eintrag, raumFehler);
     }
+    if (nichtGelesen)
+        *nichtGelesen = aus;
     return r;
+}
+
+QString nichtImRaster(const QStringList &nichtGelesen)
+{
+    if (nichtGelesen.isEmpty())
+        return {};
+    return QStringLiteral("Das Raster kann diese Angaben des Stundenplans nicht zeigen:\n") + nichtGelesen.join(QLatin1Char('\n'))
+        + QStringLiteral("\nWird nichts geändert, bleibt der Stundenplan beim Sichern, wie er ist; "
+                         "nach einer Änderung entfallen diese Angaben.");
 }
 
 QString buildTimetable(const Raster &raster)
@@ -132,11 +155,18 @@ Speicherwerte speicherwerte(const QString &gebaut)
     return w;
 }
 
-QString lesen(qint64 kursNummer)
+Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const Speicherwerte &gespeichert)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT StuPla FROM Kurse WHERE KursNummer = ? ORDER BY rowid LIMIT 1"),
-                           {kursNummer});
-    return Db::next(q) ? q.value(0).toString() : QString();
+    return raster == gelesen ? gespeichert : speicherwerte(buildTimetable(raster));
+}
+
+Speicherwerte lesen(qint64 kursNummer)
+{
+    QSqlQuery q = Db::exec(
+        QStringLiteral("SELECT StuPla, Ort FROM Kurse WHERE KursNummer = ? ORDER BY rowid LIMIT 1"), {kursNummer});
+    if (!Db::next(q))
+        return {};
+    return {q.value(0).toString(), q.value(1).toString()};
 }
 
 bool schreiben(qint64 kursNummer, const Speicherwerte &werte)
@@ -154,5 +184,9 @@ bool schreiben(qint64 kursNummer, const Speicherwerte &werte)
              {text(werte.stuPla), text(werte.stuPla), text(werte.ort), text(werte.ort), zeile});
     return true;
 }
+
+const QString NichtGelesen = QStringLiteral(
+    "Der Stundenplan dieses Kurses konnte beim Öffnen nicht gelesen werden. Gesichert wird nichts, damit der "
+    "gespeicherte Stundenplan nicht verloren geht. Bitte das Fenster schließen und neu öffnen.");
 
 } // namespace Stundenplan

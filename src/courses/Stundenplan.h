@@ -25,9 +25,15 @@ struct Raster {
 
 // Reads a timetable text into an empty grid. Accepts more than building
 // writes, since the column is also typed by hand: day words in any case,
-// "/" and "-" alike, fields after the sixth ignored, entries of other days
-// dropped; periods outside 0..14 are not pressed. Never fails.
-Raster parseTimetable(const QString &text);
+// "/" and "-" alike, a missing number as 0. What the grid cannot show is
+// left out of it and, when asked, listed as written with the reason
+// ("„Mo 14-0“ (Stunden rückwärts)"): fields after the sixth, entries of no
+// weekday, a room without its ")", and periods running backwards or outside
+// 0..14 ("Mo -5/20"); such a span presses nothing, so a save never widens
+// it. Never fails.
+Raster parseTimetable(const QString &text, QStringList *nichtGelesen = nullptr);
+// What the editor says when it opens on a text with such entries.
+QString nichtImRaster(const QStringList &nichtGelesen);
 
 // The timetable text of the grid: one entry per day with a pressed period,
 // spanning its lowest to its highest pressed period; empty when nothing is
@@ -39,16 +45,26 @@ QString buildTimetable(const Raster &raster);
 struct Speicherwerte {
     QString stuPla;
     QString ort;
+    bool operator==(const Speicherwerte &o) const { return stuPla == o.stuPla && ort == o.ort; }
 };
 Speicherwerte speicherwerte(const QString &gebaut);
+// What the editor stores for its grid: with the grid as it was read from the
+// stored values, those values as they are (a place typed elsewhere, a room
+// the grid cannot hold, entries it does not show all stay); otherwise what
+// the grid builds.
+Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const Speicherwerte &gespeichert);
 
-// The stored timetable text of a course; empty when the row or the value is
-// missing. Throws Db::Error when the read fails.
-QString lesen(qint64 kursNummer);
+// The stored timetable text and place of a course; empty when the row or a
+// value is missing. Throws Db::Error when the read fails.
+Speicherwerte lesen(qint64 kursNummer);
 
 // Writes StuPla and Ort of the course's row. Returns false when no row has
 // that key (nothing written). Throws Db::Error: run it inside the action's
 // Db::transaction.
 bool schreiben(qint64 kursNummer, const Speicherwerte &werte);
+
+// Said when the course could not be read at opening: its save would put a
+// grid that shows nothing of the stored timetable in its place.
+extern const QString NichtGelesen;
 
 } // namespace Stundenplan

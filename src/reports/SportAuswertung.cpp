@@ -86,6 +86,13 @@ QString schonVorhanden(const QString &code, const QString &kursNr)
     return QStringLiteral("Den Kurs %1 %2 gibt es in diesem Jahrgang schon.").arg(code, kursNr);
 }
 
+QString nurAndersGeschrieben(const QString &code, const QString &bekannt)
+{
+    return QStringLiteral("Das Kürzel „%1“ unterscheidet sich von „%2“ nur in der Groß- und Kleinschreibung. "
+                          "Listen und Berichte nehmen ein Kürzel genau so, wie es geschrieben ist: bitte „%2“ schreiben.")
+        .arg(code, bekannt);
+}
+
 bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e)
 {
     bool geschrieben = false;
@@ -104,14 +111,26 @@ bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e)
         const QString code = e.kurs1.left(3);
         if (code.size() < 3 || code.contains(QRegularExpression(QStringLiteral("\\s"))))
             throw Db::Refused(KuerzelDreistellig);
-        // A new code must not make the course the twin of another one.
-        if (code.compare(bisher, Qt::CaseInsensitive) != 0) {
-            QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 7 AND "
-                                                  "KursNummer <> ? AND KursNr = ?"),
-                                   {jahrgang, kursNummer, kursNr});
+        if (code != bisher) {
+            // The codes in use: the catalogue's sports and the year group's
+            // sports courses (this one's among them).
+            QStringList bekannt {bisher};
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE Art = 7 UNION "
+                                                  "SELECT FachKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 7"),
+                                   {jahrgang});
             while (Db::next(q))
-                if (q.value(0).toString().compare(code, Qt::CaseInsensitive) == 0)
-                    throw Db::Refused(schonVorhanden(code, kursNr.toString()));
+                bekannt << q.value(0).toString();
+            if (!bekannt.contains(code)) {
+                for (const QString &b : std::as_const(bekannt))
+                    if (b.compare(code, Qt::CaseInsensitive) == 0)
+                        throw Db::Refused(nurAndersGeschrieben(code, b));
+            }
+            // A new code must not make the course the twin of another one.
+            if (Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND Art = 7 AND KursNummer <> ? "
+                                          "AND KursNr = ? AND FachKuerzel = ? LIMIT 1"),
+                           {jahrgang, kursNummer, kursNr, code})
+                    .isValid())
+                throw Db::Refused(schonVorhanden(code, kursNr.toString()));
         }
         Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ?, StuPla = ?, LehrerKuerzel = ?, Ort = ? "
                                 "WHERE KursNummer = ? AND Jahrgang = ?"),

@@ -69,13 +69,20 @@ extern const QString KuerzelDreistellig; // "Das Kürzel der Sportart muss 3-ste
 // The message for a code that another sports course of the year group
 // already has with the same course number.
 QString schonVorhanden(const QString &code, const QString &kursNr);
+// The message for a code written like a known one but for letter case.
+QString nurAndersGeschrieben(const QString &code, const QString &bekannt);
+// Sport codes are one code only when written alike, as the catalogue, the
+// course list and the reports take them ("Vol" and "VOL" are two). So a new
+// code that is written like a known one (the course's own, another sports
+// course's of the year group, a sport of the catalogue) but for letter case
+// is refused: the course would drop out of every list of its sport.
 // Writes sport code, timetable text, teacher and place of the year group's
 // course in one transaction, as typed. Nothing happens for a key of no
 // course of the year group (0: none chosen). Refused with a message: a
-// sport code of fewer than three characters (or with a blank), and a new
-// code that another sports course of the year group has with the same
-// course number (codes compared without regard to case). True when the
-// course was written.
+// sport code of fewer than three characters (or with a blank), a code that
+// differs from a known one only in letter case, and a new code that
+// another sports course of the year group has with the same course number.
+// True when the course was written.
 bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e);
 
 // ---- The choice of report ----

@@ -283,22 +283,6 @@ void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, con
 
 // ---- Blocking of the sports courses ----
 
-Eintrag teileEintrag(const QString &eintrag)
-{
-    Eintrag e;
-    const qsizetype p = eintrag.indexOf(QLatin1Char(')')) + 1; // counted from 1; 0: none
-    e.groesse = eintrag.mid(p);
-    const QString rest = eintrag.left(p);
-    const qsizetype q = rest.indexOf(QLatin1Char('(')) + 1;
-    if (q > 0) {
-        e.lehrer = rest.mid(q).chopped(1);
-        e.name = rest.left(q - 1);
-    } else {
-        e.name = rest;
-    }
-    return e;
-}
-
 BlockungDaten ladeBlockung(const QString &jahrgang)
 {
     BlockungDaten d;
@@ -316,8 +300,9 @@ BlockungDaten ladeBlockung(const QString &jahrgang)
         auto block = std::find_if(d.bloecke.begin(), d.bloecke.end(), [&](const BlockSpalte &s) { return s.nummer == b; });
         if (block == d.bloecke.end())
             block = d.bloecke.insert(d.bloecke.end(), BlockSpalte {b, {}});
-        block->eintraege << namen.nameN(q.value(1).toString(), SportArt) + QLatin1Char(' ') + q.value(2).toString()
-                + QStringLiteral(" (") + q.value(3).toString() + QLatin1Char(')') + QString::number(q.value(4).toLongLong());
+        block->eintraege.push_back({namen.nameN(q.value(1).toString(), SportArt) + QLatin1Char(' ')
+                                        + q.value(2).toString() + QLatin1Char(' '),
+                                    q.value(3).toString(), QString::number(q.value(4).toLongLong())});
     }
     namen.meldeFehlende();
     return d;
@@ -335,13 +320,13 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
     plan.linie(20, 22, 550, 22);
     std::vector<Drucken::Blocktitel> titel;
     for (const BlockSpalte &b : d.bloecke)
-        titel.push_back({b.nummer, b.eintraege.size()});
+        titel.push_back({b.nummer, qsizetype(b.eintraege.size())});
     Drucken::Blockpaare satz;
     satz.letzteZeile = seite.letzteZeile(14, 20); // the last line whose text stays on the page
     satz.links = links;
     satz.titelEnde = [&](int i) { return links(i) + cw; };
     satz.eintrag = [&](std::size_t b, int i, qsizetype k, qint64 y) {
-        const Eintrag e = teileEintrag(d.bloecke[b].eintraege.at(k));
+        const Eintrag &e = d.bloecke[b].eintraege[std::size_t(k)];
         const std::size_t ab = plan.anzahl();
         plan.passend(links(i), y, cw, QString::number(k + 1) + QLatin1Char('.') + e.name);
         if (!e.lehrer.isEmpty())

@@ -59,18 +59,18 @@ void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, con
 
 // ---- Blocking of the sports courses ----
 
-// An entry "Volleyball 2 (MUE)17" split into the name part (up to and with
-// the blank before "("), the teacher and the size.
+// A course of a block: the name part ("Volleyball 2 ", sport name and
+// course number), the teacher code and the size, kept apart so that a
+// bracket in a sport's name ("Tanz (modern)") stays in the name.
 struct Eintrag {
     QString name;
     QString lehrer;
     QString groesse;
     bool operator==(const Eintrag &o) const { return name == o.name && lehrer == o.lehrer && groesse == o.groesse; }
 };
-Eintrag teileEintrag(const QString &eintrag);
 struct BlockSpalte {
-    QString nummer;          // Blocknummer as stored, trimmed
-    QStringList eintraege;   // "name KursNr (teacher)size"
+    QString nummer;                // Blocknummer as stored, trimmed
+    std::vector<Eintrag> eintraege; // in the order of the query
 };
 struct BlockungDaten {
     QString jahrgang;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -115,27 +116,124 @@ Marken marken(int jahr, int monat, const QStringList &feriendat)
     return m;
 }
 
-QStringList ferienTage(const QStringList &zeilen)
+namespace {
+
+// A UTF-16 file, decoded whole; a line holding a character that did not
+// decode, or a NUL, is a fault of its own.
+QList<Zeile> utf16Zeilen(const QByteArray &daten, QStringConverter::Encoding e)
 {
-    QStringList out;
-    for (const QString &zeile : zeilen) {
-        const QStringList f = Textdatei::felder(zeile, 6);
+    QStringDecoder decoder(e, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(daten);
+    static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
+    QList<Zeile> out;
+    for (const QString &z : text.split(umbruch)) {
+        if (z.contains(QChar(QChar::ReplacementCharacter)))
+            out.push_back({{}, QStringLiteral("Zeichen, die kein UTF-16 sind")});
+        else if (z.contains(QChar(0)))
+            out.push_back({{}, QStringLiteral("keine reine Textzeile (NUL-Zeichen)")});
+        else
+            out.push_back({z, {}});
+    }
+    return out;
+}
+
+} // namespace
+
+QList<Zeile> zeilenVon(const QByteArray &daten)
+{
+    if (daten.startsWith(QByteArray("\xFF\xFE", 2)))
+        return utf16Zeilen(daten.mid(2), QStringConverter::Utf16LE);
+    if (daten.startsWith(QByteArray("\xFE\xFF", 2)))
+        return utf16Zeilen(daten.mid(2), QStringConverter::Utf16BE);
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray rest = daten.startsWith(bom) ? daten.mid(bom.size()) : daten;
+    QList<Zeile> out;
+    qsizetype anfang = 0;
+    const qsizetype n = rest.size();
+    while (anfang <= n) {
+        qsizetype ende = anfang;
+        while (ende < n && rest.at(ende) != '\n' && rest.at(ende) != '\r')
+            ++ende;
+        const QByteArray bytes = rest.mid(anfang, ende - anfang);
+        if (bytes.contains('\0')) {
+            out.push_back({{}, QStringLiteral("keine reine Textzeile (NUL-Zeichen)")});
+        } else {
+            // Each line decides alone: valid UTF-8 with letters beyond ASCII
+            // is UTF-8, anything else Windows Latin 1.
+            const Textdatei::Inhalt zeile = Textdatei::dekodiere(bytes, Textdatei::Kodierung::Windows1252, {});
+            if (zeile.ok())
+                out.push_back({zeile.zeilen.value(0), {}});
+            else
+                out.push_back({{}, QStringLiteral("Zeichen, die weder UTF-8 noch Windows Latin 1 sind")});
+        }
+        if (ende >= n)
+            break;
+        anfang = ende + (rest.at(ende) == '\r' && ende + 1 < n && rest.at(ende + 1) == '\n' ? 2 : 1);
+    }
+    return out;
+}
+
+Ferien ferienTage(const QList<Zeile> &zeilen)
+{
+    Ferien out;
+    auto keinDatum = [](const QString &feld) { return QStringLiteral("„%1“ ist kein Datum").arg(feld); };
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const Zeile &zeile = zeilen.at(i);
+        const int nr = i + 1;
+        if (!zeile.fehler.isEmpty()) {
+            out.bilanz.ueberspringe(nr, zeile.fehler);
+            continue;
+        }
+        if (zeile.text.trimmed().isEmpty())
+            continue;
+        const QStringList f = Textdatei::felder(zeile.text, 6);
         const QString erster = f.value(2);
         const QString letzter = f.value(3);
+        if (erster.isEmpty()) {
+            out.bilanz.ueberspringe(nr, QStringLiteral("kein erster Tag im dritten Feld"));
+            continue;
+        }
         const QDate von = leseDatum(erster);
-        if (!von.isValid())
+        if (!von.isValid()) {
+            out.bilanz.ueberspringe(nr, keinDatum(erster));
             continue;
-        out << erster;
+        }
         const QDate bis = leseDatum(letzter);
-        if (!bis.isValid() || bis < von)
+        if (!letzter.isEmpty() && !bis.isValid()) {
+            out.bilanz.ueberspringe(nr, keinDatum(letzter));
             continue;
+        }
+        if (bis.isValid() && bis < von) {
+            out.bilanz.ueberspringe(nr, QStringLiteral("der letzte Tag liegt vor dem ersten"));
+            continue;
+        }
+        out.bilanz.nimm();
+        out.tage << erster;
         QDate t = von;
-        for (int n = 0; t != bis && n < 60; ++n) {
+        for (int n = 0; bis.isValid() && t != bis && n < 60; ++n) {
             t = t.addDays(1);
-            out << kurz(t);
+            out.tage << kurz(t);
         }
     }
     return out;
+}
+
+Ferien ferienTage(const QStringList &zeilen)
+{
+    QList<Zeile> z;
+    for (const QString &text : zeilen)
+        z.push_back({text, {}});
+    return ferienTage(z);
+}
+
+QString Ferien::meldung() const
+{
+    if (unlesbar)
+        return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden; der Kalender zeigt keine Schulferien.")
+            .arg(QDir::toNativeSeparators(datei));
+    if (bilanz.uebersprungen() == 0)
+        return {};
+    return QStringLiteral("Schulferien aus \"%1\": ").arg(QDir::toNativeSeparators(datei)) + bilanz.meldung();
 }
 
 QString ferienDatei()
@@ -149,20 +247,21 @@ QString ferienDatei()
     return {};
 }
 
-QStringList LeseFerien()
+Ferien LeseFerien()
 {
     const QString pfad = ferienDatei();
     if (pfad.isEmpty())
         return {};
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray daten = datei.readAll();
-    const QString name = QFileInfo(pfad).fileName();
-    Textdatei::Inhalt inhalt = Textdatei::dekodiere(daten, Textdatei::Kodierung::Utf8, name);
-    if (!inhalt.ok())
-        inhalt = Textdatei::dekodiere(daten, Textdatei::Kodierung::Windows1252, name);
-    return inhalt.ok() ? ferienTage(inhalt.zeilen) : QStringList();
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Ferien f;
+        f.datei = pfad;
+        f.unlesbar = true;
+        return f;
+    }
+    Ferien f = ferienTage(zeilenVon(datei.readAll()));
+    f.datei = pfad;
+    return f;
 }
 
 // ---- Modell ----

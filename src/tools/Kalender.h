@@ -4,7 +4,10 @@
 // (fixed ones and those that follow Easter), school holidays from
 // "Ferien.txt", and the marks the day cells show. The window (tools/ui/
 // Calendar) only hands clicks to the model and shows what it computes.
+#include "common/text/Textdatei.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,16 +56,38 @@ Marken marken(int jahr, int monat, const QStringList &feriendat);
 // School holidays. A line of "Ferien.txt" names its first day in field 3
 // and its last day in field 4 (fields at ";", the first six looked at,
 // empty ones dropped). A line adds its first day as written and the days
-// after it up to the last day, at most 60 more; a line whose first day is
-// not a date adds nothing, and one whose last day is not a date or lies
-// before the first adds the first day alone.
-QStringList ferienTage(const QStringList &zeilen);
+// after it up to the last day, at most 60 more. A line that cannot be
+// taken whole is left out and named with its reason, and the others count:
+// one that does not decode, one whose first day is missing or no date, one
+// whose last day is no date or lies before the first. Empty lines are
+// passed over.
+struct Ferien {
+    QStringList tage;          // date texts, as the marks take them
+    Textdatei::Bilanz bilanz;  // lines taken and left out, with the reasons
+    QString datei;             // the file read; empty for none
+    bool unlesbar = false;     // it is there but cannot be opened
+    // The lines left out, said once when the picker opens; empty when
+    // every line was taken.
+    QString meldung() const;
+};
+// A line of the file: its text, or why its bytes do not decode.
+struct Zeile {
+    QString text;
+    QString fehler;
+};
+// The file's bytes cut into lines (CR LF, LF or CR), each decoded on its
+// own, so one bad line costs only itself: UTF-16 after its byte order mark;
+// otherwise a line that is valid UTF-8 as UTF-8, any other as Windows
+// Latin 1. A line with a NUL character or a byte neither knows does not
+// decode.
+QList<Zeile> zeilenVon(const QByteArray &daten);
+Ferien ferienTage(const QList<Zeile> &zeilen);
+Ferien ferienTage(const QStringList &zeilen);
 // "Ferien.txt" in the program's folder, in its folder "Termine" or in the
 // folder "Termine" beside it: the first that exists; empty for none.
 QString ferienDatei();
-// The days of that file; none without a file or when it cannot be read.
-// Not valid UTF-8: read as Windows Latin 1 (only digits and dots count).
-QStringList LeseFerien();
+// The days of that file; none without a file or when it cannot be opened.
+Ferien LeseFerien();
 
 // The month on display and the month buttons, changed as the picker's
 // buttons change them. The day stays 1 while paging.

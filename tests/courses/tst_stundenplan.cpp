@@ -67,41 +67,55 @@ private slots:
     void hinUndZurueck();
     void speicherwerte_data();
     void speicherwerte();
+    void unveraendertDasGespeicherte();
 };
 
 void TestStundenplan::lesen_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("raster");
-    QTest::newRow("leer") << "" << "";
-    QTest::newRow("gebaut") << "Mo 1/2(Halle),Do 3-5," << "Mo 1 2 [Halle]; Do 3 4 5";
-    QTest::newRow("klein geschrieben") << "mo 1/2" << "Mo 1 2";
-    QTest::newRow("ohne Blank") << "Mo1" << "Mo 1";
-    QTest::newRow("ohne Zahl ist 0") << "Mo" << "Mo 0";
-    QTest::newRow("Bruch abgeschnitten") << "Di 1.7" << "Di 1";
-    QTest::newRow("Schrägstrich als Spanne") << "Mo 2/5" << "Mo 2 3 4 5";
-    QTest::newRow("rückwärts nur die zwei") << "Mo 5-3" << "Mo 3 5";
-    QTest::newRow("Raum mit Blank davor") << "Mo 1/2 (Halle)" << "Mo 1 2 [Halle]";
-    QTest::newRow("Raum unverändert") << "Fr 0( Platz B )" << "Fr 0 [ Platz B ]";
-    QTest::newRow("letzter Eintrag setzt den Raum leer") << "Mo 1(Halle),Mo 5" << "Mo 1 5";
-    QTest::newRow("letzter Eintrag setzt den Raum") << "Mo 1,Mo 5(Halle)" << "Mo 1 5 [Halle]";
-    QTest::newRow("ohne schließende Klammer") << "Mo 1(Halle" << "Mo 1";
-    QTest::newRow("Komma im Raum") << "Mo 1(Halle 1, Nord)" << "Mo 1";
-    QTest::newRow(") vor (") << "Mo 1)x(Halle)" << "Mo 1";
-    QTest::newRow("anderer Tag") << "Sa 1" << "";
-    QTest::newRow("siebtes Feld") << ",,,,,,Mo 1" << "";
-    QTest::newRow("sechstes Feld") << ",,,,,Mo 1" << "Mo 1";
-    QTest::newRow("über 14") << "Mo 3-20" << "Mo 3 4 5 6 7 8 9 10 11 12 13 14";
-    QTest::newRow("negativer Anfang") << "Mo -1/3" << "Mo 0 1 2 3";
-    QTest::newRow("riesige Zahl") << "Mi 99999999999999" << "";
-    QTest::newRow("alle Tage") << " Di 4 , Fr 0-1(Platz),mi 14,DO 2/3,MO 7" << "Mo 7; Di 4; Mi 14; Do 2 3; Fr 0 1 [Platz]";
+    QTest::addColumn<QStringList>("nichtGelesen");
+    const QStringList alles;
+    QTest::newRow("leer") << "" << "" << alles;
+    QTest::newRow("gebaut") << "Mo 1/2(Halle),Do 3-5," << "Mo 1 2 [Halle]; Do 3 4 5" << alles;
+    QTest::newRow("klein geschrieben") << "mo 1/2" << "Mo 1 2" << alles;
+    QTest::newRow("ohne Blank") << "Mo1" << "Mo 1" << alles;
+    QTest::newRow("ohne Zahl ist 0") << "Mo" << "Mo 0" << alles;
+    QTest::newRow("Bruch abgeschnitten") << "Di 1.7" << "Di 1" << alles;
+    QTest::newRow("Schrägstrich als Spanne") << "Mo 2/5" << "Mo 2 3 4 5" << alles;
+    QTest::newRow("eine Stunde als Spanne") << "Mo 5-5" << "Mo 5" << alles;
+    QTest::newRow("Raum mit Blank davor") << "Mo 1/2 (Halle)" << "Mo 1 2 [Halle]" << alles;
+    QTest::newRow("Raum unverändert") << "Fr 0( Platz B )" << "Fr 0 [ Platz B ]" << alles;
+    QTest::newRow("letzter Eintrag setzt den Raum leer") << "Mo 1(Halle),Mo 5" << "Mo 1 5" << alles;
+    QTest::newRow("letzter Eintrag setzt den Raum") << "Mo 1,Mo 5(Halle)" << "Mo 1 5 [Halle]" << alles;
+    QTest::newRow("sechstes Feld") << ",,,,,Mo 1" << "Mo 1" << alles;
+    QTest::newRow("alle Tage") << " Di 4 , Fr 0-1(Platz),mi 14,DO 2/3,MO 7" << "Mo 7; Di 4; Mi 14; Do 2 3; Fr 0 1 [Platz]"
+                               << alles;
+    // What the grid cannot show is named; a span it cannot hold presses
+    // nothing, so that building again never widens it.
+    QTest::newRow("rückwärts") << "Mo 14-0,Di 3" << "Di 3" << QStringList {"„Mo 14-0“ (Stunden rückwärts)"};
+    QTest::newRow("rückwärts mit Schrägstrich") << "Mo 5/3(Halle)" << "" << QStringList {"„Mo 5/3(Halle)“ (Stunden rückwärts)"};
+    QTest::newRow("offen nach beiden Seiten") << "Mo -5/20" << "" << QStringList {"„Mo -5/20“ (Stunde außerhalb von 0 bis 14)"};
+    QTest::newRow("über 14") << "Mo 3-20" << "" << QStringList {"„Mo 3-20“ (Stunde außerhalb von 0 bis 14)"};
+    QTest::newRow("negativer Anfang") << "Mo -1/3" << "" << QStringList {"„Mo -1/3“ (Stunde außerhalb von 0 bis 14)"};
+    QTest::newRow("riesige Zahl") << "Mi 99999999999999" << "" << QStringList {"„Mi 99999999999999“ (Stunde außerhalb von 0 bis 14)"};
+    QTest::newRow("ohne schließende Klammer") << "Mo 1(Halle" << "Mo 1" << QStringList {"„Mo 1(Halle“ (Raum ohne schließende Klammer)"};
+    QTest::newRow("Komma im Raum") << "Mo 1(Halle 1, Nord)" << "Mo 1"
+                                   << QStringList {"„Mo 1(Halle 1“ (Raum ohne schließende Klammer)", "„Nord)“ (kein Wochentag)"};
+    QTest::newRow(") vor (") << "Mo 1)x(Halle)" << "Mo 1" << QStringList {"„Mo 1)x(Halle)“ („)“ vor „(“)"};
+    QTest::newRow("anderer Tag") << "Sa 1" << "" << QStringList {"„Sa 1“ (kein Wochentag)"};
+    QTest::newRow("siebtes Feld") << ",,,,,,Mo 1" << "" << QStringList {"„Mo 1“ (nach dem sechsten Eintrag)"};
 }
 
 void TestStundenplan::lesen()
 {
     QFETCH(QString, text);
     QFETCH(QString, raster);
-    QCOMPARE(beschreibe(Stundenplan::parseTimetable(text)), raster);
+    QFETCH(QStringList, nichtGelesen);
+    QStringList gemeldet {"vorher"};
+    QCOMPARE(beschreibe(Stundenplan::parseTimetable(text, &gemeldet)), raster);
+    QCOMPARE(gemeldet, nichtGelesen);
+    QCOMPARE(Stundenplan::nichtImRaster(gemeldet).isEmpty(), nichtGelesen.isEmpty());
 }
 
 void TestStundenplan::bauen_data()
@@ -167,6 +181,20 @@ void TestStundenplan::speicherwerte()
     const Stundenplan::Speicherwerte w = Stundenplan::speicherwerte(gebaut);
     QCOMPARE(w.stuPla, gebaut); // the text whole, room parts included
     QCOMPARE(w.ort, ort);
+}
+
+void TestStundenplan::unveraendertDasGespeicherte()
+{
+    // The grid as read from the stored values gives those values back, a
+    // place typed elsewhere and what the grid does not show included; any
+    // change gives what the grid builds.
+    const Stundenplan::Speicherwerte gespeichert {"Di 0,Sa 1,Mo 1(Halle 1, Nord),", "Turnhalle Süd"};
+    const Raster gelesen = Stundenplan::parseTimetable(gespeichert.stuPla);
+    QCOMPARE(Stundenplan::speicherwerte(gelesen, gelesen, gespeichert), gespeichert);
+    Raster geaendert = gelesen;
+    geaendert.raum[1] = "Halle";
+    QCOMPARE(Stundenplan::speicherwerte(geaendert, gelesen, gespeichert),
+             (Stundenplan::Speicherwerte {"Mo 1,Di 0(Halle),", "Halle"}));
 }
 
 QTEST_APPLESS_MAIN(TestStundenplan)

@@ -110,27 +110,37 @@ void TestSportAuswertung::speichern_data()
 {
     QTest::addColumn<QString>("kurs");   // which fixture course
     QTest::addColumn<QString>("kurs1");
+    QTest::addColumn<QString>("katalog"); // a sport of the catalogue alone, added first
     QTest::addColumn<QString>("meldung"); // empty: saved
     QTest::addColumn<QString>("fach");    // stored code afterwards
-    QTest::newRow("Vol 2 becomes Bad 2, KursNr stays") << "vol2" << "Bad 2" << "" << "Bad";
-    QTest::newRow("only three characters count") << "vol2" << "Bad 3x" << "" << "Bad";
-    QTest::newRow("own code in other letters") << "vol2" << "VOL 2" << "" << "VOL";
-    QTest::newRow("empty") << "vol2" << "" << KuerzelDreistellig << "Vol";
-    QTest::newRow("two letters") << "vol2" << "Ba" << KuerzelDreistellig << "Vol";
-    QTest::newRow("two letters and a number") << "vol2" << "Ba 2" << KuerzelDreistellig << "Vol";
-    QTest::newRow("pair in use, other case") << "vol1" << "bad 1" << schonVorhanden("bad", "1") << "Vol";
-    QTest::newRow("pair in use, three letters alone") << "tur2" << "Vol" << schonVorhanden("Vol", "2") << "Tur";
-    QTest::newRow("Tur 2 becomes Sch 2") << "tur2" << "Sch 2" << "" << "Sch";
-    QTest::newRow("no course chosen") << "none" << "Bad 2" << "" << "";
-    QTest::newRow("course of another year group") << "q2" << "Bad 1" << "" << "Ten";
+    QTest::newRow("Vol 2 becomes Bad 2, KursNr stays") << "vol2" << "Bad 2" << "" << "" << "Bad";
+    QTest::newRow("only three characters count") << "vol2" << "Bad 3x" << "" << "" << "Bad";
+    QTest::newRow("empty") << "vol2" << "" << "" << KuerzelDreistellig << "Vol";
+    QTest::newRow("two letters") << "vol2" << "Ba" << "" << KuerzelDreistellig << "Vol";
+    QTest::newRow("two letters and a number") << "vol2" << "Ba 2" << "" << KuerzelDreistellig << "Vol";
+    // A code is one code only when written alike: one that differs from a
+    // known code in letter case alone would drop out of that code's lists.
+    QTest::newRow("own code in other letters") << "vol2" << "VOL 2" << "" << nurAndersGeschrieben("VOL", "Vol") << "Vol";
+    QTest::newRow("another course's code in other letters") << "vol1" << "bad 1" << "" << nurAndersGeschrieben("bad", "Bad") << "Vol";
+    QTest::newRow("a catalogue sport in other letters") << "vol2" << "TEN 2" << "Ten" << nurAndersGeschrieben("TEN", "Ten") << "Vol";
+    QTest::newRow("a catalogue sport as written") << "vol2" << "Ten 2" << "Ten" << "" << "Ten";
+    QTest::newRow("a new code") << "vol2" << "Xyz 2" << "" << "" << "Xyz";
+    QTest::newRow("pair in use") << "vol1" << "Bad 1" << "" << schonVorhanden("Bad", "1") << "Vol";
+    QTest::newRow("pair in use, three letters alone") << "tur2" << "Vol" << "" << schonVorhanden("Vol", "2") << "Tur";
+    QTest::newRow("Tur 2 becomes Sch 2") << "tur2" << "Sch 2" << "" << "" << "Sch";
+    QTest::newRow("no course chosen") << "none" << "Bad 2" << "" << "" << "";
+    QTest::newRow("course of another year group") << "q2" << "Bad 1" << "" << "" << "Ten";
 }
 
 void TestSportAuswertung::speichern()
 {
     QFETCH(QString, kurs);
     QFETCH(QString, kurs1);
+    QFETCH(QString, katalog);
     QFETCH(QString, meldung);
     QFETCH(QString, fach);
+    if (!katalog.isEmpty())
+        SportHilfe::sport(katalog, "Tennis", 2);
     const QMap<QString, qint64> kurse {{"vol1", b.vol1}, {"vol2", b.vol2}, {"tur2", b.tur2}, {"q2", b.q2Kurs}, {"none", 0}};
     const qint64 nr = kurse.value(kurs);
     const QStringList vorher = Fixture::snapshot("Kurse");

@@ -26,8 +26,6 @@ private slots:
     void cleanup();
     void schuelerMitWahlen();
     void wahlergebnisse();
-    void eintragTeilen_data();
-    void eintragTeilen();
     void blockung();
     void bloeckeKurseSchueler();
     void bandBleibtOderWechselt_data();
@@ -180,31 +178,17 @@ void TestSportBerichte::wahlergebnisse()
     QCOMPARE(senkrechte(leer, 130, 0).value(0).y2, qint64(86));
 }
 
-void TestSportBerichte::eintragTeilen_data()
-{
-    QTest::addColumn<QString>("eintrag");
-    QTest::addColumn<QStringList>("teile");
-    QTest::newRow("whole") << "Volleyball 2 (MUE)17" << QStringList {"Volleyball 2 ", "MUE", "17"};
-    QTest::newRow("no teacher, size 0") << "Volleyball 2 ()0" << QStringList {"Volleyball 2 ", "", "0"};
-    QTest::newRow("bracket in the name") << "Tanz (modern) 1 (ABC)5" << QStringList {"Tanz ", "modern", " 1 (ABC)5"};
-}
-
-void TestSportBerichte::eintragTeilen()
-{
-    QFETCH(QString, eintrag);
-    QFETCH(QStringList, teile);
-    const Eintrag e = teileEintrag(eintrag);
-    QCOMPARE(QStringList({e.name, e.lehrer, e.groesse}), teile);
-}
-
 void TestSportBerichte::blockung()
 {
     // Three blocks, block 1 with 70 courses (more than a page holds): all
     // listed, two blocks to a row, the tall one under its repeated titles.
+    // A sport whose name holds brackets keeps name, teacher and size apart.
+    SportHilfe::sport("Tan", "Tanz (modern)", 5);
     for (int i = 1; i <= 70; ++i)
         Fixture::course("Q1", 7, "Vol", QString::number(i), "S", 1, 2, {{"LehrerKuerzel", i == 2 ? "" : "MUE"}});
     Fixture::course("Q1", 7, "Vol", "71", "S", 3, 2, {{"LehrerKuerzel", "SCH"}});
     Fixture::course("Q1", 7, "Vol", "72", "S", 2, 2, {{"LehrerKuerzel", "SCH"}, {"KursSchZ", 17}});
+    Fixture::course("Q1", 7, "Tan", "1", "S", 2, 2, {{"LehrerKuerzel", "ABC"}, {"KursSchZ", 5}});
     Fixture::course("Q1", 7, "Vol", "73", "S", 3, 2, {{"LehrerKuerzel", "SCH"}});
     Fixture::course("Q1", 7, "Vol", "0", "S", 0, 2);    // not placed
     Fixture::course("Q1", 3, "Deu", "1", "K", 1, 2);    // not sport
@@ -212,9 +196,12 @@ void TestSportBerichte::blockung()
     QVERIFY(d.kurseGefunden);
     QCOMPARE(int(d.bloecke.size()), 3);
     QCOMPARE(d.bloecke[0].nummer, QString("1"));
-    QCOMPARE(d.bloecke[0].eintraege.size(), 70);
-    QCOMPARE(d.bloecke[1].eintraege, QStringList({"Volleyball 72 (SCH)17"}));
-    QCOMPARE(d.bloecke[2].eintraege, QStringList({"Volleyball 71 (SCH)0", "Volleyball 73 (SCH)0"}));
+    QCOMPARE(int(d.bloecke[0].eintraege.size()), 70);
+    QCOMPARE(d.bloecke[0].eintraege[1], (Eintrag {"Volleyball 2 ", "", "0"}));
+    QCOMPARE(d.bloecke[1].eintraege,
+             (std::vector<Eintrag> {{"Volleyball 72 ", "SCH", "17"}, {"Tanz (modern) 1 ", "ABC", "5"}}));
+    QCOMPARE(d.bloecke[2].eintraege,
+             (std::vector<Eintrag> {{"Volleyball 71 ", "SCH", "0"}, {"Volleyball 73 ", "SCH", "0"}}));
 
     const Drucken::Seite hoch = seite(595, 842);
     const Drucken::Plan plan = planeBlockung(d, hoch);
@@ -230,13 +217,25 @@ void TestSportBerichte::blockung()
     QCOMPARE(texte(plan, "MUE").value(0).x, qint64(210));
     const Schritt groesse = texte(plan, "17").value(0);
     QCOMPARE(QList<qint64>({groesse.art, groesse.x}), QList<qint64>({Schritt::Rechts, 534}));
+    // The bracketed name whole on line 5 of column 2, its teacher and size
+    // in their places.
+    const Schritt tanz = text(plan, "2.Tanz (modern) 1 ");
+    QCOMPARE(QList<qint64>({tanz.x, tanz.y}), QList<qint64>({297, 90}));
+    const Schritt abc = text(plan, "ABC");
+    QCOMPARE(QList<qint64>({abc.x, abc.y}), QList<qint64>({487, 90}));
+    const Schritt fuenf = text(plan, "5");
+    QCOMPARE(QList<qint64>({fuenf.art, fuenf.x, fuenf.y}), QList<qint64>({Schritt::Rechts, 534, 90}));
     QCOMPARE(texte(plan, "2.Volleyball 2 ").size(), 1); // no teacher: nothing at x 210
     for (int i = 1; i <= 70; ++i)
         QCOMPARE(texte(plan, QStringLiteral("%1.Volleyball %1 ").arg(i)).size(), 1);
     QCOMPARE(texte(plan, "Block 1").size(), 2); // again on the next page
     QCOMPARE(texte(plan, "Block 1")[1].y, qint64(34));
-    QCOMPARE(texte(plan, "Block 3").size(), 1);
-    QCOMPARE(texte(plan, "2.Volleyball 73 ").size(), 1);
+    // The next pair's titles three lines below the last course of the tall
+    // block (two lines left empty), then its courses.
+    const Schritt letzter = text(plan, "70.Volleyball 70 ");
+    const Schritt b3 = text(plan, "Block 3");
+    QCOMPARE(QList<qint64>({b3.x, b3.y, b3.seite}), QList<qint64>({20, letzter.y + 3 * 14, 1}));
+    QCOMPARE(text(plan, "2.Volleyball 73 ").y, b3.y + 2 * 14);
     QCOMPARE(seiten(plan), 2);
 
     // No sports course: nothing at all; none placed: the header alone.
@@ -348,11 +347,13 @@ void TestSportBerichte::kurseEinerSportart()
     const qint64 k1 = Fixture::course("Q1", 7, "Vol", "1", "S", 1, 2, {{"LehrerKuerzel", "MUE"}});
     Fixture::course("Q2", 7, "Vol", "1", "S", 1, 2);
     Fixture::membership(s, basis, "Q1", 7);
+    Fixture::membership(s, k1, "Q2", 7); // stored under another year group: no member here
     KursSpaltenDaten d = ladeFachWahl("Q1", "Vol");
     QCOMPARE(d.kopf, QString("Kurs Volleyball"));
     QCOMPARE(int(d.kurse.size()), 2);
     QCOMPARE(d.kurse[0].mitglieder, QStringList({"Adam, Anna(5a)"}));
     QCOMPARE(d.kurse[1].nummer, k1);
+    QVERIFY(d.kurse[1].ohneMitglieder);
     QVERIFY(ladeFachWahl("Q1", "vol").kurse.empty());
 
     // Six courses at size 10: bands of four and two under "Kurs Volleyball";

@@ -74,6 +74,7 @@ private slots:
     void feiertageMarken();
     void ferienZeilen_data();
     void ferienZeilen();
+    void ferienZeilenEinzelnGelesen();
     void ferienMarken();
     void ferienDatei();
 };
@@ -293,6 +294,7 @@ void TestKalender::ferienZeilen_data()
 {
     QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QStringList>("tage");
+    QTest::addColumn<QStringList>("ausgelassen"); // "Zeile n: reason"
     const QStringList fuenf {"01.08.2022", "02.08.2022", "03.08.2022", "04.08.2022", "05.08.2022"};
     QStringList sechzig {"01.07.2022"};
     for (int i = 1; i <= 60; ++i)
@@ -300,40 +302,88 @@ void TestKalender::ferienZeilen_data()
     QStringList weihnachten;
     for (QDate d(2022, 12, 23); d <= QDate(2023, 1, 6); d = d.addDays(1))
         weihnachten << d.toString("dd.MM.yyyy");
-    QTest::newRow("nur der erste Tag") << QStringList {"A;B;01.08.2022"} << QStringList {"01.08.2022"};
-    QTest::newRow("ein Tag") << QStringList {"A;B;01.08.2022;01.08.2022"} << QStringList {"01.08.2022"};
-    QTest::newRow("fünf Tage") << QStringList {"A;B;01.08.2022;05.08.2022"} << fuenf;
-    QTest::newRow("mit Blanks") << QStringList {" A ; B ; 01.08.2022 ;05.08.2022 "} << fuenf;
-    QTest::newRow("leere Felder vorn") << QStringList {";;A;B;01.08.2022;05.08.2022"} << fuenf;
-    QTest::newRow("Datum im siebten Feld") << QStringList {"A;B;;;;;01.08.2022"} << QStringList();
-    QTest::newRow("leere Zeile") << QStringList {""} << QStringList();
+    const QStringList keine;
+    QTest::newRow("nur der erste Tag") << QStringList {"A;B;01.08.2022"} << QStringList {"01.08.2022"} << keine;
+    QTest::newRow("ein Tag") << QStringList {"A;B;01.08.2022;01.08.2022"} << QStringList {"01.08.2022"} << keine;
+    QTest::newRow("fünf Tage") << QStringList {"A;B;01.08.2022;05.08.2022"} << fuenf << keine;
+    QTest::newRow("mit Blanks") << QStringList {" A ; B ; 01.08.2022 ;05.08.2022 "} << fuenf << keine;
+    QTest::newRow("leere Felder vorn") << QStringList {";;A;B;01.08.2022;05.08.2022"} << fuenf << keine;
+    QTest::newRow("Datum im siebten Feld") << QStringList {"A;B;;;;;01.08.2022"} << QStringList()
+                                           << QStringList {"Zeile 1: kein erster Tag im dritten Feld"};
+    QTest::newRow("leere Zeilen") << QStringList {"", "  "} << QStringList() << keine;
     QTest::newRow("weiter Zeile ohne letzten Tag")
         << QStringList {"A;B;01.08.2022;02.08.2022", "C;D;10.10.2022"}
-        << QStringList {"01.08.2022", "02.08.2022", "10.10.2022"};
-    QTest::newRow("höchstens 61 Tage") << QStringList {"A;B;01.07.2022;31.12.2022"} << sechzig;
-    QTest::newRow("über den Jahreswechsel") << QStringList {"W;X;23.12.2022;06.01.2023"} << weihnachten;
+        << QStringList {"01.08.2022", "02.08.2022", "10.10.2022"} << keine;
+    QTest::newRow("höchstens 61 Tage") << QStringList {"A;B;01.07.2022;31.12.2022"} << sechzig << keine;
+    QTest::newRow("über den Jahreswechsel") << QStringList {"W;X;23.12.2022;06.01.2023"} << weihnachten << keine;
     QTest::newRow("erster Tag einstellig") << QStringList {"A;B;1.8.2022;03.08.2022"}
-                                           << QStringList {"1.8.2022", "02.08.2022", "03.08.2022"};
+                                           << QStringList {"1.8.2022", "02.08.2022", "03.08.2022"} << keine;
     // A last day in another form is still that day.
-    QTest::newRow("letzter Tag einstellig") << QStringList {"A;B;01.08.2022;5.08.2022"} << fuenf;
-    QTest::newRow("erster Tag kein Datum") << QStringList {"A;B;1.08.22;05.08.2022", "A;B;Sommer;05.08.2022"}
-                                           << QStringList();
-    QTest::newRow("letzter Tag kein Datum") << QStringList {"A;B;01.08.2022;Ende"} << QStringList {"01.08.2022"};
-    QTest::newRow("letzter vor dem ersten") << QStringList {"A;B;05.08.2022;01.08.2022"}
-                                            << QStringList {"05.08.2022"};
+    QTest::newRow("letzter Tag einstellig") << QStringList {"A;B;01.08.2022;5.08.2022"} << fuenf << keine;
+    // A line with a bad date is left out and named; the others count.
+    QTest::newRow("erster Tag kein Datum")
+        << QStringList {"A;B;1.08.22;05.08.2022", "A;B;Sommer;05.08.2022", "C;D;10.10.2022"} << QStringList {"10.10.2022"}
+        << QStringList {"Zeile 1: „1.08.22“ ist kein Datum", "Zeile 2: „Sommer“ ist kein Datum"};
+    QTest::newRow("kein Tag des Monats") << QStringList {"A;B;01.08.2022", "A;B;31.02.2022", "C;D;03.08.2022"}
+                                         << QStringList {"01.08.2022", "03.08.2022"}
+                                         << QStringList {"Zeile 2: „31.02.2022“ ist kein Datum"};
+    QTest::newRow("letzter Tag kein Datum") << QStringList {"A;B;01.08.2022;Ende"} << QStringList()
+                                            << QStringList {"Zeile 1: „Ende“ ist kein Datum"};
+    QTest::newRow("letzter vor dem ersten") << QStringList {"A;B;05.08.2022;01.08.2022"} << QStringList()
+                                            << QStringList {"Zeile 1: der letzte Tag liegt vor dem ersten"};
 }
 
 void TestKalender::ferienZeilen()
 {
     QFETCH(QStringList, zeilen);
     QFETCH(QStringList, tage);
-    QCOMPARE(ferienTage(zeilen), tage);
+    QFETCH(QStringList, ausgelassen);
+    const Ferien f = ferienTage(zeilen);
+    QCOMPARE(f.tage, tage);
+    QCOMPARE(f.bilanz.uebersprungen(), int(ausgelassen.size()));
+    QCOMPARE(f.bilanz.meldung().split('\n').mid(1), ausgelassen);
+    QCOMPARE(f.meldung().isEmpty(), ausgelassen.isEmpty());
+}
+
+void TestKalender::ferienZeilenEinzelnGelesen()
+{
+    // Each line decodes on its own: a byte Windows Latin 1 leaves
+    // undefined or a NUL costs only its line; UTF-8 and Windows Latin 1
+    // lines side by side, a byte order mark dropped, CR LF, CR and LF.
+    static const char datei[] = "\xEF\xBB\xBF" "A;B;01.08.2022\r\n"
+                                "X\x81;Y;02.08.2022\n"
+                                "N\0;;03.08.2022\r"
+                                "Herbst \xC3\xBC;NI;04.08.2022\n"
+                                "Winter \xFC;NI;05.08.2022";
+    const QList<Zeile> z = zeilenVon(QByteArray(datei, sizeof(datei) - 1));
+    QStringList texte, fehler;
+    for (const Zeile &zeile : z) {
+        texte << zeile.text;
+        fehler << zeile.fehler;
+    }
+    QCOMPARE(texte, QStringList({"A;B;01.08.2022", "", "", "Herbst ü;NI;04.08.2022", "Winter ü;NI;05.08.2022"}));
+    QCOMPARE(fehler, QStringList({"", "Zeichen, die weder UTF-8 noch Windows Latin 1 sind",
+                                  "keine reine Textzeile (NUL-Zeichen)", "", ""}));
+    const Ferien f = ferienTage(z);
+    QCOMPARE(f.tage, QStringList({"01.08.2022", "04.08.2022", "05.08.2022"}));
+    QCOMPARE(f.bilanz.uebernommen(), 3);
+
+    // UTF-16 with its mark, a line with a NUL among them.
+    QByteArray utf16("\xFF\xFE", 2);
+    static const char text[] = "A;B;06.08.2022\nC\0;D;07.08.2022\nE;F;08.08.2022";
+    for (const QChar c : QString::fromUtf8(text, sizeof(text) - 1)) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    const Ferien g = ferienTage(zeilenVon(utf16));
+    QCOMPARE(g.tage, QStringList({"06.08.2022", "08.08.2022"}));
+    QCOMPARE(g.bilanz.meldung().split('\n').mid(1), QStringList({"Zeile 2: keine reine Textzeile (NUL-Zeichen)"}));
 }
 
 void TestKalender::ferienMarken()
 {
     // Christmas holidays over the turn of the year mark January 2023.
-    const QStringList ferien = ferienTage({"Weihnachten;NI;23.12.2022;06.01.2023"});
+    const QStringList ferien = ferienTage(QStringList {"Weihnachten;NI;23.12.2022;06.01.2023"}).tage;
     // 1 January 2023 is a Sunday (cell 0): the weekdays 2 to 6 lie in cells 1 to 5.
     QCOMPARE(werktage(marken(2023, 1, ferien), Marke::Gelb), (QList<int> {1, 2, 3, 4, 5}));
     // December 2022 starts on a Thursday (cell 4): the 23rd lies in cell 26.
@@ -345,23 +395,44 @@ void TestKalender::ferienDatei()
     TestEnv env(false);
     const QDir prog(env.programFolder());
     QCOMPARE(Kalender::ferienDatei(), QString());
-    QVERIFY(LeseFerien().isEmpty());
+    QVERIFY(LeseFerien().tage.isEmpty());
+    QVERIFY(LeseFerien().meldung().isEmpty());
 
     // The folder "Termine" beside the program's folder comes last.
     schreibe(prog.filePath("../Termine/Ferien.txt"), "A;B;01.08.2022\r\nC;D;02.08.2022");
-    QCOMPARE(LeseFerien(), (QStringList {"01.08.2022", "02.08.2022"}));
+    QCOMPARE(LeseFerien().tage, (QStringList {"01.08.2022", "02.08.2022"}));
     // Before it the folder "Termine" in the program's folder.
     schreibe(prog.filePath("Termine/Ferien.txt"), "Sommerferien;NI;03.08.2022;04.08.2022\n");
-    QCOMPARE(LeseFerien(), (QStringList {"03.08.2022", "04.08.2022"}));
+    QCOMPARE(LeseFerien().tage, (QStringList {"03.08.2022", "04.08.2022"}));
     // First the program's folder itself; Windows Latin 1, CR line ends.
     schreibe(prog.filePath("Ferien.txt"), "Herbstferien \xfc;NI;05.08.2022\rWinter \xfc;NI;06.08.2022\r");
-    QCOMPARE(LeseFerien(), (QStringList {"05.08.2022", "06.08.2022"}));
+    QCOMPARE(LeseFerien().tage, (QStringList {"05.08.2022", "06.08.2022"}));
+    QVERIFY(LeseFerien().meldung().isEmpty());
     QCOMPARE(QFileInfo(Kalender::ferienDatei()).absoluteFilePath(), QFileInfo(prog.filePath("Ferien.txt")).absoluteFilePath());
 
-    // A folder of that name is no file.
+    // A bad byte, a NUL and a bad date cost their lines; the rest counts,
+    // and the lines left out are named with the file.
+    static const char schlecht[] = "Herbst;NI;05.08.2022\nX\x81;NI;06.08.2022\nN\0;NI;07.08.2022\n"
+                                   "Fehler;NI;32.08.2022\nWinter;NI;09.08.2022\n";
+    schreibe(prog.filePath("Ferien.txt"), QByteArray(schlecht, sizeof(schlecht) - 1));
+    const Ferien f = LeseFerien();
+    QCOMPARE(f.tage, (QStringList {"05.08.2022", "09.08.2022"}));
+    QCOMPARE(f.meldung(), QStringLiteral("Schulferien aus \"%1\": 2 Zeilen übernommen, 3 Zeilen übersprungen:\n"
+                                         "Zeile 2: Zeichen, die weder UTF-8 noch Windows Latin 1 sind\n"
+                                         "Zeile 3: keine reine Textzeile (NUL-Zeichen)\n"
+                                         "Zeile 4: „32.08.2022“ ist kein Datum")
+                              .arg(QDir::toNativeSeparators(Kalender::ferienDatei())));
+
+    // A file that cannot be opened is said; a folder of that name is no
+    // file.
+    QFile::setPermissions(prog.filePath("Ferien.txt"), QFileDevice::Permissions());
+    if (!QFile(prog.filePath("Ferien.txt")).open(QIODevice::ReadOnly)) { // not as root
+        QVERIFY(LeseFerien().tage.isEmpty());
+        QVERIFY(LeseFerien().meldung().contains("kann nicht gelesen werden"));
+    }
     QVERIFY(QFile::remove(prog.filePath("Ferien.txt")));
     QVERIFY(prog.mkpath("Ferien.txt"));
-    QCOMPARE(LeseFerien(), (QStringList {"03.08.2022", "04.08.2022"}));
+    QCOMPARE(LeseFerien().tage, (QStringList {"03.08.2022", "04.08.2022"}));
 }
 
 QTEST_MAIN(TestKalender)

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/dialogs/Dialogs.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
@@ -35,6 +36,8 @@ Stundenpln *Stundenpln::instance(qint64 kursNummer)
     if (!s_instance) {
         s_instance = new Stundenpln(kursNummer, ProgramWindow::frame());
         s_instance->show();
+        if (!s_instance->m_hinweis.isEmpty())
+            globalsModule::MsgBox(s_instance->m_hinweis);
     }
     return s_instance.data();
 }
@@ -81,9 +84,11 @@ Stundenpln::~Stundenpln() = default;
 
 void Stundenpln::Event_Open()
 {
-    QString text;
-    m_gelesen = Db::read([&] { text = Stundenplan::lesen(m_kursNummer); });
-    zeige(Stundenplan::parseTimetable(text));
+    m_gelesen = Db::read([&] { m_gespeichert = Stundenplan::lesen(m_kursNummer); });
+    QStringList nichtGelesen;
+    m_gelesenesRaster = Stundenplan::parseTimetable(m_gespeichert.stuPla, &nichtGelesen);
+    m_hinweis = Stundenplan::nichtImRaster(nichtGelesen);
+    zeige(m_gelesenesRaster);
     globalsModule::WindowToCenter(this);
 }
 
@@ -120,11 +125,13 @@ void Stundenpln::erzeugeStuPL(QString &text) const { text = Stundenplan::buildTi
 
 void Stundenpln::stuspeich_Action()
 {
-    QString gebaut;
-    erzeugeStuPL(gebaut);
-    const Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(gebaut);
+    if (!m_gelesen) {
+        globalsModule::MsgBox(Stundenplan::NichtGelesen);
+        return;
+    }
+    const Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(raster(), m_gelesenesRaster, m_gespeichert);
     bool geschrieben = false;
-    if (m_gelesen && !Db::transaction([&] { geschrieben = Stundenplan::schreiben(m_kursNummer, werte); }))
+    if (!Db::transaction([&] { geschrieben = Stundenplan::schreiben(m_kursNummer, werte); }))
         return; // told; the grid stays for another try
     if (geschrieben)
         emit ProgramSignals::instance().sportkursZeitGespeichert(m_kursNummer, werte.stuPla, werte.ort);

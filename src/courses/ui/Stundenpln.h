@@ -29,7 +29,8 @@ class Stundenpln : public QWidget {
 public:
     // The open editor, which keeps its own course; else a new one, shown,
     // for the course with the key kursNummer (0 or a missing course: an
-    // empty grid whose save writes nothing).
+    // empty grid whose save writes nothing). A new editor says what of the
+    // stored timetable its grid cannot show.
     static Stundenpln *instance(qint64 kursNummer);
     // The open editor, or nullptr.
     static Stundenpln *existing();
@@ -64,8 +65,14 @@ private:
     std::array<ControlArray<BevelButton>, Stundenplan::Tage> m_tage;
     ControlArray<QLineEdit> m_raum;
     const qint64 m_kursNummer;
-    // False when the course could not be read: the save then writes nothing,
-    // so an empty grid never replaces a timetable that is there.
+    // False when the course could not be read: the save then refuses, so an
+    // empty grid never replaces a timetable that is there.
     bool m_gelesen = true;
+    // What was stored and the grid it gave: saved unchanged, the stored
+    // values stay as they are.
+    Stundenplan::Speicherwerte m_gespeichert;
+    Stundenplan::Raster m_gelesenesRaster;
+    // What the grid could not show of the stored text, said once it is open.
+    QString m_hinweis;
     static QPointer<Stundenpln> s_instance;
 };

@@ -1,5 +1,6 @@
 #include "tools/ui/Calendar.h"
 
+#include "common/dialogs/Dialogs.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
@@ -38,6 +39,9 @@ PickedDate Calendar::GetDate(const QDate &date)
         parent = ProgramWindow::frame();
     Calendar w(date, parent);
     s_instance = &w;
+    // The lines the holiday file could not give; the picker shows the rest.
+    if (!w.m_ferienMeldung.isEmpty())
+        globalsModule::MsgBox(w.m_ferienMeldung);
     w.exec();
     return w.m_ergebnis;
 }
@@ -139,7 +143,12 @@ void Calendar::anzeigen()
 
     const Kalender::Tage tage = Kalender::tage(jahr, monat);
     // Read anew at every month: a file changed meanwhile shows at once.
-    feriendat = Kalender::LeseFerien();
+    const Kalender::Ferien ferien = Kalender::LeseFerien();
+    feriendat = ferien.tage;
+    if (!m_ferienGelesen) {
+        m_ferienMeldung = ferien.meldung();
+        m_ferienGelesen = true;
+    }
     const Kalender::Marken marken = Kalender::marken(jahr, monat, feriendat);
     for (int k = 0; k < Kalender::Zellen; ++k) {
         BevelButton *b = m_tage[k];

@@ -61,7 +61,8 @@ private:
     Calendar(const QDate &date, QWidget *parent);
     void CreateControls();
     void Event_Open();
-    // The display step: the month of the model with its marks.
+    // The display step: the month of the model with its marks (the holiday
+    // file read anew).
     void anzeigen();
 
     std::unique_ptr<Ui::Calendar> ui;
@@ -70,6 +71,10 @@ private:
     ControlArray<BevelButton> m_monate;
     Kalender::Modell m_modell;
     QStringList feriendat;
+    // What the first read of the holiday file left out, said once before
+    // the picker shows; later reads say nothing.
+    QString m_ferienMeldung;
+    bool m_ferienGelesen = false;
     PickedDate m_ergebnis = PickedDate::closed();
     static QPointer<Calendar> s_instance;
 };

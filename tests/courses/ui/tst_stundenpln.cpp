@@ -27,6 +27,7 @@ private slots:
     void verlassenSchreibtNichts();
     void gesperrteDatenbank();
     void beschaedigteTabelle();
+    void spanneRueckwaertsWirdNichtBreiter();
 };
 
 namespace {
@@ -234,19 +235,53 @@ void TestStundenpln::gesperrteDatenbank()
 
 void TestStundenpln::beschaedigteTabelle()
 {
-    // A course that cannot be read is never overwritten with an empty grid.
+    // A course that cannot be read is never overwritten with an empty grid:
+    // "Sichern" says why and the editor stays open, until it is left.
     TestEnv env;
     const qint64 a = kurs("Fus", "Mo 1,", "Halle");
     Fixture::damage("Kurse");
+    QSignalSpy gespeichert(&ProgramSignals::instance(), &ProgramSignals::sportkursZeitGespeichert);
     Stundenpln *w = Stundenpln::instance(a);
     QCOMPARE(env.dialogs.texts().size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
     QCOMPARE(Stundenplan::buildTimetable(w->raster()), QString());
     klick(w->MO(5));
     speichern(w);
+    QCOMPARE(env.dialogs.texts().size(), 2);
+    QCOMPARE(env.dialogs.lastText(), Stundenplan::NichtGelesen);
+    QCoreApplication::processEvents();
+    QCOMPARE(Stundenpln::existing(), w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(gespeichert.size(), 0);
+    klick(ctl<AutoButton>(w, "AusgangWin"));
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
-    QCOMPARE(env.dialogs.texts().size(), 1);
     QCOMPARE(Fixture::rows("SELECT StuPla, Ort FROM Kurse_heil"), (QList<QVariantList> {{"Mo 1,", "Halle"}}));
+}
+
+void TestStundenpln::spanneRueckwaertsWirdNichtBreiter()
+{
+    // Typed by hand in the sports window: a span backwards and one past the
+    // grid. The editor presses none of their periods and says so once;
+    // after a change the save writes what the grid shows, never every
+    // period of the day.
+    TestEnv env;
+    const qint64 a = kurs("Fus", "Mo 14-0,Di 3,Mi -5/20,", "Halle");
+    Stundenpln *w = Stundenpln::instance(a);
+    QCOMPARE(gedrueckt(w, &Stundenpln::MO), QString());
+    QCOMPARE(gedrueckt(w, &Stundenpln::Di), QString("3"));
+    QCOMPARE(gedrueckt(w, &Stundenpln::MI), QString());
+    QStringList nichtGelesen;
+    Stundenplan::parseTimetable("Mo 14-0,Di 3,Mi -5/20,", &nichtGelesen);
+    QCOMPARE(env.dialogs.texts(), QStringList({Stundenplan::nichtImRaster(nichtGelesen)}));
+    QVERIFY(env.dialogs.lastText().contains("„Mo 14-0“ (Stunden rückwärts)"));
+    QVERIFY(env.dialogs.lastText().contains("„Mi -5/20“ (Stunde außerhalb von 0 bis 14)"));
+    bild(w, "stundenplan-rueckwaerts");
+
+    klick(w->FR(2));
+    speichern(w);
+    QTRY_VERIFY(Stundenpln::existing() == nullptr);
+    QCOMPARE(zeile(a), (QVariantList {"Di 3,Fr 2,", ""}));
+    QCOMPARE(env.dialogs.texts().size(), 1);
 }
 
 QTEST_MAIN(TestStundenpln)

@@ -10,6 +10,7 @@
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "courses/ui/Stundenpln.h"
+#include "reports/SportBerichte.h"
 #include "reports/SportHilfe.h"
 #include "reports/ui/AuswertungSport.h"
 #include "reports/ui/KursZiehListe.h"
@@ -38,6 +39,8 @@ private slots:
     void andererJahrgangAendertNichts();
     void kursWaehlenUndSpeichern();
     void feldAendernNurBeiDiesemKurs();
+    void unveraendertGesichertBleibtAlles();
+    void kuerzelNurAndersGeschrieben();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -310,6 +313,58 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
     delete w;
     emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
     QVERIFY(AuswertungSport::existing() == nullptr);
+}
+
+void TestAuswertungSport::unveraendertGesichertBleibtAlles()
+{
+    // A place typed here and a room with a comma typed into the timetable
+    // field; the slot editor opened and saved without a change keeps both.
+    AuswertungSport *w = oeffne();
+    const QList<std::pair<qint64, QVariantList>> faelle {
+        {b.vol2, {"Di 0,", "Turnhalle Süd"}}, {b.bad1, {"Mo 1/2(Halle 1, Nord),", "Halle 1, Nord"}}};
+    for (const auto &[kurs, werte] : faelle) {
+        waehleKurs(w, kurs);
+        tippen(ctl<QLineEdit>(w, "Stpl"), werte[0].toString());
+        tippen(ctl<QLineEdit>(w, "Ort"), werte[1].toString());
+        klick(ctl<QToolButton>(w, "KursSpeichern1"));
+        klick(ctl<QPushButton>(w, "stundpla"));
+        Stundenpln *editor = Stundenpln::existing();
+        QVERIFY(editor && editor->kursNummer() == kurs);
+        klick(ctl<QToolButton>(editor, "stuspeich"));
+        QTRY_VERIFY(Stundenpln::existing() == nullptr);
+        QCOMPARE(Fixture::rows("SELECT StuPla, Ort FROM Kurse WHERE KursNummer = ?", {kurs}),
+                 (QList<QVariantList> {werte}));
+        QCOMPARE(feld(w, "Stpl"), werte[0].toString());
+        QCOMPARE(feld(w, "Ort"), werte[1].toString());
+    }
+}
+
+void TestAuswertungSport::kuerzelNurAndersGeschrieben()
+{
+    // "VOL" for the course Vol 2 would take it out of Vol's lists, which
+    // compare the code as written: the save refuses it and stores nothing.
+    AuswertungSport *w = oeffne();
+    env->dialogs.clear();
+    waehleKurs(w, b.vol2);
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "VOL 2");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 9");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.texts(), QStringList({SportAuswertung::nurAndersGeschrieben("VOL", "Vol")}));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(feld(w, "Kurs1"), QString("VOL 2")); // kept for correcting
+
+    // Written as the list writes it, the course stays in "Kurse, Schüler".
+    tippen(ctl<QLineEdit>(w, "Kurs1"), "Vol 2");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(), QString("Halle 9"));
+    W(w, 8)->setChecked(true);
+    ctl<QComboBox>(w, "Fachpop2")->setCurrentText("Vol");
+    QCOMPARE(w->wahl().fachpop2, QString("Vol"));
+    QList<qint64> kurse;
+    for (const SportBerichte::Kurs &k : SportBerichte::ladeFachWahl(w->jahrgang(), w->wahl().fachpop2).kurse)
+        kurse << k.nummer;
+    QVERIFY(kurse.contains(b.vol2));
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()

@@ -32,10 +32,16 @@ private slots:
     void tastenTunNichts();
     void aufbau();
     void markenImApril();
+    void schlechteFerienzeilenKostenNurSich();
 
 private:
+    // The real dialogs, but a message box is only noted (it would wait).
+    struct Dialoge : QtDialogService {
+        QStringList gesagt;
+        void msgBox(const QString &text) override { gesagt << text; }
+    };
     std::unique_ptr<TestEnv> env;
-    QtDialogService echteDialoge;
+    Dialoge echteDialoge;
 };
 
 namespace {
@@ -245,6 +251,40 @@ void TestCalendar::markenImApril()
         klick(c->PushButton4());
     });
     globalsModule::datum(&feld);
+}
+
+void TestCalendar::schlechteFerienzeilenKostenNurSich()
+{
+    // A byte Windows Latin 1 leaves undefined, a NUL and a bad date: the
+    // picker says once which lines it left out and marks the holidays of
+    // the others, month after month.
+    QFile ferien(env->programFolder() + "/Ferien.txt");
+    QVERIFY(ferien.open(QIODevice::WriteOnly));
+    static const char inhalt[] = "Pfingsten \x81;NI;21.05.2024\nBrücke\0;NI;22.04.2024\nFehler;NI;32.04.2024\n"
+                                 "Osterferien;NI;08.04.2024;12.04.2024\n";
+    ferien.write(inhalt, sizeof(inhalt) - 1);
+    ferien.close();
+
+    QLineEdit feld("20.04.2024");
+    echteDialoge.gesagt.clear();
+    imPicker([this](Calendar *c) {
+        QCOMPARE(echteDialoge.gesagt.size(), 1);
+        const QString meldung = echteDialoge.gesagt.first();
+        QVERIFY2(meldung.contains("Ferien.txt") && meldung.contains("1 Zeile übernommen, 3 Zeilen übersprungen")
+                     && meldung.contains("Zeile 1: ") && meldung.contains("Zeile 2: ")
+                     && meldung.contains("Zeile 3: „32.04.2024“ ist kein Datum"),
+                 qPrintable(meldung));
+        QCOMPARE(mitBild(c, Bilder::gelb()), (QList<int> {8, 9, 10, 11, 12}));
+        bild(c, "kalender-ferien-mit-fehlern");
+        klick(c->NextMonthButton());
+        QCOMPARE(mitBild(c, Bilder::gelb()), QList<int>());
+        klick(c->Mon(3));
+        QCOMPARE(mitBild(c, Bilder::gelb()), (QList<int> {8, 9, 10, 11, 12}));
+        QCOMPARE(echteDialoge.gesagt.size(), 1);
+        klick(zelle(c, 10));
+    });
+    globalsModule::datum(&feld);
+    QCOMPARE(feld.text(), QString("10.04.2024"));
 }
 
 QTEST_MAIN(TestCalendar)
