@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
@@ -72,8 +73,10 @@ void listeAendern(const QString &jahrgang, const std::function<QString(const QSt
     const qint64 rowid = q.value(0).toLongLong();
     const QString alt = q.value(1).toString();
     const QString neu = f(alt);
-    if (neu != alt)
-        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {neu, rowid});
+    if (neu == alt)
+        return;
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {neu, rowid});
+    ProgramSignals::listenGespeichert(jahrgang);
 }
 
 void listeVorn(const QString &jahrgang, const QString &code)
