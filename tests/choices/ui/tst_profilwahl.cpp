@@ -455,6 +455,7 @@ void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()
     QCOMPARE(zeile(w), 0);
     QVERIFY(w->W1(1)->isChecked() && w->W2(0)->isChecked());
     QCOMPARE(w->Prof(1)->text(), QStringLiteral("Nat-Profil"));
+    bild(w, "profilwahl-gespeicherte-liste");
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
     QCOMPARE(zeile(w), 1);

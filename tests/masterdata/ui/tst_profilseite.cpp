@@ -312,6 +312,7 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
     QCOMPARE(name->text(), QStringLiteral("Naturwisenschaft"));
     QCOMPARE(nummer->text(), QStringLiteral("1"));
     QCOMPARE(ausgewaehlt(liste), QList<int> {0});
+    bild(w, "profilseite-nach-aendern");
 
     tippen(name, "Naturwissenschaft");
     klick(ctl<QToolButton>(w, "ProfilSpeichern"));
