@@ -1,5 +1,6 @@
 #include "choices/ErsatzDaten.h"
 
+#include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
@@ -106,12 +107,16 @@ Wechsel fachWechsel(const QString &jahrgang, int art, qint64 schNr, const QStrin
     if (!z)
         return Wechsel::KeineZeile;
     // Without an exchange the subject that counts stays: so do the courses.
-    if (!tauschen(z->wahl, ziel, quelle))
+    if (!tauschen(z->wahl, ziel, quelle, art))
         return Wechsel::KeinTausch;
     Wahlzeile::rollenSchreiben(*z);
     const QString kursArt = KurseSchueler::kursArtDesBereichs(art);
     KurseSchueler::SchAusKursFach(jahrgang, schNr, quelle, kursArt, art);
-    KurseSchueler::SchInBasiskurs(jahrgang, schNr, ziel, kursArt, art);
+    if (!KurseSchueler::hatKursImFach(jahrgang, schNr, ziel, kursArt, art))
+        KurseSchueler::SchInBasiskurs(jahrgang, schNr, ziel, kursArt, art);
+    // The weekly hours follow the profile that counts now.
+    if (art == 8)
+        OberstufenWahl::SchAddStunden(jahrgang, OberstufenWahl::AlleBereiche, schNr);
     return Wechsel::Getauscht;
 }
 

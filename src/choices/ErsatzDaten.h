@@ -52,10 +52,12 @@ enum class Wechsel {
     KeinTausch, // a code is missing from the row: nothing written
     Getauscht,  // roles exchanged, memberships moved
 };
-// Inside a transaction: exchanges the roles of quelle and ziel in the
-// student's choice row and, only then, takes the student out of the
-// courses of quelle and into the base course of ziel (of the area's course
-// kind, created when missing). Throws Db::Error.
+// Inside a transaction: exchanges the roles of quelle (counting) and ziel
+// (a substitute not taken into account) in the student's choice row as
+// stored and, only then, takes the student out of the courses of quelle
+// and into the base course of ziel (of the area's course kind, created
+// when missing) unless he is in a course of ziel already; in the profile
+// area his weekly hours follow. Throws Db::Error.
 Wechsel fachWechsel(const QString &jahrgang, int art, qint64 schNr, const QString &ziel, const QString &quelle);
 // The students of one drop, one after the other, in one transaction. False
 // when nothing was stored (the user has been told).

@@ -73,22 +73,26 @@ bool kandidat(const Wahl &w, const QString &spalte, const QString &inArbeit, int
     return zaehlt && ersatz;
 }
 
-std::optional<Tausch> tauschPlaetze(const Wahl &w, const QString &ziel, const QString &quelle)
+bool rolleZaehlt(int rolle, int art) { return rolle == 1 || (art != 8 && rolle == 2); }
+
+bool rolleErsatz(int rolle, int art) { return art == 8 ? rolle == 2 || rolle == 3 : rolle == 3 || rolle == 4; }
+
+std::optional<Tausch> tauschPlaetze(const Wahl &w, const QString &ziel, const QString &quelle, int art)
 {
     for (int s = 1; s <= 4; ++s) {
-        if (!haelt(w, s, quelle))
+        if (!haelt(w, s, quelle) || !rolleZaehlt(rolleIn(w, s), art))
             continue;
         for (int t = 1; t <= 4; ++t)
-            if (t != s && haelt(w, t, ziel))
+            if (t != s && haelt(w, t, ziel) && rolleErsatz(rolleIn(w, t), art))
                 return Tausch {s, t};
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool tauschen(Wahl &w, const QString &ziel, const QString &quelle)
+bool tauschen(Wahl &w, const QString &ziel, const QString &quelle, int art)
 {
-    const auto t = tauschPlaetze(w, ziel, quelle);
+    const auto t = tauschPlaetze(w, ziel, quelle, art);
     if (!t)
         return false;
     std::swap(w.rolle[std::size_t(t->quelle - 1)], w.rolle[std::size_t(t->ziel - 1)]);

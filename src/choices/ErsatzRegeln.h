@@ -47,15 +47,22 @@ bool kandidat(const Wahl &w, const QString &spalte, const QString &inArbeit, int
 
 // ---- Taking a substitute into account ----
 
+// Whether a role counts in the area (1 or 2; in the profile area 1), and
+// whether it is a substitute not taken into account (3 or 4; 2 or 3).
+bool rolleZaehlt(int rolle, int art);
+bool rolleErsatz(int rolle, int art);
 // The slots (1..4) whose roles are exchanged: the source is the first slot
-// holding quelle, the target the first other slot holding ziel.
+// holding quelle with a role that counts, the target the first other slot
+// holding ziel as a substitute not taken into account. The roles as
+// stored decide, not the list a student was dragged from: an exchange
+// done already (or the reverse one) finds no pair.
 struct Tausch {
     int quelle = 0;
     int ziel = 0;
 };
-std::optional<Tausch> tauschPlaetze(const Wahl &w, const QString &ziel, const QString &quelle);
-// Exchanges the two roles; false (nothing changed) when a slot is missing.
-bool tauschen(Wahl &w, const QString &ziel, const QString &quelle);
+std::optional<Tausch> tauschPlaetze(const Wahl &w, const QString &ziel, const QString &quelle, int art);
+// Exchanges the two roles; false (nothing changed) when there is no pair.
+bool tauschen(Wahl &w, const QString &ziel, const QString &quelle, int art);
 
 // ---- Converting substitutes into first choices ----
 

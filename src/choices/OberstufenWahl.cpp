@@ -332,9 +332,13 @@ int SchStunden(const QString &jahrgang, qint64 sch)
 int stundenBerechnen(const QString &jahrgang, int area, qint64 sch)
 {
     qint64 h = 0;
-    const QVariant profil = Db::scalar(QStringLiteral("SELECT Fach1 FROM SchWahl_I WHERE Art = 8 AND SchNummer = ? AND Jahrgang = ? "
-                                                      "ORDER BY rowid LIMIT 1"),
-                                       {sch, jahrgang});
+    // The profile that counts (role 1), which after a substitute taken into
+    // account need not stand in slot 1; a row without roles: slot 1.
+    const QVariant profil =
+        Db::scalar(QStringLiteral("SELECT CASE WHEN R1 = 1 THEN Fach1 WHEN R2 = 1 THEN Fach2 WHEN R3 = 1 THEN Fach3 "
+                                  "WHEN R4 = 1 THEN Fach4 ELSE Fach1 END FROM SchWahl_I WHERE Art = 8 AND SchNummer = ? "
+                                  "AND Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                   {sch, jahrgang});
     if (profil.isValid())
         h += Db::scalar(QStringLiteral("SELECT IFNULL(Pro1Stdn, 0) + IFNULL(Pro2Stdn, 0) + IFNULL(Pro3Stdn, 0) + IFNULL(Pro4Stdn, 0) "
                                        "+ IFNULL(Pro5Stdn, 0) FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ? "

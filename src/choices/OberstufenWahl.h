@@ -150,7 +150,8 @@ constexpr int AlleBereiche = 0;
 // Stored weekly hours (Wostu); 0 for a student not in the year group.
 // Throws Db::Error.
 int SchStunden(const QString &jahrgang, qint64 sch);
-// The weekly hours as the choices make them: the hours of the profile plus
+// The weekly hours as the choices make them: the hours of the profile that
+// counts (the slot with role 1 of the profile choice) plus
 // those of every course of the area (every area with AlleBereiche) the
 // student belongs to, profile courses excepted. Throws Db::Error.
 int stundenBerechnen(const QString &jahrgang, int area, qint64 sch);

@@ -6,6 +6,7 @@
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/Spalten.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -60,13 +61,15 @@ bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w)
             KurseSchueler::SchKursZuordnLoeschAusser(jahrgang, sch, w.erste, P, Bereich);
             if (!w.erste.isEmpty())
                 KurseSchueler::SchInKursFach(jahrgang, sch, w.erste, P, Bereich);
+            // An empty rank is stored as empty text, not NULL.
+            const QVariantList codes {Spalten::wert(w.erste), Spalten::wert(w.zweite), Spalten::wert(w.dritte)};
             if (alt)
                 Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach1 = ?, R1 = 1, Fach2 = ?, R2 = 2, Fach3 = ?, R3 = 3 WHERE rowid = ?"),
-                         {w.erste, w.zweite, w.dritte, alt->rowid});
+                         codes + QVariantList {alt->rowid});
             else
                 Db::exec(QStringLiteral("INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1, Fach2, R2, Fach3, R3) "
                                         "VALUES (?, ?, 8, ?, 1, ?, 2, ?, 3)"),
-                         {jahrgang, sch, w.erste, w.zweite, w.dritte});
+                         QVariantList {jahrgang, sch} + codes);
         }
         OberstufenWahl::SchAddStunden(jahrgang, OberstufenWahl::AlleBereiche, sch);
     });
@@ -127,7 +130,7 @@ bool rekonstruieren(const Jahrgang &j)
         // Without students the blocks stay as they are.
         if (!Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE Jahrgang = ? LIMIT 1"), {j.name}).isValid())
             return;
-        KurseSchueler::BasiskurseAusWahlen(j.name, j.grosserBereich());
+        KurseSchueler::BasiskurseAusWahlen(j.name, j.grosserBereich(), QString(), KurseSchueler::Wahlen::JedesBereichs);
         Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND KursArt IN ('K', 'eA')"), {j.name});
     });
 }

@@ -59,9 +59,10 @@ Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, co
 // "Wahl rekonstruieren": every membership of the year group goes and every
 // course size becomes 0; unless the year group has no students, each
 // student is put back into the base course of every subject chosen
-// (SchWahl_II) in the year group's large area (area 6 at level "K" in the
-// introductory phase), the row read last deciding a subject's level; then
-// no course of kind "K" or "eA" lies in a block. One transaction.
+// (SchWahl_II, rows of any area) in the year group's large area (area 6 at
+// level "K" in the introductory phase), the row read last deciding a
+// subject's level; then no course of kind "K" or "eA" lies in a block. One
+// transaction.
 bool rekonstruieren(const Jahrgang &jahrgang);
 
 // What the window says when the profile list is longer than the grid:

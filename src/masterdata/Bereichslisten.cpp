@@ -1,6 +1,7 @@
 #include "masterdata/Bereichslisten.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/db/Jahrgang.h"
 #include "yeargroups/FaecherListen.h"
@@ -50,7 +51,7 @@ void jedeListe(const QList<int> &areas, const std::function<QString(const QStrin
     QStringList spalten;
     for (int a : areas)
         spalten << QString::fromLatin1(liste(a)->spalte);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM Jahrgaenge").arg(spalten.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("SELECT rowid, Jahrgang, %1 FROM Jahrgaenge").arg(spalten.join(QStringLiteral(", ")));
     QVariantList werte;
     if (jahrgang) {
         sql += QStringLiteral(" WHERE Jahrgang = ?");
@@ -59,19 +60,22 @@ void jedeListe(const QList<int> &areas, const std::function<QString(const QStrin
     QSqlQuery q = Db::exec(sql, werte);
     struct Aenderung {
         qint64 rowid;
+        QString jahrgang;
         int spalte;
         QString text;
     };
     QList<Aenderung> aenderungen;
     while (Db::next(q))
         for (int i = 0; i < spalten.size(); ++i) {
-            const QString alt = q.value(i + 1).toString();
+            const QString alt = q.value(i + 2).toString();
             const QString neu = f(alt);
             if (neu != alt)
-                aenderungen.append({q.value(0).toLongLong(), i, neu});
+                aenderungen.append({q.value(0).toLongLong(), q.value(1).toString(), i, neu});
         }
-    for (const Aenderung &a : aenderungen)
+    for (const Aenderung &a : aenderungen) {
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE rowid = ?").arg(spalten.at(a.spalte)), {a.text, a.rowid});
+        ProgramSignals::listenGespeichert(a.jahrgang);
+    }
 }
 
 } // namespace
@@ -120,6 +124,7 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
     const QString kursArt = QString::fromLatin1(l->kursArt);
     const bool ok = Db::transaction([&] {
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE rowid = ?").arg(QLatin1String(l->spalte)), {neu, rowid});
+        ProgramSignals::listenGespeichert(jahrgang);
         if (!kursArt.isEmpty())
             for (const QString &c : angehaengt)
                 FaecherListen::basiskursWennOhneKurs(jahrgang, kursArt, c, area);

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
@@ -72,8 +73,10 @@ void listeAendern(const QString &jahrgang, const std::function<QString(const QSt
     const qint64 rowid = q.value(0).toLongLong();
     const QString alt = q.value(1).toString();
     const QString neu = f(alt);
-    if (neu != alt)
-        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {neu, rowid});
+    if (neu == alt)
+        return;
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE rowid = ?"), {neu, rowid});
+    ProgramSignals::listenGespeichert(jahrgang);
 }
 
 void listeVorn(const QString &jahrgang, const QString &code)
@@ -97,7 +100,7 @@ QString gepruefterCode(const QString &getippt)
     return k.code;
 }
 
-void aendern(const Profil &p, const QString &code)
+void aendern(const Profil &p, const QString &code, const QString &geladen)
 {
     QSqlQuery q = Db::exec(
         QStringLiteral("SELECT rowid, ProfilKuerzel, Jahrgang FROM Profile WHERE ProfilNummer = ? ORDER BY rowid LIMIT 1"),
@@ -108,6 +111,10 @@ void aendern(const Profil &p, const QString &code)
                               .arg(p.nummer));
     const qint64 rowid = q.value(0).toLongLong();
     const QString alt = q.value(1).toString();
+    if (alt != geladen)
+        throw Db::Refused(QStringLiteral("Das Kürzel des Profils Nr. %1 ist inzwischen von %2 in %3 geändert worden. Es wurde "
+                                         "nichts gespeichert. Bitte das Profil in der Liste neu wählen.")
+                              .arg(QString::number(p.nummer), geladen, alt));
     // The choices and the list of the profile's own year group, whatever
     // year group the page shows now.
     const QString jahrgang = q.value(2).toString();
@@ -237,7 +244,7 @@ std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const 
     return nummer;
 }
 
-std::optional<qint64> speichern(const QString &jahrgang, const Profil &p)
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const QString &geladen)
 {
     qint64 nummer = p.nummer;
     const bool ok = Db::transaction([&] {
@@ -248,7 +255,7 @@ std::optional<qint64> speichern(const QString &jahrgang, const Profil &p)
                 throw Db::Refused(SchonDa);
             nummer = einfuegen(jahrgang, q).value_or(0);
         } else {
-            aendern(q, q.kuerzel);
+            aendern(q, q.kuerzel, geladen);
         }
     });
     if (!ok)

@@ -98,8 +98,11 @@ std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const 
 // the stored profile with that number: all five subjects rewritten, and a
 // changed code (letter case ignored) carried into slots 1 to 3 of the
 // choices of the profile's own year group, its profile list and the
-// catalogue. The profile's number, or nothing when refused or failed.
-std::optional<qint64> speichern(const QString &jahrgang, const Profil &p);
+// catalogue. geladen: the code the profile had when the editor loaded it;
+// a change is refused when the stored code differs from it now (changed
+// elsewhere meanwhile), so an old code is never written back. The
+// profile's number, or nothing when refused or failed.
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const QString &geladen);
 
 // Deletes the profiles with the numbers; the code of each leaves its year
 // group's profile list unless another profile of that year group still

@@ -21,6 +21,7 @@ private slots:
     void zaehltWieFachSummeR();
     void tauschHinUndZurueck();
     void ohneTauschBleibtAlles();
+    void gespeicherteRollenEntscheiden();
     void fehlerNimmtDenGanzenDropZurueck();
     void umwandeln();
     void umwandelnFehlerNimmtAllesZurueck();
@@ -126,6 +127,40 @@ void TestErsatzDaten::ohneTauschBleibtAlles()
     QCOMPARE(fachWechsel("07", 1, s.diehl, "Inf", "Bio"), Wechsel::KeineZeile);
     QCOMPARE(fachWechsel("07", 1, s.abel, "Kun", "Bio"), Wechsel::KeinTausch);
     QCOMPARE(stand(), vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestErsatzDaten::gespeicherteRollenEntscheiden()
+{
+    TestEnv env;
+    const auto s = ErsatzTest::sek1();
+    // The same drop twice: the second finds Bio no longer counting and
+    // changes nothing.
+    QVERIFY(ablegen("07", 1, {s.abel}, "Inf", "Bio"));
+    const QStringList einmal = stand();
+    QVERIFY(ablegen("07", 1, {s.abel}, "Inf", "Bio"));
+    QCOMPARE(fachWechsel("07", 1, s.abel, "Inf", "Bio"), Wechsel::KeinTausch);
+    QCOMPARE(stand(), einmal);
+    QCOMPARE(wahlzeile(s.abel), QStringLiteral("Bio/3 Che/2 Inf/1 Mus/4"));
+
+    // Brandt sits in the base course of Inf already: he gets no second
+    // membership there.
+    const qint64 infBasis = Db::scalar("SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Inf' AND KursNr = '0'").toLongLong();
+    Fixture::membership(s.brandt, infBasis, "07", 1);
+    QCOMPARE(fachWechsel("07", 1, s.brandt, "Inf", "Bio"), Wechsel::Getauscht);
+    QCOMPARE(wahlzeile(s.brandt), QStringLiteral("Bio/3 Mus/2 Inf/1 Che/4"));
+    QCOMPARE(kurse(s.brandt), (QStringList {"Inf/0", "Mus/0"}));
+    QVERIFY(WahlenITest::groessenStimmen());
+
+    // Profiles: Groß's second choice counts; an exchange from Che, which
+    // does not count for him, changes nothing. Emde's exchange from Bio to
+    // Che gives him the hours of Che (4 + 2 + 3, Bio has 1 + 2 + 3).
+    const auto o = ErsatzTest::profile();
+    Db::exec("UPDATE Profile SET Pro1Stdn = 1 WHERE ProfilKuerzel = 'Bio'");
+    QCOMPARE(fachWechsel("Q1", 8, o.gross, "Phy", "Che"), Wechsel::KeinTausch);
+    QCOMPARE(fachWechsel("Q1", 8, o.emde, "Che", "Bio"), Wechsel::Getauscht);
+    QCOMPARE(wahlzeile(o.emde, 8, "Q1"), QStringLiteral("Bio/2 Che/1 Phy/3 /0"));
+    QCOMPARE(Db::scalar("SELECT Wostu FROM Schueler WHERE SchNummer = ?", {o.emde}).toInt(), 9);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

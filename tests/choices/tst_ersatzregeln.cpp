@@ -120,42 +120,51 @@ void TestErsatzRegeln::listenUndKandidaten()
 
 void TestErsatzRegeln::tausch_data()
 {
+    QTest::addColumn<int>("art");
     QTest::addColumn<QStringList>("fach");
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<QString>("quelle");
     QTest::addColumn<QString>("nachher");
 
-    // The twelve exchanges: source Q in slot s, target Z in slot t, roles
-    // 1..4; only the two roles change.
-    for (int s = 1; s <= 4; ++s)
-        for (int t = 1; t <= 4; ++t) {
-            if (s == t)
-                continue;
-            QStringList fach {"A", "B", "C", "D"};
-            fach[s - 1] = QStringLiteral("Q");
-            fach[t - 1] = QStringLiteral("Z");
-            QList<int> rollen {1, 2, 3, 4};
-            std::swap(rollen[s - 1], rollen[t - 1]);
-            QTest::addRow("source %d target %d", s, t) << fach << "Z" << "Q" << text(wahl(fach, rollen));
-        }
+    // Source Q in slot s, target Z in slot t, roles 1..4: only a source
+    // that counts and a target that is a substitute not taken into
+    // account exchange their two roles (areas 1, 2, 7: 1 and 2 count; the
+    // profile area: 1 counts, 2 and 3 are substitutes). The reverse, as
+    // an exchange already done shows it, changes nothing.
+    for (const int art : {1, 8})
+        for (int s = 1; s <= 4; ++s)
+            for (int t = 1; t <= 4; ++t) {
+                if (s == t)
+                    continue;
+                QStringList fach {"A", "B", "C", "D"};
+                fach[s - 1] = QStringLiteral("Q");
+                fach[t - 1] = QStringLiteral("Z");
+                QList<int> rollen {1, 2, 3, 4};
+                const bool tausch = art == 8 ? s == 1 && (t == 2 || t == 3) : s <= 2 && t >= 3;
+                if (tausch)
+                    std::swap(rollen[s - 1], rollen[t - 1]);
+                QTest::addRow("area %d source %d target %d", art, s, t) << art << fach << "Z" << "Q" << text(wahl(fach, rollen));
+            }
     const QStringList f {"Bio", "Che", "Inf", "Mus"};
-    QTest::newRow("target in no other slot") << f << "Fra" << "Bio" << "Bio/1 Che/2 Inf/3 Mus/4";
-    QTest::newRow("source in no slot") << f << "Inf" << "Fra" << "Bio/1 Che/2 Inf/3 Mus/4";
-    QTest::newRow("codes ignore case") << f << "INF" << "bio" << "Bio/3 Che/2 Inf/1 Mus/4";
-    QTest::newRow("lower slots first") << QStringList {"Bio", "Inf", "Bio", "Inf"} << "Inf" << "Bio" << "Bio/2 Inf/1 Bio/3 Inf/4";
-    QTest::newRow("same code twice") << QStringList {"Bio", "Che", "Bio", "Mus"} << "Bio" << "Bio" << "Bio/3 Che/2 Bio/1 Mus/4";
-    QTest::newRow("same code once") << f << "Bio" << "Bio" << "Bio/1 Che/2 Inf/3 Mus/4";
+    QTest::newRow("target in no other slot") << 1 << f << "Fra" << "Bio" << "Bio/1 Che/2 Inf/3 Mus/4";
+    QTest::newRow("source in no slot") << 1 << f << "Inf" << "Fra" << "Bio/1 Che/2 Inf/3 Mus/4";
+    QTest::newRow("codes ignore case") << 1 << f << "INF" << "bio" << "Bio/3 Che/2 Inf/1 Mus/4";
+    QTest::newRow("the counting source, the substitute target")
+        << 1 << QStringList {"Bio", "Inf", "Bio", "Inf"} << "Inf" << "Bio" << "Bio/4 Inf/2 Bio/3 Inf/1";
+    QTest::newRow("same code twice") << 1 << QStringList {"Bio", "Che", "Bio", "Mus"} << "Bio" << "Bio" << "Bio/3 Che/2 Bio/1 Mus/4";
+    QTest::newRow("same code once") << 1 << f << "Bio" << "Bio" << "Bio/1 Che/2 Inf/3 Mus/4";
 }
 
 void TestErsatzRegeln::tausch()
 {
+    QFETCH(int, art);
     QFETCH(QStringList, fach);
     QFETCH(QString, ziel);
     QFETCH(QString, quelle);
     QFETCH(QString, nachher);
     Wahl w = wahl(fach, {1, 2, 3, 4});
     const Wahl vorher = w;
-    const bool getauscht = tauschen(w, ziel, quelle);
+    const bool getauscht = tauschen(w, ziel, quelle, art);
     QCOMPARE(getauscht, w != vorher);
     QCOMPARE(text(w), nachher);
     QCOMPARE(w.fach, vorher.fach);

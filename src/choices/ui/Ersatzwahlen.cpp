@@ -62,6 +62,8 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(982, 648);
     m_art = m_scope.art();
+    // The columns are the area's list: changed elsewhere, a drop is refused.
+    m_scope.haeltListen({m_art});
 
     Kurs1 = ControlArray<ErsatzListe>(this, QStringLiteral("Kurs1"), 0, Ersatz::Spalten - 1);
     inArbeit = ControlArray<BevelButton>(this, QStringLiteral("inArbeit"), 0, Ersatz::Spalten - 1);

@@ -88,6 +88,9 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
 
     buchstabenleisteFuellen(ui->Alpha);
+    // The grid's codes are what "a" stores: a profile list changed
+    // elsewhere is shown at once, and checked again before each store.
+    m_scope.haeltListen({8});
     fuellen();
 }
 
@@ -95,6 +98,11 @@ ProfilWahl::~ProfilWahl() = default;
 
 void ProfilWahl::fuellen()
 {
+    // Its own year group with another profile list: the student shown
+    // stays chosen and shows his stored choice.
+    const int zeile = ersteAusgewaehlte(ui->SchList);
+    const qint64 gezeigt = m_gezeigt == m_scope.jahrgang() && zeile >= 0 ? schuelerNummer(ui->SchList, zeile) : 0;
+    m_gezeigt = m_scope.jahrgang();
     m_codes = m_scope.wert().liste(8);
     for (BevelButton *b : m_prof) {
         b->setChecked(false);
@@ -106,6 +114,11 @@ void ProfilWahl::fuellen()
         rangZeigen(r, 0);
     ui->SchName->clear();
     Event_Open();
+    for (int r = 0; gezeigt != 0 && r < ui->SchList->topLevelItemCount(); ++r)
+        if (schuelerNummer(ui->SchList, r) == gezeigt) {
+            ui->SchList->setCurrentItem(ui->SchList->topLevelItem(r));
+            break;
+        }
 }
 
 void ProfilWahl::Event_Open()

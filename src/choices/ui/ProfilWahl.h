@@ -84,9 +84,11 @@ private:
     ControlArray<QRadioButton> m_w1, m_w2, m_w3;
     ProfilRaster::Raster m_raster {};
     QStringList m_codes; // the year group's profile list, all of it
+    QString m_gezeigt;   // the year group fuellen() showed last
     bool m_change = false;
     // The year group of the opening; after another was chosen the window
-    // shows that one. The area is always 8.
+    // shows that one. The area is always 8. Its profile list follows the
+    // stored one.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { fuellen(); }};
     static QPointer<ProfilWahl> s_instance;
 };

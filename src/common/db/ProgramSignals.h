@@ -15,6 +15,10 @@ class ProgramSignals : public QObject {
     Q_OBJECT
 public:
     static ProgramSignals &instance();
+    // Sends codeListsChanged(jahrgang) once the action around has been
+    // committed (at once outside one); nothing when it is rolled back. For
+    // the routines that write a year group's code lists.
+    static void listenGespeichert(const QString &jahrgang);
 
 signals:
     // Year groups were created, deleted, renamed or taken over: every list
@@ -37,6 +41,10 @@ signals:
     // The blocking window closed: the windows that work on its model beside
     // it (the course lists) close with it.
     void blockungBeendet();
+    // The code lists (subjects, sports, profiles) of the year group were
+    // stored changed: a window that holds them follows (ScopeGuard::
+    // haeltListen). Sent after the commit (listenGespeichert).
+    void codeListsChanged(const QString &jahrgang);
     // The timetable slot editor saved a course's timetable text and place:
     // a window that shows that course's fields takes them over.
     void sportkursZeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);

@@ -301,8 +301,6 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
     });
 }
 
-namespace {
-
 bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
@@ -311,6 +309,8 @@ bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, c
                       {jahrgang, schNr, area, jahrgang, fach, kursArt, area})
         .isValid();
 }
+
+namespace {
 
 // A stored choice of area 3 or 6 with the course kind of its level: "eA"
 // in area 3 when the row says so, else "K" (the introductory phase has
@@ -342,12 +342,18 @@ std::vector<WahlMitNiveau> wahlenMitNiveau(const QString &jahrgang, qint64 schNr
     return out;
 }
 
-// The same for every student of the year group at once.
-QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(const QString &jahrgang, int area, const QString &code)
+// The same for every student of the year group at once; with
+// Wahlen::JedesBereichs the rows of every area, each taken into this one.
+QHash<qint64, std::vector<WahlMitNiveau>> wahlenMitNiveau(const QString &jahrgang, int area, const QString &code,
+                                                          KurseSchueler::Wahlen zeilen)
 {
     QHash<qint64, std::vector<WahlMitNiveau>> out;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? ORDER BY rowid"),
-                           {jahrgang, QString::number(area)});
+    QSqlQuery q = zeilen == KurseSchueler::Wahlen::JedesBereichs
+                      ? Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? ORDER BY rowid"),
+                                 {jahrgang})
+                      : Db::exec(QStringLiteral("SELECT Fach, Kursart, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? "
+                                                "ORDER BY rowid"),
+                                 {jahrgang, QString::number(area)});
     while (Db::next(q))
         if (passt(q.value(0).toString(), code))
             out[q.value(2).toLongLong()].push_back(wahlMitNiveau(q, area));
@@ -484,7 +490,7 @@ bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kurs
     });
 }
 
-bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach)
+bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach, Wahlen zeilen)
 {
     const bool alle = fach.trimmed().isEmpty();
     return Db::transaction([&] {
@@ -498,7 +504,7 @@ bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach)
             schueler.push_back(q.value(0).toLongLong());
         if (schueler.empty())
             return;
-        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(jahrgang, area, alle ? QString() : fach);
+        const QHash<qint64, std::vector<WahlMitNiveau>> wahlen = wahlenMitNiveau(jahrgang, area, alle ? QString() : fach, zeilen);
         Umbelegung u(jahrgang, area);
         for (const qint64 sch : schueler) {
             // Each row takes the student out of both levels first, so for a

@@ -37,6 +37,9 @@ bool SchKursZuordnLoeschAusser(const QString &jahrgang, qint64 schNr, const QStr
 // Makes sure the student is in some course of the subject and kind; else
 // puts him or her into the base course (created when missing).
 bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
+// Whether the student belongs to a course of the subject, kind and area.
+// Throws Db::Error.
+bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
 // Takes the student out of every course of the subject and kind in the
 // area and in area 8, lowering each course's size.
 bool SchAusKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area);
@@ -61,7 +64,12 @@ bool ResetWahlFach_I(const Jahrgang &jahrgang, const QString &fach, const QStrin
 // students without a choice of it keep their memberships, and only its
 // courses leave their blocks.
 // A year group without students: only the whole-area clearing is done.
-bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach = QString());
+// zeilen: the stored choices of the area, or of every area (the rebuild of
+// the profile window, which also takes the rows a main-phase year group
+// kept from its introductory phase).
+enum class Wahlen { DesBereichs, JedesBereichs };
+bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach = QString(),
+                         Wahlen zeilen = Wahlen::DesBereichs);
 
 // Course kind of the courses of an area whose choices live in SchWahl_I
 // ("WP12", "WP34", "S", "P"); empty for the other areas.

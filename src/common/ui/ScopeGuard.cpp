@@ -1,5 +1,6 @@
 #include "common/ui/ScopeGuard.h"
 
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 
@@ -23,10 +24,39 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::functio
     Q_ASSERT(mode == Refuse || m_reload);
 }
 
+namespace {
+QString listenName(int area)
+{
+    switch (area) {
+    case 7:
+        return QStringLiteral("Sportliste");
+    case 8:
+        return QStringLiteral("Profilliste");
+    default:
+        return QStringLiteral("Fächerliste");
+    }
+}
+} // namespace
+
 bool ScopeGuard::check()
 {
-    if (showsCurrentYearGroup())
-        return true;
+    if (showsCurrentYearGroup()) {
+        if (m_listen.isEmpty())
+            return true;
+        WindowScope gespeichert(Jahrgang::laden(m_scope.jahrgang()), m_scope.art());
+        const int area = geaenderteListe(gespeichert.wert());
+        if (area == 0)
+            return true;
+        const QString text = QStringLiteral("Inzwischen ist die %1 des Jahrgangs %2 geändert worden.")
+                                 .arg(listenName(area), m_scope.jahrgang());
+        if (m_mode == Refuse) {
+            globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
+            return false;
+        }
+        globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
+        reload(std::move(gespeichert));
+        return false;
+    }
     if (m_mode == Refuse) {
         globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' ') + m_hint);
         return false;
@@ -40,6 +70,31 @@ bool ScopeGuard::check()
 }
 
 void ScopeGuard::recapture() { m_scope = current(); }
+
+void ScopeGuard::haeltListen(const QList<int> &areas)
+{
+    if (m_listen.isEmpty())
+        connect(&ProgramSignals::instance(), &ProgramSignals::codeListsChanged, this, &ScopeGuard::listenGeaendert);
+    m_listen = areas;
+}
+
+int ScopeGuard::geaenderteListe(const Jahrgang &gespeichert) const
+{
+    for (const int area : m_listen)
+        if (gespeichert.liste(area) != m_scope.wert().liste(area))
+            return area;
+    return 0;
+}
+
+void ScopeGuard::listenGeaendert(const QString &jahrgang)
+{
+    // A Refuse window keeps what it shows; its next action is refused.
+    if (m_mode != Reload || jahrgang != m_scope.jahrgang())
+        return;
+    WindowScope gespeichert(Jahrgang::laden(jahrgang), m_scope.art());
+    if (geaenderteListe(gespeichert.wert()) != 0)
+        reload(std::move(gespeichert));
+}
 
 void ScopeGuard::deleted(const QString &jahrgang)
 {

@@ -29,9 +29,18 @@
 // broughtUp(): a Reload window then shows the new year group or area (the
 // area only when it works on one), or its own year group loaded anew when
 // its lists or classes changed meanwhile; a Refuse window stays as it is.
+//
+// A window that holds code lists of its year group (subjects, sports,
+// profiles) and stores codes taken from them says which with
+// haeltListen({8}): check() then also compares those lists with the stored
+// ones, so a list changed elsewhere (another window, an import) stops the
+// action before a code that is gone is stored; and a Reload window shows
+// the stored lists as soon as a change of them is committed
+// (ProgramSignals::codeListsChanged).
 // Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -64,9 +73,14 @@ public:
     int art() const { return m_scope.art(); }
 
     // At the start of every action on the window's data. True: go on.
-    // False: the current year group has changed; the user has been told
-    // and, for Reload, the window shows the current year group now.
+    // False: the current year group has changed, or a code list the window
+    // holds has been stored changed; the user has been told and, for
+    // Reload, the window shows the current year group (or its own with the
+    // stored lists) now.
     bool check();
+    // The window holds the code lists of these areas (1..8) and stores
+    // codes taken from them (see above).
+    void haeltListen(const QList<int> &areas);
     // The window has made a year group current itself (a year-group list
     // of its own) or reloaded for the current ones: capture them anew (the
     // year group loaded anew).
@@ -89,10 +103,15 @@ public:
 
 private:
     void reload(WindowScope now);
+    // The first held area whose stored list differs from the one the window
+    // holds; 0 when none does.
+    int geaenderteListe(const Jahrgang &gespeichert) const;
+    void listenGeaendert(const QString &jahrgang);
 
     WindowScope m_scope;
     Mode m_mode;
     Depends m_depends;
     std::function<void()> m_reload;
     QString m_hint;
+    QList<int> m_listen;
 };

@@ -659,6 +659,7 @@ ProfilEditor::Editor LehrerFaecher::editorLesen() const
         e.stunden[i] = PFW(i)->text();
     }
     e.summe = ui->PFWstdn->text();
+    e.geladen = m_geladen;
     return e;
 }
 
@@ -673,6 +674,7 @@ void LehrerFaecher::editorZeigen(const ProfilEditor::Editor &e)
         PFW(i)->setText(e.stunden[i]);
     }
     ui->PFWstdn->setText(e.summe);
+    m_geladen = e.geladen;
 }
 
 void LehrerFaecher::profilSeiteZeigen()
@@ -700,6 +702,34 @@ void LehrerFaecher::ProfillistUpdate()
     }
     if (zeilen.size() > 17)
         MsgBox(QStringLiteral("Bitte beachten: Es können nur 17 Profile bei der Wahleingabe verarbeitet werden."));
+}
+
+void LehrerFaecher::gespeichertZeigen()
+{
+    ProfillistUpdate();
+    Profl_Open();
+    const qint64 nummer = ui->Profilnummer->text().toLongLong();
+    if (nummer == 0)
+        return; // a new profile stays as typed
+    std::optional<ProfilDaten::Profil> p;
+    ProfilEditor::Editor e = editorLesen();
+    // Missing subject names were said when the profile was chosen.
+    if (!Db::read([&] {
+            p = ProfilDaten::laden(nummer);
+            Berichte::Fachnamen namen;
+            if (p)
+                e.zeigen(*p, namen);
+        }))
+        return;
+    if (!p) {
+        ClearProfil();
+        return;
+    }
+    editorZeigen(e);
+    const QSignalBlocker block(ui->ProfilList);
+    for (int i = 0; i < ui->ProfilList->topLevelItemCount(); ++i)
+        if (ui->ProfilList->topLevelItem(i)->text(0).toLongLong() == nummer)
+            ui->ProfilList->setCurrentItem(ui->ProfilList->topLevelItem(i));
 }
 
 void LehrerFaecher::ClearProfil()
@@ -811,10 +841,14 @@ void LehrerFaecher::ProfilSpeichern_Action()
         return;
     if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
         return;
-    const ProfilDaten::Profil p = editorLesen().profil();
-    if (ProfilDaten::speichern(m_scope.jahrgang(), p))
+    const ProfilEditor::Editor e = editorLesen();
+    const ProfilDaten::Profil p = e.profil();
+    if (ProfilDaten::speichern(m_scope.jahrgang(), p, e.geladen)) {
         m_scope.recapture(); // its longer profile list
-    ProfillistUpdate();
+        gespeichertZeigen();
+    } else {
+        ProfillistUpdate();
+    }
     if (p.nummer != 0)
         ui->Profl->setVisible(false);
 }
@@ -831,7 +865,7 @@ void LehrerFaecher::Profilloeschen_Action()
         return;
     if (ProfilDaten::loeschen(nummern))
         m_scope.recapture();
-    ProfillistUpdate();
+    gespeichertZeigen();
 }
 
 void LehrerFaecher::PushButton3_Action()
@@ -839,7 +873,7 @@ void LehrerFaecher::PushButton3_Action()
     if (!m_scope.check())
         return;
     ProfilDaten::bereinigen(m_scope.wert());
-    ProfillistUpdate();
+    gespeichertZeigen();
 }
 
 void LehrerFaecher::FAendern1_Action()
@@ -861,6 +895,7 @@ void LehrerFaecher::FAendern1_Action()
         return;
     m_scope.recapture();
     FachlisteNeu();
+    gespeichertZeigen(); // the editor's profile with its new code
 }
 
 void LehrerFaecher::ProfilLaden_Action()
@@ -870,7 +905,7 @@ void LehrerFaecher::ProfilLaden_Action()
     ClearProfil();
     if (ProfilDaten::kopieren(m_scope.jahrgang(), ui->Jg->text()))
         m_scope.recapture();
-    ProfillistUpdate();
+    gespeichertZeigen();
 }
 
 void LehrerFaecher::Profl_Open()

@@ -133,6 +133,10 @@ private:
     void jahrgangGewaehlt(const QString &jahrgang);
     ProfilEditor::Editor editorLesen() const;
     void editorZeigen(const ProfilEditor::Editor &e);
+    // After a change: the list and the template menu as stored, and the
+    // editor's profile as stored now (its row chosen), or the editor
+    // emptied when that profile is gone.
+    void gespeichertZeigen();
 
     std::unique_ptr<Ui::LehrerFaecher> ui;
     ControlArray<QRadioButton> m_BF;
@@ -147,5 +151,6 @@ private:
                             profilSeiteZeigen();
                         }};
     bool m_waehltJahrgang = false; // the page's own year-group choice runs
+    QString m_geladen;             // the editor's: the code of the profile loaded
     static QPointer<LehrerFaecher> s_instance;
 };

@@ -39,6 +39,7 @@ private slots:
     void zaehlenMitErsatzwahlen();
     void zweiKandidatenAufDieArbeitsliste();
     void fremdeUndVeralteteDropsAendernNichts();
+    void derselbeDropZweimal();
     void umwandelnUndZeigeAlle();
     void profilVerdoppeln();
     void schreibtNurInSeinenJahrgang();
@@ -271,6 +272,27 @@ void TestErsatzwahlen::fremdeUndVeralteteDropsAendernNichts()
     ablegen(spalte(w, 2), ausBio.get());
 
     QCOMPARE(stand(), vorher);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestErsatzwahlen::derselbeDropZweimal()
+{
+    // Abel's drag from Bio dropped on the working list, then the same drag
+    // dropped again: his roles do not go back, and he stays in Inf once.
+    TestEnv env;
+    const auto s = ErsatzTest::sek1();
+    Ersatzwahlen *w = oeffnen("07", 1);
+    inArbeit(w, 2);
+    const auto daten = ziehe(w, 0, {"Abel"});
+    QVERIFY(daten);
+    ablegen(arbeitsliste(w), daten.get());
+    QCOMPARE(wahlzeile(s.abel), QStringLiteral("Bio/3 Che/2 Inf/1 Mus/4"));
+    const QStringList einmal = stand();
+    ablegen(arbeitsliste(w), daten.get());
+    ablegen(spalte(w, 2), daten.get());
+    QCOMPARE(stand(), einmal);
+    QCOMPARE(kurse(s.abel), (QStringList {"Che/0", "Inf/0"}));
+    QCOMPARE(namen(arbeitsliste(w)), (QStringList {"Abel*", "Conrad"}));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

@@ -4,11 +4,13 @@
 #include "support/ui/Bedienung.h"
 #include "choices/profilwahl_helpers.h"
 
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/ui/ProfilWahl.h"
 #include "common/print/Drucken.h"
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "reports/OStAuswertung.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStProfile.h"
@@ -35,6 +37,7 @@ private slots:
     void buchstabenleiste();
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
+    void folgtDerGespeichertenProfilliste();
 };
 
 namespace {
@@ -75,10 +78,17 @@ QString reihe(ProfilWahl *w, int r)
 
 bool sichtbar(ProfilWahl *w, const char *name) { return ctl<QWidget>(w, name)->isVisible(); }
 
+// How the 2nd and 3rd rank of the student's profile choice are stored.
+QVariantList leereRaenge(qint64 sch)
+{
+    return Fixture::rows("SELECT typeof(Fach2), typeof(Fach3) FROM SchWahl_I WHERE SchNummer = ? AND Art = 8", {sch}).value(0);
+}
+
 } // namespace
 
 void TestProfilWahlFenster::cleanup()
 {
+    delete LehrerFaecher::existing();
     delete ProfilWahl::existing();
     delete Startfenster::existing();
 }
@@ -243,6 +253,7 @@ void TestProfilWahlFenster::speichernWeiterImportieren()
     klick(w->W1(2));
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(zeilen(m), QStringList {"P03/1,/2,/3"});
+    QCOMPARE(leereRaenge(m), (QVariantList {"text", "text"}));
     QCOMPARE(zeile(w), 2);
     // "<" stores and goes back; the left arrow too.
     QTest::keyClick(liste(w), '<');
@@ -272,6 +283,7 @@ void TestProfilWahlFenster::speichernWeiterImportieren()
     QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)"));
     QCOMPARE(zeilen(m), QStringList {"P05/1,P06/2,/3"});
     QCOMPARE(zeilen(a), QStringList {"P07/1,/2,/3"});
+    QCOMPARE(leereRaenge(a), (QVariantList {"text", "text"}));
     QCOMPARE(WahlOStTest::kurse(a), QStringList {"P07/P/0"});
     QCOMPARE(reihe(w, 4), QStringLiteral("1/rot"));
     QTest::keyClick(liste(w), 'a');
@@ -317,6 +329,7 @@ void TestProfilWahlFenster::rekonstruieren()
     jahrgang(codes(2));
     const qint64 a = Fixture::student(J, "Abel", "Anna");
     Fixture::choiceII(J, a, "Mat", "3", "eA");
+    Fixture::choiceII(J, a, "Deu", "6", "K"); // kept from the introductory phase
     Fixture::choiceI(J, a, 8, {"P01"});
     Fixture::membership(a, Fixture::course(J, 8, "P01", "0", "P"), J, 8);
     ProfilWahl *w = fenster();
@@ -326,11 +339,11 @@ void TestProfilWahlFenster::rekonstruieren()
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "WahlImport1"));
     QCOMPARE(env.dialogs.texts(), QStringList {"Soll  die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
-    QCOMPARE(WahlOStTest::kurse(a), QStringList {"Mat/eA/0"});
+    QCOMPARE(WahlOStTest::kurse(a), (QStringList {"Deu/K/0", "Mat/eA/0"}));
     // Storing the unchanged choice brings the profile course back.
     zeileKlicken(w, 0);
     klick(ctl<QWidget>(w, "BevelButton3"));
-    QCOMPARE(WahlOStTest::kurse(a), (QStringList {"Mat/eA/0", "P01/P/0"}));
+    QCOMPARE(WahlOStTest::kurse(a), (QStringList {"Deu/K/0", "Mat/eA/0", "P01/P/0"}));
     QVERIFY(KurseTest::groessenStimmen());
 }
 
@@ -393,6 +406,59 @@ void TestProfilWahlFenster::fremderJahrgangAendertNichts()
     QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
     QCOMPARE(zeile(w), -1);
+}
+
+void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()
+{
+    // Abel shown with his first choice Nat; Nat gets the code Nwt on the
+    // profile page: the window holds the stored list at once, so "a"
+    // stores Nwt and keeps him in its course.
+    TestEnv env;
+    jahrgang({"Nat", "Spr"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    Fixture::choiceI(J, a, 8, {"Nat", "Spr"});
+    Fixture::membership(a, Fixture::course(J, 8, "Nat", "0", "P"), J, 8);
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+    QVERIFY(w->W1(0)->isChecked() && w->W2(1)->isChecked());
+
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    env.dialogs.answers << "Ändern";
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Nat");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Nwt");
+    klick(ctl<QWidget>(seite, "FAendern1"));
+    QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
+    QCOMPARE(w->scope().wert().liste(8), (QStringList {"Nwt", "Spr"}));
+    QCOMPARE(zeile(w), 0);
+    QVERIFY(w->W1(0)->isChecked() && w->W2(1)->isChecked());
+
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
+    QCOMPARE(WahlOStTest::kurse(a), QStringList {"Nwt/P/0"});
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Nat'"), 0);
+    QCOMPARE(zeile(w), 1);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+
+    // Stored changed by a writer that sends no notice: "a" stores nothing,
+    // says so, and the window shows the stored list with Abel's choice.
+    zeileKlicken(w, 0);
+    klick(w->W1(1));
+    Db::exec("UPDATE Jahrgaenge SET JahrgProfile = 'Spr, Nwt' WHERE Jahrgang = ?", {J});
+    const QStringList vorher = KurseTest::alles();
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(KurseTest::alles(), vorher);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Inzwischen ist die Profilliste des Jahrgangs Q1 geändert worden. Es wurde "
+                                                    "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
+    QCOMPARE(w->scope().wert().liste(8), (QStringList {"Spr", "Nwt"}));
+    QCOMPARE(zeile(w), 0);
+    QVERIFY(w->W1(1)->isChecked() && w->W2(0)->isChecked());
+    QCOMPARE(w->Prof(1)->text(), QStringLiteral("Nat-Profil"));
+    bild(w, "profilwahl-gespeicherte-liste");
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
+    QCOMPARE(zeile(w), 1);
 }
 
 QTEST_MAIN(TestProfilWahlFenster)

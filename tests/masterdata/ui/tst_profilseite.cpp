@@ -31,6 +31,7 @@ private slots:
     void profileAnlegenAendernUebernehmenLoeschen();
     void jahrgangswahlGiltFuerDasProgramm();
     void knoepfeUndWarnung();
+    void editorZeigtWasGespeichertIst();
 };
 
 namespace {
@@ -275,6 +276,80 @@ void TestProfilseite::knoepfeUndWarnung()
     QVERIFY(!loeschen->isEnabled());
     QVERIFY(speichern->isEnabled());
     QCOMPARE(ctl<QLabel>(w, "Profilnummer")->text(), QString());
+}
+
+void TestProfilseite::editorZeigtWasGespeichertIst()
+{
+    // Nat chosen and given the code Nwt at the foot of the page: the editor
+    // holds the profile as stored now, so correcting its name and saving
+    // keeps Nwt everywhere. A code changed elsewhere meanwhile refuses the
+    // save; a deleted profile leaves the editor.
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat, Spr"}});
+    Fixture::subject("Nat", "Naturwissenschaft", 8);
+    profil("ST1", "Nat", "Naturwisenschaft");
+    profil("ST1", "Spr", "Sprachen");
+    const qint64 abel = Fixture::student("ST1", "Abel", "Anna");
+    Fixture::choiceI("ST1", abel, 8, {"Nat", "Spr"});
+    Fixture::membership(abel, Fixture::course("ST1", 8, "Nat", "0", "P"), "ST1", 8);
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    auto *liste = ctl<QTreeWidget>(w, "ProfilList");
+    auto *name = ctl<QLineEdit>(w, "Profilname");
+    auto *kuerzel = ctl<QLineEdit>(w, "ProfilKuerzel");
+    auto *nummer = ctl<QLabel>(w, "Profilnummer");
+    zeileKlicken(liste, 0);
+    QCOMPARE(kuerzel->text(), QStringLiteral("Nat"));
+
+    env.dialogs.answers << "Ändern";
+    tippen(ctl<QLineEdit>(w, "Fvon1"), "Nat");
+    tippen(ctl<QLineEdit>(w, "Fnach1"), "Nwt");
+    klick(ctl<QPushButton>(w, "FAendern1"));
+    QCOMPARE(profilZeilen("ST1"), (QStringList {"Nwt Naturwisenschaft", "Spr Sprachen"}));
+    QCOMPARE(kuerzel->text(), QStringLiteral("Nwt"));
+    QCOMPARE(name->text(), QStringLiteral("Naturwisenschaft"));
+    QCOMPARE(nummer->text(), QStringLiteral("1"));
+    QCOMPARE(ausgewaehlt(liste), QList<int> {0});
+    bild(w, "profilseite-nach-aendern");
+
+    tippen(name, "Naturwissenschaft");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(profilZeilen("ST1"), (QStringList {"Nwt Naturwissenschaft", "Spr Sprachen"}));
+    QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("Nwt, Spr"));
+    QCOMPARE(Fixture::rows("SELECT Fach1, Fach2 FROM SchWahl_I"), (QList<QVariantList> {{"Nwt", "Spr"}}));
+    QCOMPARE(Fixture::rows("SELECT k.FachKuerzel, k.KursSchZ FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer"),
+             (QList<QVariantList> {{"Nwt", 1}}));
+    QCOMPARE(Fixture::count("Kurse"), 1);
+    QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'Nat'"), 0);
+    QCOMPARE(spalte(liste, 1), (QStringList {"Naturwissenschaft", "Sprachen"}));
+    QCOMPARE(kuerzel->text(), QStringLiteral("Nwt"));
+    QCOMPARE(ausgewaehlt(liste), QList<int> {0});
+
+    // Another code stored meanwhile (not through this page): refused.
+    Db::exec("UPDATE Profile SET ProfilKuerzel = 'Nxy' WHERE ProfilKuerzel = 'Nwt'");
+    const QStringList vorher = Fixture::snapshot("Profile") + Fixture::snapshot("SchWahl_I") + Fixture::snapshot("Jahrgaenge")
+                               + Fixture::snapshot("Faecher");
+    tippen(name, "Natur");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Das Kürzel des Profils Nr. 1 ist inzwischen von Nwt in Nxy geändert worden. "
+                                                    "Es wurde nichts gespeichert. Bitte das Profil in der Liste neu wählen."));
+    QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("SchWahl_I") + Fixture::snapshot("Jahrgaenge")
+                 + Fixture::snapshot("Faecher"),
+             vorher);
+    QCOMPARE(name->text(), QStringLiteral("Natur"));
+
+    // Sprachen chosen and deleted: the editor is emptied.
+    zeileKlicken(liste, 1);
+    QCOMPARE(kuerzel->text(), QStringLiteral("Spr"));
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QToolButton>(w, "Profilloeschen"));
+    QCOMPARE(spalte(liste, 1), QStringList {"Naturwissenschaft"});
+    QCOMPARE(nummer->text(), QString());
+    QCOMPARE(kuerzel->text(), QString());
+    QCOMPARE(name->text(), QString());
 }
 
 QTEST_MAIN(TestProfilseite)
