@@ -37,6 +37,8 @@ private slots:
     void listenUndZaehler();
     void ziehenInBlockUndZurueck();
     void ablageZeichnetNichtGesetztUndKurstafelNeu();
+    void beschriftungSichert_data();
+    void beschriftungSichert();
     void fremdeAblageAbgelehnt();
     void gesetzterKursWechseltDenBlock();
     void tasten();
@@ -377,6 +379,40 @@ void TestBlockungsfenster::ablageZeichnetNichtGesetztUndKurstafelNeu()
     kurse->clearSelection();
     waehle(kurse, "Mat1");
     QCOMPARE(tafel(), nachDemZiehen);
+}
+
+void TestBlockungsfenster::beschriftungSichert_data()
+{
+    QTest::addColumn<bool>("ohneKurse"); // a subject with choices but no courses
+    QTest::newRow("saves") << false;
+    QTest::newRow("save refused") << true;
+}
+
+void TestBlockungsfenster::beschriftungSichert()
+{
+    // A click on the caption "Blockung sichern" saves as the symbol does;
+    // where the symbol refuses, its caption refuses too.
+    QFETCH(bool, ohneKurse);
+    TestEnv env;
+    q1Jahrgang(12);
+    if (ohneKurse) {
+        // Phi is chosen but has its base course only.
+        const qint64 phi = Fixture::course("Q1", 3, "Phi", "0", "K");
+        Fixture::membership(Db::scalar("SELECT MIN(SchNummer) FROM Schueler").toLongLong(), phi, "Q1", 3);
+        Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = JahrgFaecher || ',Phi'");
+    }
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    BlockListe *kurse = liste(w, "KursList");
+    waehle(kurse, "Eng1");
+    ziehe(kurse, liste(w, "Block_4"));
+    QCOMPARE(ku(k("Eng1"), 1), qint64(5));
+    auto *beschriftung = ctl<QLabel>(w, "s_14");
+    QCOMPARE(beschriftung->text(), QStringLiteral("Blockung\nsichern"));
+    Bedienung::klick(beschriftung);
+    QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(),
+             ohneKurse ? 0 : 5);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestBlockungsfenster::fremdeAblageAbgelehnt()
