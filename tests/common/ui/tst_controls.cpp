@@ -10,11 +10,14 @@
 #include "common/ui/class_iOS_Button.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestControls : public QObject {
@@ -35,6 +38,7 @@ private slots:
     void captionActsLikeItsButton_data();
     void captionActsLikeItsButton();
     void captionOfAMissingButtonIsReported();
+    void everyCaptionNamesAButtonOfItsWindow();
     void letterGrid();
     void switchButton();
     void colourPresets();
@@ -399,6 +403,45 @@ void TestControls::captionOfAMissingButtonIsReported()
     QCOMPARE(gemeldet, QStringList({"QWidget: control umbenannt (button) is missing"}));
     // A click on it does nothing.
     QTest::mouseClick(caption, Qt::LeftButton);
+}
+
+void TestControls::everyCaptionNamesAButtonOfItsWindow()
+{
+    // A caption shows its button's name only when it is first shown; some
+    // are shown late (the year-group window's "Ohne Datenübernahme:"), so
+    // every .ui is read here.
+    const QStringList knoepfe {"AutoButton", "QToolButton", "QPushButton"};
+    int beschriftungen = 0;
+    QDirIterator it(QStringLiteral(ORDALIS_SOURCE_DIR "/src"), {"*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QMap<QString, QString> klasse; // widget name -> class
+        QMap<QString, QString> knopf;  // caption -> its button
+        QString offen;                 // the caption whose properties are read
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("widget")) {
+                const QString name = xml.attributes().value("name").toString();
+                klasse[name] = xml.attributes().value("class").toString();
+                offen = klasse[name] == QLatin1String("Beschriftung") ? name : QString();
+            } else if (xml.name() == QLatin1String("property") && !offen.isEmpty()
+                       && xml.attributes().value("name") == QLatin1String("knopf")) {
+                xml.readNextStartElement();
+                knopf[offen] = xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(f.fileName()));
+        for (auto b = knopf.cbegin(); b != knopf.cend(); ++b) {
+            ++beschriftungen;
+            QVERIFY2(knoepfe.contains(klasse.value(b.value())),
+                     qPrintable(f.fileName() + ": " + b.key() + " -> " + b.value()));
+        }
+    }
+    QVERIFY(beschriftungen >= 50);
 }
 
 void TestControls::letterGrid()
