@@ -100,6 +100,13 @@ std::vector<int> unplatzierte(const Modell &m, const QString &code)
     return std::vector<int>(liste.begin() + 1, liste.begin() + 1 + liste[0]);
 }
 
+std::vector<int> nichtGesetzt(const Modell &m, const QString &code, const QString &ohneFach)
+{
+    if (code.isEmpty() || !offeneKurse(m, code, ohneFach).empty())
+        return {};
+    return unplatzierte(m, code);
+}
+
 std::vector<FachZeile> fachListe(const Modell &m, const QString &ohneFach)
 {
     std::vector<FachZeile> zeilen;

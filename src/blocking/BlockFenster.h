@@ -61,6 +61,11 @@ std::vector<int> offeneKurse(const Modell &m, const QString &code, const QString
 // The subject's unplaced students: those waiting in its pool, then those
 // waiting in its courses' own rows, course by course.
 std::vector<int> unplatzierte(const Modell &m, const QString &code);
+// The students "nicht gesetzt:" lists for the subject: its unplaced
+// students once none of its courses waits for a block (or the exclusion box
+// names it); none while courses of it are still to be placed, since those
+// students go with them.
+std::vector<int> nichtGesetzt(const Modell &m, const QString &code, const QString &ohneFach);
 
 struct FachZeile {
     QString code;         // first three characters of the base course's label

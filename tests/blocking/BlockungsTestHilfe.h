@@ -98,6 +98,18 @@ public:
     QString m_jhrg;
 };
 
+// The courses and the students S0, S1, ... with their memberships, loaded
+// with the block counts.
+inline void aufbauen(const QStringList &kurse, const QList<QStringList> &schueler, int blockZahl, int blockZahl4)
+{
+    Aufbau a;
+    for (const QString &c : kurse)
+        a.kurs(c);
+    for (int i = 0; i < schueler.size(); ++i)
+        a.schueler(QStringLiteral("S%1").arg(i), schueler.at(i));
+    a.lade(blockZahl, blockZahl4);
+}
+
 // The small hand-checked year group most tests use (area 3, six blocks,
 // double block 1 with its halves 14 and 15):
 //   Deu0, Deu1 in 1 (4 hours), Deu2 in 4, Deu3 in 14

@@ -173,12 +173,7 @@ void TestAutomatik::unloesbarBrichtAmFachAb()
     QFETCH(QStringList, gesetzt);
     QFETCH(QString, ohneFach);
     TestEnv env;
-    Aufbau a;
-    for (const QString &c : kurse)
-        a.kurs(c);
-    for (int i = 0; i < schueler.size(); ++i)
-        a.schueler(QStringLiteral("S%1").arg(i), schueler.at(i));
-    a.lade(2, 0);
+    aufbauen(kurse, schueler, 2, 0);
     const QString db = datenbank();
     Invarianten inv;
     for (bool tausch : {false, true}) {

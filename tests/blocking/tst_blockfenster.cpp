@@ -125,6 +125,11 @@ void TestBlockFenster::listen()
     QCOMPARE(faecher[2].unplatziert, 3); // Anna, Cem in the pool; Emil in Eng3's own row
     QCOMPARE(faecher[0].unplatziert, 1); // Ben
     QCOMPARE(unplatzierte(m, "Eng"), std::vector<int>({s("Anna"), s("Cem"), s("Emil")}));
+    // "nicht gesetzt:" lists them only once Eng3 has its block; Mat has
+    // every course placed and lists Dora.
+    QVERIFY(nichtGesetzt(m, "Eng", QString()).empty());
+    QCOMPARE(nichtGesetzt(m, "Mat", QString()), std::vector<int>({s("Dora")}));
+    QVERIFY(nichtGesetzt(m, QString(), QString()).empty());
 
     const auto bloecke = blockListen(m);
     QCOMPARE(int(bloecke[13].size()), 2); // half block 1a: Deu3, Mat2
@@ -248,6 +253,7 @@ void TestBlockFenster::ausgeschlosseneFaecher()
     QCOMPARE(z[2].offeneKurse, 0);
     QCOMPARE(z[2].unplatziert, 3);
     QVERIFY(offeneKurse(modell(), "Eng", "Bio, ENG").empty());
+    QCOMPARE(nichtGesetzt(modell(), "Eng", "Bio, ENG").size(), std::size_t(3));
     // Clicking into the box with courses selected takes their codes.
     QCOMPARE(ohneFachAusAuswahl("Bio", {"Deu1", "DEU2", "Mat1"}), QStringLiteral("Deu, Mat"));
     QCOMPARE(ohneFachAusAuswahl("Bio", {}), QStringLiteral("Bio"));

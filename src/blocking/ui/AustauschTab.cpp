@@ -16,6 +16,16 @@
 using namespace globalsModule;
 using namespace Austauschtabelle;
 
+namespace {
+// A text the window puts into a field shows from its start: a field set
+// with setText shows the end of a text longer than the field.
+void setzeText(QLineEdit *feld, const QString &text)
+{
+    feld->setText(text);
+    feld->setCursorPosition(0);
+}
+} // namespace
+
 QPointer<AustauschTab> AustauschTab::s_instance;
 
 AustauschTab *AustauschTab::existing() { return s_instance.data(); }
@@ -92,13 +102,13 @@ void AustauschTab::BemTextlesen(const Tabelle &t)
     // set and evaluated against them.
     for (int r = 0; r < Blockzeilen; ++r)
         if (QLineEdit *f = BlocNeu[r])
-            f->setText(t.bloecke.value(r));
+            setzeText(f, t.bloecke.value(r));
     for (int s = 0; s < Fachzeilen; ++s) {
         const Fachzeile z = t.faecher.value(s);
         if (z.eintrag > 0 && FachBl[s])
             FachBl[s]->setCurrentIndex(z.eintrag);
         if (Fach1[s])
-            Fach1[s]->setText(z.bezeichnung);
+            setzeText(Fach1[s], z.bezeichnung);
     }
 }
 
@@ -118,7 +128,7 @@ void AustauschTab::BlocNeu_TextChange(int r)
     const QString neu = AuswerteDoppelblock(d->text(), istA ? a->text() : b->text(), a->text(), b->text(),
                                             istA ? Haelfte::A : Haelfte::B);
     if (neu != d->text())
-        d->setText(neu);
+        setzeText(d, neu);
 }
 
 Tabelle AustauschTab::tabelle() const

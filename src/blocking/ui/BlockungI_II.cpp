@@ -230,12 +230,7 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     ui->Info11->installEventFilter(this);
     ui->Info1->installEventFilter(this);
     // The course lists changed the model beside this window.
-    connect(&ProgramSignals::instance(), &ProgramSignals::blockungGeaendert, this, [this] {
-        liboKurseNeu(0);
-        KurseEintragBloecke();
-        liboFachNeu();
-        LoescheSchUmwahl();
-    });
+    connect(&ProgramSignals::instance(), &ProgramSignals::blockungGeaendert, this, [this] { nachAenderungZeigen(); });
 
     Event_Open();
 }
@@ -425,13 +420,21 @@ void BlockungI_II::LoescheSchUmwahl()
     ui->UmwahlSch->clear();
 }
 
+void BlockungI_II::zeigeUmwahl()
+{
+    ui->UmwahlSch->clear();
+    for (int st : nichtGesetzt(modell(), m_umwahlFach, ui->ohneFach->toPlainText()))
+        zeile(ui->UmwahlSch, {QString::number(st), schuelerKurz(modell(), st)});
+}
+
 void BlockungI_II::nachAenderungZeigen()
 {
+    // Proposals of a subject were searched for the state before.
+    LoeschVorschlFach();
     liboFachNeu();
     liboKurseNeu(wahl);
     KurseEintragBloecke();
-    if (!m_umwahlFach.isEmpty())
-        ZeigeSchuelerUmwahl(m_umwahlFach);
+    zeigeUmwahl();
     const QString label = ui->VorschlKurs->text();
     if (label.isEmpty())
         return;
@@ -471,19 +474,22 @@ void BlockungI_II::FachlistChange()
     const Fachwahl w = modell().FachlistChange(code, z->text(2).toInt(), ui->ohneFach->toPlainText(), modus, BloZ);
     st4 = modus.st4;
     st4Fach = modus.st4Fach;
+    // "nicht gesetzt:" now belongs to this subject, also when it has nobody
+    // left to place: never the students of the subject chosen before.
+    m_umwahlFach = code;
+    zeigeUmwahl();
     if (!w.gewaehlt)
         return;
     ui->KombiFach->setText(w.KombiFach);
     ui->KombiFachSch->setText(w.KombiFachSch);
     for (const Vorschlag &v : w.liste)
         zeile(ui->VorschlList, {QString(), v.text, QString::number(v.probleme)});
-    if (w.umwahl == Fachwahl::Zeigen)
-        ZeigeSchuelerUmwahl(code);
-    else if (w.umwahl == Fachwahl::Leeren)
-        LoescheSchUmwahl();
     // The course panel shows the subject's first course to place, rated
-    // against the subject's whole size.
-    if (w.KursNr > 0) {
+    // against the subject's whole size; with every course placed, its first
+    // course as a click on it in the course list shows it.
+    if (w.KursNr > 0 && modell().kurs(w.KursNr).block > 0) {
+        zeigeKursPanel(w.KursNr);
+    } else if (w.KursNr > 0) {
         ui->VorschlKurs->setText(globalsModule::KuNam(w.KursNr, 0));
         Kurssuche suche = suchBloeckeFuerKurs(w.KursNr);
         qint64 groesse = 0;
@@ -654,10 +660,7 @@ void BlockungI_II::KombinSetzen()
             if (ui->FachList->topLevelItem(i)->text(1) == code)
                 FWahl = i;
     }
-    LoeschVorschlFach();
-    liboFachNeu();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
+    nachAenderungZeigen();
     if (FWahl >= 0 && FWahl < ui->FachList->topLevelItemCount())
         ui->FachList->topLevelItem(FWahl)->setSelected(true);
 }
@@ -757,12 +760,8 @@ bool BlockungI_II::Event_KeyDown(const QString &key)
         kurseZurueck(ui->KursList);
     if (!gewaehlt)
         return false;
-    liboFachNeu();
-    LoescheSchUmwahl();
     AusgleichAlle();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
-    LoeschVorschlaege();
+    nachAenderungZeigen();
     return true;
 }
 
@@ -809,7 +808,7 @@ void BlockungI_II::zurueck()
     }
     AusgleichAlle();
     liboKurseNeu(wahl);
-    LoescheSchUmwahl();
+    zeigeUmwahl();
     KurseEintragBloecke();
 }
 
@@ -818,8 +817,7 @@ void BlockungI_II::zurueck()
 void BlockungI_II::Ausgleich_Action()
 {
     AusgleichAlle();
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
+    nachAenderungZeigen();
 }
 
 void BlockungI_II::Tauschen_Action()
@@ -852,10 +850,13 @@ void BlockungI_II::SetzeEinzelGK_Action()
         BlockZahlMax4 = int(std::clamp<qint64>(zahlwert(ui->Blockzal41->text()), 0, 8));
     }
     BloZ = BlockFenster::einzelkursBloZ(st4, BloZ, BlockZahl(), BlockZahl4(), BlockZahlMax4);
-    EinzelSetz();
-    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
     LoeschVorschlFach();
     LoeschVorschlaege();
+    const QString meldung = EinzelSetz();
+    ui->PopupKurse->setCurrentIndex(std::min(filterFuerModus(st4), ui->PopupKurse->count() - 1));
+    // Drawn first, then told: the message stands over the window's new state.
+    if (!meldung.isEmpty())
+        globalsModule::MsgBox(meldung);
 }
 
 void BlockungI_II::PruefSetzeFach_Action()
@@ -875,7 +876,7 @@ void BlockungI_II::PruefSetzeFach1_Action()
     ui->VorschlList->setFocus();
 }
 
-void BlockungI_II::EinzelSetz()
+QString BlockungI_II::EinzelSetz()
 {
     Laufumgebung lauf = programmLauf(zufall);
     lauf.geduld = [] {
@@ -895,12 +896,8 @@ void BlockungI_II::EinzelSetz()
         Info::schliessen();
     };
     const Einzelautomatik r = modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
-    liboFachNeu();
-    const QString meldung = einzelkurseMeldung(modell(), r);
-    if (!meldung.isEmpty())
-        globalsModule::MsgBox(meldung);
+    nachAenderungZeigen();
+    return einzelkurseMeldung(modell(), r);
 }
 
 void BlockungI_II::FachPruefSetz(bool alle)
@@ -913,23 +910,33 @@ void BlockungI_II::FachPruefSetz(bool alle)
     };
     Info::instance()->raise();
     const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
-    if (r.ohneFach != ui->ohneFach->toPlainText())
+    const bool ohneGeaendert = r.ohneFach != ui->ohneFach->toPlainText();
+    if (ohneGeaendert)
         ui->ohneFach->setPlainText(r.ohneFach);
+    // The window shows the run's result before a message (the abort) stands
+    // over it.
+    QStringList meldungen;
     if (!r.meldung.isEmpty())
-        globalsModule::MsgBox(r.meldung);
+        meldungen << r.meldung;
     if (alle) {
-        liboFachNeu();
-        EinfuegAlle();
-        LoeschVorschlFach();
-        liboKurseNeu(wahl);
-        KurseEintragBloecke();
-    } else if (!r.code.isEmpty()) {
-        ui->KombiFach->setText(QString::number(r.kursAnzahl) + QStringLiteral("x ") + r.code);
-        ui->KombiFachSch->setText(QString::number(r.schueler));
-        ui->VorschlList->clear();
-        for (const QString &v : r.vorschlaege)
-            zeile(ui->VorschlList, {QString(), v, QStringLiteral("0")});
+        const QStringList einfuegen = einfuegenAlle();
+        nachAenderungZeigen();
+        if (!einfuegen.isEmpty())
+            meldungen << einfuegen.join(QLatin1Char('\n'));
+    } else {
+        // The subjects the run left out count no open courses any more.
+        if (ohneGeaendert)
+            liboFachNeu();
+        if (!r.code.isEmpty()) {
+            ui->KombiFach->setText(QString::number(r.kursAnzahl) + QStringLiteral("x ") + r.code);
+            ui->KombiFachSch->setText(QString::number(r.schueler));
+            ui->VorschlList->clear();
+            for (const QString &v : r.vorschlaege)
+                zeile(ui->VorschlList, {QString(), v, QStringLiteral("0")});
+        }
     }
+    for (const QString &m : meldungen)
+        globalsModule::MsgBox(m);
 }
 
 void BlockungI_II::einfrieren_Action()
@@ -998,21 +1005,19 @@ void BlockungI_II::BevelButton2_Action()
     EinfuegAlle();
 }
 
-void BlockungI_II::EinfuegAlle()
+void BlockungI_II::EinfuegAlle() { nachEinfuegen(einfuegenAlle()); }
+
+QStringList BlockungI_II::einfuegenAlle()
 {
     QStringList faecher;
-    for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
-        faecher << ui->FachList->topLevelItem(r)->text(1);
-    const Einfuegung e = modell().EinfuegAlle(faecher);
-    nachEinfuegen(e.meldungen);
+    for (const FachZeile &z : fachListe(modell(), ui->ohneFach->toPlainText()))
+        faecher << z.code;
+    return modell().EinfuegAlle(faecher).meldungen;
 }
 
 void BlockungI_II::nachEinfuegen(const QStringList &meldungen)
 {
-    liboKurseNeu(wahl);
-    KurseEintragBloecke();
-    liboFachNeu();
-    LoescheSchUmwahl();
+    nachAenderungZeigen();
     // The refusals of the exchange service, together in one message.
     if (!meldungen.isEmpty())
         globalsModule::MsgBox(meldungen.join(QLatin1Char('\n')));

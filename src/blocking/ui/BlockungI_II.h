@@ -138,9 +138,14 @@ private:
     void Kurslistchange();
     // The course panel ("Kursblockung") for course k as the model stands.
     void zeigeKursPanel(int k);
-    // After a drop or a block proposal: the lists, "nicht gesetzt:" and the
-    // course panel drawn anew for what they showed.
+    // After every change of the placement (drop, proposal, automatic run,
+    // balancing, inserting, the course lists): the subject, course and block
+    // lists with their counts, "nicht gesetzt:" and the course panel drawn
+    // anew from the model; the subject proposals, searched for the state
+    // before, are emptied.
     void nachAenderungZeigen();
+    // "nicht gesetzt:" for the subject chosen last, as the model stands.
+    void zeigeUmwahl();
     // The course panel: the best blocks of blfr on the twelve buttons.
     void ZeigeBesteBloeckeKurs(int n, int schnitt, BlockungsMethoden::Problemzahlen &blfr);
     // The course search for course k with the window's settings; shows the
@@ -159,10 +164,13 @@ private:
     // Inserts the unplaced students of every fully placed subject, balances,
     // redraws.
     void EinfuegAlle();
+    // The same in the model only; the refusals to show.
+    QStringList einfuegenAlle();
     // After inserting: the refusals shown, the lists redrawn.
     void nachEinfuegen(const QStringList &meldungen);
-    // Seams of the automatic setting.
-    void EinzelSetz();
+    // Seams of the automatic setting. EinzelSetz draws the result and
+    // gives back the message on what it left unplaced.
+    QString EinzelSetz();
     void FachPruefSetz(bool alle);
     // Applies the subject proposal selected in VorschlList.
     void KombinSetzen();
@@ -183,7 +191,7 @@ private:
     BlockungsMethoden::Modell m_gespeichert;
     int m_gespeichertMax4 = 0;
     void alsGespeichertMerken();
-    // The subject whose unplaced students "nicht gesetzt:" shows.
+    // The subject "nicht gesetzt:" belongs to: the one chosen last.
     QString m_umwahlFach;
     bool geaendertSeitSpeichern() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};

@@ -81,7 +81,9 @@ Kurslisten::Kurslisten(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
-    setFixedSize(1002, 625);
+    // The layout's size: room for six course lists whose names and classes
+    // stay readable, within a screen of 1366 x 768.
+    setFixedSize(size());
 
     Kurs1 = ControlArray<KursListe>(this, QStringLiteral("Kurs1"), 0, 5);
     ico = ControlArray<QToolButton>(this, QStringLiteral("ico"), 0, 5);
@@ -99,6 +101,16 @@ Kurslisten::Kurslisten(QWidget *parent)
         ui->Spalten->widget(i)->setMinimumWidth(40);
     }
     ui->Spalten->widget(0)->setMinimumWidth(40);
+    // "nicht gesetzt:" shows names only: it stays narrow, and the course
+    // lists share the rest equally.
+    {
+        constexpr int umwahlBreite = 107;
+        const int rest = ui->Spalten->width() - Listen::Spalten * ui->Spalten->handleWidth() - umwahlBreite;
+        QList<int> breiten {umwahlBreite};
+        for (int i = 0; i < Listen::Spalten; ++i)
+            breiten << rest / Listen::Spalten;
+        ui->Spalten->setSizes(breiten);
+    }
 
     bereiteListeVor(ui->UmwahlSch, 0);
     // Tab goes through the lists in the window's own order; the picture

@@ -33,6 +33,7 @@ private slots:
     void dateiBeimOeffnen();
     void halbbloeckeAendernNurIhrenDoppelblock();
     void fachzeilenUeberZweiSpeicherungen();
+    void langeBezeichnungZeigtIhrenAnfang();
     void dateiFehler();
     void pruefen();
     void drucken();
@@ -293,6 +294,37 @@ void TestAustauschTab::fachzeilenUeberZweiSpeicherungen()
         klick(ctl<QWidget>(w, "speichern"));
     }
     QVERIFY(inhalt(datei(env, "Q1")).endsWith("4b;\nMat;M\nEng;ENGLI\n"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestAustauschTab::langeBezeichnungZeigtIhrenAnfang()
+{
+    // Designations longer than their fields, saved by a click on the
+    // caption "sichern" beside the symbol: opened again, each field shows
+    // the start of its text, not its end.
+    TestEnv env;
+    jahrgang("Q1", "Deu,Mat");
+    globalsModule::Jhrg = "Q1";
+    AustauschTab *w = oeffne();
+    const QString schiene = QStringLiteral("Schiene Nachmittag Sporthalle");
+    tippen(feld(w, "BlocNeu", 5), schiene);
+    // Half block 1a also names double block 1.
+    tippen(feld(w, "BlocNeu", 13), QStringLiteral("Anfang der Doppelschiene"));
+    popup(w, 0)->setCurrentIndex(1);
+    tippen(feld(w, "Fach1", 0), QStringLiteral("Deutsch gemeinsam"));
+    klick(ctl<QLabel>(w, "StaticText39"));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("6;" + schiene.toUtf8() + "\n"));
+    schliesse(w);
+
+    w = oeffne();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bild(w, "austauschtab-lange-bezeichnung");
+    for (QLineEdit *f : {feld(w, "BlocNeu", 5), feld(w, "BlocNeu", 13), feld(w, "BlocNeu", 0), feld(w, "Fach1", 0)}) {
+        QVERIFY2(f->fontMetrics().horizontalAdvance(f->text()) > f->width(), qPrintable(f->objectName()));
+        f->grab();
+        QVERIFY2(f->cursorPosition() == 0 && f->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < f->width() / 2, qPrintable(f->objectName()));
+    }
+    QCOMPARE(feld(w, "BlocNeu", 0)->text(), QStringLiteral("Anfang der Doppelschiene"));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

@@ -3,11 +3,13 @@
 // keys, the block-count fields, the print and the closing question.
 #include "support/ui/Bedienung.h"
 #include "../BlockungsFixture.h"
+#include "../FachblockungsFixture.h"
 
 #include "support/ExternalTools.h"
 
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "blocking/BlockFenster.h"
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/db/ProgramSignals.h"
@@ -22,6 +24,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -37,6 +40,12 @@ private slots:
     void listenUndZaehler();
     void ziehenInBlockUndZurueck();
     void ablageZeichnetNichtGesetztUndKurstafelNeu();
+    void nachJederPlatzierungDerselbeStand_data();
+    void nachJederPlatzierungDerselbeStand();
+    void automatikZeichnetVorDerMeldung_data();
+    void automatikZeichnetVorDerMeldung();
+    void beschriftungSichert_data();
+    void beschriftungSichert();
     void fremdeAblageAbgelehnt();
     void gesetzterKursWechseltDenBlock();
     void tasten();
@@ -105,6 +114,72 @@ void setzeStufe(const QString &stufe)
 bool sichtbar(QWidget *w, const char *name) { return ctl<QWidget>(w, QString::fromLatin1(name))->isVisibleTo(w); }
 
 QString text(QWidget *w, const char *name) { return ctl<QLineEdit>(w, QString::fromLatin1(name))->text(); }
+
+// What the window shows that the model does not hold (empty when they
+// agree): the subject list with its counts, the course list, the block
+// lists and the counts under them.
+QStringList abweichungen(BlockungI_II *w)
+{
+    using namespace BlockFenster;
+    QStringList f;
+    const auto vergleiche = [&f](const QString &was, const QStringList &gezeigt, const QStringList &modell) {
+        if (gezeigt != modell)
+            f << was + QStringLiteral(": shown ") + gezeigt.join(',') + QStringLiteral(", model ") + modell.join(',');
+    };
+    QStringList faecher;
+    for (const FachZeile &z : fachListe(BlockungsMethoden::modell(), ctl<QPlainTextEdit>(w, "ohneFach")->toPlainText()))
+        faecher << QStringLiteral("%1 %2 %3").arg(z.code).arg(z.offeneKurse).arg(z.unplatziert ? QString::number(z.unplatziert) : QString());
+    QStringList gezeigt;
+    BlockListe *fl = liste(w, "FachList");
+    for (int r = 0; r < fl->topLevelItemCount(); ++r)
+        gezeigt << QStringLiteral("%1 %2 %3").arg(fl->topLevelItem(r)->text(1), fl->topLevelItem(r)->text(0), fl->topLevelItem(r)->text(2));
+    vergleiche(QStringLiteral("subject list"), gezeigt, faecher);
+    QStringList kurse;
+    for (const KursZeile &z : kursListe(BlockungsMethoden::modell(), w->wahl))
+        kurse << z.label + QLatin1Char(' ') + QString::number(z.schueler);
+    gezeigt.clear();
+    BlockListe *kl = liste(w, "KursList");
+    for (int r = 0; r < kl->topLevelItemCount(); ++r)
+        gezeigt << kl->topLevelItem(r)->text(1) + QLatin1Char(' ') + kl->topLevelItem(r)->text(2);
+    vergleiche(QStringLiteral("course list"), gezeigt, kurse);
+    const auto bloecke = blockListen(BlockungsMethoden::modell());
+    for (int i = 0; i < BlockungsMethoden::MaxBlock; ++i) {
+        QStringList labels;
+        for (const BlockZeile &z : bloecke[std::size_t(i)])
+            labels << z.label;
+        vergleiche(QStringLiteral("Block_%1").arg(i), spalte(liste(w, QStringLiteral("Block_%1").arg(i)), 1), labels);
+    }
+    for (int i : zaehlerIndizes())
+        vergleiche(QStringLiteral("SchBl_%1").arg(i), {ctl<QToolButton>(w, QStringLiteral("SchBl_%1").arg(i))->text()},
+                   {QString::number(BlockungsMethoden::modell().SchBl(i))});
+    return f;
+}
+
+// The course panel: the course, its count, the twelve blocks with theirs.
+QStringList kurstafel(BlockungI_II *w)
+{
+    QStringList t {text(w, "VorschlKurs"), ctl<QLabel>(w, "VorschlKuSch")->text()};
+    for (int i = 0; i <= 11; ++i)
+        t << ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i))->text()
+          << ctl<QLabel>(w, QStringLiteral("VorschlSch_%1").arg(i))->text();
+    return t;
+}
+
+// Scripted dialogs that note, whenever a message box shows, what the
+// window then disagrees with the model about, and the model itself.
+class BlickBeiMeldung : public ScriptedDialogs {
+public:
+    QStringList abweichend;
+    std::vector<BlockungsMethoden::Modell> modelle;
+    void msgBox(const QString &text) override
+    {
+        if (BlockungI_II *w = BlockungI_II::existing()) {
+            abweichend += abweichungen(w);
+            modelle.push_back(BlockungsMethoden::modell());
+        }
+        ScriptedDialogs::msgBox(text);
+    }
+};
 
 // Scripted dialogs whose print dialog sends the pages into a PDF file.
 class PdfDialogs : public ScriptedDialogs {
@@ -280,11 +355,14 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("V Emil\n Deu Mat Eng"));
 
     // The course lists changed the model beside the window: it redraws.
+    // Eng3 in block 6 takes Anna and Cem; Emil still waits in Eng3's own
+    // row, and "nicht gesetzt:" says so as the subject list does.
     KursInBlock(k("Eng3"), 6);
     emit ProgramSignals::instance().blockungGeaendert();
     QCOMPARE(spalte(liste(w, "Block_5"), 1), QStringList({"Eng3"}));
     QCOMPARE(spalte(fach, 0).last(), QStringLiteral("0"));
-    QCOMPARE(umwahl->topLevelItemCount(), 0);
+    QCOMPARE(spalte(fach, 2).last(), QStringLiteral("1"));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V."}));
     QCOMPARE(w->windowTitle(), QStringLiteral(" "));
 }
 
@@ -377,6 +455,161 @@ void TestBlockungsfenster::ablageZeichnetNichtGesetztUndKurstafelNeu()
     kurse->clearSelection();
     waehle(kurse, "Mat1");
     QCOMPARE(tafel(), nachDemZiehen);
+}
+
+void TestBlockungsfenster::nachJederPlatzierungDerselbeStand_data()
+{
+    // The subject chosen first, what places courses, and who "nicht
+    // gesetzt:" lists afterwards.
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QStringList>("nichtGesetzt");
+    // Eng3 is Eng's only course to place, so "nicht gesetzt:" stays empty
+    // when Eng is chosen. In block 4 it takes Cem; Anna and Emil sit in
+    // Deu2 there and are left over.
+    const QStringList annaEmil {"Anna, V.", "Emil, V."};
+    QTest::newRow("course proposal") << "Eng" << "proposal 4" << annaEmil;
+    QTest::newRow("drop") << "Eng" << "drop Eng3 on 4" << annaEmil;
+    // Mat is placed, Dora waits; balancing Deu moves a student out of
+    // Deu2, whose panel is shown.
+    QTest::newRow("balancing") << "Mat" << "balance" << QStringList {"Dora, V."};
+    // Bio of the proposal fixture: 3-4 leaves D, busy in both blocks.
+    QTest::newRow("subject proposal") << "Bio" << "Setzen 3-4" << QStringList {"D, V."};
+}
+
+void TestBlockungsfenster::nachJederPlatzierungDerselbeStand()
+{
+    // After every placement the subject list, "nicht gesetzt:", the course
+    // panel, the block lists and their counts show the model as it is, not
+    // only after the next click on the subject.
+    QFETCH(QString, fach);
+    QFETCH(QString, aktion);
+    QFETCH(QStringList, nichtGesetzt);
+    TestEnv env;
+    if (fach == QLatin1String("Bio"))
+        bioJahrgang();
+    else
+        kleinerJahrgang();
+    BlockungI_II *w = oeffne();
+    Invarianten inv;
+    BlockListe *kurse = liste(w, "KursList");
+    BlockListe *umwahl = liste(w, "UmwahlSch");
+    waehle(liste(w, "FachList"), fach);
+
+    if (aktion.startsWith("proposal")) {
+        QCOMPARE(text(w, "VorschlKurs"), QStringLiteral("Eng3"));
+        QToolButton *knopf = nullptr;
+        for (int i = 0; i <= 11 && !knopf; ++i)
+            if (ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i))->text() == aktion.section(' ', 1))
+                knopf = ctl<QToolButton>(w, QStringLiteral("Vorschl_%1").arg(i));
+        QVERIFY(knopf);
+        Bedienung::klick(knopf);
+    } else if (aktion.startsWith("drop")) {
+        waehle(kurse, "Eng3");
+        ziehe(kurse, liste(w, "Block_3"));
+    } else if (aktion == QLatin1String("balance")) {
+        waehle(kurse, "Deu2");
+        QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("3"));
+        QTest::mouseClick(ctl<AutoButton>(w, "Ausgleich"), Qt::LeftButton);
+        QVERIFY(ku(k("Deu2"), 4) < 3);
+    } else {
+        waehle(liste(w, "VorschlList"), "3-4");
+        Bedienung::klick(ctl<QPushButton>(w, "KombiSetz"));
+    }
+    PRUEFE_MODELL(inv);
+    const QStringList f = abweichungen(w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
+    QCOMPARE(spalte(umwahl, 1), nichtGesetzt);
+    // The course panel is what a fresh click on its course shows.
+    const QStringList tafel = kurstafel(w);
+    if (!tafel.first().isEmpty()) {
+        kurse->clearSelection();
+        waehle(kurse, tafel.first());
+        QCOMPARE(kurstafel(w), tafel);
+    }
+    bild(w, QStringLiteral("stand-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+}
+
+void TestBlockungsfenster::automatikZeichnetVorDerMeldung_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QList<QStringList>>("schueler"); // each student's memberships
+    QTest::addColumn<QString>("meldung");
+    // Two blocks, three subjects of two courses each that everybody chose:
+    // Deu and Mat are set, then Eng has no clean proposal and the run stops.
+    QTest::newRow("all subjects, abort")
+        << "PruefSetzeFach"
+        << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2", "Eng0", "Eng1", "Eng2"}
+        << QList<QStringList>(8, {"Deu0", "Mat0", "Eng0"}) << "Das Fach Eng kann nicht vollständig gesetzt werden!";
+    // Single courses: Yak1 finds a block, Xen1 none (its students sit in
+    // Mat1 and Deu1, one in each block).
+    QTest::newRow("single courses, one left")
+        << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Xen0", "Xen1!1", "Yak0", "Yak1!1"}
+        << QList<QStringList> {{"Xen1", "Mat1"}, {"Xen1", "Deu1"}, {"Yak1"}} << "Für die Kurse Xen1 fand sich kein Block";
+}
+
+void TestBlockungsfenster::automatikZeichnetVorDerMeldung()
+{
+    // The automatic setting draws its result first and only then tells what
+    // it could not do: the message stands over the window's new state.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, kurse);
+    QFETCH(QList<QStringList>, schueler);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    BlickBeiMeldung dialoge;
+    Dialogs::setService(&dialoge);
+    aufbauen(kurse, schueler, 2, 0);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 2, BlockZahl4 = 0"));
+    BlockungI_II *w = oeffne();
+    auto z = std::make_shared<Zufall>(3u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    const BlockungsMethoden::Modell vorher = BlockungsMethoden::modell();
+    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Dialogs::setService(nullptr);
+    QVERIFY(!(BlockungsMethoden::modell() == vorher));
+    QCOMPARE(dialoge.modelle.size(), std::size_t(1));
+    QVERIFY2(dialoge.texts().first().startsWith(meldung), qPrintable(dialoge.texts().first()));
+    QVERIFY2(dialoge.abweichend.isEmpty(), qPrintable(dialoge.abweichend.join('\n')));
+    // Nothing changed once the message was shown.
+    QVERIFY(dialoge.modelle.front() == BlockungsMethoden::modell());
+    QVERIFY(text(w, "VorschlKurs").isEmpty());
+}
+
+void TestBlockungsfenster::beschriftungSichert_data()
+{
+    QTest::addColumn<bool>("ohneKurse"); // a subject with choices but no courses
+    QTest::newRow("saves") << false;
+    QTest::newRow("save refused") << true;
+}
+
+void TestBlockungsfenster::beschriftungSichert()
+{
+    // A click on the caption "Blockung sichern" saves as the symbol does;
+    // where the symbol refuses, its caption refuses too.
+    QFETCH(bool, ohneKurse);
+    TestEnv env;
+    q1Jahrgang(12);
+    if (ohneKurse) {
+        // Phi is chosen but has its base course only.
+        const qint64 phi = Fixture::course("Q1", 3, "Phi", "0", "K");
+        Fixture::membership(Db::scalar("SELECT MIN(SchNummer) FROM Schueler").toLongLong(), phi, "Q1", 3);
+        Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = JahrgFaecher || ',Phi'");
+    }
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    BlockListe *kurse = liste(w, "KursList");
+    waehle(kurse, "Eng1");
+    ziehe(kurse, liste(w, "Block_4"));
+    QCOMPARE(ku(k("Eng1"), 1), qint64(5));
+    auto *beschriftung = ctl<QLabel>(w, "s_14");
+    QCOMPARE(beschriftung->text(), QStringLiteral("Blockung\nsichern"));
+    Bedienung::klick(beschriftung);
+    QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(),
+             ohneKurse ? 0 : 5);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestBlockungsfenster::fremdeAblageAbgelehnt()

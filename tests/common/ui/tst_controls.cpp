@@ -1,16 +1,23 @@
 #include "support/TestEnv.h"
 
 #include "common/ui/AutoButton.h"
+#include "common/ui/Beschriftung.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/ControlArray.h"
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
 #include "common/ui/class_iOS_Button.h"
 
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestControls : public QObject {
@@ -28,6 +35,10 @@ private slots:
     void disabledLooks();
     void actionHandlerMayCloseTheWindow();
     void toggleMode();
+    void captionActsLikeItsButton_data();
+    void captionActsLikeItsButton();
+    void captionOfAMissingButtonIsReported();
+    void everyCaptionNamesAButtonOfItsWindow();
     void letterGrid();
     void switchButton();
     void colourPresets();
@@ -304,6 +315,133 @@ void TestControls::toggleMode()
     QCOMPARE(action.count(), 1);
     QCOMPARE(down.count(), 2);
     QCOMPARE(up.count(), 2);
+}
+
+void TestControls::captionActsLikeItsButton_data()
+{
+    QTest::addColumn<bool>("bild");     // an AutoButton, else a QToolButton
+    QTest::addColumn<QString>("knopf"); // the button: "enabled", "disabled", "hidden"
+    QTest::addColumn<bool>("draussen"); // released outside the caption
+    QTest::addColumn<int>("klicks");
+    for (const bool bild : {true, false}) {
+        const char *art = bild ? "picture button" : "tool button";
+        QTest::addRow("%s: click", art) << bild << "enabled" << false << 1;
+        QTest::addRow("%s: dragged off the caption", art) << bild << "enabled" << true << 0;
+        QTest::addRow("%s: disabled", art) << bild << "disabled" << false << 0;
+        QTest::addRow("%s: hidden", art) << bild << "hidden" << false << 0;
+    }
+}
+
+void TestControls::captionActsLikeItsButton()
+{
+    QFETCH(bool, bild);
+    QFETCH(QString, knopf);
+    QFETCH(bool, draussen);
+    QFETCH(int, klicks);
+    QWidget window;
+    window.resize(200, 100);
+    QWidget *button = nullptr;
+    int geklickt = 0;
+    AutoButton *ab = nullptr;
+    if (bild) {
+        ab = new AutoButton(&window);
+        ab->setBackdrop(Bilder::DataIn());
+        connect(ab, &AutoButton::Action, [&] { ++geklickt; });
+        button = ab;
+    } else {
+        auto *tb = new QToolButton(&window);
+        connect(tb, &QToolButton::clicked, [&] { ++geklickt; });
+        button = tb;
+    }
+    button->setObjectName("speichern");
+    button->setGeometry(10, 10, 26, 26);
+    auto *caption = new Beschriftung(&window);
+    caption->setText("Blockung\nsichern");
+    caption->setKnopf("speichern");
+    caption->setGeometry(5, 40, 60, 30);
+    button->setEnabled(knopf != "disabled");
+    button->setVisible(knopf != "hidden");
+    window.show();
+    QCOMPARE(caption->knopfWidget(), button);
+
+    const QPoint mitte = caption->rect().center();
+    QTest::mousePress(caption, Qt::LeftButton, {}, mitte);
+    if (klicks || draussen) {
+        // Held on the caption, the button shows itself pressed; the picture
+        // button's caption turns bold as on a press of the button itself.
+        if (ab) {
+            QVERIFY(ab->showsPressed());
+            QVERIFY(caption->font().bold());
+        } else {
+            QVERIFY(static_cast<QToolButton *>(button)->isDown());
+        }
+    }
+    const QPoint los = draussen ? QPoint(150, 90) - caption->pos() : mitte;
+    QMouseEvent zug(QEvent::MouseMove, QPointF(los), caption->mapToGlobal(QPointF(los)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &zug);
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, los);
+    QCOMPARE(geklickt, klicks);
+    if (ab && knopf == "enabled") {
+        QVERIFY(ab->showsEnabled());
+        QVERIFY(!caption->font().bold());
+    }
+    if (!ab)
+        QVERIFY(!static_cast<QToolButton *>(button)->isDown());
+}
+
+void TestControls::captionOfAMissingButtonIsReported()
+{
+    QStringList gemeldet;
+    const auto vorher = ControlArrays::setMissingHandler([&](const QString &text) { gemeldet << text; });
+    QWidget window;
+    auto *caption = new Beschriftung(&window);
+    caption->setText("sichern");
+    caption->setKnopf("umbenannt");
+    window.show();
+    ControlArrays::setMissingHandler(vorher);
+    QCOMPARE(gemeldet, QStringList({"QWidget: control umbenannt (button) is missing"}));
+    // A click on it does nothing.
+    QTest::mouseClick(caption, Qt::LeftButton);
+}
+
+void TestControls::everyCaptionNamesAButtonOfItsWindow()
+{
+    // A caption shows its button's name only when it is first shown; some
+    // are shown late (the year-group window's "Ohne Datenübernahme:"), so
+    // every .ui is read here.
+    const QStringList knoepfe {"AutoButton", "QToolButton", "QPushButton"};
+    int beschriftungen = 0;
+    QDirIterator it(QStringLiteral(ORDALIS_SOURCE_DIR "/src"), {"*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QMap<QString, QString> klasse; // widget name -> class
+        QMap<QString, QString> knopf;  // caption -> its button
+        QString offen;                 // the caption whose properties are read
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("widget")) {
+                const QString name = xml.attributes().value("name").toString();
+                klasse[name] = xml.attributes().value("class").toString();
+                offen = klasse[name] == QLatin1String("Beschriftung") ? name : QString();
+            } else if (xml.name() == QLatin1String("property") && !offen.isEmpty()
+                       && xml.attributes().value("name") == QLatin1String("knopf")) {
+                xml.readNextStartElement();
+                knopf[offen] = xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(f.fileName()));
+        for (auto b = knopf.cbegin(); b != knopf.cend(); ++b) {
+            ++beschriftungen;
+            QVERIFY2(knoepfe.contains(klasse.value(b.value())),
+                     qPrintable(f.fileName() + ": " + b.key() + " -> " + b.value()));
+        }
+    }
+    QVERIFY(beschriftungen >= 50);
 }
 
 void TestControls::letterGrid()

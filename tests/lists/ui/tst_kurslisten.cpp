@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QStyle>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace KurslistenTest;
@@ -52,6 +53,7 @@ private slots:
     void neueBlockungGeladen();
     void spalten();
     void kopfUndKlasseLesbar();
+    void namenLesbarMitSechsKursenUndBildlauf();
     void druckknopf();
     void fixtureDatei();
 };
@@ -151,7 +153,7 @@ void TestKurslisten::oeffnen()
 
     Kurslisten *w = Kurslisten::instance();
     QCOMPARE(w->windowTitle(), QStringLiteral("Kurse"));
-    QCOMPARE(w->size(), QSize(1002, 625));
+    QCOMPARE(w->size(), QSize(1290, 625));
     QCOMPARE(w->windowType(), Qt::Dialog);
     QVERIFY(!globalsModule::wechsel());
     QVERIFY(w->fachkuerzl().isEmpty());
@@ -633,15 +635,15 @@ void TestKurslisten::spalten()
     QCOMPARE(teiler->count(), 7);
     for (int i = 1; i <= 6; ++i)
         QVERIFY(w->findChild<QSplitterHandle *>(QStringLiteral("imSplitter%1").arg(i)));
+    // "nicht gesetzt:" narrow, the six course lists alike.
     QList<int> breiten = teiler->sizes();
-    QCOMPARE(breiten.at(0), 107);
-    QCOMPARE(breiten.at(1), 107);
+    QCOMPARE(breiten, QList<int>({107, 155, 155, 155, 155, 155, 155}));
     breiten[0] += 30;
     breiten[1] -= 30;
     teiler->setSizes(breiten);
     QCOMPARE(ctl<QTreeWidget>(w, "UmwahlSch")->width(), 137);
-    QCOMPARE(liste(w, 0)->width(), 77);
-    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), 77);
+    QCOMPARE(liste(w, 0)->width(), 125);
+    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), 125);
     breiten = teiler->sizes();
     breiten[1] = 0;
     teiler->setSizes(breiten);
@@ -679,6 +681,48 @@ void TestKurslisten::kopfUndKlasseLesbar()
         QVERIFY(h->sectionSize(1) >= QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("Meier, A.")));
     }
     bild(w, "kurslisten-spalten");
+}
+
+// Six courses of 40 with long surnames: at the window's size, which fits a
+// screen of 1366 x 768, every list with its scroll bar shows each name with
+// the first name's initial and the class whole.
+void TestKurslisten::namenLesbarMitSechsKursenUndBildlauf()
+{
+    TestEnv env;
+    Aufbau a;
+    a.kurs(QStringLiteral("Deu0"));
+    for (int i = 1; i <= 6; ++i)
+        a.kurs(QStringLiteral("Deu%1@%2").arg(i).arg(i + 4), QStringLiteral("Ber"));
+    const QStringList nachnamen {"Zimmermann", "Brinkmann", "Schumacher", "Oberländer", "Wittmann-Koch"};
+    for (int n = 0; n < 240; ++n)
+        a.schueler(nachnamen.at(n % 5), {QStringLiteral("Deu%1").arg(n % 6 + 1)}, false, QStringLiteral("Maximilian"));
+    Db::exec("UPDATE Schueler SET Klasse = 'S1b'");
+    a.lade(13, 4);
+    Kurslisten *w = oeffneMit(QStringLiteral("Deu"));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The lists lay out their rows and scroll bars after the events.
+    QCoreApplication::processEvents();
+    bild(w, "kurslisten-sechs-kurse");
+    QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60, qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    for (int i = 0; i < 6; ++i) {
+        KursListe *l = liste(w, i);
+        QCOMPARE(l->topLevelItemCount(), 40);
+        QVERIFY(l->verticalScrollBar()->isVisible());
+        QHeaderView *h = l->header();
+        // Both columns lie inside the list beside its scroll bar.
+        QVERIFY2(h->sectionSize(1) + h->sectionSize(2) <= l->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(h->sectionSize(1)).arg(h->sectionSize(2)).arg(l->viewport()->width())));
+        const QFontMetrics fm(l->font());
+        const int zellRand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        for (int r = 0; r < l->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *it = l->topLevelItem(r);
+            QVERIFY2(fm.horizontalAdvance(it->text(1)) + zellRand <= h->sectionSize(1),
+                     qPrintable(it->text(1) + QStringLiteral(" in %1").arg(h->sectionSize(1))));
+            QVERIFY2(fm.horizontalAdvance(it->text(2)) + zellRand <= h->sectionSize(2),
+                     qPrintable(it->text(2) + QStringLiteral(" in %1").arg(h->sectionSize(2))));
+        }
+    }
 }
 
 // The print button: a course of 80 goes on over a second page; a cancelled
