@@ -176,7 +176,28 @@ int JahrgLadenOSt::semester() const
     return 0;
 }
 
-void JahrgLadenOSt::ausgang() { OberstufeDaten::uebergabe(m_ui->JgBezeichnung->text(), m_ui->VS->isChecked(), semester()); }
+void JahrgLadenOSt::ausgang()
+{
+    // The name field becomes the current year group; the phase box and the
+    // semester give its stage and area.
+    const QString name = m_ui->JgBezeichnung->text();
+    if (name.isEmpty()) {
+        JahrgangBenennen(QString());
+        return;
+    }
+    art = m_ui->VS->isChecked() ? 6 : 3;
+    Stufe = m_ui->VS->isChecked() ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe");
+    if (semester() == 1) {
+        Sem = 1;
+    } else if (semester() == 3) {
+        art = 3;
+        Stufe = QStringLiteral("Studienstufe");
+        Sem = 3;
+    }
+    // The start window's routes read the phase flag.
+    vorstuf = Stufe == QLatin1String("Vorstufe");
+    JahrgangBenennen(name);
+}
 
 void JahrgLadenOSt::AusgangWin_Action()
 {
@@ -249,9 +270,28 @@ void JahrgLadenOSt::JgList_Change()
         importOptionenAus();
         return;
     }
+    const QString name = sel.first()->text(0);
+    std::optional<OberstufeDaten::Auswahl> a;
+    if (!Db::read([&] { a = OberstufeDaten::lesen(name); })) {
+        importOptionenAus();
+        return;
+    }
+    // The window's choice is the current one (outside the read action: what
+    // follows the choice may write).
+    if (a) {
+        // Chosen as the start window chooses it, with its notes; then the
+        // area by its large area and the block counts.
+        YearGroupChoice::hinweiseZeigen(a->wert);
+        JahrgangWaehlen(a->wert);
+        art = a->art;
+        OberstufeDaten::blockZahlenUebernehmen(a->wert);
+    } else {
+        Jahrgang ohneZeile; // a listed name without a row: no stage
+        ohneZeile.name = name;
+        JahrgangWaehlen(ohneZeile);
+    }
     // One read action: what cannot be read is reported once.
     Db::read([&] {
-        const std::optional<OberstufeDaten::Auswahl> a = OberstufeDaten::waehlen(sel.first()->text(0));
         m_scope.recapture(); // the window's own choice is current now
         m_seki = a && a->seki;
         const bool oberstufe = a && !a->seki;
@@ -354,7 +394,10 @@ void JahrgLadenOSt::JgLoeschen_Action()
 
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] { m_scope.deleted(jahrgang); }))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
+            JahrgangAbwaehlen(jahrgang);
+            m_scope.deleted(jahrgang);
+        }))
         return;
     m_ui->JgBezeichnung->clear();
     QSignalBlocker block(m_ui->SchList);
