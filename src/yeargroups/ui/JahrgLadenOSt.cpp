@@ -178,25 +178,18 @@ int JahrgLadenOSt::semester() const
 
 void JahrgLadenOSt::ausgang()
 {
-    // The name field becomes the current year group; the phase box and the
-    // semester give its stage and area.
-    const QString name = m_ui->JgBezeichnung->text();
-    if (name.isEmpty()) {
-        JahrgangBenennen(QString());
+    // Only a stored year group chosen in the list goes back to the start
+    // window, with its phase as stored: a name typed into the name field, or
+    // none chosen, leaves the start window's choice as it is.
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty())
         return;
-    }
-    art = m_ui->VS->isChecked() ? 6 : 3;
-    Stufe = m_ui->VS->isChecked() ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe");
-    if (semester() == 1) {
-        Sem = 1;
-    } else if (semester() == 3) {
-        art = 3;
-        Stufe = QStringLiteral("Studienstufe");
-        Sem = 3;
-    }
-    // The start window's routes read the phase flag.
-    vorstuf = Stufe == QLatin1String("Vorstufe");
-    JahrgangBenennen(name);
+    const Jahrgang j = Jahrgang::laden(sel.first()->text(0));
+    if (!j.vorhanden)
+        return;
+    if (const int sem = semester(); sem == 1 || sem == 3)
+        Sem = sem;
+    YearGroupChoice::uebernehmen(j);
 }
 
 void JahrgLadenOSt::AusgangWin_Action()
@@ -214,6 +207,10 @@ void JahrgLadenOSt::AusgangWin_Action()
     PruefSchZahl(j, 3, QStringLiteral("P"));
     PruefeKurse(j, 3, QStringLiteral("eA"));
     PruefeKurse(j, 3, QStringLiteral("P"));
+    // The hand-over reads the window's list, which the refill below
+    // empties; the start window's list, filled anew, then shows the choice.
+    m_closed = true;
+    ausgang();
     // The start window's list shows every year group again.
     emit ProgramSignals::instance().yearGroupsChanged();
     close();
@@ -252,10 +249,20 @@ void JahrgLadenOSt::importOptionenAus()
 void JahrgLadenOSt::JgListUpdate()
 {
     // The selection goes without a choice.
-    QSignalBlocker block(m_ui->JgList);
-    m_ui->JgList->clear();
-    for (const QString &n : JahrgangDaten::namen())
-        m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->clear();
+        for (const QString &n : JahrgangDaten::namen())
+            m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+    }
+    keinJahrgangGewaehlt();
+}
+
+void JahrgLadenOSt::keinJahrgangGewaehlt()
+{
+    // The text import names its year group in the name field; with none
+    // chosen in the list it would only ask for a name.
+    zeige({m_ui->SchImport2, m_ui->PopCode1, s(3)}, false);
 }
 
 void JahrgLadenOSt::JgList_Change()
@@ -267,6 +274,7 @@ void JahrgLadenOSt::JgList_Change()
         m_ui->JgBezeichnung->clear();
         zeige({m_ui->JgBezeichnung1, m_ui->FaecherSpeichern}, false);
         m_ui->JgNummer->clear();
+        keinJahrgangGewaehlt();
         importOptionenAus();
         return;
     }
@@ -276,8 +284,8 @@ void JahrgLadenOSt::JgList_Change()
         importOptionenAus();
         return;
     }
-    // The window's choice is the current one (outside the read action: what
-    // follows the choice may write).
+    // The window's choice is the current one, for every window (outside the
+    // read action: the start window follows it with a transaction of its own).
     if (a) {
         // Chosen as the start window chooses it, with its notes; then the
         // area by its large area and the block counts.

@@ -250,8 +250,9 @@ void JahrgLadenSEKI::JgList_Change()
     std::optional<JahrgangDaten::Auswahl> a;
     if (!Db::read([&] { a = JahrgangDaten::lesen(sel.first()->text(0)); }) || !a)
         return; // the current year group stays as it was
-    // The window's own choice is the current one (outside the read action:
-    // what follows the choice may write).
+    // The window's own choice is the current one, for every window (outside
+    // the read action: the start window follows it with a transaction of its
+    // own).
     JahrgangWaehlen(a->wert);
     for (const JahrgangDaten::Hinweis &h : a->hinweise) {
         if (h.nachrichtenfenster)
