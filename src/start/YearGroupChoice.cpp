@@ -89,14 +89,20 @@ void hinweiseZeigen(const Jahrgang &j)
     }
 }
 
-bool makeCurrent(const QString &name)
+void uebernehmen(const Jahrgang &j)
 {
-    const Jahrgang j = Jahrgang::laden(name);
-    JahrgangWaehlen(j);
+    // The area first: whoever follows the choice finds it set.
     if (j.vorstufe)
         art = 6;
     else if (j.studienstufe)
         art = 3;
+    JahrgangWaehlen(j);
+}
+
+bool makeCurrent(const QString &name)
+{
+    const Jahrgang j = Jahrgang::laden(name);
+    uebernehmen(j);
     hinweiseZeigen(j);
     emit ProgramSignals::instance().currentYearGroupChosen(name);
     return j.seki;

@@ -33,6 +33,9 @@ QStringList yearGroupNames();
 // whether it is a lower-secondary year group. A name without a row is
 // chosen with no stage. Tells the windows (currentYearGroupChosen).
 bool makeCurrent(const QString &name);
+// The same for a loaded year group, without the notes: what a window hands
+// back that was chosen in its own list and shown there already.
+void uebernehmen(const Jahrgang &j);
 // What the choice tells of a loaded year group, one box each: classes
 // missing (lower secondary), codes beyond the bound, equal codes in a list,
 // more than 4 subjects in A1 or A2.
@@ -51,7 +54,9 @@ namespace globalsModule {
 
 // Makes the year group the start window's choice: Jhrg, Stufe (the whole
 // stage text), SEKI and vorstuf. The area is the caller's. The second form
-// loads it first (Jahrgang::laden) and returns it.
+// loads it first (Jahrgang::laden) and returns it. Each of these setters
+// tells the first menu and the start window (jahrgangGewaehlt), which then
+// show the choice, whoever made it.
 void JahrgangWaehlen(const Jahrgang &j);
 Jahrgang JahrgangWaehlen(const QString &name);
 // Names the start window's choice without loading it: a year group whose

@@ -2,15 +2,9 @@
 
 #include "yeargroups/Kuerzel.h"
 #include "common/db/Db.h"
-#include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
-#include "common/dialogs/Dialogs.h"
-#include "common/db/globalsModule.h"
-#include "start/YearGroupChoice.h"
 
 #include <QSqlQuery>
-
-using namespace globalsModule;
 
 namespace JahrgangDaten {
 
@@ -30,12 +24,11 @@ QStringList namen()
 
 int grosserBereich(bool seki, const QString &stufe) { return Jahrgang::grosserBereich(seki, stufe); }
 
-std::optional<Auswahl> waehlen(const QString &name)
+std::optional<Auswahl> lesen(const QString &name)
 {
-    const Jahrgang j = Jahrgang::laden(name);
+    Jahrgang j = Jahrgang::laden(name);
     if (!j.vorhanden)
-        return std::nullopt; // the current year group stays as it was
-    JahrgangWaehlen(j);
+        return std::nullopt;
 
     Auswahl a;
     a.jahrgang = j.name;
@@ -48,7 +41,7 @@ std::optional<Auswahl> waehlen(const QString &name)
     a.wpa2 = j.folge[5];
 
     if (j.klassenFehlen())
-        MsgBox(QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
+        a.hinweise.append({QStringLiteral("Die Klassen müssen noch eingerichtet werden.")});
     // The five lists the window shows, each with this window's words.
     const struct {
         int area;
@@ -66,12 +59,13 @@ std::optional<Auswahl> waehlen(const QString &name)
     for (const auto &l : listen) {
         const QString abgeschnitten = j.abgeschnittenMeldung(l.area);
         if (!abgeschnitten.isEmpty())
-            ShowMessage(abgeschnitten);
+            a.hinweise.append({abgeschnitten, true});
         for (int n = int(j.doppelte(l.area).size()); n > 0; --n)
-            MsgBox(QString::fromUtf8(l.doppelt));
+            a.hinweise.append({QString::fromUtf8(l.doppelt)});
         if (*l.zuViele && j.anzahl(l.area) > 4)
-            MsgBox(QString::fromUtf8(l.zuViele));
+            a.hinweise.append({QString::fromUtf8(l.zuViele)});
     }
+    a.wert = std::move(j);
     return a;
 }
 
@@ -114,7 +108,6 @@ bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::
     if (!loeschen(jahrgang, tabellen))
         return false;
     // No window may go on writing to the deleted year group.
-    JahrgangAbwaehlen(jahrgang);
     if (abgewaehlt)
         abgewaehlt();
     // Every list of year groups follows, the deleting window's own too.

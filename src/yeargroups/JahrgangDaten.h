@@ -1,7 +1,11 @@
 #pragma once
 // Year groups of the lower-secondary year-group window without the window:
-// the list, the choice that makes a year group current, its deletion and
-// the clearing of a subject from stored choices.
+// the list, what the window shows of a chosen year group, its deletion and
+// the clearing of a subject from stored choices. Nothing here makes a year
+// group current: the window does (start/YearGroupChoice.h).
+#include "common/db/Jahrgang.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,26 +18,34 @@ namespace JahrgangDaten {
 // Every year group, ordered by name in the database's byte order.
 QStringList namen();
 
+// What the window tells of a chosen year group's lists, in this order: in a
+// message box, or (codes beyond the bound) in the message window.
+struct Hinweis {
+    QString text;
+    bool nachrichtenfenster = false;
+};
+
 // What the window shows of a chosen year group.
 struct Auswahl {
+    Jahrgang wert; // as loaded; the window makes it current
     QString jahrgang;
     qint64 nummer = 0;
     // Texts of the five list fields, as stored.
     QString wp12, wp34, wp14, wpa1, wpa2;
     // Area the large-area field stands for: 6 (JahrgVS) or 3 (JahrgFaecher).
     int grossArea = 6;
+    // Missing classes, codes beyond the bound, duplicate codes and more
+    // than 4 codes in A1/A2, in this window's words.
+    QList<Hinweis> hinweise;
 };
 
 // The large area of a year group: 6 for a lower-secondary or introductory
 // phase year group, 3 otherwise. Showing and saving both use this rule.
 int grosserBereich(bool seki, const QString &stufe);
 
-// Makes the year group the start window's choice (globalsModule Jhrg,
-// Stufe, SEKI, vorstuf) and returns what the window shows of it. Warns of
-// missing classes, codes beyond the bound, duplicate codes and more than 4
-// codes in A1/A2. Leaves globalsModule::art as it is. Nothing when the year
-// group is missing.
-std::optional<Auswahl> waehlen(const QString &name);
+// Reads the year group and what the window shows and tells of it; shows
+// nothing and changes no choice. Nothing when the year group is missing.
+std::optional<Auswahl> lesen(const QString &name);
 
 // The tables a year group's rows are deleted from, in this order. A
 // lower-secondary year group takes its classes along; an upper-secondary
@@ -46,9 +58,9 @@ const QStringList &tabellenOberstufe();
 // caller's transaction as a step of it). Only the year-group tables above
 // are accepted.
 bool loeschen(const QString &jahrgang, const QStringList &tabellen = tabellenSEKI());
-// The same as a window's action: afterwards the name is no longer the
-// current year group, and the year-group lists are told (ProgramSignals).
-// abgewaehlt runs in between: the window no longer holds the name either.
+// The same as a window's action: after the deletion abgewaehlt runs (the
+// window takes the name back as the current year group and no longer holds
+// it), then the year-group lists are told (ProgramSignals).
 bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::function<void()> &abgewaehlt);
 
 // Empties, in every SchWahl_I row of the year group and area, the first

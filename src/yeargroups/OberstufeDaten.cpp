@@ -10,7 +10,6 @@
 #include "common/text/Textdatei.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerDaten.h"
-#include "start/YearGroupChoice.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -23,14 +22,6 @@ namespace {
 
 const QString kVorstufe = QStringLiteral("Vorstufe");
 const QString kStudienstufe = QStringLiteral("Studienstufe");
-
-// The blocking model's counts, set in this one place.
-void setzeBlockZahlen(std::optional<int> ganze, int doppelte)
-{
-    if (ganze)
-        BlockungsMethoden::BlockZahl() = *ganze;
-    BlockungsMethoden::BlockZahl4() = doppelte;
-}
 
 // Deletes the year group's courses that meet the condition (a program
 // constant), their memberships first: no membership outlives its course.
@@ -52,16 +43,11 @@ QString standardFaecher()
                           "Che, Phy, Inf");
 }
 
-std::optional<Auswahl> waehlen(const QString &name)
+std::optional<Auswahl> lesen(const QString &name)
 {
-    const Jahrgang j = Jahrgang::laden(name);
-    if (!j.vorhanden) {
-        JahrgangBenennen(name);
+    Jahrgang j = Jahrgang::laden(name);
+    if (!j.vorhanden)
         return std::nullopt;
-    }
-    // Chosen as the start window chooses it, then the area by the large
-    // area and the block counts.
-    YearGroupChoice::hinweiseZeigen(j);
     Auswahl a;
     a.jahrgang = j.name;
     a.nummer = j.nummer;
@@ -72,30 +58,15 @@ std::optional<Auswahl> waehlen(const QString &name)
     a.faecher = j.folge[std::size_t(a.art)];
     a.sport = j.folge[7];
     a.profile = j.folge[8];
-    JahrgangWaehlen(j);
-    art = a.art;
-    setzeBlockZahlen(a.seki ? std::nullopt : std::optional<int>(int(j.blockZahl)), int(j.blockZahl4));
+    a.wert = std::move(j);
     return a;
 }
 
-void uebergabe(const QString &name, bool vorstufe, int semester)
+void blockZahlenUebernehmen(const Jahrgang &j)
 {
-    if (name.isEmpty()) {
-        JahrgangBenennen(QString());
-        return;
-    }
-    art = vorstufe ? 6 : 3;
-    Stufe = vorstufe ? kVorstufe : kStudienstufe;
-    if (semester == 1) {
-        Sem = 1;
-    } else if (semester == 3) {
-        art = 3;
-        Stufe = kStudienstufe;
-        Sem = 3;
-    }
-    // The start window's routes read the phase flag.
-    vorstuf = Stufe == kVorstufe;
-    JahrgangBenennen(name);
+    if (!j.seki)
+        BlockungsMethoden::BlockZahl() = int(j.blockZahl);
+    BlockungsMethoden::BlockZahl4() = int(j.blockZahl4);
 }
 
 QString normalisiert(const QString &text)

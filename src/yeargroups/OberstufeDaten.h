@@ -1,10 +1,13 @@
 #pragma once
-// Upper-secondary year groups without the window: the choice that makes one
-// current and the hand-over when the window closes, the subject, sport and
-// profile code lists and their files, the phase changes, creating a year
-// group, its base courses and the check of the student file. Nothing here
-// opens a dialog in the middle of its work: messages that announce a change
-// come after the commit, refusals through Db::Refused.
+// Upper-secondary year groups without the window: what the window shows of
+// a chosen year group, the subject, sport and profile code lists and their
+// files, the phase changes, creating a year group, its base courses and the
+// check of the student file. Nothing here makes a year group current (the
+// window does, start/YearGroupChoice.h) or opens a dialog in the middle of
+// its work: messages that announce a change come after the commit, refusals
+// through Db::Refused.
+#include "common/db/Jahrgang.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +20,7 @@ QString standardFaecher();
 
 // What the window shows of a chosen year group.
 struct Auswahl {
+    Jahrgang wert; // as loaded; the window makes it current
     QString jahrgang;
     qint64 nummer = 0;
     QString stufe;         // as stored, whole
@@ -27,19 +31,14 @@ struct Auswahl {
     QString sport, profile;
 };
 
-// Makes the year group the start window's choice as the start window does
-// (YearGroupChoice: the stage flags, the same warnings), then sets the area
-// by grosserBereich and the block counts of the blocking model (the whole
-// blocks only for an upper-secondary year group). Jhrg becomes the name in
-// any case; when the year group has no row (or cannot be read) nothing else
-// changes and nothing comes back.
-std::optional<Auswahl> waehlen(const QString &name);
+// Reads the year group and what the window shows of it; shows nothing and
+// changes no choice. Nothing when the year group has no row (or cannot be
+// read).
+std::optional<Auswahl> lesen(const QString &name);
 
-// What the window hands over when it closes: name (the name field) becomes
-// the current year group; unless it is empty, the phase box and the
-// semester (0 for none, 1..4) set Stufe, vorstuf, art and Sem, and the
-// first menu names the year group.
-void uebergabe(const QString &name, bool vorstufe, int semester);
+// The block counts of the blocking model from a chosen year group: the
+// double blocks always, the whole blocks only for an upper-secondary one.
+void blockZahlenUebernehmen(const Jahrgang &j);
 
 // A list as it is stored: trimmed, without leading commas.
 QString normalisiert(const QString &text);

@@ -114,7 +114,7 @@ void TestFaecherListen::speichern()
 
     TestEnv env;
     aufbauen();
-    QVERIFY(JahrgangDaten::waehlen(Jg));
+    QVERIFY(JahrgangDaten::lesen(Jg));
     const QStringList vorher = alles();
     if (!antwort.isEmpty())
         env.dialogs.answers << antwort;
@@ -169,7 +169,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     // A lingering area 6 does not make a main-phase year group show or save
     // its introductory-phase list.
     art = 6;
-    auto st = JahrgangDaten::waehlen("ST");
+    auto st = JahrgangDaten::lesen("ST");
     QVERIFY(st);
     QCOMPARE(st->grossArea, 3);
     QCOMPARE(st->wp14, QStringLiteral("Deu"));
@@ -181,7 +181,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     QCOMPARE(Fixture::rows("SELECT Art, KursArt FROM Kurse WHERE Jahrgang = 'ST'"), (QList<QVariantList>{{3, "K"}}));
 
     art = 3;
-    auto vs = JahrgangDaten::waehlen("VS");
+    auto vs = JahrgangDaten::lesen("VS");
     QVERIFY(vs);
     QCOMPARE(vs->grossArea, 6);
     QCOMPARE(vs->wp14, QStringLiteral("Bio"));
@@ -201,10 +201,11 @@ void TestFaecherListen::entfernteCodesHinterDemDreissigsten()
     Fixture::yearGroup(Jg, "08", {{"JahrgVS", codes.join(", ")}});
     Fixture::choiceII(Jg, 1, "F35", "6", "G");
     Fixture::course(Jg, 6, "F35", "0", "K");
-    QVERIFY(JahrgangDaten::waehlen(Jg));
-    QCOMPARE(Jahrgang::laden(Jg).anzahl(6), 40);
-    QCOMPARE(env.dialogs.texts(), QStringList{"Die Klassen müssen noch eingerichtet werden."});
-    env.dialogs.clear();
+    const auto gewaehlt = JahrgangDaten::lesen(Jg);
+    QVERIFY(gewaehlt);
+    QCOMPARE(gewaehlt->wert.anzahl(6), 40);
+    QCOMPARE(gewaehlt->hinweise.size(), 1);
+    QCOMPARE(gewaehlt->hinweise.first().text, QStringLiteral("Die Klassen müssen noch eingerichtet werden."));
 
     codes.removeAll("F35");
     env.dialogs.answers << "Löschen";
@@ -227,7 +228,7 @@ void TestFaecherListen::behalteneCodesUeberDerGrenze()
     Fixture::yearGroup(Jg, "07", {{"JahrgWP12", codes.join(", ")}});
     Fixture::klasse(Jg, "7a", "a");
     Fixture::course(Jg, 1, "C00", "0", "WP12");
-    QVERIFY(JahrgangDaten::waehlen(Jg));
+    QVERIFY(JahrgangDaten::lesen(Jg));
     const QStringList vorher = alles();
 
     QStringList neu = codes.mid(1);
@@ -246,7 +247,7 @@ void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
     // neither crashes nor changes anything.
     TestEnv env;
     aufbauen();
-    QVERIFY(JahrgangDaten::waehlen(Jg));
+    QVERIFY(JahrgangDaten::lesen(Jg));
     const QStringList vorher = alles();
     const Jahrgang jg = Jahrgang::laden(Jg);
     {

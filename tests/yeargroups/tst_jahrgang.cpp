@@ -15,7 +15,7 @@ using namespace globalsModule;
 class TestJahrgang : public QObject {
     Q_OBJECT
 private slots:
-    void waehlenSetztStandUndWarnt();
+    void lesenNenntHinweiseUndWaehltNicht();
     void loeschenEntferntGenauDenJahrgang();
     void loeschWahlLeertErsteStelle();
     void loeschWahl1NurImBereich();
@@ -25,28 +25,36 @@ private slots:
     void klassIDFuelltUndPrueft();
 };
 
-void TestJahrgang::waehlenSetztStandUndWarnt()
+void TestJahrgang::lesenNenntHinweiseUndWaehltNicht()
 {
+    // What the window shows and tells of a year group; making it current
+    // and showing the notes is the window's.
     TestEnv env;
     Fixture::yearGroup("7", "07",
                        {{"JahrgWP12", "Fra, fra"}, {"JahrgWPA1", "Kun, Mus, Tex, Spo"}, {"JahrgWPA2", "A, B, C, D, E"}});
+    Jhrg = QStringLiteral("Q1");
+    Stufe = QStringLiteral("Studienstufe");
     art = 4;
-    auto a = JahrgangDaten::waehlen("7");
+    auto a = JahrgangDaten::lesen("7");
     QVERIFY(a);
-    QCOMPARE(Jhrg, QStringLiteral("7"));
-    QCOMPARE(Stufe, QStringLiteral("07"));
-    QVERIFY(SEKI);
-    QVERIFY(!vorstuf);
-    QCOMPARE(art, 4); // the window only reads the area
-    QCOMPARE(env.dialogs.texts(),
-             (QStringList{"Die Klassen müssen noch eingerichtet werden.",
-                          "Identische Fachkürzel in WP1/2: Bitte löschen.",
-                          "Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."}));
+    QVERIFY(a->wert == Jahrgang::laden("7"));
+    QCOMPARE(a->wp12, QStringLiteral("Fra, fra"));
+    QStringList hinweise;
+    for (const JahrgangDaten::Hinweis &h : a->hinweise) {
+        QVERIFY(!h.nachrichtenfenster);
+        hinweise << h.text;
+    }
+    QCOMPARE(hinweise, (QStringList {"Die Klassen müssen noch eingerichtet werden.",
+                                     "Identische Fachkürzel in WP1/2: Bitte löschen.",
+                                     "Es sind zu viele Fächer im WP-Bereich 4. Höchstens 4 Fächer sind möglich."}));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    QCOMPARE(Stufe, QStringLiteral("Studienstufe"));
+    QCOMPARE(art, 4);
     // Both kept in the year group's list.
-    QCOMPARE(Jahrgang::laden("7").liste(1), (QStringList {"Fra", "fra"}));
-    QCOMPARE(Jahrgang::laden("7").anzahl(4), 4);
-    QVERIFY(!JahrgangDaten::waehlen("fehlt"));
-    QCOMPARE(Jhrg, QStringLiteral("7"));
+    QCOMPARE(a->wert.liste(1), (QStringList {"Fra", "fra"}));
+    QCOMPARE(a->wert.anzahl(4), 4);
+    QVERIFY(!JahrgangDaten::lesen("fehlt"));
 }
 
 void TestJahrgang::loeschenEntferntGenauDenJahrgang()

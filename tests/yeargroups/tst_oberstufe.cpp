@@ -1,5 +1,5 @@
-// Upper-secondary year groups without the window: the choice and the
-// hand-over, the students' filter and editing, the code lists and their
+// Upper-secondary year groups without the window: what the window shows of
+// a chosen one, the students' filter and editing, the code lists and their
 // files, the phase changes, creating a year group, base courses and the
 // check of the student file.
 #include "support/TestEnv.h"
@@ -22,10 +22,8 @@ using namespace globalsModule;
 class TestOberstufe : public QObject {
     Q_OBJECT
 private slots:
-    void waehlen_data();
-    void waehlen();
-    void uebergabe_data();
-    void uebergabe();
+    void lesen_data();
+    void lesen();
     void schuelerFilter();
     void schuelerBearbeiten();
     void listenSpeichern_data();
@@ -72,12 +70,12 @@ int verwaisteMitgliedschaften()
 QStringList bereich(int area, const QString &jahrgang = Jhrg) { return Jahrgang::laden(jahrgang).liste(area); }
 } // namespace
 
-void TestOberstufe::waehlen_data()
+void TestOberstufe::lesen_data()
 {
     QTest::addColumn<QString>("stufe");
     QTest::addColumn<bool>("gefunden");
     QTest::addColumn<bool>("seki");
-    QTest::addColumn<bool>("vorstuf");
+    QTest::addColumn<bool>("vorstufe");
     QTest::addColumn<int>("area");
     QTest::addColumn<QString>("faecher"); // the list the window shows
     QTest::addColumn<int>("blockZahl");
@@ -91,12 +89,14 @@ void TestOberstufe::waehlen_data()
     QTest::newRow("fehlt") << "Vorstufe" << false << false << false << 8 << "" << 5;
 }
 
-void TestOberstufe::waehlen()
+void TestOberstufe::lesen()
 {
+    // What the window shows of a year group; the core chooses nothing and
+    // shows nothing: the window makes it current.
     QFETCH(QString, stufe);
     QFETCH(bool, gefunden);
     QFETCH(bool, seki);
-    QFETCH(bool, vorstuf);
+    QFETCH(bool, vorstufe);
     QFETCH(int, area);
     QFETCH(QString, faecher);
     QFETCH(int, blockZahl);
@@ -107,82 +107,33 @@ void TestOberstufe::waehlen()
     Fixture::klasse("J1", "7a", "a");
     BlockungsMethoden::BlockZahl() = 5;
     BlockungsMethoden::BlockZahl4() = 1;
+    Jhrg = QStringLiteral("alt");
+    Stufe = QStringLiteral("08");
     art = 8;
 
-    const auto a = OberstufeDaten::waehlen(gefunden ? "J1" : "J2");
+    const auto a = OberstufeDaten::lesen(gefunden ? "J1" : "J2");
     QCOMPARE(a.has_value(), gefunden);
-    QCOMPARE(Jhrg, QString(gefunden ? "J1" : "J2"));
-    QCOMPARE(art, area);
-    QCOMPARE(BlockungsMethoden::BlockZahl(), blockZahl);
-    if (!gefunden) {
-        QCOMPARE(BlockungsMethoden::BlockZahl4(), 1);
-        QCOMPARE(Stufe, QString());
+    QCOMPARE(Jhrg, QStringLiteral("alt"));
+    QCOMPARE(Stufe, QStringLiteral("08"));
+    QCOMPARE(art, 8);
+    QCOMPARE(BlockungsMethoden::BlockZahl(), 5);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    if (!gefunden)
         return;
-    }
-    QCOMPARE(Stufe, stufe); // whole
-    QCOMPARE(SEKI, seki);
-    QCOMPARE(globalsModule::vorstuf, vorstuf);
+    QVERIFY(a->wert == Jahrgang::laden("J1"));
+    QCOMPARE(a->stufe, stufe); // whole
+    QCOMPARE(a->seki, seki);
+    QCOMPARE(a->vorstufe, vorstufe);
     QCOMPARE(a->faecher, faecher);
     QCOMPARE(a->art, area);
     QCOMPARE(a->nummer, qint64(1));
+    QCOMPARE(a->sport, QStringLiteral("Vol"));
+    QCOMPARE(a->profile, QStringLiteral("P1, P2"));
+
+    // The window takes the block counts over when it chooses it.
+    OberstufeDaten::blockZahlenUebernehmen(a->wert);
+    QCOMPARE(BlockungsMethoden::BlockZahl(), blockZahl);
     QCOMPARE(BlockungsMethoden::BlockZahl4(), 3);
-    // Every list is loaded, split as the start window loads it.
-    QCOMPARE(bereich(3), (QStringList {"Deu", "Eng"}));
-    QCOMPARE(bereich(6), (QStringList {"Bio", "Che"}));
-    QCOMPARE(bereich(7), QStringList {"Vol"});
-    QCOMPARE(bereich(8), (QStringList {"P1", "P2"}));
-    QVERIFY(env.dialogs.shown.isEmpty());
-}
-
-void TestOberstufe::uebergabe_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("vs");
-    QTest::addColumn<int>("sem");
-    QTest::addColumn<QString>("stufe");
-    QTest::addColumn<int>("area");
-    QTest::addColumn<int>("semDanach");
-
-    for (bool vs : {false, true}) {
-        const char *phase = vs ? "VS" : "ST";
-        const QString stufe = vs ? "Vorstufe" : "Studienstufe";
-        const int area = vs ? 6 : 3;
-        QTest::addRow("%s ohne Semester", phase) << "Q1" << vs << 0 << stufe << area << 9;
-        QTest::addRow("%s sem1", phase) << "Q1" << vs << 1 << stufe << area << 1;
-        QTest::addRow("%s sem2", phase) << "Q1" << vs << 2 << stufe << area << 9;
-        // The third semester is the main phase whatever the box says.
-        QTest::addRow("%s sem3", phase) << "Q1" << vs << 3 << "Studienstufe" << 3 << 3;
-        QTest::addRow("%s sem4", phase) << "Q1" << vs << 4 << stufe << area << 9;
-        QTest::addRow("%s leerer Name", phase) << "" << vs << 1 << "08" << 7 << 9;
-    }
-}
-
-void TestOberstufe::uebergabe()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, vs);
-    QFETCH(int, sem);
-    QFETCH(QString, stufe);
-    QFETCH(int, area);
-    QFETCH(int, semDanach);
-    TestEnv env(false);
-    Jhrg = "alt";
-    Stufe = "08";
-    art = 7;
-    Sem = 9;
-    SEKI = true;
-    Menus::setCaption("FileMenu", "Jahrgang, Dateien");
-
-    OberstufeDaten::uebergabe(name, vs, sem);
-    QCOMPARE(Jhrg, name);
-    QCOMPARE(Stufe, stufe);
-    QCOMPARE(art, area);
-    QCOMPARE(Sem, semDanach);
-    QCOMPARE(globalsModule::vorstuf, stufe == QLatin1String("Vorstufe"));
-    QVERIFY(SEKI); // left alone
-    QCOMPARE(Menus::caption("FileMenu"),
-             name.isEmpty() ? QStringLiteral("Jahrgang, Dateien")
-                            : QStringLiteral("Jahrgang Q1") + (area == 6 ? " (Vorstufe)" : " (Studienst.)"));
 }
 
 void TestOberstufe::schuelerFilter()

@@ -25,11 +25,12 @@ signals:
     // of year groups must be read again.
     void yearGroupsChanged();
     // A year group was made the current one (the start window's list, the
-    // profile page's year-group menu): the start window shows it as chosen,
-    // a window that follows the current year group shows it.
+    // profile page's year-group menu): a window that follows the current
+    // year group shows it.
     void currentYearGroupChosen(const QString &name);
-    // The start window's choice (globalsModule::Jhrg and its stage)
-    // changed: the first menu's caption follows it.
+    // The start window's choice (globalsModule::Jhrg and its stage) changed,
+    // whoever changed it: the first menu's caption follows it, and the start
+    // window shows it chosen with the buttons of its stage.
     void jahrgangGewaehlt();
     // A blocking was loaded into the blocking model anew: a window that
     // works on the model beside the blocking window (the course lists)

@@ -102,6 +102,8 @@ void ScopeGuard::deleted(const QString &jahrgang)
         recapture();
 }
 
+void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), art); }
+
 void ScopeGuard::broughtUp()
 {
     if (m_mode != Reload)

@@ -88,6 +88,10 @@ public:
     // The year group was deleted: when it is the window's own, the window
     // captures the current ones anew.
     void deleted(const QString &jahrgang);
+    // The window works on another area of its year group than the one it
+    // captured (the large area of the year group's stage): it holds that
+    // one. The start window's area stays as it is.
+    void bereichSetzen(int art);
     // Routing brought the open window up for the current year group and
     // area: a Reload window that shows others, or its own whose stored
     // lists, stage or classes changed, shows the current ones now.

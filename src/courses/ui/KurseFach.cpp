@@ -89,12 +89,11 @@ void KurseFach::Event_Open()
 
 void KurseFach::neuLaden()
 {
-    // Opened, brought up or reloaded for another year group: its large area.
+    // Opened, brought up or reloaded for another year group: its large area,
+    // held by the window alone.
     const int gross = grosserBereich(m_scope.wert());
-    if (m_scope.art() != gross && m_scope.showsCurrentYearGroup()) {
-        art = gross;
-        m_scope.recapture();
-    }
+    if (m_scope.art() != gross)
+        m_scope.bereichSetzen(gross);
     m_fachkuerzl.clear();
     // The higher level belongs to the main phase.
     const bool hauptphase = area() == 3;

@@ -130,7 +130,6 @@ void KurslistenA::FachList2_Change() { fachGewaehlt(ui->FachList2, 5); }
 void KurslistenA::fachGewaehlt(QTreeWidget *liste, int area)
 {
     const AKurslisten::Fachwahl w = AKurslisten::fachWahl(m_scope.wert(), area, gewaehlt(liste));
-    art = w.area;
     m_fach = w.fach;
     m_kurs.clear();
     m_start = 0;

@@ -193,7 +193,7 @@ Startfenster::Startfenster(QWidget *parent)
     connect(PEnde, &QPushButton::clicked, this, &Startfenster::PEnde_Action);
     connect(DatKontrolle, &QPushButton::clicked, this, &Startfenster::DatKontrolle_Action);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &Startfenster::JgListupdate);
-    connect(&ProgramSignals::instance(), &ProgramSignals::currentYearGroupChosen, this, &Startfenster::jahrgangGewaehlt);
+    connect(&ProgramSignals::instance(), &ProgramSignals::jahrgangGewaehlt, this, &Startfenster::jahrgangGewaehlt);
 }
 
 Startfenster::~Startfenster()
@@ -315,30 +315,24 @@ void Startfenster::JgList_Change()
     YearGroupChoice::finishChoice(name);
 }
 
-void Startfenster::jahrgangGewaehlt(const QString &name)
+void Startfenster::jahrgangGewaehlt()
 {
     const QList<QTreeWidgetItem *> selected = JgList->selectedItems();
-    if (!selected.isEmpty() && selected.first()->text(0) == name)
-        return; // its own choice
-    {
+    // Its own choice is shown already: only the buttons follow the stage.
+    const bool gezeigt = !Jhrg.isEmpty() && !selected.isEmpty() && selected.first()->text(0) == Jhrg;
+    if (!gezeigt) {
         QSignalBlocker block(JgList);
         JgList->clearSelection();
-        for (int i = 0; i < JgList->topLevelItemCount(); ++i)
-            if (JgList->topLevelItem(i)->text(0) == name) {
-                JgList->setCurrentItem(JgList->topLevelItem(i));
-                JgList->topLevelItem(i)->setSelected(true);
-                break;
-            }
+        const QList<QTreeWidgetItem *> zeilen =
+            Jhrg.isEmpty() ? QList<QTreeWidgetItem *>() : JgList->findItems(Jhrg, Qt::MatchExactly);
+        if (!zeilen.isEmpty()) {
+            JgList->setCurrentItem(zeilen.first());
+            zeilen.first()->setSelected(true);
+        }
     }
-    ButtonEnable(false);
-    if (JgList->selectedItems().isEmpty())
-        return;
-    // The year group is current already and its notes were shown.
-    if (globalsModule::SEKI)
-        ButtonEnableSEKI();
-    else
-        ButtonEnableOst();
-    YearGroupChoice::finishChoice(name);
+    auswahlZeigen();
+    if (!gezeigt && !JgList->selectedItems().isEmpty())
+        YearGroupChoice::finishChoice(Jhrg);
 }
 
 void Startfenster::areaButton_Action(const QString &array, int index)

@@ -56,9 +56,10 @@ public:
 
 public slots:
     void JgList_Change();
-    // Another window made a year group current: the list shows it chosen
-    // and the area buttons follow, as after a click on its row.
-    void jahrgangGewaehlt(const QString &name);
+    // The current year group was set (by any window, this one too): the
+    // list shows it chosen, or none when it has no row, and the area buttons
+    // follow, as after a click on its row.
+    void jahrgangGewaehlt();
     void JahrgNeu_Action();
     void JahrgNeu1_Action();
     // Every area button: the array's name and the button's index (its area).

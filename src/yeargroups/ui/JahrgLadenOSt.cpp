@@ -176,7 +176,21 @@ int JahrgLadenOSt::semester() const
     return 0;
 }
 
-void JahrgLadenOSt::ausgang() { OberstufeDaten::uebergabe(m_ui->JgBezeichnung->text(), m_ui->VS->isChecked(), semester()); }
+void JahrgLadenOSt::ausgang()
+{
+    // Only a stored year group chosen in the list goes back to the start
+    // window, with its phase as stored: a name typed into the name field, or
+    // none chosen, leaves the start window's choice as it is.
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    if (sel.isEmpty())
+        return;
+    const Jahrgang j = Jahrgang::laden(sel.first()->text(0));
+    if (!j.vorhanden)
+        return;
+    if (const int sem = semester(); sem == 1 || sem == 3)
+        Sem = sem;
+    YearGroupChoice::uebernehmen(j);
+}
 
 void JahrgLadenOSt::AusgangWin_Action()
 {
@@ -193,6 +207,10 @@ void JahrgLadenOSt::AusgangWin_Action()
     PruefSchZahl(j, 3, QStringLiteral("P"));
     PruefeKurse(j, 3, QStringLiteral("eA"));
     PruefeKurse(j, 3, QStringLiteral("P"));
+    // The hand-over reads the window's list, which the refill below
+    // empties; the start window's list, filled anew, then shows the choice.
+    m_closed = true;
+    ausgang();
     // The start window's list shows every year group again.
     emit ProgramSignals::instance().yearGroupsChanged();
     close();
@@ -231,10 +249,20 @@ void JahrgLadenOSt::importOptionenAus()
 void JahrgLadenOSt::JgListUpdate()
 {
     // The selection goes without a choice.
-    QSignalBlocker block(m_ui->JgList);
-    m_ui->JgList->clear();
-    for (const QString &n : JahrgangDaten::namen())
-        m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->clear();
+        for (const QString &n : JahrgangDaten::namen())
+            m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+    }
+    keinJahrgangGewaehlt();
+}
+
+void JahrgLadenOSt::keinJahrgangGewaehlt()
+{
+    // The text import names its year group in the name field; with none
+    // chosen in the list it would only ask for a name.
+    zeige({m_ui->SchImport2, m_ui->PopCode1, s(3)}, false);
 }
 
 void JahrgLadenOSt::JgList_Change()
@@ -246,12 +274,32 @@ void JahrgLadenOSt::JgList_Change()
         m_ui->JgBezeichnung->clear();
         zeige({m_ui->JgBezeichnung1, m_ui->FaecherSpeichern}, false);
         m_ui->JgNummer->clear();
+        keinJahrgangGewaehlt();
         importOptionenAus();
         return;
     }
+    const QString name = sel.first()->text(0);
+    std::optional<OberstufeDaten::Auswahl> a;
+    if (!Db::read([&] { a = OberstufeDaten::lesen(name); })) {
+        importOptionenAus();
+        return;
+    }
+    // The window's choice is the current one, for every window (outside the
+    // read action: the start window follows it with a transaction of its own).
+    if (a) {
+        // Chosen as the start window chooses it, with its notes; then the
+        // area by its large area and the block counts.
+        YearGroupChoice::hinweiseZeigen(a->wert);
+        JahrgangWaehlen(a->wert);
+        art = a->art;
+        OberstufeDaten::blockZahlenUebernehmen(a->wert);
+    } else {
+        Jahrgang ohneZeile; // a listed name without a row: no stage
+        ohneZeile.name = name;
+        JahrgangWaehlen(ohneZeile);
+    }
     // One read action: what cannot be read is reported once.
     Db::read([&] {
-        const std::optional<OberstufeDaten::Auswahl> a = OberstufeDaten::waehlen(sel.first()->text(0));
         m_scope.recapture(); // the window's own choice is current now
         m_seki = a && a->seki;
         const bool oberstufe = a && !a->seki;
@@ -354,7 +402,10 @@ void JahrgLadenOSt::JgLoeschen_Action()
 
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] { m_scope.deleted(jahrgang); }))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
+            JahrgangAbwaehlen(jahrgang);
+            m_scope.deleted(jahrgang);
+        }))
         return;
     m_ui->JgBezeichnung->clear();
     QSignalBlocker block(m_ui->SchList);

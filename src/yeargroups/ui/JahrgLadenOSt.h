@@ -94,6 +94,8 @@ private:
     void Vermerke12_MouseDown();
     // The import options are hidden and cleared after every choice.
     void importOptionenAus();
+    // The list shows no year group chosen: no text import.
+    void keinJahrgangGewaehlt();
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
     // Asks the question of a phase change about the year group in the name

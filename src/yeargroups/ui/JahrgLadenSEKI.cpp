@@ -247,12 +247,22 @@ void JahrgLadenSEKI::JgList_Change()
         VisibImp(false);
         return;
     }
+    std::optional<JahrgangDaten::Auswahl> a;
+    if (!Db::read([&] { a = JahrgangDaten::lesen(sel.first()->text(0)); }) || !a)
+        return; // the current year group stays as it was
+    // The window's own choice is the current one, for every window (outside
+    // the read action: the start window follows it with a transaction of its
+    // own).
+    JahrgangWaehlen(a->wert);
+    for (const JahrgangDaten::Hinweis &h : a->hinweise) {
+        if (h.nachrichtenfenster)
+            ShowMessage(h.text);
+        else
+            MsgBox(h.text);
+    }
     // One read action: the first table that cannot be read stops it, once.
     Db::read([&] {
-        const std::optional<JahrgangDaten::Auswahl> a = JahrgangDaten::waehlen(sel.first()->text(0));
-        if (!a)
-            return;
-        m_scope.recapture(); // the window's own choice is current now
+        m_scope.recapture();
         const bool seki = m_scope.wert().seki;
         m_ui->JgNummer->setText(QString::number(a->nummer));
         m_ui->JgBezeichnung->setText(a->jahrgang);
@@ -335,7 +345,10 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] { m_scope.deleted(jahrgang); }))
+    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] {
+            JahrgangAbwaehlen(jahrgang);
+            m_scope.deleted(jahrgang);
+        }))
         return;
     m_ui->JgBezeichnung->clear();
     m_ui->SchList->clear();

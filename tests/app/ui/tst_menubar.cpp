@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "common/db/globalsModule.h"
 #include "start/YearGroupChoice.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "support/ui/Bedienung.h"
 
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -333,13 +335,19 @@ void TestMenuBar::firstMenuNamesTheCurrentYearGroup()
         QCOMPARE(titel(), caption);
     }
 
-    // The lower-secondary window's closing after a name was typed (an
-    // import that was cancelled) leaves the caption on the current one.
+    // Either year-group window closed after "neuer Jahrgang" and a name
+    // typed but not stored leaves the caption on the current one.
     YearGroupChoice::makeCurrent("Q1");
-    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
-    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "JgBezeichnung"), "19");
-    w->close();
-    QCOMPARE(titel(), QStringLiteral("Jahrgang Q1 (Studienst.)"));
+    const QList<QPair<QPointer<QWidget>, QString>> fenster {{JahrgLadenSEKI::instance(), "19"},
+                                                            {JahrgLadenOSt::instance(), "Q9"}};
+    for (const auto &[w, name] : fenster) {
+        Bedienung::klick(Bedienung::ctl<QWidget>(w, "JgNeu"));
+        Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "JgBezeichnung"), name);
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(titel(), QStringLiteral("Jahrgang Q1 (Studienst.)"));
+        QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    }
 }
 
 QTEST_MAIN(TestMenuBar)

@@ -147,7 +147,7 @@ void TestReadErrors::mainReadPaths()
     const std::function<bool()> paths[] = {
         [] { return JahrgangDaten::namen().isEmpty(); },
         [] { return YearGroupChoice::yearGroupNames().isEmpty(); },
-        [] { return !JahrgangDaten::waehlen(QStringLiteral("8")) && Jhrg == QLatin1String("7"); },
+        [] { return !JahrgangDaten::lesen(QStringLiteral("8")) && Jhrg == QLatin1String("7"); },
         [] {
             const Jahrgang j = Jahrgang::laden(QStringLiteral("8"));
             return !j.vorhanden && j.liste(1).isEmpty() && j.klassen.isEmpty();

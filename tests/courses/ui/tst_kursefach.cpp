@@ -269,6 +269,7 @@ void TestKurseFach::vorstufe()
     art = 3;
     w = KurseFach::instance();
     QCOMPARE(w->scope().art(), 6);
+    QCOMPARE(art, 3); // the window's area is its own, the start window's stays
     QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Phy"));
 }
 

@@ -199,14 +199,16 @@ void TestKurslistenA::fachWaehlenUndBlaettern()
     QCOMPARE(w->start(), 0);
     QCOMPARE(koepfe(w), (QStringList {"Kurs 1", "-", "-", "-", "-", "-"}));
     QCOMPARE(kopf(w, 3), QStringLiteral("  "));
-    // A2 after A1: area 5, the A1 row stays selected.
+    // A2 after A1: area 5, the A1 row stays selected. The window's area
+    // is its own: the start window's stays.
+    globalsModule::art = 1;
     fach(w, "FachList2", "Spa");
-    QCOMPARE(globalsModule::art, 5);
+    QCOMPARE(globalsModule::art, 1);
     QCOMPARE(koepfe(w), (QStringList {"Kurs 1", "Kurs 2", "-", "-", "-", "-"}));
     QCOMPARE(ctl<QTreeWidget>(w, "FachList1")->selectedItems().size(), 1);
     // The fifth code of A1, and no selection: an empty page.
     fach(w, "FachList1", "Lat");
-    QCOMPARE(globalsModule::art, 4);
+    QCOMPARE(globalsModule::art, 1);
     QCOMPARE(w->Kurszahl1(), 0);
     QCOMPARE(koepfe(w), (QStringList {"-", "-", "-", "-", "-", "-"}));
     fach(w, "FachList2", "Spa");

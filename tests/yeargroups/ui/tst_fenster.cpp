@@ -6,6 +6,8 @@
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
+#include "choices/ui/WahlenI.h"
+#include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
@@ -25,6 +27,7 @@ private slots:
     void jahrgangDurchDieFenster();
     void oberstufeZeigtNurDieListen();
     void oeffnenWaehltAktuellenJahrgang();
+    void startfensterFolgtDerWahl();
     void loeschenNurMitAuswahl();
     void klasseOhneJahrgang();
     void menueUndStartfensterOeffnen();
@@ -41,6 +44,7 @@ void TestFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
                        static_cast<QWidget *>(KlassenJg::existing()),
+                       static_cast<QWidget *>(WahlenI::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
         if (w)
             delete w;
@@ -269,6 +273,42 @@ void TestFenster::oeffnenWaehltAktuellenJahrgang()
     QCOMPARE(ctl<QTreeWidget>(w, "JgList")->selectedItems().size(), 1);
     QCOMPARE(Jhrg, QStringLiteral("8A"));
     QVERIFY(ctl<QWidget>(w, "SchNeu")->isVisible());
+}
+
+void TestFenster::startfensterFolgtDerWahl()
+{
+    // A year group chosen in the window is the current one for the start
+    // window too: after closing, its list, its buttons, the first menu and
+    // the window that "Wahleingabe" opens agree.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("9", "09");
+    Fixture::klasse("9", "9a", "a");
+    Startfenster *start = Startfenster::instance();
+    waehleImStartfenster("Q1");
+    klick(start->JahrgNeu1);
+    JahrgLadenSEKI *w = JahrgLadenSEKI::existing();
+    QVERIFY(w);
+    auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
+    QCOMPARE(spalte(jahrgaenge, 0), (QStringList {"9", "Q1"}));
+    zeileKlicken(jahrgaenge, 0);
+    // "neuer Jahrgang" and a name typed, then closed: no import, no change.
+    klick(ctl<QWidget>(w, "JgNeu"));
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "10");
+    w->close();
+    QTRY_VERIFY(!JahrgLadenSEKI::existing());
+
+    QCOMPARE(Jhrg, QStringLiteral("9"));
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang 9"));
+    QCOMPARE(spalte(start->JgList, 0), (QStringList {"Q1", "9"}));
+    QCOMPARE(ausgewaehlt(start->JgList), QList<int> {1});
+    int frei = 0;
+    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
+        frei += start->buttonArray(QString::fromLatin1(b.array)).value(b.index)->isEnabled();
+    QCOMPARE(frei, 26);
+    klick(start->Wahlein.value(1));
+    QVERIFY(WahlenI::existing());
+    QCOMPARE(WahlenI::existing()->scope().jahrgang(), QStringLiteral("9"));
 }
 
 void TestFenster::loeschenNurMitAuswahl()

@@ -6,8 +6,10 @@
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
+#include "choices/ui/WahlOSt.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/OberstufeDaten.h"
 #include "support/ui/Bedienung.h"
@@ -26,6 +28,7 @@ private slots:
     void oeffnenWaehltAktuellenJahrgang();
     void jahrgangDurchDasFenster();
     void neuerJahrgangBehaeltDenGewaehlten();
+    void schliessenGibtNurDenGewaehltenZurueck();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
     void loeschenNenntDenGewaehltenJahrgang();
@@ -53,6 +56,15 @@ const QStringList kZustand = {"JgBezeichnung", "VS",        "JgNeu",         "Jg
                               "Sportkuerzel",  "ProfilKuerzel", "SchNeu",    "SchName",      "SchPruefen",
                               "SchImport",     "SchImport1", "Archivladen1", "SchImport2",   "DateiAnlegen", "JgNeu1"};
 
+// The start window's area buttons that can be pressed.
+int freieKnoepfe(Startfenster *s)
+{
+    int n = 0;
+    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
+        n += s->buttonArray(QString::fromLatin1(b.array)).value(b.index)->isEnabled();
+    return n;
+}
+
 QString text(JahrgLadenOSt *w, const char *name)
 {
     QWidget *c = ctl<QWidget>(w, name);
@@ -68,7 +80,8 @@ QString text(JahrgLadenOSt *w, const char *name)
 
 void TestOberstufenfenster::cleanup()
 {
-    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(Startfenster::existing())})
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(WahlOSt::existing()),
+                       static_cast<QWidget *>(Startfenster::existing())})
         delete w;
 }
 
@@ -217,6 +230,88 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     // Chosen in the list, it is current.
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     QCOMPARE(Jhrg, QStringLiteral("Q26"));
+}
+
+void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
+{
+    // However the window is left, the start window, the first menu and the
+    // window that "Wahleingabe" opens agree on the current year group: only
+    // a stored year group chosen in the window's list goes back to them.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("V2", "Vorstufe");
+    Startfenster *start = Startfenster::instance();
+    waehleImStartfenster("Q1");
+    const auto einig = [&](const QString &jahrgang, const QString &titel, int area) {
+        QCOMPARE(Jhrg, jahrgang);
+        QCOMPARE(Menus::caption("FileMenu"), titel);
+        QCOMPARE(ausgewaehlt(start->JgList), QList<int> {start->JgList->indexOfTopLevelItem(
+                                                 start->JgList->findItems(jahrgang, Qt::MatchExactly).value(0))});
+        QCOMPARE(freieKnoepfe(start), 32);
+        klick(start->Wahlein.value(3));
+        QVERIFY(WahlOSt::existing());
+        QCOMPARE(WahlOSt::existing()->scope().jahrgang(), jahrgang);
+        QCOMPARE(WahlOSt::existing()->scope().art(), area);
+        delete WahlOSt::existing();
+    };
+    const auto oeffnen = [&] {
+        klick(start->JahrgNeu);
+        JahrgLadenOSt *w = JahrgLadenOSt::existing();
+        if (!w)
+            qFatal("the window did not open");
+        return w;
+    };
+    const auto schliessen = [](JahrgLadenOSt *w) {
+        w->close();
+        QTRY_VERIFY(!JahrgLadenOSt::existing());
+    };
+
+    // A year group made with "neuer Jahrgang": the list then shows none
+    // chosen, offers no student import and hands nothing back.
+    JahrgLadenOSt *w = oeffnen();
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "Q3");
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q3'"), 1);
+    QVERIFY(ctl<QTreeWidget>(w, "JgList")->selectedItems().isEmpty());
+    QVERIFY(!sichtbar(w, "SchImport2") && !sichtbar(w, "PopCode1"));
+    bild(w, "oberstufe-7-nach-neuem-jahrgang");
+    schliessen(w);
+    bild(start, "startfenster-nach-oberstufe");
+    einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A name typed after "neuer Jahrgang" and not stored: the year group
+    // the list shows goes back, not the name.
+    w = oeffnen();
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "Q9");
+    schliessen(w);
+    einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Another year group chosen in the list, its phase box cleared but not
+    // stored: it goes back with its stored phase, also through the close box.
+    w = oeffnen();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    klick(w_(w, "VS"));
+    QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    schliessen(w);
+    QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
+    einig("V2", "Jahrgang V2 (Vorstufe)", 6);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Its selection cleared: the choice made before stays.
+    w = oeffnen();
+    ctl<QTreeWidget>(w, "JgList")->clearSelection();
+    QVERIFY(!sichtbar(w, "SchImport2"));
+    klick(w_(w, "AusgangWin"));
+    QTRY_VERIFY(!JahrgLadenOSt::existing());
+    einig("V2", "Jahrgang V2 (Vorstufe)", 6);
 }
 
 void TestOberstufenfenster::jahrgangDurchDasFenster()

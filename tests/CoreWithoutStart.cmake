@@ -1,0 +1,25 @@
+# cmake -DSOURCES=<src folder> -P CoreWithoutStart.cmake
+# Fails when a core file (any file outside a ui/ folder) outside start/
+# includes a header of start/: the core reports what it did, and the start
+# window and the windows make a year group current and show the notes.
+if(NOT SOURCES)
+  message(FATAL_ERROR "no source folder given")
+endif()
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.cpp ${SOURCES}/*.h)
+set(bad)
+set(n 0)
+foreach(f ${files})
+  if(f MATCHES "(^|/)ui/" OR f MATCHES "^start/")
+    continue()
+  endif()
+  math(EXPR n "${n} + 1")
+  file(STRINGS ${SOURCES}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]start/")
+  if(lines)
+    list(APPEND bad ${f})
+  endif()
+endforeach()
+if(bad)
+  list(JOIN bad ", " bad)
+  message(FATAL_ERROR "core files include a header of start/: ${bad}")
+endif()
+message(STATUS "${n} core files outside start/, none includes a header of start/")
