@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
@@ -192,6 +193,7 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
                                 "%1 = ? WHERE Jahrgang = ?")
                      .arg(gross6 ? QLatin1String("JahrgVS") : QLatin1String("JahrgFaecher")),
                  {t.wp12, t.wp34, t.wpa1, t.wpa2, t.wp14, jahrgang});
+        ProgramSignals::listenGespeichert(jahrgang);
     });
     if (!ok)
         return Ergebnis::Fehler;

@@ -5,6 +5,7 @@
 #include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Textdatei.h"
@@ -101,6 +102,7 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
             throw Db::Refused(QStringLiteral("Den Jahrgang %1 gibt es nicht in der Datenbank. Die Fächerlisten wurden "
                                              "nicht gespeichert.")
                                   .arg(jahrgang));
+        ProgramSignals::listenGespeichert(jahrgang);
     });
     if (!ok)
         return false;

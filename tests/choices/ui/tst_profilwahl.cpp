@@ -11,6 +11,7 @@
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "reports/OStAuswertung.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStProfile.h"
@@ -38,6 +39,7 @@ private slots:
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
     void folgtDerGespeichertenProfilliste();
+    void folgtDemJahrgangsfenster();
 };
 
 namespace {
@@ -90,6 +92,7 @@ void TestProfilWahlFenster::cleanup()
 {
     delete LehrerFaecher::existing();
     delete ProfilWahl::existing();
+    delete JahrgLadenOSt::existing();
     delete Startfenster::existing();
 }
 
@@ -459,6 +462,32 @@ void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
     QCOMPARE(zeile(w), 1);
+}
+
+void TestProfilWahlFenster::folgtDemJahrgangsfenster()
+{
+    // The profile list saved in the year-group window: the open choice
+    // window shows the stored list at once, before any action of its own.
+    TestEnv env;
+    jahrgang({"Nat", "Spr"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::choiceI(J, a, 8, {"Spr"});
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+    QVERIFY(w->W1(1)->isChecked());
+
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    jg->show();
+    auto *jgListe = ctl<QTreeWidget>(jg, "JgList");
+    Bedienung::zeileKlicken(jgListe, jgListe->indexOfTopLevelItem(jgListe->findItems(J, Qt::MatchExactly).value(0)));
+    auto *profile = ctl<QPlainTextEdit>(jg, "ProfilKuerzel");
+    profile->setPlainText(QStringLiteral("Spr, Nat"));
+    klick(ctl<QWidget>(jg, "FaecherSpeichern"));
+
+    QCOMPARE(w->scope().wert().liste(8), (QStringList {"Spr", "Nat"}));
+    QCOMPARE(zeile(w), 0);
+    QVERIFY(w->W1(0)->isChecked());
+    QCOMPARE(w->Prof(0)->text(), QStringLiteral("Spr-Profil"));
 }
 
 QTEST_MAIN(TestProfilWahlFenster)
