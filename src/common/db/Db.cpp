@@ -326,7 +326,7 @@ bool transaction(const std::function<void()> &fn)
         }
     }
     try {
-        run(outer ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVEPOINT ") + sp);
+        run(outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + sp);
     } catch (const Error &e) {
         if (!outer || g_readDepth > 0)
             throw;

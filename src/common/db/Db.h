@@ -107,14 +107,19 @@ private:
     bool m_voll = false; // the last number has been handed out
 };
 
-// Runs fn as one transaction (or, nested, as a savepoint). On Db::Error the
-// outermost level rolls back and shows "Datenbankfehler: ..."; an inner
-// level rolls back its savepoint and passes the error on so the outer work
-// is undone too. Returns true when fn's work was committed (or released).
-// A rollback that fails is reported too; when the transaction is still
-// open then, the connection is reopened, which discards it. With the
-// database damaged it shows schadenMeldung() and runs nothing; a damage
-// found while fn runs rolls everything back.
+// Runs fn as one transaction (or, nested, as a savepoint). The transaction
+// takes the write lock at its start (BEGIN IMMEDIATE): while another program
+// writes, every save waits the connection's busy time and then reports the
+// locked database, whether its first statement reads or writes (a read
+// first would otherwise hold a read lock that can never become a write
+// lock, and fail at once). On Db::Error the outermost level rolls back and
+// shows "Datenbankfehler: ..."; an inner level rolls back its savepoint
+// and passes the error on so the outer work is undone too. Returns true
+// when fn's work was committed (or released). A rollback that fails is
+// reported too; when the transaction is still open then, the connection is
+// reopened, which discards it. With the database damaged it shows
+// schadenMeldung() and runs nothing; a damage found while fn runs rolls
+// everything back.
 bool transaction(const std::function<void()> &fn);
 bool inTransaction();
 

@@ -1,7 +1,8 @@
 // A damaged page of the school database file ends writing for the run:
 // every later try of an action is refused as the first was, nothing reaches
 // the file, reading goes on, and a backup put back into service lifts the
-// refusal.
+// refusal. And a save waits for another program's write lock the same way
+// whatever it does first.
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
@@ -13,6 +14,7 @@
 #include "common/text/Counting.h"
 #include "yeargroups/Reaktivierung.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -29,6 +31,8 @@ private slots:
     void statementOutsideTransactionRefused();
     void damagedPageNeverReadAsRows();
     void backupPutBackLiftsTheRefusal();
+    void lockedDatabaseWaitsWhateverComesFirst_data();
+    void lockedDatabaseWaitsWhateverComesFirst();
 };
 
 struct Aufbau {
@@ -226,6 +230,47 @@ void TestDamage::backupPutBackLiftsTheRefusal()
     QCOMPARE(Fixture::rows("SELECT SchNummer FROM SchKurse ORDER BY SchNummer"),
              (QList<QVariantList> {{a.anna}, {a.ben}, {a.ben}}));
     QCOMPARE(Fixture::count("SchWahl_I", "SchNummer = ? AND Art = 8", {a.ben}), 1);
+}
+
+void TestDamage::lockedDatabaseWaitsWhateverComesFirst_data()
+{
+    QTest::addColumn<Aktion>("aktion");
+    QTest::newRow("reads first") << Aktion(profilSpeichern);
+    QTest::newRow("writes first") << Aktion(rekonstruieren);
+}
+
+void TestDamage::lockedDatabaseWaitsWhateverComesFirst()
+{
+    QFETCH(Aktion, aktion);
+    TestEnv env;
+    const Aufbau a = aufbauen();
+    const QStringList vorher = stand() + Fixture::snapshot("Kurse");
+    QCOMPARE(Db::scalar("PRAGMA busy_timeout").toInt(), 3000);
+    // The program's busy time, shortened for the test.
+    constexpr int warten = 400;
+    WahlenDB.close();
+    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(warten));
+    QVERIFY(WahlenDB.open() && Db::einrichten(WahlenDB));
+    // Another program in the middle of a change.
+    const QString andere = QStringLiteral("anderes_Programm");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), andere);
+        db.setDatabaseName(env.dbPath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!aktion(a));
+        const qint64 gewartet = uhr.elapsed();
+        QVERIFY2(gewartet >= warten - 20, qPrintable(QStringLiteral("gave up after %1 ms").arg(gewartet)));
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(andere);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Datenbankfehler: 5\n\ndatabase is locked"});
+    QCOMPARE(stand() + Fixture::snapshot("Kurse"), vorher);
+    // The lock gone, the same action is stored.
+    QVERIFY(aktion(a));
 }
 
 QTEST_MAIN(TestDamage)
