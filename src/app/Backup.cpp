@@ -15,12 +15,14 @@ QString backupName(const QDateTime &when)
     return QStringLiteral("Ordalis(") + when.toString(QStringLiteral("dd.MM. HH.mm")) + QStringLiteral(").rbd");
 }
 
-QString freeBackupPath(const QString &folder, const QDateTime &when)
+QString freeBackupPath(const QString &folder, const QDateTime &when, const QString &zusatz)
 {
     const QDir dir(folder);
-    QString path = dir.filePath(backupName(when));
+    QString base = backupName(when);
+    base.insert(base.size() - 4, zusatz);
+    QString path = dir.filePath(base);
     for (int n = 2; QFileInfo::exists(path); ++n) {
-        QString name = backupName(when);
+        QString name = base;
         name.insert(name.size() - 4, QStringLiteral(" %1").arg(n));
         path = dir.filePath(name);
     }
@@ -47,14 +49,29 @@ bool Sicherungskopie()
         MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    const QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
+    QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
     // Through SQLite, not as bytes: a database in WAL mode keeps recent rows
     // in its "-wal" file, which a plain copy of the file would leave behind.
-    if (!Db::alsEineDateiKopieren(db.absoluteFilePath(), target).isEmpty() || !QFileInfo::exists(target)) {
+    bool beschaedigt = false;
+    bool kopiert = Db::alsEineDateiKopieren(db.absoluteFilePath(), target, &beschaedigt).isEmpty();
+    if (!kopiert && beschaedigt) {
+        // SQLite cannot read a damaged file whole. Its bytes (with the
+        // "-wal" file) are kept as they are, so what is still readable
+        // outlives a backup put in its place, under a name that nobody
+        // takes for a sound backup.
+        target = Backup::freeBackupPath(folder.absoluteFilePath(), now, QStringLiteral(" beschädigt"));
+        const QString wal = db.absoluteFilePath() + QStringLiteral("-wal");
+        kopiert = QFile::copy(db.absoluteFilePath(), target)
+                  && (!QFileInfo::exists(wal) || QFile::copy(wal, target + QStringLiteral("-wal")));
+    }
+    if (!kopiert || !QFileInfo::exists(target)) {
         MsgBox(QStringLiteral("Fehler bei der Sicherungskopie."));
         return false;
     }
-    MsgBox(QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
+    MsgBox(beschaedigt ? QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbank ist "
+                                        "beschädigt; die Kopie %1 enthält sie unverändert, mit dem Schaden.")
+                             .arg(QFileInfo(target).fileName())
+                       : QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
     return true;
 }
 

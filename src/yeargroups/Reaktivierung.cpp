@@ -137,6 +137,8 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
         umbenennen(alt, datenbank);
         return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
     }
+    // A damage of the former file refuses no change of this one.
+    Db::andereDatei();
     entfernen(alt);
     // The picked file is moved, not copied.
     for (const QString &e : kBeiDatei)

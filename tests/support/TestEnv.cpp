@@ -117,6 +117,7 @@ void TestEnv::resetModules()
     Menus::clear();
     Drucken::reset();
     Db::testing::failNextRollback(false);
+    Db::andereDatei(); // no damage found by an earlier test refuses changes
     BlockungsMethoden::reset();
     UpdateCheck::reset();
     for (const auto &reset : addedResets())

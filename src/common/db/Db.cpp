@@ -28,6 +28,24 @@ struct Pending {
 std::vector<Pending> g_afterCommit;
 bool g_failNextRollback = false;
 
+// The damaged school database found in this run (its path; empty: none),
+// and whether the connection may still hold pages read before.
+QString g_schaden;
+bool g_neuOeffnen = false;
+
+int primaerCode(const QString &code)
+{
+    bool ok = false;
+    const int c = code.toInt(&ok) & 0xFF; // extended codes keep the primary one in the low byte
+    return ok ? c : -1;
+}
+
+bool istSchaden(const QString &code)
+{
+    const int c = primaerCode(code);
+    return c == 11 || c == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
 void dropPendingAbove(int level)
 {
     g_afterCommit.erase(std::remove_if(g_afterCommit.begin(), g_afterCommit.end(),
@@ -46,9 +64,10 @@ void runPending()
 // SQLite's texts, where the user can do something about the cause.
 QString aufDeutsch(const QString &code, const QString &msg)
 {
-    bool ok = false;
-    const int primaer = code.toInt(&ok) & 0xFF; // extended codes keep the primary one in the low byte
-    if (ok && primaer == 8) // SQLITE_READONLY
+    const int primaer = primaerCode(code);
+    if (primaer == 8 && !g_schaden.isEmpty()) // the change refused by query_only
+        return schadenMeldung();
+    if (primaer == 8) // SQLITE_READONLY
         return QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden. Bitte "
                               "prüfen, ob die Datei und ihr Ordner beschrieben werden dürfen, und das Programm neu "
                               "starten.")
@@ -56,7 +75,8 @@ QString aufDeutsch(const QString &code, const QString &msg)
     return msg;
 }
 
-[[noreturn]] void fail(const QSqlError &err)
+// schule: the statement ran on the school database (not a sibling's).
+[[noreturn]] void fail(const QSqlError &err, bool schule = true)
 {
     QString code = err.nativeErrorCode();
     if (code.isEmpty())
@@ -64,6 +84,13 @@ QString aufDeutsch(const QString &code, const QString &msg)
     QString msg = err.databaseText();
     if (msg.isEmpty())
         msg = err.text();
+    if (!schule)
+        throw Error(code, msg);
+    if (istSchaden(code)) {
+        if (g_schaden.isEmpty())
+            g_schaden = QDir::toNativeSeparators(globalsModule::WahlenDB.databaseName());
+        g_neuOeffnen = true;
+    }
     throw Error(code, aufDeutsch(code, msg));
 }
 
@@ -73,16 +100,67 @@ void run(const QString &sql)
     if (!q.exec(sql))
         fail(q.lastError());
 }
+
+// After a damage: the connection is closed and opened again once no
+// transaction is open, so that it keeps no page read before and checks
+// each one anew.
+void frischOeffnen()
+{
+    if (!g_neuOeffnen || g_depth > 0)
+        return;
+    g_neuOeffnen = false;
+    if (!globalsModule::WahlenDB.isOpen())
+        return; // whoever opens it again starts with an empty cache
+    globalsModule::WahlenDB.close();
+    if (globalsModule::WahlenDB.open())
+        einrichten(globalsModule::WahlenDB);
+}
+
+bool istSchulverbindung(const QSqlDatabase &db)
+{
+    return db.isValid() && db.connectionName() == globalsModule::WahlenDB.connectionName();
+}
 } // namespace
 
 bool einrichten(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+    if (!q.exec(QStringLiteral("PRAGMA cell_size_check = ON")))
+        return false;
+    // Whoever opens the damaged school database again: it takes no change.
+    if (!g_schaden.isEmpty() && istSchulverbindung(db))
+        return q.exec(QStringLiteral("PRAGMA query_only = ON"));
+    return true;
 }
 
-QString alsEineDateiKopieren(const QString &quelle, const QString &ziel)
+bool beschaedigt() { return !g_schaden.isEmpty(); }
+
+QString schadenMeldung()
 {
+    const QString pfad =
+        g_schaden.isEmpty() ? QDir::toNativeSeparators(globalsModule::WahlenDB.databaseName()) : g_schaden;
+    QString text = QStringLiteral("Die Datenbank %1 ist beschädigt. Bis eine Sicherungskopie reaktiviert ist, werden "
+                                  "keine Änderungen mehr gespeichert (Knopf „Sicherungskopie reaktivieren“ im Fenster "
+                                  "„Oberstufe - Jahrgänge / Fächerlisten / Schüler“).")
+                       .arg(pfad);
+    if (!globalsModule::SicherungsPfad.isEmpty())
+        text += QStringLiteral(" Die Sicherungskopien liegen im Ordner %1.").arg(globalsModule::SicherungsPfad);
+    return text;
+}
+
+void andereDatei()
+{
+    const bool war = !g_schaden.isEmpty();
+    g_schaden.clear();
+    g_neuOeffnen = false;
+    if (war && globalsModule::WahlenDB.isOpen())
+        QSqlQuery(globalsModule::WahlenDB).exec(QStringLiteral("PRAGMA query_only = OFF"));
+}
+
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *beschaedigt)
+{
+    if (beschaedigt)
+        *beschaedigt = false;
     static int verbindungen = 0;
     const QString name = QStringLiteral("Kopie_%1").arg(++verbindungen);
     QString fehler;
@@ -99,8 +177,11 @@ QString alsEineDateiKopieren(const QString &quelle, const QString &ziel)
                 fehler = q.lastError().text();
             } else {
                 q.addBindValue(ziel);
-                if (!q.exec())
+                if (!q.exec()) {
                     fehler = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+                    if (beschaedigt)
+                        *beschaedigt = istSchaden(q.lastError().nativeErrorCode());
+                }
             }
         }
         db.close();
@@ -113,6 +194,7 @@ QString alsEineDateiKopieren(const QString &quelle, const QString &ziel)
 
 QSqlQuery exec(const QString &sql, const QVariantList &params)
 {
+    frischOeffnen();
     QSqlQuery q(globalsModule::WahlenDB);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -129,7 +211,7 @@ bool next(QSqlQuery &q)
     if (q.next())
         return true;
     if (q.lastError().type() != QSqlError::NoError)
-        fail(q.lastError());
+        fail(q.lastError(), q.driver() == globalsModule::WahlenDB.driver());
     return false;
 }
 
@@ -234,8 +316,17 @@ bool transaction(const std::function<void()> &fn)
     const int level = g_depth; // 0: this is the outermost action
     const bool outer = level == 0;
     const QString sp = QStringLiteral("sp%1").arg(level);
+    if (outer) {
+        frischOeffnen();
+        if (!g_schaden.isEmpty()) {
+            if (g_readDepth > 0)
+                throw Refused(schadenMeldung());
+            globalsModule::MsgBox(schadenMeldung());
+            return false;
+        }
+    }
     try {
-        run(outer ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVEPOINT ") + sp);
+        run(outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + sp);
     } catch (const Error &e) {
         if (!outer || g_readDepth > 0)
             throw;
@@ -246,6 +337,10 @@ bool transaction(const std::function<void()> &fn)
     try {
         fn();
         g_depth = level;
+        // A damage met on the way is never committed, also where fn caught
+        // its error and went on.
+        if (outer && !g_schaden.isEmpty())
+            throw Refused(schadenMeldung());
         run(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + sp);
     } catch (...) {
         g_depth = level;
@@ -258,6 +353,7 @@ bool transaction(const std::function<void()> &fn)
             throw;
         }
         const std::optional<Error> rollbackFailed = rollBackOuter();
+        frischOeffnen();
         if (g_readDepth > 0) {
             if (rollbackFailed)
                 showError(*rollbackFailed);
@@ -297,6 +393,9 @@ bool read(const std::function<void()> &fn)
     } catch (const Error &e) {
         --g_readDepth;
         showError(e);
+    } catch (const Refused &r) {
+        --g_readDepth;
+        globalsModule::MsgBox(r.message);
     } catch (const Cancelled &) {
         --g_readDepth;
     } catch (const std::exception &e) {
@@ -315,7 +414,12 @@ void readFailed(const Error &e)
 
 void showError(const Error &e)
 {
-    globalsModule::DisplayDatabaseError(e.code, e.message);
+    // The damage itself: the user learns at once that nothing more is
+    // stored, and the way back.
+    if (istSchaden(e.code) && !g_schaden.isEmpty())
+        globalsModule::DisplayDatabaseError(e.code, e.message + QStringLiteral("\n\n") + schadenMeldung());
+    else
+        globalsModule::DisplayDatabaseError(e.code, e.message);
 }
 
 namespace testing {

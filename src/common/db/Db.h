@@ -51,8 +51,26 @@ bool einrichten(const QSqlDatabase &db);
 // not exist) through a read-only connection of its own (SQLite's VACUUM
 // INTO): rows still in a "-wal" file beside quelle are in the copy, which is
 // an ordinary file without one. Empty, or SQLite's reason; a half-written
-// ziel is removed.
-QString alsEineDateiKopieren(const QString &quelle, const QString &ziel);
+// ziel is removed. beschaedigt (when given) tells whether the copy failed
+// because quelle is damaged.
+QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *beschaedigt = nullptr);
+
+// A damaged school database (SQLite's CORRUPT or NOTADB on any statement of
+// globalsModule::WahlenDB) ends writing for the run. SQLite checks a page
+// only when it first enters the connection's cache; a page that failed once
+// would be read from the cache as rows of NULLs the next time. So the
+// connection is closed and opened again as soon as no transaction is open,
+// and from then on every change is refused: Db::transaction shows
+// schadenMeldung() and does nothing, and the connection itself takes no
+// change (PRAGMA query_only), whatever way a statement reaches it. Reading
+// goes on, so the user can look and put a backup back into service.
+bool beschaedigt();
+// The one message of a refused change: names the database and says to put
+// a backup back into service.
+QString schadenMeldung();
+// The connection holds another file now (a backup put back into service):
+// a damage found in the former file refuses nothing any more.
+void andereDatei();
 
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
@@ -89,12 +107,19 @@ private:
     bool m_voll = false; // the last number has been handed out
 };
 
-// Runs fn as one transaction (or, nested, as a savepoint). On Db::Error the
-// outermost level rolls back and shows "Datenbankfehler: ..."; an inner
-// level rolls back its savepoint and passes the error on so the outer work
-// is undone too. Returns true when fn's work was committed (or released).
-// A rollback that fails is reported too; when the transaction is still
-// open then, the connection is reopened, which discards it.
+// Runs fn as one transaction (or, nested, as a savepoint). The transaction
+// takes the write lock at its start (BEGIN IMMEDIATE): while another program
+// writes, every save waits the connection's busy time and then reports the
+// locked database, whether its first statement reads or writes (a read
+// first would otherwise hold a read lock that can never become a write
+// lock, and fail at once). On Db::Error the outermost level rolls back and
+// shows "Datenbankfehler: ..."; an inner level rolls back its savepoint
+// and passes the error on so the outer work is undone too. Returns true
+// when fn's work was committed (or released). A rollback that fails is
+// reported too; when the transaction is still open then, the connection is
+// reopened, which discards it. With the database damaged it shows
+// schadenMeldung() and runs nothing; a damage found while fn runs rolls
+// everything back.
 bool transaction(const std::function<void()> &fn);
 bool inTransaction();
 
@@ -119,7 +144,8 @@ bool read(const std::function<void()> &fn);
 //     }
 void readFailed(const Error &e);
 
-// Shows the error as the shared database-error message.
+// Shows the error as the shared database-error message; the damage of
+// the school database with schadenMeldung() after it.
 void showError(const Error &e);
 
 namespace testing {
