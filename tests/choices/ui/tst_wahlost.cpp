@@ -224,8 +224,8 @@ void TestWahlOSt::fehlendeNamenEineMeldung()
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
                           "Konnte den Fachnamen zu 'Xyz' nicht finden.\n\n"
-                          "Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' auf der Seite "
-                          "'Fächer' eingetragen."});
+                          "Die Fachnamen werden im ersten Menü ('Jahrgang Q1 (Studienst.)') unter 'Fächer, Profile' "
+                          "auf der Seite 'Fächer' eingetragen."});
     QCOMPARE(w->Fach(0)->text(), QStringLiteral("Deu-Kurs"));
     QCOMPARE(w->Fach(2)->text(), QStringLiteral("Xyz"));
 }
