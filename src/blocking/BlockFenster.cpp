@@ -318,7 +318,7 @@ QString hilfeKursliste()
     return zeilen({QString(), QStringLiteral("Kennzeichen:"),
                    QStringLiteral(" x = Kurs ist gesperrt (vor Veränderungen geschützt)"),
                    QStringLiteral(" o = Einzelkurs (es gibt nur einen Kurs im Fach)"), QString(),
-                   QStringLiteral("graue Schrift = der  Kurs ist gesetzt"),
+                   QStringLiteral("graue Schrift = der Kurs ist gesetzt"),
                    QStringLiteral("rote Schrift = Kurs muss noch gesetzt werden"), QString(),
                    QStringLiteral("Wenn Schülernamen in 'nicht gesetzt:' erscheinen, kann mit Doppelklick auf den "
                                   "Schülernamen angezeigt werden, welche Fächer der Schüler gewählt hat.")});
