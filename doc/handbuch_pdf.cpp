@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <cstdio>
@@ -204,6 +205,55 @@ void zusammenhalten(QTextDocument &doc, qreal seitenhoehe)
         if (!verschoben)
             return;
     }
+}
+
+// The layout draws every block that reaches into the drawn area with all
+// its lines near it, so a paragraph that runs over a page break would stand
+// on both pages: clipped away on one, but still text that a search or a copy
+// finds twice. Such a block is cut at the break into two blocks, until every
+// block lies on one page. The lines stay where they were: the second part
+// starts with the line that the layout had already moved to the new page.
+bool anSeitenumbruechenTeilen(QTextDocument &doc, qreal seitenhoehe)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    // A line moved to a new page starts at its top, give or take rounding.
+    auto seite = [seitenhoehe](qreal oben) { return int((oben + 1) / seitenhoehe); };
+    for (int runde = 0; runde < 1000; ++runde) {
+        bool geteilt = false;
+        for (QTextBlock b = doc.begin(); b.isValid() && !geteilt; b = b.next()) {
+            const QTextLayout *tl = b.layout();
+            if (!tl || tl->lineCount() < 2)
+                continue;
+            const qreal oben = layout->blockBoundingRect(b).top();
+            const int ersteSeite = seite(oben + tl->lineAt(0).y());
+            for (int i = 1; i < tl->lineCount() && !geteilt; ++i) {
+                if (seite(oben + tl->lineAt(i).y()) == ersteSeite)
+                    continue;
+                const int schnitt = b.position() + tl->lineAt(i).textStart();
+                // No space between the parts, so the second stays at the
+                // top of its page.
+                const QTextBlockFormat bf = b.blockFormat();
+                QTextBlockFormat vorne = bf;
+                vorne.setBottomMargin(0);
+                QTextCursor(b).setBlockFormat(vorne);
+                QTextCursor c(&doc);
+                c.setPosition(schnitt);
+                c.insertBlock();
+                QTextBlockFormat hinten = bf;
+                hinten.setTopMargin(0);
+                c.setBlockFormat(hinten);
+                // The rest of a list item is no item of its own: out of the
+                // list, indented like its text.
+                if (QTextList *liste = c.block().textList())
+                    liste->remove(c.block());
+                geteilt = true;
+            }
+        }
+        if (!geteilt)
+            return true;
+        doc.pageCount(); // lays the document out again
+    }
+    return false;
 }
 
 void gestalteTabellen(QTextFrame *rahmen)
@@ -407,6 +457,9 @@ int main(int argc, char **argv)
             seitenzahlEintragen(inhalt.at(i++), u.seite);
     }
 
+    if (!anSeitenumbruechenTeilen(doc, koerper.height()))
+        return fehler(QStringLiteral("Absätze lassen sich nicht an den Seitenumbrüchen teilen"));
+
     QPainter p;
     if (!p.begin(&writer))
         return fehler(QStringLiteral("%1 kann nicht geschrieben werden").arg(tmpPfad));
@@ -421,8 +474,10 @@ int main(int argc, char **argv)
         p.save();
         p.setClipRect(koerper);
         p.translate(koerper.left(), koerper.top() - s * koerper.height());
+        // Only the blocks of this page: one that ends on the page before (or
+        // starts on the next) just at the break stays out.
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, s * koerper.height(), koerper.width(), koerper.height());
+        ctx.clip = QRectF(0, s * koerper.height() + 1, koerper.width(), koerper.height() - 2);
         ctx.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, ctx);
         p.restore();

@@ -253,7 +253,12 @@ int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZa
 QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
 {
     QStringList teile;
-    if (!r.ausgeschlossen.isEmpty())
+    if (r.ausgeschlossen.size() == 1)
+        teile << QStringLiteral("Die Einzelkurse des Fachs %1 wurden nicht gesetzt, weil dieses Fach im Feld der "
+                                "ausgeschlossenen Fächer steht (\"alle Fächer\" trägt dort die Fächer ein, die es "
+                                "nicht setzen konnte). Zum Setzen das Fach aus dem Feld löschen.")
+                     .arg(r.ausgeschlossen.first());
+    else if (!r.ausgeschlossen.isEmpty())
         teile << QStringLiteral("Die Einzelkurse der Fächer %1 wurden nicht gesetzt, weil diese Fächer im Feld der "
                                 "ausgeschlossenen Fächer stehen (\"alle Fächer\" trägt dort die Fächer ein, die es "
                                 "nicht setzen konnte). Zum Setzen die Fächer aus dem Feld löschen.")
@@ -262,7 +267,10 @@ QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
     for (int k : r.kurse)
         if (k > 0 && k <= m.KursZahl() && m.kurs(k).block == 0)
             offen << m.kurs(k).label;
-    if (!offen.isEmpty() && !r.gestoppt)
+    if (offen.size() == 1 && !r.gestoppt)
+        teile << QStringLiteral("Für den Kurs %1 fand sich kein Block ohne Problemfälle; er wurde nicht gesetzt.")
+                     .arg(offen.first());
+    else if (!offen.isEmpty() && !r.gestoppt)
         teile << QStringLiteral("Für die Kurse %1 fand sich kein Block ohne Problemfälle; sie wurden nicht gesetzt.")
                      .arg(offen.join(QStringLiteral(", ")));
     return teile.join(QStringLiteral("\n\n"));
@@ -317,7 +325,7 @@ QString hilfeKursliste()
     return zeilen({QString(), QStringLiteral("Kennzeichen:"),
                    QStringLiteral(" x = Kurs ist gesperrt (vor Veränderungen geschützt)"),
                    QStringLiteral(" o = Einzelkurs (es gibt nur einen Kurs im Fach)"), QString(),
-                   QStringLiteral("graue Schrift = der  Kurs ist gesetzt"),
+                   QStringLiteral("graue Schrift = der Kurs ist gesetzt"),
                    QStringLiteral("rote Schrift = Kurs muss noch gesetzt werden"), QString(),
                    QStringLiteral("Wenn Schülernamen in 'nicht gesetzt:' erscheinen, kann mit Doppelklick auf den "
                                   "Schülernamen angezeigt werden, welche Fächer der Schüler gewählt hat.")});

@@ -16,7 +16,9 @@ Importergebnis importiere(const QString &jahrgang, int area, const QStringList &
         Wahldatei::liesZeilen(
             zeilen, 3, jahrgang, e.bilanz,
             [](const QStringList &f) {
-                return f.value(0).isEmpty()   ? QStringLiteral("kein Name")
+                // A line without ";" is one field: not a name without a first name.
+                return f.size() < 2           ? QStringLiteral("zu wenige Felder (erwartet: Name;Vorname;Fachkürzel)")
+                       : f.value(0).isEmpty() ? QStringLiteral("kein Name")
                        : f.value(1).isEmpty() ? QStringLiteral("kein Vorname")
                        : f.value(2).isEmpty() ? QStringLiteral("kein Fachkürzel")
                                               : QString();

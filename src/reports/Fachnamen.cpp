@@ -1,5 +1,6 @@
 #include "reports/Fachnamen.h"
 
+#include "app/Menus.h"
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 
@@ -107,8 +108,14 @@ void Fachnamen::meldeFehlende(const QString &hinweis) const
 
 QString Fachnamen::eintragHinweis()
 {
-    return QStringLiteral("Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' "
-                          "auf der Seite 'Fächer' eingetragen.");
+    // The first menu is named after the chosen year group: the hint says
+    // what it reads now.
+    QString menue = Menus::caption(QStringLiteral("FileMenu"));
+    if (menue.isEmpty())
+        menue = Menus::jahrgangsTitel();
+    return QStringLiteral("Die Fachnamen werden im ersten Menü ('%1') unter 'Fächer, Profile' "
+                          "auf der Seite 'Fächer' eingetragen.")
+        .arg(menue);
 }
 
 } // namespace Berichte

@@ -37,7 +37,8 @@ public:
     // nothing when none was. A hint, when given, follows the list.
     void meldeFehlende(const QString &hinweis = QString()) const;
     // Where a user enters the subject names (for a window that names
-    // subjects of a year group, where an empty catalogue is the usual cause).
+    // subjects of a year group, where an empty catalogue is the usual cause),
+    // naming the first menu by the caption it shows now.
     static QString eintragHinweis();
     // The missing subject codes, in the order they were met.
     QStringList fehlende() const;

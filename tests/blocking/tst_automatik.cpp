@@ -271,6 +271,7 @@ void TestAutomatik::einzelkurseSetzen_data()
     QTest::newRow("excluded in another case") << 0 << "x,inf" << QStringList {"Phi1", "Kun1"} << 0
                                               << QStringList {"Inf"};
     QTest::newRow("excluded, other mode") << 1 << "Inf,Kun" << QStringList {} << 0 << QStringList {"Kun"};
+    QTest::newRow("two excluded") << 0 << "Phi, Inf" << QStringList {"Kun1"} << 0 << QStringList {"Inf", "Phi"};
     QTest::newRow("4-hour courses") << 1 << "" << QStringList {"Kun1"} << 0 << QStringList {};
     QTest::newRow("2-hour courses") << 2 << "" << QStringList {"Inf1", "Phi1"} << 0 << QStringList {};
     QTest::newRow("raised level") << 3 << "" << QStringList {} << 0 << QStringList {};
@@ -320,9 +321,16 @@ void TestAutomatik::einzelkurseSetzen()
     QCOMPARE(r.ausgeschlossen, ausgeschlossen);
     const QString meldung = BlockFenster::einzelkurseMeldung(modell(), r);
     QCOMPARE(meldung.isEmpty(), ausgeschlossen.isEmpty());
-    if (!ausgeschlossen.isEmpty())
+    // One subject is named in the singular, several in the plural.
+    if (ausgeschlossen.size() == 1)
+        QVERIFY2(meldung.startsWith("Die Einzelkurse des Fachs " + ausgeschlossen.first() + " wurden nicht gesetzt, "
+                                    "weil dieses Fach im Feld der ausgeschlossenen Fächer steht")
+                     && meldung.endsWith("Zum Setzen das Fach aus dem Feld löschen."),
+                 qPrintable(meldung));
+    else if (!ausgeschlossen.isEmpty())
         QVERIFY2(meldung.startsWith("Die Einzelkurse der Fächer " + ausgeschlossen.join(", ") + " wurden nicht gesetzt, "
-                                    "weil diese Fächer im Feld der ausgeschlossenen Fächer stehen"),
+                                    "weil diese Fächer im Feld der ausgeschlossenen Fächer stehen")
+                     && meldung.endsWith("Zum Setzen die Fächer aus dem Feld löschen."),
                  qPrintable(meldung));
     if (st4 == 2)
         QVERIFY(ku(k("Inf1"), 1) > 2); // above the double blocks
@@ -342,7 +350,7 @@ void TestAutomatik::einzelkursOhneBlockWirdGenannt()
     const Einzelautomatik r = modell().EinzelSetz(QString(), Fachmodus(), 2, lauf(1));
     QCOMPARE(ku(k("Xen1"), 1), qint64(0));
     QCOMPARE(BlockFenster::einzelkurseMeldung(modell(), r),
-             QStringLiteral("Für die Kurse Xen1 fand sich kein Block ohne Problemfälle; sie wurden nicht gesetzt."));
+             QStringLiteral("Für den Kurs Xen1 fand sich kein Block ohne Problemfälle; er wurde nicht gesetzt."));
 }
 
 void TestAutomatik::blockTauschMachtPlatz()

@@ -55,6 +55,9 @@ void TestWahlenADatei::zeilen_data()
     // The code is never taken for a first name.
     QTest::newRow("leerer Vorname") << QStringList {"Abel;;Lat"} << "Frz" << "-"
                                     << "0 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 1: kein Vorname";
+    QTest::newRow("ohne Semikolon") << QStringList {"Abel Anna Lat"} << "Frz" << "-"
+                                    << "0 Zeilen übernommen, 1 Zeile übersprungen:\n"
+                                       "Zeile 1: zu wenige Felder (erwartet: Name;Vorname;Fachkürzel)";
     QTest::newRow("leerer Name") << QStringList {";Anna;Lat"} << "Frz" << "-"
                                  << "0 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 1: kein Name";
     QTest::newRow("unbekannt, anders geschrieben") << QStringList {"Zorn;Zoe;Lat", "abel;Anna;Lat"} << "Frz" << "-"

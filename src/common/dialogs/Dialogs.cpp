@@ -51,7 +51,20 @@ namespace globalsModule {
 namespace {
 const QString kIrreversible = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
 
-bool confirm(const QString &message, const QString &action) { return ConfirmAktion(message, kIrreversible, action); }
+// The three questions are built from a caller's words: callers pass them
+// with a blank before and sometimes after, so the blanks where the parts
+// meet are folded into one.
+QString einfacheLeerzeichen(QString text)
+{
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    return text;
+}
+
+bool confirm(const QString &message, const QString &action)
+{
+    return ConfirmAktion(einfacheLeerzeichen(message), kIrreversible, action);
+}
 } // namespace
 
 bool ConfirmAktion(const QString &message, const QString &explanation, const QString &action)

@@ -70,6 +70,9 @@ void setProgramService(DialogService *s);
 } // namespace Dialogs
 
 namespace globalsModule {
+// "Soll" + object + " wirklich gelöscht werden?", "Sollen " + object +
+// "daten wirklich importiert werden?", "Soll " + object + " wirklich
+// eingetragen werden?"; two blanks where the parts meet stand as one.
 bool ConfirmDelete(const QString &object);
 bool ConfirmImport(const QString &object);
 bool ConfirmEintrag(const QString &object);

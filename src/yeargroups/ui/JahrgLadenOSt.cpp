@@ -781,7 +781,7 @@ void JahrgLadenOSt::SchPruefen_Action()
 void JahrgLadenOSt::SchImport_Action()
 {
     const QString name = m_ui->JgBezeichnung->text();
-    if (!ConfirmImport(name))
+    if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
                                            QStringLiteral("Keine Verbindung zur Datenbank."));
@@ -808,7 +808,7 @@ void JahrgLadenOSt::SchImport1_Action()
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
     }
-    if (!ConfirmImport(quelleName))
+    if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
                                            QStringLiteral("Keine Verbindung zur Datenbank."));
@@ -864,7 +864,7 @@ void JahrgLadenOSt::SchImport2_Action()
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
     }
-    if (!ConfirmImport(QStringLiteral(" Schüler")))
+    if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);
     if (!angelegt)

@@ -362,7 +362,7 @@ void JahrgLadenSEKI::SchImport_Action()
         MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
         return;
     }
-    if (!ConfirmImport(name))
+    if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
     if (!quelle)
@@ -410,7 +410,7 @@ void JahrgLadenSEKI::SchImport1_Action()
     // The students go into the year group the window shows.
     if (!m_scope.check())
         return;
-    if (!ConfirmImport(quelleName))
+    if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, false,
                                            QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));

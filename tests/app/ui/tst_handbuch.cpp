@@ -20,6 +20,7 @@ private slots:
     void opensWithTitleAndPages();
     void holdsEveryHeadingOfItsSource();
     void contentsPointAtTheChapterPages();
+    void aLineAtAPageBreakStandsOnce();
     void menuOpensTheManualOfTheProgramFolder();
 };
 
@@ -139,6 +140,45 @@ void TestHandbuch::contentsPointAtTheChapterPages()
             falsch << QStringLiteral("%1: contents %2, page %3").arg(u.text).arg(verzeichnis.value(einfach(u.text))).arg(erste);
     }
     QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QStringLiteral("; "))));
+}
+
+void TestHandbuch::aLineAtAPageBreakStandsOnce()
+{
+    // A paragraph that runs over a page break: each of its lines is text on
+    // the page that shows it and on no other, so a search or a copy finds it
+    // once. (The running head repeats the chapter on every page.)
+    const QStringList s = seiten();
+    QVERIFY(s.size() > 2);
+    QStringList kopf {QStringLiteral("Ordalis – Bedienungsanleitung")};
+    for (const Ueberschrift &u : ueberschriften())
+        if (u.ebene == 1)
+            kopf << einfach(u.text);
+    auto zeilen = [&kopf](const QString &seite) {
+        QSet<QString> out;
+        for (const QString &z : seite.split(QLatin1Char('\n'))) {
+            const QString t = einfach(z);
+            if (t.size() >= 20 && !kopf.contains(t))
+                out << t;
+        }
+        return out;
+    };
+    QStringList doppelt;
+    bool mittenImAbsatz = false;
+    for (int i = 1; i < s.size(); ++i) {
+        // A page whose text begins in lower case continues a paragraph.
+        for (const QString &z : s.at(i).split(QLatin1Char('\n'))) {
+            const QString t = einfach(z);
+            if (t.isEmpty() || kopf.contains(t))
+                continue;
+            mittenImAbsatz = mittenImAbsatz || t.at(0).isLower();
+            break;
+        }
+        if (i + 1 < s.size())
+            for (const QString &z : zeilen(s.at(i)) & zeilen(s.at(i + 1)))
+                doppelt << QStringLiteral("pages %1 and %2: %3").arg(i + 1).arg(i + 2).arg(z);
+    }
+    QVERIFY2(doppelt.isEmpty(), qPrintable(doppelt.join(QStringLiteral("; "))));
+    QVERIFY2(mittenImAbsatz, "no paragraph runs over a page break: nothing to check");
 }
 
 void TestHandbuch::menuOpensTheManualOfTheProgramFolder()

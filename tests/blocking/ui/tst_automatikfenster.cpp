@@ -30,6 +30,7 @@ private slots:
     void vorschlagInDenEigenenBlock();
     void kursMitSchuelernZeigtTauschbloecke();
     void alleFaecherSetzenUndSpeichern();
+    void einzelkurseNennenDasAusgelasseneFach();
 };
 
 namespace {
@@ -203,6 +204,25 @@ void TestAutomatikfenster::alleFaecherSetzenUndSpeichern()
             continue;
         QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?", {ku(r, 0)}).toLongLong(), ku(r, 1));
     }
+}
+
+void TestAutomatikfenster::einzelkurseNennenDasAusgelasseneFach()
+{
+    // Informatik has one course; with its code in the exclusion box
+    // "Einzelkurse" leaves it out and says so of one subject.
+    TestEnv env;
+    q1Jahrgang();
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    auto z = std::make_shared<Zufall>(17u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    Bedienung::tippen(ctl<QPlainTextEdit>(w, "ohneFach"), "Inf");
+    QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Einzelkurse des Fachs Inf wurden nicht gesetzt, weil dieses Fach im Feld der "
+                          "ausgeschlossenen Fächer steht (\"alle Fächer\" trägt dort die Fächer ein, die es nicht "
+                          "setzen konnte). Zum Setzen das Fach aus dem Feld löschen."});
+    QCOMPARE(ku(k("Inf1"), 1), qint64(0));
 }
 
 QTEST_MAIN(TestAutomatikfenster)

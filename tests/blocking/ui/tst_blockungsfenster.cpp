@@ -822,6 +822,7 @@ void TestBlockungsfenster::modusUndFilter()
     // The help icons show their texts in the message window.
     QTest::mouseClick(ctl<QLabel>(w, "Info11"), Qt::LeftButton);
     QVERIFY(env.dialogs.lastText().startsWith("\nKennzeichen:\n x = Kurs ist gesperrt"));
+    QVERIFY(env.dialogs.lastText().contains("\ngraue Schrift = der Kurs ist gesetzt\n"));
     QTest::mouseClick(ctl<QLabel>(w, "Info1"), Qt::LeftButton);
     QVERIFY(env.dialogs.lastText().endsWith("Programm einen Tausch über mehrere Blöcke hinweg.\n"));
 }

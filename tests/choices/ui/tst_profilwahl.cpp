@@ -280,7 +280,7 @@ void TestProfilWahlFenster::speichernWeiterImportieren()
     env.dialogs.answers << "Eintragen" << pfad;
     klick(ctl<QWidget>(w, "WahlImport"));
     const QStringList texte = env.dialogs.texts();
-    QCOMPARE(texte.first(), QStringLiteral("Soll  die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(texte.first(), QStringLiteral("Soll die Wahlen bei allen Schülern wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)"));
@@ -341,7 +341,7 @@ void TestProfilWahlFenster::rekonstruieren()
     env.dialogs.clear();
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "WahlImport1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll  die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
     QCOMPARE(WahlOStTest::kurse(a), (QStringList {"Deu/K/0", "Mat/eA/0"}));
     // Storing the unchanged choice brings the profile course back.
     zeileKlicken(w, 0);

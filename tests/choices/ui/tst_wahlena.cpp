@@ -245,16 +245,18 @@ void TestWahlenA::importierenUndMitASchreiten()
     QVERIFY(w);
     QCOMPARE(an(w), QStringLiteral("W0"));
 
-    const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Lat\nBrandt;Ben;Tec\nNiemand;Nie;Inf\nDietz;Dora\n");
+    // The last line has no ";" at all: too few fields, not a missing first name.
+    const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Lat\nBrandt;Ben;Tec\nNiemand;Nie;Inf\nDietz;Dora\nConrad Clara Inf\n");
     QComboBox *kodierung = ctl<QComboBox>(w, "PopCode1");
     kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
     env.dialogs.answers = QStringList {"Eintragen", pfad};
     klick(ctl<QPushButton>(w, "WahlImport"));
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll  die A 1-Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll die A 1-Wahlen bei allen Schülern wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 2 Zeilen übersprungen:\n"
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 3 Zeilen übersprungen:\n"
                                                     "Zeile 3: Schüler/in Niemand, Nie nicht im Jahrgang 07\n"
-                                                    "Zeile 4: kein Fachkürzel"));
+                                                    "Zeile 4: kein Fachkürzel\n"
+                                                    "Zeile 5: zu wenige Felder (erwartet: Name;Vorname;Fachkürzel)"));
     // The shown student has the imported subject on: stepping on stores it
     // again instead of the old one.
     QCOMPARE(an(w), QStringLiteral("W1"));
@@ -291,7 +293,7 @@ void TestWahlenA::sammelknoepfe()
     waehle(w, {1, 3});
     env.dialogs.answers = QStringList {"Eintragen"};
     klick(ctl<QPushButton>(w, "E1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll  das Fach Frz bei allen ausgewählten Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Frz bei allen ausgewählten Schülern wirklich eingetragen werden?"});
     QCOMPARE(fach(j.brandt, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.dietz, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("-"));
@@ -315,7 +317,7 @@ void TestWahlenA::sammelknoepfe()
     knopf(w, "W", 3)->click();
     env.dialogs.answers = QStringList {"Eintragen"};
     klick(ctl<QPushButton>(w, "EK1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll  das Fach Tec bei allen Schülern ohne Wahl  wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Tec bei allen Schülern ohne Wahl wirklich eingetragen werden?"});
     QCOMPARE(fach(j.abel, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("Tec"));
     QCOMPARE(fach(j.brandt, A1), QString());

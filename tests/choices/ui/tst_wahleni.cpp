@@ -4,6 +4,7 @@
 #include "support/ui/Bedienung.h"
 #include "choices/wahleni_fixture.h"
 
+#include "app/Menus.h"
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlenI.h"
 #include "common/db/globalsModule.h"
@@ -223,13 +224,16 @@ void TestWahlenI::fehlendeNamenEineMeldung()
     TestEnv env;
     WahlenITest::aufbauen();
     Db::exec("DELETE FROM Faecher WHERE FachKuerzel <> 'Che'");
+    globalsModule::Jhrg.clear(); // as after the start: the choice below is the user's
     waehleImStartfenster("07");
     env.dialogs.clear();
     WahlenI *w = oeffnen(1);
+    // The first menu carries the year group's name: the hint names it so.
+    QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang 07"));
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Bio' nicht finden.\n"
                           "Konnte den Fachnamen zu 'Fra' nicht finden.\nKonnte den Fachnamen zu 'Inf' nicht finden.\n\n"
-                          "Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' auf der Seite "
+                          "Die Fachnamen werden im ersten Menü ('Jahrgang 07') unter 'Fächer, Profile' auf der Seite "
                           "'Fächer' eingetragen."});
     QCOMPARE(knopf(w, "Fach", 0)->text(), QStringLiteral("Bio"));
     QCOMPARE(knopf(w, "Fach", 1)->text(), QStringLiteral("Chemie"));
@@ -453,7 +457,7 @@ void TestWahlenI::importUeberDasFenster()
     env.dialogs.answers = QStringList {"Eintragen", pfad};
     klick(ctl<QPushButton>(w, "WahlImport"));
 
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll  die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll die Wahlen bei allen Schülern wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\n"

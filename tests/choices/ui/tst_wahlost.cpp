@@ -225,8 +225,8 @@ void TestWahlOSt::fehlendeNamenEineMeldung()
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
                           "Konnte den Fachnamen zu 'Xyz' nicht finden.\n\n"
-                          "Die Fachnamen werden im Menü 'Jahrgang, Dateien' unter 'Fächer, Profile' auf der Seite "
-                          "'Fächer' eingetragen."});
+                          "Die Fachnamen werden im ersten Menü ('Jahrgang Q1 (Studienst.)') unter 'Fächer, Profile' "
+                          "auf der Seite 'Fächer' eingetragen."});
     QCOMPARE(w->Fach(0)->text(), QStringLiteral("Deu-Kurs"));
     QCOMPARE(w->Fach(2)->text(), QStringLiteral("Xyz"));
 }
@@ -441,7 +441,7 @@ void TestWahlOSt::massenEintragUndLoeschen()
     nivo->setCurrentText("eA");
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "FachEintrag"));
-    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll  das Fach Mat bei den ausgewählten Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat bei den ausgewählten Schülern wirklich eingetragen werden?"));
     QCOMPARE(wahlen(a), QStringList {"Mat/eA"});
     QCOMPARE(wahlen(c), QStringList {"Mat/eA"});
     QVERIFY(wahlen(b).isEmpty());
@@ -518,7 +518,7 @@ void TestWahlOSt::importDurchDasFenster()
     QCOMPARE(kurse(a), QStringList {"Eng/K/0"});
     QVERIFY(w->change());
     const QStringList texte = env.dialogs.texts();
-    QCOMPARE(texte.first(), QStringLiteral("Soll  die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(texte.first(), QStringLiteral("Soll die Wahlen bei allen Schülern wirklich eingetragen werden?"));
     QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
                                           "Nicht in der Fächerliste, daher übergangen:\nSpa (Zeile 2)"));
     QCOMPARE(env.dialogs.shown.at(env.dialogs.shown.size() - 2).kind, QStringLiteral("msgBox")); // the backup's message
@@ -550,7 +550,7 @@ void TestWahlOSt::rekonstruierenUndStunden()
     zeileKlicken(w, 0);
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "WahlImport1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll  die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
     QCOMPARE(kurse(a), QStringList {"Deu/eA/0"});
     QCOMPARE(kurse(b), QStringList {"Mat/K/0"});
     QCOMPARE(Fixture::count("Kurse", "Blocknummer <> 0"), 0);

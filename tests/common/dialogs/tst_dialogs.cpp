@@ -37,7 +37,13 @@ void TestDialogs::confirmations_data()
     QTest::newRow("delete, plural") << 0 << "en die Kurse" << "Sollen die Kurse wirklich gelöscht werden?" << "Löschen";
     QTest::newRow("import") << 1 << "Lehrer" << "Sollen Lehrerdaten wirklich importiert werden?" << "Import";
     QTest::newRow("enter") << 2 << "die Wahl" << "Soll die Wahl wirklich eingetragen werden?" << "Eintragen";
-    QTest::newRow("enter, leading blank") << 2 << " x" << "Soll  x wirklich eingetragen werden?" << "Eintragen";
+    // Callers' words with blanks around them: one blank where parts meet.
+    QTest::newRow("enter, leading blank") << 2 << " x" << "Soll x wirklich eingetragen werden?" << "Eintragen";
+    QTest::newRow("enter, blanks around") << 2 << " das Fach Tec bei allen Schülern ohne Wahl "
+                                          << "Soll das Fach Tec bei allen Schülern ohne Wahl wirklich eingetragen werden?"
+                                          << "Eintragen";
+    QTest::newRow("delete, blank after") << 0 << " die Klasse " << "Soll die Klasse wirklich gelöscht werden?" << "Löschen";
+    QTest::newRow("import, leading blank") << 1 << " Schüler" << "Sollen Schülerdaten wirklich importiert werden?" << "Import";
     QTest::newRow("own words") << 3 << "Weiter?" << "Weiter?" << "Weiter";
 }
 

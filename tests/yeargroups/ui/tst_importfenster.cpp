@@ -14,6 +14,7 @@
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlOSt.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -75,7 +76,7 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     env.dialogs.answers = QStringList {"Import", "Weiter"};
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(env.dialogs.texts(),
-             (QStringList {"Sollen 7daten wirklich importiert werden?",
+             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "2 Schüler übernommen."}));
     QVERIFY(ohneSchluessel(env.dialogs));
     QCOMPARE(Jhrg, QStringLiteral("7"));
@@ -86,6 +87,10 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"7"});
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg"}));
+    QCOMPARE(ctl<QLabel>(w, "SEK_IText_3")->text(),
+             QStringLiteral("Genau eine Wahl pro Schüler ohne Ersatzwahl aus jeweils höchstens 4 Fächern."));
+    QCOMPARE(ctl<QLabel>(w, "StaticText81311")->text(),
+             QStringLiteral("Maximal 68 Fächer ohne Ersatzwahlen, Verteilung auf bis zu 13 Stundenplanschienen."));
     bild(w, "import-1-sek1");
 
     // Adding the students of another sibling year group into the shown one.
@@ -93,6 +98,7 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Import", QDir(env.root()).filePath("SEKI/Lunaris.rbd"), "Weiter"};
     klick(ctl<QWidget>(w, "SchImport1"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich importiert werden?"));
     QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Wählen Sie die Datenbank: Lunaris.rbd"));
     QVERIFY(env.dialogs.lastText().endsWith("lassen Sie die Kennbuchstaben neu eintragen."));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
@@ -153,7 +159,7 @@ void TestImportFenster::oberstufeVollstaendig()
     env.dialogs.answers = QStringList {"Import", "Weiter"};
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(env.dialogs.texts(),
-             (QStringList {"Sollen Q1daten wirklich importiert werden?",
+             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "4 Schüler übernommen."}));
     QCOMPARE(Jhrg, QStringLiteral("Q1"));
     QCOMPARE(art, 3);
@@ -172,6 +178,13 @@ void TestImportFenster::oberstufeVollstaendig()
     // The choice hides and clears the import options, their note too.
     QVERIFY(!ctl<QCheckBox>(w, "MitProfil1")->isChecked() && !ctl<QWidget>(w, "StaticText91")->isVisible());
     bild(w, "import-2-oberstufe");
+
+    // Adding students asks about students, whatever the year group's name.
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung1"), "Q0");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Abbruch"};
+    klick(ctl<QWidget>(w, "SchImport1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen Schülerdaten wirklich importiert werden?"});
 }
 
 void TestImportFenster::oberstufeAbgebrochenAendertNichts()
@@ -219,7 +232,7 @@ void TestImportFenster::textdateiImport()
     ctl<QComboBox>(w, "PopCode1")->setCurrentText("MacRoman");
     env.dialogs.answers = QStringList {"Import", pfad};
     klick(ctl<QWidget>(w, "SchImport2"));
-    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen  Schülerdaten wirklich importiert werden?"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich importiert werden?"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler schon "
                                                     "vorhanden\nZeile 4: weniger als zwei Felder"));
     QCOMPARE(Fixture::rows("SELECT Name, Vorname, Jahrgang FROM Schueler ORDER BY SchNummer"),
