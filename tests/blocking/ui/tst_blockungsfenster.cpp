@@ -546,7 +546,7 @@ void TestBlockungsfenster::automatikZeichnetVorDerMeldung_data()
     // Mat1 and Deu1, one in each block).
     QTest::newRow("single courses, one left")
         << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Xen0", "Xen1!1", "Yak0", "Yak1!1"}
-        << QList<QStringList> {{"Xen1", "Mat1"}, {"Xen1", "Deu1"}, {"Yak1"}} << "Für die Kurse Xen1 fand sich kein Block";
+        << QList<QStringList> {{"Xen1", "Mat1"}, {"Xen1", "Deu1"}, {"Yak1"}} << "Für den Kurs Xen1 fand sich kein Block";
 }
 
 void TestBlockungsfenster::automatikZeichnetVorDerMeldung()
