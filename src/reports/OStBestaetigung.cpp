@@ -190,7 +190,8 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
         qint64 n = 6;
         qint64 stunden = 0;
         // A long name (a sport with its half-year) is drawn smaller so it
-        // ends before the hours column.
+        // ends before the hours column, and cut there when even the
+        // smallest size does not fit.
         const qint64 namenBreite = d.wostu ? 175 : 550 - 200;
         auto wochenstunden = [&](qint64 zeile, qint64 wert) {
             const qint64 y = blatt.y(zeile);
@@ -208,7 +209,7 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             ++n;
             plan.text(20, blatt.y(n), QStringLiteral("mit den Fächern: "));
             for (const Eintrag &f : b.profilFaecher) {
-                plan.passend(200, blatt.y(n), namenBreite, f.name);
+                plan.passendGekuerzt(200, blatt.y(n), namenBreite, f.name);
                 stunden += f.stunden;
                 ++n;
             }
@@ -218,7 +219,7 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             plan.text(20, blatt.y(n), QStringLiteral("Weitere Fächer: "));
         }
         for (const Eintrag &k : b.kurse) {
-            plan.passend(200, blatt.y(n), namenBreite, k.name);
+            plan.passendGekuerzt(200, blatt.y(n), namenBreite, k.name);
             if (d.wostu) {
                 stunden += k.stunden;
                 wochenstunden(n, k.stunden);

@@ -1,13 +1,19 @@
 // The confirmation sheets and the profile reports of the upper-secondary
 // evaluation window, on one small year group: 3 profiles, 8 students.
+#include "support/ExternalTools.h"
 #include "support/TestEnv.h"
+
+#include "common/print/Drucken.h"
 
 #include "reports/OStBestaetigung.h"
 #include "reports/OStHilfe.h"
 #include "reports/OStProfile.h"
 #include "reports/OStWahlliste.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace OStAuswertung;
 using namespace OStHilfe;
@@ -25,6 +31,7 @@ private slots:
     void bogenStundenUndHalbjahr();
     void bogenLangeNamenVorDenStunden_data();
     void bogenLangeNamenVorDenStunden();
+    void bogenZuLangerNameGekuerzt();
     void langerBogenGehtWeiter();
 
     void wahlProfZaehltJeSpalte();
@@ -161,6 +168,69 @@ void TestOStProfile::bogenLangeNamenVorDenStunden()
         QCOMPARE(s.x, qint64(200));
         QVERIFY2(s.x + s.breite <= rechts, qPrintable(name));
     }
+}
+
+void TestOStProfile::bogenZuLangerNameGekuerzt()
+{
+    // A name still too wide at the smallest size ran on into the hours
+    // column: in the printed sheet it ends in "…" before the hours.
+    const QString lang = QStringLiteral("Turnen an Geräten, Bodenturnen, Akrobatik und Trampolinspringen in der Halle "
+                                        "(1. Halbjahr)");
+    Belegbogen::Daten d;
+    d.heute = QDate(2025, 3, 1);
+    d.anfrage = Belegbogen::anfrage(QString());
+    Belegbogen::Bogen b = bogen(2, 0);
+    b.kurse.push_back({lang, 7});
+    b.kurse.push_back({QStringLiteral("Schwimmen (2. Halbjahr)"), 2});
+    d.boegen = {b};
+    seite(595, 842); // the print font and size
+    const Drucken::Report bericht = [&](QPainter *&g, qint64 w, qint64 h) {
+        if (!Drucken::SeiteEinrichten(g, w, h))
+            return;
+        Drucken::Texteigenschaft(g);
+        Drucken::zeichne(g, w, h, Belegbogen::plane(d, Drucken::Seite::fuer(w, h)));
+    };
+    const QString pdf = env->root() + QStringLiteral("/bogen.pdf");
+    QVERIFY(Drucken::zeichnePdf(bericht, pdf));
+    if (const QString bilder = qEnvironmentVariable("ORDALIS_SHOTS"); !bilder.isEmpty()) {
+        QFile::remove(bilder + QStringLiteral("/bestaetigung.pdf"));
+        QFile::copy(pdf, bilder + QStringLiteral("/bestaetigung.pdf"));
+    }
+    const ExternalTools::Result r = ExternalTools::run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    QVERIFY2(r.ok, qPrintable(r.error));
+    struct Wort {
+        double x0, y0, x1;
+        QString text;
+    };
+    QList<Wort> woerter;
+    static const QRegularExpression wort(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto m = wort.globalMatch(QString::fromUtf8(r.output)); m.hasNext();) {
+        const auto t = m.next();
+        woerter.append({t.captured(1).toDouble(), t.captured(2).toDouble(), t.captured(3).toDouble(), t.captured(4)});
+    }
+    auto zeile = [&](const QString &erstes) {
+        QList<Wort> out;
+        const auto a = std::find_if(woerter.cbegin(), woerter.cend(), [&](const Wort &w) { return w.text == erstes; });
+        if (a != woerter.cend())
+            for (const Wort &w : woerter)
+                if (std::abs(w.y0 - a->y0) < 5)
+                    out << w;
+        return out;
+    };
+    const QList<Wort> turnen = zeile(QStringLiteral("Turnen"));
+    QStringList texte;
+    for (const Wort &w : turnen)
+        texte << w.text;
+    // The name, cut; then the hours and their word, clear of it.
+    QVERIFY2(texte.size() >= 4 && texte.at(texte.size() - 3).endsWith(QChar(0x2026)) && texte.at(texte.size() - 2) == "7"
+                 && texte.last() == "Wochenstunden",
+             qPrintable(texte.join(QLatin1Char('|'))));
+    QVERIFY2(turnen.at(texte.size() - 3).x1 < turnen.at(texte.size() - 2).x0,
+             qPrintable(QStringLiteral("%1 reaches %2").arg(turnen.at(texte.size() - 3).x1).arg(turnen.at(texte.size() - 2).x0)));
+    // A name that fits is drawn whole.
+    QCOMPARE(zeile(QStringLiteral("Schwimmen")).size(), 5);
+    QCOMPARE(zeile(QStringLiteral("Schwimmen")).at(2).text, QStringLiteral("Halbjahr)"));
 }
 
 void TestOStProfile::bogenStundenUndHalbjahr()

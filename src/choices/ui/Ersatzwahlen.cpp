@@ -9,6 +9,7 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/Farben.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/Spaltenbreite.h"
 #include "common/ui/Wartecursor.h"
 #include "common/ui/WindowHelpers.h"
 #include "ui_Ersatzwahlen.h"
@@ -31,10 +32,26 @@ void listeVorbereiten(ErsatzListe *liste)
     liste->hideColumn(0);
     liste->setColumnWidth(1, 95);
     QHeaderView *kopf = liste->header();
-    kopf->setStretchLastSection(true);
     kopf->setSectionsMovable(false);
     kopf->setSectionsClickable(true);
+    // Names whole: the class as wide as it is, the name the rest or more.
+    Spaltenbreite::einrichten(liste, 1, {2});
 }
+
+// The name cell of a row. The label ends in the class, which has a column
+// of its own: the cell shows the name, its tool tip the whole label.
+void nameSetzen(QTreeWidgetItem *it, const QString &label, const QString &klasse)
+{
+    QString name = label;
+    const QString inKlammern = QLatin1Char('(') + klasse + QLatin1Char(')');
+    if (name.endsWith(inKlammern))
+        name.chop(inKlammern.size());
+    it->setText(1, name);
+    it->setToolTip(1, label);
+}
+
+// The whole label, which the name order reads.
+QString label(const QTreeWidgetItem *it) { return it->toolTip(1); }
 
 } // namespace
 
@@ -163,7 +180,8 @@ void Ersatzwahlen::zeigen(ErsatzListe *liste, const QList<Ersatz::Listenzeile> &
         return;
     liste->clear();
     for (const Ersatz::Listenzeile &z : zeilen) {
-        auto *it = new QTreeWidgetItem(QStringList {QString::number(z.schNr), z.label, z.klasse});
+        auto *it = new QTreeWidgetItem(QStringList {QString::number(z.schNr), QString(), z.klasse});
+        nameSetzen(it, z.label, z.klasse);
         it->setData(0, ErsatzListe::rolleErsatz, z.ersatz);
         it->setData(0, ErsatzListe::rolleInklusion, z.inklusion);
         liste->addTopLevelItem(it);
@@ -242,7 +260,7 @@ void Ersatzwahlen::sortiere(ErsatzListe *liste)
     QList<Ersatz::Listenzeile> zeilen;
     for (int r = 0; r < liste->topLevelItemCount(); ++r) {
         const QTreeWidgetItem *it = liste->topLevelItem(r);
-        zeilen << Ersatz::Listenzeile {it->text(0).toLongLong(), it->text(1), it->text(2),
+        zeilen << Ersatz::Listenzeile {it->text(0).toLongLong(), label(it), it->text(2),
                                        it->data(0, ErsatzListe::rolleErsatz).toBool(),
                                        it->data(0, ErsatzListe::rolleInklusion).toBool()};
     }
@@ -272,7 +290,9 @@ void Ersatzwahlen::inArbeit_Action(int i)
     if (ErsatzListe *spalte = Kurs1[i])
         for (int r = 0; r < spalte->topLevelItemCount(); ++r) {
             const QTreeWidgetItem *von = spalte->topLevelItem(r);
-            ui->Kurs->addTopLevelItem(new QTreeWidgetItem(QStringList {von->text(0), von->text(1), QString()}));
+            auto *it = new QTreeWidgetItem(QStringList {von->text(0), von->text(1), QString()});
+            it->setToolTip(1, label(von));
+            ui->Kurs->addTopLevelItem(it);
         }
     ui->Kurs->setBand(AnzahlWahl);
 }

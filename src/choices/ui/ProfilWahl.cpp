@@ -55,6 +55,10 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     m_w1 = ControlArray<QRadioButton>(this, QStringLiteral("W1"), 0, letzte);
     m_w2 = ControlArray<QRadioButton>(this, QStringLiteral("W2"), 0, letzte);
     m_w3 = ControlArray<QRadioButton>(this, QStringLiteral("W3"), 0, letzte);
+    // Long profile names often differ only at their end: a name too long
+    // for its button is cut in the middle (whole in its tool tip).
+    for (BevelButton *b : m_prof)
+        b->setElideMode(Qt::ElideMiddle);
 
     schuelerListeEinrichten(ui->SchList);
     ui->SchList->header()->setSectionsMovable(false);
@@ -132,8 +136,10 @@ void ProfilWahl::Event_Open()
     QString fehlend;
     Db::read([&] {
         Berichte::Fachnamen namen(m_scope.jahrgang());
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             Prof(i)->setText(namen.nameImBereich(m_codes.at(i), 8));
+            Prof(i)->setToolTip(Prof(i)->text());
+        }
         fehlend = namen.meldung();
     });
     for (int r = 0; r < PR::Steuerzeilen; ++r)

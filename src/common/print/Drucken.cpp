@@ -270,7 +270,7 @@ void RightPrinting1(QPainter *g, qint64 x, qint64 y, const QString &text)
     drawstring1(g, text, rightX(x, textWidth(g, text) / factor), y);
 }
 
-void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text)
+void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text, bool kuerzen)
 {
     if (!g)
         return;
@@ -279,7 +279,10 @@ void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString
         return textWidth(g, text) / factor;
     });
     setTextSize(g, size);
-    drawstring1(g, text, x, y);
+    if (kuerzen && textWidth(g, text) / factor > double(width))
+        drawstring2(g, text, x, y, width, true);
+    else
+        drawstring1(g, text, x, y);
     setTextSize(g, basePixelSize());
 }
 

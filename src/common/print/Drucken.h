@@ -87,7 +87,10 @@ void drawstring2(QPainter *g, const QString &text, qint64 x, qint64 y, qint64 wi
 void drawline1(QPainter *g, qint64 x1, qint64 y1, qint64 x2, qint64 y2);
 void CntrPrinting1(QPainter *g, qint64 left, qint64 right, qint64 y, const QString &text);
 void RightPrinting1(QPainter *g, qint64 x, qint64 y, const QString &text);
-void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text);
+// Drawn smaller (not below 7 points) until it fits the width; with kuerzen
+// a text still too wide at 7 points is cut there, ending in "…", instead of
+// running on.
+void SpacePrinting1(QPainter *g, qint64 x, qint64 y, qint64 width, const QString &text, bool kuerzen = false);
 
 // Text size of the surface in pixels (points × factor), and the width of a
 // text in pixels at the current font (of its widest line).

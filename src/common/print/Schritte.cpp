@@ -92,6 +92,13 @@ Schritt &Plan::passend(qint64 x, qint64 y, qint64 breite, const QString &text)
     return add(Schritt::Passend, x, y, text, breite);
 }
 
+Schritt &Plan::passendGekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text)
+{
+    Schritt &s = passend(x, y, breite, text);
+    s.kuerzen = true;
+    return s;
+}
+
 Schritt &Plan::gekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text)
 {
     return add(Schritt::Gekuerzt, x, y, text, breite);
@@ -206,7 +213,7 @@ void zeichneText(QPainter *g, const Schritt &s)
 {
     switch (s.art) {
     case Schritt::Passend:
-        SpacePrinting1(g, s.x, s.y, s.breite, s.text);
+        SpacePrinting1(g, s.x, s.y, s.breite, s.text, s.kuerzen);
         break;
     case Schritt::Gekuerzt:
         drawstring2(g, s.text, s.x, s.y, s.breite, true);

@@ -32,7 +32,8 @@ struct Schritt {
         Rechts,        // RightPrinting1: ends at x
         Mitte,         // CntrPrinting1 between x and x2
         Linie,         // drawline1 from (x, y) to (x2, y2)
-        Passend,       // SpacePrinting1: shrunk (not below 7 points) into breite
+        Passend,       // SpacePrinting1: shrunk (not below 7 points) into breite;
+                       // with kuerzen then cut to breite, ending in "…"
         Gekuerzt,      // drawstring2 condensed: cut to breite, ending in "…"
         Rechteck,      // filled rectangle at (x, y), breite × hoehe, in farbe
         Groesse,       // text size groesse points (0: the print size)
@@ -51,6 +52,7 @@ struct Schritt {
     // counts with at most its width.
     int gruppe = 0;
     int seite = 0; // page index of the step, from 0
+    bool kuerzen = false;
 };
 
 // Page geometry of a report laid out for a fixed right edge (x up to 550,
@@ -106,6 +108,8 @@ public:
     Schritt &mitte(qint64 links, qint64 rechts, qint64 y, const QString &text);
     Schritt &linie(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
     Schritt &passend(qint64 x, qint64 y, qint64 breite, const QString &text);
+    // passend, and what does not fit at 7 points is cut, ending in "…".
+    Schritt &passendGekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text);
     Schritt &gekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text);
     Schritt &rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor &farbe);
     // Text style until changed; groesse in points, 0 for the print size.

@@ -24,6 +24,14 @@ QColor BevelButton::faceColour() const
     return pic.toImage().pixelColor(pic.width() / 2, pic.height() / 2);
 }
 
+void BevelButton::setElideMode(Qt::TextElideMode mode)
+{
+    m_elide = mode;
+    update();
+}
+
+QString BevelButton::shownText() const { return fontMetrics().elidedText(text(), m_elide, width() - 6); }
+
 void BevelButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -60,5 +68,5 @@ void BevelButton::paintEvent(QPaintEvent *)
     p.setFont(font());
     const QRect textRect = down ? rect().translated(1, 1) : rect();
     p.drawText(textRect.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(text(), Qt::ElideRight, width() - 6));
+               shownText());
 }

@@ -18,9 +18,15 @@ public:
     // The colour the face shows (the centre of the icon; white without one).
     QColor faceColour() const;
 
+    // Where a caption too long for the face is cut ("…" at the end unless
+    // set otherwise), and the caption as the face shows it.
+    void setElideMode(Qt::TextElideMode mode);
+    QString shownText() const;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
     bool m_rounded = false;
+    Qt::TextElideMode m_elide = Qt::ElideRight;
 };

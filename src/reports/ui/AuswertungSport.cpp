@@ -11,6 +11,7 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/Spaltenbreite.h"
 #include "common/ui/WindowHelpers.h"
 #include "courses/ui/Stundenpln.h"
 #include "reports/ui/KursZiehListe.h"
@@ -59,15 +60,17 @@ AuswertungSport::AuswertungSport(QWidget *parent)
     kopf->setStretchLastSection(true);
     ui->SchList->setColumnHidden(0, true);
     ui->SchList->setColumnWidth(1, 100);
-    // Course list: key (hidden), code and number, teacher, sport.
+    // Course list: key (hidden), code and number, teacher, sport. The
+    // sport takes the rest of the width, or more for a long name, which the
+    // list then scrolls to.
     kopf = ui->KursList->header();
     kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setStretchLastSection(true);
     kopf->setSortIndicatorShown(true);
     kopf->setSortIndicator(1, Qt::AscendingOrder);
     ui->KursList->setColumnHidden(0, true);
     ui->KursList->setColumnWidth(1, 50);
     ui->KursList->setColumnWidth(2, 40);
+    Spaltenbreite::einrichten(ui->KursList, 3);
 
     ui->AutoButton2->setBackdrop(Bilder::Screen1());
     ui->AutoButton3->setBackdrop(Bilder::print());

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +38,7 @@ private slots:
     void cleanup();
     void oeffnenUndInArbeitNehmen();
     void zaehlenMitErsatzwahlen();
+    void langeNamenLesbar();
     void zweiKandidatenAufDieArbeitsliste();
     void fremdeUndVeralteteDropsAendernNichts();
     void derselbeDropZweimal();
@@ -193,6 +195,56 @@ void TestErsatzwahlen::zaehlenMitErsatzwahlen()
     QCOMPARE(text(w, "SchFach_4"), QStringLiteral("0 Schüler"));
     QCOMPARE(namen(spalte(w, 0)).count(QStringLiteral("S00")), 1);
     QCOMPARE(namen(spalte(w, 0)).filter(QStringLiteral("*")).size(), 6);
+}
+
+void TestErsatzwahlen::langeNamenLesbar()
+{
+    // Long names were cut in the 95-pixel name column while the class stood
+    // both after the name and in its own column: the name column shows the
+    // name alone (the whole label in its tool tip), as wide as the longest
+    // name (bold for an inclusion student), the class column as wide as
+    // its classes, and the list scrolls sideways.
+    TestEnv env;
+    ErsatzTest::sek1();
+    const qint64 lang = Fixture::student("07", "Schmidt-Rottluff", "Maximiliane-Alexandra", "7b", "I");
+    Fixture::choiceI("07", lang, 1, {"Bio", "Deu", "Inf"});
+    Ersatzwahlen *w = oeffnen("07", 1);
+    ErsatzListe *bio = spalte(w, 0);
+    QTRY_VERIFY(bio->horizontalScrollBar()->isVisible());
+    bild(w, "ersatzwahlen_lange_namen");
+    const QStringList label {"Abel, Anna(7a)", "v.Brandt, Ben(7b)", "Schmidt-Rottluff, Maximiliane-Alexandra(7b)"};
+    QCOMPARE(Bedienung::spalte(bio, 1), (QStringList {"Abel, Anna", "v.Brandt, Ben", "Schmidt-Rottluff, Maximiliane-Alexandra"}));
+    QCOMPARE(Bedienung::spalte(bio, 2), (QStringList {"7a", "7b", "7b"}));
+    for (int z = 0; z < 3; ++z) {
+        QCOMPARE(bio->topLevelItem(z)->toolTip(1), label.at(z));
+        for (int c : {1, 2})
+            QVERIFY2(Bedienung::nichtLesbar(bio, z, c, c == 1 && z == 2).isEmpty(),
+                     qPrintable(Bedienung::nichtLesbar(bio, z, c, c == 1 && z == 2)));
+    }
+    // A column of short names fills its list without a scroll bar.
+    ErsatzListe *che = spalte(w, 1);
+    QVERIFY(!che->horizontalScrollBar()->isVisible());
+    QCOMPARE(che->header()->sectionPosition(2) + che->columnWidth(2), che->viewport()->width());
+
+    // Inf in work: the working list takes the names whole, at first without
+    // class, then after a drop with it; sorted, the names stay whole.
+    inArbeit(w, 2);
+    QCOMPARE(Bedienung::spalte(arbeitsliste(w), 1), QStringList {"Conrad, Clara"});
+    QCOMPARE(Bedienung::spalte(arbeitsliste(w), 2), QStringList {""});
+    QCOMPARE(arbeitsliste(w)->topLevelItem(0)->toolTip(1), QStringLiteral("Conrad, Clara(7a)"));
+    auto daten = ziehe(w, 0, {"Schmidt-Rottluff"});
+    QVERIFY(daten);
+    ablegen(arbeitsliste(w), daten.get());
+    arbeitsliste(w)->header()->sectionClicked(1);
+    QCOMPARE(namen(arbeitsliste(w)), (QStringList {"Conrad", "Schmidt-Rottluff*"}));
+    QCOMPARE(Bedienung::spalte(arbeitsliste(w), 2), (QStringList {"7a", "7b"}));
+    QCOMPARE(arbeitsliste(w)->topLevelItem(1)->toolTip(1), label.at(2));
+    QTRY_VERIFY2(Bedienung::nichtLesbar(arbeitsliste(w), 1, 1, true).isEmpty(),
+             qPrintable(Bedienung::nichtLesbar(arbeitsliste(w), 1, 1, true)));
+    // Bio, with short names left, fills its list again.
+    QTRY_VERIFY(!spalte(w, 0)->horizontalScrollBar()->isVisible());
+    QCOMPARE(spalte(w, 0)->header()->sectionPosition(2) + spalte(w, 0)->columnWidth(2), spalte(w, 0)->viewport()->width());
+    bild(w, "ersatzwahlen_lange_namen_in_arbeit");
 }
 
 void TestErsatzwahlen::zweiKandidatenAufDieArbeitsliste()

@@ -18,6 +18,8 @@
 #include "support/ExternalTools.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace ProfilTest;
@@ -31,6 +33,7 @@ private slots:
     void cleanup();
     void oeffnen();
     void ohneProfile();
+    void aehnlicheLangeNamen();
     void markieren();
     void speichernWeiterImportieren();
     void fehlgeschlagenesSpeichernBleibtStehen();
@@ -181,6 +184,37 @@ void TestProfilWahlFenster::ohneProfile()
     QCOMPARE(texte.at(2), QStringLiteral("Es sind noch keine Profile definiert"));
     QCOMPARE(Fixture::count("SchWahl_I"), 0);
     QVERIFY(w->change());
+}
+
+void TestProfilWahlFenster::aehnlicheLangeNamen()
+{
+    // Two long names alike in their first words were both cut to
+    // "Naturwissenschaften un…": the buttons keep the ends of the names in
+    // sight, and hovering shows the whole name.
+    TestEnv env;
+    jahrgang(codes(3));
+    const QStringList namen {"Naturwissenschaften und Technik", "Naturwissenschaften und Umwelt", "Sport"};
+    for (int i = 0; i < 3; ++i)
+        Db::exec("UPDATE Profile SET ProfilName = ? WHERE ProfilKuerzel = ?", {namen.at(i), codes(3).at(i)});
+    Fixture::student(J, "Abel", "Anna");
+    ProfilWahl *w = fenster();
+    bild(w, "profilwahl_lange_namen");
+    QStringList gezeigt;
+    for (int i = 0; i < 3; ++i) {
+        BevelButton *b = w->Prof(i);
+        QCOMPARE(b->text(), namen.at(i));
+        QCOMPARE(b->toolTip(), namen.at(i));
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->shownText()) <= b->width() - 6);
+        gezeigt << b->shownText();
+    }
+    QVERIFY2(gezeigt.at(0) != namen.at(0) && gezeigt.at(0).endsWith("Technik"), qPrintable(gezeigt.at(0)));
+    QVERIFY2(gezeigt.at(1).endsWith("Umwelt"), qPrintable(gezeigt.at(1)));
+    QCOMPARE(gezeigt.at(2), QStringLiteral("Sport"));
+    // The tool tip as the pointer rests on the button.
+    QHelpEvent halt(QEvent::ToolTip, QPoint(10, 10), w->Prof(1)->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(w->Prof(1), &halt);
+    QTRY_COMPARE(QToolTip::text(), namen.at(1));
+    QToolTip::hideText();
 }
 
 void TestProfilWahlFenster::markieren()

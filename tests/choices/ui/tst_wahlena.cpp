@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void oeffnenAusDemMenue();
     void fuenftesFachOhneKnopf();
+    void popupsZeigenIhrenText();
     void schreiten_data();
     void schreiten();
     void importierenUndMitASchreiten();
@@ -177,6 +178,30 @@ void TestWahlenA::fuenftesFachOhneKnopf()
     QCOMPARE(an(w), QStringLiteral("-"));
     klick(ctl<AutoButton>(w, "Eintragen"));
     QCOMPARE(fach(j.abel, A1), QStringLiteral("Spa"));
+}
+
+void TestWahlenA::popupsZeigenIhrenText()
+{
+    // The encoding pop-ups showed "WindowsLatir": every pop-up of the
+    // window is wide enough for its longest item, the class filter with
+    // its classes included.
+    TestEnv env;
+    WahlenATest::aufbauen();
+    WahlenA *w = oeffnen07();
+    bild(w, "wahlena_codierung");
+    const QList<QComboBox *> popups = w->findChildren<QComboBox *>();
+    QCOMPARE(popups.size(), 3);
+    for (QComboBox *c : popups) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QVERIFY2(c->width() >= c->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(c->objectName()).arg(c->width()).arg(c->sizeHint().width())));
+    }
+    // Still inside the window, under their labels.
+    for (const char *name : {"PopCode1", "PopCode11"}) {
+        const QRect r = ctl<QComboBox>(w, name)->geometry();
+        QVERIFY2(w->rect().contains(r), name);
+    }
+    QCOMPARE(ctl<QComboBox>(w, "PopCode1")->geometry().center().x(), ctl<QLabel>(w, "StaticText25")->geometry().center().x());
 }
 
 void TestWahlenA::schreiten_data()

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void schuelerUndKlassen();
     void andererJahrgangAendertNichts();
     void kursWaehlenUndSpeichern();
+    void langeSportartenLesbar();
     void feldAendernNurBeiDiesemKurs();
     void unveraendertGesichertBleibtAlles();
     void kuerzelNurAndersGeschrieben();
@@ -270,6 +272,41 @@ void TestAuswertungSport::kursWaehlenUndSpeichern()
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QVERIFY(env->dialogs.shown.isEmpty());
     QCOMPARE(Fixture::snapshot("Kurse"), danach);
+}
+
+void TestAuswertungSport::langeSportartenLesbar()
+{
+    // A long sport name was cut at the course list's edge: its column grows
+    // to the name and the list scrolls sideways to it; short names fill the
+    // list as before.
+    const QString lang = QStringLiteral("Schwimmen, Rettungsschwimmen und Wasserspringen");
+    Db::exec("UPDATE Faecher SET Fachname = ? WHERE FachKuerzel = 'Sch' AND Art = 7", {lang});
+    AuswertungSport *w = oeffne();
+    KursZiehListe *l = kursListe(w);
+    QTRY_VERIFY(l->horizontalScrollBar()->isVisible());
+    bild(w, "AuswertungSport-lange-Sportart");
+    const int sch = zeileVon(w, b.sch1);
+    QCOMPARE(spalte(l, 3).value(sch), lang);
+    for (int z = 0; z < l->topLevelItemCount(); ++z)
+        QVERIFY2(nichtLesbar(l, z, 3).isEmpty(), qPrintable(nichtLesbar(l, z, 3)));
+    // Scrolled to its end, the list shows the whole column.
+    l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->maximum());
+    QCOMPARE(l->header()->sectionViewportPosition(3) + l->columnWidth(3), l->viewport()->width());
+    bild(w, "AuswertungSport-lange-Sportart-gescrollt");
+
+    // The user widens the code column: the sport's column keeps its width.
+    const int breite = l->columnWidth(3);
+    l->header()->resizeSection(1, 80);
+    QCOMPARE(l->columnWidth(3), breite);
+    QVERIFY(nichtLesbar(l, sch, 3).isEmpty());
+
+    // Movement field 3 has short names only: no scroll bar, the names take
+    // the rest of the list.
+    ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(3);
+    l->header()->resizeSection(1, 50);
+    QVERIFY(!spalte(l, 3).contains(lang));
+    QTRY_VERIFY(!l->horizontalScrollBar()->isVisible());
+    QCOMPARE(l->header()->sectionPosition(3) + l->columnWidth(3), l->viewport()->width());
 }
 
 void TestAuswertungSport::feldAendernNurBeiDiesemKurs()

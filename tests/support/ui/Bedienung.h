@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -90,6 +93,29 @@ inline QStringList spalte(QTreeWidget *liste, int col)
     for (int i = 0; i < liste->topLevelItemCount(); ++i)
         out << liste->topLevelItem(i)->text(col);
     return out;
+}
+
+// Empty when a cell's text can be read whole: its column is as wide as the
+// text (in the list's font, bold if asked) with the margins a list puts
+// around it, and a column that goes past the list's edge can be scrolled
+// to. Otherwise what is wrong. Let the events in hand run first.
+inline QString nichtLesbar(QTreeWidget *liste, int zeile, int col, bool fett = false)
+{
+    const QTreeWidgetItem *it = liste->topLevelItem(zeile);
+    if (!it)
+        return QStringLiteral("no row %1").arg(zeile);
+    QFont f = liste->font();
+    f.setBold(fett);
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    const int noetig = QFontMetrics(f).horizontalAdvance(it->text(col)) + rand;
+    if (liste->columnWidth(col) < noetig)
+        return QStringLiteral("'%1': column %2 is %3 wide, the text needs %4")
+            .arg(it->text(col)).arg(col).arg(liste->columnWidth(col)).arg(noetig);
+    const QHeaderView *kopf = liste->header();
+    if (kopf->sectionPosition(col) + kopf->sectionSize(col) > liste->viewport()->width()
+        && !liste->horizontalScrollBar()->isVisible())
+        return QStringLiteral("'%1': column %2 goes past the list's edge, which has no scroll bar").arg(it->text(col)).arg(col);
+    return {};
 }
 
 // The selected rows of a list, top to bottom; the first of them, or -1.
