@@ -91,6 +91,10 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
              QStringLiteral("Genau eine Wahl pro Schüler ohne Ersatzwahl aus jeweils höchstens 4 Fächern."));
     QCOMPARE(ctl<QLabel>(w, "StaticText81311")->text(),
              QStringLiteral("Maximal 68 Fächer ohne Ersatzwahlen, Verteilung auf bis zu 13 Stundenplanschienen."));
+    // The hint names the menu entry as the menu bar shows it, whatever
+    // the first menu's caption reads now.
+    QCOMPARE(ctl<QLabel>(w, "Label2")->text(),
+             QStringLiteral("Eine vereinfachte Eingabe der Kürzellisten ist auch im ersten Menü unter 'Fächer, Profile' möglich."));
     bild(w, "import-1-sek1");
 
     // Adding the students of another sibling year group into the shown one.
@@ -149,6 +153,8 @@ void TestImportFenster::oberstufeVollstaendig()
     GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
     Fixture::yearGroup("Q0", "Studienstufe");
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    QCOMPARE(ctl<QLabel>(w, "s_47")->text(),
+             QStringLiteral("Eine vereinfachte Eingabe der Kürzellisten ist auch im ersten Menü unter 'Fächer, Profile' möglich."));
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     klick(ctl<QWidget>(w, "JgNeu"));
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1");
