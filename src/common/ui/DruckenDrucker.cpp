@@ -92,17 +92,14 @@ qint64 seitenHoehe(const QPrinter &printer)
 }
 
 namespace {
-// A stored page set-up, asked for once when there is none.
+// A stored page set-up, asked for once when there is none. When the user
+// leaves the dialog without one, PageSetup has said so: one message.
 bool seitenformatGespeichert()
 {
     using namespace globalsModule;
     if (gThePrintSettings.isEmpty())
         PageSetup();
-    if (gThePrintSettings.isEmpty()) {
-        MsgBox(kNoSetup + QLatin1Char('.'));
-        return false;
-    }
-    return true;
+    return !gThePrintSettings.isEmpty();
 }
 } // namespace
 

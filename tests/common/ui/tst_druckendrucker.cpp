@@ -45,8 +45,7 @@ void TestDruckenDrucker::printsettingsWithoutSetup()
     std::unique_ptr<QPrinter> setup;
     QVERIFY(!Drucken::printsettings(setup));
     QVERIFY(!setup);
-    QCOMPARE(env->dialogs.texts(), QStringList({"Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.",
-                                                "Bitte Seitenformat und Zeichensatz wählen."}));
+    QCOMPARE(env->dialogs.texts(), QStringList({"Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern."}));
     QVERIFY(gPrintOkay); // left as it was
 
     gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=1000;MarginTop=1000;MarginRight=1000;MarginBottom=1000");

@@ -311,9 +311,8 @@ void TestTextwindow::printEndsWithoutFormatOrPrinter_data()
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<QStringList>("texts");
     // No page format, none chosen: the message, then the action ends.
-    QTest::newRow("no page format") << false << QStringList {"pageSetup", "msgBox", "msgBox"}
-                                    << QStringList {"Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.",
-                                                    "Bitte Seitenformat und Zeichensatz wählen."};
+    QTest::newRow("no page format") << false << QStringList {"pageSetup", "msgBox"}
+                                    << QStringList {"Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern."};
     QTest::newRow("print dialog cancelled") << true << QStringList {"print"} << QStringList {};
 }
 
