@@ -118,11 +118,7 @@ void ProfilWahl::fuellen()
         rangZeigen(r, 0);
     ui->SchName->clear();
     Event_Open();
-    for (int r = 0; gezeigt != 0 && r < ui->SchList->topLevelItemCount(); ++r)
-        if (schuelerNummer(ui->SchList, r) == gezeigt) {
-            ui->SchList->setCurrentItem(ui->SchList->topLevelItem(r));
-            break;
-        }
+    schuelerWaehlen(ui->SchList, gezeigt);
 }
 
 void ProfilWahl::Event_Open()

@@ -123,6 +123,7 @@ WahlOSt::WahlOSt(QWidget *parent)
     // another window's).
     m_area = (m_scope.art() == 3 || m_scope.art() == 6) ? m_scope.art() : grosserBereich(m_scope.wert());
     fuellen();
+    WindowToCenter(this);
 }
 
 WahlOSt::~WahlOSt() = default;
@@ -137,11 +138,27 @@ void WahlOSt::neuLaden()
 {
     m_area = grosserBereich(m_scope.wert());
     fuellen();
+    WindowToCenter(this);
+}
+
+void WahlOSt::listeGeaendert()
+{
+    // Same year group and area: the student shown stays chosen and shows
+    // his stored choice in the buttons of the stored list.
+    const int zeile = aktuelleZeile();
+    const qint64 gezeigt = zeile >= 0 ? schuelerIn(zeile) : 0;
+    const bool geschrieben = m_change;
+    fuellen();
+    m_change = geschrieben;
+    schuelerWaehlen(ui->SchList, gezeigt);
 }
 
 void WahlOSt::fuellen()
 {
     m_codes = m_scope.wert().liste(m_area);
+    // The buttons are the area's list: changed elsewhere, the window shows
+    // the stored one, also when it is checked before a store.
+    m_scope.haeltListen({m_area}, [this] { listeGeaendert(); });
     for (int i = 0; i < OW::Paare; ++i)
         LK_Open(i);
     Fachpop1_Open();
@@ -201,7 +218,6 @@ void WahlOSt::Event_Open()
                                                         ui->speichern})
         w->hide();
     PruefSchKurse(m_scope.jahrgang());
-    WindowToCenter(this);
     if (m_codes.size() > OW::MitFach)
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
                               "Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern erhalten.")

@@ -68,6 +68,8 @@ private:
     void fuellen();
     // After another year group was chosen, or brought up for other ones.
     void neuLaden();
+    // The area's list was stored changed elsewhere.
+    void listeGeaendert();
     void Event_Open();
     bool Event_KeyDown(const QString &key);
     void LK_Open(int index);

@@ -110,6 +110,9 @@ WahlenA::WahlenA(QWidget *parent)
 
     Alpha_Open();
     Event_Open();
+    // The buttons stand for the A1 and A2 lists: changed elsewhere, the
+    // window shows the stored ones, also when it is checked before a store.
+    m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); });
 }
 
 WahlenA::~WahlenA() = default;
@@ -119,6 +122,20 @@ WahlenA::~WahlenA() = default;
 void WahlenA::Alpha_Open() { ui->Alpha->buchstabenFuellen(); }
 
 void WahlenA::Event_Open()
+{
+    faecherZeigen();
+    {
+        QSignalBlocker block(ui->popupwahl);
+        ui->popupwahl->clear();
+        ui->popupwahl->addItem(QStringLiteral("alle Schüler"));
+        ui->popupwahl->addItems(m_scope.wert().klassen);
+        ui->popupwahl->setCurrentIndex(0);
+    }
+    popupwahl_Change();
+    WindowToCenter(this);
+}
+
+void WahlenA::faecherZeigen()
 {
     const Jahrgang &jg = m_scope.wert();
     m_faecherA1 = jg.liste(A1).mid(0, WahlenADaten::Knoepfe);
@@ -140,16 +157,16 @@ void WahlenA::Event_Open()
     }
     if (!zuViele.isEmpty())
         MsgBox(zuViele.join(QLatin1Char('\n')));
+}
 
-    {
-        QSignalBlocker block(ui->popupwahl);
-        ui->popupwahl->clear();
-        ui->popupwahl->addItem(QStringLiteral("alle Schüler"));
-        ui->popupwahl->addItems(jg.klassen);
-        ui->popupwahl->setCurrentIndex(0);
-    }
-    popupwahl_Change();
-    WindowToCenter(this);
+void WahlenA::listenGeaendert()
+{
+    // The selected students stay selected; the current one shows his
+    // stored subjects on the buttons of the stored lists. Buttons turned on
+    // but not stored are dropped.
+    m_namen.clear();
+    faecherZeigen();
+    SchEintrag();
 }
 
 void WahlenA::knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area)
@@ -160,9 +177,9 @@ void WahlenA::knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int 
             if (QRadioButton *b = knoepfe[i])
                 b->setText(anzeigename(codes.at(i)));
     });
-    for (int i = int(codes.size()); i < WahlenADaten::Knoepfe; ++i)
+    for (int i = 0; i < WahlenADaten::Knoepfe; ++i)
         if (QRadioButton *b = knoepfe[i])
-            b->hide();
+            b->setVisible(i < codes.size());
 }
 
 QString WahlenA::anzeigename(const QString &code)

@@ -3,9 +3,10 @@
 // student gets one subject in A1 and one in A2, student by student with the
 // radio buttons, for the selected or the listed students at once, or from a
 // choice file per area; each area's choices can be exported. The window
-// keeps the year group, the A1 and A2 lists and the classes of its opening:
-// brought up again it stays on them, and after another year group was
-// chosen elsewhere it refuses every action that writes.
+// keeps the year group and the classes of its opening: brought up again it
+// stays on them, and after another year group was chosen elsewhere it
+// refuses every action that writes. Its A1 and A2 lists follow the stored
+// ones.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
@@ -79,6 +80,10 @@ private:
     explicit WahlenA(QWidget *parent = nullptr);
     void Alpha_Open();
     void Event_Open();
+    // The subject buttons of both areas for the window's lists.
+    void faecherZeigen();
+    // A list was stored changed elsewhere: the window shows it.
+    void listenGeaendert();
     // The captions of one area's buttons; hides those without a subject.
     void knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area);
     // The subject name of a code, looked up once per window.

@@ -143,6 +143,9 @@ WahlenI::WahlenI(QWidget *parent)
 
     Alpha_Open();
     Event_Open();
+    // The rows are the area's list: changed elsewhere, the window shows the
+    // stored one, also when it is checked before a save.
+    m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); });
 }
 
 WahlenI::~WahlenI() = default;
@@ -187,6 +190,22 @@ void WahlenI::Alpha_Open() { ui->Alpha->buchstabenFuellen(); }
 
 void WahlenI::Event_Open()
 {
+    faecherZeigen();
+    {
+        QSignalBlocker block(ui->popupwahl);
+        ui->popupwahl->clear();
+        ui->popupwahl->addItem(QStringLiteral("alle Schüler"));
+        ui->popupwahl->addItems(m_bereich.klassen);
+        ui->popupwahl->setCurrentIndex(0);
+    }
+    popupwahl_Change();
+    WindowToCenter(this);
+}
+
+void WahlenI::faecherZeigen()
+{
+    // Rows that come into use take the second-choice column as it is shown.
+    const bool zweitwahl = m_zeilenFaecher.isEmpty() || (W2[0] && !W2[0]->isHidden());
     const int n = int(m_bereich.zeilenFaecher().size());
     m_zeilenFaecher = m_bereich.zeilenFaecher();
     m_raster = WahlenIRaster::Raster(n);
@@ -199,12 +218,12 @@ void WahlenI::Event_Open()
                 b->setText(namen.nameN(m_zeilenFaecher.at(j), m_bereich.art == 7 ? 7 : 3));
         namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
     });
-    for (int r = n; r < WahlenIDaten::Zeilen; ++r) {
-        if (BevelButton *b = Fach[r])
+    for (int r = 0; r < WahlenIDaten::Zeilen; ++r) {
+        if (BevelButton *b = Fach[r]; b && r >= n)
             b->setText(QString());
         for (const ControlArray<BevelButton> *a : {&Fach, &W1, &W2, &E1, &E2, &real})
             if (BevelButton *b = a->value(r))
-                b->hide();
+                b->setVisible(r < n && (a != &W2 || zweitwahl));
     }
     rasterZeigen();
     if (!m_bereich.ohneZeile().isEmpty())
@@ -219,16 +238,15 @@ void WahlenI::Event_Open()
     ui->Fachpop3->addItem(QString());
     ui->Fachpop3->addItems(m_bereich.faecher);
     ui->Fachpop3->setCurrentIndex(0);
+}
 
-    {
-        QSignalBlocker block(ui->popupwahl);
-        ui->popupwahl->clear();
-        ui->popupwahl->addItem(QStringLiteral("alle Schüler"));
-        ui->popupwahl->addItems(m_bereich.klassen);
-        ui->popupwahl->setCurrentIndex(0);
-    }
-    popupwahl_Change();
-    WindowToCenter(this);
+void WahlenI::listeGeaendert()
+{
+    // The student shown stays chosen and shows his stored choice in the
+    // rows of the stored list; marks not saved are dropped.
+    m_bereich = WahlenIDaten::Bereich::von(m_scope.wert(), m_scope.art());
+    faecherZeigen();
+    SchEintrag();
 }
 
 // --- Student list ----------------------------------------------------------

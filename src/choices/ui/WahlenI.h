@@ -2,9 +2,10 @@
 // The elective choice entry of areas 1/2, 3/4 and sport: one student at a
 // time, a first and a second choice and two substitutes, marked in one row
 // per subject of the area; stepping through the students saves on the way.
-// The window keeps the year group, area, codes and classes of its opening:
+// The window keeps the year group, area and classes of its opening:
 // brought up again it stays on them, and after another year group was
 // chosen elsewhere it refuses every action that reads or writes choices.
+// Its codes follow the area's list as stored.
 #include "choices/WahlenIDaten.h"
 #include "choices/WahlenIRaster.h"
 #include "common/ui/ScopeGuard.h"
@@ -84,6 +85,10 @@ private:
     void zeilenBauen();
     void Event_Open();
     void Alpha_Open();
+    // The subject rows and the subject chooser for the area's list.
+    void faecherZeigen();
+    // The area's list was stored changed elsewhere: the window shows it.
+    void listeGeaendert();
     // Shows the raster's state in the buttons of the rows in use.
     void rasterZeigen();
     void rolleGeklickt(WahlenIRaster::Spalte rolle, int index);

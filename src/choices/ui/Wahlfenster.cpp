@@ -82,3 +82,12 @@ void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckTe
     vor->setVisible(zeile != letzte);
     vorText->setVisible(zeile != letzte);
 }
+
+void schuelerWaehlen(QTreeWidget *liste, qint64 schueler)
+{
+    for (int r = 0; schueler != 0 && r < liste->topLevelItemCount(); ++r)
+        if (schuelerNummer(liste, r) == schueler) {
+            liste->setCurrentItem(liste->topLevelItem(r));
+            return;
+        }
+}

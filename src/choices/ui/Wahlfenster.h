@@ -49,6 +49,9 @@ QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler);
 // `leeren` clears the grid, the selection moves on without the list's
 // change signal and `zeigen` shows the new student.
 void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen);
+// Selects the student's row again after the list was filled anew (its
+// change signal shows him); nothing when he is not listed or is 0.
+void schuelerWaehlen(QTreeWidget *liste, qint64 schueler);
 // The arrows under the list after a change of its selection: back and its
 // caption hidden on the first row, forward and its caption on the last.
 void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

@@ -1,5 +1,6 @@
 #include "common/ui/ScopeGuard.h"
 
+#include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
@@ -40,23 +41,8 @@ QString listenName(int area)
 
 bool ScopeGuard::check()
 {
-    if (showsCurrentYearGroup()) {
-        if (m_listen.isEmpty())
-            return true;
-        WindowScope gespeichert(Jahrgang::laden(m_scope.jahrgang()), m_scope.art());
-        const int area = geaenderteListe(gespeichert.wert());
-        if (area == 0)
-            return true;
-        const QString text = QStringLiteral("Inzwischen ist die %1 des Jahrgangs %2 geändert worden.")
-                                 .arg(listenName(area), m_scope.jahrgang());
-        if (m_mode == Refuse) {
-            globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
-            return false;
-        }
-        globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
-        reload(std::move(gespeichert));
-        return false;
-    }
+    if (showsCurrentYearGroup())
+        return listenPruefen();
     if (m_mode == Refuse) {
         globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' ') + m_hint);
         return false;
@@ -69,13 +55,54 @@ bool ScopeGuard::check()
     return false;
 }
 
-void ScopeGuard::recapture() { m_scope = current(); }
-
-void ScopeGuard::haeltListen(const QList<int> &areas)
+bool ScopeGuard::listenPruefen()
 {
     if (m_listen.isEmpty())
-        connect(&ProgramSignals::instance(), &ProgramSignals::codeListsChanged, this, &ScopeGuard::listenGeaendert);
+        return true;
+    std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert)
+        return false;
+    const int area = geaenderteListe(gespeichert->wert());
+    if (area == 0)
+        return true;
+    const QString text = QStringLiteral("Inzwischen ist die %1 des Jahrgangs %2 geändert worden.")
+                             .arg(listenName(area), m_scope.jahrgang());
+    const std::function<void()> zeigen = folgen();
+    if (!zeigen) {
+        globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
+        return false;
+    }
+    globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
+    m_scope = std::move(*gespeichert);
+    zeigen();
+    return false;
+}
+
+std::optional<WindowScope> ScopeGuard::gespeicherteListen() const
+{
+    // A failed read is said once and is no change of the lists.
+    std::optional<WindowScope> gespeichert;
+    if (!Db::read([&] { gespeichert = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); }))
+        return std::nullopt;
+    return gespeichert;
+}
+
+void ScopeGuard::recapture() { m_scope = current(); }
+
+void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen)
+{
+    // Called again when the window shows other areas: one connection.
+    connect(&ProgramSignals::instance(), &ProgramSignals::codeListsChanged, this, &ScopeGuard::listenGeaendert,
+            Qt::UniqueConnection);
     m_listen = areas;
+    m_folgen = std::move(folgen);
+}
+
+std::function<void()> ScopeGuard::folgen() const
+{
+    if (m_folgen)
+        return m_folgen;
+    return m_mode == Reload ? m_reload : std::function<void()>();
 }
 
 int ScopeGuard::geaenderteListe(const Jahrgang &gespeichert) const
@@ -88,12 +115,16 @@ int ScopeGuard::geaenderteListe(const Jahrgang &gespeichert) const
 
 void ScopeGuard::listenGeaendert(const QString &jahrgang)
 {
-    // A Refuse window keeps what it shows; its next action is refused.
-    if (m_mode != Reload || jahrgang != m_scope.jahrgang())
+    // A window that does not follow keeps what it shows; its next action
+    // is refused.
+    const std::function<void()> zeigen = folgen();
+    if (!zeigen || jahrgang != m_scope.jahrgang())
         return;
-    WindowScope gespeichert(Jahrgang::laden(jahrgang), m_scope.art());
-    if (geaenderteListe(gespeichert.wert()) != 0)
-        reload(std::move(gespeichert));
+    std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert || geaenderteListe(gespeichert->wert()) == 0)
+        return;
+    m_scope = std::move(*gespeichert);
+    zeigen();
 }
 
 void ScopeGuard::deleted(const QString &jahrgang)

@@ -36,7 +36,8 @@
 // ones, so a list changed elsewhere (another window, an import) stops the
 // action before a code that is gone is stored; and a Reload window shows
 // the stored lists as soon as a change of them is committed
-// (ProgramSignals::codeListsChanged).
+// (ProgramSignals::codeListsChanged). A Refuse window keeps its year group
+// but may still follow its lists: it passes the function that shows them.
 // Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
@@ -45,6 +46,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A window's guard of its scope. Make it a member of the window (it is a
 // QObject child of the window, which is how Routing finds it).
@@ -79,8 +81,15 @@ public:
     // stored lists) now.
     bool check();
     // The window holds the code lists of these areas (1..8) and stores
-    // codes taken from them (see above).
-    void haeltListen(const QList<int> &areas);
+    // codes taken from them (see above). folgen shows the stored lists of
+    // the window's own year group (wert() holds them when it runs); a
+    // Reload guard without it reloads, a Refuse guard without it refuses
+    // an action over changed lists and keeps what it shows.
+    void haeltListen(const QList<int> &areas, std::function<void()> folgen = {});
+    // The comparison of the held lists alone, as in check(): for an action
+    // that writes the window's own year group by its keys whatever is
+    // chosen now. True: go on.
+    bool listenPruefen();
     // The window has made a year group current itself (a year-group list
     // of its own) or reloaded for the current ones: capture them anew (the
     // year group loaded anew).
@@ -110,7 +119,12 @@ private:
     // The first held area whose stored list differs from the one the window
     // holds; 0 when none does.
     int geaenderteListe(const Jahrgang &gespeichert) const;
+    // The window's year group as stored now; nothing when it could not be
+    // read (the user was told).
+    std::optional<WindowScope> gespeicherteListen() const;
     void listenGeaendert(const QString &jahrgang);
+    // What shows the stored lists; empty when the window does not follow.
+    std::function<void()> folgen() const;
 
     WindowScope m_scope;
     Mode m_mode;
@@ -118,4 +132,5 @@ private:
     std::function<void()> m_reload;
     QString m_hint;
     QList<int> m_listen;
+    std::function<void()> m_folgen;
 };

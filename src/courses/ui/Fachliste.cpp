@@ -37,4 +37,13 @@ QString gewaehlt(const QTreeWidget *liste)
     return sel.isEmpty() ? QString() : sel.first()->text(0);
 }
 
+void waehlen(QTreeWidget *liste, const QString &code)
+{
+    for (int i = 0; !code.isEmpty() && i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->text(0) == code) {
+            liste->setCurrentItem(liste->topLevelItem(i));
+            return;
+        }
+}
+
 } // namespace Fachliste

@@ -14,4 +14,7 @@ void einrichten(QTreeWidget *liste);
 void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area);
 // Code of the selected row; empty when none is selected.
 QString gewaehlt(const QTreeWidget *liste);
+// Selects the row of the code (its change signal shows it); nothing when
+// the list does not hold it.
+void waehlen(QTreeWidget *liste, const QString &code);
 } // namespace Fachliste

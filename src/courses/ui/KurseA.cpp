@@ -119,6 +119,9 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
         for (int j = 0; j < Spalten; ++j)
             K_Open(k, j);
     Event_Open();
+    // The subject rows are the area's list, and courses are set up for
+    // them: changed elsewhere, the grid shows the stored one.
+    m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); });
 }
 
 KurseA::~KurseA() = default;
@@ -198,6 +201,20 @@ void KurseA::Event_Open()
     });
     pruefeKlasseKurs();
     WindowToCenter(this);
+    hinweiseZeigen();
+}
+
+void KurseA::listeGeaendert()
+{
+    // Numbers of courses typed but not set up belonged to the old rows.
+    for (int s = 0; s < Faecher; ++s)
+        Ku(s)->clear();
+    Db::read([this] {
+        Neu();
+        EintragLoesch();
+        updateKurse();
+    });
+    pruefeKlasseKurs();
     hinweiseZeigen();
 }
 

@@ -69,6 +69,8 @@ private:
     void zellenBauen();
     void tabFolge();
     void Event_Open();
+    // The area's list was stored changed elsewhere: the grid shows it.
+    void listeGeaendert();
     void Neu();
     void updateKurse();
     void EintragLoesch();

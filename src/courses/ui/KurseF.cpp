@@ -94,6 +94,17 @@ void KurseF::neuLaden()
     KurseLoesch();
     // The large area counts first choices only.
     zweitwahlenZeigen(area != 3 && area != 6);
+    // Courses are set up for a code of the list: changed elsewhere, the
+    // window shows the stored one, also when it is checked before an action.
+    m_scope.haeltListen({area}, [this] { listeGeaendert(); });
+}
+
+void KurseF::listeGeaendert()
+{
+    // The subject shown stays chosen while the list holds its code.
+    const QString fach = m_fachkuerzl;
+    neuLaden();
+    Fachliste::waehlen(ui->FachList, fach);
 }
 
 void KurseF::zweitwahlenZeigen(bool visible)

@@ -70,6 +70,8 @@ private:
     void Event_Open();
     // Fills the window for the captured year group and area, as on opening.
     void neuLaden();
+    // The area's list was stored changed elsewhere.
+    void listeGeaendert();
     Kurssatz::Satz satz() const;
     // Code of the selected row of the subject list; empty when none.
     QString gewaehltesFach() const;

@@ -117,6 +117,18 @@ void KurseFach::neuLaden()
         PruefSchZahl(j, area(), K);
     }
     Fachlistupdate();
+    // Courses are set up for a code of the list: changed elsewhere, the
+    // window shows the stored one, also when it is checked before an action.
+    m_scope.haeltListen({area()}, [this] { listeGeaendert(); });
+}
+
+void KurseFach::listeGeaendert()
+{
+    // The subject shown stays chosen while the list holds its code.
+    const QString fach = m_fachkuerzl;
+    m_fachkuerzl.clear();
+    Fachlistupdate();
+    Fachliste::waehlen(ui->FachList, fach);
 }
 
 void KurseFach::Fachlistupdate()

@@ -77,6 +77,8 @@ private:
     void Event_Open();
     // Fills the window for the captured year group and its large area.
     void neuLaden();
+    // The area's list was stored changed elsewhere.
+    void listeGeaendert();
     // The large area of a year group: 6 for a lower-secondary or
     // introductory-phase year group, else 3.
     static int grosserBereich(const Jahrgang &j);

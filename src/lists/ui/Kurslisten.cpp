@@ -19,13 +19,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QSplitter>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -39,21 +37,8 @@ namespace {
 constexpr int MaxZeilenPruefen = 50;
 
 using Listenzeilen::bereiteListeVor;
+using Listenzeilen::klassenspalteAnpassen;
 using Listenzeilen::zeile;
-
-// The class column as wide as its widest class (at least its first
-// width); the names take the rest.
-void klassenspalteAnpassen(QTreeWidget *liste)
-{
-    const int spalte = liste->columnCount() - 1;
-    const QFontMetrics fm(liste->font());
-    // The margins an item view puts on each side of a cell's text.
-    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
-    int breite = 24;
-    for (int r = 0; r < liste->topLevelItemCount(); ++r)
-        breite = std::max(breite, fm.horizontalAdvance(liste->topLevelItem(r)->text(spalte)) + rand + 2);
-    liste->header()->resizeSection(spalte, breite);
-}
 
 void bild(QToolButton *knopf, const QPixmap &picture)
 {
@@ -103,14 +88,7 @@ Kurslisten::Kurslisten(QWidget *parent)
     ui->Spalten->widget(0)->setMinimumWidth(40);
     // "nicht gesetzt:" shows names only: it stays narrow, and the course
     // lists share the rest equally.
-    {
-        constexpr int umwahlBreite = 107;
-        const int rest = ui->Spalten->width() - Listen::Spalten * ui->Spalten->handleWidth() - umwahlBreite;
-        QList<int> breiten {umwahlBreite};
-        for (int i = 0; i < Listen::Spalten; ++i)
-            breiten << rest / Listen::Spalten;
-        ui->Spalten->setSizes(breiten);
-    }
+    Listenzeilen::gleichVerteilen(ui->Spalten, 0, 107);
 
     bereiteListeVor(ui->UmwahlSch, 0);
     // Tab goes through the lists in the window's own order; the picture

@@ -40,6 +40,7 @@ void fuellen(QTreeWidget *liste, const std::vector<AKurslisten::Zeile> &zeilen)
             Listenzeilen::inklusion(it);
     }
     Listenzeilen::toenen(liste);
+    Listenzeilen::klassenspalteAnpassen(liste);
 }
 
 QString gewaehlt(const QTreeWidget *liste)
@@ -64,7 +65,6 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
-    resize(937, 577);
     m_kurs1 = ControlArray<KursListe>(this, QStringLiteral("Kurs1"), 0, Listen - 1);
 
     // The splitter bars between the lists and before the panel, by the
@@ -73,12 +73,17 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
         ui->Spalten->handle(i)->setObjectName(QStringLiteral("imSplitter%1").arg(i));
     for (int i = 0; i < ui->Spalten->count(); ++i)
         ui->Spalten->setStretchFactor(i, i < Listen ? 1 : 0);
+    // The layout's size leaves each list room for a long name with its
+    // initial, the class and the scroll bar, within a screen of 1366 x 768;
+    // the panel keeps its own width.
+    layout()->activate();
+    Listenzeilen::gleichVerteilen(ui->Spalten, Listen, ui->Rectangle1->minimumWidth());
 
     for (int j = 0; j < Listen; ++j) {
         KursListe *liste = m_kurs1[j];
         if (!liste)
             continue;
-        Listenzeilen::bereiteListeVor(liste, 30);
+        Listenzeilen::bereiteListeVor(liste, 24);
         liste->setFormat(Format);
         liste->ziehen = [this, j] { return Kurs1_DragRow(j); };
         liste->ablegen = [this, j](const QMimeData *daten) { Kurs1_DropObject(j, daten); };

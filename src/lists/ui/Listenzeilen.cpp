@@ -1,7 +1,12 @@
 #include "lists/ui/Listenzeilen.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Listenzeilen {
 
@@ -20,6 +25,27 @@ void bereiteListeVor(QTreeWidget *liste, int letzteBreite)
     } else {
         kopf->setSectionResizeMode(letzte, QHeaderView::Stretch);
     }
+}
+
+void klassenspalteAnpassen(QTreeWidget *liste)
+{
+    const int spalte = liste->columnCount() - 1;
+    const QFontMetrics fm(liste->font());
+    // The margins an item view puts on each side of a cell's text.
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    int breite = 24;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        breite = std::max(breite, fm.horizontalAdvance(liste->topLevelItem(r)->text(spalte)) + rand + 2);
+    liste->header()->resizeSection(spalte, breite);
+}
+
+void gleichVerteilen(QSplitter *teiler, int fest, int festBreite)
+{
+    const int n = teiler->count() - 1;
+    const int rest = teiler->width() - n * teiler->handleWidth() - festBreite;
+    QList<int> breiten(teiler->count(), n > 0 ? rest / n : 0);
+    breiten[fest] = festBreite;
+    teiler->setSizes(breiten);
 }
 
 namespace {

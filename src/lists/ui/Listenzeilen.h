@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,6 +22,14 @@ inline const QColor Inklusion {0x00, 0x75, 0x3A};
 // second-last column stretching and the last one letzteBreite wide (0:
 // the last column stretches).
 void bereiteListeVor(QTreeWidget *liste, int letzteBreite);
+
+// The class column (the last) as wide as its widest class, at least 24
+// pixels; the name column beside it takes the rest. After every filling.
+void klassenspalteAnpassen(QTreeWidget *liste);
+
+// The splitter's room: the widget at `fest` gets festBreite, the others
+// (the course lists) equal shares of the rest.
+void gleichVerteilen(QSplitter *teiler, int fest, int festBreite);
 
 // Appends a row with the texts, tinted or white.
 QTreeWidgetItem *zeile(QTreeWidget *liste, const QStringList &texte, bool getoent);

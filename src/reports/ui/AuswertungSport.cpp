@@ -92,6 +92,9 @@ AuswertungSport::AuswertungSport(QWidget *parent)
     Fachpop1_Open();
     Fachpop2_Open();
     Event_Open();
+    // The sports list and the course codes follow what is stored: a code
+    // renamed or dropped elsewhere is not written back by the course save.
+    m_scope.haeltListen({7}, [this] { listeGeaendert(); });
     connect(ui->PopupWahl, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupWahl_Change);
     connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupMenu1_Change);
 }
@@ -211,6 +214,10 @@ bool AuswertungSport::eventFilter(QObject *watched, QEvent *event)
 
 void AuswertungSport::KursSpeichern1_Action()
 {
+    // The year group is the window's own whatever is chosen now; only its
+    // sports list must still be the stored one.
+    if (!m_scope.listenPruefen())
+        return;
     speichern(jahrgang(), m_kursNummer, {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()});
 }
 
@@ -225,16 +232,33 @@ void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, 
     ui->Ort->setText(ort);
 }
 
+void AuswertungSport::listeGeaendert()
+{
+    // The courses as stored, the one shown still chosen with its stored
+    // data; fields changed but not saved are dropped.
+    const qint64 gezeigt = m_kursNummer;
+    Fachpop1_Open();
+    Fachpop2_Open();
+    KursListeNeu(std::max(0, ui->PopupMenu1->currentIndex()));
+    for (int i = 0; gezeigt != 0 && i < ui->KursList->topLevelItemCount(); ++i)
+        if (ui->KursList->topLevelItem(i)->text(0).toLongLong() == gezeigt) {
+            ui->KursList->setCurrentItem(ui->KursList->topLevelItem(i));
+            break;
+        }
+}
+
 // ---- Reports ----
 
 namespace {
-// The empty entry, then the codes of the year group's sports list.
+// The empty entry, then the codes of the year group's sports list; a code
+// chosen before stays chosen while the list holds it.
 void fuelle(QComboBox *pop, const Jahrgang &j)
 {
+    const QString gewaehlt = pop->currentText();
     pop->clear();
     pop->addItem(QString());
     pop->addItems(j.liste(7));
-    pop->setCurrentIndex(0);
+    pop->setCurrentIndex(std::max(0, pop->findText(gewaehlt)));
 }
 } // namespace
 

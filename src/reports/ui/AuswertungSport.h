@@ -4,8 +4,8 @@
 // of one course (saved here, its times in the slot editor) and the seven
 // sports reports with preview and print. The window keeps the year group it
 // was opened for until it closes, whatever is chosen elsewhere (a Refuse
-// guard: brought up again it reloads nothing); the lists, the course save
-// and the reports are core (reports/SportAuswertung.h,
+// guard: brought up again it reloads nothing) and follows its sports list
+// as stored; the lists, the course save and the reports are core (reports/SportAuswertung.h,
 // reports/SportBerichte.h).
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
@@ -71,6 +71,9 @@ private:
     void Event_Open();
     void ladeSchueler(const QString &klasse);
     void kursdatenLeeren();
+    // The sports list was stored changed elsewhere: the pop-ups, the
+    // courses and the course shown as stored.
+    void listeGeaendert();
     // The slot editor saved a course's times.
     void zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);
 

@@ -10,6 +10,7 @@
 #include "common/ui/Bilder.h"
 #include "lists/ui/KursListe.h"
 #include "lists/ui/Kurslisten.h"
+#include "lists/ui/listen_lesbar.h"
 #include "support/ExternalTools.h"
 #include "support/ui/Bedienung.h"
 #include "support/ui/PdfDialogs.h"
@@ -706,22 +707,8 @@ void TestKurslisten::namenLesbarMitSechsKursenUndBildlauf()
     bild(w, "kurslisten-sechs-kurse");
     QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60, qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
     for (int i = 0; i < 6; ++i) {
-        KursListe *l = liste(w, i);
-        QCOMPARE(l->topLevelItemCount(), 40);
-        QVERIFY(l->verticalScrollBar()->isVisible());
-        QHeaderView *h = l->header();
-        // Both columns lie inside the list beside its scroll bar.
-        QVERIFY2(h->sectionSize(1) + h->sectionSize(2) <= l->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(h->sectionSize(1)).arg(h->sectionSize(2)).arg(l->viewport()->width())));
-        const QFontMetrics fm(l->font());
-        const int zellRand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
-        for (int r = 0; r < l->topLevelItemCount(); ++r) {
-            const QTreeWidgetItem *it = l->topLevelItem(r);
-            QVERIFY2(fm.horizontalAdvance(it->text(1)) + zellRand <= h->sectionSize(1),
-                     qPrintable(it->text(1) + QStringLiteral(" in %1").arg(h->sectionSize(1))));
-            QVERIFY2(fm.horizontalAdvance(it->text(2)) + zellRand <= h->sectionSize(2),
-                     qPrintable(it->text(2) + QStringLiteral(" in %1").arg(h->sectionSize(2))));
-        }
+        QCOMPARE(liste(w, i)->topLevelItemCount(), 40);
+        QCOMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
     }
 }
 

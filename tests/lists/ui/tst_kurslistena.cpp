@@ -10,6 +10,7 @@
 #include "lists/ui/KurslistenA.h"
 #include "lists/ui/Kurslisten.h"
 #include "lists/ui/Listenzeilen.h"
+#include "lists/ui/listen_lesbar.h"
 #include "start/YearGroupChoice.h"
 #include "support/ui/Bedienung.h"
 
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
 #include <QtTest>
@@ -37,6 +39,7 @@ private slots:
     void wasNichtVerschiebt();
     void zeilenUndSortierung();
     void spalten();
+    void namenLesbarMitSechsKursenUndBildlauf();
     void andererJahrgang();
 };
 
@@ -156,7 +159,7 @@ void TestKurslistenA::oeffnen()
     QVERIFY(w);
     QCOMPARE(globalsModule::art, 4);
     QCOMPARE(w->windowTitle(), QStringLiteral("Kurse"));
-    QCOMPARE(w->size(), QSize(937, 577));
+    QCOMPARE(w->size(), QSize(1218, 577));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "FachList1"), 0), (QStringList {"Bio", "Eng", "Frz", "Ita", "Lat"}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "FachList2"), 0), QStringList {"Spa"});
     QVERIFY(ctl<QTreeWidget>(w, "FachList1")->selectedItems().isEmpty());
@@ -329,23 +332,59 @@ void TestKurslistenA::spalten()
     anlegen();
     waehle(env, J);
     KurslistenA *w = KurslistenA::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     QSplitter *teiler = ctl<QSplitter>(w, "Spalten");
     QCOMPARE(teiler->count(), 7);
     for (int i = 1; i <= 6; ++i)
         QVERIFY(w->findChild<QSplitterHandle *>(QStringLiteral("imSplitter%1").arg(i)));
     QCOMPARE(teiler->widget(6), ctl<QFrame>(w, "Rectangle1"));
+    // The six lists alike, the panel as narrow as its contents allow.
+    QCOMPARE(teiler->sizes(), (QList<int> {170, 170, 170, 170, 170, 170, 100}));
     // Wider and taller: the lists share the room, the panel keeps its width.
+    // A window manager answers the resize in its own time (offscreen it is
+    // at once).
     const int breite = liste(w, 0)->width();
-    const int panel = ctl<QFrame>(w, "Rectangle1")->width();
     w->resize(w->width() + 120, w->height() + 40);
-    QApplication::processEvents();
-    QVERIFY(liste(w, 0)->width() > breite && liste(w, 5)->width() > breite);
-    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), panel);
-    QCOMPARE(liste(w, 3)->height(), 543 + 40);
+    QTRY_COMPARE(liste(w, 3)->height(), 543 + 40);
+    QTRY_VERIFY(liste(w, 0)->width() > breite && liste(w, 5)->width() > breite);
+    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), 100);
     QList<int> b = teiler->sizes();
     b[1] = 0;
     teiler->setSizes(b);
     QVERIFY(liste(w, 1)->width() >= 40);
+}
+
+// Six courses of 40 with long surnames, in class 10b: at the window's
+// size, which fits a screen of 1366 x 768, every list with its scroll bar
+// shows each name with the first name's initial and the class whole.
+void TestKurslistenA::namenLesbarMitSechsKursenUndBildlauf()
+{
+    TestEnv env;
+    Fixture::yearGroup("Jg10", "10", {{"JahrgWPA1", "Bio"}});
+    Fixture::klasse("Jg10", "10b", "b");
+    const QStringList nachnamen {"Kahl von Bergen", "Schimmelpfennig", "Wittmann-Koch", "Oberländer", "Zimmermann"};
+    for (int i = 1; i <= 6; ++i) {
+        const qint64 kurs = Fixture::course("Jg10", 4, "Bio", QString::number(i), "WP4");
+        for (int n = 0; n < 40; ++n) {
+            const qint64 s = Fixture::student("Jg10", nachnamen.at(n % 5), "Maximilian", "10b");
+            Fixture::choiceI("Jg10", s, 4, {"Bio"});
+            Fixture::membership(s, kurs, "Jg10", 4);
+        }
+    }
+    waehle(env, "Jg10");
+    KurslistenA *w = KurslistenA::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    fach(w, "FachList1", "Bio");
+    // The lists lay out their rows and scroll bars after the events.
+    for (int i = 0; i < 6; ++i)
+        QTRY_VERIFY(liste(w, i)->verticalScrollBar()->isVisible());
+    bild(w, "kurslistena-sechs-kurse");
+    QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60,
+             qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(liste(w, i)->topLevelItemCount(), 40);
+        QCOMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
+    }
 }
 
 void TestKurslistenA::andererJahrgang()

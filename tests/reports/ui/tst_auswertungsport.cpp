@@ -10,6 +10,7 @@
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "courses/ui/Stundenpln.h"
+#include "masterdata/Katalog.h"
 #include "reports/SportBerichte.h"
 #include "reports/SportHilfe.h"
 #include "reports/ui/AuswertungSport.h"
@@ -43,6 +44,7 @@ private slots:
     void feldAendernNurBeiDiesemKurs();
     void unveraendertGesichertBleibtAlles();
     void kuerzelNurAndersGeschrieben();
+    void folgtDerGespeichertenSportliste();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -402,6 +404,50 @@ void TestAuswertungSport::kuerzelNurAndersGeschrieben()
     for (const SportBerichte::Kurs &k : SportBerichte::ladeFachWahl(w->jahrgang(), w->wahl().fachpop2).kurse)
         kurse << k.nummer;
     QVERIFY(kurse.contains(b.vol2));
+}
+
+void TestAuswertungSport::folgtDerGespeichertenSportliste()
+{
+    // Bad 1 shown; the catalogue gives Bad the code Bdm: the window shows
+    // the stored list and course at once, so its save keeps Bdm. (Tur
+    // named, so the course list reads without a message.)
+    SportHilfe::sport("Tur", "Turnen", 4);
+    AuswertungSport *w = oeffne();
+    env->dialogs.clear();
+    waehleKurs(w, b.bad1);
+    auto *sportart = ctl<QComboBox>(w, "Fachpop1");
+    sportart->setCurrentText("Vol");
+    QVERIFY(Katalog::umbenennen("Bad", "Bdm"));
+    QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Sch", "Tur"}));
+    QCOMPARE(sportart->currentText(), QString("Vol"));
+    QCOMPARE(w->kursNummer(), b.bad1);
+    QCOMPARE(feld(w, "Kurs1"), QString("Bdm 1"));
+    QCOMPARE(spalte(kursListe(w), 1).value(zeileVon(w, b.bad1)), QString("Bdm 1"));
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 3");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.bad1}),
+             (QList<QVariantList> {{"Bdm", "Halle 3"}}));
+    QVERIFY(env->dialogs.shown.isEmpty());
+
+    // Stored changed by a writer that sends no notice: the save writes
+    // nothing and says so, and the window shows the stored list with the
+    // course as stored; whatever the start window chose, the next save
+    // writes.
+    Db::exec("UPDATE Jahrgaenge SET JahrgSport = 'Vol, Bdm, Tur' WHERE Jahrgang = 'Q1'");
+    Jhrg = QStringLiteral("Q2");
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(env->dialogs.texts(), QStringList({"Inzwischen ist die Sportliste des Jahrgangs Q1 geändert worden. Es wurde "
+                                                "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."}));
+    QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Tur"}));
+    QCOMPARE(w->kursNummer(), b.bad1);
+    QCOMPARE(feld(w, "Ort"), QString("Halle 3"));
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.bad1}),
+             (QList<QVariantList> {{"Bdm", "Halle 4"}}));
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()
