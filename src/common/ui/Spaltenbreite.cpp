@@ -14,13 +14,13 @@ namespace {
 class Breiten : public QObject {
 public:
     Breiten(QTreeView *liste, int rest, const QList<int> &eng)
-        : QObject(liste), m_liste(liste), m_rest(rest), m_eng(eng)
+        : QObject(liste), m_liste(liste), m_viewport(liste->viewport()), m_rest(rest), m_eng(eng)
     {
         m_spaeter.setSingleShot(true);
         m_spaeter.setInterval(0);
         connect(&m_spaeter, &QTimer::timeout, this, &Breiten::anpassen);
         liste->header()->setStretchLastSection(false);
-        liste->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         // The user's change of another column; our own changes are skipped.
         connect(liste->header(), &QHeaderView::sectionResized, this, [this](int spalte) {
             if (spalte != m_rest && !m_eng.contains(spalte))
@@ -41,7 +41,9 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == m_liste->viewport() && e->type() == QEvent::Resize)
+        // The viewport as it was taken: while the list is being torn down it
+        // still sends events, and the list is no scroll area any more.
+        if (o == m_viewport && e->type() == QEvent::Resize)
             anpassen();
         return false;
     }
@@ -67,6 +69,7 @@ private:
     }
 
     QTreeView *m_liste;
+    QWidget *m_viewport;
     int m_rest;
     QList<int> m_eng;
     QTimer m_spaeter;
