@@ -1,12 +1,14 @@
 // The release check against a release server of the test's own on
 // 127.0.0.1 (never an outside address), the change list it fetches for the
 // viewer, and the About window it opens or closes.
+#include "support/StandInOpener.h"
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
 #include "app/ui/MenuCommands.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Oeffner.h"
 #include "tools/Abruf.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/AboutWindow.h"
@@ -14,7 +16,6 @@
 #include "tools/ui/Textwindow1.h"
 #include "tools/ui/cAutoUpdate.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -97,25 +98,6 @@ QString closedPort()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
-// Links and pages the program asks the desktop to open.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    Browser()
-    {
-        for (const char *scheme : {"https", "http", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "oeffnen");
-    }
-    ~Browser() override
-    {
-        for (const char *scheme : {"https", "http", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QStringList geoeffnet;
-public slots:
-    void oeffnen(const QUrl &url) { geoeffnet << url.toString(); }
-};
-
 const QString kKeinZugriff = QStringLiteral("Kein Zugriff auf Information über Updates.");
 const QString kAktuell = QStringLiteral("Sie benutzen die aktuelle Version.");
 const QString kKeinInternet = QStringLiteral("Kein Zugriff auf das Internet");
@@ -133,6 +115,7 @@ private slots:
     void secondFetchReusesTheViewer();
     void aboutWindow();
     void linksAndInstallerButtonsOpenPagesOnly();
+    void linkWithoutBrowserIsSaid();
 };
 
 void TestReleaseCheck::cleanup()
@@ -338,7 +321,7 @@ void TestReleaseCheck::aboutWindow()
 void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
 {
     TestEnv env;
-    Browser browser;
+    StandInOpener browser;
     UpdateCheck::Webadresse = "https://www.ordalis.example";
     UpdateCheck::Mailadresse = "info@ordalis.example";
     UpdateCheck::DownloadLunaris = "https://www.ordalis.example/lunaris";
@@ -360,8 +343,9 @@ void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
     klick(about->PushButton2);
     klick(about->PushButton3);
     klick(about->BevelButton1);
-    QCOMPARE(browser.geoeffnet, QStringList({"https://www.ordalis.example", "mailto:info@ordalis.example",
-                                             "https://www.ordalis.example/lunaris", "https://www.ordalis.example"}));
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QCOMPARE(browser.geoeffnet(), QStringList({"https://www.ordalis.example", "mailto:info@ordalis.example",
+                                               "https://www.ordalis.example/lunaris", "https://www.ordalis.example"}));
     QVERIFY(env.dialogs.shown.isEmpty());
     QVERIFY(!QFile::exists(mark));
     // The program goes on: database open, no quiet end, the window open.
@@ -371,10 +355,35 @@ void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
     QVERIFY(about->isVisible());
 
     // A setting that is no web page opens nothing.
-    browser.geoeffnet.clear();
     UpdateCheck::DownloadLunaris = "file:///bin/sh";
     klick(about->PushButton2);
-    QVERIFY(browser.geoeffnet.isEmpty());
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QCOMPARE(browser.geoeffnet().size(), 4);
+}
+
+void TestReleaseCheck::linkWithoutBrowserIsSaid()
+{
+    TestEnv env;
+    UpdateCheck::Webadresse = "https://www.ordalis.example";
+    UpdateCheck::Mailadresse = "info@ordalis.example";
+    UpdateCheck::DownloadSolvaris = "https://www.ordalis.example/solvaris";
+    StandInOpener keinProgramm(3);
+    AboutWindow *about = AboutWindow::instance();
+    QTest::mouseClick(about->StaticText10, Qt::LeftButton);
+    QTRY_COMPARE(env.dialogs.texts().size(), 1);
+    QTest::mouseClick(about->StaticText11, Qt::LeftButton);
+    QTRY_COMPARE(env.dialogs.texts().size(), 2);
+    klick(about->PushButton3);
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QTRY_COMPARE(env.dialogs.texts(),
+                 QStringList({"Die Seite https://www.ordalis.example konnte nicht geöffnet werden. Bitte einen "
+                              "Webbrowser einrichten.",
+                              "Das Mailprogramm für info@ordalis.example konnte nicht geöffnet werden. Bitte ein "
+                              "Mailprogramm einrichten.",
+                              "Die Seite https://www.ordalis.example/solvaris konnte nicht geöffnet werden. Bitte "
+                              "einen Webbrowser einrichten."}));
+    QCOMPARE(keinProgramm.geoeffnet().size(), 3);
+    QCOMPARE(AboutWindow::existing(), about);
 }
 
 QTEST_MAIN(TestReleaseCheck)
