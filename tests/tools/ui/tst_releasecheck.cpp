@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
+#include "app/Preferences.h"
 #include "app/ui/MenuCommands.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
@@ -32,11 +33,22 @@ using Bedienung::klick;
 
 namespace {
 
-QByteArray http(int status, const QByteArray &body)
+// A reply; its announced length is the body's unless laenge gives another,
+// and none with Ohne.
+constexpr qint64 Ohne = -1;
+QByteArray http(int status, const QByteArray &body, qint64 laenge = -2)
 {
+    const QByteArray angesagt =
+        laenge == Ohne ? QByteArray()
+                       : "Content-Length: " + QByteArray::number(laenge == -2 ? body.size() : laenge) + "\r\n";
     return "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found")
-           + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
-           + "\r\nConnection: close\r\n\r\n" + body;
+           + "\r\nContent-Type: text/plain\r\n" + angesagt + "Connection: close\r\n\r\n" + body;
+}
+
+// A body just over the limit of a reply, the first part a valid answer.
+QByteArray ueberlang(const QByteArray &anfang)
+{
+    return anfang + QByteArray(UpdateCheck::groesseMax + 1 - anfang.size(), ' ');
 }
 
 QByteArray index(const QByteArray &version, const QByteArray &name = "Ordalis 3",
@@ -101,6 +113,11 @@ QString closedPort()
 const QString kKeinZugriff = QStringLiteral("Kein Zugriff auf Information über Updates.");
 const QString kAktuell = QStringLiteral("Sie benutzen die aktuelle Version.");
 const QString kKeinInternet = QStringLiteral("Kein Zugriff auf das Internet");
+const QString kZuGross = QStringLiteral("Die Antwort des Update-Servers ist größer als 1 MB und wurde nicht gelesen.");
+// %1: the preferences file.
+const QString kKeineAdresse = QStringLiteral(
+    "Für die Updatesuche ist keine Adresse eingetragen. Bitte bei beendetem Programm in der Datei „%1“ die Zeile "
+    "„#Updateserver“ um die Adresse des Update-Servers ergänzen (etwa „#Updateserver https://updates.example.org“).");
 
 } // namespace
 
@@ -112,6 +129,7 @@ private slots:
     void releaseCheck();
     void changeList_data();
     void changeList();
+    void longChangeListComesAtOnce();
     void secondFetchReusesTheViewer();
     void aboutWindow();
     void linksAndInstallerButtonsOpenPagesOnly();
@@ -170,8 +188,27 @@ void TestReleaseCheck::releaseCheck_data()
                                               << QStringList {kKeinZugriff} << false;
     QTest::newRow("no answer: time-out") << "silent" << QByteArray() << false << "" << false
                                          << QStringList {kKeinZugriff} << false;
-    QTest::newRow("no server set") << "none" << QByteArray() << false << "" << false << QStringList {kKeinZugriff}
+    // Refused unread: by the length the reply announces, or as it comes.
+    QTest::newRow("announces 200 MB") << "answers" << http(200, index("03.03.2022"), 200 << 20) << false << ""
+                                      << false << QStringList {kZuGross} << false;
+    QTest::newRow("over 1 MB, unannounced") << "answers" << http(200, ueberlang(index("03.03.2022")), Ohne) << false
+                                            << "" << true << QStringList {kZuGross} << false;
+    QTest::newRow("1 MB, unannounced") << "answers"
+                                       << http(200, ueberlang(index("03.03.2022")).chopped(1), Ohne) << false
+                                       << "Abbruch" << false
+                                       << QStringList {"Ordalis 3\nNeue Version vom 03.03.2022:\n\nNeue Listen"}
+                                       << false;
+    // No request without an address; the user learns where it is set.
+    QTest::newRow("no server set") << "none" << QByteArray() << false << "" << true << QStringList {kKeineAdresse}
                                    << false;
+    QTest::newRow("no server set, at start-up") << "none" << QByteArray() << true << "" << false
+                                                << QStringList {kKeineAdresse} << false;
+    QTest::newRow("plain http to another host") << "http elsewhere" << QByteArray() << false << "" << false
+                                                << QStringList {"Die Adresse für die Updatesuche („http://updates."
+                                                                "example.org“) ist keine https-Adresse. Bitte bei "
+                                                                "beendetem Programm in der Datei „%1“ die Zeile "
+                                                                "„#Updateserver“ berichtigen."}
+                                                << false;
 }
 
 void TestReleaseCheck::releaseCheck()
@@ -192,6 +229,10 @@ void TestReleaseCheck::releaseCheck()
         UpdateCheck::Updateserver = releaseserver.adresse();
     else if (server == "refused")
         UpdateCheck::Updateserver = closedPort();
+    else if (server == "http elsewhere")
+        UpdateCheck::Updateserver = "http://updates.example.org";
+    for (QString &text : shown)
+        text.replace("%1", QDir::toNativeSeparators(Preferences::filePath()));
     cAutoUpdate::zeitlimitMs = 300;
     if (!answer.isEmpty())
         env.dialogs.answers << answer;
@@ -225,14 +266,21 @@ void TestReleaseCheck::releaseCheck()
 
 void TestReleaseCheck::changeList_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("reply"); // null: no server set
     QTest::addColumn<bool>("fromAbout");
     QTest::addColumn<QString>("shownText"); // empty: no viewer, the message instead
-    QTest::newRow("rtf from the menu") << http(200, "{\\rtf1\\ansi Neu in 3.0: K\\'e4se\\par}") << false << "Neu in 3.0: Käse";
-    QTest::newRow("rtf from the About window") << http(200, "{\\rtf1 Neu\\par}") << true << "Neu";
-    QTest::newRow("no rtf: the text as it is") << http(200, "Nur Text, {\\b kein RTF}") << false << "Nur Text, {\\b kein RTF}";
-    QTest::newRow("empty reply") << http(200, "") << false << "";
-    QTest::newRow("404 page") << http(404, "{\\rtf1 Seite fehlt}") << true << "";
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("rtf from the menu") << http(200, "{\\rtf1\\ansi Neu in 3.0: K\\'e4se\\par}") << false
+                                       << "Neu in 3.0: Käse" << "";
+    QTest::newRow("rtf from the About window") << http(200, "{\\rtf1 Neu\\par}") << true << "Neu" << "";
+    QTest::newRow("no rtf: the text as it is") << http(200, "Nur Text, {\\b kein RTF}") << false
+                                               << "Nur Text, {\\b kein RTF}" << "";
+    QTest::newRow("empty reply") << http(200, "") << false << "" << kKeinInternet;
+    QTest::newRow("404 page") << http(404, "{\\rtf1 Seite fehlt}") << true << "" << kKeinInternet;
+    QTest::newRow("announces 200 MB") << http(200, "{\\rtf1 Neu\\par}", 200 << 20) << false << "" << kZuGross;
+    QTest::newRow("over 1 MB, unannounced") << http(200, ueberlang("{\\rtf1 Neu\\par}"), Ohne) << true << ""
+                                            << kZuGross;
+    QTest::newRow("no server set") << QByteArray() << false << "" << kKeineAdresse;
 }
 
 void TestReleaseCheck::changeList()
@@ -240,19 +288,25 @@ void TestReleaseCheck::changeList()
     QFETCH(QByteArray, reply);
     QFETCH(bool, fromAbout);
     QFETCH(QString, shownText);
+    QFETCH(QString, meldung);
     TestEnv env;
     Releaseserver releaseserver(reply);
-    UpdateCheck::Updateserver = releaseserver.adresse();
+    if (!reply.isNull())
+        UpdateCheck::Updateserver = releaseserver.adresse();
     if (fromAbout) {
         QVERIFY(MenuCommands::run("AppleAboutWahlen"));
         klick(AboutWindow::existing()->BevelButton2);
     } else {
         QVERIFY(MenuCommands::run("Neues"));
     }
-    QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
+    if (reply.isNull())
+        QVERIFY(releaseserver.anfragen.isEmpty());
+    else
+        QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
     Textwindow1 *viewer = Textwindow1::existing();
     if (shownText.isEmpty()) {
-        QCOMPARE(env.dialogs.texts(), QStringList {kKeinInternet});
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {QString(meldung).replace("%1", QDir::toNativeSeparators(Preferences::filePath()))});
         QVERIFY(!viewer);
         return;
     }
@@ -262,6 +316,28 @@ void TestReleaseCheck::changeList()
     QCOMPARE(viewer->TestDisplay->toPlainText().trimmed(), shownText.trimmed());
     // The About window stays open beside the viewer.
     QCOMPARE(AboutWindow::existing() != nullptr, fromAbout);
+}
+
+void TestReleaseCheck::longChangeListComesAtOnce()
+{
+    // A change list of almost the largest reply taken: about 400 pages.
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\n";
+    for (int i = 0; rtf.size() < UpdateCheck::groesseMax - 1000; ++i)
+        rtf += "\\pard\\sb120\\b Version 3." + QByteArray::number(i) + "\\b0\\par\n\\pard\\li360\\fi-360 \\bullet\\tab "
+               "Die Kurslisten drucken jetzt {\\cf1 farbig}, die Blockung sichert schneller.\\par\n";
+    rtf += "}";
+    TestEnv env;
+    Releaseserver releaseserver(http(200, rtf));
+    UpdateCheck::Updateserver = releaseserver.adresse();
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(MenuCommands::run("Neues"));
+    Textwindow1 *viewer = Textwindow1::existing();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->TestDisplay->seitenzahl() > 100);
+    // It took seconds while every paragraph laid the shown pages out anew.
+    QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestReleaseCheck::secondFetchReusesTheViewer()
