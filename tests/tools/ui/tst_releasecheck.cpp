@@ -25,8 +25,11 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace globalsModule;
 using Bedienung::klick;
@@ -80,6 +83,8 @@ public:
     // Request lines received ("GET /autoupdate/index.txt HTTP/1.1").
     QStringList anfragen;
     void setReply(const QByteArray &reply) { m_reply = reply; }
+    // The reply leaves this long after the request came.
+    int verzoegerungMs = 0;
 
 private:
     void lesen(QTcpSocket *s)
@@ -92,8 +97,10 @@ private:
         puffer.clear();
         if (m_reply.isEmpty())
             return; // silent: the client's time-out ends the wait
-        s->write(m_reply);
-        s->disconnectFromHost();
+        QTimer::singleShot(verzoegerungMs, s, [this, s] {
+            s->write(m_reply);
+            s->disconnectFromHost();
+        });
     }
     QTcpServer m_tcp;
     QByteArray m_reply;
@@ -131,6 +138,7 @@ private slots:
     void changeList();
     void longChangeListComesAtOnce();
     void secondFetchReusesTheViewer();
+    void waitTakesNoUserInput();
     void aboutWindow();
     void linksAndInstallerButtonsOpenPagesOnly();
     void linkWithoutBrowserIsSaid();
@@ -354,6 +362,37 @@ void TestReleaseCheck::secondFetchReusesTheViewer()
     QCOMPARE(Textwindow1::existing(), first.data());
     QCOMPARE(first->TestDisplay->toPlainText().trimmed(), QStringLiteral("Zweite"));
     QVERIFY(!first->TestDisplay->document()->isUndoAvailable());
+}
+
+void TestReleaseCheck::waitTakesNoUserInput()
+{
+    // While the change list is on its way, the user presses "Die letzten
+    // Programmänderungen" in the About window: the press is taken once the
+    // fetch has ended, so no second fetch starts inside the first one's
+    // wait.
+    TestEnv env;
+    Releaseserver releaseserver(http(200, "{\\rtf1 Neu\\par}"));
+    releaseserver.verzoegerungMs = 300;
+    UpdateCheck::Updateserver = releaseserver.adresse();
+    AboutWindow *about = AboutWindow::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QWindow *fenster = about->windowHandle();
+    const QPointF stelle = about->BevelButton2->mapTo(about, about->BevelButton2->rect().center());
+    QTimer::singleShot(100, about, [&] {
+        // Queued as the window system queues a real click.
+        using W = QWindowSystemInterface;
+        W::handleMouseEvent<W::AsynchronousDelivery>(fenster, stelle, fenster->mapToGlobal(stelle), Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+        W::handleMouseEvent<W::AsynchronousDelivery>(fenster, stelle, fenster->mapToGlobal(stelle), Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    // "Hilfe" › "Neues vom Programm"
+    QVERIFY(MenuCommands::run("Neues"));
+    QVERIFY(Textwindow1::existing());
+    QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
+    // Now the press is taken: a second fetch of its own.
+    QTRY_COMPARE(releaseserver.anfragen.size(), 2);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestReleaseCheck::aboutWindow()
