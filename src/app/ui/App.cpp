@@ -98,10 +98,9 @@ QString App::instanceLockPath()
 {
     // One run per user, not per machine: the user's runtime folder is the
     // user's alone (two users of a terminal server each start their run).
-    // Without one (no login session: su, cron) the user's cache folder.
-    QString ordner;
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without a login session Qt names one in the temporary folder, also
+    // the user's own; where it cannot, the user's cache folder.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (ordner.isEmpty())
         ordner = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return QDir(ordner).filePath(QStringLiteral("MutexOrdalis.lock"));

@@ -49,8 +49,8 @@ public:
     // Takes the single-instance lock at lockPath without waiting; null when
     // another process holds it. The lock of a run that died is taken over.
     static std::unique_ptr<QLockFile> acquireInstanceLock(const QString &lockPath);
-    // "MutexOrdalis.lock" in the user's runtime folder (XDG_RUNTIME_DIR),
-    // else in the user's cache folder: one run per user.
+    // "MutexOrdalis.lock" in the user's runtime folder (XDG_RUNTIME_DIR, or
+    // Qt's stand-in for it): one run per user.
     static QString instanceLockPath();
 
 private:

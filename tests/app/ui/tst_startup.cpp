@@ -25,12 +25,13 @@ using namespace globalsModule;
 
 namespace {
 // The session of a user as the program sees it: the runtime folder
-// (XDG_RUNTIME_DIR) and the home folder. Puts the caller's back at the end.
+// (XDG_RUNTIME_DIR), the home and the temporary folder. Puts the caller's
+// back at the end.
 class Sitzung {
 public:
     Sitzung()
     {
-        for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CACHE_HOME"})
+        for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CACHE_HOME", "TMPDIR"})
             m_vorher.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
         qunsetenv("XDG_CACHE_HOME");
     }
@@ -43,16 +44,21 @@ public:
                 qunsetenv(v.name);
         }
     }
-    // A user whose folders lie in ordner (a folder only this test reaches);
-    // without a runtime folder when laufzeitordner is false (no login session).
+    // A user whose folders lie in ordner (a folder only this test reaches).
+    // Without a runtime folder when laufzeitordner is false (no login
+    // session); the temporary folder is then in ordner too, where Qt makes
+    // the user's stand-in for it.
     void benutzer(const QString &ordner, bool laufzeitordner = true)
     {
         QDir(ordner).mkpath(QStringLiteral("home"));
         qputenv("HOME", QDir(ordner).filePath(QStringLiteral("home")).toLocal8Bit());
-        if (laufzeitordner)
+        if (laufzeitordner) {
             qputenv("XDG_RUNTIME_DIR", ordner.toLocal8Bit());
-        else
+        } else {
             qunsetenv("XDG_RUNTIME_DIR");
+            QDir(ordner).mkpath(QStringLiteral("tmp"));
+            qputenv("TMPDIR", QDir(ordner).filePath(QStringLiteral("tmp")).toLocal8Bit());
+        }
     }
 
 private:
@@ -82,8 +88,8 @@ private slots:
     void failedCreationEndsWithTheBackupQuestion();
     void databaseFileLockedByAnotherRun();
     void secondInstanceStops();
-    void eachUserHasOneRun_data();
     void eachUserHasOneRun();
+    void withoutLoginSessionTheLockIsTheUsersOwn();
     void lockOfADeadRunIsTakenOver();
     void fullStartAndQuitWithBackup();
     void startWindowComesBeforeTheFrame();
@@ -314,26 +320,18 @@ void TestStartup::secondInstanceStops()
     QVERIFY(!QFile::exists(QDir(env.programFolder()).filePath("Ordalis.pref")));
 }
 
-void TestStartup::eachUserHasOneRun_data()
-{
-    QTest::addColumn<bool>("laufzeitordner");
-    QTest::newRow("login sessions") << true;
-    QTest::newRow("no runtime folder") << false;
-}
-
 void TestStartup::eachUserHasOneRun()
 {
     // Two users of one computer (a school's terminal server): each starts
     // the program once; a second start of the same user is refused.
-    QFETCH(bool, laufzeitordner);
     TestEnv env(false);
     Sitzung sitzung;
     QTemporaryDir anna, ben;
-    sitzung.benutzer(anna.path(), laufzeitordner);
+    sitzung.benutzer(anna.path());
     auto annasLauf = App::acquireInstanceLock(App::instanceLockPath());
     QVERIFY(annasLauf);
 
-    sitzung.benutzer(ben.path(), laufzeitordner);
+    sitzung.benutzer(ben.path());
     {
         App app;
         env.dialogs.answers << "" << "Einrichten";
@@ -344,12 +342,31 @@ void TestStartup::eachUserHasOneRun()
                  qPrintable(App::instanceLockPath()));
         // Ben's second start, and Anna's, find their own run.
         QVERIFY(!App::acquireInstanceLock(App::instanceLockPath()));
-        sitzung.benutzer(anna.path(), laufzeitordner);
+        sitzung.benutzer(anna.path());
         QVERIFY(!App::acquireInstanceLock(App::instanceLockPath()));
         env.dialogs.clear();
         env.dialogs.answers << "Ende";
         app.Event_Close();
     }
+}
+
+void TestStartup::withoutLoginSessionTheLockIsTheUsersOwn()
+{
+    // No runtime folder (su, cron): the lock still lies where no other user
+    // meets it, not in the temporary folder that all users share.
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root(), false);
+    const QString pfad = App::instanceLockPath();
+    const QFileInfo ordner(QFileInfo(pfad).absolutePath());
+    QVERIFY2(ordner.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath(),
+             qPrintable(ordner.absoluteFilePath()));
+    QVERIFY(ordner.isDir());
+    QCOMPARE(ordner.ownerId(), uint(getuid()));
+    QCOMPARE(ordner.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QVERIFY(App::acquireInstanceLock(pfad));
 }
 
 void TestStartup::lockOfADeadRunIsTakenOver()
