@@ -100,8 +100,8 @@ QString adressMeldung(const QString &server, const QString &prefDatei)
 {
     if (serverAdresse(server, indexPfad()).isValid())
         return {};
-    // The program writes the file anew as it ends: it is edited while the
-    // program is not running.
+    // The program writes the file back at its start and with every setting
+    // changed in its menus: it is edited while the program is not running.
     const QString wo = QStringLiteral("Bitte bei beendetem Programm in der Datei „%1“ die Zeile „#Updateserver“ ")
                            .arg(QDir::toNativeSeparators(prefDatei));
     if (server.trimmed().isEmpty())
