@@ -459,8 +459,11 @@ void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
     klick(about->PushButton3);
     klick(about->BevelButton1);
     QTRY_COMPARE(Oeffner::laufende(), 0);
-    QCOMPARE(browser.geoeffnet(), QStringList({"https://www.ordalis.example", "mailto:info@ordalis.example",
-                                               "https://www.ordalis.example/lunaris", "https://www.ordalis.example"}));
+    // The openers run side by side: in any order.
+    QStringList geoeffnet = browser.geoeffnet();
+    geoeffnet.sort();
+    QCOMPARE(geoeffnet, QStringList({"https://www.ordalis.example", "https://www.ordalis.example",
+                                     "https://www.ordalis.example/lunaris", "mailto:info@ordalis.example"}));
     QVERIFY(env.dialogs.shown.isEmpty());
     QVERIFY(!QFile::exists(mark));
     // The program goes on: database open, no quiet end, the window open.
