@@ -20,9 +20,10 @@ SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # setup/tst_tools checks both lists against each other. fonts-dejavu-core
 # gives fontconfig a proportional face for "sans-serif" (with
 # fonts-liberation alone it is Liberation Mono); fonts-liberation supplies
-# the metric twin of Arial; xdg-utils opens the manual (xdg-open).
+# the metric twin of Arial; xdg-utils opens the manual (xdg-open);
+# qt6-base-private-dev lets a test queue input as the window system does.
 DEBS := cmake ninja-build g++ ccache pkg-config \
-        qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
+        qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite libgl-dev \
         qt6-translations-l10n fonts-dejavu-core fonts-liberation \
         libbenchmark-dev poppler-utils sqlcipher xdg-utils
 

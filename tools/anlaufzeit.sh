@@ -59,7 +59,7 @@ WARTE="$BUILD/bench/anlauf/anlauf_warte"
 einmal() { # file title program
   "$WARTE" "$2" 30000 "$3" >>"$1"
   # A killed run leaves its lock files; a real start does not find them.
-  rm -f "$WORK/tmp/MutexOrdalis.lock" "$WORK/prog/Ordalis.rbd.lock"
+  rm -f "$WORK/run/MutexOrdalis.lock" "$WORK/prog/Ordalis.rbd.lock"
 }
 
 # One start of each to fill the file caches, not counted.

@@ -9,6 +9,7 @@ namespace Abruf {
 
 namespace {
 QString g_fehler;
+QString g_modulpfad;
 
 OrdalisAbrufFn einstieg()
 {
@@ -19,40 +20,33 @@ OrdalisAbrufFn einstieg()
     if (versucht)
         return fn;
     versucht = true;
-    // Beside the program first; the build tree's copy serves the tests.
-    QStringList orte {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordalis_abruf.so"))};
-#ifdef ORDALIS_ABRUF_MODUL
-    orte << QStringLiteral(ORDALIS_ABRUF_MODUL);
-#endif
-    QStringList fehler;
-    for (const QString &ort : std::as_const(orte)) {
-        QLibrary bib(ort);
-        bib.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!bib.load()) {
-            fehler << bib.errorString();
-            continue;
-        }
+    // Beside the program, and nowhere else: no library is loaded from a
+    // folder that the program was only built in.
+    const QString ort = g_modulpfad.isEmpty()
+                            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordalis_abruf.so"))
+                            : g_modulpfad;
+    QLibrary bib(ort);
+    bib.setLoadHints(QLibrary::PreventUnloadHint);
+    if (bib.load())
         fn = reinterpret_cast<OrdalisAbrufFn>(bib.resolve(ORDALIS_ABRUF_SYMBOL));
-        if (fn) {
-            g_fehler.clear();
-            return fn;
-        }
-        fehler << bib.errorString();
-    }
-    g_fehler = fehler.join(QLatin1Char('\n'));
-    return nullptr;
+    g_fehler = fn ? QString() : bib.errorString();
+    return fn;
 }
 } // namespace
 
-std::optional<QByteArray> holen(const QUrl &adresse, int zeitlimitMs)
+Antwort holen(const QUrl &adresse, int zeitlimitMs, qint64 grenze)
 {
+    Antwort a;
     OrdalisAbrufFn fn = einstieg();
     if (!fn)
-        return std::nullopt;
-    QByteArray inhalt;
-    if (!fn(&adresse, zeitlimitMs, &inhalt))
-        return std::nullopt;
-    return inhalt;
+        return a;
+    const int stand = fn(&adresse, zeitlimitMs, grenze, &a.inhalt);
+    a.stand = stand == int(Antwort::Stand::Da)        ? Antwort::Stand::Da
+              : stand == int(Antwort::Stand::ZuGross) ? Antwort::Stand::ZuGross
+                                                      : Antwort::Stand::KeinZugriff;
+    if (a.stand != Antwort::Stand::Da)
+        a.inhalt.clear();
+    return a;
 }
 
 QString fehler()
@@ -60,5 +54,7 @@ QString fehler()
     einstieg();
     return g_fehler;
 }
+
+void setModulpfad(const QString &pfad) { g_modulpfad = pfad; }
 
 } // namespace Abruf

@@ -655,8 +655,13 @@ Aenderungsliste::Seitenmass lesen(const QString &rtf, QTextDocument &doc, const 
     while (anfang < rtf.size() && rtf.at(anfang) != QLatin1Char('{'))
         ++anfang;
     const QString text = rtf.mid(anfang);
+    // One edit: the layout of a shown document follows once at the end,
+    // not after every paragraph (seconds for a long list).
+    QTextCursor bearbeitung(&doc);
+    bearbeitung.beginEditBlock();
     Leser leser(text, doc, vorgaben);
     const Aenderungsliste::Seitenmass m = leser.lesen();
+    bearbeitung.endEditBlock();
     doc.setUndoRedoEnabled(undo);
     return m;
 }

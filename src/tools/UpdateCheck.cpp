@@ -1,5 +1,6 @@
 #include "tools/UpdateCheck.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -93,6 +94,27 @@ QUrl serverAdresse(const QString &server, const QString &pfad)
     u.setQuery(QString());
     u.setFragment(QString());
     return u;
+}
+
+QString adressMeldung(const QString &server, const QString &prefDatei)
+{
+    if (serverAdresse(server, indexPfad()).isValid())
+        return {};
+    // The program writes the file back at its start and with every setting
+    // changed in its menus: it is edited while the program is not running.
+    const QString wo = QStringLiteral("Bitte bei beendetem Programm in der Datei „%1“ die Zeile „#Updateserver“ ")
+                           .arg(QDir::toNativeSeparators(prefDatei));
+    if (server.trimmed().isEmpty())
+        return QStringLiteral("Für die Updatesuche ist keine Adresse eingetragen. ") + wo
+               + QStringLiteral("um die Adresse des Update-Servers ergänzen (etwa „#Updateserver "
+                                "https://updates.example.org“).");
+    return QStringLiteral("Die Adresse für die Updatesuche („%1“) ist keine https-Adresse. ").arg(server.trimmed()) + wo
+           + QStringLiteral("berichtigen.");
+}
+
+QString zuGrossMeldung()
+{
+    return QStringLiteral("Die Antwort des Update-Servers ist größer als 1 MB und wurde nicht gelesen.");
 }
 
 QString antwortText(const QByteArray &body)

@@ -17,6 +17,11 @@ QString indexPfad();
 QString aenderungenPfad();
 // Time-out of each request.
 constexpr int zeitlimitMs = 5000;
+// The longest reply taken (the release index is a few hundred bytes, the
+// change list some kilobytes); a longer one is refused unread.
+constexpr qint64 groesseMax = 1024 * 1024;
+// What the user is told of a reply longer than that.
+QString zuGrossMeldung();
 
 // Preferences entries (Ordalis.pref). The release server (scheme and host,
 // "#Updateserver") has no default: while it is empty, nothing is asked.
@@ -50,6 +55,10 @@ bool istNeuer(const QString &release);
 // loopback host only; an empty (invalid) address when the setting is empty
 // or not allowed.
 QUrl serverAdresse(const QString &server, const QString &pfad);
+// Empty when the server setting gives an address (serverAdresse); else
+// why not and where to set it: "#Updateserver" in the preferences file
+// prefDatei.
+QString adressMeldung(const QString &server, const QString &prefDatei);
 // A reply as text: UTF-8 when it is valid UTF-8, else windows-1252; a
 // byte-order mark is dropped.
 QString antwortText(const QByteArray &body);

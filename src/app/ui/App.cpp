@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -93,10 +94,21 @@ void App::menusBauen()
         MenuBar1::fillFontAndSizeMenus();
 }
 
-QString App::instanceLockPath() { return QDir::temp().filePath(QStringLiteral("MutexOrdalis.lock")); }
+QString App::instanceLockPath()
+{
+    // One run per user, not per machine: the user's runtime folder is the
+    // user's alone (two users of a terminal server each start their run).
+    // Without a login session Qt names one in the temporary folder, also
+    // the user's own; where it cannot, the user's cache folder.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (ordner.isEmpty())
+        ordner = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(ordner).filePath(QStringLiteral("MutexOrdalis.lock"));
+}
 
 std::unique_ptr<QLockFile> App::acquireInstanceLock(const QString &lockPath)
 {
+    QDir().mkpath(QFileInfo(lockPath).absolutePath());
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
     if (!lock->tryLock(0))

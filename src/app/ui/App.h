@@ -47,8 +47,10 @@ public:
     // "2025/2026" style school year for a date (September starts a year).
     static QString schoolYear(const QDate &date);
     // Takes the single-instance lock at lockPath without waiting; null when
-    // another process holds it.
+    // another process holds it. The lock of a run that died is taken over.
     static std::unique_ptr<QLockFile> acquireInstanceLock(const QString &lockPath);
+    // "MutexOrdalis.lock" in the user's runtime folder (XDG_RUNTIME_DIR, or
+    // Qt's stand-in for it): one run per user.
     static QString instanceLockPath();
 
 private:

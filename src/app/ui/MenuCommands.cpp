@@ -7,15 +7,14 @@
 #include "app/ui/Routing.h"
 #include "app/ui/WindowSnapshot.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Oeffner.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
 #include "tools/ui/cAutoUpdate.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -137,16 +136,8 @@ void HilfeAnleitung_Action()
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
         return;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    // Without a desktop of its own the system opens documents through
-    // xdg-open; where it is missing, say what to install.
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Zum Öffnen von "
-                              "Dokumenten fehlt das Programm xdg-open: bitte das Paket xdg-utils installieren."));
-    else
-        MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Bitte ein "
-                              "Programm zum Anzeigen von PDF-Dateien einrichten."));
+    Oeffner::oeffnen(QUrl::fromLocalFile(path), QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf)"),
+                     QStringLiteral("Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."));
 }
 
 void Fenster_Action()

@@ -7,14 +7,36 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-extern "C" Q_DECL_EXPORT bool ordalis_abruf(const QUrl *adresse, int zeitlimitMs, QByteArray *inhalt)
+#include <algorithm>
+
+extern "C" Q_DECL_EXPORT int ordalis_abruf_begrenzt(const QUrl *adresse, int zeitlimitMs, qint64 grenze,
+                                                    QByteArray *inhalt)
 {
+    using Stand = Abruf::Antwort::Stand;
     QNetworkAccessManager client;
     client.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *antwort = client.get(QNetworkRequest(*adresse));
     QEventLoop schleife;
     QTimer uhr;
     uhr.setSingleShot(true);
+    QByteArray gelesen;
+    bool zuGross = false;
+    // The body is taken as it comes, so no more than the limit is ever
+    // held; a reply that announces more is not read at all.
+    auto lesen = [&] {
+        if (zuGross || !antwort->isOpen())
+            return;
+        const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+        if (laenge.isValid() && laenge.toLongLong() > grenze)
+            zuGross = true;
+        else
+            gelesen += antwort->read(std::min(antwort->bytesAvailable(), grenze + 1 - gelesen.size()));
+        zuGross = zuGross || gelesen.size() > grenze;
+        if (zuGross)
+            antwort->abort();
+    };
+    QObject::connect(antwort, &QNetworkReply::metaDataChanged, &schleife, lesen);
+    QObject::connect(antwort, &QNetworkReply::readyRead, &schleife, lesen);
     QObject::connect(&uhr, &QTimer::timeout, antwort, &QNetworkReply::abort);
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     uhr.start(zeitlimitMs);
@@ -22,10 +44,14 @@ extern "C" Q_DECL_EXPORT bool ordalis_abruf(const QUrl *adresse, int zeitlimitMs
     if (!antwort->isFinished())
         schleife.exec(QEventLoop::ExcludeUserInputEvents);
     uhr.stop();
+    lesen();
     const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = antwort->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (ok)
-        *inhalt = antwort->readAll();
+    const bool ok = !zuGross && antwort->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     delete antwort;
-    return ok;
+    if (zuGross)
+        return int(Stand::ZuGross);
+    if (!ok)
+        return int(Stand::KeinZugriff);
+    *inhalt = gelesen;
+    return int(Stand::Da);
 }

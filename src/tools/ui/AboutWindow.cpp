@@ -2,13 +2,13 @@
 #include "ui_AboutWindow.h"
 
 #include "app/ui/FrontWindow.h"
+#include "common/dialogs/Oeffner.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/cAutoUpdate.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 
 QPointer<AboutWindow> AboutWindow::s_instance;
@@ -83,21 +83,28 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 // Opens a page in the browser; nothing when the setting is no web page.
-void oeffnen(const QUrl &adresse)
+void seiteOeffnen(const QUrl &adresse)
 {
     if (adresse.isValid())
-        QDesktopServices::openUrl(adresse);
+        Oeffner::oeffnen(adresse, QStringLiteral("Die Seite ") + adresse.toDisplayString(),
+                         QStringLiteral("Bitte einen Webbrowser einrichten."));
 }
 } // namespace
 
-void AboutWindow::StaticText10_MouseDown() { oeffnen(UpdateCheck::webseite(UpdateCheck::Webadresse)); }
+void AboutWindow::StaticText10_MouseDown() { seiteOeffnen(UpdateCheck::webseite(UpdateCheck::Webadresse)); }
 
-void AboutWindow::StaticText11_MouseDown() { oeffnen(UpdateCheck::mailAdresse(UpdateCheck::Mailadresse)); }
+void AboutWindow::StaticText11_MouseDown()
+{
+    const QUrl adresse = UpdateCheck::mailAdresse(UpdateCheck::Mailadresse);
+    if (adresse.isValid())
+        Oeffner::oeffnen(adresse, QStringLiteral("Das Mailprogramm für ") + adresse.path(),
+                         QStringLiteral("Bitte ein Mailprogramm einrichten."));
+}
 
 // The installer buttons start nothing: they open the edition's download
 // page, and the program goes on.
-void AboutWindow::PushButton2_Action() { oeffnen(UpdateCheck::downloadseite(UpdateCheck::DownloadLunaris)); }
+void AboutWindow::PushButton2_Action() { seiteOeffnen(UpdateCheck::downloadseite(UpdateCheck::DownloadLunaris)); }
 
-void AboutWindow::PushButton3_Action() { oeffnen(UpdateCheck::downloadseite(UpdateCheck::DownloadSolvaris)); }
+void AboutWindow::PushButton3_Action() { seiteOeffnen(UpdateCheck::downloadseite(UpdateCheck::DownloadSolvaris)); }
 
 void AboutWindow::BevelButton2_Action() { cAutoUpdate().CheckVersion1(FrontWindow::front()); }

@@ -82,19 +82,29 @@ void FormattedText::bereichVerfolgen(QScrollBar *senkrecht)
 
 void FormattedText::setRTF(const QString &text)
 {
-    QTextDocument *doc = document();
+    // The text goes into a document of its own, laid out nowhere while it
+    // comes in; shown, it is laid out once in its pages. (Read into the
+    // shown document, a long list took seconds for the layouts on the way.)
+    auto *neu = new QTextDocument(this);
+    neu->setDefaultFont(document()->defaultFont());
+    neu->setDefaultTextOption(document()->defaultTextOption());
+    neu->setUndoRedoEnabled(false);
     if (Rtf::istRtf(text)) {
         Rtf::Vorgaben vorgaben;
         vorgaben.punkte = vorgabePunkte;
-        m_mass = Rtf::lesen(text, *doc, vorgaben);
+        m_mass = Rtf::lesen(text, *neu, vorgaben);
     } else {
-        doc->setUndoRedoEnabled(false);
-        doc->setPlainText(text);
-        doc->setUndoRedoEnabled(true);
+        neu->setPlainText(text);
         m_mass = {};
     }
+    neu->setUndoRedoEnabled(true);
+    // The text edit deletes the document it made itself; one of ours goes
+    // here.
+    QTextDocument *alt = document()->parent() == this ? document() : nullptr;
+    setDocument(neu);
+    delete alt;
     seitenEinrichten();
-    doc->clearUndoRedoStacks();
+    neu->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -128,15 +138,20 @@ void FormattedText::seitenSichern()
 void FormattedText::seitenEinrichten()
 {
     QTextDocument *doc = document();
+    // Each new option lays a long text out anew: only when it changes, and
+    // before the pages are set.
+    QTextOption option = doc->defaultTextOption();
+    const QTextOption::Flags zeichen = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    if ((option.flags() & zeichen) != zeichen || option.tabStopDistance() != vorgabeTabulator * punkteJeZoll) {
+        option.setFlags(option.flags() | zeichen);
+        option.setTabStopDistance(vorgabeTabulator * punkteJeZoll);
+        doc->setDefaultTextOption(option);
+    }
     // Setting the wrap width lays the document out anew without pages; the
     // page size then comes back.
     setLineWrapColumnOrWidth(int(std::ceil(m_mass.breite * punkteJeZoll)));
     Aenderungsliste::seitenEinrichten(*doc, m_mass);
     seitenSichern();
-    QTextOption option = doc->defaultTextOption();
-    option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
-    option.setTabStopDistance(vorgabeTabulator * punkteJeZoll);
-    doc->setDefaultTextOption(option);
     zentrieren();
     viewport()->update();
 }

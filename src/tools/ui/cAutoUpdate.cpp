@@ -1,5 +1,6 @@
 #include "tools/ui/cAutoUpdate.h"
 
+#include "app/Preferences.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/Wartecursor.h"
@@ -13,13 +14,22 @@ int cAutoUpdate::zeitlimitMs = UpdateCheck::zeitlimitMs;
 
 QString cAutoUpdate::ParseKey(const QString &key, const QString &text) { return UpdateCheck::ParseKey(key, text); }
 
-std::optional<QByteArray> cAutoUpdate::holen(const QString &pfad)
+Abruf::Antwort cAutoUpdate::holen(const QString &pfad)
 {
     const QUrl adresse = UpdateCheck::serverAdresse(UpdateCheck::Updateserver, pfad);
     if (!adresse.isValid())
-        return std::nullopt;
+        return {};
     Wartecursor warten;
-    return Abruf::holen(adresse, zeitlimitMs);
+    return Abruf::holen(adresse, zeitlimitMs, UpdateCheck::groesseMax);
+}
+
+bool cAutoUpdate::adresseDa()
+{
+    const QString meldung = UpdateCheck::adressMeldung(UpdateCheck::Updateserver, Preferences::filePath());
+    if (meldung.isEmpty())
+        return true;
+    globalsModule::MsgBox(meldung);
+    return false;
 }
 
 void cAutoUpdate::aboutSchliessen()
@@ -31,8 +41,17 @@ void cAutoUpdate::aboutSchliessen()
 void cAutoUpdate::CheckVersion()
 {
     using namespace globalsModule;
-    const std::optional<QByteArray> antwort = holen(UpdateCheck::indexPfad());
-    const QString index = antwort ? UpdateCheck::antwortText(*antwort) : QString();
+    if (!adresseDa()) {
+        aboutSchliessen();
+        return;
+    }
+    const Abruf::Antwort antwort = holen(UpdateCheck::indexPfad());
+    if (antwort.stand == Abruf::Antwort::Stand::ZuGross) {
+        MsgBox(UpdateCheck::zuGrossMeldung());
+        aboutSchliessen();
+        return;
+    }
+    const QString index = UpdateCheck::antwortText(antwort.inhalt);
 
     UpdateVersion = ParseKey(QStringLiteral("version17"), index);
     if (!UpdateCheck::versionsDatum(UpdateVersion).isValid()) {
@@ -69,8 +88,14 @@ void cAutoUpdate::CheckVersion()
 
 void cAutoUpdate::CheckVersion1(QWidget *)
 {
-    const std::optional<QByteArray> antwort = holen(UpdateCheck::aenderungenPfad());
-    const QString text = antwort ? UpdateCheck::antwortText(*antwort) : QString();
+    if (!adresseDa())
+        return;
+    const Abruf::Antwort antwort = holen(UpdateCheck::aenderungenPfad());
+    if (antwort.stand == Abruf::Antwort::Stand::ZuGross) {
+        globalsModule::MsgBox(UpdateCheck::zuGrossMeldung());
+        return;
+    }
+    const QString text = UpdateCheck::antwortText(antwort.inhalt);
     if (text.isEmpty()) {
         globalsModule::MsgBox(QStringLiteral("Kein Zugriff auf das Internet"));
         return;

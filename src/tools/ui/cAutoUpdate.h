@@ -5,10 +5,9 @@
 // for its reply, its failure or the time-out in a local event loop that
 // takes no user input; nothing is saved or started. The newer release is
 // only announced: "Laden" shows the About window with its hint.
-#include <QByteArray>
-#include <QString>
+#include "tools/Abruf.h"
 
-#include <optional>
+#include <QString>
 
 class QWidget;
 
@@ -25,13 +24,16 @@ public:
     void CheckVersion1(QWidget *window = nullptr);
     static QString ParseKey(const QString &key, const QString &text);
 
-    // GET of a path on the release server (UpdateCheck::Updateserver): the
-    // reply's body, or nothing when no request is allowed, it failed, its
-    // status is not a success, or no complete reply came within the time.
-    static std::optional<QByteArray> holen(const QString &pfad);
+    // GET of a path on the release server (UpdateCheck::Updateserver):
+    // Abruf::holen with the time-out and the size limit. Without a usable
+    // server address no request is made (KeinZugriff).
+    static Abruf::Antwort holen(const QString &pfad);
     // Time-out of a request; tests shorten it.
     static int zeitlimitMs;
 
 private:
     static void aboutSchliessen();
+    // False, after telling the user why and where to set it, when the
+    // preferences give no server address.
+    static bool adresseDa();
 };

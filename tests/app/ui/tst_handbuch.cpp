@@ -3,15 +3,15 @@
 // at the right pages, and "Hilfe › Bedienungsanleitung" hands it to the
 // system.
 #include "support/ExternalTools.h"
+#include "support/StandInOpener.h"
 #include "support/TestEnv.h"
 
 #include "app/ui/MenuCommands.h"
+#include "common/dialogs/Oeffner.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QtTest>
 
 class TestHandbuch : public QObject {
@@ -67,14 +67,6 @@ QStringList seiten(const QStringList &mehr = {})
         s.removeLast();
     return s;
 }
-
-class Oeffner : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> geoeffnet;
-public slots:
-    void oeffne(const QUrl &url) { geoeffnet << url; }
-};
 
 } // namespace
 
@@ -186,11 +178,10 @@ void TestHandbuch::menuOpensTheManualOfTheProgramFolder()
     TestEnv env(false);
     const QString ziel = QDir(env.programFolder()).filePath(QStringLiteral("WP-Ordalis.pdf"));
     QVERIFY(QFile::copy(pdf(), ziel));
-    Oeffner oeffner;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &oeffner, "oeffne");
+    StandInOpener oeffner;
     MenuCommands::run(QStringLiteral("HilfeAnleitung"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(oeffner.geoeffnet, QList<QUrl>({QUrl::fromLocalFile(ziel)}));
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QCOMPARE(oeffner.geoeffnet(), QStringList {ziel});
     QVERIFY(env.dialogs.texts().isEmpty());
 }
 

@@ -5,11 +5,13 @@
 #include "app/ui/MenuCommands.h"
 #include "app/Menus.h"
 #include "app/Preferences.h"
+#include "common/dialogs/Oeffner.h"
 #include "common/db/globalsModule.h"
 #include "start/YearGroupChoice.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "support/ui/Bedienung.h"
+#include "support/StandInOpener.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,7 +34,8 @@ private slots:
     void fontMenuScrolls();
     void sizeAndFontCommandsSetCaptions();
     void previewAndUpdateCaptionsToggle();
-    void manualMissingIsReported();
+    void manualIsOpenedOrTheFailureSaid_data();
+    void manualIsOpenedOrTheFailureSaid();
     void pageFormatShowsInCaptionAndIsStored();
     void closeWindowClosesTheFrontWindow();
     void firstMenuNamesTheCurrentYearGroup();
@@ -247,31 +250,46 @@ void TestMenuBar::previewAndUpdateCaptionsToggle()
     QVERIFY(f.readAll().contains("#Update ja"));
 }
 
-void TestMenuBar::manualMissingIsReported()
+void TestMenuBar::manualIsOpenedOrTheFailureSaid_data()
 {
+    QTest::addColumn<bool>("handbuch");
+    QTest::addColumn<int>("oeffner"); // exit code of the stand-in xdg-open
+    QTest::addColumn<QString>("meldung"); // %1: the manual's path
+    QTest::newRow("no manual") << false << 0
+                               << "Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden.";
+    // As xdg-open ends on a machine without a PDF viewer.
+    QTest::newRow("no viewer") << true << 3
+                               << "Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Bitte ein "
+                                  "Programm zum Anzeigen von PDF-Dateien einrichten. Die Datei liegt unter „%1“.";
+    QTest::newRow("no xdg-open") << true << StandInOpener::Keiner
+                                 << "Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. Zum "
+                                    "Öffnen von Dokumenten fehlt das Programm xdg-open: bitte das Paket xdg-utils "
+                                    "installieren. Die Datei liegt unter „%1“.";
+    QTest::newRow("shown") << true << 0 << "";
+}
+
+void TestMenuBar::manualIsOpenedOrTheFailureSaid()
+{
+    QFETCH(bool, handbuch);
+    QFETCH(int, oeffner);
+    QFETCH(QString, meldung);
     TestEnv env(false);
-    QVERIFY(MenuCommands::run("HilfeAnleitung"));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."}));
-    // The manual is there, but the system cannot open it (the test platform
-    // opens no documents): that is said too.
-    QFile manual(QDir(env.programFolder()).filePath("WP-Ordalis.pdf"));
-    QVERIFY(manual.open(QIODevice::WriteOnly));
-    manual.close();
-    env.dialogs.clear();
-    QVERIFY(MenuCommands::run("HilfeAnleitung"));
-    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
-                                               "Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."}));
-    // Without xdg-open the message names the package to install.
-    const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", env.programFolder().toLocal8Bit());
-    env.dialogs.clear();
-    const bool gelaufen = MenuCommands::run("HilfeAnleitung");
-    qputenv("PATH", pfad);
-    QVERIFY(gelaufen);
-    QCOMPARE(env.dialogs.texts(), QStringList({"Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geöffnet werden. "
-                                               "Zum Öffnen von Dokumenten fehlt das Programm xdg-open: bitte das Paket "
-                                               "xdg-utils installieren."}));
+    App app;
+    const QString pfad = QDir(env.programFolder()).filePath("WP-Ordalis.pdf");
+    if (handbuch) {
+        QFile manual(pfad);
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+    }
+    StandInOpener stellvertreter(oeffner);
+    // "Hilfe" › "Bedienungsanleitung"
+    Menus::item("HilfeAnleitung")->trigger();
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    const QStringList erwartet = meldung.isEmpty() ? QStringList() : QStringList {meldung.arg(pfad)};
+    QTRY_COMPARE(env.dialogs.texts(), erwartet);
+    if (handbuch && oeffner != StandInOpener::Keiner)
+        QCOMPARE(stellvertreter.geoeffnet(), QStringList {pfad});
+    else
+        QVERIFY(stellvertreter.geoeffnet().isEmpty());
 }
 
 void TestMenuBar::pageFormatShowsInCaptionAndIsStored()

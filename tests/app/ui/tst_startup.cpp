@@ -18,7 +18,60 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace globalsModule;
+
+namespace {
+// The session of a user as the program sees it: the runtime folder
+// (XDG_RUNTIME_DIR), the home and the temporary folder. Puts the caller's
+// back at the end.
+class Sitzung {
+public:
+    Sitzung()
+    {
+        for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CACHE_HOME", "TMPDIR"})
+            m_vorher.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qunsetenv("XDG_CACHE_HOME");
+    }
+    ~Sitzung()
+    {
+        for (const Variable &v : std::as_const(m_vorher)) {
+            if (v.gesetzt)
+                qputenv(v.name, v.wert);
+            else
+                qunsetenv(v.name);
+        }
+    }
+    // A user whose folders lie in ordner (a folder only this test reaches).
+    // Without a runtime folder when laufzeitordner is false (no login
+    // session); the temporary folder is then in ordner too, where Qt makes
+    // the user's stand-in for it.
+    void benutzer(const QString &ordner, bool laufzeitordner = true)
+    {
+        QDir(ordner).mkpath(QStringLiteral("home"));
+        qputenv("HOME", QDir(ordner).filePath(QStringLiteral("home")).toLocal8Bit());
+        if (laufzeitordner) {
+            qputenv("XDG_RUNTIME_DIR", ordner.toLocal8Bit());
+        } else {
+            qunsetenv("XDG_RUNTIME_DIR");
+            QDir(ordner).mkpath(QStringLiteral("tmp"));
+            qputenv("TMPDIR", QDir(ordner).filePath(QStringLiteral("tmp")).toLocal8Bit());
+        }
+    }
+
+private:
+    struct Variable {
+        const char *name;
+        bool gesetzt;
+        QByteArray wert;
+    };
+    QList<Variable> m_vorher;
+};
+
+const QString kLaeuftSchon = QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!");
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -35,6 +88,9 @@ private slots:
     void failedCreationEndsWithTheBackupQuestion();
     void databaseFileLockedByAnotherRun();
     void secondInstanceStops();
+    void eachUserHasOneRun();
+    void withoutLoginSessionTheLockIsTheUsersOwn();
+    void lockOfADeadRunIsTakenOver();
     void fullStartAndQuitWithBackup();
     void startWindowComesBeforeTheFrame();
 };
@@ -247,7 +303,8 @@ void TestStartup::databaseFileLockedByAnotherRun()
 void TestStartup::secondInstanceStops()
 {
     TestEnv env(false);
-    qputenv("TMPDIR", env.root().toLocal8Bit());
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
     QLockFile other(App::instanceLockPath());
     QVERIFY(other.tryLock(0));
     {
@@ -261,13 +318,102 @@ void TestStartup::secondInstanceStops()
     // No preferences read or written, no database touched, no backup question.
     QCOMPARE(env.dialogs.shown.size(), 1);
     QVERIFY(!QFile::exists(QDir(env.programFolder()).filePath("Ordalis.pref")));
-    qunsetenv("TMPDIR");
+}
+
+void TestStartup::eachUserHasOneRun()
+{
+    // Two users of one computer (a school's terminal server): each starts
+    // the program once; a second start of the same user is refused.
+    TestEnv env(false);
+    Sitzung sitzung;
+    QTemporaryDir anna, ben;
+    sitzung.benutzer(anna.path());
+    auto annasLauf = App::acquireInstanceLock(App::instanceLockPath());
+    QVERIFY(annasLauf);
+
+    sitzung.benutzer(ben.path());
+    {
+        App app;
+        env.dialogs.answers << "" << "Einrichten";
+        QVERIFY(app.Event_Open());
+        QVERIFY(!env.dialogs.texts().contains(kLaeuftSchon));
+        QVERIFY(!ok_ende);
+        QVERIFY2(App::instanceLockPath().startsWith(ben.path() + QLatin1Char('/')),
+                 qPrintable(App::instanceLockPath()));
+        // Ben's second start, and Anna's, find their own run.
+        QVERIFY(!App::acquireInstanceLock(App::instanceLockPath()));
+        sitzung.benutzer(anna.path());
+        QVERIFY(!App::acquireInstanceLock(App::instanceLockPath()));
+        env.dialogs.clear();
+        env.dialogs.answers << "Ende";
+        app.Event_Close();
+    }
+}
+
+void TestStartup::withoutLoginSessionTheLockIsTheUsersOwn()
+{
+    // No runtime folder (su, cron): the lock still lies where no other user
+    // meets it, not in the temporary folder that all users share.
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root(), false);
+    const QString pfad = App::instanceLockPath();
+    const QFileInfo ordner(QFileInfo(pfad).absolutePath());
+    QVERIFY2(ordner.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath(),
+             qPrintable(ordner.absoluteFilePath()));
+    QVERIFY(ordner.isDir());
+    QCOMPARE(ordner.ownerId(), uint(getuid()));
+    QCOMPARE(ordner.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QVERIFY(App::acquireInstanceLock(pfad));
+}
+
+void TestStartup::lockOfADeadRunIsTakenOver()
+{
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    const QString pfad = App::instanceLockPath();
+    QByteArray inhalt;
+    {
+        auto lauf = App::acquireInstanceLock(pfad);
+        QVERIFY(lauf);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        inhalt = f.readAll();
+        // A run of many hours keeps its lock.
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFileDevice::FileModificationTime));
+        QVERIFY(!App::acquireInstanceLock(pfad));
+    }
+    QVERIFY(!QFile::exists(pfad));
+
+    // A run that crashed left its lock file behind, naming its process.
+    const pid_t lauf = fork();
+    if (lauf == 0)
+        _exit(0);
+    QVERIFY(lauf > 0);
+    QCOMPARE(waitpid(lauf, nullptr, 0), lauf);
+    QVERIFY(inhalt.contains('\n'));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::number(lauf) + inhalt.mid(inhalt.indexOf('\n')));
+    f.close();
+
+    App app;
+    env.dialogs.answers << "" << "Einrichten";
+    QVERIFY(app.Event_Open());
+    QVERIFY(!env.dialogs.texts().contains(kLaeuftSchon));
+    QVERIFY(!App::acquireInstanceLock(pfad));
+    env.dialogs.answers << "Ende";
+    app.Event_Close();
 }
 
 void TestStartup::fullStartAndQuitWithBackup()
 {
     TestEnv env(false);
-    qputenv("TMPDIR", env.root().toLocal8Bit());
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
     {
         // As the program makes it: the frame when it is first needed.
         App app(App::Rahmen::BeimStart);
@@ -288,7 +434,6 @@ void TestStartup::fullStartAndQuitWithBackup()
     const QStringList copies = QDir(QDir(env.root()).filePath("Sicherungskopien")).entryList({"Ordalis(*).rbd"});
     QCOMPARE(copies.size(), 1);
     QVERIFY(ok_ende);
-    qunsetenv("TMPDIR");
 }
 
 void TestStartup::startWindowComesBeforeTheFrame()
@@ -303,7 +448,8 @@ void TestStartup::startWindowComesBeforeTheFrame()
     pref.write("#DB " + QDir::toNativeSeparators(env.dbPath()).toUtf8() + "\n");
     pref.close();
     reset();
-    qputenv("TMPDIR", env.root().toLocal8Bit());
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
     {
         App app(App::Rahmen::BeimStart);
         // The frame comes after the database is open, its menus only once
@@ -337,7 +483,6 @@ void TestStartup::startWindowComesBeforeTheFrame()
         env.dialogs.answers << "Ende";
         app.Event_Close();
     }
-    qunsetenv("TMPDIR");
 }
 
 QTEST_MAIN(TestStartup)

@@ -480,7 +480,9 @@ void TestStartfenster::endButtons()
 void TestStartfenster::startUpOpensItAndEndQuitsWithoutBackupQuestion()
 {
     TestEnv env(false);
-    qputenv("TMPDIR", env.root().toLocal8Bit());
+    // The single-instance lock in a runtime folder of the test's own.
+    const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", env.root().toLocal8Bit());
     {
         App app;
         env.dialogs.answers << "" << "Einrichten";
@@ -500,7 +502,10 @@ void TestStartfenster::startUpOpensItAndEndQuitsWithoutBackupQuestion()
         app.Event_Close();
     }
     QVERIFY(env.dialogs.shown.isEmpty());
-    qunsetenv("TMPDIR");
+    if (laufzeit.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", laufzeit);
 }
 
 QTEST_MAIN(TestStartfenster)

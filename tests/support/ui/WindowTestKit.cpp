@@ -5,6 +5,7 @@
 #include "app/ui/FrontWindow.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ControlArray.h"
+#include "tools/Abruf.h"
 
 namespace {
 const bool g_installed = [] {
@@ -14,6 +15,8 @@ const bool g_installed = [] {
     // The UI library's module state is reset with the rest.
     TestEnv::addReset(Bilder::vergessen);
     TestEnv::addReset(FrontWindow::reset);
+    // The release check's plugin, from the build tree.
+    Abruf::setModulpfad(QStringLiteral(ORDALIS_ABRUF_MODUL));
     return true;
 }();
 } // namespace

@@ -1,12 +1,15 @@
 // The release check against a release server of the test's own on
 // 127.0.0.1 (never an outside address), the change list it fetches for the
 // viewer, and the About window it opens or closes.
+#include "support/StandInOpener.h"
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
+#include "app/Preferences.h"
 #include "app/ui/MenuCommands.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Oeffner.h"
 #include "tools/Abruf.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/AboutWindow.h"
@@ -14,7 +17,6 @@
 #include "tools/ui/Textwindow1.h"
 #include "tools/ui/cAutoUpdate.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,19 +25,33 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace globalsModule;
 using Bedienung::klick;
 
 namespace {
 
-QByteArray http(int status, const QByteArray &body)
+// A reply; its announced length is the body's unless laenge gives another,
+// and none with Ohne.
+constexpr qint64 Ohne = -1;
+QByteArray http(int status, const QByteArray &body, qint64 laenge = -2)
 {
+    const QByteArray angesagt =
+        laenge == Ohne ? QByteArray()
+                       : "Content-Length: " + QByteArray::number(laenge == -2 ? body.size() : laenge) + "\r\n";
     return "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found")
-           + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
-           + "\r\nConnection: close\r\n\r\n" + body;
+           + "\r\nContent-Type: text/plain\r\n" + angesagt + "Connection: close\r\n\r\n" + body;
+}
+
+// A body just over the limit of a reply, the first part a valid answer.
+QByteArray ueberlang(const QByteArray &anfang)
+{
+    return anfang + QByteArray(UpdateCheck::groesseMax + 1 - anfang.size(), ' ');
 }
 
 QByteArray index(const QByteArray &version, const QByteArray &name = "Ordalis 3",
@@ -67,6 +83,8 @@ public:
     // Request lines received ("GET /autoupdate/index.txt HTTP/1.1").
     QStringList anfragen;
     void setReply(const QByteArray &reply) { m_reply = reply; }
+    // The reply leaves this long after the request came.
+    int verzoegerungMs = 0;
 
 private:
     void lesen(QTcpSocket *s)
@@ -79,8 +97,10 @@ private:
         puffer.clear();
         if (m_reply.isEmpty())
             return; // silent: the client's time-out ends the wait
-        s->write(m_reply);
-        s->disconnectFromHost();
+        QTimer::singleShot(verzoegerungMs, s, [this, s] {
+            s->write(m_reply);
+            s->disconnectFromHost();
+        });
     }
     QTcpServer m_tcp;
     QByteArray m_reply;
@@ -97,28 +117,14 @@ QString closedPort()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
-// Links and pages the program asks the desktop to open.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    Browser()
-    {
-        for (const char *scheme : {"https", "http", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "oeffnen");
-    }
-    ~Browser() override
-    {
-        for (const char *scheme : {"https", "http", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QStringList geoeffnet;
-public slots:
-    void oeffnen(const QUrl &url) { geoeffnet << url.toString(); }
-};
-
 const QString kKeinZugriff = QStringLiteral("Kein Zugriff auf Information über Updates.");
 const QString kAktuell = QStringLiteral("Sie benutzen die aktuelle Version.");
 const QString kKeinInternet = QStringLiteral("Kein Zugriff auf das Internet");
+const QString kZuGross = QStringLiteral("Die Antwort des Update-Servers ist größer als 1 MB und wurde nicht gelesen.");
+// %1: the preferences file.
+const QString kKeineAdresse = QStringLiteral(
+    "Für die Updatesuche ist keine Adresse eingetragen. Bitte bei beendetem Programm in der Datei „%1“ die Zeile "
+    "„#Updateserver“ um die Adresse des Update-Servers ergänzen (etwa „#Updateserver https://updates.example.org“).");
 
 } // namespace
 
@@ -130,9 +136,12 @@ private slots:
     void releaseCheck();
     void changeList_data();
     void changeList();
+    void longChangeListComesAtOnce();
     void secondFetchReusesTheViewer();
+    void waitTakesNoUserInput();
     void aboutWindow();
     void linksAndInstallerButtonsOpenPagesOnly();
+    void linkWithoutBrowserIsSaid();
 };
 
 void TestReleaseCheck::cleanup()
@@ -187,8 +196,27 @@ void TestReleaseCheck::releaseCheck_data()
                                               << QStringList {kKeinZugriff} << false;
     QTest::newRow("no answer: time-out") << "silent" << QByteArray() << false << "" << false
                                          << QStringList {kKeinZugriff} << false;
-    QTest::newRow("no server set") << "none" << QByteArray() << false << "" << false << QStringList {kKeinZugriff}
+    // Refused unread: by the length the reply announces, or as it comes.
+    QTest::newRow("announces 200 MB") << "answers" << http(200, index("03.03.2022"), 200 << 20) << false << ""
+                                      << false << QStringList {kZuGross} << false;
+    QTest::newRow("over 1 MB, unannounced") << "answers" << http(200, ueberlang(index("03.03.2022")), Ohne) << false
+                                            << "" << true << QStringList {kZuGross} << false;
+    QTest::newRow("1 MB, unannounced") << "answers"
+                                       << http(200, ueberlang(index("03.03.2022")).chopped(1), Ohne) << false
+                                       << "Abbruch" << false
+                                       << QStringList {"Ordalis 3\nNeue Version vom 03.03.2022:\n\nNeue Listen"}
+                                       << false;
+    // No request without an address; the user learns where it is set.
+    QTest::newRow("no server set") << "none" << QByteArray() << false << "" << true << QStringList {kKeineAdresse}
                                    << false;
+    QTest::newRow("no server set, at start-up") << "none" << QByteArray() << true << "" << false
+                                                << QStringList {kKeineAdresse} << false;
+    QTest::newRow("plain http to another host") << "http elsewhere" << QByteArray() << false << "" << false
+                                                << QStringList {"Die Adresse für die Updatesuche („http://updates."
+                                                                "example.org“) ist keine https-Adresse. Bitte bei "
+                                                                "beendetem Programm in der Datei „%1“ die Zeile "
+                                                                "„#Updateserver“ berichtigen."}
+                                                << false;
 }
 
 void TestReleaseCheck::releaseCheck()
@@ -209,6 +237,10 @@ void TestReleaseCheck::releaseCheck()
         UpdateCheck::Updateserver = releaseserver.adresse();
     else if (server == "refused")
         UpdateCheck::Updateserver = closedPort();
+    else if (server == "http elsewhere")
+        UpdateCheck::Updateserver = "http://updates.example.org";
+    for (QString &text : shown)
+        text.replace("%1", QDir::toNativeSeparators(Preferences::filePath()));
     cAutoUpdate::zeitlimitMs = 300;
     if (!answer.isEmpty())
         env.dialogs.answers << answer;
@@ -242,14 +274,21 @@ void TestReleaseCheck::releaseCheck()
 
 void TestReleaseCheck::changeList_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("reply"); // null: no server set
     QTest::addColumn<bool>("fromAbout");
     QTest::addColumn<QString>("shownText"); // empty: no viewer, the message instead
-    QTest::newRow("rtf from the menu") << http(200, "{\\rtf1\\ansi Neu in 3.0: K\\'e4se\\par}") << false << "Neu in 3.0: Käse";
-    QTest::newRow("rtf from the About window") << http(200, "{\\rtf1 Neu\\par}") << true << "Neu";
-    QTest::newRow("no rtf: the text as it is") << http(200, "Nur Text, {\\b kein RTF}") << false << "Nur Text, {\\b kein RTF}";
-    QTest::newRow("empty reply") << http(200, "") << false << "";
-    QTest::newRow("404 page") << http(404, "{\\rtf1 Seite fehlt}") << true << "";
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("rtf from the menu") << http(200, "{\\rtf1\\ansi Neu in 3.0: K\\'e4se\\par}") << false
+                                       << "Neu in 3.0: Käse" << "";
+    QTest::newRow("rtf from the About window") << http(200, "{\\rtf1 Neu\\par}") << true << "Neu" << "";
+    QTest::newRow("no rtf: the text as it is") << http(200, "Nur Text, {\\b kein RTF}") << false
+                                               << "Nur Text, {\\b kein RTF}" << "";
+    QTest::newRow("empty reply") << http(200, "") << false << "" << kKeinInternet;
+    QTest::newRow("404 page") << http(404, "{\\rtf1 Seite fehlt}") << true << "" << kKeinInternet;
+    QTest::newRow("announces 200 MB") << http(200, "{\\rtf1 Neu\\par}", 200 << 20) << false << "" << kZuGross;
+    QTest::newRow("over 1 MB, unannounced") << http(200, ueberlang("{\\rtf1 Neu\\par}"), Ohne) << true << ""
+                                            << kZuGross;
+    QTest::newRow("no server set") << QByteArray() << false << "" << kKeineAdresse;
 }
 
 void TestReleaseCheck::changeList()
@@ -257,19 +296,25 @@ void TestReleaseCheck::changeList()
     QFETCH(QByteArray, reply);
     QFETCH(bool, fromAbout);
     QFETCH(QString, shownText);
+    QFETCH(QString, meldung);
     TestEnv env;
     Releaseserver releaseserver(reply);
-    UpdateCheck::Updateserver = releaseserver.adresse();
+    if (!reply.isNull())
+        UpdateCheck::Updateserver = releaseserver.adresse();
     if (fromAbout) {
         QVERIFY(MenuCommands::run("AppleAboutWahlen"));
         klick(AboutWindow::existing()->BevelButton2);
     } else {
         QVERIFY(MenuCommands::run("Neues"));
     }
-    QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
+    if (reply.isNull())
+        QVERIFY(releaseserver.anfragen.isEmpty());
+    else
+        QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
     Textwindow1 *viewer = Textwindow1::existing();
     if (shownText.isEmpty()) {
-        QCOMPARE(env.dialogs.texts(), QStringList {kKeinInternet});
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {QString(meldung).replace("%1", QDir::toNativeSeparators(Preferences::filePath()))});
         QVERIFY(!viewer);
         return;
     }
@@ -279,6 +324,28 @@ void TestReleaseCheck::changeList()
     QCOMPARE(viewer->TestDisplay->toPlainText().trimmed(), shownText.trimmed());
     // The About window stays open beside the viewer.
     QCOMPARE(AboutWindow::existing() != nullptr, fromAbout);
+}
+
+void TestReleaseCheck::longChangeListComesAtOnce()
+{
+    // A change list of almost the largest reply taken: about 400 pages.
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\n";
+    for (int i = 0; rtf.size() < UpdateCheck::groesseMax - 1000; ++i)
+        rtf += "\\pard\\sb120\\b Version 3." + QByteArray::number(i) + "\\b0\\par\n\\pard\\li360\\fi-360 \\bullet\\tab "
+               "Die Kurslisten drucken jetzt {\\cf1 farbig}, die Blockung sichert schneller.\\par\n";
+    rtf += "}";
+    TestEnv env;
+    Releaseserver releaseserver(http(200, rtf));
+    UpdateCheck::Updateserver = releaseserver.adresse();
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(MenuCommands::run("Neues"));
+    Textwindow1 *viewer = Textwindow1::existing();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->TestDisplay->seitenzahl() > 100);
+    // It took seconds while every paragraph laid the shown pages out anew.
+    QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestReleaseCheck::secondFetchReusesTheViewer()
@@ -295,6 +362,37 @@ void TestReleaseCheck::secondFetchReusesTheViewer()
     QCOMPARE(Textwindow1::existing(), first.data());
     QCOMPARE(first->TestDisplay->toPlainText().trimmed(), QStringLiteral("Zweite"));
     QVERIFY(!first->TestDisplay->document()->isUndoAvailable());
+}
+
+void TestReleaseCheck::waitTakesNoUserInput()
+{
+    // While the change list is on its way, the user presses "Die letzten
+    // Programmänderungen" in the About window: the press is taken once the
+    // fetch has ended, so no second fetch starts inside the first one's
+    // wait.
+    TestEnv env;
+    Releaseserver releaseserver(http(200, "{\\rtf1 Neu\\par}"));
+    releaseserver.verzoegerungMs = 300;
+    UpdateCheck::Updateserver = releaseserver.adresse();
+    AboutWindow *about = AboutWindow::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QWindow *fenster = about->windowHandle();
+    const QPointF stelle = about->BevelButton2->mapTo(about, about->BevelButton2->rect().center());
+    QTimer::singleShot(100, about, [&] {
+        // Queued as the window system queues a real click.
+        using W = QWindowSystemInterface;
+        W::handleMouseEvent<W::AsynchronousDelivery>(fenster, stelle, fenster->mapToGlobal(stelle), Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+        W::handleMouseEvent<W::AsynchronousDelivery>(fenster, stelle, fenster->mapToGlobal(stelle), Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    // "Hilfe" › "Neues vom Programm"
+    QVERIFY(MenuCommands::run("Neues"));
+    QVERIFY(Textwindow1::existing());
+    QCOMPARE(releaseserver.anfragen, QStringList {"GET /updates/AenderungenOrdalis.rtf HTTP/1.1"});
+    // Now the press is taken: a second fetch of its own.
+    QTRY_COMPARE(releaseserver.anfragen.size(), 2);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestReleaseCheck::aboutWindow()
@@ -338,7 +436,7 @@ void TestReleaseCheck::aboutWindow()
 void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
 {
     TestEnv env;
-    Browser browser;
+    StandInOpener browser;
     UpdateCheck::Webadresse = "https://www.ordalis.example";
     UpdateCheck::Mailadresse = "info@ordalis.example";
     UpdateCheck::DownloadLunaris = "https://www.ordalis.example/lunaris";
@@ -360,8 +458,12 @@ void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
     klick(about->PushButton2);
     klick(about->PushButton3);
     klick(about->BevelButton1);
-    QCOMPARE(browser.geoeffnet, QStringList({"https://www.ordalis.example", "mailto:info@ordalis.example",
-                                             "https://www.ordalis.example/lunaris", "https://www.ordalis.example"}));
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    // The openers run side by side: in any order.
+    QStringList geoeffnet = browser.geoeffnet();
+    geoeffnet.sort();
+    QCOMPARE(geoeffnet, QStringList({"https://www.ordalis.example", "https://www.ordalis.example",
+                                     "https://www.ordalis.example/lunaris", "mailto:info@ordalis.example"}));
     QVERIFY(env.dialogs.shown.isEmpty());
     QVERIFY(!QFile::exists(mark));
     // The program goes on: database open, no quiet end, the window open.
@@ -371,10 +473,35 @@ void TestReleaseCheck::linksAndInstallerButtonsOpenPagesOnly()
     QVERIFY(about->isVisible());
 
     // A setting that is no web page opens nothing.
-    browser.geoeffnet.clear();
     UpdateCheck::DownloadLunaris = "file:///bin/sh";
     klick(about->PushButton2);
-    QVERIFY(browser.geoeffnet.isEmpty());
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QCOMPARE(browser.geoeffnet().size(), 4);
+}
+
+void TestReleaseCheck::linkWithoutBrowserIsSaid()
+{
+    TestEnv env;
+    UpdateCheck::Webadresse = "https://www.ordalis.example";
+    UpdateCheck::Mailadresse = "info@ordalis.example";
+    UpdateCheck::DownloadSolvaris = "https://www.ordalis.example/solvaris";
+    StandInOpener keinProgramm(3);
+    AboutWindow *about = AboutWindow::instance();
+    QTest::mouseClick(about->StaticText10, Qt::LeftButton);
+    QTRY_COMPARE(env.dialogs.texts().size(), 1);
+    QTest::mouseClick(about->StaticText11, Qt::LeftButton);
+    QTRY_COMPARE(env.dialogs.texts().size(), 2);
+    klick(about->PushButton3);
+    QTRY_COMPARE(Oeffner::laufende(), 0);
+    QTRY_COMPARE(env.dialogs.texts(),
+                 QStringList({"Die Seite https://www.ordalis.example konnte nicht geöffnet werden. Bitte einen "
+                              "Webbrowser einrichten.",
+                              "Das Mailprogramm für info@ordalis.example konnte nicht geöffnet werden. Bitte ein "
+                              "Mailprogramm einrichten.",
+                              "Die Seite https://www.ordalis.example/solvaris konnte nicht geöffnet werden. Bitte "
+                              "einen Webbrowser einrichten."}));
+    QCOMPARE(keinProgramm.geoeffnet().size(), 3);
+    QCOMPARE(AboutWindow::existing(), about);
 }
 
 QTEST_MAIN(TestReleaseCheck)
