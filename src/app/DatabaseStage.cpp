@@ -183,7 +183,11 @@ bool run()
 
     if (!sperren(path)) {
         closeConnection();
-        MsgBox(QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"));
+        // The run's own lock is the user's: whoever holds the database may
+        // be another user of this computer, so the file is named.
+        MsgBox(QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet, vielleicht von einem "
+                              "anderen Benutzer dieses Rechners. Sie kann nur in einem Programm zur Zeit benutzt werden.")
+                   .arg(QDir::toNativeSeparators(path)));
         ok_ende = true;
         return false;
     }

@@ -287,7 +287,10 @@ void TestStartup::databaseFileLockedByAnotherRun()
         QVERIFY(other.tryLock(0));
         QVERIFY(!DatabaseStage::run());
         QCOMPARE(env.dialogs.texts(),
-                 QStringList {"Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"});
+                 QStringList {QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet, vielleicht "
+                                             "von einem anderen Benutzer dieses Rechners. Sie kann nur in einem Programm "
+                                             "zur Zeit benutzt werden.")
+                                  .arg(QDir::toNativeSeparators(env.dbPath()))});
         QVERIFY(ok_ende);
         QVERIFY(!WahlenDB.isOpen());
     }
