@@ -40,7 +40,7 @@ bool Wahltasten::eventFilter(QObject *o, QEvent *e)
 
 std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
 {
-    if (!globalsModule::ConfirmEintrag(QStringLiteral(" die Wahlen bei allen Schülern")))
+    if (!globalsModule::ConfirmEintrag(QStringLiteral("en die Wahlen bei allen Schülern")))
         return std::nullopt;
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
                                                      QStringLiteral("Textdateien (*.txt *.text)"));

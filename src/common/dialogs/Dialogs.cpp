@@ -92,7 +92,9 @@ bool ConfirmImport(const QString &object)
 
 bool ConfirmEintrag(const QString &object)
 {
-    return confirm(QStringLiteral("Soll ") + object + QStringLiteral(" wirklich eingetragen werden?"),
+    // As with ConfirmDelete, "en die Wahlen ..." makes the question plural.
+    const QString soll = object.startsWith(QStringLiteral("en ")) ? QStringLiteral("Soll") : QStringLiteral("Soll ");
+    return confirm(soll + object + QStringLiteral(" wirklich eingetragen werden?"),
                    QStringLiteral("Eintragen"));
 }
 

@@ -457,7 +457,7 @@ void TestWahlenI::importUeberDasFenster()
     env.dialogs.answers = QStringList {"Eintragen", pfad};
     klick(ctl<QPushButton>(w, "WahlImport"));
 
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\n"

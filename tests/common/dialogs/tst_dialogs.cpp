@@ -39,6 +39,8 @@ void TestDialogs::confirmations_data()
     QTest::newRow("enter") << 2 << "die Wahl" << "Soll die Wahl wirklich eingetragen werden?" << "Eintragen";
     // Callers' words with blanks around them: one blank where parts meet.
     QTest::newRow("enter, leading blank") << 2 << " x" << "Soll x wirklich eingetragen werden?" << "Eintragen";
+    QTest::newRow("enter, plural") << 2 << "en die Wahlen bei allen Schülern"
+                                   << "Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?" << "Eintragen";
     QTest::newRow("enter, blanks around") << 2 << " das Fach Tec bei allen Schülern ohne Wahl "
                                           << "Soll das Fach Tec bei allen Schülern ohne Wahl wirklich eingetragen werden?"
                                           << "Eintragen";

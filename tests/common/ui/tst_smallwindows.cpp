@@ -344,7 +344,7 @@ void TestSmallWindows::progressWindowStartsFromItsLayout()
     QCOMPARE(w->tex3->text(), QStringLiteral("Prüfen:"));
     QCOMPARE(w->tex1->text(), QStringLiteral("Fach"));
     QCOMPARE(w->tex2->text(), QStringLiteral("gesetzt: "));
-    QCOMPARE(w->StaticText1->text(), QStringLiteral("Abbruch: Ctrl-Tatste gedrückt halten"));
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("Abbruch: Strg-Taste gedrückt halten"));
     w->tex1->hide();
     w->tex2->setText(w->tex2->text() + QStringLiteral("Deu,"));
     w->neuZeichnen();
