@@ -248,14 +248,53 @@ void JahrgLadenOSt::importOptionenAus()
 
 void JahrgLadenOSt::JgListUpdate()
 {
-    // The selection goes without a choice.
+    // The year group chosen in the list stays chosen while it is listed:
+    // no choice runs, the window goes on showing it.
+    const QString gewaehlt = gewaehlterJahrgang();
     {
         QSignalBlocker block(m_ui->JgList);
         m_ui->JgList->clear();
         for (const QString &n : JahrgangDaten::namen())
             m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
+        if (QTreeWidgetItem *it = zeile(gewaehlt))
+            m_ui->JgList->setCurrentItem(it);
     }
-    keinJahrgangGewaehlt();
+    if (!gewaehlterJahrgang().isEmpty())
+        return;
+    // Gone (deleted, not in a backup put back): the window shows none
+    // chosen, as after a click beside the rows.
+    if (!gewaehlt.isEmpty())
+        JgList_Change();
+    else
+        keinJahrgangGewaehlt();
+}
+
+QString JahrgLadenOSt::gewaehlterJahrgang() const
+{
+    const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
+    return sel.isEmpty() ? QString() : sel.first()->text(0);
+}
+
+QTreeWidgetItem *JahrgLadenOSt::zeile(const QString &jahrgang) const
+{
+    if (jahrgang.isEmpty())
+        return nullptr;
+    const QList<QTreeWidgetItem *> z = m_ui->JgList->findItems(jahrgang, Qt::MatchExactly);
+    return z.isEmpty() ? nullptr : z.first();
+}
+
+void JahrgLadenOSt::wiederZeigen(const QString &jahrgang)
+{
+    // Only the year group the window holds, and only while it is the
+    // current one: showing it makes it current, as a choice does.
+    QTreeWidgetItem *it = zeile(jahrgang);
+    if (!it || jahrgang != m_scope.jahrgang() || !m_scope.showsCurrentYearGroup())
+        return;
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->setCurrentItem(it);
+    }
+    auswahlZeigen(false);
 }
 
 void JahrgLadenOSt::keinJahrgangGewaehlt()
@@ -265,7 +304,9 @@ void JahrgLadenOSt::keinJahrgangGewaehlt()
     zeige({m_ui->SchImport2, m_ui->PopCode1, s(3)}, false);
 }
 
-void JahrgLadenOSt::JgList_Change()
+void JahrgLadenOSt::JgList_Change() { auswahlZeigen(true); }
+
+void JahrgLadenOSt::auswahlZeigen(bool hinweise)
 {
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
@@ -289,7 +330,8 @@ void JahrgLadenOSt::JgList_Change()
     if (a) {
         // Chosen as the start window chooses it, with its notes; then the
         // area by its large area and the block counts.
-        YearGroupChoice::hinweiseZeigen(a->wert);
+        if (hinweise)
+            YearGroupChoice::hinweiseZeigen(a->wert);
         JahrgangWaehlen(a->wert);
         art = a->art;
         OberstufeDaten::blockZahlenUebernehmen(a->wert);
@@ -383,6 +425,10 @@ void JahrgLadenOSt::NeueDatei()
     }
     // Every year-group list follows, this window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();
+    // The year group still chosen in the list is shown again, with its
+    // name, lists and students, as stored (made anew too).
+    if (angelegt)
+        wiederZeigen(gewaehlterJahrgang());
 }
 
 void JahrgLadenOSt::JgLoeschen_Action()
@@ -668,6 +714,8 @@ void JahrgLadenOSt::Archivladen1_Action()
     switch (r.ausgang) {
     case Reaktivierung::Ausgang::Reaktiviert:
         emit ProgramSignals::instance().yearGroupsChanged();
+        // The year group chosen, as the backup holds it.
+        wiederZeigen(gewaehlterJahrgang());
         break;
     case Reaktivierung::Ausgang::OhneDatenbank:
         ok_ende = true;
@@ -853,6 +901,8 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
             m_ui->Sportkuerzel->setPlainText(*e.sport);
         MsgBox((QStringList {QStringLiteral("%1 Schüler übernommen.").arg(e.schueler)} + e.hinweise).join(QLatin1Char('\n')));
         emit ProgramSignals::instance().yearGroupsChanged();
+        // The list shows it chosen, whatever it showed before.
+        wiederZeigen(jahrgang);
     }
     SchUpdate();
 }
@@ -892,10 +942,12 @@ void JahrgLadenOSt::SchImport2_Action()
     }
     if (!e.ok)
         return;
-    // The year group is the current one now, as stored (stage and lists).
+    // The year group is the current one now, as stored (stage and lists),
+    // and the list shows it chosen with its students.
     JahrgangWaehlen(name);
     m_scope.recapture();
-    SchUpdate();
     emit ProgramSignals::instance().yearGroupsChanged();
+    wiederZeigen(name);
+    SchUpdate();
     ShowMessage(e.bilanz.meldung(QStringLiteral("Schüler")));
 }

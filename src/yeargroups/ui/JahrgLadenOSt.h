@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QTreeWidgetItem;
 namespace Geschwister {
 class Datenbank;
 }
@@ -96,6 +97,15 @@ private:
     void importOptionenAus();
     // The list shows no year group chosen: no text import.
     void keinJahrgangGewaehlt();
+    // The year group chosen in the list (empty when none) and a name's row.
+    QString gewaehlterJahrgang() const;
+    QTreeWidgetItem *zeile(const QString &jahrgang) const;
+    // The choice in the list; hinweise: with the notes on its lists.
+    void auswahlZeigen(bool hinweise);
+    // After an action of the window changed the year group it holds, or
+    // its rows: the list shows it chosen and the window shows it as stored,
+    // as a choice does but without the notes, which were seen.
+    void wiederZeigen(const QString &jahrgang);
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
     // Asks the question of a phase change about the year group in the name

@@ -11,9 +11,11 @@
 #include "common/db/globalsModule.h"
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/GeschwisterFixture.h"
 #include "yeargroups/OberstufeDaten.h"
 #include "support/ui/Bedienung.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
     void jahrgangDurchDasFenster();
     void neuerJahrgangBehaeltDenGewaehlten();
     void schliessenGibtNurDenGewaehltenZurueck();
+    void listeZeigtDenGewaehltenNachAktionen_data();
+    void listeZeigtDenGewaehltenNachAktionen();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
     void loeschenNenntDenGewaehltenJahrgang();
@@ -81,7 +85,7 @@ QString text(JahrgLadenOSt *w, const char *name)
 void TestOberstufenfenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(WahlOSt::existing()),
-                       static_cast<QWidget *>(Startfenster::existing())})
+                       static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(Startfenster::existing())})
         delete w;
 }
 
@@ -199,8 +203,8 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
 {
     // A year group made with "neuer Jahrgang" is not chosen by the making:
     // the current one stays until the user chooses in the list, so the
-    // list (none chosen), the hidden student controls and the start
-    // window's choice agree.
+    // list (still the current one chosen), the window's fields and the
+    // start window's choice agree.
     TestEnv env;
     Fixture::yearGroup("Q9", "Studienstufe");
     waehleImStartfenster("Q9");
@@ -214,8 +218,9 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     QCOMPARE(Jhrg, QStringLiteral("Q9"));
     QCOMPARE(art, 3);
     QCOMPARE(Stufe, QStringLiteral("Studienstufe"));
-    QVERIFY(ctl<QTreeWidget>(w, "JgList")->selectedItems().isEmpty());
-    QVERIFY(!sichtbar(w, "SchNeu"));
+    QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {1});
+    QCOMPARE(text(w, "JgBezeichnung"), QStringLiteral("Q9"));
+    QVERIFY(sichtbar(w, "SchNeu"));
 
     // Made anew under the current name: still current, with its new stage.
     klick(w_(w, "JgNeu"));
@@ -266,16 +271,15 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
         QTRY_VERIFY(!JahrgLadenOSt::existing());
     };
 
-    // A year group made with "neuer Jahrgang": the list then shows none
-    // chosen, offers no student import and hands nothing back.
+    // A year group made with "neuer Jahrgang": the list still shows the
+    // current one chosen, which goes back.
     JahrgLadenOSt *w = oeffnen();
     klick(w_(w, "JgNeu"));
     tippen(w_(w, "JgBezeichnung"), "Q3");
     env.dialogs.answers << "Weiter";
     klick(w_(w, "DateiAnlegen"));
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q3'"), 1);
-    QVERIFY(ctl<QTreeWidget>(w, "JgList")->selectedItems().isEmpty());
-    QVERIFY(!sichtbar(w, "SchImport2") && !sichtbar(w, "PopCode1"));
+    QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {0});
     bild(w, "oberstufe-7-nach-neuem-jahrgang");
     schliessen(w);
     bild(start, "startfenster-nach-oberstufe");
@@ -312,6 +316,136 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     klick(w_(w, "AusgangWin"));
     QTRY_VERIFY(!JahrgLadenOSt::existing());
     einig("V2", "Jahrgang V2 (Vorstufe)", 6);
+}
+
+void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("danach"); // the year group chosen afterwards
+    QTest::addColumn<QStringList>("schueler");
+    const QStringList abel {"Abel"};
+    QTest::newRow("Schülerimport (Textdat.)") << "Textimport" << "S1" << QStringList {"Abel", "Berg"};
+    QTest::newRow("Schüler zusätzlich laden") << "SchImport1" << "S1" << QStringList {"Abel", "Abel", "Berg", "Cohn", "Dorn"};
+    QTest::newRow("neuer Jahrgang") << "DateiAnlegen" << "S1" << abel;
+    QTest::newRow("Fächer speichern") << "FaecherSpeichern" << "S1" << abel;
+    QTest::newRow("Vorstufe löschen") << "JgNeu11" << "S1" << abel;
+    QTest::newRow("Sicherungskopie reaktivieren") << "Archivladen1" << "S1" << QStringList {"Abel", "Zorn"};
+    QTest::newRow("anderes Fenster löscht einen Jahrgang") << "SEKI" << "S1" << abel;
+    QTest::newRow("Schüler des Jahrgangs laden") << "SchImport" << "Q1" << QStringList {"Abel", "Berg", "Cohn", "Dorn"};
+    QTest::newRow("Jahrgang löschen") << "JgLoeschen" << "" << QStringList();
+}
+
+void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
+{
+    // S1 chosen in the list, then an action that writes and may fill the
+    // list anew: the list shows the year group the window holds chosen
+    // (none when it is gone), the name field, the students and the offered
+    // buttons follow it, and closing hands it back.
+    QFETCH(QString, aktion);
+    QFETCH(QString, danach);
+    QFETCH(QStringList, schueler);
+    TestEnv env;
+    SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
+    Fixture::yearGroup("07", "07", {{"JahrgVS", "Fra"}});
+    Fixture::klasse("07", "7a", "a");
+    Fixture::yearGroup("S1", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}});
+    Fixture::student("S1", "Abel", "Anna");
+    Startfenster *start = Startfenster::instance();
+    klick(start->JahrgNeu);
+    JahrgLadenOSt *w = JahrgLadenOSt::existing();
+    QVERIFY(w);
+    auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
+    zeileKlicken(jahrgaenge, 1);
+    QCOMPARE(text(w, "JgBezeichnung"), QStringLiteral("S1"));
+    env.dialogs.clear();
+
+    if (aktion == "Textimport") {
+        const QString pfad = QDir(env.root()).filePath("namen.txt");
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Berg;Bernd\n");
+        f.close();
+        env.dialogs.answers = QStringList {"Import", pfad};
+        klick(w_(w, "SchImport2"));
+        QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Schüler übernommen."));
+    } else if (aktion == "SchImport1") {
+        tippen(w_(w, "JgBezeichnung1"), "Q1");
+        env.dialogs.answers = QStringList {"Import", "Weiter"};
+        klick(w_(w, "SchImport1"));
+        QVERIFY(env.dialogs.lastText().startsWith("4 Schüler übernommen."));
+    } else if (aktion == "DateiAnlegen") {
+        klick(w_(w, "JgNeu"));
+        tippen(w_(w, "JgBezeichnung"), "S2");
+        env.dialogs.answers = QStringList {"Weiter"};
+        klick(w_(w, "DateiAnlegen"));
+        QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'S2'"), 1);
+        QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, Mat"));
+    } else if (aktion == "FaecherSpeichern") {
+        tippen(w_(w, "FachKuerzel"), "Deu, Eng");
+        klick(w_(w, "FaecherSpeichern"));
+        QCOMPARE(Fixture::count("Jahrgaenge", "JahrgFaecher = 'Deu, Eng'"), 1);
+    } else if (aktion == "JgNeu11") {
+        env.dialogs.answers = QStringList {"Weiter"};
+        klick(w_(w, "JgNeu11"));
+        QCOMPARE(env.dialogs.texts(), QStringList {"Soll für den Jahrgang S1 die Wahlen der Vorstufe gelöscht werden?"});
+    } else if (aktion == "Archivladen1") {
+        // The backup holds one student more.
+        const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
+        QVERIFY(QFile::copy(env.dbPath(), kopie));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kopie");
+            db.setDatabaseName(kopie);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor) "
+                                       "VALUES (99, 'S1', 'Zorn', 'Zoe', '')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("kopie");
+        env.dialogs.answers = QStringList {"Aktivieren", kopie};
+        klick(w_(w, "Archivladen1"));
+        QCOMPARE(Fixture::count("Schueler", "Name = 'Zorn'"), 1);
+    } else if (aktion == "SEKI") {
+        JahrgLadenSEKI *sek = JahrgLadenSEKI::instance();
+        auto *liste = ctl<QTreeWidget>(sek, "JgList");
+        zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems("07", Qt::MatchExactly).value(0)));
+        env.dialogs.answers = QStringList {"Löschen"};
+        klick(ctl<QWidget>(sek, "JgLoeschen"));
+        QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = '07'"), 0);
+        sek->close();
+        QTRY_VERIFY(!JahrgLadenSEKI::existing());
+    } else if (aktion == "SchImport") {
+        klick(w_(w, "JgNeu"));
+        tippen(w_(w, "JgBezeichnung"), "Q1");
+        env.dialogs.answers = QStringList {"Import", "Weiter"};
+        klick(w_(w, "SchImport"));
+        QVERIFY(env.dialogs.lastText().startsWith("4 Schüler übernommen."));
+    } else if (aktion == "JgLoeschen") {
+        env.dialogs.answers = QStringList {"Löschen"};
+        klick(w_(w, "JgLoeschen"));
+        QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'S1'"), 0);
+    }
+
+    const auto gewaehlte = [](QTreeWidget *liste) {
+        QStringList namen;
+        for (const QTreeWidgetItem *it : liste->selectedItems())
+            namen << it->text(0);
+        return namen;
+    };
+    const QStringList erwartet = danach.isEmpty() ? QStringList() : QStringList {danach};
+    const QStringList knoepfe = {"SchImport2", "PopCode1", "SchNeu", "SchSpeichern", "JgLoeschen", "FaecherSpeichern"};
+    QCOMPARE(gewaehlte(jahrgaenge), erwartet);
+    QCOMPARE(text(w, "JgBezeichnung"), danach);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), schueler);
+    QCOMPARE(sichtbare(w, knoepfe), danach.isEmpty() ? QStringList() : knoepfe);
+    QCOMPARE(w->s(3)->isVisible(), !danach.isEmpty());
+    bild(w, QStringLiteral("oberstufe-8-nach-") + aktion);
+
+    w->close();
+    QTRY_VERIFY(!JahrgLadenOSt::existing());
+    QCOMPARE(Jhrg, danach);
+    QCOMPARE(gewaehlte(start->JgList), erwartet);
 }
 
 void TestOberstufenfenster::jahrgangDurchDasFenster()
