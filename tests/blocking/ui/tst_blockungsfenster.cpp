@@ -53,6 +53,7 @@ private slots:
     void modusUndFilter();
     void modusWieGezeigt_data();
     void modusWieGezeigt();
+    void alleFaecherNimmtKeinNiveauMit();
     void schliessen_data();
     void schliessen();
     void schliessenFragtNurNachAenderung_data();
@@ -902,6 +903,40 @@ void TestBlockungsfenster::modusWieGezeigt()
         QVERIFY(env.dialogs.texts().isEmpty());
     }
     bild(w, QStringLiteral("modus-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
+}
+
+void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
+{
+    // "alle Fächer" notes in the exclusion box the subjects it cannot set.
+    // MAT, BIO and CHE, each with one 4-hour course for "Einzelkurse", are
+    // such; but their codes would name Mat, Bio and Che too, which the run
+    // sets. So the box does not take them, and no message blames a basic
+    // level for the code of its raised level.
+    TestEnv env;
+    zweiNiveaus(true);
+    BlockungI_II *w = oeffne();
+    auto z = std::make_shared<Zufall>(5u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    env.dialogs.clear();
+    auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    // Inf has one course and no other level: it goes into the box.
+    QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf"));
+    for (const char *c : {"Mat1", "Mat2", "Bio1", "Bio2", "Che1", "Che2", "Ges1", "Ges2"})
+        QVERIFY2(ku(k(c), 1) > 0, c);
+    bild(w, QStringLiteral("alle-faecher-1"));
+
+    // Run again, with nothing left to set: the raised levels go into the
+    // box now that their basic levels are placed; no basic level is added
+    // behind the user's back, and nothing is said.
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf,MAT,BIO,CHE"));
+    const QStringList f = abweichungen(w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
 }
 
 void TestBlockungsfenster::schliessen_data()
