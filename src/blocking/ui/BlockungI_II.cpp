@@ -917,8 +917,12 @@ void BlockungI_II::FachPruefSetz(bool alle)
     Info::instance()->raise();
     const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
     const bool ohneGeaendert = r.ohneFach != ui->ohneFach->toPlainText();
-    if (ohneGeaendert)
+    if (ohneGeaendert) {
+        // Drawn below with the run's result.
+        QSignalBlocker sperre(ui->ohneFach);
         ui->ohneFach->setPlainText(r.ohneFach);
+        setzeRahmen(ui->Rectangle5, Aktiv);
+    }
     // The window shows the run's result before a message (the abort) stands
     // over it.
     QStringList meldungen;
@@ -931,8 +935,10 @@ void BlockungI_II::FachPruefSetz(bool alle)
             meldungen << einfuegen.join(QLatin1Char('\n'));
     } else {
         // The subjects the run left out count no open courses any more.
-        if (ohneGeaendert)
+        if (ohneGeaendert) {
             liboFachNeu();
+            zeigeUmwahl();
+        }
         if (!r.code.isEmpty()) {
             ui->KombiFach->setText(QString::number(r.kursAnzahl) + QStringLiteral("x ") + r.code);
             ui->KombiFachSch->setText(QString::number(r.schueler));
@@ -1178,6 +1184,21 @@ void BlockungI_II::ohneFach_MouseDown()
 void BlockungI_II::ohneFach_TextChange()
 {
     setzeRahmen(ui->Rectangle5, ui->ohneFach->toPlainText().isEmpty() ? Weiss : Aktiv);
+    // The box decides which subjects count courses still to place, whom
+    // "nicht gesetzt:" lists and whether a subject gets proposals: shown
+    // anew at once, as a change of the exchange option does.
+    const QList<int> gewaehlt = ui->FachList->gewaehlteZeilen();
+    liboFachNeu();
+    {
+        QSignalBlocker sperre(ui->FachList);
+        for (int r : gewaehlt)
+            if (r < ui->FachList->topLevelItemCount())
+                ui->FachList->topLevelItem(r)->setSelected(true);
+    }
+    if (gewaehlt.isEmpty())
+        zeigeUmwahl();
+    else
+        FachlistChange();
 }
 
 void BlockungI_II::CheckExtrem_Action()

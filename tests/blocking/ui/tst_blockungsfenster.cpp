@@ -54,6 +54,7 @@ private slots:
     void modusWieGezeigt_data();
     void modusWieGezeigt();
     void alleFaecherNimmtKeinNiveauMit();
+    void ausschlussfeldGiltSofort();
     void schliessen_data();
     void schliessen();
     void schliessenFragtNurNachAenderung_data();
@@ -937,6 +938,50 @@ void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
     QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf,MAT,BIO,CHE"));
     const QStringList f = abweichungen(w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
+}
+
+void TestBlockungsfenster::ausschlussfeldGiltSofort()
+{
+    // Whom "nicht gesetzt:" lists, the courses a subject counts as still to
+    // place and its proposals follow the exclusion box as soon as it
+    // changes, not at the next click on the subject. While Mat's two
+    // courses wait, the list is empty and the subject panel says why: two
+    // courses and 23 students wait. Named in the box, Mat gets no
+    // proposals and its 23 students are listed.
+    TestEnv env;
+    zweiNiveaus();
+    BlockungI_II *w = oeffne();
+    BlockListe *faecher = liste(w, "FachList");
+    BlockListe *umwahl = liste(w, "UmwahlSch");
+    auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
+    const int mat = int(spalte(faecher, 1).indexOf("Mat"));
+    Bedienung::zeileKlicken(faecher, mat);
+    const auto wartet = [&] {
+        QCOMPARE(umwahl->topLevelItemCount(), 0);
+        QCOMPARE(text(w, "KombiFach"), QStringLiteral("2x Mat"));
+        QCOMPARE(ctl<QLabel>(w, "KombiFachSch")->text(), QStringLiteral("23"));
+        QVERIFY(liste(w, "VorschlList")->topLevelItemCount() > 0);
+        QCOMPARE(faecher->topLevelItem(mat)->text(0), QStringLiteral("2"));
+    };
+    wartet();
+    QCOMPARE(faecher->topLevelItem(mat)->text(2), QStringLiteral("23"));
+    bild(w, QStringLiteral("ausschluss-1-wartet"));
+
+    Bedienung::tippen(ohne, "Mat");
+    QCOMPARE(umwahl->topLevelItemCount(), 23);
+    QVERIFY(text(w, "KombiFach").isEmpty());
+    QCOMPARE(liste(w, "VorschlList")->topLevelItemCount(), 0);
+    QCOMPARE(faecher->topLevelItem(mat)->text(0), QStringLiteral("0"));
+    // The subject stays chosen.
+    QCOMPARE(faecher->gewaehlteZeilen(), QList<int>({mat}));
+    bild(w, QStringLiteral("ausschluss-2-im-feld"));
+
+    ohne->clear();
+    wartet();
+    QCOMPARE(faecher->gewaehlteZeilen(), QList<int>({mat}));
+    const QStringList f = abweichungen(w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
+    bild(w, QStringLiteral("ausschluss-3-geleert"));
 }
 
 void TestBlockungsfenster::schliessen_data()
