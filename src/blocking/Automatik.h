@@ -58,7 +58,7 @@ struct Laufumgebung {
 struct Fachautomatik {
     // The exclusion box after the run: subjects with unplaced students that
     // have no, one or more than seven unplaced courses are appended
-    // (",Code").
+    // (",Code"), unless the code would name a subject the run sets.
     QString ohneFach;
     // Subjects set, in order.
     QStringList gesetzt;

@@ -276,14 +276,13 @@ QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
     return teile.join(QStringLiteral("\n\n"));
 }
 
-int schalterFuerFilter(int filter)
+int schalterFuerModus(int st4)
 {
-    switch (filter) {
-    case Alle: case Einzelkurse: case Geblockt: case NichtGeblockt: return 0;
-    case VierStunden: return 2;
-    case ZweiStunden: return 1;
-    case Erhoeht: return 3;
-    default: return -1;
+    switch (st4) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 3;
+    default: return 0;
     }
 }
 

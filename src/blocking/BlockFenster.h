@@ -139,8 +139,10 @@ int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZa
 // exclusion box kept out, the courses no block took. Empty when it left
 // nothing out.
 QString einzelkurseMeldung(const Modell &m, const BlockungsMethoden::Einzelautomatik &r);
-// The switch a course filter turns on; -1 leaves the switches alone.
-int schalterFuerFilter(int filter);
+// The switch (wal index) that shows a setting mode: the window shows the
+// mode it works in, whatever set it (its switch, the choice of a subject,
+// the opening).
+int schalterFuerModus(int st4);
 // The course filter that belongs to a setting mode.
 int filterFuerModus(int st4);
 

@@ -93,9 +93,9 @@ Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &mo
     return g_modell.SuchBloeckeFuerFach(basisKurs, kursAnzahl, modus);
 }
 
-Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ)
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus)
 {
-    return g_modell.FachlistChange(code, schuelerOhneKurs, ohneFach, modus, BloZ);
+    return g_modell.FachlistChange(code, schuelerOhneKurs, ohneFach, modus);
 }
 
 std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag)

@@ -69,7 +69,7 @@ bool PruefeSt4(const QString &code);
 void SucheNgeblKurseFach(const QString &code, const QString &ohneFach, std::vector<int> &list, int &count);
 std::vector<int> BloeckeFach(const Fachmodus &modus);
 Fachsuche SuchBloeckeFuerFach(int basisKurs, int kursAnzahl, const Fachmodus &modus);
-Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus, int &BloZ);
+Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus);
 std::vector<int> KombinSetzen(const QString &code, const QString &ohneFach, const QString &vorschlag);
 
 // ---- Exchange-chain search ----

@@ -301,11 +301,12 @@ public:
     void BewerteVorschlag(Rangliste &rang, const std::vector<int> &schue, int kursAnzahl,
                           const std::vector<int> &leereBloecke) const;
     // Choosing subject code in the subject list (schuelerOhneKurs = its
-    // unplaced students as the list shows them): adapts the setting mode
-    // and BloZ to the subject's hours, finds its unplaced courses and
-    // searches when there are 2 to 7 of status 0.
-    Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus,
-                            int &BloZ) const;
+    // unplaced students as the list shows them): switches the setting mode
+    // between the 4-hour and the 2-hour mode by the subject's hours (the
+    // window then shows and applies that mode), finds its unplaced courses
+    // and searches when there are 2 to 7 of status 0.
+    Fachwahl FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach,
+                            Fachmodus &modus) const;
     // Applies a proposal: the subject's unplaced courses of status 0, in row
     // order, go into the blocks it names; a course without a name stays
     // unplaced. The courses placed are balanced. Returns them.

@@ -71,21 +71,38 @@ Fachautomatik Modell::FachPruefSetz(bool alleFaecher, const QString &ohneFach, F
     bool pruefEnde = false;
 
     // Preparation: which subjects this run sets (marke > 0: the number of
-    // its unplaced courses).
+    // its unplaced courses). A code in the box names its subject in either
+    // case, as everywhere in the window ("Mat" names MAT too); subjects the
+    // box names are left out. One with unplaced students that the run cannot
+    // set goes into the box, unless its code would also name a subject the
+    // run sets (MAT beside Mat): the box would keep that one from the run,
+    // which would then report it as not settable. Such a code is only
+    // passed over.
     const std::vector<BlockFenster::FachZeile> zeilen = BlockFenster::fachListe(*this, QString());
     std::vector<int> marke(zeilen.size(), 0);
+    std::vector<bool> offen(zeilen.size(), false);
     int markiert = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const QString &code = zeilen[i].code;
-        if (!StundenzahlPasst(code, modus.st4) || r.ohneFach.contains(code) || zeilen[i].unplatziert <= 0)
+        if (!StundenzahlPasst(code, modus.st4) || BlockFenster::ausgeschlossen(r.ohneFach, code)
+            || zeilen[i].unplatziert <= 0)
             continue;
+        offen[i] = true;
         const int n = int(offeneNormalkurse(*this, code, r.ohneFach).size());
         if (n > 1 && n <= MaxFachKurse) {
             marke[i] = n;
             ++markiert;
-        } else {
-            r.ohneFach += QLatin1Char(',') + code;
         }
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (!offen[i] || marke[i] > 0)
+            continue;
+        const QString mit = r.ohneFach + QLatin1Char(',') + zeilen[i].code;
+        bool nimmtFach = false;
+        for (std::size_t j = 0; j < zeilen.size(); ++j)
+            nimmtFach = nimmtFach || (marke[j] > 0 && BlockFenster::ausgeschlossen(mit, zeilen[j].code));
+        if (!nimmtFach)
+            r.ohneFach = mit;
     }
     const QString tex3 = QStringLiteral("Noch zu prüfen (%1) :").arg(markiert);
     QString tex2 = QStringLiteral("gesetzt: ");

@@ -455,21 +455,20 @@ void Modell::BewerteVorschlag(Rangliste &rang, const std::vector<int> &schue, in
 
 // ---- Choosing a subject ----
 
-Fachwahl Modell::FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach, Fachmodus &modus,
-                                int &BloZ) const
+Fachwahl Modell::FachlistChange(const QString &code, int schuelerOhneKurs, const QString &ohneFach,
+                                Fachmodus &modus) const
 {
     Fachwahl w;
-    // The mode follows the subject's hours.
+    // The 4-hour and the 2-hour mode follow the subject's hours; the window
+    // applies the mode as its switch does, BloZ included, so a run works in
+    // the mode shown. A 4-hour subject in mode "alle" leaves BloZ alone: the
+    // 4-hour limit bounds such courses there already, and cutting BloZ to
+    // it would keep the 2-hour single courses out of the blocks above.
     modus.st4Fach = PruefeSt4(code);
-    if (modus.st4Fach && modus.st4 == 2) {
+    if (modus.st4Fach && modus.st4 == 2)
         modus.st4 = 1;
-        BloZ = BlockZahl4;
-    } else if (!modus.st4Fach && modus.st4 == 1) {
+    else if (!modus.st4Fach && modus.st4 == 1)
         modus.st4 = 2;
-        BloZ = BlockZahl;
-    } else if (modus.st4Fach && modus.st4 == 0) {
-        BloZ = modus.BlockZahlMax4;
-    }
 
     std::vector<int> list(std::size_t(kursUb()) + 2, 0);
     int n = 0;

@@ -69,4 +69,46 @@ inline Aufbau q1Jahrgang(int schueler = 60, unsigned seed = 7)
     return a;
 }
 
+// Both levels of a subject side by side, as the walk through the window
+// met them: "11" of the main phase, 30 students, 13 blocks, no double
+// blocks, 4-hour courses up to block 4. Deu (three courses) and Eng (two)
+// for everybody; mathematics at two levels, Mat (23 students, two courses)
+// and MAT (7, its one course of 4 hours); so Bio (12) and BIO (6), Che (7)
+// and CHE (1); Ges (22, two courses) and Inf (6, one course of 2 hours).
+// With deuEngGesetzt Deu lies in blocks 1 to 3 and Eng in 4, each student
+// in one course of each: nobody is free in all of the blocks 1 to 4.
+inline void zweiNiveaus(bool deuEngGesetzt = false)
+{
+    Aufbau a;
+    // "Deu1" or, placed, "Deu1@1".
+    const auto im = [deuEngGesetzt](const char *kurs, int block) {
+        return QString::fromLatin1(kurs) + (deuEngGesetzt ? QStringLiteral("@%1").arg(block) : QString());
+    };
+    const QStringList kurse = {"Deu0", im("Deu1", 1), im("Deu2", 2), im("Deu3", 3), "Mat0", "Mat1", "Mat2",
+                               "eA:Mat0h4", "eA:Mat1h4", "Eng0", im("Eng1", 4), im("Eng2", 4), "Bio0", "Bio1",
+                               "Bio2", "eA:Bio0h4", "eA:Bio1h4", "Che0", "Che1", "Che2", "eA:Che0h4", "eA:Che1h4",
+                               "Ges0", "Ges1", "Ges2", "Inf0", "Inf1"};
+    for (const QString &c : kurse)
+        a.kurs(c, QStringLiteral("L%1").arg(a.m_kurse.size() + 1));
+    static const char *const namen[] = {"Albers", "Becker", "Cordes", "Dietz", "Ebert", "Fuchs", "Graf", "Haas",
+                                        "Irmer", "Jansen", "Keller", "Lorenz", "Meyer", "Nolte", "Otto"};
+    for (int i = 0; i < 30; ++i) {
+        QStringList w;
+        w << (deuEngGesetzt ? QStringLiteral("Deu%1").arg(i % 3 + 1) : QStringLiteral("Deu0"))
+          << (deuEngGesetzt ? QStringLiteral("Eng%1").arg(i % 2 + 1) : QStringLiteral("Eng0"))
+          << (i < 23 ? "Mat0" : "MAT0");
+        if (i % 5 == 0)
+            w << "BIO0";
+        else if (i % 2 == 1)
+            w << "Bio0";
+        w << (i == 1 ? "CHE0" : i % 4 == 2 ? "Che0" : "Ges0");
+        if (i % 5 == 3)
+            w << "Inf0";
+        a.schueler(QString::fromLatin1(namen[i % 15]) + QString::number(i / 15 + 1), w, false,
+                   QStringLiteral("V%1").arg(i));
+    }
+    a.lade(13, 0);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 13, BlockZahl4 = 0, BlockZahlMax4 = 4 WHERE Jahrgang = '11'"));
+}
+
 } // namespace BlockTest

@@ -21,6 +21,8 @@ private slots:
     void unloesbarBrichtAmFachAb();
     void naechstesFachAendertNichts();
     void strgHaeltNachDemFachAn();
+    void ausgelassenesNiveau_data();
+    void ausgelassenesNiveau();
     void gefrorenerKursBleibtUngesetzt();
     void einzelkurseSetzen_data();
     void einzelkurseSetzen();
@@ -235,6 +237,50 @@ void TestAutomatik::strgHaeltNachDemFachAn()
     QCOMPARE(r.gesetzt.size(), 2);
     QVERIFY(r.gestoppt);
     QVERIFY(r.meldung.isEmpty());
+}
+
+void TestAutomatik::ausgelassenesNiveau_data()
+{
+    // One level of a subject the run cannot set (one course still to place)
+    // beside the other level with two: Deu and DEU, the upper and the lower
+    // row of the list either way. "Deu" in the box would name DEU too.
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QStringList>("gesetzt");
+    QTest::addColumn<QString>("ohneFach"); // the box after the run
+    QTest::newRow("basic level held back")
+        << QStringList {"Deu0", "Deu1@1", "Deu2", "eA:Deu0", "eA:Deu1", "eA:Deu2", "Mat0", "Mat1", "Mat2"}
+        << QStringList {"DEU", "Mat"} << "";
+    QTest::newRow("raised level held back")
+        << QStringList {"Deu0", "Deu1", "Deu2", "eA:Deu0", "eA:Deu1@1", "eA:Deu2", "Mat0", "Mat1", "Mat2"}
+        << QStringList {"Deu", "Mat"} << "";
+    // Without the other level in the run the code goes into the box.
+    QTest::newRow("no other level")
+        << QStringList {"Deu0", "Deu1@1", "Deu2", "Mat0", "Mat1", "Mat2"} << QStringList {"Mat"} << ",Deu";
+}
+
+void TestAutomatik::ausgelassenesNiveau()
+{
+    // A level the run cannot set is passed over; its code goes into the box
+    // only when it names no subject the run sets, so the box never takes
+    // the other level from the run, which then stopped on it as a subject
+    // "nicht vollständig" settable.
+    QFETCH(QStringList, kurse);
+    QFETCH(QStringList, gesetzt);
+    QFETCH(QString, ohneFach);
+    TestEnv env;
+    Aufbau a;
+    for (const QString &c : kurse)
+        a.kurs(c);
+    const bool zweiNiveaus = a.m_kurse.contains(QStringLiteral("DEU0"));
+    for (int i = 0; i < 8; ++i)
+        a.schueler(QStringLiteral("S%1").arg(i), {i % 2 || !zweiNiveaus ? "Deu0" : "DEU0", "Mat0"});
+    a.lade(6, 0);
+    Invarianten inv;
+    const Fachautomatik r = modell().FachPruefSetz(true, QString(), Fachmodus(), lauf(2));
+    PRUEFE_MODELL(inv);
+    QCOMPARE(r.meldung, QString());
+    QCOMPARE(r.gesetzt, gesetzt);
+    QCOMPARE(r.ohneFach, ohneFach);
 }
 
 void TestAutomatik::gefrorenerKursBleibtUngesetzt()

@@ -238,8 +238,8 @@ void TestBlockFenster::modi()
     QCOMPARE(QList<int>({m.st4, m.BloZ, m.filter, int(m.rahmen4a),
                          einzelkursBloZ(m.st4, m.BloZ, zahlen[0], zahlen[1], zahlen[2])}),
              erwartet);
-    // The switch a filter turns on, and back.
-    QCOMPARE(schalterFuerFilter(m.filter), schalter);
+    // The switch that shows the mode, and the mode's filter.
+    QCOMPARE(schalterFuerModus(m.st4), schalter);
     QCOMPARE(filterFuerModus(m.st4), m.filter);
 }
 

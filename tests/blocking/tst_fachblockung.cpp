@@ -425,11 +425,9 @@ void TestFachblockung::fachWaehlen()
     bioJahrgang();
     const Modell vorher = modell();
     Fachmodus modus {1, false, 3, false};
-    int BloZ = 0;
-    const Fachwahl w = FachlistChange(QStringLiteral("Bio"), 4, QString(), modus, BloZ);
+    const Fachwahl w = FachlistChange(QStringLiteral("Bio"), 4, QString(), modus);
     // A 2-hour subject turns the 4-hour mode into the 2-hour mode.
     QCOMPARE(modus.st4, 2);
-    QCOMPARE(BloZ, 6);
     QVERIFY(!modus.st4Fach);
     QVERIFY(w.gewaehlt);
     QCOMPARE(w.KombiFach, QStringLiteral("2x Bio"));
@@ -456,45 +454,41 @@ void TestFachblockung::fachWaehlenFaelle()
     a.schueler(QStringLiteral("B"), {"Deu3", "Mat0", "Eng4"});
     a.lade(6, 2);
     const Modell vorher = modell();
-    int BloZ = 99;
 
-    // A 4-hour subject: mode 2 becomes 1 with BloZ the double blocks; in
-    // mode 0 BloZ becomes the 4-hour limit.
+    // A 4-hour subject: mode 2 becomes 1; mode 0 stays.
     Fachmodus modus {2, false, 3, false};
-    Fachwahl w = FachlistChange(QStringLiteral("Deu"), 1, QString(), modus, BloZ);
+    Fachwahl w = FachlistChange(QStringLiteral("Deu"), 1, QString(), modus);
     QCOMPARE(modus.st4, 1);
     QVERIFY(modus.st4Fach);
-    QCOMPARE(BloZ, 2);
     QCOMPARE(w.KombiFach, QStringLiteral("2x Deu"));
     QCOMPARE(w.suche.schue, std::vector<int>({1, s("A")}));
     modus.st4 = 0;
-    FachlistChange(QStringLiteral("Deu"), 1, QString(), modus, BloZ);
+    FachlistChange(QStringLiteral("Deu"), 1, QString(), modus);
     QCOMPARE(modus.st4, 0);
-    QCOMPARE(BloZ, 3);
 
     // Eight unplaced courses: the one row "Zu viele Kurse!", no search.
-    w = FachlistChange(QStringLiteral("Mat"), 2, QString(), modus, BloZ);
+    w = FachlistChange(QStringLiteral("Mat"), 2, QString(), modus);
     QCOMPARE(texte(w.liste), QStringList({"Zu viele Kurse! (0)"}));
     QVERIFY(w.KombiFach.isEmpty() && w.KombiFachSch.isEmpty());
     QCOMPARE(w.KursNr, k("Mat1"));
     QVERIFY(w.suche.rang.empty());
 
     // Three unplaced, two frozen: one left, no search, list emptied.
-    w = FachlistChange(QStringLiteral("Eng"), 1, QString(), modus, BloZ);
+    w = FachlistChange(QStringLiteral("Eng"), 1, QString(), modus);
     QVERIFY(w.liste.empty());
     QCOMPARE(w.umwahl, Fachwahl::Leeren);
     QCOMPARE(w.KursNr, k("Eng3"));
 
     // Excluded ("deu" leaves Deu out): no unplaced course; the students
     // are listed and the panel shows the subject's first course.
-    w = FachlistChange(QStringLiteral("Deu"), 1, QStringLiteral("Mat, deu"), modus, BloZ);
+    w = FachlistChange(QStringLiteral("Deu"), 1, QStringLiteral("Mat, deu"), modus);
     QVERIFY(w.gewaehlt && w.liste.empty() && w.kurse.empty());
     QCOMPARE(w.umwahl, Fachwahl::Zeigen);
     QCOMPARE(w.KursNr, k("Deu1"));
 
     // No unplaced student: only the mode follows the subject.
     modus.st4 = 2;
-    w = FachlistChange(QStringLiteral("Deu"), 0, QString(), modus, BloZ);
+    w = FachlistChange(QStringLiteral("Deu"), 0, QString(), modus);
     QVERIFY(!w.gewaehlt && w.liste.empty());
     QCOMPARE(w.KursNr, 0);
     QCOMPARE(modus.st4, 1);

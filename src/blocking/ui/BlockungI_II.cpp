@@ -290,7 +290,13 @@ void BlockungI_II::Event_Open()
     emit ProgramSignals::instance().blockungGeladen();
 
     wahl = 0;
-    liboKurseNeu(0);
+    // The window works in the mode "alle" and shows it.
+    if (gross && !seki) {
+        modusSetzen(0);
+    } else {
+        liboKurseNeu(0);
+        zeigeModus();
+    }
     KurseEintragBloecke();
     liboFachNeu();
     // A block beyond the count that still holds courses shows its count.
@@ -471,9 +477,12 @@ void BlockungI_II::FachlistChange()
     LoeschVorschlaege();
     const QString code = z->text(1);
     Fachmodus modus = fachmodus();
-    const Fachwahl w = modell().FachlistChange(code, z->text(2).toInt(), ui->ohneFach->toPlainText(), modus, BloZ);
-    st4 = modus.st4;
+    const Fachwahl w = modell().FachlistChange(code, z->text(2).toInt(), ui->ohneFach->toPlainText(), modus);
     st4Fach = modus.st4Fach;
+    // A subject of the other hours switches the mode: the window shows and
+    // applies it as its switch would.
+    if (modus.st4 != st4)
+        modusSetzen(schalterFuerModus(modus.st4));
     // "nicht gesetzt:" now belongs to this subject, also when it has nobody
     // left to place: never the students of the subject chosen before.
     m_umwahlFach = code;
@@ -525,12 +534,9 @@ void BlockungI_II::liboKurseNeu(int filter)
 
 void BlockungI_II::PopupKurse_Change(int index)
 {
+    // Only a view of the courses: the switches go on showing the mode the
+    // window works in.
     wahl = index;
-    const int an = schalterFuerFilter(wahl);
-    if (an >= 0)
-        for (auto it = wal.begin(); it != wal.end(); ++it)
-            (*it)->setValue(it.index() == an);
-    ui->Rectangle4a->setVisible(wahl != ZweiStunden && grosserBereich(m_scope.art()));
     liboKurseNeu(wahl);
 }
 
@@ -911,8 +917,12 @@ void BlockungI_II::FachPruefSetz(bool alle)
     Info::instance()->raise();
     const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
     const bool ohneGeaendert = r.ohneFach != ui->ohneFach->toPlainText();
-    if (ohneGeaendert)
+    if (ohneGeaendert) {
+        // Drawn below with the run's result.
+        QSignalBlocker sperre(ui->ohneFach);
         ui->ohneFach->setPlainText(r.ohneFach);
+        setzeRahmen(ui->Rectangle5, Aktiv);
+    }
     // The window shows the run's result before a message (the abort) stands
     // over it.
     QStringList meldungen;
@@ -925,8 +935,10 @@ void BlockungI_II::FachPruefSetz(bool alle)
             meldungen << einfuegen.join(QLatin1Char('\n'));
     } else {
         // The subjects the run left out count no open courses any more.
-        if (ohneGeaendert)
+        if (ohneGeaendert) {
             liboFachNeu();
+            zeigeUmwahl();
+        }
         if (!r.code.isEmpty()) {
             ui->KombiFach->setText(QString::number(r.kursAnzahl) + QStringLiteral("x ") + r.code);
             ui->KombiFachSch->setText(QString::number(r.schueler));
@@ -1127,16 +1139,30 @@ void BlockungI_II::ZeigeBloecke4()
 
 void BlockungI_II::wal_ValueChanged(int index)
 {
-    for (auto it = wal.begin(); it != wal.end(); ++it)
-        (*it)->setValue(it.index() == index);
     ui->FachList->clearSelection();
-    const Modus m = modus(index, m_scope.art(), BlockZahl(), BlockZahl4(), BlockZahlMax4);
-    ui->Rectangle4a->setVisible(m.rahmen4a);
+    modusSetzen(index);
+}
+
+void BlockungI_II::modusSetzen(int schalter)
+{
+    const Modus m = modus(schalter, m_scope.art(), BlockZahl(), BlockZahl4(), BlockZahlMax4);
     st4 = m.st4;
     BloZ = m.BloZ;
-    liboKurseNeu(m.filter);
-    if (m.filter < ui->PopupKurse->count())
+    zeigeModus();
+    // The course list shows the mode's courses.
+    if (m.filter < ui->PopupKurse->count() && m.filter != ui->PopupKurse->currentIndex())
         ui->PopupKurse->setCurrentIndex(m.filter);
+    else
+        liboKurseNeu(wahl);
+}
+
+void BlockungI_II::zeigeModus()
+{
+    const int an = schalterFuerModus(st4);
+    for (auto it = wal.begin(); it != wal.end(); ++it)
+        (*it)->setValue(it.index() == an);
+    // The limit for 4-hour courses stands beside every mode that places them.
+    ui->Rectangle4a->setVisible(st4 != 2 && grosserBereich(m_scope.art()));
 }
 
 void BlockungI_II::setzeRahmen(QWidget *rahmen, const QString &farbe)
@@ -1158,6 +1184,21 @@ void BlockungI_II::ohneFach_MouseDown()
 void BlockungI_II::ohneFach_TextChange()
 {
     setzeRahmen(ui->Rectangle5, ui->ohneFach->toPlainText().isEmpty() ? Weiss : Aktiv);
+    // The box decides which subjects count courses still to place, whom
+    // "nicht gesetzt:" lists and whether a subject gets proposals: shown
+    // anew at once, as a change of the exchange option does.
+    const QList<int> gewaehlt = ui->FachList->gewaehlteZeilen();
+    liboFachNeu();
+    {
+        QSignalBlocker sperre(ui->FachList);
+        for (int r : gewaehlt)
+            if (r < ui->FachList->topLevelItemCount())
+                ui->FachList->topLevelItem(r)->setSelected(true);
+    }
+    if (gewaehlt.isEmpty())
+        zeigeUmwahl();
+    else
+        FachlistChange();
 }
 
 void BlockungI_II::CheckExtrem_Action()

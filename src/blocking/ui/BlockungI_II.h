@@ -129,6 +129,11 @@ private:
     // Shows the lists of the whole blocks in use / the double blocks.
     void ZeigeBloecke();
     void ZeigeBloecke4();
+    // The setting mode of switch wal(schalter): st4, BloZ, the course list
+    // of the mode; shown by the switches and the "bis Block" box.
+    void modusSetzen(int schalter);
+    // The switches and the "bis Block" box as the mode st4 is.
+    void zeigeModus();
     // Moves the controls anchored to the right edge after a width change.
     void setzeBreite(int breite);
     void ZeigeSchWahl(int s);

@@ -51,6 +51,10 @@ private slots:
     void tasten();
     void blockzahlFelder();
     void modusUndFilter();
+    void modusWieGezeigt_data();
+    void modusWieGezeigt();
+    void alleFaecherNimmtKeinNiveauMit();
+    void ausschlussfeldGiltSofort();
     void schliessen_data();
     void schliessen();
     void schliessenFragtNurNachAenderung_data();
@@ -155,6 +159,16 @@ QStringList abweichungen(BlockungI_II *w)
     return f;
 }
 
+// The mode switch that is on; -1 unless exactly one is.
+int gezeigterSchalter(QWidget *w)
+{
+    int an = -1;
+    for (int i = 0; i <= 3; ++i)
+        if (ctl<class_iOS_Button>(w, QStringLiteral("wal_%1").arg(i))->Value())
+            an = an < 0 ? i : 4;
+    return an > 3 ? -1 : an;
+}
+
 // The course panel: the course, its count, the twelve blocks with theirs.
 QStringList kurstafel(BlockungI_II *w)
 {
@@ -247,7 +261,11 @@ void TestBlockungsfenster::oeffnenNachBereich()
     QCOMPARE(w->height(), 614);
     QCOMPARE(BlockungsMethoden::BlockZahl(), bloecke);
     QCOMPARE(BlockungsMethoden::BlockZahl4(), doppel);
-    QCOMPARE(w->BloZ, bloecke + 2 * doppel);
+    // Where the switches are shown the window opens in the mode "alle",
+    // with its range for "Einzelkurse" up to the last half block.
+    QCOMPARE(w->BloZ, schalter ? 2 * doppel + 13 : bloecke + 2 * doppel);
+    if (schalter)
+        QCOMPARE(gezeigterSchalter(w), 0);
     QCOMPARE(text(w, "Blockzal41"), bisBlock);
     const bool gross = art == 3 || art == 6;
     QCOMPARE(sichtbar(w, "GroupBox2"), gross);
@@ -797,13 +815,16 @@ void TestBlockungsfenster::modusUndFilter()
     QCOMPARE(filter->currentIndex(), 4);
     QCOMPARE(spalte(liste(w, "KursList"), 1), QStringList({"DEU1", "DEU2", "MAT1", "MAT2"}));
     QVERIFY(wal2->Value());
-    // A filter chosen in the pop-up turns its switch on, but keeps the mode.
+    // A filter chosen in the pop-up only lists courses: the mode and its
+    // switch stay, and so does the "bis Block" box of the 4-hour mode.
     filter->setCurrentIndex(2);
-    QVERIFY(ctl<class_iOS_Button>(w, "wal_0")->Value());
-    QVERIFY(!wal2->Value());
+    QVERIFY(!ctl<class_iOS_Button>(w, "wal_0")->Value());
+    QVERIFY(wal2->Value());
     QCOMPARE(w->st4, 1);
-    // The 2-hour filter hides the "bis Block" box.
     filter->setCurrentIndex(5);
+    QVERIFY(sichtbar(w, "Rectangle4a"));
+    // The 2-hour switch hides it.
+    QTest::mouseClick(ctl<class_iOS_Button>(w, "wal_1"), Qt::LeftButton);
     QVERIFY(!sichtbar(w, "Rectangle4a"));
 
     // Courses selected, a click into the exclusion box takes their subject
@@ -825,6 +846,142 @@ void TestBlockungsfenster::modusUndFilter()
     QVERIFY(env.dialogs.lastText().contains("\ngraue Schrift = der Kurs ist gesetzt\n"));
     QTest::mouseClick(ctl<QLabel>(w, "Info1"), Qt::LeftButton);
     QVERIFY(env.dialogs.lastText().endsWith("Programm einen Tausch über mehrere Blöcke hinweg.\n"));
+}
+
+void TestBlockungsfenster::modusWieGezeigt_data()
+{
+    // What the user does: a switch ("wal_2"), a subject of the list, a
+    // course filter ("filter 2"), "Einzelkurse"; the switch on at the end.
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<int>("schalter");
+    QTest::newRow("opened") << QStringList {} << 0;
+    QTest::newRow("4-hour switch, a 2-hour subject") << QStringList {"wal_2", "Deu"} << 1;
+    QTest::newRow("2-hour switch, a 4-hour subject") << QStringList {"wal_1", "MAT"} << 2;
+    QTest::newRow("alle, a 4-hour subject") << QStringList {"MAT"} << 0;
+    QTest::newRow("4-hour switch, filter of placed courses") << QStringList {"wal_2", "filter 2"} << 2;
+    QTest::newRow("alle, filter of 2-hour courses") << QStringList {"filter 5"} << 0;
+    QTest::newRow("4-hour switch, a 2-hour subject, Einzelkurse")
+        << QStringList {"wal_2", "Deu", "Einzelkurse"} << 1;
+}
+
+void TestBlockungsfenster::modusWieGezeigt()
+{
+    // The switches show the mode the window works in, whatever set it: the
+    // opening, a switch, a subject of other hours, the course filter, a
+    // run. Its BloZ and the "bis Block" box are those of that switch.
+    QFETCH(QStringList, schritte);
+    QFETCH(int, schalter);
+    TestEnv env;
+    zweiNiveaus();
+    BlockungI_II *w = oeffne();
+    BlockListe *faecher = liste(w, "FachList");
+    const auto pruefe = [w](const QString &nach) {
+        const int an = gezeigterSchalter(w);
+        QVERIFY2(an >= 0, qPrintable(nach));
+        const BlockFenster::Modus m = BlockFenster::modus(an, 3, BlockZahl(), BlockZahl4(), w->BlockZahlMax4);
+        QVERIFY2(w->st4 == m.st4 && w->BloZ == m.BloZ,
+                 qPrintable(QStringLiteral("%1: switch %2 on, st4 %3, BloZ %4").arg(nach).arg(an).arg(w->st4).arg(w->BloZ)));
+        QVERIFY2(sichtbar(w, "Rectangle4a") == m.rahmen4a, qPrintable(nach));
+    };
+    pruefe(QStringLiteral("opening"));
+    for (const QString &schritt : schritte) {
+        if (schritt.startsWith(QLatin1String("wal_")))
+            QTest::mouseClick(ctl<class_iOS_Button>(w, schritt), Qt::LeftButton);
+        else if (schritt.startsWith(QLatin1String("filter ")))
+            ctl<QComboBox>(w, "PopupKurse")->setCurrentIndex(schritt.section(' ', 1).toInt());
+        else if (schritt == QLatin1String("Einzelkurse"))
+            QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
+        else
+            Bedienung::zeileKlicken(faecher, int(spalte(faecher, 1).indexOf(schritt)));
+        pruefe(schritt);
+    }
+    QCOMPARE(gezeigterSchalter(w), schalter);
+    if (schritte.endsWith(QStringLiteral("Einzelkurse"))) {
+        // The run was the 2-hour one the switches showed: Inf1 is placed,
+        // the 4-hour MAT1 waits, and nothing needed saying.
+        QVERIFY(ku(k("Inf1"), 1) > 0);
+        QCOMPARE(ku(k("MAT1"), 1), qint64(0));
+        QVERIFY(env.dialogs.texts().isEmpty());
+    }
+    bild(w, QStringLiteral("modus-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
+}
+
+void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
+{
+    // "alle Fächer" notes in the exclusion box the subjects it cannot set.
+    // MAT, BIO and CHE, each with one 4-hour course for "Einzelkurse", are
+    // such; but their codes would name Mat, Bio and Che too, which the run
+    // sets. So the box does not take them, and no message blames a basic
+    // level for the code of its raised level.
+    TestEnv env;
+    zweiNiveaus(true);
+    BlockungI_II *w = oeffne();
+    auto z = std::make_shared<Zufall>(5u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    env.dialogs.clear();
+    auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    // Inf has one course and no other level: it goes into the box.
+    QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf"));
+    for (const char *c : {"Mat1", "Mat2", "Bio1", "Bio2", "Che1", "Che2", "Ges1", "Ges2"})
+        QVERIFY2(ku(k(c), 1) > 0, c);
+    bild(w, QStringLiteral("alle-faecher-1"));
+
+    // Run again, with nothing left to set: the raised levels go into the
+    // box now that their basic levels are placed; no basic level is added
+    // behind the user's back, and nothing is said.
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf,MAT,BIO,CHE"));
+    const QStringList f = abweichungen(w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
+}
+
+void TestBlockungsfenster::ausschlussfeldGiltSofort()
+{
+    // Whom "nicht gesetzt:" lists, the courses a subject counts as still to
+    // place and its proposals follow the exclusion box as soon as it
+    // changes, not at the next click on the subject. While Mat's two
+    // courses wait, the list is empty and the subject panel says why: two
+    // courses and 23 students wait. Named in the box, Mat gets no
+    // proposals and its 23 students are listed.
+    TestEnv env;
+    zweiNiveaus();
+    BlockungI_II *w = oeffne();
+    BlockListe *faecher = liste(w, "FachList");
+    BlockListe *umwahl = liste(w, "UmwahlSch");
+    auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
+    const int mat = int(spalte(faecher, 1).indexOf("Mat"));
+    Bedienung::zeileKlicken(faecher, mat);
+    const auto wartet = [&] {
+        QCOMPARE(umwahl->topLevelItemCount(), 0);
+        QCOMPARE(text(w, "KombiFach"), QStringLiteral("2x Mat"));
+        QCOMPARE(ctl<QLabel>(w, "KombiFachSch")->text(), QStringLiteral("23"));
+        QVERIFY(liste(w, "VorschlList")->topLevelItemCount() > 0);
+        QCOMPARE(faecher->topLevelItem(mat)->text(0), QStringLiteral("2"));
+    };
+    wartet();
+    QCOMPARE(faecher->topLevelItem(mat)->text(2), QStringLiteral("23"));
+    bild(w, QStringLiteral("ausschluss-1-wartet"));
+
+    Bedienung::tippen(ohne, "Mat");
+    QCOMPARE(umwahl->topLevelItemCount(), 23);
+    QVERIFY(text(w, "KombiFach").isEmpty());
+    QCOMPARE(liste(w, "VorschlList")->topLevelItemCount(), 0);
+    QCOMPARE(faecher->topLevelItem(mat)->text(0), QStringLiteral("0"));
+    // The subject stays chosen.
+    QCOMPARE(faecher->gewaehlteZeilen(), QList<int>({mat}));
+    bild(w, QStringLiteral("ausschluss-2-im-feld"));
+
+    ohne->clear();
+    wartet();
+    QCOMPARE(faecher->gewaehlteZeilen(), QList<int>({mat}));
+    const QStringList f = abweichungen(w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
+    bild(w, QStringLiteral("ausschluss-3-geleert"));
 }
 
 void TestBlockungsfenster::schliessen_data()

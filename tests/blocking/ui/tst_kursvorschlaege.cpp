@@ -115,9 +115,11 @@ void TestKursvorschlaege::kursWaehlenUndSetzen()
     QCOMPARE(knoepfe(w), QStringList());
     QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("3"));
 
-    // The course list follows the mode: the two-hour mode shows the filter
-    // "2-Stunden-Kurse" with its switch on, the mode itself unchanged.
-    w->st4 = 2;
+    // The course list follows the mode: in the two-hour mode, with the
+    // filter set to all courses meanwhile, it shows "2-Stunden-Kurse"
+    // again; the switch of the mode stays on, the mode itself unchanged.
+    QTest::mouseClick(ctl<class_iOS_Button>(w, "wal_1"), Qt::LeftButton);
+    ctl<QComboBox>(w, "PopupKurse")->setCurrentIndex(0);
     w->PruefeBlockUmfang();
     QCOMPARE(ctl<QComboBox>(w, "PopupKurse")->currentText(), QStringLiteral("2-Stunden-Kurse"));
     QVERIFY(ctl<class_iOS_Button>(w, "wal_1")->Value());
