@@ -1,6 +1,7 @@
 #include "common/db/Db.h"
 
 #include "common/dialogs/Dialogs.h"
+#include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 
 #include <QDir>
@@ -150,6 +151,7 @@ QString schadenMeldung()
 
 void andereDatei()
 {
+    dateiErsetzt();
     const bool war = !g_schaden.isEmpty();
     g_schaden.clear();
     g_neuOeffnen = false;
@@ -363,6 +365,8 @@ bool transaction(const std::function<void()> &fn)
             throw;
         } catch (const Error &e) {
             showError(e);
+        } catch (const Veraltet &v) {
+            veraltetMelden(v);
         } catch (const Refused &r) {
             globalsModule::MsgBox(r.message);
         } catch (const Cancelled &) {
@@ -393,6 +397,9 @@ bool read(const std::function<void()> &fn)
     } catch (const Error &e) {
         --g_readDepth;
         showError(e);
+    } catch (const Veraltet &v) {
+        --g_readDepth;
+        veraltetMelden(v);
     } catch (const Refused &r) {
         --g_readDepth;
         globalsModule::MsgBox(r.message);

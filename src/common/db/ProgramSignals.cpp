@@ -12,3 +12,18 @@ void ProgramSignals::listenGespeichert(const QString &jahrgang)
 {
     Db::afterCommit([jahrgang] { emit instance().codeListsChanged(jahrgang); });
 }
+
+void ProgramSignals::schuelerGespeichert(const QString &jahrgang)
+{
+    Db::afterCommit([jahrgang] { emit instance().schuelerGeaendert(jahrgang); });
+}
+
+void ProgramSignals::lehrerGespeichert()
+{
+    Db::afterCommit([] { emit instance().lehrerGeaendert(); });
+}
+
+void ProgramSignals::kurseGespeichert(const QString &jahrgang, int art)
+{
+    Db::afterCommit([jahrgang, art] { emit instance().kurseGeaendert(jahrgang, art); });
+}

@@ -19,6 +19,13 @@ public:
     // committed (at once outside one); nothing when it is rolled back. For
     // the routines that write a year group's code lists.
     static void listenGespeichert(const QString &jahrgang);
+    // The same for students (deleted, renamed, added, moved), teachers
+    // (deleted, code or name changed) and courses (deleted, renamed, made,
+    // their members or blocks changed) of a year group's area (0: every
+    // area of it).
+    static void schuelerGespeichert(const QString &jahrgang);
+    static void lehrerGespeichert();
+    static void kurseGespeichert(const QString &jahrgang, int art = 0);
 
 signals:
     // Year groups were created, deleted, renamed or taken over: every list
@@ -46,6 +53,19 @@ signals:
     // stored changed: a window that holds them follows (ScopeGuard::
     // haeltListen). Sent after the commit (listenGespeichert).
     void codeListsChanged(const QString &jahrgang);
+    // A year group's students were deleted, renamed, added or moved to
+    // another class (schuelerGespeichert): a window that shows them reads
+    // them again or knows that the rows it holds are gone.
+    void schuelerGeaendert(const QString &jahrgang);
+    // A teacher was deleted or got another code or name (lehrerGespeichert).
+    void lehrerGeaendert();
+    // Courses of a year group's area (0: of any area) were deleted, renamed
+    // or made, or their members or blocks changed (kurseGespeichert).
+    void kurseGeaendert(const QString &jahrgang, int art);
+    // A backup was put back into service: the database under every open
+    // window is another one. No window acts afterwards on what it loaded
+    // before (common/db/Stand.h refuses such a save).
+    void datenbankErsetzt();
     // The timetable slot editor saved a course's timetable text and place:
     // a window that shows that course's fields takes them over.
     void sportkursZeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);

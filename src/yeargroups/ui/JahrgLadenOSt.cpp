@@ -713,6 +713,7 @@ void JahrgLadenOSt::Archivladen1_Action()
         MsgBox(r.meldung);
     switch (r.ausgang) {
     case Reaktivierung::Ausgang::Reaktiviert:
+        emit ProgramSignals::instance().datenbankErsetzt();
         emit ProgramSignals::instance().yearGroupsChanged();
         // The year group chosen, as the backup holds it.
         wiederZeigen(gewaehlterJahrgang());
