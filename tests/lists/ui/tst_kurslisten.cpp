@@ -706,8 +706,11 @@ void TestKurslisten::namenLesbarMitSechsKursenUndBildlauf()
     // The lists lay out their rows and scroll bars after the events.
     QCoreApplication::processEvents();
     bild(w, "kurslisten-sechs-kurse");
-    // A screen 1280 wide takes the window with its frame.
+    // A screen 1280 wide takes the window with its frame, and the window
+    // holds all its controls.
     QVERIFY2(w->width() <= 1280 - 20 && w->height() <= 720 - 60, qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    for (const QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(liste(w, i)->topLevelItemCount(), 40);
         // The names follow the scroll bar once the events in hand are done.
