@@ -475,6 +475,11 @@ void TestKurslisten::ausgleichMitBildern()
     for (int i = 0; i < 6; ++i)
         zahlen << zahl(w, i);
     QCOMPARE(zahlen, QStringList({"22", "22", "22", "22", "22", "22"}));
+    // One line says who moved; a second press, that nothing was left to do.
+    QVERIFY2(env.dialogs.lastText().contains(QStringLiteral("den Kurs gewechselt (Deu: ")), qPrintable(env.dialogs.lastText()));
+    klick(ctl<QToolButton>(w, "GrAusgleichAlle"));
+    QCOMPARE(env.dialogs.lastText(),
+             QStringLiteral("Kursgrößenausgleich: Die Kurse sind schon ausgeglichen, niemand hat den Kurs gewechselt."));
     bild(w, QStringLiteral("kurslisten-3-nach-ausgleich"));
 }
 
