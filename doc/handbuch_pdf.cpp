@@ -360,11 +360,12 @@ QList<QTextBlock> inhaltEinfuegen(QTextDocument &doc, const QList<Ueberschrift> 
     c.insertText(QStringLiteral("Inhalt"), inhaltZ);
 
     QList<QTextBlock> zeilen;
+    // Every section is listed, a subsection indented once more.
     for (const Ueberschrift &u : ueberschriften) {
-        if (u.ebene > 2)
+        if (u.ebene > 3)
             continue;
         QTextBlockFormat bf;
-        const qreal einzug = u.ebene == 1 ? 0 : 14;
+        const qreal einzug = u.ebene == 1 ? 0 : u.ebene == 2 ? 14 : 28;
         bf.setLeftMargin(ptLinks(einzug));
         bf.setTopMargin(pt(u.ebene == 1 ? 5 : 0));
         bf.setBottomMargin(pt(1));
@@ -453,7 +454,7 @@ int main(int argc, char **argv)
     i = 0;
     for (Ueberschrift &u : ueberschriften) {
         u.seite = seiteVon(u.block);
-        if (u.ebene <= 2)
+        if (u.ebene <= 3)
             seitenzahlEintragen(inhalt.at(i++), u.seite);
     }
 

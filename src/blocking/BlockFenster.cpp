@@ -185,12 +185,6 @@ const std::vector<int> &zaehlerIndizes()
     return indizes;
 }
 
-QString schuelerKurz(const Modell &m, int s)
-{
-    const auto &x = m.schueler(s);
-    return x.name + QStringLiteral(", ") + x.vorname.left(1) + QLatin1Char('.');
-}
-
 QString schuelerWahl(const Modell &m, int s)
 {
     const auto &x = m.schueler(s);

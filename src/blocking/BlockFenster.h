@@ -109,8 +109,6 @@ const std::vector<int> &zaehlerIndizes();
 
 // ---- Students ----
 
-// "Name, V." as the list of unplaced students shows a student.
-QString schuelerKurz(const Modell &m, int s);
 // First name, surname, a line feed, then " Deu" for each course the
 // student belongs to (waiting or placed), in course order.
 QString schuelerWahl(const Modell &m, int s);

@@ -81,9 +81,13 @@ std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs)
         z.schueler = q.value(0).toLongLong();
         // A membership of a student the year group does not hold shows his
         // number.
-        z.name = q.value(4).isNull() ? QStringLiteral("Nr. ") + QString::number(z.schueler)
-                                     : globalsModule::kurzerNachname(q.value(1).toString()) + QStringLiteral(", ")
-                                           + q.value(2).toString().left(1) + QLatin1Char('.');
+        if (q.value(4).isNull()) {
+            z.name = z.nachname = QStringLiteral("Nr. ") + QString::number(z.schueler);
+        } else {
+            z.nachname = globalsModule::kurzerNachname(q.value(1).toString());
+            z.vorname = q.value(2).toString();
+            z.name = z.nachname + QStringLiteral(", ") + z.vorname.left(1) + QLatin1Char('.');
+        }
         z.klasse = q.value(3).toString();
         z.inklusion = !q.value(5).toString().isEmpty();
         out.push_back(z);

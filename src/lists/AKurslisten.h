@@ -55,9 +55,13 @@ int zurueck(int start);
 // A student of a course as a list shows him.
 struct Zeile {
     qint64 schueler = 0;
-    QString name;   // "Name, V." ("v.d." / "v." for "von der " / "von ")
+    QString name;   // "Name, V." ("v.d." / "v." for "von der " / "von "): the order
     QString klasse;
     bool inklusion = false; // his Status is not empty
+    // What the list shows, shortened to its room: the surname written as in
+    // name (or "Nr. " and the number) and the whole first name.
+    QString nachname;
+    QString vorname;
 };
 // The members of a course in the order of their membership rows.
 std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs);

@@ -197,7 +197,11 @@ QStringList einfuegen(Modell &m, const std::vector<int> &schueler, int ziel, boo
 
 // ---- Balancing ----
 
-void ausgleichFach(Modell &m, const QString &code)
+namespace {
+
+// The courses of the subject that balancing evens out: numbered, placed,
+// open (code compared exactly).
+std::vector<int> auszugleichen(const Modell &m, const QString &code)
 {
     std::vector<int> kurse;
     if (!code.isEmpty())
@@ -207,6 +211,68 @@ void ausgleichFach(Modell &m, const QString &code)
                 && c.block > 0 && c.status == 0)
                 kurse.push_back(k);
         }
+    return kurse;
+}
+
+// What balancing the subjects did: who sits in another of the subject's
+// courses than before, and whether the courses now differ by at most one.
+Ausgleich bilanz(const Modell &vorher, const Modell &nachher, const QStringList &codes)
+{
+    Ausgleich a;
+    for (const QString &code : codes) {
+        int bewegt = 0;
+        int kleinster = -1, groesster = -1;
+        for (int k : geblKurse(nachher, code)) {
+            const std::vector<int> jetzt = schuelerImKurs(nachher, k);
+            const std::vector<int> frueher = schuelerImKurs(vorher, k);
+            bewegt += int(std::count_if(jetzt.begin(), jetzt.end(), [&](int s) {
+                return std::find(frueher.begin(), frueher.end(), s) == frueher.end();
+            }));
+        }
+        for (int k : auszugleichen(nachher, code)) {
+            const int n = int(nachher.kurs(k).platziert);
+            kleinster = kleinster < 0 ? n : std::min(kleinster, n);
+            groesster = std::max(groesster, n);
+        }
+        if (bewegt > 0)
+            a.verschoben.emplace_back(code, bewegt);
+        if (groesster - kleinster > 1)
+            a.ausgeglichen = false;
+    }
+    return a;
+}
+
+} // namespace
+
+int Ausgleich::schueler() const
+{
+    int n = 0;
+    for (const auto &[code, zahl] : verschoben)
+        n += zahl;
+    return n;
+}
+
+QString Ausgleich::meldung() const
+{
+    if (verschoben.empty())
+        return ausgeglichen ? QStringLiteral("Kursgrößenausgleich: Die Kurse sind schon ausgeglichen, niemand hat den "
+                                             "Kurs gewechselt.")
+                            : QStringLiteral("Kursgrößenausgleich: Niemand konnte den Kurs wechseln: kein Schüler "
+                                             "eines größeren Kurses ist im Block eines kleineren frei.");
+    QStringList teile;
+    for (const auto &[code, zahl] : verschoben)
+        teile << QStringLiteral("%1: %2").arg(code).arg(zahl);
+    const int n = schueler();
+    return QStringLiteral("Kursgrößenausgleich: %1 %2 den Kurs gewechselt (%3).")
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("Schüler hat") : QStringLiteral("Schüler haben"))
+        .arg(teile.join(QStringLiteral(", ")));
+}
+
+Ausgleich ausgleichFach(Modell &m, const QString &code)
+{
+    const Modell vorher = m;
+    const std::vector<int> kurse = auszugleichen(m, code);
     Array2<qint64> liste(std::max(int(kurse.size()), 1), 3);
     for (std::size_t i = 0; i < kurse.size(); ++i) {
         liste(int(i) + 1, 1) = kurse[i];
@@ -215,12 +281,18 @@ void ausgleichFach(Modell &m, const QString &code)
     // Only open courses take part, so nothing asks.
     m.KursAusgleich(qint64(kurse.size()), liste, Frage());
     m.wechsel = true;
+    return bilanz(vorher, m, code.isEmpty() ? QStringList() : QStringList {code});
 }
 
-void ausgleichAlle(Modell &m)
+Ausgleich ausgleichAlle(Modell &m)
 {
+    const Modell vorher = m;
     m.AusgleichAlle();
     m.wechsel = true;
+    QStringList codes;
+    for (const FachZeile &z : faecher(m))
+        codes << z.code;
+    return bilanz(vorher, m, codes);
 }
 
 // ---- Locks ----

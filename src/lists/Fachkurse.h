@@ -92,11 +92,24 @@ QStringList einfuegen(Modell &m, const std::vector<int> &schueler, int ziel, boo
 
 // ---- Balancing ----
 
+// What a balancing did: per subject (its code as the labels write it) the
+// students who now sit in another of its courses, and whether afterwards
+// every subject's open placed courses differ by at most one student.
+struct Ausgleich {
+    std::vector<std::pair<QString, int>> verschoben;
+    bool ausgeglichen = true;
+    int schueler() const;
+    // One line: who changed course, or that the courses were balanced
+    // already, or that nobody could move.
+    QString meldung() const;
+};
+
 // Evens out the sizes of the subject's open placed courses (code compared
-// exactly); sets the change flag.
-void ausgleichFach(Modell &m, const QString &code);
+// exactly), moving only students free in the other course's block (no
+// exchange in other subjects); sets the change flag.
+Ausgleich ausgleichFach(Modell &m, const QString &code);
 // The same for every subject of the blocking.
-void ausgleichAlle(Modell &m);
+Ausgleich ausgleichAlle(Modell &m);
 
 // ---- Locks ----
 

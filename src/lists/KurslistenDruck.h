@@ -25,7 +25,10 @@ struct DruckKurs {
 // The placed courses of the subject (exact code), ascending rows.
 std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QString &code);
 // The drawing steps: head line "Kurslisten <code>", "Jahrgang <jahrgang>",
-// "Stand: <date>" on line 1, the first row of courses from line 4.
+// "Stand: <date>" on line 1, the first row of courses from line 4. Each
+// entry is numbered and shortened (Kurzname) to the room the number leaves
+// in its column, all entries of the printout together, in the print font
+// (globalsModule::FontName) at fontSize.
 Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &code, const QString &jahrgang,
                          const QDate &heute, int fontSize, const Drucken::Seite &seite);
 // The report (printer, PDF or pictures) with the print font and size.

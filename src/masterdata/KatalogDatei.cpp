@@ -1,6 +1,7 @@
 #include "masterdata/KatalogDatei.h"
 
 #include "common/db/Db.h"
+#include "common/text/Fachkuerzel.h"
 #include "masterdata/Einlesen.h"
 #include "masterdata/Spalten.h"
 
@@ -49,6 +50,10 @@ std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
         if (code.size() != 3) {
             bilanz.ueberspringe(nummer, QStringLiteral("Das Fachkürzel ") + code
                                             + QStringLiteral(" ist ungültig; es muss 3-stellig sein."));
+            return;
+        }
+        if (!Fachkuerzel::erlaubt(code)) {
+            bilanz.ueberspringe(nummer, Fachkuerzel::meldung({code}));
             return;
         }
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (?, ?, ?, 3)"),

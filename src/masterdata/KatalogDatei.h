@@ -20,7 +20,8 @@ QStringList fachZeilen(const QStringList &kuerzel);
 QStringList sportZeilen();
 
 // New subjects, numbered on from the largest FachNummer; a line whose code
-// (field 2) is not three characters long is skipped. Nothing when the
+// (field 2) is not three characters long, or breaks the code rule
+// (Fachkuerzel), is skipped. Nothing when the
 // transaction failed.
 std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen);
 // New sports with the movement field of field 3 (its leading number, 0 when

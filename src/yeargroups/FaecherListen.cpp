@@ -8,6 +8,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Fachkuerzel.h"
 
 #include <QSqlQuery>
 
@@ -64,6 +65,9 @@ QString pruefeCodes(int area, const QStringList &codes)
     for (const QString &c : codes)
         if (c.size() != 3)
             return QStringLiteral("Fachkürzel müssen 3-stellig sein.");
+    // The sports and profile lists hold no subject codes.
+    if (area >= 1 && area <= 6)
+        return Fachkuerzel::meldung(codes);
     return QString();
 }
 

@@ -13,7 +13,8 @@ namespace FaecherListen {
 
 // The rules every change of an area's list follows (this save and the
 // master-data window's area buttons): at most MaxCodes codes, at most 4 in
-// the areas without courses (A1, A2), three characters each. Empty when the
+// the areas without courses (A1, A2), three characters each, and in the
+// subject areas (1 to 6) no code that Fachkuerzel refuses. Empty when the
 // codes pass, else the message that refuses them.
 QString pruefeCodes(int area, const QStringList &codes);
 // Appends a code to a list text: alone when the list is empty, else after

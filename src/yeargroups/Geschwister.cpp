@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 
 #include <QDir>
@@ -296,17 +297,24 @@ QString aufzaehlung(const QStringList &eintraege)
     return text;
 }
 
-void faecherUebernehmen(const Datenbank &db, bool rechtschr)
+QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr)
 {
+    QStringList abgelehnt;
     QSqlQuery q = db.exec(QStringLiteral("SELECT FachKuerzel, Fachname FROM Faecher"));
     while (Db::next(q)) {
         const QString roh = q.value(0).toString();
         const QString code = rechtschr ? globalsModule::Rechtschr(roh) : roh;
+        if (!Fachkuerzel::erlaubt(code)) {
+            if (!abgelehnt.contains(code))
+                abgelehnt << code;
+            continue;
+        }
         if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid())
             continue;
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
                  {code, q.value(1).toString()});
     }
+    return abgelehnt;
 }
 
 void lehrerUebernehmen(const Datenbank &db)

@@ -95,9 +95,10 @@ QString aufzaehlung(const QStringList &eintraege);
 
 // Steps both imports share, inside their transaction. The subjects of the
 // sibling's Faecher that the catalogue lacks (exact code; with rechtschr in
-// the program's letter case first) come in as subjects (Art 3); so do the
-// teachers of its Lehrer that the register lacks.
-void faecherUebernehmen(const Datenbank &db, bool rechtschr);
+// the program's letter case first) come in as subjects (Art 3), except a
+// code that breaks the code rule (Fachkuerzel): those come back, each once;
+// the teachers of its Lehrer that the register lacks come in as well.
+QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr);
 void lehrerUebernehmen(const Datenbank &db);
 
 } // namespace Geschwister

@@ -1,6 +1,7 @@
 #include "yeargroups/ImportSekI.h"
 
 #include "common/db/Db.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 
@@ -63,6 +64,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
     if (!e.meldung.isEmpty())
         return e;
     Ergebnis lauf;
+    QStringList abgelehnt; // codes of the sibling the code rule refuses
     e.ok = Db::transaction([&] {
         lauf = Ergebnis();
         if (ersetzen) {
@@ -72,7 +74,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                                              "den die Schüler geladen werden sollen.")
                                   .arg(ziel));
         }
-        Geschwister::faecherUebernehmen(quelleDb, false);
+        abgelehnt = Geschwister::faecherUebernehmen(quelleDb, false);
         Geschwister::lehrerUebernehmen(quelleDb);
 
         std::optional<Db::Nummern> klasse;
@@ -134,6 +136,15 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                      {nr, ziel, z.name, z.vorname, z.status, z.klasse});
             ++lauf.schueler;
         }
+        // Codes the catalogue refuses stay out of the lists as well.
+        const auto ohneAbgelehnte = [&abgelehnt](const QString &liste) {
+            QStringList weg;
+            const QString rest = Fachkuerzel::ohneUnerlaubte(liste, &weg);
+            for (const QString &c : weg)
+                if (!abgelehnt.contains(c))
+                    abgelehnt << c;
+            return rest;
+        };
         if (!ersetzen)
             return;
 
@@ -150,7 +161,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
             return; // the sibling has no row: no own row either
         QStringList l;
         for (int i = 0; i < 5; ++i)
-            l << j.value(i).toString();
+            l << ohneAbgelehnte(j.value(i).toString());
         Listen listen;
         listen.wp12 = l[0] + QLatin1Char(',') + l[1];
         listen.wp34 = l[2] + QLatin1Char(',') + l[3];
@@ -180,6 +191,8 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
     if (!lauf.ungueltig.isEmpty())
         vorne << QStringLiteral("Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: %1.")
                      .arg(Geschwister::aufzaehlung(lauf.ungueltig));
+    if (!abgelehnt.isEmpty())
+        vorne << QStringLiteral("Nicht übernommen: ") + Fachkuerzel::meldung(abgelehnt);
     lauf.hinweise = vorne + lauf.hinweise;
     return lauf;
 }

@@ -42,8 +42,9 @@ QString vierFaecher(const QString &liste, QStringList *weg = nullptr);
 // of quelle are added to ziel, which must exist. A student whose sibling
 // number the school database has already gets a new number above all
 // numbers of both databases; the others keep theirs. Rows whose number is
-// no positive whole number are skipped. The closing message (hinweise)
-// names both.
+// no positive whole number are skipped. A subject code that breaks the
+// code rule (Fachkuerzel) enters neither the catalogue nor the lists. The
+// closing message (hinweise) names all three.
 Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel, const QString &quelle, bool ersetzen,
                     const QString &stufe);
 

@@ -8,7 +8,9 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
+#include "yeargroups/Kuerzel.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 
@@ -82,6 +84,11 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
 {
     prefspeichern();
     const Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
+    const QString falsch = Fachkuerzel::meldung(Kuerzel::codes(neu.faecher));
+    if (!falsch.isEmpty()) {
+        MsgBox(falsch);
+        return false;
+    }
     // A lower-secondary year group keeps its stage and every list but the
     // large area's, which this window shows.
     QString sql;

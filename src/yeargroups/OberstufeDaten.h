@@ -51,7 +51,8 @@ struct Listen {
 // ("Vorstufe" or "Studienstufe"), the subject list in JahrgVS (vorstufe) or
 // JahrgFaecher with the profile list, and the sport list; a lower-secondary
 // one only its JahrgVS. The lists come back normalised. A year group without
-// a row is refused.
+// a row is refused, and so is a subject list with a code that Fachkuerzel
+// refuses (the message is shown, nothing is stored).
 bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen);
 
 // Code-list files: one line of UTF-8, the kind of list given by the name.

@@ -146,7 +146,6 @@ void TestBlockFenster::listen()
     QCOMPARE(filterNamen(true).size(), 4);
     QCOMPARE(filterNamen(false).last(), QStringLiteral("erhöhtes Niveau"));
 
-    QCOMPARE(schuelerKurz(m, s("Emil")), QStringLiteral("Emil, V."));
     QCOMPARE(schuelerWahl(m, s("Dora")), QStringLiteral("V Dora\n Deu Mat Eng"));
 }
 

@@ -201,7 +201,7 @@ void TestAKurslisten::sortKey()
     QFETCH(QString, klasse1);
     QFETCH(QString, name2);
     QFETCH(QString, klasse2);
-    std::vector<Zeile> z {{2, name2, klasse2, false}, {1, name1, klasse1, false}};
+    std::vector<Zeile> z {{2, name2, klasse2, false, {}, {}}, {1, name1, klasse1, false, {}, {}}};
     sortiere(z);
     QCOMPARE(z[0].schueler, qint64(1));
     sortiere(z, true);
@@ -213,7 +213,8 @@ void TestAKurslisten::sortKey()
 
 void TestAKurslisten::gleicheSchluesselBehaltenIhreFolge()
 {
-    std::vector<Zeile> z {{3, "Meier, A.", "8a", false}, {1, "meier, a.", "8a", false}, {2, "Abel, B.", "8a", false}};
+    std::vector<Zeile> z {{3, "Meier, A.", "8a", false, {}, {}}, {1, "meier, a.", "8a", false, {}, {}},
+                          {2, "Abel, B.", "8a", false, {}, {}}};
     sortiere(z);
     QCOMPARE((std::vector<qint64> {z[0].schueler, z[1].schueler, z[2].schueler}), (std::vector<qint64> {2, 3, 1}));
     sortiere(z, true);

@@ -23,6 +23,8 @@ private slots:
     void ausgleich_data();
     void ausgleich();
     void ausgleichLaesstGesperrteKurse();
+    void ausgleichSagtWasGeschah_data();
+    void ausgleichSagtWasGeschah();
     void kursSperrenUndFreigeben();
     void freigebenOhnePool();
     void schuelerSperren();
@@ -302,6 +304,53 @@ void TestFachkurse::ausgleichLaesstGesperrteKurse()
     Listen::ausgleichFach(modell(), QStringLiteral("Deu"));
     QCOMPARE(groessen({"Deu1", "Deu2", "Deu3", "DEU1", "DEU2"}), QList<int>({6, 6, 20, 8, 0}));
     PRUEFE_MODELL(inv);
+}
+
+// Balancing says in one line who changed course, or why nobody did: the
+// courses were even already, or nobody of the fuller course is free in the
+// smaller one's block (here they all sit in Mat1 there).
+void TestFachkurse::ausgleichSagtWasGeschah_data()
+{
+    QTest::addColumn<QString>("aufbau");
+    QTest::addColumn<bool>("alle");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("moved, shown subject") << "21/23" << false
+                                          << "Kursgrößenausgleich: 1 Schüler hat den Kurs gewechselt (Deu: 1).";
+    // 26 -> 23 into the first, 1 into the second, then one on from the
+    // first to the second: five sit elsewhere than before.
+    QTest::newRow("moved, all subjects") << "20/20/26" << true
+                                         << "Kursgrößenausgleich: 5 Schüler haben den Kurs gewechselt (Deu: 5).";
+    QTest::newRow("even already") << "22/21" << true
+                                  << "Kursgrößenausgleich: Die Kurse sind schon ausgeglichen, niemand hat den Kurs "
+                                     "gewechselt.";
+    QTest::newRow("nobody free") << "belegt" << false
+                                 << "Kursgrößenausgleich: Niemand konnte den Kurs wechseln: kein Schüler eines "
+                                    "größeren Kurses ist im Block eines kleineren frei.";
+}
+
+void TestFachkurse::ausgleichSagtWasGeschah()
+{
+    QFETCH(QString, aufbau);
+    QFETCH(bool, alle);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    if (aufbau == QLatin1String("belegt")) {
+        Aufbau a;
+        for (const char *c : {"Deu0", "Deu1@5", "Deu2@6", "Mat0", "Mat1@6", "Mat2@7"})
+            a.kurs(QString::fromLatin1(c));
+        for (int i = 0; i < 4; ++i)
+            a.schueler(QStringLiteral("B%1").arg(i), {"Deu1", "Mat1"});
+        a.lade();
+    } else {
+        QList<int> groessen;
+        for (const QString &n : aufbau.split(QLatin1Char('/')))
+            groessen << n.toInt();
+        einFach(groessen);
+    }
+    const Modell vorher = modell();
+    const Listen::Ausgleich a = alle ? Listen::ausgleichAlle(modell()) : Listen::ausgleichFach(modell(), QStringLiteral("Deu"));
+    QCOMPARE(a.meldung(), meldung);
+    QCOMPARE(a.schueler() == 0, modell().belegung() == vorher.belegung());
 }
 
 void TestFachkurse::kursSperrenUndFreigeben()

@@ -20,6 +20,7 @@ private slots:
     void zeilenUndSpalten();
     void leererKursUndLehrer();
     void namensfolgeUndKuerzen();
+    void gleicheNamenBleibenUnterscheidbar();
     void seitenwechsel();
     void langeZeileGehtWeiter();
     void seitenGezeichnet();
@@ -168,10 +169,13 @@ void TestKurslistenDruck::namensfolgeUndKuerzen()
     k.eintraege = QStringList({"Maximiliane-Friederike Wilhelmine von Hohenzollern-Sigmaringen, Anastasia",
                                "Özdemir, Ali", "Ohm, Eva", "von Oppen, Kai", "Zander, Ute"});
     const Drucken::Plan p = plan({k});
-    QCOMPARE(eintraege(p).mid(0, 4), QStringList({"1.Maximiliane-Friederike Wilhelmine von Hohenzollern-Sigmaringen, "
-                                                  "Anastasia",
-                                                  "2.Özdemir, Ali", "3.Ohm, Eva", "4.von Oppen, Kai"}));
-    // Drawn, the long name ends in an ellipsis within the column.
+    // The long name is cut in its middle and keeps the initial; the others
+    // are whole.
+    const QString lang = eintraege(p).first();
+    QVERIFY2(lang.startsWith("1.Maximilia") && lang.contains(QStringLiteral("…")) && lang.endsWith(", A."),
+             qPrintable(lang));
+    QCOMPARE(eintraege(p).mid(1, 3), QStringList({"2.Özdemir, Ali", "3.Ohm, Eva", "4.von Oppen, Kai"}));
+    // Drawn, it stays within the column.
     const auto seiten = Drucken::zeichneSeiten(
         [&](QPainter *&g, qint64 w, qint64 h) {
             if (!Drucken::SeiteEinrichten(g, w, h))
@@ -191,6 +195,29 @@ void TestKurslistenDruck::namensfolgeUndKuerzen()
             if (bild.pixelColor(x, y + dy).lightness() < 128)
                 rechtsLeer = false;
     QVERIFY(rechtsLeer);
+}
+
+// The names in the narrow columns of size 9, over two courses: no
+// two students print alike, each keeps the initial of the first name.
+void TestKurslistenDruck::gleicheNamenBleibenUnterscheidbar()
+{
+    globalsModule::FontSize = 9;
+    DruckKurs a, b;
+    a.kopf = QStringLiteral("Deu1 (Block 5)");
+    b.kopf = QStringLiteral("Deu2 (Block 6)");
+    a.eintraege = QStringList({"Köster, Sarah", "Köster, Sven", "Leutheusser-Schnarrenberger, Sabine",
+                               "von Bülow-Schwerin, Anna"});
+    b.eintraege = QStringList({"Leutheusser-Schnarrenberger, Stefan", "von Bülow-Schwerin, Arne"});
+    const QStringList e = eintraege(plan({a, b}, 9));
+    QCOMPARE(int(e.size()), 6);
+    QSet<QString> namen;
+    const QStringList vornamen {"S", "S", "S", "A", "S", "A"};
+    for (int i = 0; i < e.size(); ++i) {
+        const QString name = e.at(i).section(QLatin1Char('.'), 1);
+        QVERIFY2(name.contains(QStringLiteral(", ") + vornamen.at(i)), qPrintable(e.at(i)));
+        namen.insert(name);
+    }
+    QCOMPARE(int(namen.size()), 6);
 }
 
 void TestKurslistenDruck::seitenwechsel()

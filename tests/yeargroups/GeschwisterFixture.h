@@ -103,7 +103,7 @@ inline QString seki(const QString &pfad, const QString &wp4 = "Kun, Mus, Tex, Sp
 {
     Datei d(pfad);
     tabellenSEKI(d);
-    d.sql("INSERT INTO Faecher VALUES ('Fra', 'Französisch', 1), ('DEU', 'Deutsch neu', 3)");
+    d.sql("INSERT INTO Faecher VALUES ('Fra', 'Französisch', 1), ('deu', 'Deutsch neu', 3)");
     d.sql("INSERT INTO Lehrer VALUES ('MEI', 'Herr', 'Meier neu'), ('NEU', 'Frau', 'Neumann')");
     d.sql("INSERT INTO Klassen VALUES ('7', 'b', '7b', 'NEU', '', ''), ('7', 'a', '7a', 'MEI', 'NEU', ''), "
           "('8', 'a', '8a', '', '', '')");

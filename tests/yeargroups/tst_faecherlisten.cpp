@@ -86,8 +86,8 @@ void TestFaecherListen::speichern_data()
                                            << "Lat, Fra" << 2 << 2 << 3 << 1 << "";
     QTest::newRow("neues Fach bekommt Basiskurs") << "Fra, Lat, Spa" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
                                                   << "Fra, Lat, Spa" << 2 << 2 << 4 << 0 << "";
-    QTest::newRow("anders geschrieben bleibt") << "fra, LAT" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
-                                               << "fra, LAT" << 2 << 2 << 3 << 0 << "";
+    QTest::newRow("anders geschrieben bleibt") << "fra, laT" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
+                                               << "fra, laT" << 2 << 2 << 3 << 0 << "";
     QTest::newRow("falsche Länge") << "Lat" << "Inf, Tech" << "Kun, Mus" << "" << "Löschen" << nein << "Fra, Lat" << 2
                                    << 2 << 3 << 0 << "Fachkürzel müssen 3-stellig sein.";
     QTest::newRow("fünftes A1-Fach") << "Lat" << "Inf, Tec" << "Kun, Mus, Tex, Spo, Dar" << "" << "Löschen" << nein

@@ -66,7 +66,7 @@ void TestImportSekI::ersetzen()
     QCOMPARE(Fixture::rows("SELECT KlassNummer, KlasseID, KlasseKurz, Tutor1, Tutor2 FROM Klassen ORDER BY KlassNummer"),
              (QList<QVariantList> {{1, "b", "7b", "NEU", ""}, {2, "a", "7a", "MEI", "NEU"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
-             (QList<QVariantList> {{"DEU", "Deutsch neu", 3}, {"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}}));
+             (QList<QVariantList> {{"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}, {"deu", "Deutsch neu", 3}}));
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerName FROM Lehrer ORDER BY LehrerKuerzel"),
              (QList<QVariantList> {{"MEI", "Meier"}, {"NEU", "Neumann"}}));
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, Stufe, JahrgWP12, JahrgWP34, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge"),

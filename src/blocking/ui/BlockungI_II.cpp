@@ -13,7 +13,9 @@
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/Info.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/Spaltenbreite.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/ui/class_iOS_Button.h"
 #include "common/ui/Wartecursor.h"
@@ -128,11 +130,14 @@ BlockungI_II::BlockungI_II(QWidget *parent)
 
     // Lists: columns, tints, drag and drop.
     spalten(ui->FachList, {0, 35}, {QString(), QStringLiteral("F."), QStringLiteral("S.")});
+    // "S." takes what "F." leaves, and never less than its counts need.
+    Spaltenbreite::einrichten(ui->FachList, 2);
     ui->FachList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->FachList->setTint(TintFach);
     spalten(ui->UmwahlSch, {0}, {QString(), QStringLiteral("nicht gesetzt:")});
     ui->UmwahlSch->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->UmwahlSch->setToolTip(QStringLiteral("Doppelklick = Kurswahl des Schülers"));
+    Namenspalte::einrichten({ui->UmwahlSch}, 1);
     spalten(ui->KursList, {0, 40, 25, 35},
             {QString(), QStringLiteral("Kurs"), QStringLiteral("S."), QStringLiteral("L."), QStringLiteral("St")});
     ui->KursList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -417,7 +422,15 @@ void BlockungI_II::ZeigeSchuelerUmwahl(const QString &code)
     m_umwahlFach = code;
     ui->UmwahlSch->clear();
     for (int st : unplatzierte(modell(), code))
-        zeile(ui->UmwahlSch, {QString::number(st), schuelerKurz(modell(), st)});
+        umwahlZeile(st);
+    Namenspalte::kuerzen({ui->UmwahlSch}, 1);
+}
+
+void BlockungI_II::umwahlZeile(int st)
+{
+    const auto &x = modell().schueler(st);
+    Namenspalte::setzen(zeile(ui->UmwahlSch, {QString::number(st), QString()}), 1, x.name, x.vorname,
+                        ui->UmwahlSch->toolTip());
 }
 
 void BlockungI_II::LoescheSchUmwahl()
@@ -430,7 +443,8 @@ void BlockungI_II::zeigeUmwahl()
 {
     ui->UmwahlSch->clear();
     for (int st : nichtGesetzt(modell(), m_umwahlFach, ui->ohneFach->toPlainText()))
-        zeile(ui->UmwahlSch, {QString::number(st), schuelerKurz(modell(), st)});
+        umwahlZeile(st);
+    Namenspalte::kuerzen({ui->UmwahlSch}, 1);
 }
 
 void BlockungI_II::nachAenderungZeigen()

@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
@@ -67,7 +68,7 @@ Kurslisten::Kurslisten(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     // The layout's size: room for six course lists whose names and classes
-    // stay readable, within a screen of 1366 x 768.
+    // stay readable, within a screen 1280 wide (with the frame).
     setFixedSize(size());
 
     Kurs1 = ControlArray<KursListe>(this, QStringLiteral("Kurs1"), 0, 5);
@@ -99,6 +100,7 @@ Kurslisten::Kurslisten(QWidget *parent)
         setTabOrder(folge.at(i - 1), folge.at(i));
     for (KursListe *liste : Kurs1)
         bereiteListeVor(liste, 24);
+    Namenspalte::einrichten(namenslisten(), 1);
     ui->FachList1->header()->setSectionsClickable(false);
     ui->FachList1->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     ui->FachList1->header()->resizeSection(0, 35);
@@ -284,8 +286,24 @@ void Kurslisten::LoeschKurse()
     zeigeTafeln();
 }
 
+QList<QTreeWidget *> Kurslisten::namenslisten() const
+{
+    QList<QTreeWidget *> out {ui->UmwahlSch};
+    for (KursListe *liste : Kurs1)
+        out << liste;
+    return out;
+}
+
+void Kurslisten::namenKuerzen()
+{
+    if (!m_fuellen)
+        Namenspalte::kuerzen(namenslisten(), 1);
+}
+
 void Kurslisten::SchreibeKurslisten(const QString &code, int beg)
 {
+    // The names of all lists are shortened together once they are in.
+    m_fuellen = true;
     LoeschKurse();
     m_kurs = Listen::geblKurse(modell(), code);
     const int n = int(m_kurs.size());
@@ -309,6 +327,8 @@ void Kurslisten::SchreibeKurslisten(const QString &code, int beg)
     m_marken.fuelle(n, offen, groesse);
     zeigeTafeln();
     SchreibeUmwahl(code);
+    m_fuellen = false;
+    namenKuerzen();
 }
 
 void Kurslisten::SchreibeKurs(int k, int i)
@@ -323,18 +343,23 @@ void Kurslisten::SchreibeKurs(int k, int i)
     const std::vector<int> schueler = Listen::nachNamen(modell(), Listen::schuelerImKurs(modell(), k));
     for (std::size_t r = 0; r < schueler.size(); ++r) {
         const int st = schueler[r];
-        zeile(liste, {QString::number(st), Listen::kurzname(modell(), st), modell().schueler(st).klasse}, r % 2 == 0);
+        const BlockungsMethoden::Schueler &x = modell().schueler(st);
+        Namenspalte::setzen(zeile(liste, {QString::number(st), QString(), x.klasse}, r % 2 == 0), 1, x.name, x.vorname);
     }
     klassenspalteAnpassen(liste);
     sch[i]->setText(QString::number(schueler.size()));
     m_listKurs[std::size_t(i)] = k;
+    namenKuerzen();
 }
 
 void Kurslisten::SchreibeUmwahl(const QString &code)
 {
     ui->UmwahlSch->clear();
-    for (int st : Listen::unplatzierte(modell(), code))
-        zeile(ui->UmwahlSch, {QString::number(st), Listen::kurzname(modell(), st)}, false);
+    for (int st : Listen::unplatzierte(modell(), code)) {
+        const BlockungsMethoden::Schueler &x = modell().schueler(st);
+        Namenspalte::setzen(zeile(ui->UmwahlSch, {QString::number(st), QString()}, false), 1, x.name, x.vorname);
+    }
+    namenKuerzen();
 }
 
 void Kurslisten::zeigeTafeln()
@@ -564,14 +589,18 @@ void Kurslisten::UmwPruef_Action()
 
 void Kurslisten::GrAusgleichAlle_Action()
 {
-    Listen::ausgleichAlle(modell());
+    const Listen::Ausgleich a = Listen::ausgleichAlle(modell());
     SchreibeKurslisten(m_fach, m_beg);
+    MsgBox(a.meldung());
 }
 
 void Kurslisten::GrAusgleichKurs_Action()
 {
-    Listen::ausgleichFach(modell(), m_fach);
+    const Listen::Ausgleich a = Listen::ausgleichFach(modell(), m_fach);
     SchreibeKurslisten(m_fach, m_beg);
+    // Without a subject shown there was nothing to balance.
+    if (!m_fach.isEmpty())
+        MsgBox(a.meldung());
 }
 
 // ---- Locking students ----

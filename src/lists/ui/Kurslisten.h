@@ -108,6 +108,10 @@ private:
     static int schuelerDerZeile(const QTreeWidget *liste, int zeile);
     void waehleZeilen(int i, const std::vector<bool> &auswahl);
     void nachWechsel();
+    // "nicht gesetzt:" and the six course lists, whose names are shortened
+    // together (Namenspalte).
+    QList<QTreeWidget *> namenslisten() const;
+    void namenKuerzen();
 
     std::unique_ptr<Ui::Kurslisten> ui;
     ControlArray<KursListe> Kurs1;
@@ -133,6 +137,8 @@ private:
     quint64 m_kennung = 0;
     // Closing because the blocking window closed: nobody is left to redraw.
     bool m_mitBlockungBeendet = false;
+    // While all lists are filled anew: the names are shortened at the end.
+    bool m_fuellen = false;
 
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
     static QPointer<Kurslisten> s_instance;

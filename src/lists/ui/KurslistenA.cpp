@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "lists/AKurslisten.h"
@@ -35,7 +36,8 @@ void fuellen(QTreeWidget *liste, const std::vector<AKurslisten::Zeile> &zeilen)
 {
     liste->clear();
     for (const AKurslisten::Zeile &z : zeilen) {
-        QTreeWidgetItem *it = Listenzeilen::zeile(liste, {QString::number(z.schueler), z.name, z.klasse}, false);
+        QTreeWidgetItem *it = Listenzeilen::zeile(liste, {QString::number(z.schueler), QString(), z.klasse}, false);
+        Namenspalte::setzen(it, 1, z.nachname, z.vorname);
         if (z.inklusion)
             Listenzeilen::inklusion(it);
     }
@@ -91,6 +93,7 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
         liste->header()->setSectionsClickable(true);
         connect(liste->header(), &QHeaderView::sectionClicked, this, [this, j] { kopfGeklickt(j); });
     }
+    Namenspalte::einrichten(namenslisten(), 1);
     for (QTreeWidget *f : {ui->FachList1, ui->FachList2})
         f->header()->setSectionsClickable(false);
     Bilder::setzeIcon(ui->zurueck, Bilder::ArrowButtonL());
@@ -161,6 +164,7 @@ void KurslistenA::LoeschKurse()
         liste->clear();
         liste->setVisible(true);
     }
+    m_zeilen = {};
 }
 
 void KurslistenA::SchreibeKurslisten(bool sortiert)
@@ -176,6 +180,7 @@ void KurslistenA::SchreibeKurslisten(bool sortiert)
                 SchreibeKurs(l.kurs, j, sortiert);
         }
     });
+    namenKuerzen();
 }
 
 void KurslistenA::SchreibeKurs(qint64 kurs, int j, bool sortiert)
@@ -183,7 +188,8 @@ void KurslistenA::SchreibeKurs(qint64 kurs, int j, bool sortiert)
     KursListe *liste = m_kurs1[j];
     if (!liste)
         return;
-    std::vector<AKurslisten::Zeile> zeilen = AKurslisten::zeilen(m_scope.jahrgang(), kurs);
+    std::vector<AKurslisten::Zeile> &zeilen = m_zeilen[std::size_t(j)];
+    zeilen = AKurslisten::zeilen(m_scope.jahrgang(), kurs);
     if (sortiert)
         AKurslisten::sortiere(zeilen);
     liste->setProperty("absteigend", false);
@@ -196,14 +202,22 @@ void KurslistenA::kopfGeklickt(int j)
     // Each click turns the order round; the list came sorted ascending.
     const bool absteigend = !liste->property("absteigend").toBool();
     liste->setProperty("absteigend", absteigend);
-    std::vector<AKurslisten::Zeile> zeilen;
-    for (int r = 0; r < liste->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem *it = liste->topLevelItem(r);
-        zeilen.push_back({it->text(0).toLongLong(), it->text(1), it->text(2), Listenzeilen::istInklusion(it)});
-    }
+    std::vector<AKurslisten::Zeile> &zeilen = m_zeilen[std::size_t(j)];
     AKurslisten::sortiere(zeilen, absteigend);
     fuellen(liste, zeilen);
+    namenKuerzen();
 }
+
+QList<QTreeWidget *> KurslistenA::namenslisten() const
+{
+    QList<QTreeWidget *> out;
+    for (KursListe *liste : m_kurs1)
+        if (liste)
+            out << liste;
+    return out;
+}
+
+void KurslistenA::namenKuerzen() { Namenspalte::kuerzen(namenslisten(), 1); }
 
 void KurslistenA::zurueck_Action()
 {

@@ -7,10 +7,12 @@
 // its rows and the splitters are those of the blocking's course lists.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
+#include "lists/AKurslisten.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -67,10 +69,15 @@ private:
     void SchreibeKurs(qint64 kurs, int j, bool sortiert);
     void LoeschKurse();
     void kopfGeklickt(int j);
+    // The names of the six lists are shortened together (Namenspalte).
+    QList<QTreeWidget *> namenslisten() const;
+    void namenKuerzen();
 
     std::unique_ptr<Ui::KurslistenA> ui;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
     ControlArray<KursListe> m_kurs1;
+    // The rows each list shows, in its order.
+    std::array<std::vector<AKurslisten::Zeile>, AKurslisten::Listen> m_zeilen;
     QString m_fach;
     std::vector<qint64> m_kurs;
     int m_start = 0;

@@ -34,9 +34,16 @@ void klassenspalteAnpassen(QTreeWidget *liste)
     // The margins an item view puts on each side of a cell's text.
     const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
     int breite = 24;
-    for (int r = 0; r < liste->topLevelItemCount(); ++r)
-        breite = std::max(breite, fm.horizontalAdvance(liste->topLevelItem(r)->text(spalte)) + rand + 2);
-    liste->header()->resizeSection(spalte, breite);
+    bool klassen = false;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+        const QString klasse = liste->topLevelItem(r)->text(spalte);
+        klassen = klassen || !klasse.isEmpty();
+        breite = std::max(breite, fm.horizontalAdvance(klasse) + rand + 2);
+    }
+    // Without a class to show the names take the room.
+    liste->setColumnHidden(spalte, !klassen);
+    if (klassen)
+        liste->header()->resizeSection(spalte, breite);
 }
 
 void gleichVerteilen(QSplitter *teiler, int fest, int festBreite)
@@ -79,8 +86,6 @@ void inklusion(QTreeWidgetItem *zeile)
     for (int c = 0; c < zeile->columnCount(); ++c)
         zeile->setForeground(c, Inklusion);
 }
-
-bool istInklusion(const QTreeWidgetItem *zeile) { return zeile->font(1).bold(); }
 
 std::vector<qint64> schuelerVon(const QTreeWidget *liste, bool nurAusgewaehlte, int hoechstens)
 {

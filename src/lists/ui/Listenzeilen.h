@@ -24,7 +24,8 @@ inline const QColor Inklusion {0x00, 0x75, 0x3A};
 void bereiteListeVor(QTreeWidget *liste, int letzteBreite);
 
 // The class column (the last) as wide as its widest class, at least 24
-// pixels; the name column beside it takes the rest. After every filling.
+// pixels, or hidden when no row has a class; the name column beside it
+// takes the rest. After every filling.
 void klassenspalteAnpassen(QTreeWidget *liste);
 
 // The splitter's room: the widget at `fest` gets festBreite, the others
@@ -40,7 +41,6 @@ void toenen(QTreeWidget *liste);
 // A student with a special status: the name (column 1) bold, the whole row
 // green.
 void inklusion(QTreeWidgetItem *zeile);
-bool istInklusion(const QTreeWidgetItem *zeile);
 
 // The student numbers (column 0) of the first `hoechstens` rows, all of
 // them or the selected ones.

@@ -5,6 +5,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -420,6 +421,10 @@ void LehrerFaecher::FachSpeichern1_Action()
         MsgBox(QStringLiteral("Fachkürzel müssen 3-stellig sein."));
         return;
     }
+    if (!Fachkuerzel::erlaubt(code)) {
+        MsgBox(Fachkuerzel::meldung({code}));
+        return;
+    }
     // The editor then stands for the row it wrote, so a second press
     // changes that row instead of adding the subject again.
     if (const auto rowid = Katalog::fachSpeichern(ui->FNummer->text().toLongLong(), code, ui->FachName1->text()))
@@ -592,6 +597,16 @@ void LehrerFaecher::Aendere()
     if (neu.size() != 3) {
         MsgBox(QStringLiteral("Das neue Fachkürzel ist ungültig."));
         return;
+    }
+    // A subject's new code keeps the code rule; sports keep their own.
+    if (!Fachkuerzel::erlaubt(neu)) {
+        std::optional<Katalog::Eintrag> fach;
+        if (!Db::read([&] { fach = Katalog::fach(alt); }))
+            return;
+        if (fach) {
+            MsgBox(Fachkuerzel::meldung({neu}));
+            return;
+        }
     }
     MessageBoxSpec frage;
     frage.message =

@@ -44,7 +44,7 @@ QList<Ueberschrift> ueberschriften()
     for (const QString &zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         if (zeile.startsWith(QLatin1String("```")))
             imCode = !imCode;
-        static const QRegularExpression kopf(QStringLiteral("^(#{1,2}) (.+)$"));
+        static const QRegularExpression kopf(QStringLiteral("^(#{1,3}) (.+)$"));
         const auto m = kopf.match(zeile);
         if (!imCode && m.hasMatch())
             out.append({int(m.captured(1).size()), m.captured(2).trimmed()});

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void oeffnenNachBereich();
     void offenesFensterBleibtBeiSeinerBlockung();
     void listenUndZaehler();
+    void nichtGesetztLesbar();
     void ziehenInBlockUndZurueck();
     void ablageZeichnetNichtGesetztUndKurstafelNeu();
     void nachJederPlatzierungDerselbeStand_data();
@@ -367,7 +369,7 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(ctl<QLineEdit>(w, "VorschlKurs")->text(), QStringLiteral("Eng3"));
     // The list of unplaced students; a double click shows a student's subjects.
     w->ZeigeSchuelerUmwahl(QStringLiteral("Eng"));
-    QCOMPARE(spalte(umwahl, 1), QStringList({"Anna, V.", "Cem, V.", "Emil, V."}));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"Anna, V", "Cem, V", "Emil, V"}));
     umwahl->topLevelItem(2)->setSelected(true);
     emit umwahl->itemDoubleClicked(umwahl->topLevelItem(2), 1);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("V Emil\n Deu Mat Eng"));
@@ -380,8 +382,52 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(spalte(liste(w, "Block_5"), 1), QStringList({"Eng3"}));
     QCOMPARE(spalte(fach, 0).last(), QStringLiteral("0"));
     QCOMPARE(spalte(fach, 2).last(), QStringLiteral("1"));
-    QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V."}));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V"}));
     QCOMPARE(w->windowTitle(), QStringLiteral(" "));
+}
+
+// 120 students of a subject left unplaced, some with long double surnames:
+// "S." shows 120 whole, "nicht gesetzt:" tells every two students apart and
+// keeps their initials, the full name is the tool tip.
+void TestBlockungsfenster::nichtGesetztLesbar()
+{
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1@5", "Deu2@6"})
+        a.kurs(QString::fromLatin1(c));
+    const QList<QStringList> namen {{"von Bülow-Schwerin", "Anna"}, {"von Bülow-Schwerin", "Arne"},
+                                    {"Leutheusser-Schnarrenberger", "Sabine"},
+                                    {"Leutheusser-Schnarrenberger", "Stefan"}, {"Köster", "Sarah"}, {"Köster", "Sven"}};
+    for (const QStringList &n : namen)
+        a.schueler(n.at(0), {"Deu0"}, false, n.at(1));
+    for (int i = 0; i < 114; ++i)
+        a.schueler(QStringLiteral("Schüler%1").arg(i, 3, 10, QLatin1Char('0')), {"Deu0"});
+    a.lade(6, 0);
+    BlockungI_II *w = oeffne();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    BlockListe *fach = liste(w, "FachList");
+    waehle(fach, "Deu");
+    QCoreApplication::processEvents();
+    bild(w, "blockung-nicht-gesetzt");
+    QCOMPARE(fach->topLevelItem(0)->text(2), QStringLiteral("120"));
+    QCOMPARE(Bedienung::nichtLesbar(fach, 0, 2), QString());
+    BlockListe *umwahl = liste(w, "UmwahlSch");
+    QCOMPARE(umwahl->topLevelItemCount(), 120);
+    QHash<QString, QString> wer;
+    const int rand = 2 * (umwahl->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, umwahl) + 1);
+    for (int r = 0; r < umwahl->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem *it = umwahl->topLevelItem(r);
+        const QString voll = it->toolTip(1).section('\n', 0, 0);
+        QCOMPARE(it->toolTip(1).section('\n', 1), QStringLiteral("Doppelklick = Kurswahl des Schülers"));
+        QVERIFY2(it->text(1).contains(QStringLiteral(", ") + voll.section(QStringLiteral(", "), 1).left(1)),
+                 qPrintable(it->text(1)));
+        QVERIFY2(QFontMetrics(umwahl->font()).horizontalAdvance(it->text(1)) + rand <= umwahl->header()->sectionSize(1),
+                 qPrintable(it->text(1)));
+        QVERIFY2(!wer.contains(it->text(1)), qPrintable(voll + QStringLiteral(" reads as ") + wer.value(it->text(1))));
+        wer.insert(it->text(1), voll);
+    }
 }
 
 void TestBlockungsfenster::ziehenInBlockUndZurueck()
@@ -485,14 +531,14 @@ void TestBlockungsfenster::nachJederPlatzierungDerselbeStand_data()
     // Eng3 is Eng's only course to place, so "nicht gesetzt:" stays empty
     // when Eng is chosen. In block 4 it takes Cem; Anna and Emil sit in
     // Deu2 there and are left over.
-    const QStringList annaEmil {"Anna, V.", "Emil, V."};
+    const QStringList annaEmil {"Anna, V", "Emil, V"};
     QTest::newRow("course proposal") << "Eng" << "proposal 4" << annaEmil;
     QTest::newRow("drop") << "Eng" << "drop Eng3 on 4" << annaEmil;
     // Mat is placed, Dora waits; balancing Deu moves a student out of
     // Deu2, whose panel is shown.
-    QTest::newRow("balancing") << "Mat" << "balance" << QStringList {"Dora, V."};
+    QTest::newRow("balancing") << "Mat" << "balance" << QStringList {"Dora, V"};
     // Bio of the proposal fixture: 3-4 leaves D, busy in both blocks.
-    QTest::newRow("subject proposal") << "Bio" << "Setzen 3-4" << QStringList {"D, V."};
+    QTest::newRow("subject proposal") << "Bio" << "Setzen 3-4" << QStringList {"D, V"};
 }
 
 void TestBlockungsfenster::nachJederPlatzierungDerselbeStand()
@@ -796,6 +842,13 @@ void TestBlockungsfenster::blockzahlFelder()
     QCOMPARE(blockzal4->text(), QStringLiteral("4"));
     QCOMPARE(w->BlockZahlMax4, 4);
     bis->setText("9");
+    QCOMPARE(bis->text(), QStringLiteral("8"));
+    QCOMPARE(w->BlockZahlMax4, 8);
+    // Typed, a larger number is read whole and becomes 8 as well ("12" is
+    // no "1").
+    bis->setFocus();
+    bis->selectAll();
+    QTest::keyClicks(bis, "12");
     QCOMPARE(bis->text(), QStringLiteral("8"));
     QCOMPARE(w->BlockZahlMax4, 8);
 }

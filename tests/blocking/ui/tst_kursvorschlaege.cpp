@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QToolButton>
 #include <QtTest>
 
@@ -60,6 +61,7 @@ private slots:
     void cleanup();
     void kursWaehlenUndSetzen();
     void fachZeigtSeinenKurs();
+    void gesetzterKursZaehltSeineSchueler();
     void schuelerEinfuegen_data();
     void schuelerEinfuegen();
 };
@@ -126,6 +128,37 @@ void TestKursvorschlaege::kursWaehlenUndSetzen()
     QVERIFY(!ctl<class_iOS_Button>(w, "wal_0")->Value());
     QCOMPARE(w->st4, 2);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+// A course that lies in a block already: the panel counts its own
+// students, under every block those busy there; its own block and the
+// blocks past "bis Block" (mode "alle", a 4-hour course) show all of them.
+// The manual explains these numbers.
+void TestKursvorschlaege::gesetzterKursZaehltSeineSchueler()
+{
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1@1h4", "Deu2@2h4", "Mat0", "Mat1@3", "Mat2@4"})
+        a.kurs(QString::fromLatin1(c));
+    for (int i = 0; i < 5; ++i)
+        a.schueler(QStringLiteral("S%1").arg(i), {"Deu1", i < 3 ? "Mat1" : "Mat2"});
+    a.schueler(QStringLiteral("T"), {"Deu2", "Mat1"});
+    a.lade(6, 0);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 6, BlockZahl4 = 0 WHERE Jahrgang = '11'"));
+    BlockungI_II *w = oeffne();
+    QVERIFY(w);
+    ctl<QLineEdit>(w, "Blockzal41")->setText("2");
+    QCOMPARE(w->BlockZahlMax4, 2);
+    zeile(ctl<BlockListe>(w, "KursList"), "Deu1")->setSelected(true);
+    QCOMPARE(ctl<QLabel>(w, "VorschlKuSch")->text(), QStringLiteral("5"));
+    QMap<QString, QString> zahl;
+    for (QString k : knoepfe(w))
+        zahl.insert(k.section(':', 0, 0), k.section(':', 1).remove('!'));
+    QCOMPARE(knoepfe(w).first().section(':', 0, 0), QStringLiteral("2"));
+    QCOMPARE(zahl.value("2"), QStringLiteral("0"));
+    QCOMPARE(zahl.value("1"), QStringLiteral("5")); // its own block
+    for (const char *b : {"3", "4", "5", "6"})       // past "bis Block"
+        QCOMPARE(zahl.value(b), QStringLiteral("5"));
 }
 
 void TestKursvorschlaege::fachZeigtSeinenKurs()

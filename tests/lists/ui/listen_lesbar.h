@@ -2,6 +2,7 @@
 // Whether a course list shows its students readably: with its scroll bar,
 // every row's name (column 1: surname, initial) and class (column 2) whole.
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QString>
@@ -27,6 +28,28 @@ inline QString abgeschnitten(const QTreeWidget *l)
             const QString text = l->topLevelItem(r)->text(c);
             if (fm.horizontalAdvance(text) + rand > h->sectionSize(c))
                 return QStringLiteral("%1 in %2").arg(text).arg(h->sectionSize(c));
+        }
+    return QString();
+}
+
+// Empty when no two different students (by the full name, the tool tip of
+// column 1) read alike in the lists and every name keeps the initial of its
+// first name; else the first that do not, in words.
+inline QString verwechselbar(const QList<QTreeWidget *> &listen)
+{
+    QHash<QString, QString> wer; // shown text -> full name
+    for (const QTreeWidget *l : listen)
+        for (int r = 0; r < l->topLevelItemCount(); ++r) {
+            const QString text = l->topLevelItem(r)->text(1);
+            const QString voll = l->topLevelItem(r)->toolTip(1);
+            if (voll.isEmpty())
+                return text + QStringLiteral(": no tool tip");
+            const QString vorname = voll.section(QStringLiteral(", "), 1);
+            if (!vorname.isEmpty() && !text.contains(QStringLiteral(", ") + vorname.left(1)))
+                return text + QStringLiteral(" lost the initial of ") + voll;
+            if (wer.contains(text) && wer.value(text) != voll)
+                return QStringLiteral("%1 and %2 both read %3").arg(wer.value(text), voll, text);
+            wer.insert(text, voll);
         }
     return QString();
 }

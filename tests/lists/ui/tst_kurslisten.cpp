@@ -55,6 +55,7 @@ private slots:
     void spalten();
     void kopfUndKlasseLesbar();
     void namenLesbarMitSechsKursenUndBildlauf();
+    void namenUnterscheidbar();
     void druckknopf();
     void fixtureDatei();
 };
@@ -154,7 +155,7 @@ void TestKurslisten::oeffnen()
 
     Kurslisten *w = Kurslisten::instance();
     QCOMPARE(w->windowTitle(), QStringLiteral("Kurse"));
-    QCOMPARE(w->size(), QSize(1290, 625));
+    QCOMPARE(w->size(), QSize(1260, 625));
     QCOMPARE(w->windowType(), Qt::Dialog);
     QVERIFY(!globalsModule::wechsel());
     QVERIFY(w->fachkuerzl().isEmpty());
@@ -189,7 +190,7 @@ void TestKurslisten::oeffnen()
     QCOMPARE(static_cast<QWidget *>(Routing::bringUp(Routing::Route {QStringLiteral("Kurslisten")})),
              static_cast<QWidget *>(w));
     QCOMPARE(w->fachkuerzl(), QStringLiteral("Deu"));
-    QCOMPARE(spalte(ctl<QTreeWidget>(w, "UmwahlSch"), 1), QStringList({"Ben, V.", "Cem, V.", "Dora, V."}));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "UmwahlSch"), 1), QStringList({"Ben, V", "Cem, V", "Dora, V"}));
     QCOMPARE(kopf(w, 0), QStringLiteral("Deu1  (Bl 5)"));
     QCOMPARE(spalte(liste(w, 0), 2), QStringList({"K1"}));
     // Two courses: no paging; the empty lists carry a blank heading.
@@ -435,7 +436,7 @@ void TestKurslisten::einfuegen()
     // No selection: the first 19 are placed, into the target course Deu2.
     klick(ctl<QToolButton>(w, "UmwPruef"));
     QCOMPARE(ku(k("Deu2"), 4), 21);
-    QCOMPARE(spalte(umwahl, 1), QStringList({"W19, V.", "W20, V.", "W21, V.", "W22, V.", "W23, V.", "W24, V."}));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"W19, V", "W20, V", "W21, V", "W22, V", "W23, V", "W24, V"}));
     QCOMPARE(faecher->topLevelItem(0)->text(1), QStringLiteral("6"));
     QCOMPARE(faecher->selectedItems().size(), 1);
     QCOMPARE(faecher->selectedItems().first()->text(0), QStringLiteral("Deu"));
@@ -446,7 +447,7 @@ void TestKurslisten::einfuegen()
     umwahl->topLevelItem(3)->setSelected(true);
     klick(ctl<QToolButton>(w, "UmwPruef"));
     QCOMPARE(ku(k("Deu1"), 4), 3);
-    QCOMPARE(spalte(umwahl, 1), QStringList({"W19, V.", "W20, V.", "W21, V.", "W23, V.", "W24, V."}));
+    QCOMPARE(spalte(umwahl, 1), QStringList({"W19, V", "W20, V", "W21, V", "W23, V", "W24, V"}));
     // No target: the message, nothing placed.
     klick(knopf(w, "status", 0));
     klick(knopf(w, "status", 1));
@@ -474,6 +475,11 @@ void TestKurslisten::ausgleichMitBildern()
     for (int i = 0; i < 6; ++i)
         zahlen << zahl(w, i);
     QCOMPARE(zahlen, QStringList({"22", "22", "22", "22", "22", "22"}));
+    // One line says who moved; a second press, that nothing was left to do.
+    QVERIFY2(env.dialogs.lastText().contains(QStringLiteral("den Kurs gewechselt (Deu: ")), qPrintable(env.dialogs.lastText()));
+    klick(ctl<QToolButton>(w, "GrAusgleichAlle"));
+    QCOMPARE(env.dialogs.lastText(),
+             QStringLiteral("Kursgrößenausgleich: Die Kurse sind schon ausgeglichen, niemand hat den Kurs gewechselt."));
     bild(w, QStringLiteral("kurslisten-3-nach-ausgleich"));
 }
 
@@ -638,13 +644,13 @@ void TestKurslisten::spalten()
         QVERIFY(w->findChild<QSplitterHandle *>(QStringLiteral("imSplitter%1").arg(i)));
     // "nicht gesetzt:" narrow, the six course lists alike.
     QList<int> breiten = teiler->sizes();
-    QCOMPARE(breiten, QList<int>({107, 155, 155, 155, 155, 155, 155}));
+    QCOMPARE(breiten, QList<int>({107, 150, 150, 150, 150, 150, 150}));
     breiten[0] += 30;
     breiten[1] -= 30;
     teiler->setSizes(breiten);
     QCOMPARE(ctl<QTreeWidget>(w, "UmwahlSch")->width(), 137);
-    QCOMPARE(liste(w, 0)->width(), 125);
-    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), 125);
+    QCOMPARE(liste(w, 0)->width(), 120);
+    QCOMPARE(ctl<QFrame>(w, "Rectangle1")->width(), 120);
     breiten = teiler->sizes();
     breiten[1] = 0;
     teiler->setSizes(breiten);
@@ -705,11 +711,81 @@ void TestKurslisten::namenLesbarMitSechsKursenUndBildlauf()
     // The lists lay out their rows and scroll bars after the events.
     QCoreApplication::processEvents();
     bild(w, "kurslisten-sechs-kurse");
-    QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60, qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    // A screen 1280 wide takes the window with its frame, and the window
+    // holds all its controls.
+    QVERIFY2(w->width() <= 1280 - 20 && w->height() <= 720 - 60, qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    for (const QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(liste(w, i)->topLevelItemCount(), 40);
-        QCOMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
+        // The names follow the scroll bar once the events in hand are done.
+        QTRY_COMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
     }
+}
+
+// Long double surnames in six courses and under "nicht gesetzt:": no two
+// students read alike, in one list or in two, each keeps the initial, the
+// full name is the tool tip; without classes the class column takes no
+// room.
+void TestKurslisten::namenUnterscheidbar()
+{
+    TestEnv env;
+    Aufbau a;
+    a.kurs(QStringLiteral("Deu0"));
+    for (int i = 1; i <= 6; ++i)
+        a.kurs(QStringLiteral("Deu%1@%2").arg(i).arg(i + 4), QStringLiteral("Ber"));
+    const QList<QStringList> namen {{"von Bülow-Schwerin", "Anna", "Deu1"},
+                                    {"von Bülow-Schwerin", "Arne", "Deu2"},
+                                    {"Leutheusser-Schnarrenberger", "Sabine", "Deu3"},
+                                    {"Leutheusser-Schnarrenberger", "Stefan", "Deu4"},
+                                    {"Köster", "Sarah", "Deu5"},
+                                    {"Köster", "Sven", "Deu5"},
+                                    {"Hohenzollern-Sigmaringen", "Maximiliane", "Deu6"},
+                                    {"Hohenzollern-Sigmaringen", "Maximilian", "Deu6"},
+                                    {"Mecklenburg-Vorpommern", "Friederike", "Deu0"},
+                                    {"Mecklenburg-Vorpommern", "Frieda", "Deu0"}};
+    for (const QStringList &n : namen)
+        a.schueler(n.at(0), {n.at(2)}, false, n.at(1));
+    for (int i = 0; i < 30; ++i)
+        a.schueler(QStringLiteral("Zimmermann-Oberländer"), {QStringLiteral("Deu%1").arg(i % 6 + 1)}, false,
+                   QStringLiteral("Kind%1").arg(i));
+    Db::exec("UPDATE Schueler SET Klasse = ''");
+    a.lade(13, 4);
+    Kurslisten *w = oeffneMit(QStringLiteral("Deu"));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    bild(w, "kurslisten-namen");
+
+    QList<QTreeWidget *> listen {ctl<QTreeWidget>(w, "UmwahlSch")};
+    for (int i = 0; i < 6; ++i) {
+        listen << liste(w, i);
+        QVERIFY(liste(w, i)->header()->isSectionHidden(2));
+    }
+    // Every name within its column, once the events in hand are done.
+    const auto zuBreit = [&listen] {
+        for (QTreeWidget *l : listen) {
+            const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+            for (int r = 0; r < l->topLevelItemCount(); ++r)
+                if (QFontMetrics(l->font()).horizontalAdvance(l->topLevelItem(r)->text(1)) + rand
+                    > l->header()->sectionSize(1))
+                    return l->topLevelItem(r)->text(1);
+        }
+        return QString();
+    };
+    QTRY_COMPARE(zuBreit(), QString());
+    QCOMPARE(ListenLesbar::verwechselbar(listen), QString());
+    QCOMPARE(ctl<QTreeWidget>(w, "UmwahlSch")->topLevelItemCount(), 2);
+    QCOMPARE(liste(w, 2)->topLevelItem(0)->toolTip(1), QStringLiteral("Leutheusser-Schnarrenberger, Sabine"));
+
+    // A narrower column, by its splitter: the names follow.
+    QSplitter *teiler = ctl<QSplitter>(w, "Spalten");
+    QList<int> breiten = teiler->sizes();
+    breiten[1] -= 60;
+    breiten[2] += 60;
+    teiler->setSizes(breiten);
+    QTRY_COMPARE(zuBreit(), QString());
+    QCOMPARE(ListenLesbar::verwechselbar(listen), QString());
 }
 
 // The print button: a course of 80 goes on over a second page; a cancelled

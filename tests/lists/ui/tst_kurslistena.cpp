@@ -309,7 +309,9 @@ void TestKurslistenA::zeilenUndSortierung()
     KurslistenA *w = aufBio(env);
     // Course 2 holds Muster3, Becker4 (status) and Otto5: sorted by name.
     KursListe *l = liste(w, 1);
-    QCOMPARE(spalte(l, 1), (QStringList {"Becker4, V.", "Muster3, V.", "Otto5, V."}));
+    // Room for the whole first name; the full name is the tool tip.
+    QCOMPARE(spalte(l, 1), (QStringList {"Becker4, Vera", "Muster3, Vera", "Otto5, Vera"}));
+    QCOMPARE(l->topLevelItem(0)->toolTip(1), QStringLiteral("Becker4, Vera"));
     QCOMPARE(spalte(l, 2), (QStringList {"7b", "7a", "7c"}));
     QTreeWidgetItem *becker = l->topLevelItem(0);
     QVERIFY(becker->font(1).bold() && !becker->font(2).bold());
@@ -319,11 +321,11 @@ void TestKurslistenA::zeilenUndSortierung()
     QCOMPARE(l->topLevelItem(2)->background(1).color(), Listenzeilen::Getoent);
     // A click on the class heading sorts by the same key, turned round.
     emit l->header()->sectionClicked(2);
-    QCOMPARE(spalte(l, 1), (QStringList {"Otto5, V.", "Muster3, V.", "Becker4, V."}));
+    QCOMPARE(spalte(l, 1), (QStringList {"Otto5, Vera", "Muster3, Vera", "Becker4, Vera"}));
     QVERIFY(l->topLevelItem(2)->font(1).bold());
     QCOMPARE(l->topLevelItem(0)->background(1).color(), Listenzeilen::Getoent);
     emit l->header()->sectionClicked(1);
-    QCOMPARE(spalte(l, 1).first(), QStringLiteral("Becker4, V."));
+    QCOMPARE(spalte(l, 1).first(), QStringLiteral("Becker4, Vera"));
 }
 
 void TestKurslistenA::spalten()
@@ -366,7 +368,7 @@ void TestKurslistenA::namenLesbarMitSechsKursenUndBildlauf()
     for (int i = 1; i <= 6; ++i) {
         const qint64 kurs = Fixture::course("Jg10", 4, "Bio", QString::number(i), "WP4");
         for (int n = 0; n < 40; ++n) {
-            const qint64 s = Fixture::student("Jg10", nachnamen.at(n % 5), "Maximilian", "10b");
+            const qint64 s = Fixture::student("Jg10", nachnamen.at(n % 5), n % 2 ? "Maximiliane" : "Maximilian", "10b");
             Fixture::choiceI("Jg10", s, 4, {"Bio"});
             Fixture::membership(s, kurs, "Jg10", 4);
         }
@@ -381,10 +383,15 @@ void TestKurslistenA::namenLesbarMitSechsKursenUndBildlauf()
     bild(w, "kurslistena-sechs-kurse");
     QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60,
              qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    QList<QTreeWidget *> listen;
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(liste(w, i)->topLevelItemCount(), 40);
-        QCOMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
+        // The names follow the scroll bar once the events in hand are done.
+        QTRY_COMPARE(ListenLesbar::abgeschnitten(liste(w, i)), QString());
+        listen << liste(w, i);
     }
+    // "Maximilian" and "Maximiliane" under one surname never read alike.
+    QCOMPARE(ListenLesbar::verwechselbar(listen), QString());
 }
 
 void TestKurslistenA::andererJahrgang()

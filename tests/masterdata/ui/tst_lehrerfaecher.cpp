@@ -35,6 +35,7 @@ private slots:
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
+    void kuerzelMitGrossemZweitenBuchstaben();
 };
 
 namespace {
@@ -411,6 +412,60 @@ void TestLehrerFaecher::sportSeite()
     env.dialogs.answers << "Import" << pfad;
     klick(ctl<QWidget>(w, "KursImport"));
     QVERIFY(env.dialogs.lastText().startsWith("0 Sportarten übernommen, 5 Zeilen übersprungen:"));
+}
+
+// "DSp" for "Darstellendes Spiel", typed as a new subject or given as a
+// subject's new code everywhere: refused with the rule, the catalogue and
+// the lists stay; "Dsp" is taken. A sport keeps its own rules.
+void TestLehrerFaecher::kuerzelMitGrossemZweitenBuchstaben()
+{
+    TestEnv env;
+    jahrgaenge();
+    Fixture::subject("The", "Theater");
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Bsp', 'Beachsport', 7, 5)");
+    Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Fra, The'");
+    waehleImStartfenster("07");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    const QString regel = QStringLiteral("Das Fachkürzel DSp ist nicht möglich: Ein Großbuchstabe an zweiter Stelle "
+                                         "kennzeichnet in der Studienstufe den Kurs auf erhöhtem Niveau. Bitte den "
+                                         "zweiten Buchstaben klein schreiben (Dsp).");
+    const QStringList vorher = Fixture::snapshot("Faecher") + Fixture::snapshot("Jahrgaenge");
+
+    klick(ctl<QWidget>(w, "FachNeu1"));
+    tippen(ctl<QLineEdit>(w, "FachName1"), "Darstellendes Spiel");
+    tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "DSp");
+    klick(ctl<QWidget>(w, "FachSpeichern1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {regel});
+
+    seiten(w)->setCurrentIndex(2);
+    tippen(ctl<QLineEdit>(w, "Fach1"), "The");
+    tippen(ctl<QLineEdit>(w, "Fach2"), "DSp");
+    env.dialogs.clear();
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {regel});
+    QCOMPARE(Fixture::snapshot("Faecher") + Fixture::snapshot("Jahrgaenge"), vorher);
+
+    // Written as the rule asks, the same two ways go through.
+    tippen(ctl<QLineEdit>(w, "Fach2"), "Dsp");
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Dsp"));
+    seiten(w)->setCurrentIndex(1);
+    klick(ctl<QWidget>(w, "FachNeu1"));
+    tippen(ctl<QLineEdit>(w, "FachName1"), "Darstellendes Spiel 2");
+    tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "Ds2");
+    klick(ctl<QWidget>(w, "FachSpeichern1"));
+    QCOMPARE(Fixture::count("Faecher", "FachKuerzel IN ('Dsp', 'Ds2') AND Art = 3"), 2);
+
+    // A sport is no subject: its code may take a capital second letter.
+    seiten(w)->setCurrentIndex(2);
+    tippen(ctl<QLineEdit>(w, "Fach1"), "Bsp");
+    tippen(ctl<QLineEdit>(w, "Fach2"), "BSp");
+    env.dialogs.clear();
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'BSp' AND Art = 7"), 1);
 }
 
 QTEST_MAIN(TestLehrerFaecher)

@@ -702,6 +702,21 @@ void TestOberstufenfenster::kuerzellisten()
     env.dialogs.answers = QStringList {"Abbruch"};
     klick(w_(w, "PushButton2"));
     QCOMPARE(env.dialogs.shown.size(), 1); // no file dialog after "Abbruch"
+
+    // A subject list read from a file with a code the large area would read
+    // as a raised level: the save refuses it and stores nothing.
+    const QString datei = env.datei(QStringLiteral("FachkürzellisteOSt.txt"), "Deu, DSp, Mat\n");
+    env.dialogs.answers = QStringList {"Import", datei};
+    klick(w_(w, "PushButton2"));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, DSp, Mat"));
+    env.dialogs.clear();
+    const QStringList vorher = Fixture::snapshot("Jahrgaenge");
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Das Fachkürzel DSp ist nicht möglich: Ein Großbuchstabe an zweiter "
+                                               "Stelle kennzeichnet in der Studienstufe den Kurs auf erhöhtem Niveau. "
+                                               "Bitte den zweiten Buchstaben klein schreiben (Dsp)."});
+    QCOMPARE(Fixture::snapshot("Jahrgaenge"), vorher);
+    QCOMPARE(w->scope().wert().liste(3), (QStringList {"Deu", "Mat"}));
 }
 
 void TestOberstufenfenster::sicherungReaktivieren()

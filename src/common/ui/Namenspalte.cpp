@@ -1,0 +1,115 @@
+#include "common/ui/Namenspalte.h"
+
+#include "common/text/Kurzname.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace Namenspalte {
+
+namespace {
+
+constexpr int NachnameRolle = Qt::UserRole + 40;
+constexpr int VornameRolle = Qt::UserRole + 41;
+
+class Kuerzung : public QObject {
+public:
+    Kuerzung(const QList<QTreeWidget *> &listen, int spalte) : QObject(listen.first()), m_spalte(spalte)
+    {
+        m_spaeter.setSingleShot(true);
+        m_spaeter.setInterval(0);
+        connect(&m_spaeter, &QTimer::timeout, this, &Kuerzung::jetzt);
+        for (QTreeWidget *l : listen) {
+            m_listen << l;
+            connect(l->header(), &QHeaderView::sectionResized, this, [this](int s, int alt, int neu) {
+                if (s == m_spalte && alt != neu)
+                    jetzt();
+            });
+            // A stretching column follows the viewport (a scroll bar coming
+            // or going) without saying so.
+            l->viewport()->installEventFilter(this);
+            QAbstractItemModel *m = l->model();
+            const auto spaeter = [this] { m_spaeter.start(); };
+            connect(m, &QAbstractItemModel::rowsInserted, this, spaeter);
+            connect(m, &QAbstractItemModel::rowsRemoved, this, spaeter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_spaeter.start();
+        return false;
+    }
+
+private:
+    void jetzt()
+    {
+        QList<QTreeWidget *> listen;
+        for (const QPointer<QTreeWidget> &l : m_listen)
+            if (l)
+                listen << l.data();
+        kuerzen(listen, m_spalte);
+    }
+
+    int m_spalte;
+    QList<QPointer<QTreeWidget>> m_listen;
+    QTimer m_spaeter;
+};
+
+} // namespace
+
+void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
+            const QString &hinweis)
+{
+    const QString voll = Kurzname::voll(nachname, vorname);
+    zeile->setText(spalte, voll);
+    zeile->setToolTip(spalte, hinweis.isEmpty() ? voll : voll + QLatin1Char('\n') + hinweis);
+    zeile->setData(spalte, NachnameRolle, nachname);
+    zeile->setData(spalte, VornameRolle, vorname);
+}
+
+void einrichten(const QList<QTreeWidget *> &listen, int spalte)
+{
+    if (!listen.isEmpty())
+        new Kuerzung(listen, spalte);
+}
+
+void kuerzen(const QList<QTreeWidget *> &listen, int spalte)
+{
+    std::vector<Kurzname::Eintrag> eintraege;
+    std::vector<QTreeWidgetItem *> zeilen;
+    std::vector<QFont> schriften;
+    for (QTreeWidget *l : listen) {
+        // The margins an item view puts on each side of a cell's text.
+        const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        const double breite = l->header()->sectionSize(spalte) - rand;
+        schriften.push_back(l->font());
+        for (int r = 0; r < l->topLevelItemCount(); ++r) {
+            QTreeWidgetItem *it = l->topLevelItem(r);
+            const QVariant nachname = it->data(spalte, NachnameRolle);
+            if (!nachname.isValid())
+                continue;
+            eintraege.push_back({nachname.toString(), it->data(spalte, VornameRolle).toString(), breite,
+                                 it->font(spalte).bold(), int(schriften.size()) - 1});
+            zeilen.push_back(it);
+        }
+    }
+    const Kurzname::Mass mass = [&](const QString &text, const Kurzname::Eintrag &e) {
+        QFont f = schriften[std::size_t(e.schrift)];
+        f.setBold(e.fett);
+        return double(QFontMetrics(f).horizontalAdvance(text));
+    };
+    const QStringList texte = Kurzname::texte(eintraege, mass);
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i]->text(spalte) != texte.at(int(i)))
+            zeilen[i]->setText(spalte, texte.at(int(i)));
+}
+
+} // namespace Namenspalte

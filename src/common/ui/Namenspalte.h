@@ -1,0 +1,29 @@
+#pragma once
+// Name columns of lists that show students (the course lists, "nicht
+// gesetzt:"): each name shortened to its room by Kurzname, the names of all
+// the lists a window shows together, so that no two students read alike;
+// the full name is the cell's tool tip. The texts follow the rows and the
+// column's width (a splitter, a scroll bar, the class column beside it).
+#include <QList>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Namenspalte {
+
+// The name cell of a row: the full name as text and tool tip (with the
+// list's own hint on a line below, when it has one), surname and first name
+// kept for shortening.
+void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
+            const QString &hinweis = QString());
+
+// The lists whose column spalte holds names set by setzen are shortened
+// together from now on, whenever their rows or the column's width change.
+// The window calls kuerzen itself after it filled them.
+void einrichten(const QList<QTreeWidget *> &listen, int spalte);
+
+// Shortens the names of the lists now.
+void kuerzen(const QList<QTreeWidget *> &listen, int spalte);
+
+} // namespace Namenspalte
