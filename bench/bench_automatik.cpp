@@ -19,7 +19,6 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "support/TestEnv.h"
-#include "yeargroups/JahrgangDaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,7 +110,6 @@ Ergebnis lauf(const Quelle &q, unsigned seed, bool tausch, bool woertlich)
     if (q.generiert) {
         jahrgang = Generator::erzeugeListe(*q.generiert);
     } else {
-        JahrgangDaten::waehlen(q.jahrgang);
         globalsModule::art = q.art;
         jahrgang = ::Jahrgang::laden(q.jahrgang);
         const BlockFenster::Blockzahlen z =

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -107,17 +108,38 @@ Befund pruefe(const QString &path)
 
 bool keineDatenbank(Befund b) { return b == Befund::Fehlt || b == Befund::Leer || b == Befund::Fremd; }
 
-bool sperren(const QString &path)
+// The lock of the database file for the run. Empty when taken (or when
+// no lock file can be made in the file's folder, which does not stop the
+// start); else what is said: the file, the computer that holds it, where
+// the lock tells it, and how a lock left by a crash is freed. The file may
+// lie on a shared drive, so a lock that names no process of this computer
+// may still be held by a run elsewhere: it keeps refusing.
+QString sperren(const QString &path)
 {
     g_dbLock.reset();
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
     if (lock->tryLock(0)) {
         g_dbLock = std::move(lock);
-        return true;
+        return {};
     }
-    // A folder where no lock file can be made does not stop the start.
-    return lock->error() != QLockFile::LockFailedError;
+    if (lock->error() != QLockFile::LockFailedError)
+        return {};
+    qint64 pid = 0;
+    QString rechner, programm;
+    QString wer;
+    if (!lock->getLockInfo(&pid, &rechner, &programm) || rechner.isEmpty())
+        wer = QStringLiteral("Ihre Sperrdatei nennt keinen Rechner.");
+    else if (rechner == QSysInfo::machineHostName())
+        wer = QStringLiteral("Es läuft auf diesem Rechner („%1“), vielleicht für einen anderen Benutzer.").arg(rechner);
+    else
+        wer = QStringLiteral("Es läuft auf dem Rechner „%1“.").arg(rechner);
+    const QString datei = QDir::toNativeSeparators(path);
+    return QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet. %2 Sie kann nur in einem "
+                          "Programm zur Zeit benutzt werden.\n\nIst das Programm dort abgestürzt, ist die Datenbank "
+                          "frei, sobald die Sperrdatei „%3“ gelöscht ist. Bitte vorher sicherstellen, dass es auf "
+                          "keinem Rechner mehr mit dieser Datenbank läuft.")
+        .arg(datei, wer, datei + QStringLiteral(".lock"));
 }
 
 void zeigeOeffnungsfehler()
@@ -138,7 +160,46 @@ bool reopen(const QString &path)
     return true;
 }
 
-bool run()
+namespace {
+
+// The database file is damaged or no database at all: said in German with
+// the file and the backup folder, and the way back offered until it is
+// taken or the user ends. true: a backup is the database now (befund
+// tells what lies at the path then).
+bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &rueckweg)
+{
+    for (;;) {
+        MessageBoxSpec frage;
+        frage.message = QStringLiteral("Die Datenbank „%1“ ist beschädigt oder keine Datenbank; das Programm kann sie "
+                                       "nicht öffnen.")
+                            .arg(QDir::toNativeSeparators(path));
+        frage.explanation = QStringLiteral("Die Sicherungskopien liegen im Ordner %1. „Sicherungskopie reaktivieren“ "
+                                           "setzt eine von ihnen an ihre Stelle; die Datei selbst wird vorher "
+                                           "unverändert gesichert.")
+                                .arg(QDir::toNativeSeparators(SicherungsPfad));
+        frage.actionCaption = QStringLiteral("Sicherungskopie reaktivieren");
+        frage.cancelCaption = QStringLiteral("Beenden");
+        if (Dialogs::service().ask(frage) != frage.actionCaption)
+            return false;
+        switch (rueckweg()) {
+        case Reaktivierung::Ausgang::Reaktiviert:
+            befund = pruefe(path);
+            if (befund == Befund::Datenbank)
+                return true;
+            break;
+        case Reaktivierung::Ausgang::OhneDatenbank:
+            ok_ende = true;
+            return false;
+        case Reaktivierung::Ausgang::Abgelehnt:
+        case Reaktivierung::Ausgang::Zurueck:
+            break; // the way back said why; asked again
+        }
+    }
+}
+
+} // namespace
+
+bool run(const Rueckweg &rueckweg)
 {
     QString path = QDir::fromNativeSeparators(DBPfad);
     Befund befund = pruefe(path);
@@ -176,19 +237,22 @@ bool run()
             return false;
         }
     }
-    if (befund == Befund::Unlesbar) {
+    const bool schaden = befund == Befund::Unlesbar && Db::istSchaden(g_openError.nativeErrorCode());
+    if (befund == Befund::Unlesbar && (!schaden || !rueckweg)) {
         zeigeOeffnungsfehler();
         return false;
     }
 
-    if (!sperren(path)) {
+    // Another run's file is neither replaced nor opened.
+    if (const QString gesperrt = sperren(path); !gesperrt.isEmpty()) {
         closeConnection();
-        // The run's own lock is the user's: whoever holds the database may
-        // be another user of this computer, so the file is named.
-        MsgBox(QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet, vielleicht von einem "
-                              "anderen Benutzer dieses Rechners. Sie kann nur in einem Programm zur Zeit benutzt werden.")
-                   .arg(QDir::toNativeSeparators(path)));
+        MsgBox(gesperrt);
         ok_ende = true;
+        return false;
+    }
+
+    if (schaden && !zurueckZurSicherung(path, befund, rueckweg)) {
+        closeConnection();
         return false;
     }
 

@@ -1,13 +1,24 @@
 #pragma once
+#include "yeargroups/Reaktivierung.h"
+
 #include <QString>
 
+#include <functional>
+
 namespace DatabaseStage {
+// The way back to a backup when the database file is damaged or no database
+// at all: the user picks a backup and it takes the file's place
+// (Sicherungsweg::einsetzen).
+using Rueckweg = std::function<Reaktivierung::Ausgang()>;
 // Finds or creates the database file, connects globalsModule::WahlenDB, and
 // runs the start-up clean-up. A file without the program's tables counts as
 // no database. The file is locked (a lock file beside it) against a second
-// run. false: the program must end (ok_ende tells whether the closing event
+// run. A file that is damaged or no database is said in German, with the
+// backup folder, and the start offers rueckweg until a backup is in its
+// place or the user ends (without rueckweg the failure is only said).
+// false: the program must end (ok_ende tells whether the closing event
 // still asks its backup question).
-bool run();
+bool run(const Rueckweg &rueckweg = {});
 // Opens the connection to path (the file is created when missing) and
 // checks that it is a readable SQLite database.
 bool openConnection(const QString &path);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Stundenplan {
 
@@ -25,22 +26,20 @@ int tagVon(const QString &eintrag)
 }
 
 // The number at the start of the text (sign and fraction allowed), cut
-// toward zero; 0 when the text does not start with one. Leading white
+// toward zero; none when the text does not start with one. Leading white
 // space is skipped. Bounded so that a long run of digits stays a number.
-int zahl(const QString &text)
+std::optional<int> zahlAmAnfang(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch())
-        return 0;
+        return std::nullopt;
     const double v = std::trunc(m.captured(1).toDouble());
     return int(std::clamp(v, -1000.0, 1000.0));
 }
 
-QString angabe(const QString &eintrag, const char *grund)
-{
-    return QStringLiteral("„%1“ (%2)").arg(eintrag, QString::fromUtf8(grund));
-}
+QString angabe(const QString &eintrag, const QString &grund) { return QStringLiteral("„%1“ (%2)").arg(eintrag, grund); }
+QString angabe(const QString &eintrag, const char *grund) { return angabe(eintrag, QString::fromUtf8(grund)); }
 
 } // namespace
 
@@ -82,10 +81,19 @@ Raster parseTimetable(const QString &text, QStringList *nichtGelesen)
         if (trenner < 0)
             trenner = stunden.indexOf(QLatin1Char('-'));
         if (trenner >= 0) {
-            erste = zahl(stunden.left(trenner));
-            zweite = zahl(stunden.mid(trenner + 1));
+            // A span names both its ends: "Mo -3" is no span from period 0.
+            const std::optional<int> von = zahlAmAnfang(stunden.left(trenner));
+            const std::optional<int> bis = zahlAmAnfang(stunden.mid(trenner + 1));
+            if (!von || !bis) {
+                aus << angabe(eintrag, QStringLiteral("keine Stunde %1 „%2“").arg(von ? QStringLiteral("nach") : QStringLiteral("vor"),
+                                                                                    stunden.at(trenner)));
+                continue;
+            }
+            erste = *von;
+            zweite = *bis;
         } else {
-            erste = zweite = zahl(stunden);
+            // A day without a number is period 0.
+            erste = zweite = zahlAmAnfang(stunden).value_or(0);
         }
         // Built again, a span the grid cannot hold would become another one.
         if (std::min(erste, zweite) < 0 || std::max(erste, zweite) >= Stunden) {

@@ -25,12 +25,12 @@ struct Raster {
 
 // Reads a timetable text into an empty grid. Accepts more than building
 // writes, since the column is also typed by hand: day words in any case,
-// "/" and "-" alike, a missing number as 0. What the grid cannot show is
-// left out of it and, when asked, listed as written with the reason
-// ("„Mo 14-0“ (Stunden rückwärts)"): fields after the sixth, entries of no
-// weekday, a room without its ")", and periods running backwards or outside
-// 0..14 ("Mo -5/20"); such a span presses nothing, so a save never widens
-// it. Never fails.
+// "/" and "-" alike, a day without a number as period 0. What the grid
+// cannot show is left out of it and, when asked, listed as written with the
+// reason ("„Mo 14-0“ (Stunden rückwärts)"): fields after the sixth, entries
+// of no weekday, a room without its ")", a span without one of its ends
+// ("Mo -3"), and periods running backwards or outside 0..14 ("Mo -5/20");
+// such a span presses nothing, so a save never widens it. Never fails.
 Raster parseTimetable(const QString &text, QStringList *nichtGelesen = nullptr);
 // What the editor says when it opens on a text with such entries.
 QString nichtImRaster(const QStringList &nichtGelesen);

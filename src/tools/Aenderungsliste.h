@@ -28,6 +28,11 @@ struct Seitenmass {
 
 constexpr double punkteJeZoll = 72.0;
 
+// Characters of RTF text the viewer reads and lays out in one part, from
+// the event loop (Rtf::Schrittleser): a part takes some milliseconds
+// (bench_aenderungsliste), so the window keeps taking input.
+constexpr qsizetype zeichenJeSchritt = 8000;
+
 // Left end and baseline of the footer at scale s in page coordinates:
 // 0.75 inch left of the right margin's line, 0.15 inch below the bottom
 // margin's line.

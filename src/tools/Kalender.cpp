@@ -118,23 +118,50 @@ Marken marken(int jahr, int monat, const QStringList &feriendat)
 
 namespace {
 
-// A UTF-16 file, decoded whole; a line holding a character that did not
-// decode, or a NUL, is a fault of its own.
+// A UTF-16 file, cut into lines at its line-break code units before
+// anything is decoded, so a line that is no UTF-16 (a lone surrogate, an
+// odd byte at the end) or holds a NUL costs only itself.
 QList<Zeile> utf16Zeilen(const QByteArray &daten, QStringConverter::Encoding e)
 {
-    QStringDecoder decoder(e, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(daten);
-    static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
+    const bool le = e == QStringConverter::Utf16LE;
+    const auto einheit = [&](qsizetype i) {
+        const auto a = uchar(daten.at(i));
+        const auto b = uchar(daten.at(i + 1));
+        return char16_t(le ? (b << 8) | a : (a << 8) | b);
+    };
+    const auto zeile = [&](qsizetype von, qsizetype bis) -> Zeile {
+        const QByteArray bytes = daten.mid(von, bis - von);
+        QStringDecoder decoder(e, QStringDecoder::Flag::Stateless);
+        const QString z = decoder(bytes);
+        if (bytes.size() % 2 != 0 || decoder.hasError() || !z.isValidUtf16()
+            || z.contains(QChar(QChar::ReplacementCharacter)))
+            return {{}, QStringLiteral("Zeichen, die kein UTF-16 sind")};
+        if (z.contains(QChar(0)))
+            return {{}, QStringLiteral("keine reine Textzeile (NUL-Zeichen)")};
+        return {z, {}};
+    };
     QList<Zeile> out;
-    for (const QString &z : text.split(umbruch)) {
-        if (z.contains(QChar(QChar::ReplacementCharacter)))
-            out.push_back({{}, QStringLiteral("Zeichen, die kein UTF-16 sind")});
-        else if (z.contains(QChar(0)))
-            out.push_back({{}, QStringLiteral("keine reine Textzeile (NUL-Zeichen)")});
-        else
-            out.push_back({z, {}});
+    const qsizetype n = daten.size();
+    qsizetype anfang = 0;
+    for (;;) {
+        qsizetype ende = anfang;
+        while (ende + 1 < n && einheit(ende) != u'\n' && einheit(ende) != u'\r')
+            ende += 2;
+        if (ende + 1 >= n) {
+            out.push_back(zeile(anfang, n));
+            return out;
+        }
+        out.push_back(zeile(anfang, ende));
+        const bool crlf = einheit(ende) == u'\r' && ende + 3 < n && einheit(ende + 2) == u'\n';
+        anfang = ende + (crlf ? 4 : 2);
     }
-    return out;
+}
+
+// A field as a message quotes it: a long one is cut.
+QString zitat(const QString &feld)
+{
+    constexpr int laenge = 40;
+    return feld.size() <= laenge ? feld : feld.left(laenge) + QChar(0x2026);
 }
 
 } // namespace
@@ -176,7 +203,7 @@ QList<Zeile> zeilenVon(const QByteArray &daten)
 Ferien ferienTage(const QList<Zeile> &zeilen)
 {
     Ferien out;
-    auto keinDatum = [](const QString &feld) { return QStringLiteral("„%1“ ist kein Datum").arg(feld); };
+    auto keinDatum = [](const QString &feld) { return QStringLiteral("„%1“ ist kein Datum").arg(zitat(feld)); };
     for (int i = 0; i < zeilen.size(); ++i) {
         const Zeile &zeile = zeilen.at(i);
         const int nr = i + 1;
@@ -242,7 +269,7 @@ QString ferienDatei()
     const QString name = QStringLiteral("Ferien.txt");
     for (const QString &pfad : {prog.filePath(name), prog.filePath(QStringLiteral("Termine/") + name),
                                 prog.filePath(QStringLiteral("../Termine/") + name)})
-        if (QFileInfo(pfad).isFile())
+        if (QFileInfo::exists(pfad)) // also what is no file: it is said that it cannot be read
             return QDir::cleanPath(pfad);
     return {};
 }

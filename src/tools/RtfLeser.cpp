@@ -136,6 +136,8 @@ const QHash<QString, char16_t> &sonderzeichen()
     return z;
 }
 
+} // namespace
+
 class Leser {
 public:
     Leser(const QString &text, QTextDocument &doc, const Vorgaben &vorgaben)
@@ -143,10 +145,12 @@ public:
     {
     }
 
-    Aenderungsliste::Seitenmass lesen()
+    // Reads on until the text position reaches bis (at least one step);
+    // false once the text has ended, the document complete then.
+    bool lesenBis(qsizetype bis)
     {
         const qsizetype n = s.size();
-        while (pos < n) {
+        while (!ende && pos < n) {
             const QChar c = s.at(pos);
             if (c == QLatin1Char('{')) {
                 ++pos;
@@ -154,7 +158,7 @@ public:
             } else if (c == QLatin1Char('}')) {
                 ++pos;
                 if (!gruppeSchliessen())
-                    break; // the outer group is closed: the document ends
+                    ende = true; // the outer group is closed: the document ends
             } else if (c == QLatin1Char('\\')) {
                 steuerzeichen();
             } else {
@@ -162,12 +166,28 @@ public:
                 if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
                     zeichen(c);
             }
+            if (pos >= bis)
+                break;
         }
-        bytesLeeren();
-        if (z.ziel == Ziel::Schrifttabelle)
-            schriftFertig();
-        absatzAbschliessen();
-        return seite();
+        if (ende || pos >= n) {
+            abschliessen();
+            return false;
+        }
+        // What is read so far is in the document.
+        laufLeeren();
+        return true;
+    }
+
+    qsizetype position() const { return pos; }
+
+    // The page the text gave, or the default page when it is unusable.
+    Aenderungsliste::Seitenmass seite() const
+    {
+        const Aenderungsliste::Seitenmass &p = m;
+        const bool gut = p.breite > 0 && p.breite <= 100 && p.hoehe > 0 && p.hoehe <= 100 && p.links >= 0
+                         && p.rechts >= 0 && p.oben >= 0 && p.unten >= 0 && p.textBreite() >= 0.5
+                         && p.textHoehe() >= 0.5;
+        return gut ? p : Aenderungsliste::Seitenmass {};
     }
 
 private:
@@ -596,18 +616,21 @@ private:
         return b;
     }
 
-    // The page the text gave, or the default page when it is unusable.
-    Aenderungsliste::Seitenmass seite() const
+    void abschliessen()
     {
-        const Aenderungsliste::Seitenmass &p = m;
-        const bool gut = p.breite > 0 && p.breite <= 100 && p.hoehe > 0 && p.hoehe <= 100 && p.links >= 0
-                         && p.rechts >= 0 && p.oben >= 0 && p.unten >= 0 && p.textBreite() >= 0.5
-                         && p.textHoehe() >= 0.5;
-        return gut ? p : Aenderungsliste::Seitenmass {};
+        if (abgeschlossen)
+            return;
+        abgeschlossen = true;
+        bytesLeeren();
+        if (z.ziel == Ziel::Schrifttabelle)
+            schriftFertig();
+        absatzAbschliessen();
     }
 
-    const QString &s;
+    const QString s;
     qsizetype pos = 0;
+    bool ende = false;
+    bool abgeschlossen = false;
     const Vorgaben v;
     QTextCursor cur;
 
@@ -634,6 +657,15 @@ private:
     Aenderungsliste::Seitenmass m;
 };
 
+namespace {
+// The text from its first "{" on.
+QString abErsterKlammer(const QString &rtf)
+{
+    qsizetype anfang = 0;
+    while (anfang < rtf.size() && rtf.at(anfang) != QLatin1Char('{'))
+        ++anfang;
+    return rtf.mid(anfang);
+}
 } // namespace
 
 bool istRtf(const QString &text)
@@ -648,22 +680,40 @@ bool istRtf(const QString &text)
 
 Aenderungsliste::Seitenmass lesen(const QString &rtf, QTextDocument &doc, const Vorgaben &vorgaben)
 {
-    const bool undo = doc.isUndoRedoEnabled();
+    Schrittleser leser(rtf, doc, vorgaben);
+    leser.weiter(rtf.size() + 1);
+    return leser.seite();
+}
+
+Schrittleser::Schrittleser(const QString &rtf, QTextDocument &doc, const Vorgaben &vorgaben)
+    : m_doc(&doc), m_undo(doc.isUndoRedoEnabled())
+{
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    qsizetype anfang = 0;
-    while (anfang < rtf.size() && rtf.at(anfang) != QLatin1Char('{'))
-        ++anfang;
-    const QString text = rtf.mid(anfang);
-    // One edit: the layout of a shown document follows once at the end,
-    // not after every paragraph (seconds for a long list).
-    QTextCursor bearbeitung(&doc);
-    bearbeitung.beginEditBlock();
-    Leser leser(text, doc, vorgaben);
-    const Aenderungsliste::Seitenmass m = leser.lesen();
-    bearbeitung.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
-    return m;
+    m_leser = std::make_unique<Leser>(abErsterKlammer(rtf), doc, vorgaben);
 }
+
+Schrittleser::~Schrittleser()
+{
+    if (m_doc)
+        m_doc->setUndoRedoEnabled(m_undo);
+}
+
+bool Schrittleser::weiter(qsizetype zeichen)
+{
+    if (m_fertig || !m_doc)
+        return false;
+    // One edit: the layout of a shown document follows once at its end, not
+    // after every paragraph (seconds for a long list).
+    QTextCursor bearbeitung(m_doc);
+    bearbeitung.beginEditBlock();
+    m_fertig = !m_leser->lesenBis(m_leser->position() + std::max<qsizetype>(zeichen, 1));
+    bearbeitung.endEditBlock();
+    if (m_fertig && m_doc)
+        m_doc->setUndoRedoEnabled(m_undo);
+    return !m_fertig;
+}
+
+Aenderungsliste::Seitenmass Schrittleser::seite() const { return m_leser->seite(); }
 
 } // namespace Rtf

@@ -98,6 +98,9 @@ void TestStundenplan::lesen_data()
     QTest::newRow("offen nach beiden Seiten") << "Mo -5/20" << "" << QStringList {"„Mo -5/20“ (Stunde außerhalb von 0 bis 14)"};
     QTest::newRow("über 14") << "Mo 3-20" << "" << QStringList {"„Mo 3-20“ (Stunde außerhalb von 0 bis 14)"};
     QTest::newRow("negativer Anfang") << "Mo -1/3" << "" << QStringList {"„Mo -1/3“ (Stunde außerhalb von 0 bis 14)"};
+    // A span without one of its ends is no span from or to period 0.
+    QTest::newRow("Spanne ohne Anfang") << "Mo -3,Di 2" << "Di 2" << QStringList {"„Mo -3“ (keine Stunde vor „-“)"};
+    QTest::newRow("Spanne ohne Ende") << "Mo 4/(Halle)" << "" << QStringList {"„Mo 4/(Halle)“ (keine Stunde nach „/“)"};
     QTest::newRow("riesige Zahl") << "Mi 99999999999999" << "" << QStringList {"„Mi 99999999999999“ (Stunde außerhalb von 0 bis 14)"};
     QTest::newRow("ohne schließende Klammer") << "Mo 1(Halle" << "Mo 1" << QStringList {"„Mo 1(Halle“ (Raum ohne schließende Klammer)"};
     QTest::newRow("Komma im Raum") << "Mo 1(Halle 1, Nord)" << "Mo 1"

@@ -331,6 +331,9 @@ void TestKalender::ferienZeilen_data()
                                             << QStringList {"Zeile 1: „Ende“ ist kein Datum"};
     QTest::newRow("letzter vor dem ersten") << QStringList {"A;B;05.08.2022;01.08.2022"} << QStringList()
                                             << QStringList {"Zeile 1: der letzte Tag liegt vor dem ersten"};
+    // A long field is quoted cut.
+    QTest::newRow("langes Feld") << QStringList {"A;B;" + QString(10000, 'x')} << QStringList()
+                                 << QStringList {"Zeile 1: „" + QString(40, 'x') + "…“ ist kein Datum"};
 }
 
 void TestKalender::ferienZeilen()
@@ -378,6 +381,26 @@ void TestKalender::ferienZeilenEinzelnGelesen()
     const Ferien g = ferienTage(zeilenVon(utf16));
     QCOMPARE(g.tage, QStringList({"06.08.2022", "08.08.2022"}));
     QCOMPARE(g.bilanz.meldung().split('\n').mid(1), QStringList({"Zeile 2: keine reine Textzeile (NUL-Zeichen)"}));
+
+    // A lone surrogate, right before a line break, in both byte orders;
+    // CR LF line ends.
+    for (const bool le : {true, false}) {
+        QByteArray daten = le ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        const auto einheit = [&](char16_t u) {
+            daten += le ? char(u & 0xFF) : char(u >> 8);
+            daten += le ? char(u >> 8) : char(u & 0xFF);
+        };
+        for (const char16_t u : u"A;B;06.08.2022\r\nC;D;07.08.2022")
+            if (u)
+                einheit(u);
+        einheit(0xD800);
+        for (const char16_t u : u"\r\nE;F;08.08.2022\r\n")
+            if (u)
+                einheit(u);
+        const Ferien h = ferienTage(zeilenVon(daten));
+        QCOMPARE(h.tage, QStringList({"06.08.2022", "08.08.2022"}));
+        QCOMPARE(h.bilanz.meldung().split('\n').mid(1), QStringList({"Zeile 2: Zeichen, die kein UTF-16 sind"}));
+    }
 }
 
 void TestKalender::ferienMarken()
@@ -423,16 +446,16 @@ void TestKalender::ferienDatei()
                                          "Zeile 4: „32.08.2022“ ist kein Datum")
                               .arg(QDir::toNativeSeparators(Kalender::ferienDatei())));
 
-    // A file that cannot be opened is said; a folder of that name is no
-    // file.
-    QFile::setPermissions(prog.filePath("Ferien.txt"), QFileDevice::Permissions());
-    if (!QFile(prog.filePath("Ferien.txt")).open(QIODevice::ReadOnly)) { // not as root
-        QVERIFY(LeseFerien().tage.isEmpty());
-        QVERIFY(LeseFerien().meldung().contains("kann nicht gelesen werden"));
-    }
+    // A file that cannot be opened is said and marks nothing, also where
+    // the ones after it could be read: a folder of that name, which no
+    // user can read as a file, root neither.
     QVERIFY(QFile::remove(prog.filePath("Ferien.txt")));
     QVERIFY(prog.mkpath("Ferien.txt"));
-    QCOMPARE(LeseFerien().tage, (QStringList {"03.08.2022", "04.08.2022"}));
+    const Ferien ordner = LeseFerien();
+    QVERIFY(ordner.tage.isEmpty());
+    QCOMPARE(ordner.meldung(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden; der Kalender zeigt keine "
+                                              "Schulferien.")
+                                   .arg(QDir::toNativeSeparators(QDir::cleanPath(prog.filePath("Ferien.txt")))));
 }
 
 QTEST_MAIN(TestKalender)

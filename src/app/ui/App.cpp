@@ -5,10 +5,12 @@
 #include "app/ui/FrontWindow.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/Routing.h"
+#include "app/ui/Sicherungsweg.h"
 #include "app/Menus.h"
 #include "app/Preferences.h"
 #include "app/Backup.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/db/Db.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/print/Drucken.h"
 #include "common/print/PageSetupString.h"
@@ -18,7 +20,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
 #include <QStandardPaths>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -111,7 +115,21 @@ std::unique_ptr<QLockFile> App::acquireInstanceLock(const QString &lockPath)
     QDir().mkpath(QFileInfo(lockPath).absolutePath());
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
-    if (!lock->tryLock(0))
+    if (lock->tryLock(0))
+        return lock;
+    // The folder is this user's on this computer: a lock that names no
+    // process of it (empty, unreadable, written elsewhere) holds no run.
+    // Qt itself frees only the lock of a dead process it can name; a file
+    // that a starting run has just made is left alone for a moment.
+    qint64 pid = 0;
+    QString rechner, programm;
+    const bool lesbar = lock->getLockInfo(&pid, &rechner, &programm);
+    const bool fremd = lesbar && !rechner.isEmpty() && rechner != QSysInfo::machineHostName();
+    const QDateTime geaendert = QFileInfo(lockPath).lastModified();
+    const bool frisch = geaendert.isValid() && qAbs(geaendert.msecsTo(QDateTime::currentDateTime())) < 2000;
+    if (lock->error() != QLockFile::LockFailedError || !(fremd || (!lesbar && !frisch)))
+        return nullptr;
+    if (!lock->removeStaleLockFile() || !lock->tryLock(0))
         return nullptr;
     return lock;
 }
@@ -125,6 +143,7 @@ QString App::schoolYear(const QDate &date)
 bool App::Event_Open()
 {
     const QDate today = QDate::currentDate();
+    m_start = std::make_unique<Db::SchadenEinmal>();
 
     mMutex = acquireInstanceLock(instanceLockPath());
     if (!mMutex) {
@@ -147,7 +166,7 @@ bool App::Event_Open()
         SucheUpdate();
     }
 
-    if (!DatabaseStage::run())
+    if (!DatabaseStage::run([] { return Sicherungsweg::einsetzen(); }))
         return false;
     rahmenEinrichten(false);
 
@@ -190,6 +209,7 @@ void App::showFrame()
 void App::makeDefaultView()
 {
     QPointer<QWidget> start = MenuBar1::openStartWindow();
+    m_start.reset();
     if (m_frame && !m_frame->isVisible()) {
         // Shown once the start window is on the display, behind it: the
         // start window keeps the focus.
@@ -209,6 +229,7 @@ void App::makeDefaultView()
 
 void App::Event_Close()
 {
+    m_start.reset();
     DatabaseStage::closeConnection();
     if (ok_ende)
         return;

@@ -12,6 +12,9 @@
 class QLockFile;
 class QMainWindow;
 class QWidget;
+namespace Db {
+class SchadenEinmal;
+}
 
 class App : public QObject {
     Q_OBJECT
@@ -47,7 +50,9 @@ public:
     // "2025/2026" style school year for a date (September starts a year).
     static QString schoolYear(const QDate &date);
     // Takes the single-instance lock at lockPath without waiting; null when
-    // another process holds it. The lock of a run that died is taken over.
+    // another process holds it. A lock that names no live process of this
+    // computer is taken over: one of a run that died, an empty or unreadable
+    // one, one written on another computer.
     static std::unique_ptr<QLockFile> acquireInstanceLock(const QString &lockPath);
     // "MutexOrdalis.lock" in the user's runtime folder (XDG_RUNTIME_DIR, or
     // Qt's stand-in for it): one run per user.
@@ -64,6 +69,9 @@ private:
     // Shows the frame maximised, once.
     void showFrame();
 
+    // From the start-up event until the start window is made: a damage of
+    // the database is said once.
+    std::unique_ptr<Db::SchadenEinmal> m_start;
     QPointer<QMainWindow> m_frame;
     bool m_rahmenGebaut = false;
     bool m_menusGebaut = false;

@@ -44,6 +44,7 @@ const QList<MenuDef> &menuDefs()
           {"UntitledSeparator3", Kind::Separator, "-"},
           {"Faecher", Kind::Command, "Fächer, Profile"},
           {"UntitledSeparator4", Kind::Separator, "-"},
+          {"SicherungReaktivieren", Kind::Command, "Sicherungskopie reaktivieren"},
           {"FileQuit", Kind::Quit, "&Ende", "Ctrl+Q"},
           {"AppleAboutWahlen", Kind::Command, "Über \"Ordalis\""}}},
         {"Ordalis", "Wahlen I: Bereiche 1, 2",

@@ -5,7 +5,9 @@
 #include "app/Menus.h"
 #include "app/Preferences.h"
 #include "app/ui/Routing.h"
+#include "app/ui/Sicherungsweg.h"
 #include "app/ui/WindowSnapshot.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Oeffner.h"
 #include "common/db/Paths.h"
@@ -50,9 +52,19 @@ const QHash<QString, Command> &commandTable()
         add("HilfeAnleitung", [](int) { HilfeAnleitung_Action(); });
         add("HilfenachUpdatesuchen", [](int) { cAutoUpdate().CheckVersion(); });
         add("Neues", [](int) { cAutoUpdate().CheckVersion1(FrontWindow::front()); });
+        add("SicherungReaktivieren", [](int) { Sicherungsweg::ausDemMenue(); });
         return t;
     }();
     return table;
+}
+
+// Commands offered only while their condition holds: the way back from a
+// damaged database, which its message names.
+bool angeboten(const QString &item)
+{
+    if (item.compare(QLatin1String("SicherungReaktivieren"), Qt::CaseInsensitive) == 0)
+        return Db::beschaedigt();
+    return true;
 }
 
 } // namespace
@@ -62,7 +74,7 @@ bool isBound(const QString &item)
     const auto &t = commandTable();
     auto it = t.constFind(item.toLower());
     if (it != t.constEnd())
-        return bool(*it);
+        return bool(*it) && angeboten(item);
     const Routing::Route r = Routing::menuRoute(item);
     return !r.window.isEmpty() && Routing::isBound(r.window);
 }

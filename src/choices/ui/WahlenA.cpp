@@ -470,8 +470,8 @@ void WahlenA::importieren(int area)
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmEintrag(area == A1 ? QStringLiteral(" die A 1-Wahlen bei allen Schülern")
-                                   : QStringLiteral(" die A2-Wahlen bei allen Schülern")))
+    if (!ConfirmEintrag(area == A1 ? QStringLiteral("en die A 1-Wahlen bei allen Schülern")
+                                   : QStringLiteral("en die A2-Wahlen bei allen Schülern")))
         return;
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
                                                      QStringLiteral("Textdateien (*.txt *.text)"));

@@ -33,18 +33,23 @@ bool g_failNextRollback = false;
 // and whether the connection may still hold pages read before.
 QString g_schaden;
 bool g_neuOeffnen = false;
+// SchadenEinmal: how many live, and whether the damage was said meanwhile.
+int g_einmal = 0;
+bool g_schadenGesagt = false;
+
+// Whether the damage is said now (false: said already within SchadenEinmal).
+bool schadenSagen()
+{
+    if (g_einmal == 0)
+        return true;
+    return !std::exchange(g_schadenGesagt, true);
+}
 
 int primaerCode(const QString &code)
 {
     bool ok = false;
     const int c = code.toInt(&ok) & 0xFF; // extended codes keep the primary one in the low byte
     return ok ? c : -1;
-}
-
-bool istSchaden(const QString &code)
-{
-    const int c = primaerCode(code);
-    return c == 11 || c == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
 }
 
 void dropPendingAbove(int level)
@@ -68,6 +73,10 @@ QString aufDeutsch(const QString &code, const QString &msg)
     const int primaer = primaerCode(code);
     if (primaer == 8 && !g_schaden.isEmpty()) // the change refused by query_only
         return schadenMeldung();
+    if (primaer == 5 || primaer == 6) // SQLITE_BUSY, SQLITE_LOCKED: the connection waited its busy time
+        return QStringLiteral("Die Datenbank %1 wird gerade von einem anderen Programm benutzt, das sie gesperrt hält. "
+                              "Bitte warten, bis es fertig ist (oder es beenden), und es dann noch einmal versuchen.")
+            .arg(QDir::toNativeSeparators(globalsModule::WahlenDB.databaseName()));
     if (primaer == 8) // SQLITE_READONLY
         return QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden. Bitte "
                               "prüfen, ob die Datei und ihr Ordner beschrieben werden dürfen, und das Programm neu "
@@ -134,6 +143,12 @@ bool einrichten(const QSqlDatabase &db)
     return true;
 }
 
+bool istSchaden(const QString &code)
+{
+    const int c = primaerCode(code);
+    return c == 11 || c == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
 bool beschaedigt() { return !g_schaden.isEmpty(); }
 
 QString schadenMeldung()
@@ -141,8 +156,8 @@ QString schadenMeldung()
     const QString pfad =
         g_schaden.isEmpty() ? QDir::toNativeSeparators(globalsModule::WahlenDB.databaseName()) : g_schaden;
     QString text = QStringLiteral("Die Datenbank %1 ist beschädigt. Bis eine Sicherungskopie reaktiviert ist, werden "
-                                  "keine Änderungen mehr gespeichert (Knopf „Sicherungskopie reaktivieren“ im Fenster "
-                                  "„Oberstufe - Jahrgänge / Fächerlisten / Schüler“).")
+                                  "keine Änderungen mehr gespeichert (im ersten Menü unter „Sicherungskopie "
+                                  "reaktivieren“).")
                        .arg(pfad);
     if (!globalsModule::SicherungsPfad.isEmpty())
         text += QStringLiteral(" Die Sicherungskopien liegen im Ordner %1.").arg(globalsModule::SicherungsPfad);
@@ -323,7 +338,8 @@ bool transaction(const std::function<void()> &fn)
         if (!g_schaden.isEmpty()) {
             if (g_readDepth > 0)
                 throw Refused(schadenMeldung());
-            globalsModule::MsgBox(schadenMeldung());
+            if (schadenSagen())
+                globalsModule::MsgBox(schadenMeldung());
             return false;
         }
     }
@@ -423,11 +439,21 @@ void showError(const Error &e)
 {
     // The damage itself: the user learns at once that nothing more is
     // stored, and the way back.
-    if (istSchaden(e.code) && !g_schaden.isEmpty())
-        globalsModule::DisplayDatabaseError(e.code, e.message + QStringLiteral("\n\n") + schadenMeldung());
-    else
+    if (istSchaden(e.code) && !g_schaden.isEmpty()) {
+        if (schadenSagen())
+            globalsModule::DisplayDatabaseError(e.code, e.message + QStringLiteral("\n\n") + schadenMeldung());
+    } else {
         globalsModule::DisplayDatabaseError(e.code, e.message);
+    }
 }
+
+SchadenEinmal::SchadenEinmal()
+{
+    if (g_einmal++ == 0)
+        g_schadenGesagt = false;
+}
+
+SchadenEinmal::~SchadenEinmal() { --g_einmal; }
 
 namespace testing {
 void failNextRollback(bool on) { g_failNextRollback = on; }

@@ -65,6 +65,9 @@ QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *b
 // change (PRAGMA query_only), whatever way a statement reaches it. Reading
 // goes on, so the user can look and put a backup back into service.
 bool beschaedigt();
+// Whether an error code of SQLite tells of a damaged file or of one that is
+// no database (CORRUPT, NOTADB).
+bool istSchaden(const QString &code);
 // The one message of a refused change: names the database and says to put
 // a backup back into service.
 QString schadenMeldung();
@@ -147,6 +150,18 @@ void readFailed(const Error &e);
 // Shows the error as the shared database-error message; the damage of
 // the school database with schadenMeldung() after it.
 void showError(const Error &e);
+
+// While one lives, the damage of the school database is said once: a later
+// failure for the damage (a read that meets it again, a refused change)
+// shows nothing. For the start, whose clean-up and start window would say
+// the same twice.
+class SchadenEinmal {
+public:
+    SchadenEinmal();
+    ~SchadenEinmal();
+    SchadenEinmal(const SchadenEinmal &) = delete;
+    SchadenEinmal &operator=(const SchadenEinmal &) = delete;
+};
 
 namespace testing {
 // Makes the next outermost ROLLBACK fail while the transaction stays open,

@@ -447,7 +447,7 @@ void LehrerFaecher::katalogLoeschen(int art)
     bool weiter = true;
     if (kurse) {
         MsgBox(QStringLiteral("Es gibt Jahrgänge mit Kursen in ") + code);
-        weiter = ConfirmDelete(QStringLiteral(" die Kurse ") + code);
+        weiter = ConfirmDelete(QStringLiteral("en die Kurse ") + code);
     }
     if (weiter)
         Katalog::loeschen(code, art);

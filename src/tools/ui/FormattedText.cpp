@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -48,7 +49,12 @@ FormattedText::FormattedText(QWidget *parent)
     setFont(schrift);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     seitenEinrichten();
+
+    m_lesen.setInterval(0);
+    connect(&m_lesen, &QTimer::timeout, this, &FormattedText::weiterLesen);
 }
+
+FormattedText::~FormattedText() = default;
 
 void FormattedText::setScrollbars(QScrollBar *horizontal, QScrollBar *vertical)
 {
@@ -82,32 +88,69 @@ void FormattedText::bereichVerfolgen(QScrollBar *senkrecht)
 
 void FormattedText::setRTF(const QString &text)
 {
-    // The text goes into a document of its own, laid out nowhere while it
-    // comes in; shown, it is laid out once in its pages. (Read into the
-    // shown document, a long list took seconds for the layouts on the way.)
+    m_lesen.stop();
+    m_leser.reset();
     auto *neu = new QTextDocument(this);
     neu->setDefaultFont(document()->defaultFont());
     neu->setDefaultTextOption(document()->defaultTextOption());
     neu->setUndoRedoEnabled(false);
     if (Rtf::istRtf(text)) {
+        // Read part by part into the shown document, each part laid out
+        // once: a long list shows its first page at once and the window
+        // takes input while the rest comes in (read whole, a list of 1 MB
+        // held the window for seconds).
         Rtf::Vorgaben vorgaben;
         vorgaben.punkte = vorgabePunkte;
-        m_mass = Rtf::lesen(text, *neu, vorgaben);
+        m_leser = std::make_unique<Rtf::Schrittleser>(text, *neu, vorgaben);
+        m_leser->weiter(Aenderungsliste::zeichenJeSchritt);
+        m_mass = m_leser->seite();
     } else {
         neu->setPlainText(text);
         m_mass = {};
     }
-    neu->setUndoRedoEnabled(true);
     // The text edit deletes the document it made itself; one of ours goes
     // here.
     QTextDocument *alt = document()->parent() == this ? document() : nullptr;
     setDocument(neu);
     delete alt;
     seitenEinrichten();
-    neu->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    if (m_leser && !m_leser->fertig()) {
+        setReadOnly(true);
+        m_lesen.start();
+    } else {
+        gelesen();
+    }
+}
+
+void FormattedText::weiterLesen()
+{
+    if (!m_leser)
+        return;
+    const bool mehr = m_leser->weiter(Aenderungsliste::zeichenJeSchritt);
+    // Laid out to the end now: painting and scrolling never wait for a
+    // layout of the whole.
+    document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+    if (!mehr)
+        gelesen();
+}
+
+void FormattedText::gelesen()
+{
+    m_lesen.stop();
+    if (m_leser) {
+        const Aenderungsliste::Seitenmass mass = m_leser->seite();
+        m_leser.reset();
+        if (mass != m_mass) {
+            m_mass = mass;
+            seitenEinrichten();
+        }
+        setReadOnly(false);
+    }
+    document()->setUndoRedoEnabled(true);
+    document()->clearUndoRedoStacks();
 }
 
 void FormattedText::setPageViewMode(bool seiten)
@@ -226,6 +269,9 @@ void FormattedText::paintEvent(QPaintEvent *e)
 
 bool FormattedText::print(QPrinter &printer)
 {
+    // Paper gets the whole text.
+    while (m_leser)
+        weiterLesen();
     // Paper is always printed in page layout; the view comes back after.
     const bool warSeitenansicht = m_seitenansicht;
     setPageViewMode(true);

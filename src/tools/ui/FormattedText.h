@@ -10,6 +10,13 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace Rtf {
+class Schrittleser;
+}
 
 class QPrinter;
 class QScrollBar;
@@ -18,11 +25,16 @@ class FormattedText : public QTextEdit {
     Q_OBJECT
 public:
     explicit FormattedText(QWidget *parent = nullptr);
+    ~FormattedText() override;
 
     // Replaces the document with an RTF text (a text that is no RTF is
     // shown as it is), takes the page size and margins it gives and
-    // forgets the undo history.
+    // forgets the undo history. A long RTF text comes in part by part
+    // while the window takes input: the first part at once, the others
+    // from the event loop; until the last the text cannot be edited.
     void setRTF(const QString &text);
+    // Whether the text given last is in the document whole.
+    bool geladen() const { return !m_leser; }
 
     bool isPageViewMode() const { return m_seitenansicht; }
     void setPageViewMode(bool seiten);
@@ -62,6 +74,13 @@ private:
     void zentrieren();
     // Pages that reach into the visible part of the viewport.
     std::pair<int, int> sichtbareSeiten();
+    // The next part of the text being read, laid out.
+    void weiterLesen();
+    // The text is read whole: its final page size, editing, undo.
+    void gelesen();
+
+    std::unique_ptr<Rtf::Schrittleser> m_leser;
+    QTimer m_lesen;
 
     Aenderungsliste::Seitenmass m_mass;
     bool m_seitenansicht = true;

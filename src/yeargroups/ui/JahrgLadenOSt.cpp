@@ -3,6 +3,7 @@
 #include "app/Backup.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuCommands.h"
+#include "app/ui/Sicherungsweg.h"
 #include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/ProgramSignals.h"
@@ -687,39 +688,18 @@ void JahrgLadenOSt::PruefeBasiskurse()
 
 // --- Backup ------------------------------------------------------------------------
 
-bool JahrgLadenOSt::ConfirmImportDB()
-{
-    return ConfirmAktion(QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"),
-                      QStringLiteral("Die aktuelle Datenbank wird dabei gesichert. "), QStringLiteral("Aktivieren"));
-}
+bool JahrgLadenOSt::ConfirmImportDB() { return Sicherungsweg::fragen(); }
 
 void JahrgLadenOSt::Archivladen1_Action()
 {
     if (!ConfirmImportDB())
         return;
-    // The file is chosen while the database stays open: a cancel changes
-    // nothing.
-    const QString gewaehlt = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Sicherungskopie, die aktiviert "
-                                                                         "werden soll"),
-                                                         QDir::fromNativeSeparators(SicherungsPfad), QString());
-    if (gewaehlt.isEmpty())
-        return;
-    Reaktivierung::Ergebnis r;
-    {
-        Wartecursor warten;
-        r = Reaktivierung::reaktiviere(gewaehlt, Reaktivierung::datenbankPfad(), [] { return Sicherungskopie(); });
-    }
-    if (!r.meldung.isEmpty())
-        MsgBox(r.meldung);
-    switch (r.ausgang) {
+    switch (Sicherungsweg::einsetzen()) {
     case Reaktivierung::Ausgang::Reaktiviert:
-        emit ProgramSignals::instance().datenbankErsetzt();
-        emit ProgramSignals::instance().yearGroupsChanged();
         // The year group chosen, as the backup holds it.
         wiederZeigen(gewaehlterJahrgang());
         break;
     case Reaktivierung::Ausgang::OhneDatenbank:
-        ok_ende = true;
         MenuCommands::quitProgram();
         break;
     case Reaktivierung::Ausgang::Abgelehnt:

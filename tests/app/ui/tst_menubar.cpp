@@ -59,7 +59,7 @@ void TestMenuBar::menusEntriesAndShortcuts()
     App app;
     QMenuBar *bar = app.frame()->menuBar();
 
-    // The seven menus and their 55 entries in bar order (submenu entries
+    // The seven menus and their 56 entries in bar order (submenu entries
     // right after their submenu): name, kind, caption, shortcut.
     struct Row {
         const char *name, *kind, *caption, *shortcut;
@@ -73,6 +73,7 @@ void TestMenuBar::menusEntriesAndShortcuts()
         {"UntitledSeparator3", "separator", "", ""},
         {"Faecher", "entry", "Fächer, Profile", ""},
         {"UntitledSeparator4", "separator", "", ""},
+        {"SicherungReaktivieren", "entry", "Sicherungskopie reaktivieren", ""},
         {"FileQuit", "entry", "&Ende", "Ctrl+Q"},
         {"AppleAboutWahlen", "entry", "Über \"Ordalis\"", ""},
         {"Ordalis", "menu", "Wahlen I: Bereiche 1, 2", ""},
@@ -142,7 +143,7 @@ void TestMenuBar::menusEntriesAndShortcuts()
         QVERIFY(!a->isCheckable());
     }
     QCOMPARE(have, want);
-    QCOMPARE(all.size(), 62);
+    QCOMPARE(all.size(), 63);
 
     QCOMPARE(Menus::item("FSize", 1), nullptr);
     // Captions set by name show in the bar at once.
@@ -160,7 +161,8 @@ void TestMenuBar::onlyBoundEntriesAreEnabled()
                                  "Fenster", "Updatesuche", "HilfeAnleitung", "JgKlassen", "SchWahl_I", "Schwahl34", "SchwahlA",
                                  "Sport", "Ersatz12", "Ersatz34", "Blockung12", "Blockung14", "Blockung34", "SchWahl_II", "TauschTab",
                                  "AppleAboutWahlen", "HilfenachUpdatesuchen", "Neues", "KuKlaA1", "KuKlaA2", "Kurslist"};
-    const QStringList disabled = {};
+    // The way back from a damaged database, while none is.
+    const QStringList disabled = {"SicherungReaktivieren"};
     for (const QString &name : enabled)
         QVERIFY2(Menus::item(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabled)

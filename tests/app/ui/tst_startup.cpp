@@ -2,6 +2,9 @@
 
 #include "app/ui/App.h"
 #include "app/ui/FrontWindow.h"
+#include "app/ui/MenuBar1.h"
+#include "app/ui/MenuCommands.h"
+#include "app/Backup.h"
 #include "app/DatabaseStage.h"
 #include "app/Menus.h"
 #include "app/Preferences.h"
@@ -9,12 +12,17 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/ProgramWindow.h"
+#include "start/ui/Startfenster.h"
+#include "support/ui/Bedienung.h"
+#include "yeargroups/ui/KlassenJg.h"
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSysInfo>
 #include <QWindow>
 #include <QtTest>
 
@@ -71,6 +79,15 @@ private:
 };
 
 const QString kLaeuftSchon = QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!");
+
+// The preferences of a program that has run before, naming the database.
+void schreibePrefs(const TestEnv &env)
+{
+    QFile pref(Preferences::filePath());
+    if (!pref.open(QIODevice::WriteOnly))
+        qFatal("preferences");
+    pref.write("#DB " + QDir::toNativeSeparators(env.dbPath()).toUtf8() + "\n");
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -82,15 +99,21 @@ private slots:
     void firstStartCreatesDatabase();
     void refusedCreationEndsWithoutBackupQuestion();
     void storedPathMissingAsksForFile();
-    void damagedFileIsReported();
+    void fileThatIsNoDatabaseOffersTheWayBack_data();
+    void fileThatIsNoDatabaseOffersTheWayBack();
+    void damagedDatabaseAtStartShowsOneBox();
+    void damagedTableWayBackThroughTheFirstMenu();
     void fileWithoutProgramTablesCountsAsNoDatabase_data();
     void fileWithoutProgramTablesCountsAsNoDatabase();
     void failedCreationEndsWithTheBackupQuestion();
+    void databaseFileLockedByAnotherRun_data();
     void databaseFileLockedByAnotherRun();
     void secondInstanceStops();
     void eachUserHasOneRun();
     void withoutLoginSessionTheLockIsTheUsersOwn();
     void lockOfADeadRunIsTakenOver();
+    void lockThatNamesNoRunHereIsTakenOver_data();
+    void lockThatNamesNoRunHereIsTakenOver();
     void fullStartAndQuitWithBackup();
     void startWindowComesBeforeTheFrame();
 };
@@ -193,19 +216,192 @@ void TestStartup::storedPathMissingAsksForFile()
     QCOMPARE(tables(), Schema::tableNames());
 }
 
-void TestStartup::damagedFileIsReported()
+void TestStartup::fileThatIsNoDatabaseOffersTheWayBack_data()
 {
+    QTest::addColumn<QStringList>("answers"); // after the question, in order
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("Beenden") << QStringList {"Beenden"} << false << 1;
+    QTest::newRow("a backup put in its place") << QStringList {"Sicherungskopie reaktivieren", "@backup"} << true << 1;
+    // A cancelled choice asks again; a file that is no backup is said and
+    // asks again.
+    QTest::newRow("cancelled, then Beenden") << QStringList {"Sicherungskopie reaktivieren", "", "Beenden"} << false << 2;
+    QTest::newRow("no backup chosen, then one")
+        << QStringList {"Sicherungskopie reaktivieren", "@noise", "Sicherungskopie reaktivieren", "@backup"} << true << 2;
+}
+
+void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
+{
+    // The school database is random bytes: SQLite calls it "file is not a
+    // database". The start says so in German with the file and the backup
+    // folder, and offers to put a backup in its place.
+    QFETCH(QStringList, answers);
+    QFETCH(bool, started);
+    QFETCH(int, questions);
     TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    QByteArray rauschen(8192, '\0');
+    for (int i = 0; i < rauschen.size(); ++i)
+        rauschen[i] = char((i * 7919 + 13) % 251);
     QFile f(env.dbPath());
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
+    f.write(rauschen);
     f.close();
-    DBPfad = env.dbPath();
-    QVERIFY(!DatabaseStage::run());
-    QVERIFY(!ok_ende); // the closing event still asks its question
+    const QString ordner = QDir(env.root()).filePath("Sicherungskopien");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString sicherung = QDir(ordner).filePath("Ordalis(01.03. 10.00).rbd");
+    env.openDatabase(sicherung);
+    Fixture::yearGroup("11", "Studienstufe");
+    env.closeDatabase();
+    const QString keine = env.datei("Notizen.rbd", "keine Datenbank");
+    for (QString &a : answers)
+        a = a == "@backup" ? sicherung : a == "@noise" ? keine : a;
+    reset(); // a new run: its database is the one of its preferences
+    schreibePrefs(env);
+
+    App app;
+    env.dialogs.answers = answers;
+    const bool gestartet = app.Event_Open();
+    QVERIFY2(gestartet == started, qPrintable(env.dialogs.texts().join("\n----\n")));
+    const QString frage = QStringLiteral("Die Datenbank „%1“ ist beschädigt oder keine Datenbank; das Programm kann sie "
+                                         "nicht öffnen.")
+                              .arg(QDir::toNativeSeparators(env.dbPath()));
+    QCOMPARE(env.dialogs.texts().count(frage), questions);
+    const ScriptedDialogs::Shown &erste = env.dialogs.shown.first();
+    QCOMPARE(erste.text, frage);
+    QVERIFY2(erste.explanation.contains(QStringLiteral("Die Sicherungskopien liegen im Ordner %1.")
+                                            .arg(QDir::toNativeSeparators(ordner))),
+             qPrintable(erste.explanation));
+    QCOMPARE(erste.buttons, QStringList({"Sicherungskopie reaktivieren", "Beenden"}));
+    for (const QString &t : env.dialogs.texts())
+        QVERIFY2(!t.contains("file is not a database"), qPrintable(t));
+    if (started) {
+        // The backup is the database now, under the database's name, and
+        // takes changes; the random bytes are kept as they were.
+        QCOMPARE(DBPfad, QDir::toNativeSeparators(env.dbPath()));
+        QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge"), (QList<QVariantList> {{"11"}}));
+        QVERIFY(!Db::beschaedigt());
+        QVERIFY(Db::transaction([] { Fixture::yearGroup("12", "Vorstufe"); }));
+        QVERIFY(!QFile::exists(sicherung));
+        const QStringList beschaedigt = QDir(ordner).entryList({"* beschädigt.rbd"}, QDir::Files);
+        QCOMPARE(beschaedigt.size(), 1);
+        QFile kopie(QDir(ordner).filePath(beschaedigt.first()));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), rauschen);
+        QVERIFY(env.dialogs.texts().last().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
+                                                      "Datenbank ist beschädigt"));
+        env.dialogs.answers = QStringList {"Ende"};
+    } else {
+        QVERIFY(!ok_ende); // the closing event still asks its question
+        QVERIFY(!WahlenDB.isOpen());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), rauschen); // the file is left as it was
+        f.close();
+        QVERIFY(QFile::exists(sicherung));
+        // Not held: the next start finds it free.
+        QLockFile frei(env.dbPath() + ".lock");
+        QVERIFY(frei.tryLock(0));
+    }
+    app.Event_Close();
+}
+
+void TestStartup::damagedDatabaseAtStartShowsOneBox()
+{
+    // A damaged page in the year-group table: the start's clean-up meets it
+    // and the start window reads that table. The user is told once, with
+    // the way back.
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    env.openDatabase(env.dbPath());
+    Fixture::yearGroup("11", "Studienstufe");
+    Fixture::yearGroup("07", "07");
+    env.closeDatabase();
+    Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+    reset();
+    schreibePrefs(env);
+    {
+        App app(App::Rahmen::BeimStart);
+        QVERIFY(app.Event_Open());
+        app.makeDefaultView();
+        QTRY_VERIFY(app.frame()->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(Db::beschaedigt());
+        QVERIFY2(env.dialogs.texts().size() == 1, qPrintable(env.dialogs.texts().join("\n----\n")));
+        QVERIFY2(env.dialogs.lastText().contains(Db::schadenMeldung()), qPrintable(env.dialogs.lastText()));
+        env.dialogs.answers << "Ende";
+        app.Event_Close();
+    }
+}
+
+void TestStartup::damagedTableWayBackThroughTheFirstMenu()
+{
+    // A school with lower-secondary year groups only: the upper-secondary
+    // window's button is never offered. The year-group table gets damaged
+    // during the run; the message names the way back, the user follows it,
+    // puts a backup back and works on.
+    TestEnv env;
+    SicherungsPfad = QDir::toNativeSeparators(QDir(env.root()).filePath("Sicherungskopien"));
+    QVERIFY(QDir().mkpath(SicherungsPfad));
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("07", "7a", "a");
+    QVERIFY(Sicherungskopie());
+    const QStringList sicherungen = QDir(SicherungsPfad).entryList({"*.rbd"}, QDir::Files);
+    QCOMPARE(sicherungen.size(), 1);
+    const QString sicherung = QDir(SicherungsPfad).filePath(sicherungen.first());
+    env.closeDatabase();
+    Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+    env.openDatabase(env.dbPath(), false);
+    env.dialogs.clear();
+
+    App app;
+    QAction *weg = Menus::item("SicherungReaktivieren");
+    QVERIFY(weg);
+    auto *erstesMenue = app.frame()->menuBar()->actions().first()->menu();
+    QVERIFY(erstesMenue->actions().contains(weg));
+    MenuBar1::updateEnabled();
+    QVERIFY(!weg->isEnabled()); // nothing damaged yet
+
+    // The start window reads the year groups: the damage is found and said
+    // with the way back.
+    auto *start = qobject_cast<Startfenster *>(MenuBar1::openStartWindow());
+    QVERIFY(start);
+    QCOMPARE(start->JgList->topLevelItemCount(), 0);
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
-    QCOMPARE(f.size(), 4096); // the file is left as it was
+    const QString meldung = env.dialogs.lastText();
+    QVERIFY2(meldung.contains(QStringLiteral("im ersten Menü unter „%1“").arg(weg->text())), qPrintable(meldung));
+    QVERIFY(Db::beschaedigt());
+    QMetaObject::invokeMethod(erstesMenue, "aboutToShow");
+    QVERIFY(weg->isEnabled());
+
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Aktivieren", sicherung};
+    weg->trigger();
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"));
+    QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
+    QVERIFY2(env.dialogs.lastText().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbank "
+                                               "ist beschädigt"),
+             qPrintable(env.dialogs.lastText()));
+    QVERIFY(!Db::beschaedigt());
+    QMetaObject::invokeMethod(erstesMenue, "aboutToShow");
+    QVERIFY(!weg->isEnabled());
+    QCOMPARE(Bedienung::spalte(start->JgList, 0), QStringList {"07"});
+
+    // Work goes on: a class of the year group is stored.
+    env.dialogs.clear();
+    Bedienung::waehleImStartfenster("07");
+    QVERIFY(MenuCommands::run("JgKlassen"));
+    KlassenJg *k = KlassenJg::existing();
+    QVERIFY(k);
+    Bedienung::klick(Bedienung::ctl<QWidget>(k, "KlasNeu"));
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(k, "KlasNam"), "7b");
+    Bedienung::klick(Bedienung::ctl<QWidget>(k, "KlasSpeichern"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = '07' ORDER BY KlasseKurz"),
+             (QList<QVariantList> {{"7a"}, {"7b"}}));
+    delete k;
+    delete start;
 }
 
 void TestStartup::fileWithoutProgramTablesCountsAsNoDatabase_data()
@@ -274,30 +470,61 @@ void TestStartup::failedCreationEndsWithTheBackupQuestion()
     QVERIFY(QString::fromUtf8(pref.readAll()).contains("#DB " + QDir::toNativeSeparators(env.dbPath())));
 }
 
+void TestStartup::databaseFileLockedByAnotherRun_data()
+{
+    // What the lock file holds; the sentence that names who holds it.
+    QTest::addColumn<QByteArray>("sperre"); // "lauf": another run of this computer holds it
+    QTest::addColumn<QString>("wer");
+    QTest::newRow("another run here") << QByteArray("lauf")
+                                      << QStringLiteral("Es läuft auf diesem Rechner („%1“), vielleicht für einen "
+                                                        "anderen Benutzer.")
+                                             .arg(QSysInfo::machineHostName());
+    // The file may lie on a shared drive: a lock that names no run of this
+    // computer may be held elsewhere, so it keeps refusing.
+    QTest::newRow("a run on another computer") << QByteArray("4711\nOrdalis\nschulrechner7\n")
+                                               << QStringLiteral("Es läuft auf dem Rechner „schulrechner7“.");
+    QTest::newRow("an empty lock file") << QByteArray() << QStringLiteral("Ihre Sperrdatei nennt keinen Rechner.");
+}
+
 void TestStartup::databaseFileLockedByAnotherRun()
 {
+    QFETCH(QByteArray, sperre);
+    QFETCH(QString, wer);
     TestEnv env(false);
     env.openDatabase(env.dbPath());
     env.closeDatabase();
     DBPfad = env.dbPath();
-    // Another run holds the database (its single-instance lock lay in
-    // another temporary folder).
+    const QString sperrdatei = env.dbPath() + ".lock";
     {
-        QLockFile other(env.dbPath() + ".lock");
-        QVERIFY(other.tryLock(0));
+        // Another run holds the database (its single-instance lock lay in
+        // another temporary folder), or left this lock file.
+        QLockFile other(sperrdatei);
+        if (sperre == "lauf") {
+            QVERIFY(other.tryLock(0));
+        } else {
+            QFile f(sperrdatei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(sperre);
+        }
         QVERIFY(!DatabaseStage::run());
         QCOMPARE(env.dialogs.texts(),
-                 QStringList {QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet, vielleicht "
-                                             "von einem anderen Benutzer dieses Rechners. Sie kann nur in einem Programm "
-                                             "zur Zeit benutzt werden.")
-                                  .arg(QDir::toNativeSeparators(env.dbPath()))});
+                 QStringList {QStringLiteral("Die Datenbank „%1“ ist schon in einem anderen Programm geöffnet. %2 Sie kann "
+                                             "nur in einem Programm zur Zeit benutzt werden.\n\nIst das Programm dort "
+                                             "abgestürzt, ist die Datenbank frei, sobald die Sperrdatei „%3“ gelöscht "
+                                             "ist. Bitte vorher sicherstellen, dass es auf keinem Rechner mehr mit dieser "
+                                             "Datenbank läuft.")
+                                  .arg(QDir::toNativeSeparators(env.dbPath()), wer,
+                                       QDir::toNativeSeparators(sperrdatei))});
         QVERIFY(ok_ende);
         QVERIFY(!WahlenDB.isOpen());
+        QVERIFY(QFile::exists(sperrdatei));
     }
-    // Held from the start until the connection closes.
+    // Once the lock file is gone, the run holds it from the start until the
+    // connection closes.
+    QFile::remove(sperrdatei);
     ok_ende = false;
     QVERIFY(DatabaseStage::run());
-    QLockFile second(env.dbPath() + ".lock");
+    QLockFile second(sperrdatei);
     QVERIFY(!second.tryLock(0));
     DatabaseStage::closeConnection();
     QVERIFY(second.tryLock(0));
@@ -409,6 +636,60 @@ void TestStartup::lockOfADeadRunIsTakenOver()
     QVERIFY(!env.dialogs.texts().contains(kLaeuftSchon));
     QVERIFY(!App::acquireInstanceLock(pfad));
     env.dialogs.answers << "Ende";
+    app.Event_Close();
+}
+
+void TestStartup::lockThatNamesNoRunHereIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("lesbar");   // the file may be read (as root it always may)
+    QTest::addColumn<int>("alterSek"); // age of the file
+    QTest::addColumn<bool>("uebernommen");
+    QTest::newRow("empty") << QByteArray() << true << 60 << true;
+    QTest::newRow("unreadable") << QByteArray("x") << false << 60 << true;
+    QTest::newRow("written on another computer")
+        << (QByteArray::number(QCoreApplication::applicationPid()) + "\nOrdalis\nanderer-rechner\n") << true << 60 << true;
+    // A run that is starting has made its lock file and writes it at once.
+    QTest::newRow("empty, made a moment ago") << QByteArray() << true << 0 << false;
+}
+
+void TestStartup::lockThatNamesNoRunHereIsTakenOver()
+{
+    // The runtime folder is this user's on this computer: a lock in it that
+    // names no process here holds no run.
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, lesbar);
+    QFETCH(int, alterSek);
+    QFETCH(bool, uebernommen);
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    const QString pfad = App::instanceLockPath();
+    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-alterSek), QFileDevice::FileModificationTime));
+        f.close();
+        if (!lesbar)
+            QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+    }
+    App app;
+    env.dialogs.answers << "" << "Einrichten";
+    QCOMPARE(app.Event_Open(), uebernommen);
+    QCOMPARE(env.dialogs.texts().contains(kLaeuftSchon), !uebernommen);
+    if (uebernommen) {
+        // Held by this run now, as a lock of its own.
+        QVERIFY(!App::acquireInstanceLock(pfad));
+        qint64 pid = 0;
+        QString rechner, programm;
+        QVERIFY(QLockFile(pfad).getLockInfo(&pid, &rechner, &programm));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QCOMPARE(rechner, QSysInfo::machineHostName());
+        env.dialogs.answers << "Ende";
+    }
     app.Event_Close();
 }
 

@@ -211,7 +211,9 @@ void TestWahlenI::sportUndEinZweitesOeffnen()
     QCOMPARE(w->scope().art(), 7);
     QCOMPARE(w->KuA(), QStringLiteral("S"));
     knopf(w, "Fach", 1)->click();
-    klick(ctl<AutoButton>(w, "Eintragen1"));
+    // The caption "Sichern:" saves as its button does.
+    QCOMPARE(ctl<QLabel>(w, "StaticText21")->text(), QStringLiteral("Sichern:"));
+    klick(ctl<QLabel>(w, "StaticText21"));
     QCOMPARE(wahlzeile(nr, 7, "S1"), QStringLiteral("Ten/1 /0 /0 /0"));
     QCOMPARE(kurse(nr), QStringList {"Ten/0"});
     QCOMPARE(Fixture::rows("SELECT KursArt, Art FROM Kurse WHERE FachKuerzel = 'Ten'"), (QList<QVariantList> {{"S", 7}}));

@@ -143,7 +143,9 @@ void TestDamage::actionTwiceRefusedTwice()
     const QStringList texte = env.dialogs.texts();
     QCOMPARE(texte.size(), 2);
     QVERIFY2(texte[0].startsWith("Datenbankfehler: 11") && verweigert(texte[0], env), qPrintable(texte[0]));
+    // The second try is refused before it starts: the refusal alone.
     QVERIFY2(verweigert(texte[1], env), qPrintable(texte[1]));
+    QCOMPARE(texte[1], Db::schadenMeldung());
     QCOMPARE(Db::scalar("PRAGMA busy_timeout").toInt(), 3000);
 }
 
@@ -267,7 +269,11 @@ void TestDamage::lockedDatabaseWaitsWhateverComesFirst()
         db.close();
     }
     QSqlDatabase::removeDatabase(andere);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Datenbankfehler: 5\n\ndatabase is locked"});
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {QStringLiteral("Datenbankfehler: 5\n\nDie Datenbank %1 wird gerade von einem anderen Programm "
+                                         "benutzt, das sie gesperrt hält. Bitte warten, bis es fertig ist (oder es "
+                                         "beenden), und es dann noch einmal versuchen.")
+                              .arg(QDir::toNativeSeparators(env.dbPath()))});
     QCOMPARE(stand() + Fixture::snapshot("Kurse"), vorher);
     // The lock gone, the same action is stored.
     QVERIFY(aktion(a));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,9 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -322,13 +326,16 @@ void TestControls::captionActsLikeItsButton_data()
     QTest::addColumn<bool>("bild");     // an AutoButton, else a QToolButton
     QTest::addColumn<QString>("knopf"); // the button: "enabled", "disabled", "hidden"
     QTest::addColumn<bool>("draussen"); // released outside the caption
+    QTest::addColumn<bool>("spaet");    // the button's state set after the window is shown
     QTest::addColumn<int>("klicks");
     for (const bool bild : {true, false}) {
         const char *art = bild ? "picture button" : "tool button";
-        QTest::addRow("%s: click", art) << bild << "enabled" << false << 1;
-        QTest::addRow("%s: dragged off the caption", art) << bild << "enabled" << true << 0;
-        QTest::addRow("%s: disabled", art) << bild << "disabled" << false << 0;
-        QTest::addRow("%s: hidden", art) << bild << "hidden" << false << 0;
+        QTest::addRow("%s: click", art) << bild << "enabled" << false << false << 1;
+        QTest::addRow("%s: dragged off the caption", art) << bild << "enabled" << true << false << 0;
+        QTest::addRow("%s: disabled", art) << bild << "disabled" << false << false << 0;
+        QTest::addRow("%s: hidden", art) << bild << "hidden" << false << false << 0;
+        QTest::addRow("%s: disabled after the window is shown", art) << bild << "disabled" << false << true << 0;
+        QTest::addRow("%s: hidden after the window is shown", art) << bild << "hidden" << false << true << 0;
     }
 }
 
@@ -337,6 +344,7 @@ void TestControls::captionActsLikeItsButton()
     QFETCH(bool, bild);
     QFETCH(QString, knopf);
     QFETCH(bool, draussen);
+    QFETCH(bool, spaet);
     QFETCH(int, klicks);
     QWidget window;
     window.resize(200, 100);
@@ -359,9 +367,15 @@ void TestControls::captionActsLikeItsButton()
     caption->setText("Blockung\nsichern");
     caption->setKnopf("speichern");
     caption->setGeometry(5, 40, 60, 30);
-    button->setEnabled(knopf != "disabled");
-    button->setVisible(knopf != "hidden");
+    const auto zustand = [&] {
+        button->setEnabled(knopf != "disabled");
+        button->setVisible(knopf != "hidden");
+    };
+    if (!spaet)
+        zustand();
     window.show();
+    if (spaet)
+        zustand();
     QCOMPARE(caption->knopfWidget(), button);
 
     const QPoint mitte = caption->rect().center();
@@ -405,43 +419,140 @@ void TestControls::captionOfAMissingButtonIsReported()
     QTest::mouseClick(caption, Qt::LeftButton);
 }
 
+namespace {
+// A control of a .ui as the caption test reads it.
+struct UiControl {
+    QString klasse, name, text, knopf, knopfStil;
+    QRect rect;
+    int eltern = -1; // index of the widget it lies in
+};
+
+// Every widget of a .ui with its place, in its parent's coordinates.
+QList<UiControl> uiControls(QFile &f, QString *fehler)
+{
+    QList<UiControl> out;
+    QList<int> offen; // the widgets whose element is open
+    QXmlStreamReader xml(&f);
+    QString eigenschaft;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+            offen.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("widget")) {
+            UiControl c;
+            c.klasse = xml.attributes().value("class").toString();
+            c.name = xml.attributes().value("name").toString();
+            c.eltern = offen.isEmpty() ? -1 : offen.last();
+            out << c;
+            offen << int(out.size() - 1);
+        } else if (xml.name() == QLatin1String("property") && !offen.isEmpty()) {
+            eigenschaft = xml.attributes().value("name").toString();
+        } else if (!offen.isEmpty() && !eigenschaft.isEmpty()) {
+            UiControl &c = out[offen.last()];
+            if (eigenschaft == QLatin1String("geometry") && xml.name() == QLatin1String("rect")) {
+                QMap<QString, int> r;
+                while (xml.readNextStartElement())
+                    r[xml.name().toString()] = xml.readElementText().toInt();
+                c.rect = QRect(r["x"], r["y"], r["width"], r["height"]);
+            } else if (xml.name() == QLatin1String("string") || xml.name() == QLatin1String("enum")) {
+                const QString wert = xml.readElementText();
+                if (eigenschaft == QLatin1String("text"))
+                    c.text = wert;
+                else if (eigenschaft == QLatin1String("knopf"))
+                    c.knopf = wert;
+                else if (eigenschaft == QLatin1String("toolButtonStyle"))
+                    c.knopfStil = wert;
+            }
+            eigenschaft.clear();
+        }
+    }
+    if (xml.hasError())
+        *fehler = xml.errorString();
+    return out;
+}
+
+// A button that shows a symbol: the picture button, a tool button that is
+// no text button.
+bool symbolKnopf(const UiControl &c)
+{
+    return c.klasse == QLatin1String("AutoButton") || (c.klasse == QLatin1String("QToolButton") && c.knopfStil.isEmpty());
+}
+
+// Beside: the two touch or nearly so, side by side with their middles on
+// one line, or one above the other with their middles one above the other.
+bool daneben(const QRect &a, const QRect &b)
+{
+    const int waagrecht = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int senkrecht = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    const int dx = std::abs(a.center().x() - b.center().x());
+    const int dy = std::abs(a.center().y() - b.center().y());
+    return (waagrecht <= 30 && senkrecht < 0 && dy <= 8) || (senkrecht <= 30 && waagrecht < 0 && dx <= 8);
+}
+} // namespace
+
 void TestControls::everyCaptionNamesAButtonOfItsWindow()
 {
     // A caption shows its button's name only when it is first shown; some
     // are shown late (the year-group window's "Ohne Datenübernahme:"), so
-    // every .ui is read here.
+    // every .ui is read here. And every text beside a symbol button is such
+    // a caption, unless it names no single button.
+    static const QMap<QString, QString> keineBeschriftung {
+        {"BlockungI_II.ui s_1", "heading of the row of set buttons"},
+        {"BlockungI_II.ui s_20", "heading of the course buttons"},
+        {"BlockungI_II.ui s_24", "heading of the automatic setting"},
+        {"BlockungI_II.ui s_2", "heading of the proposals' second row"},
+        {"WahlOSt.ui StaticText24", "heading of three buttons"},
+        {"PrintPreview.ui bildz", "the page number between the page buttons"},
+        {"KurseA.ui StaticText71", "a note"},
+        {"KurseA.ui StaticText711", "a note"},
+        {"Kurslisten.ui s_1", "heading of the course buttons"},
+        {"LehrerFaecher.ui s_42", "heading of a group"},
+        {"AboutWindow.ui StaticText1", "the program's description"},
+        {"AboutWindow.ui StaticText2", "the program's name"},
+        {"JahrgLadenOSt.ui s_7", "shared by two buttons"},
+        {"JahrgLadenSEKI.ui StaticText16", "shared by two buttons"},
+        {"JahrgLadenSEKI.ui SEK_IText_5", "caption of a text field"},
+    };
     const QStringList knoepfe {"AutoButton", "QToolButton", "QPushButton"};
     int beschriftungen = 0;
+    QStringList ausnahmen;
     QDirIterator it(QStringLiteral(ORDALIS_SOURCE_DIR "/src"), {"*.ui"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&f);
+        QString fehler;
+        const QList<UiControl> controls = uiControls(f, &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(f.fileName() + ": " + fehler));
         QMap<QString, QString> klasse; // widget name -> class
-        QMap<QString, QString> knopf;  // caption -> its button
-        QString offen;                 // the caption whose properties are read
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
+        for (const UiControl &c : controls)
+            klasse[c.name] = c.klasse;
+        for (const UiControl &c : controls) {
+            if (c.klasse == QLatin1String("Beschriftung")) {
+                ++beschriftungen;
+                QVERIFY2(knoepfe.contains(klasse.value(c.knopf)), qPrintable(f.fileName() + ": " + c.name + " -> " + c.knopf));
                 continue;
-            if (xml.name() == QLatin1String("widget")) {
-                const QString name = xml.attributes().value("name").toString();
-                klasse[name] = xml.attributes().value("class").toString();
-                offen = klasse[name] == QLatin1String("Beschriftung") ? name : QString();
-            } else if (xml.name() == QLatin1String("property") && !offen.isEmpty()
-                       && xml.attributes().value("name") == QLatin1String("knopf")) {
-                xml.readNextStartElement();
-                knopf[offen] = xml.readElementText();
             }
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(f.fileName()));
-        for (auto b = knopf.cbegin(); b != knopf.cend(); ++b) {
-            ++beschriftungen;
-            QVERIFY2(knoepfe.contains(klasse.value(b.value())),
-                     qPrintable(f.fileName() + ": " + b.key() + " -> " + b.value()));
+            if (c.klasse != QLatin1String("QLabel") || c.text.isEmpty())
+                continue;
+            for (const UiControl &k : controls) {
+                if (k.eltern != c.eltern || !symbolKnopf(k) || !daneben(c.rect, k.rect))
+                    continue;
+                const QString wo = QFileInfo(f.fileName()).fileName() + QLatin1Char(' ') + c.name;
+                QVERIFY2(keineBeschriftung.contains(wo),
+                         qPrintable(QStringLiteral("%1 („%2“) stands beside %3 but is a plain label").arg(wo, c.text, k.name)));
+                ausnahmen << wo;
+                break;
+            }
         }
     }
     QVERIFY(beschriftungen >= 50);
+    // Every exception is still there, so the list stays the list of today.
+    ausnahmen.removeDuplicates();
+    QCOMPARE(ausnahmen.size(), keineBeschriftung.size());
 }
 
 void TestControls::letterGrid()

@@ -322,7 +322,7 @@ void TestLehrerFaecher::faecherSeite()
     klick(ctl<QWidget>(w, "FachLoeschen1"));
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll das Fach Deutsch wirklich gelöscht werden?",
                                                 "Es gibt Jahrgänge mit Kursen in Deu",
-                                                "Soll die Kurse Deu wirklich gelöscht werden?"}));
+                                                "Sollen die Kurse Deu wirklich gelöscht werden?"}));
     QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Spa"));
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Deu'"), 0);
     QVERIFY(!spalte(liste, 0).contains("Deu"));

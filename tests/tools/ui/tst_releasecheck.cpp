@@ -11,6 +11,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Oeffner.h"
 #include "tools/Abruf.h"
+#include "tools/RtfLeser.h"
 #include "tools/UpdateCheck.h"
 #include "tools/ui/AboutWindow.h"
 #include "tools/ui/FormattedText.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -328,7 +331,11 @@ void TestReleaseCheck::changeList()
 
 void TestReleaseCheck::longChangeListComesAtOnce()
 {
-    // A change list of almost the largest reply taken: about 400 pages.
+    // A change list of almost the largest reply taken: about 400 pages. It
+    // comes in part by part: the viewer is there at once with the first
+    // part and takes input meanwhile; in the end it holds the whole list,
+    // as reading it in one go makes it. (How long a part takes is a
+    // benchmark's figure: bench_aenderungsliste.)
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\n";
     for (int i = 0; rtf.size() < UpdateCheck::groesseMax - 1000; ++i)
         rtf += "\\pard\\sb120\\b Version 3." + QByteArray::number(i) + "\\b0\\par\n\\pard\\li360\\fi-360 \\bullet\\tab "
@@ -337,14 +344,34 @@ void TestReleaseCheck::longChangeListComesAtOnce()
     TestEnv env;
     Releaseserver releaseserver(http(200, rtf));
     UpdateCheck::Updateserver = releaseserver.adresse();
-    QElapsedTimer uhr;
-    uhr.start();
     QVERIFY(MenuCommands::run("Neues"));
     Textwindow1 *viewer = Textwindow1::existing();
     QVERIFY(viewer && viewer->isVisible());
-    QVERIFY(viewer->TestDisplay->seitenzahl() > 100);
-    // It took seconds while every paragraph laid the shown pages out anew.
-    QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+    FormattedText *anzeige = viewer->TestDisplay;
+    QVERIFY(!anzeige->geladen());
+    QVERIFY(anzeige->isReadOnly());
+    QCOMPARE(anzeige->document()->firstBlock().text(), QStringLiteral("Version 3.0"));
+    QTRY_VERIFY_WITH_TIMEOUT(anzeige->geladen(), 120000);
+    QVERIFY(!anzeige->isReadOnly());
+
+    QTextDocument ganz;
+    Rtf::Vorgaben vorgaben;
+    vorgaben.punkte = FormattedText::vorgabePunkte;
+    Rtf::lesen(QString::fromLatin1(rtf), ganz, vorgaben);
+    const QTextDocument *doc = anzeige->document();
+    QCOMPARE(doc->blockCount(), ganz.blockCount());
+    QVERIFY(ganz.blockCount() > 10000);
+    for (QTextBlock a = doc->firstBlock(), b = ganz.firstBlock(); a.isValid(); a = a.next(), b = b.next()) {
+        QCOMPARE(a.text(), b.text());
+        QVERIFY2(a.blockFormat() == b.blockFormat(), qPrintable(a.text()));
+        QTextBlock::iterator i = a.begin(), j = b.begin();
+        for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
+            QCOMPARE(i.fragment().text(), j.fragment().text());
+            QVERIFY2(i.fragment().charFormat() == j.fragment().charFormat(), qPrintable(i.fragment().text()));
+        }
+        QVERIFY(i.atEnd() && j.atEnd());
+    }
+    QVERIFY(anzeige->seitenzahl() > 100);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
