@@ -38,6 +38,8 @@ private slots:
     void loeschenNenntDenGewaehltenJahrgang();
     void importOptionenUndHinweise();
     void kuerzellisten();
+    void listeOhneKuerzelMitKursen_data();
+    void listeOhneKuerzelMitKursen();
     void sicherungReaktivieren();
 };
 
@@ -702,6 +704,101 @@ void TestOberstufenfenster::kuerzellisten()
     env.dialogs.answers = QStringList {"Abbruch"};
     klick(w_(w, "PushButton2"));
     QCOMPARE(env.dialogs.shown.size(), 1); // no file dialog after "Abbruch"
+}
+
+void TestOberstufenfenster::listeOhneKuerzelMitKursen_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("antwort");
+    for (const char *antwort : {"Löschen", "Abbruch"}) {
+        const QString a = QString::fromUtf8(antwort);
+        QTest::addRow("Studienstufe, Fächer, %s", antwort) << "Studienstufe" << "FachKuerzel" << 3 << a;
+        QTest::addRow("Vorstufe, Fächer, %s", antwort) << "Vorstufe" << "FachKuerzel" << 6 << a;
+        QTest::addRow("Sportarten, %s", antwort) << "Studienstufe" << "Sportkuerzel" << 7 << a;
+        QTest::addRow("Profile, %s", antwort) << "Studienstufe" << "ProfilKuerzel" << 8 << a;
+    }
+}
+
+void TestOberstufenfenster::listeOhneKuerzelMitKursen()
+{
+    // Q1's lists hold two codes each, the second with a course that Abel
+    // chose and sits in. The list is saved without that code: asked,
+    // "Löschen" takes its courses, memberships and choices along, "Abbruch"
+    // keeps the code in the list with all of them. Then "a" in the choice
+    // entry on Abel, whose grid nobody touched: no membership is left
+    // without its choice.
+    QFETCH(QString, stufe);
+    QFETCH(QString, feld);
+    QFETCH(int, area);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    const QString faecher = QStringLiteral("Deu, Geo");
+    Fixture::yearGroup("Q1", stufe, {{stufe == "Vorstufe" ? "JahrgVS" : "JahrgFaecher", faecher},
+                                     {"JahrgSport", "Vol, Bad"}, {"JahrgProfile", "Pnw, Pge"}});
+    const qint64 abel = Fixture::student("Q1", "Abel", "Anna");
+    const int gross = stufe == "Vorstufe" ? 6 : 3;
+    for (const char *fach : {"Deu", "Geo"}) {
+        Fixture::membership(abel, Fixture::course("Q1", gross, fach, "1", "K"), "Q1", gross);
+        Fixture::choiceII("Q1", abel, fach, QString::number(gross), "K");
+    }
+    for (const auto &[code, art, kursArt] : {std::tuple {"Vol", 7, "S"}, {"Bad", 7, "S"}, {"Pge", 8, "P"}})
+        Fixture::membership(abel, Fixture::course("Q1", art, code, "1", kursArt), "Q1", art);
+    Fixture::course("Q1", 8, "Pnw", "1", "P");
+    Fixture::choiceI("Q1", abel, 7, {"Vol", "Bad"});
+    Fixture::choiceI("Q1", abel, 8, {"Pge"});
+    const QString weg = area == 7 ? "Bad" : area == 8 ? "Pge" : "Geo";
+    const QString bleibt = area == 7 ? "Vol" : area == 8 ? "Pnw" : "Deu";
+    const auto zeilen = [&] {
+        QStringList out;
+        for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+            out << Fixture::snapshot(t);
+        return out;
+    };
+    const QStringList vorher = zeilen();
+
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    tippen(w_(w, qPrintable(feld)), bleibt);
+    env.dialogs.answers << antwort;
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen die Kurse und event. vorhandene Wahlen in " + weg
+                                               + " gelöscht werden?"});
+    const QString gespeichert = Jahrgang::laden("Q1").folge[std::size_t(area)];
+    if (antwort == "Abbruch") {
+        QCOMPARE(gespeichert, bleibt + ", " + weg);
+        QCOMPARE(text(w, qPrintable(feld)), gespeichert);
+        QCOMPARE(zeilen(), vorher);
+    } else {
+        QCOMPARE(gespeichert, bleibt);
+        QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {weg}), 0);
+        QCOMPARE(Fixture::count("SchKurse"), 4);
+        QCOMPARE(Fixture::count("SchWahl_II", "Fach = ?", {weg}), 0);
+        QCOMPARE(Fixture::count("SchWahl_I", "? IN (Fach1, Fach2, Fach3, Fach4)", {weg}), 0);
+    }
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {bleibt}), 1);
+    w->close();
+    QTRY_VERIFY(!JahrgLadenOSt::existing());
+    if (area == 7 || area == 8)
+        return;
+
+    // "a" on Abel in the choice entry of the large area.
+    waehleImStartfenster("Q1");
+    QWidget *e = Routing::bringUp(Routing::buttonRoute("Wahlein", 3));
+    QVERIFY(qobject_cast<WahlOSt *>(e));
+    zeileKlicken(ctl<QTreeWidget>(e, "SchList"), 0);
+    QTest::keyClick(ctl<QTreeWidget>(e, "SchList"), 'a');
+    QCOMPARE(Fixture::rows("SELECT k.FachKuerzel FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+                           "WHERE k.Art = ? AND NOT EXISTS (SELECT 1 FROM SchWahl_II c WHERE c.SchNummer = s.SchNummer "
+                           "AND c.Art = ? AND c.Fach = k.FachKuerzel)",
+                           {area, QString::number(area)}),
+             QList<QVariantList>());
+    QStringList gewaehlt;
+    for (const QVariantList &z : Fixture::rows("SELECT Fach FROM SchWahl_II ORDER BY Fach"))
+        gewaehlt << z.value(0).toString();
+    const QStringList erwartet = antwort == "Abbruch" ? QStringList {"Deu", "Geo"} : QStringList {"Deu"};
+    QCOMPARE(gewaehlt, erwartet);
 }
 
 void TestOberstufenfenster::sicherungReaktivieren()
