@@ -206,9 +206,28 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     // A year group made with "neuer Jahrgang" is not chosen by the making:
     // the current one stays until the user chooses in the list, so the
     // list (still the current one chosen), the window's fields and the
-    // start window's choice agree.
+    // start window's choice agree. The window then offers no second
+    // making: the name field holds the shown year group's name, which it
+    // would make anew (emptied).
     TestEnv env;
-    Fixture::yearGroup("Q9", "Studienstufe");
+    Fixture::yearGroup("Q9", "Studienstufe", {{"JahrgFaecher", "Deu, Geo"}});
+    for (const char *name : {"Abel", "Berg"}) {
+        const qint64 sch = Fixture::student("Q9", name, "Vorname");
+        for (const char *fach : {"Deu", "Geo"}) {
+            const qint64 kurs = Fixture::course("Q9", 3, fach, "1", "K");
+            Fixture::membership(sch, kurs, "Q9", 3);
+            Fixture::choiceII("Q9", sch, fach, "3", "K");
+        }
+    }
+    const auto q9 = [] {
+        QStringList zeilen;
+        for (const char *t : {"Schueler", "Kurse", "SchKurse", "SchWahl_II"})
+            zeilen << Fixture::snapshot(t);
+        for (const QVariant &v : Fixture::rows("SELECT JahrgNummer, JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q9'").value(0))
+            zeilen << v.toString();
+        return zeilen;
+    };
+    const QStringList vorher = q9();
     waehleImStartfenster("Q9");
     auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)));
     QVERIFY(w);
@@ -216,6 +235,7 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     tippen(w_(w, "JgBezeichnung"), "Q26");
     env.dialogs.answers << "Weiter";
     klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"});
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q26'"), 1);
     QCOMPARE(Jhrg, QStringLiteral("Q9"));
     QCOMPARE(art, 3);
@@ -223,13 +243,36 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {1});
     QCOMPARE(text(w, "JgBezeichnung"), QStringLiteral("Q9"));
     QVERIFY(sichtbar(w, "SchNeu"));
+    QVERIFY(!sichtbar(w, "DateiAnlegen") && !w->s(48)->isVisible() && !sichtbar(w, "SchImport"));
+    // Had it been offered, the second press would have made Q9 anew.
+    if (sichtbar(w, "DateiAnlegen")) {
+        env.dialogs.answers << "Weiter";
+        klick(w_(w, "DateiAnlegen"));
+    }
+    QCOMPARE(q9(), vorher);
 
-    // Made anew under the current name: still current, with its new stage.
+    // Typed again after "neuer Jahrgang", the name of a stored year group
+    // is named with what it holds, and "Abbruch" keeps every row.
     klick(w_(w, "JgNeu"));
+    QCOMPARE(text(w, "JgBezeichnung"), QString());
+    QVERIFY(sichtbar(w, "DateiAnlegen"));
     tippen(w_(w, "JgBezeichnung"), "Q9");
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Den Jahrgang Q9 gibt es schon. Er wird mit allen seinen Daten gelöscht "
+                                               "und neu angelegt. Weiter?"});
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("Gelöscht werden 2 Schüler, 4 Kurse und 4 Wahlen. Dieser Vorgang kann nicht rückgängig "
+                            "gemacht werden."));
+    QCOMPARE(q9(), vorher);
+
+    // "Weiter": made anew under the current name, still current, with its
+    // new stage.
     klick(w_(w, "VS"));
     env.dialogs.answers << "Weiter";
     klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(Fixture::count("Schueler"), 0);
     QCOMPARE(Jhrg, QStringLiteral("Q9"));
     QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
     QVERIFY(vorstuf);
@@ -442,6 +485,9 @@ void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), schueler);
     QCOMPARE(sichtbare(w, knoepfe), danach.isEmpty() ? QStringList() : knoepfe);
     QCOMPARE(w->s(3)->isVisible(), !danach.isEmpty());
+    // Neither way of making a year group under the name field's text is
+    // offered until "neuer Jahrgang" is pressed again.
+    QCOMPARE(sichtbare(w, {"DateiAnlegen", "SchImport"}), QStringList());
     bild(w, QStringLiteral("oberstufe-8-nach-") + aktion);
 
     w->close();
