@@ -593,6 +593,13 @@ void LehrerFaecher::Aendere()
         MsgBox(QStringLiteral("Das neue Fachkürzel ist ungültig."));
         return;
     }
+    QString nein;
+    if (!Db::read([&] { nein = Katalog::umbenennenVerweigert(alt, neu); }))
+        return;
+    if (!nein.isEmpty()) {
+        MsgBox(nein);
+        return;
+    }
     MessageBoxSpec frage;
     frage.message =
         QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu + QStringLiteral(" geändert werden?");
