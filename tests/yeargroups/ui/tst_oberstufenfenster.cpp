@@ -332,15 +332,17 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     if (QTest::currentTestFailed())
         return;
 
-    // A name typed after "neuer Jahrgang" and not stored: the year group
-    // the list shows goes back, not the name.
-    w = oeffnen();
-    klick(w_(w, "JgNeu"));
-    tippen(w_(w, "JgBezeichnung"), "Q9");
-    schliessen(w);
-    einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
-    if (QTest::currentTestFailed())
-        return;
+    // A name typed after "neuer Jahrgang", not stored or another stored
+    // year group's: the year group the list shows goes back, not the name.
+    for (const char *getippt : {"Q9", "V2"}) {
+        w = oeffnen();
+        klick(w_(w, "JgNeu"));
+        tippen(w_(w, "JgBezeichnung"), getippt);
+        schliessen(w);
+        einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     // Another year group chosen in the list, its phase box cleared but not
     // stored: it goes back with its stored phase, also through the close box.
