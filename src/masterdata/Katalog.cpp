@@ -179,9 +179,35 @@ void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfa
     Bereichslisten::umbenennen(alt, neu, umfang.listen, umfang.jahrgang);
 }
 
+QString umbenennenVerweigert(const QString &alt, const QString &neu)
+{
+    // Subjects, sports and profile codes are kinds of their own: a sport
+    // may share its code with a subject.
+    const auto gruppe = [](int art) { return art == Sport || art == Profil ? art : Fach; };
+    QList<int> arten;
+    QList<std::pair<QString, int>> gleiche; // entries of the new code that are not the old one
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Art FROM Faecher ORDER BY rowid"));
+    while (Db::next(q)) {
+        const QString code = q.value(0).toString();
+        const int art = gruppe(q.value(1).toInt());
+        if (code == alt)
+            arten << art;
+        else if (code.compare(neu, Qt::CaseInsensitive) == 0)
+            gleiche.append({code, art});
+    }
+    for (const auto &[code, art] : gleiche)
+        if (arten.isEmpty() || arten.contains(art))
+            return QStringLiteral("Das Fachkürzel %1 kann nicht in %2 geändert werden, weil es das Kürzel %3 schon gibt. "
+                                  "Es wurde nichts geändert.")
+                .arg(alt, neu, code);
+    return QString();
+}
+
 bool umbenennen(const QString &alt, const QString &neu)
 {
     return Db::transaction([&] {
+        if (const QString nein = umbenennenVerweigert(alt, neu); !nein.isEmpty())
+            throw Db::Refused(nein);
         const QVariantList werte {neu, alt};
         Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
         for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})

@@ -63,7 +63,14 @@ bool bereinigen(int art, const QStringList &kuerzel);
 // choices of SchWahl_I and of an old SchWahl table (without regard to
 // case), the upper-secondary choices (the code and its capitals, which mark
 // the higher level).
+// Refused (with the message of umbenennenVerweigert) when the catalogue
+// already holds the new code: nothing is changed.
 bool umbenennen(const QString &alt, const QString &neu);
+// Why giving alt the code neu is refused, or empty: the catalogue holds neu
+// (letter case ignored) as an entry of its own in a kind that holds alt
+// (in any kind when alt has no entry); the two codes' courses and choices
+// would become one subject's. Throws Db::Error.
+QString umbenennenVerweigert(const QString &alt, const QString &neu);
 
 // Where the statements that the renaming shares with the profile code change
 // replace a code.

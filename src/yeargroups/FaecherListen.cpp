@@ -26,11 +26,8 @@ struct Bereich {
     bool mitKursen;    // areas 1, 2, 3 and 6: courses, choices, base courses
     QString kursArt;
     QString frageEnde; // ending of the question about a removed code
-    QString tabelle;   // choice table
     QStringList neu;   // codes of the new text
-    QStringList entfernt;
-    QList<QStringList> kurseVon; // per removed code: its course numbers
-    QList<bool> loeschen;        // per removed code: delete courses and choices
+    QList<Entfernt> entfernt;
 };
 
 // Course numbers of the year group's courses of the code in the area.
@@ -91,6 +88,49 @@ void basiskursWennOhneKurs(const QString &jahrgang, const QString &kursArt, cons
         KurseSchueler::BasiskursEinrichten(jahrgang, kursArt, code, area);
 }
 
+QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString &vorher, QString &text,
+                                QStringList &codes, const QString &frageEnde)
+{
+    QList<Entfernt> out;
+    QStringList gesehen;
+    for (const QString &alt : Kuerzel::codes(vorher)) {
+        if (Kuerzel::indexOf(codes, alt) >= 0 || Kuerzel::indexOf(gesehen, alt) >= 0)
+            continue;
+        gesehen << alt;
+        const QList<qint64> k = kurse(jahrgang, alt, area);
+        if (!k.isEmpty()) {
+            MessageBoxSpec anfrage;
+            anfrage.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + frageEnde;
+            anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+            anfrage.actionCaption = QStringLiteral("Löschen");
+            anfrage.cancelCaption = QStringLiteral("Abbruch");
+            if (Dialogs::service().ask(anfrage) != anfrage.actionCaption) {
+                // The code stays in the list with its courses and choices.
+                anhaengen(text, alt);
+                codes << alt;
+                continue;
+            }
+        }
+        out.append({area, alt, k});
+    }
+    return out;
+}
+
+void entfernteLoeschen(const QString &jahrgang, const QList<Entfernt> &entfernt)
+{
+    for (const Entfernt &e : entfernt) {
+        for (const qint64 nr : e.kurse) {
+            Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ?"), {nr});
+            Db::exec(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {nr});
+        }
+        const bool gross = e.area == 3 || e.area == 6;
+        const bool geloescht = gross ? JahrgangDaten::loeschWahl1(jahrgang, e.code, QStringLiteral("SchWahl_II"), e.area)
+                                     : JahrgangDaten::loeschWahl(jahrgang, e.code, QStringLiteral("SchWahl_I"), e.area);
+        if (!geloescht)
+            throw Db::Cancelled();
+    }
+}
+
 Ergebnis speichern(const Jahrgang &j, Texte &texte)
 {
     const QString &jahrgang = j.name;
@@ -98,14 +138,11 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
     const bool gross6 = gross == 6;
     Texte t = texte;
     QList<Bereich> bereiche = {
-        {&t.wp12, &j.folge[1], 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"),
-         QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
-        {&t.wp34, &j.folge[2], 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"),
-         QStringLiteral("SchWahl_I"), {}, {}, {}, {}},
-        {&t.wp14, &j.folge[std::size_t(gross)], gross, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"),
-         QStringLiteral("SchWahl_II"), {}, {}, {}, {}},
-        {&t.wpa1, &j.folge[4], 4, false, {}, {}, {}, {}, {}, {}, {}},
-        {&t.wpa2, &j.folge[5], 5, false, {}, {}, {}, {}, {}, {}, {}},
+        {&t.wp12, &j.folge[1], 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"), {}, {}},
+        {&t.wp34, &j.folge[2], 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"), {}, {}},
+        {&t.wp14, &j.folge[std::size_t(gross)], gross, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"), {}, {}},
+        {&t.wpa1, &j.folge[4], 4, false, {}, {}, {}, {}},
+        {&t.wpa2, &j.folge[5], 5, false, {}, {}, {}, {}},
     };
 
     // Every read of steps 1 and 2 may meet a locked or damaged file: it is
@@ -125,35 +162,9 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
 
         // 2. The removed codes; a code with courses is asked about now,
         //    before the transaction begins.
-        for (Bereich &b : bereiche) {
-            if (!b.mitKursen)
-                continue;
-            for (const QString &alt : Kuerzel::codes(*b.folge)) {
-                if (Kuerzel::indexOf(b.neu, alt) >= 0 || Kuerzel::indexOf(b.entfernt, alt) >= 0)
-                    continue;
-                const QList<qint64> k = kurse(jahrgang, alt, b.area);
-                bool weg = true;
-                if (!k.isEmpty()) {
-                    MessageBoxSpec anfrage;
-                    anfrage.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + b.frageEnde;
-                    anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
-                    anfrage.actionCaption = QStringLiteral("Löschen");
-                    anfrage.cancelCaption = QStringLiteral("Abbruch");
-                    weg = Dialogs::service().ask(anfrage) == anfrage.actionCaption;
-                }
-                if (!weg) {
-                    // The code stays in the list with its courses and choices.
-                    anhaengen(*b.text, alt);
-                    b.neu << alt;
-                    continue;
-                }
-                b.entfernt << alt;
-                QStringList nummern;
-                for (qint64 nr : k)
-                    nummern << QString::number(nr);
-                b.kurseVon << nummern;
-            }
-        }
+        for (Bereich &b : bereiche)
+            if (b.mitKursen)
+                b.entfernt = entfernteFragen(jahrgang, b.area, *b.folge, *b.text, b.neu, b.frageEnde);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return Ergebnis::Fehler;
@@ -174,17 +185,7 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
         for (Bereich &b : bereiche) {
             if (!b.mitKursen)
                 continue;
-            for (int i = 0; i < b.entfernt.size(); ++i) {
-                for (const QString &nr : b.kurseVon.at(i)) {
-                    Db::exec(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {nr.toLongLong()});
-                    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ?"), {nr.toLongLong()});
-                }
-                const bool geloescht = b.area <= 2
-                                           ? JahrgangDaten::loeschWahl(jahrgang, b.entfernt.at(i), b.tabelle, b.area)
-                                           : JahrgangDaten::loeschWahl1(jahrgang, b.entfernt.at(i), b.tabelle, b.area);
-                if (!geloescht)
-                    throw Db::Cancelled();
-            }
+            entfernteLoeschen(jahrgang, b.entfernt);
             QStringList erledigt;
             for (const QString &c : b.neu) {
                 if (Kuerzel::indexOf(erledigt, c) >= 0)

@@ -4,6 +4,7 @@
 // still have courses, then changes courses, choices, base courses and the
 // year group's row in one transaction. The window loads its year group
 // anew after the commit.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,26 @@ void anhaengen(QString &text, const QString &code);
 // the area has a course of the code (compared without regard to case).
 // Joins the caller's transaction.
 void basiskursWennOhneKurs(const QString &jahrgang, const QString &kursArt, const QString &code, int area);
+
+// A code dropped from an area's list by a save, with the numbers of its
+// courses in the area (compared without regard to case).
+struct Entfernt {
+    int area = 0;
+    QString code;
+    QList<qint64> kurse;
+};
+// The codes of an area's stored list (vorher) that the new list (codes, the
+// codes of text) drops. A code with courses is asked about first
+// ("Sollen die Kurse und event. vorhandene Wahlen in ... gelöscht
+// werden?", frageEnde completing it): "Abbruch" keeps it, appended to text
+// and codes. Asks before the save's transaction; throws Db::Error.
+QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString &vorher, QString &text,
+                                QStringList &codes, const QString &frageEnde = QStringLiteral(" gelöscht werden?"));
+// Deletes the dropped codes' courses with their memberships and the choices
+// of the codes in the area (SchWahl_II for areas 3 and 6, the slots of
+// SchWahl_I otherwise), together: no membership outlives its choice. Inside
+// the save's transaction.
+void entfernteLoeschen(const QString &jahrgang, const QList<Entfernt> &entfernt);
 
 struct Texte {
     QString wp12, wp34, wp14, wpa1, wpa2;

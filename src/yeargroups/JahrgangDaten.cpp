@@ -3,6 +3,7 @@
 #include "yeargroups/Kuerzel.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/dialogs/Dialogs.h"
 
 #include <QSqlQuery>
 
@@ -113,6 +114,42 @@ bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::
     // Every list of year groups follows, the deleting window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();
     return true;
+}
+
+std::optional<Bestand> bestand(const QString &name)
+{
+    if (!Db::scalar(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1"), {name}).isValid())
+        return std::nullopt;
+    const auto zahl = [&](const char *tabelle) {
+        return Db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Jahrgang = ?").arg(QLatin1String(tabelle)), {name})
+            .toLongLong();
+    };
+    Bestand b;
+    b.schueler = zahl("Schueler");
+    b.kurse = zahl("Kurse");
+    b.wahlen = zahl("SchWahl_I") + zahl("SchWahl_II");
+    return b;
+}
+
+bool anlegenFragen(const QString &name)
+{
+    const QString endgueltig = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+    std::optional<Bestand> b;
+    if (!name.isEmpty() && !Db::read([&] { b = bestand(name); }))
+        return false;
+    if (!b)
+        return globalsModule::ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
+                                            endgueltig);
+    const auto anzahl = [](qint64 n, const char *eins, const char *mehr) {
+        return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? eins : mehr);
+    };
+    return globalsModule::ConfirmAktion(
+        QStringLiteral("Den Jahrgang %1 gibt es schon. Er wird mit allen seinen Daten gelöscht und neu angelegt. Weiter?")
+            .arg(name),
+        QStringLiteral("Gelöscht werden %1, %2 und %3. ")
+                .arg(anzahl(b->schueler, "Schüler", "Schüler"), anzahl(b->kurse, "Kurs", "Kurse"),
+                     anzahl(b->wahlen, "Wahl", "Wahlen"))
+            + endgueltig);
 }
 
 bool loeschWahl(const QString &jahrgang, const QString &fach, const QString &tabelle, int area)

@@ -63,6 +63,19 @@ bool loeschen(const QString &jahrgang, const QStringList &tabellen = tabellenSEK
 // it), then the year-group lists are told (ProgramSignals).
 bool entfernen(const QString &jahrgang, const QStringList &tabellen, const std::function<void()> &abgewaehlt);
 
+// What a year group made anew under a stored year group's name takes
+// away with it: its students, courses and choice rows.
+struct Bestand {
+    qint64 schueler = 0, kurse = 0, wahlen = 0;
+};
+// Nothing when no year group of the name is stored. Throws Db::Error.
+std::optional<Bestand> bestand(const QString &name);
+// The question before a year group is created (or imported) under a name:
+// the general one for a new name, else one that names the stored year
+// group and what would be deleted. Asks itself; true: go on. False also
+// when the stored data cannot be read (said once).
+bool anlegenFragen(const QString &name);
+
 // Empties, in every SchWahl_I row of the year group and area, the first
 // slot holding the code (compared without regard to case).
 bool loeschWahl(const QString &jahrgang, const QString &fach, const QString &tabelle, int area);

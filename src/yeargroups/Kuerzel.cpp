@@ -14,4 +14,14 @@ int indexOf(const QStringList &liste, const QString &code)
     return -1;
 }
 
+QString anStelle(const QStringList &vorher, const QStringList &nachher, const QString &code)
+{
+    if (nachher.contains(code))
+        return code;
+    const qsizetype i = vorher.indexOf(code);
+    if (i < 0 || vorher.size() != nachher.size() || vorher.contains(nachher.at(i)))
+        return QString();
+    return nachher.at(i);
+}
+
 } // namespace Kuerzel

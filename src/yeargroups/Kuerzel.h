@@ -9,4 +9,9 @@ namespace Kuerzel {
 QStringList codes(const QString &liste);
 // Index of code in list, compared without regard to case; -1 when absent.
 int indexOf(const QStringList &liste, const QString &code);
+// The code in code's place after a list changed from vorher to nachher:
+// code while nachher holds it; after a rename (a list as long, holding at
+// code's place a code vorher did not) the new code; else empty. Compared
+// as written.
+QString anStelle(const QStringList &vorher, const QStringList &nachher, const QString &code);
 } // namespace Kuerzel

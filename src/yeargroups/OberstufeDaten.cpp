@@ -10,8 +10,9 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
-#include "yeargroups/Kuerzel.h"
+#include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
+#include "yeargroups/Kuerzel.h"
 #include "yeargroups/SchuelerDaten.h"
 
 #include <QFileInfo>
@@ -83,12 +84,35 @@ QString normalisiert(const QString &text)
 bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen)
 {
     prefspeichern();
-    const Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
+    Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
     const QString falsch = Fachkuerzel::meldung(Kuerzel::codes(neu.faecher));
     if (!falsch.isEmpty()) {
         MsgBox(falsch);
         return false;
     }
+    // The lists the save writes, by area: a code one of them drops goes
+    // with its courses, memberships and choices, and one with courses is
+    // asked about first (kept on "Abbruch"); else his membership would
+    // outlive his choice, which the next store of his grid drops.
+    struct Teil {
+        QString *text;
+        int area;
+    };
+    QList<Teil> teile {{&neu.faecher, seki || vorstufe ? 6 : 3}};
+    if (!seki)
+        teile.append({&neu.sport, 7});
+    if (!seki && !vorstufe)
+        teile.append({&neu.profile, 8});
+    QList<FaecherListen::Entfernt> entfernt;
+    if (!Db::read([&] {
+            const Jahrgang gespeichert = Jahrgang::laden(jahrgang);
+            for (const Teil &t : teile) {
+                QStringList codes = Kuerzel::codes(*t.text);
+                entfernt += FaecherListen::entfernteFragen(jahrgang, t.area, gespeichert.folge[std::size_t(t.area)],
+                                                           *t.text, codes);
+            }
+        }))
+        return false;
     // A lower-secondary year group keeps its stage and every list but the
     // large area's, which this window shows.
     QString sql;
@@ -109,6 +133,7 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
             throw Db::Refused(QStringLiteral("Den Jahrgang %1 gibt es nicht in der Datenbank. Die Fächerlisten wurden "
                                              "nicht gespeichert.")
                                   .arg(jahrgang));
+        FaecherListen::entfernteLoeschen(jahrgang, entfernt);
         ProgramSignals::listenGespeichert(jahrgang);
     });
     if (!ok)

@@ -50,8 +50,11 @@ struct Listen {
 // Stores the lists of the year group: an upper-secondary one gets its phase
 // ("Vorstufe" or "Studienstufe"), the subject list in JahrgVS (vorstufe) or
 // JahrgFaecher with the profile list, and the sport list; a lower-secondary
-// one only its JahrgVS. The lists come back normalised. A year group without
-// a row is refused, and so is a subject list with a code that Fachkuerzel
+// one only its JahrgVS. A code a list drops takes its courses, memberships
+// and choices in that area along, in the same transaction; one that has
+// courses is asked about first, and kept in its list on "Abbruch". The
+// lists come back normalised (with the kept codes). A year group without a
+// row is refused, and so is a subject list with a code that Fachkuerzel
 // refuses (the message is shown, nothing is stored).
 bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen);
 

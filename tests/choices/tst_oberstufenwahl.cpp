@@ -29,6 +29,8 @@ private slots:
     void loeschen();
     void loeschenMitFehlerAendertNichts();
     void stunden();
+    void stundenDesZaehlendenProfils_data();
+    void stundenDesZaehlendenProfils();
     void schuelerlisteFilter();
 };
 
@@ -403,6 +405,34 @@ void TestOberstufenWahl::stunden()
     QCOMPARE(OW::SchStunden(J, b), 3);
     QVERIFY(Fixture::rows("SELECT Wostu FROM Schueler WHERE SchNummer = ?", {c}).value(0).value(0).isNull());
     QCOMPARE(OW::SchStunden(J, 999), 0);
+}
+
+void TestOberstufenWahl::stundenDesZaehlendenProfils_data()
+{
+    // The roles of the four slots of the profile choice PA, PB, PC, PD
+    // (1, 2, 4 and 8 hours); the hours of the one with role 1 count.
+    QTest::addColumn<QList<int>>("rollen");
+    QTest::addColumn<int>("stunden");
+    QTest::newRow("slot 1") << QList<int> {1, 2, 3, 4} << 1;
+    QTest::newRow("slot 2") << QList<int> {2, 1, 3, 4} << 2;
+    QTest::newRow("slot 3") << QList<int> {3, 2, 1, 4} << 4;
+    QTest::newRow("slot 4") << QList<int> {4, 2, 3, 1} << 8;
+    QTest::newRow("no roles: slot 1") << QList<int> {0, 0, 0, 0} << 1;
+}
+
+void TestOberstufenWahl::stundenDesZaehlendenProfils()
+{
+    QFETCH(QList<int>, rollen);
+    QFETCH(int, stunden);
+    TestEnv env;
+    jahrgang({"Deu"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const QStringList profile {"PA", "PB", "PC", "PD"};
+    for (int i = 0; i < 4; ++i)
+        profil(profile.at(i), {"Deu"}, {1 << i});
+    Fixture::choiceI(J, a, 8, profile, rollen);
+    QVERIFY(OW::SchAddStunden(J, 3, a));
+    QCOMPARE(OW::SchStunden(J, a), stunden);
 }
 
 void TestOberstufenWahl::schuelerlisteFilter()

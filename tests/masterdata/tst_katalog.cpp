@@ -26,6 +26,8 @@ private slots:
     void umbenennenErreichtJedeTabelle_data();
     void umbenennenErreichtJedeTabelle();
     void umbenennenInEinerTransaktion();
+    void umbenennenAufVorhandenesKuerzel_data();
+    void umbenennenAufVorhandenesKuerzel();
 };
 
 namespace {
@@ -311,6 +313,63 @@ void TestKatalog::umbenennenInEinerTransaktion()
         nachher << Fixture::snapshot(t);
     QCOMPARE(nachher, vorher);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+void TestKatalog::umbenennenAufVorhandenesKuerzel_data()
+{
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("vorhanden"); // the entry refused on, empty: renamed
+    QTest::newRow("subject onto a subject") << "Geo" << "Deu" << "Deu";
+    QTest::newRow("written in capitals") << "Geo" << "DEU" << "Deu";
+    QTest::newRow("a code only in courses") << "Erd" << "Deu" << "Deu";
+    QTest::newRow("sport onto a sport") << "Vol" << "Bad" << "Bad";
+    QTest::newRow("sport onto a subject's code") << "Vol" << "Mat" << "";
+    QTest::newRow("its own letter case") << "Vol" << "VOL" << "";
+}
+
+void TestKatalog::umbenennenAufVorhandenesKuerzel()
+{
+    // Q1 lists Deu, Mat and Geo; a student chose Deu and Geo and sits in a
+    // course of each. Renamed onto a code the catalogue holds in the same
+    // kind, the two subjects would become one: he would hold Deu twice.
+    QFETCH(QString, alt);
+    QFETCH(QString, neu);
+    QFETCH(QString, vorhanden);
+    TestEnv env;
+    for (const char *code : {"Deu", "Mat", "Geo"})
+        Fixture::subject(code, "Name");
+    for (const char *code : {"Bad", "Vol"})
+        Fixture::subject(code, "Name", Katalog::Sport);
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu, Mat, Geo"}, {"JahrgSport", "Vol, Bad"}});
+    const qint64 s = Fixture::student("Q1", "Abel", "Anna");
+    for (const char *code : {"Deu", "Geo", "Erd"}) {
+        Fixture::membership(s, Fixture::course("Q1", 3, code, "1", "K"), "Q1", 3);
+        Fixture::choiceII("Q1", s, code, "3", "K");
+    }
+    Fixture::membership(s, Fixture::course("Q1", 7, "Vol", "1", "S"), "Q1", 7);
+    Fixture::choiceI("Q1", s, 7, {"Vol"});
+    const auto alles = [] {
+        QStringList out;
+        for (const char *t : {"Faecher", "Jahrgaenge", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+            out << Fixture::snapshot(t);
+        return out;
+    };
+    const QStringList vorher = alles();
+
+    if (vorhanden.isEmpty()) {
+        QCOMPARE(Katalog::umbenennenVerweigert(alt, neu), QString());
+        QVERIFY(Katalog::umbenennen(alt, neu));
+        QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {neu}), 1);
+        return;
+    }
+    const QString meldung = QStringLiteral("Das Fachkürzel %1 kann nicht in %2 geändert werden, weil es das Kürzel %3 "
+                                           "schon gibt. Es wurde nichts geändert.")
+                                .arg(alt, neu, vorhanden);
+    QCOMPARE(Katalog::umbenennenVerweigert(alt, neu), meldung);
+    QVERIFY(!Katalog::umbenennen(alt, neu));
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(alles(), vorher);
 }
 
 QTEST_MAIN(TestKatalog)

@@ -62,6 +62,13 @@ bool ScopeGuard::listenPruefen()
     std::optional<WindowScope> gespeichert = gespeicherteListen();
     if (!gespeichert)
         return false;
+    // Its lists did not change: the year group is gone.
+    if (!gespeichert->wert().vorhanden && m_scope.wert().vorhanden) {
+        globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
+                                             "Bitte das Fenster schließen.")
+                                  .arg(m_scope.jahrgang()));
+        return false;
+    }
     const int area = geaenderteListe(gespeichert->wert());
     if (area == 0)
         return true;

@@ -31,6 +31,14 @@ void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area)
     });
 }
 
+QStringList codes(const QTreeWidget *liste)
+{
+    QStringList out;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        out << liste->topLevelItem(i)->text(0);
+    return out;
+}
+
 QString gewaehlt(const QTreeWidget *liste)
 {
     const QList<QTreeWidgetItem *> sel = liste->selectedItems();

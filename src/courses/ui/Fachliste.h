@@ -2,6 +2,7 @@
 // The subject list of the course windows: a hidden column 0 with the code,
 // column 1 with the subject's name under "Fächer".
 #include <QString>
+#include <QStringList>
 
 class QTreeWidget;
 struct Jahrgang;
@@ -12,6 +13,8 @@ void einrichten(QTreeWidget *liste);
 // One row per code of the area's list of the year group, names as that
 // area names them; none selected, no change signal.
 void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area);
+// The codes of the rows, in order.
+QStringList codes(const QTreeWidget *liste);
 // Code of the selected row; empty when none is selected.
 QString gewaehlt(const QTreeWidget *liste);
 // Selects the row of the code (its change signal shows it); nothing when

@@ -12,6 +12,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "courses/Wahlzahlen.h"
 #include "courses/ui/Fachliste.h"
+#include "yeargroups/Kuerzel.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "ui_KurseF.h"
 
@@ -101,10 +102,12 @@ void KurseF::neuLaden()
 
 void KurseF::listeGeaendert()
 {
-    // The subject shown stays chosen while the list holds its code.
+    // The subject shown stays chosen while the list holds its code, and
+    // under its new code after a rename.
     const QString fach = m_fachkuerzl;
+    const QStringList vorher = Fachliste::codes(ui->FachList);
     neuLaden();
-    Fachliste::waehlen(ui->FachList, fach);
+    Fachliste::waehlen(ui->FachList, Kuerzel::anStelle(vorher, Fachliste::codes(ui->FachList), fach));
 }
 
 void KurseF::zweitwahlenZeigen(bool visible)
@@ -190,9 +193,12 @@ void KurseF::KurseEinrichten_Action()
 {
     if (!m_scope.check())
         return;
-    // No subject chosen yet: no course without a subject.
-    if (m_fachkuerzl.isEmpty())
+    // No subject chosen (yet, or its code was dropped): no course without
+    // a subject.
+    if (m_fachkuerzl.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
+    }
     const int gewuenscht = Kurssatz::zahl(ui->KurseGK->text());
     Kurssatz::Einrichtung e;
     if (Db::transaction([&] { e = Kurssatz::einrichten(satz(), gewuenscht); }) && !e.meldung.isEmpty())

@@ -12,6 +12,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "courses/ui/Fachliste.h"
+#include "yeargroups/Kuerzel.h"
 #include "ui_KurseFach.h"
 
 #include <QEvent>
@@ -124,11 +125,13 @@ void KurseFach::neuLaden()
 
 void KurseFach::listeGeaendert()
 {
-    // The subject shown stays chosen while the list holds its code.
+    // The subject shown stays chosen while the list holds its code, and
+    // under its new code after a rename.
     const QString fach = m_fachkuerzl;
+    const QStringList vorher = Fachliste::codes(ui->FachList);
     m_fachkuerzl.clear();
     Fachlistupdate();
-    Fachliste::waehlen(ui->FachList, fach);
+    Fachliste::waehlen(ui->FachList, Kuerzel::anStelle(vorher, Fachliste::codes(ui->FachList), fach));
 }
 
 void KurseFach::Fachlistupdate()
@@ -243,9 +246,12 @@ void KurseFach::KurseEinrichten_Action()
 {
     if (!m_scope.check())
         return;
-    // No subject chosen yet: no course without a subject.
-    if (m_fachkuerzl.isEmpty())
+    // No subject chosen (yet, or its code was dropped): no course without
+    // a subject.
+    if (m_fachkuerzl.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
+    }
     QStringList meldungen;
     const bool ok = Db::transaction([&] {
         meldungen.clear();

@@ -608,6 +608,13 @@ void LehrerFaecher::Aendere()
             return;
         }
     }
+    QString nein;
+    if (!Db::read([&] { nein = Katalog::umbenennenVerweigert(alt, neu); }))
+        return;
+    if (!nein.isEmpty()) {
+        MsgBox(nein);
+        return;
+    }
     MessageBoxSpec frage;
     frage.message =
         QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu + QStringLiteral(" geändert werden?");

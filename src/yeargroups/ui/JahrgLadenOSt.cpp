@@ -20,6 +20,7 @@
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerImport.h"
 #include "yeargroups/ui/GeschwisterWahl.h"
+#include "yeargroups/ui/Jahrgangsliste.h"
 #include "common/text/TextUtil.h"
 #include "common/text/Textdatei.h"
 #include "yeargroups/OberstufeDaten.h"
@@ -251,15 +252,7 @@ void JahrgLadenOSt::JgListUpdate()
 {
     // The year group chosen in the list stays chosen while it is listed:
     // no choice runs, the window goes on showing it.
-    const QString gewaehlt = gewaehlterJahrgang();
-    {
-        QSignalBlocker block(m_ui->JgList);
-        m_ui->JgList->clear();
-        for (const QString &n : JahrgangDaten::namen())
-            m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
-        if (QTreeWidgetItem *it = zeile(gewaehlt))
-            m_ui->JgList->setCurrentItem(it);
-    }
+    const QString gewaehlt = Jahrgangsliste::neuFuellen(m_ui->JgList);
     if (!gewaehlterJahrgang().isEmpty())
         return;
     // Gone (deleted, not in a backup put back): the window shows none
@@ -276,19 +269,11 @@ QString JahrgLadenOSt::gewaehlterJahrgang() const
     return sel.isEmpty() ? QString() : sel.first()->text(0);
 }
 
-QTreeWidgetItem *JahrgLadenOSt::zeile(const QString &jahrgang) const
-{
-    if (jahrgang.isEmpty())
-        return nullptr;
-    const QList<QTreeWidgetItem *> z = m_ui->JgList->findItems(jahrgang, Qt::MatchExactly);
-    return z.isEmpty() ? nullptr : z.first();
-}
-
 void JahrgLadenOSt::wiederZeigen(const QString &jahrgang)
 {
     // Only the year group the window holds, and only while it is the
     // current one: showing it makes it current, as a choice does.
-    QTreeWidgetItem *it = zeile(jahrgang);
+    QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, jahrgang);
     if (!it || jahrgang != m_scope.jahrgang() || !m_scope.showsCurrentYearGroup())
         return;
     {
@@ -307,8 +292,17 @@ void JahrgLadenOSt::keinJahrgangGewaehlt()
 
 void JahrgLadenOSt::JgList_Change() { auswahlZeigen(true); }
 
+void JahrgLadenOSt::neuerJahrgangAus()
+{
+    zeige({m_ui->DateiAnlegen, s(48)}, false);
+    importOptionenAus();
+}
+
 void JahrgLadenOSt::auswahlZeigen(bool hinweise)
 {
+    // A year group shown leaves "neuer Jahrgang": its name in the name
+    // field must not be offered for making anew.
+    neuerJahrgangAus();
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
         VisibSch(false);
@@ -401,12 +395,11 @@ void JahrgLadenOSt::DateiAnlegen_Action() { NeueDatei(); }
 
 void JahrgLadenOSt::NeueDatei()
 {
-    if (!ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
-                    QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+    const QString name = m_ui->JgBezeichnung->text();
+    if (!JahrgangDaten::anlegenFragen(name))
         return;
     // The current year group stays until the user chooses the new one in
     // the list: list, controls and menu keep agreeing.
-    const QString name = m_ui->JgBezeichnung->text();
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben"));
         return;
@@ -417,6 +410,9 @@ void JahrgLadenOSt::NeueDatei()
         angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked());
     }
     if (angelegt) {
+        // Made: a second press must not make it (or the year group shown
+        // next) anew; "neuer Jahrgang" offers the button again.
+        neuerJahrgangAus();
         m_ui->JgBezeichnung->clear();
         m_ui->SchList->clear();
         m_ui->FachKuerzel->setPlainText(OberstufeDaten::standardFaecher());
@@ -848,9 +844,9 @@ void JahrgLadenOSt::SchImport1_Action()
 void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
                                 const QString &quelleName, int sem)
 {
-    if (!ConfirmAktion(nurSchueler ? QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?")
-                                   : QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
-                       QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.")))
+    if (nurSchueler ? !ConfirmAktion(QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?"),
+                                     QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))
+                    : !JahrgangDaten::anlegenFragen(jahrgang))
         return;
     ImportOberstufe::Auftrag a;
     a.jahrgang = jahrgang;
@@ -880,6 +876,8 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
             m_ui->ProfilKuerzel->setPlainText(*e.profile);
         if (e.sport)
             m_ui->Sportkuerzel->setPlainText(*e.sport);
+        if (!nurSchueler)
+            neuerJahrgangAus();
         MsgBox((QStringList {QStringLiteral("%1 Schüler übernommen.").arg(e.schueler)} + e.hinweise).join(QLatin1Char('\n')));
         emit ProgramSignals::instance().yearGroupsChanged();
         // The list shows it chosen, whatever it showed before.

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QCheckBox;
-class QTreeWidgetItem;
 namespace Geschwister {
 class Datenbank;
 }
@@ -95,11 +94,13 @@ private:
     void Vermerke12_MouseDown();
     // The import options are hidden and cleared after every choice.
     void importOptionenAus();
+    // Leaves the state of "neuer Jahrgang": neither button that makes a
+    // year group under the name field's text is offered.
+    void neuerJahrgangAus();
     // The list shows no year group chosen: no text import.
     void keinJahrgangGewaehlt();
-    // The year group chosen in the list (empty when none) and a name's row.
+    // The year group chosen in the list (empty when none).
     QString gewaehlterJahrgang() const;
-    QTreeWidgetItem *zeile(const QString &jahrgang) const;
     // The choice in the list; hinweise: with the notes on its lists.
     void auswahlZeigen(bool hinweise);
     // After an action of the window changed the year group it holds, or

@@ -3,6 +3,7 @@
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/ImportSekI.h"
 #include "yeargroups/ui/GeschwisterWahl.h"
+#include "yeargroups/ui/Jahrgangsliste.h"
 #include "common/ui/Wartecursor.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -211,11 +212,14 @@ void JahrgLadenSEKI::VisibImp(bool show)
 
 void JahrgLadenSEKI::JgListUpdate()
 {
-    m_ui->JgList->clear();
-    for (const QString &n : JahrgangDaten::namen())
-        m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList{n}));
+    // The year group chosen in the list stays chosen while it is listed:
+    // no choice runs, the window goes on showing it.
+    const QString gewaehlt = Jahrgangsliste::neuFuellen(m_ui->JgList);
     if (m_ui->JgList->topLevelItemCount() == 0)
         m_ui->JgNeu->setVisible(true);
+    // Gone: the window shows none chosen, as after a click beside the rows.
+    if (!gewaehlt.isEmpty() && m_ui->JgList->selectedItems().isEmpty())
+        JgList_Change();
 }
 
 void JahrgLadenSEKI::JgList_Open()
@@ -235,7 +239,9 @@ void JahrgLadenSEKI::KlasseStufe_Open()
     m_ui->KlasseStufe->setCurrentIndex(-1);
 }
 
-void JahrgLadenSEKI::JgList_Change()
+void JahrgLadenSEKI::JgList_Change() { auswahlZeigen(true); }
+
+void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
 {
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
@@ -255,6 +261,8 @@ void JahrgLadenSEKI::JgList_Change()
     // own).
     JahrgangWaehlen(a->wert);
     for (const JahrgangDaten::Hinweis &h : a->hinweise) {
+        if (!hinweise)
+            break; // an action showing its year group again has told its own
         if (h.nachrichtenfenster)
             ShowMessage(h.text);
         else
@@ -370,10 +378,10 @@ void JahrgLadenSEKI::SchImport_Action()
     bool vorhanden = false;
     if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
         return;
+    bool importiert = false;
     if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
-    } else if (ConfirmAktion(QStringLiteral("Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"),
-                             QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))) {
+    } else if (JahrgangDaten::anlegenFragen(name)) {
         ImportSekI::Ergebnis e;
         {
             Wartecursor warten;
@@ -393,10 +401,24 @@ void JahrgLadenSEKI::SchImport_Action()
                 m_ui->WPA2->setPlainText(l.wpa2);
             }
             MsgBox(e.hinweise.join(QLatin1Char('\n')));
+            importiert = true;
         }
     }
     // Every year-group list, this window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();
+    if (importiert) {
+        // The list shows the year group the window holds now, with its
+        // lists and students; "neuer Jahrgang" is left, so a second press
+        // cannot import under its name again.
+        if (QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, name)) {
+            {
+                QSignalBlocker block(m_ui->JgList);
+                m_ui->JgList->setCurrentItem(it);
+            }
+            auswahlZeigen(false);
+        }
+        VisibImp(false);
+    }
     SchUpdate();
 }
 

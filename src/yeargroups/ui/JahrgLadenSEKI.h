@@ -69,6 +69,9 @@ private:
     void JgList_Open();
     void KlasseStufe_Open();
     void InfoKomp1111_MouseDown();
+    // The choice in the list; hinweise: with the notes on its lists (an
+    // action that changed the year group shows it without them).
+    void auswahlZeigen(bool hinweise);
 
     std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
     std::array<QLabel *, 6> m_sekIText{};

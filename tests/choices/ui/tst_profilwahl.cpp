@@ -43,6 +43,7 @@ private slots:
     void fremderJahrgangAendertNichts();
     void folgtDerGespeichertenProfilliste();
     void folgtDemJahrgangsfenster();
+    void folgtDerProfilseite();
 };
 
 namespace {
@@ -522,6 +523,44 @@ void TestProfilWahlFenster::folgtDemJahrgangsfenster()
     QCOMPARE(zeile(w), 0);
     QVERIFY(w->W1(0)->isChecked());
     QCOMPARE(w->Prof(0)->text(), QStringLiteral("Spr-Profil"));
+}
+
+void TestProfilWahlFenster::folgtDerProfilseite()
+{
+    // A profile added on the profile page, then one deleted there: the
+    // open choice window shows the stored list at once each time, and its
+    // next "a" stores without a refusal.
+    TestEnv env;
+    jahrgang({"Nat", "Spr"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    Fixture::choiceI(J, a, 8, {"Spr"});
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    ctl<QTabWidget>(seite, "TabPanel1")->setCurrentIndex(3);
+    klick(ctl<QPushButton>(seite, "ProfilNeu"));
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Profilname"), "Kunst");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "ProfilKuerzel"), "Pku");
+    klick(ctl<QToolButton>(seite, "ProfilSpeichern"));
+    QCOMPARE(Jahrgang::laden(J).liste(8), (QStringList {"Pku", "Nat", "Spr"}));
+    QCOMPARE(w->scope().wert().liste(8), Jahrgang::laden(J).liste(8));
+    QCOMPARE(w->Prof(0)->text(), QStringLiteral("Kunst"));
+
+    auto *profile = ctl<QTreeWidget>(seite, "ProfilList");
+    Bedienung::zeileKlicken(profile, Bedienung::spalte(profile, 1).indexOf("Nat-Profil"));
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QToolButton>(seite, "Profilloeschen"));
+    QCOMPARE(Jahrgang::laden(J).liste(8), (QStringList {"Pku", "Spr"}));
+    QCOMPARE(w->scope().wert().liste(8), Jahrgang::laden(J).liste(8));
+
+    zeileKlicken(w, 0);
+    QVERIFY(w->W1(1)->isChecked());
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(zeilen(a), QStringList {"Spr/1,/0,/0"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Profil wirklich gelöscht werden?"});
 }
 
 QTEST_MAIN(TestProfilWahlFenster)

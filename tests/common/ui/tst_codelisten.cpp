@@ -9,6 +9,8 @@
 #include "support/ui/Bedienung.h"
 
 #include "app/ui/Routing.h"
+#include "choices/ui/ErsatzListe.h"
+#include "choices/ui/Ersatzwahlen.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
@@ -21,8 +23,11 @@
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -38,6 +43,10 @@ private slots:
     void cleanup();
     void nurCodesDerGespeichertenListe_data();
     void nurCodesDerGespeichertenListe();
+    void ersatzwahlenNurUeberDieGespeicherteListe_data();
+    void ersatzwahlenNurUeberDieGespeicherteListe();
+    void kursfensterBehaeltDasUmbenannteFach_data();
+    void kursfensterBehaeltDasUmbenannteFach();
 };
 
 namespace {
@@ -130,6 +139,24 @@ void ersteWahl(QWidget *w, int z)
     taste(w);
 }
 
+// The A1/A2 window on Berg: the buttons W of A1 or WR of A2.
+Fenster wahlenA(int area)
+{
+    const auto knopf = [area](QWidget *w, int z) {
+        auto *a = qobject_cast<WahlenA *>(w);
+        return area == 4 ? a->W[z] : a->WR[z];
+    };
+    return {"07", area, area == 4 ? "JahrgWPA1" : "JahrgWPA2", [] { return oeffnenAufBerg("07", 4); }, schueler,
+            [knopf](QWidget *w, int z) { return knopf(w, z)->text(); },
+            [knopf](QWidget *w, int z) {
+                // On its circle: the button is wider than its caption.
+                QRadioButton *b = knopf(w, z);
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                taste(w);
+            },
+            [area] { return wahlen("07", area); }};
+}
+
 Fenster fenster(const QString &name)
 {
     if (name == "WahlenI")
@@ -139,15 +166,9 @@ Fenster fenster(const QString &name)
         return {"Q1", 7, "JahrgSport", [] { return oeffnenAufBerg("Q1", 7); }, schueler, fachknopf, ersteWahl,
                 [] { return wahlen("Q1", 7); }};
     if (name == "WahlenA")
-        return {"07", 4, "JahrgWPA1", [] { return oeffnenAufBerg("07", 4); }, schueler,
-                [](QWidget *w, int z) { return qobject_cast<WahlenA *>(w)->W[z]->text(); },
-                [](QWidget *w, int z) {
-                    // On its circle: the button is wider than its caption.
-                    QRadioButton *b = qobject_cast<WahlenA *>(w)->W[z];
-                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                    taste(w);
-                },
-                [] { return wahlen("07", 4); }};
+        return wahlenA(4);
+    if (name == "WahlenA A2")
+        return wahlenA(5);
     if (name == "WahlOSt")
         return {"Q1", 3, "JahrgFaecher", [] { return oeffnenAufBerg("Q1", 3); }, schueler,
                 [](QWidget *w, int z) { return qobject_cast<WahlOSt *>(w)->Fach(z)->text(); },
@@ -177,7 +198,7 @@ Fenster fenster(const QString &name)
 void aufbauen()
 {
     const QString faecher = QStringLiteral("Bio, Che, Phy");
-    Fixture::yearGroup("07", "07", {{"JahrgWP12", faecher}, {"JahrgWPA1", faecher}});
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", faecher}, {"JahrgWPA1", faecher}, {"JahrgWPA2", faecher}});
     Fixture::klasse("07", "7a", "a");
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", faecher}, {"JahrgSport", "Fus, Han, Sch"}});
     for (const char *j : {"07", "Q1"}) {
@@ -200,7 +221,7 @@ void TestCodelisten::cleanup()
 {
     for (QWidget *w : std::initializer_list<QWidget *> {WahlenI::existing(), WahlenA::existing(), WahlOSt::existing(),
                                                         KurseF::existing(), KurseFach::existing(), KurseA::existing(),
-                                                        Startfenster::existing()})
+                                                        Ersatzwahlen::existing(), Startfenster::existing()})
         delete w;
 }
 
@@ -208,7 +229,7 @@ void TestCodelisten::nurCodesDerGespeichertenListe_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("aenderung");
-    for (const char *f : {"WahlenI", "WahlenI Sport", "WahlenA", "WahlOSt", "KurseF", "KurseFach", "KurseA"})
+    for (const char *f : {"WahlenI", "WahlenI Sport", "WahlenA", "WahlenA A2", "WahlOSt", "KurseF", "KurseFach", "KurseA"})
         for (const char *a : {"gelöscht", "umbenannt", "angehängt", "ohne Nachricht"})
             QTest::addRow("%s, %s", f, a) << QString::fromLatin1(f) << QString::fromUtf8(a);
 }
@@ -262,6 +283,96 @@ void TestCodelisten::nurCodesDerGespeichertenListe()
     f.speichern(w, zeile);
     QCOMPARE(f.geschrieben(), QStringList {neu});
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+namespace {
+// A change of the list of the table's rows, made elsewhere.
+void aendern(const QString &aenderung, const QString &jahrgang, int area, const QString &spalte)
+{
+    if (aenderung == "gelöscht")
+        QVERIFY(Katalog::loeschen("Che", Katalog::Fach));
+    else if (aenderung == "umbenannt")
+        QVERIFY(Katalog::umbenennen("Che", "Chm"));
+    else if (aenderung == "angehängt")
+        QVERIFY(Bereichslisten::einfuegen(jahrgang, area, {"Geo"}).gespeichert);
+    else
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = 'Bio, Phy' WHERE Jahrgang = ?").arg(spalte), {jahrgang});
+}
+
+void aenderungen()
+{
+    QTest::addColumn<QString>("aenderung");
+    for (const char *a : {"gelöscht", "umbenannt", "angehängt", "ohne Nachricht"})
+        QTest::newRow(a) << QString::fromUtf8(a);
+}
+} // namespace
+
+void TestCodelisten::ersatzwahlenNurUeberDieGespeicherteListe_data() { aenderungen(); }
+
+void TestCodelisten::ersatzwahlenNurUeberDieGespeicherteListe()
+{
+    // Che in work; Berg, who has it as his substitute, stands in Bio's
+    // column. The list changes elsewhere, then Berg is dragged onto the
+    // working list: the window keeps its year group and columns, so the
+    // drop is refused and nothing is written.
+    QFETCH(QString, aenderung);
+    TestEnv env;
+    aufbauen();
+    Fixture::choiceI("07", berg.value("07"), 1, {"Bio", "Phy", "Che"});
+    auto *w = qobject_cast<Ersatzwahlen *>(oeffnen("07", "Ersatz", 1));
+    QVERIFY(w);
+    klick(ctl<QPushButton>(w, "inArbeit_1"));
+    QCOMPARE(w->ersatzfach(), QStringLiteral("Che"));
+    auto *bio = ctl<ErsatzListe>(w, "Kurs1_0");
+    QCOMPARE(Bedienung::spalte(bio, 1).size(), 1);
+    aendern(aenderung, "07", 1, "JahrgWP12");
+    const QStringList vorher = Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse");
+
+    bio->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMimeData> daten(bio->ziehen());
+    QVERIFY(daten);
+    QWidget *ziel = ctl<ErsatzListe>(w, "Kurs")->viewport();
+    QDragEnterEvent rein(QPoint(20, 20), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(ziel, &rein);
+    QDropEvent fallen(QPointF(20, 20), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(ziel, &fallen);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist die Fächerliste des Jahrgangs 07 geändert worden. Bitte das "
+                                               "Fenster schließen und neu öffnen."});
+    QCOMPARE(Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse"), vorher);
+}
+
+void TestCodelisten::kursfensterBehaeltDasUmbenannteFach_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("umbenannt"); // else deleted
+    for (const char *f : {"KurseF", "KurseFach"})
+        for (const bool u : {true, false})
+            QTest::addRow("%s, %s", f, u ? "umbenannt" : "gelöscht") << QString::fromLatin1(f) << u;
+}
+
+void TestCodelisten::kursfensterBehaeltDasUmbenannteFach()
+{
+    // The course window shows Bio; the catalogue gives Bio another code
+    // (or deletes it). Renamed, the subject stays chosen under its new
+    // code and "Kurse einrichten" sets its course up; deleted, none is
+    // chosen and the button says so.
+    QFETCH(QString, name);
+    QFETCH(bool, umbenannt);
+    TestEnv env;
+    aufbauen();
+    const Fenster f = fenster(name);
+    QWidget *w = f.oeffnen();
+    QVERIFY(w);
+    QCOMPARE(f.gezeigt(w), QStringLiteral("Bio"));
+    if (umbenannt)
+        QVERIFY(Katalog::umbenennen("Bio", "Bil"));
+    else
+        QVERIFY(Katalog::loeschen("Bio", Katalog::Fach));
+    QCOMPARE(f.gezeigt(w), umbenannt ? QStringLiteral("Bil") : QString());
+    Bedienung::tippen(ctl<QLineEdit>(w, "KurseGK"), "1");
+    klick(ctl<QPushButton>(w, "KurseEinrichten"));
+    QCOMPARE(f.geschrieben(), umbenannt ? QStringList {"Bil"} : QStringList());
+    QCOMPARE(env.dialogs.texts(), umbenannt ? QStringList() : QStringList {"Bitte zuerst ein Fach auswählen."});
 }
 
 QTEST_MAIN(TestCodelisten)

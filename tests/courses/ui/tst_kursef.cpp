@@ -234,12 +234,13 @@ void TestKurseF::kurseEinrichten()
     auto *anzahl = ctl<QLineEdit>(w, "KurseGK");
     auto *knopf = ctl<QPushButton>(w, "KurseEinrichten");
 
-    // No subject chosen: nothing happens.
+    // No subject chosen: no course, and the user is told.
     const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(anzahl, "4");
     klick(knopf);
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
-    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(env.dialogs.texts(), QStringList {"Bitte zuerst ein Fach auswählen."});
+    env.dialogs.clear();
 
     fachWaehlen(w, "Deu");
     tippen(anzahl, "5");

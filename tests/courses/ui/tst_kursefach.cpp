@@ -280,10 +280,12 @@ void TestKurseFach::kurseEinrichten()
     KurseFach *w = oeffne(J);
     auto *knopf = ctl<QPushButton>(w, "KurseEinrichten");
 
-    // No subject chosen: nothing at all.
+    // No subject chosen: no course, and the user is told.
     tippen(ctl<QLineEdit>(w, "KurseGK"), "2");
     klick(knopf);
     QCOMPARE(Fixture::count("Kurse"), 0);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Bitte zuerst ein Fach auswählen."});
+    env.dialogs.clear();
 
     // None yet: base course and courses 1, 2 per level; hours as typed by
     // their leading number, new eA courses 4 hours.

@@ -404,6 +404,17 @@ void TestLehrerFaecher::sportSeite()
     QVERIFY(spalte(liste, 0).contains("Row"));
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Row'"), 1);
 
+    // Onto a code the catalogue holds: refused before the question, with
+    // both codes named; nothing changes.
+    const QStringList katalog = Fixture::snapshot("Faecher") + Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Fach1"), "Row");
+    tippen(ctl<QLineEdit>(w, "Fach2"), "Ten");
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "aendern1"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Das Fachkürzel Row kann nicht in Ten geändert werden, weil es das Kürzel "
+                                               "Ten schon gibt. Es wurde nichts geändert."});
+    QCOMPARE(Fixture::snapshot("Faecher") + Fixture::snapshot("Kurse"), katalog);
+
     // Export all sports and read them back: nothing new.
     const QString pfad = env.root() + "/Sportkürzel.txt";
     env.dialogs.answers << pfad;

@@ -15,6 +15,7 @@
 #include "reports/SportHilfe.h"
 #include "reports/ui/AuswertungSport.h"
 #include "reports/ui/KursZiehListe.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -45,6 +46,7 @@ private slots:
     void unveraendertGesichertBleibtAlles();
     void kuerzelNurAndersGeschrieben();
     void folgtDerGespeichertenSportliste();
+    void jahrgangGeloescht();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -105,6 +107,7 @@ void TestAuswertungSport::init()
 
 void TestAuswertungSport::cleanup()
 {
+    delete JahrgLadenOSt::existing();
     delete Stundenpln::existing();
     delete AuswertungSport::existing();
     env.reset();
@@ -448,6 +451,27 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.bad1}),
              (QList<QVariantList> {{"Bdm", "Halle 4"}}));
+}
+
+void TestAuswertungSport::jahrgangGeloescht()
+{
+    // A course of Q1 shown; Q1 is deleted in the year-group window. The
+    // save names what happened and writes nothing.
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(jg, "JgList");
+    zeileKlicken(jahrgaenge, spalte(jahrgaenge, 0).indexOf("Q1"));
+    env->dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(jg, "JgLoeschen"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q1'"), 0);
+    env->dialogs.clear();
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 9");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.texts(), QStringList {"Der Jahrgang Q1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
+                                                "Bitte das Fenster schließen."});
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()

@@ -11,6 +11,7 @@
 #include "start/ui/Startfenster.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
@@ -26,6 +27,7 @@ private slots:
     void platzierung();
     void jahrgangDurchDieFenster();
     void oberstufeZeigtNurDieListen();
+    void listeBehaeltDieWahl();
     void oeffnenWaehltAktuellenJahrgang();
     void startfensterFolgtDerWahl();
     void loeschenNurMitAuswahl();
@@ -42,7 +44,7 @@ using namespace Bedienung;
 
 void TestFenster::cleanup()
 {
-    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
                        static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(WahlenI::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
@@ -231,6 +233,36 @@ void TestFenster::jahrgangDurchDieFenster()
     klick(ctl<QWidget>(w, "AusgangWin"));
     QTRY_VERIFY(!JahrgLadenSEKI::existing());
     QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang, Dateien"));
+}
+
+void TestFenster::listeBehaeltDieWahl()
+{
+    // Jg5 chosen; the upper-secondary window makes a year group, and every
+    // year-group list is filled anew: Jg5 stays chosen with its fields and
+    // buttons, and its lists are saved for it.
+    TestEnv env;
+    Fixture::yearGroup("Jg5", "05", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("Jg5", "5a", "a");
+    Fixture::student("Jg5", "Abel", "Anna", "5a");
+    JahrgLadenOSt *o = JahrgLadenOSt::instance();
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    klick(ctl<QWidget>(o, "JgNeu"));
+    tippen(ctl<QLineEdit>(o, "JgBezeichnung"), "Q1");
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(o, "DateiAnlegen"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Jg5", "Q1"}));
+    QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {0});
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Jg5"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Abel"});
+    QVERIFY(ctl<QWidget>(w, "FaecherSpeichern")->isVisible() && ctl<QWidget>(w, "SchNeu")->isVisible());
+    tippen(ctl<QPlainTextEdit>(w, "WP12"), "Fra, Spa");
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge WHERE JahrgWP12 = 'Fra, Spa'"), (QList<QVariantList> {{"Jg5"}}));
+    o->close();
+    w->close();
+    QTRY_VERIFY(!JahrgLadenSEKI::existing());
+    QCOMPARE(Jhrg, QStringLiteral("Jg5"));
 }
 
 void TestFenster::oberstufeZeigtNurDieListen()

@@ -85,7 +85,12 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     QCOMPARE(w->scope().wert().anzahl(1), 2);
     QCOMPARE(ctl<QPlainTextEdit>(w, "WP12")->toPlainText(), QStringLiteral("Fra,Spa"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"7"});
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    // The list shows it chosen with its students; "neuer Jahrgang" is left,
+    // so its name is not offered for a second import.
+    QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {0});
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("7"));
+    QVERIFY(!ctl<QWidget>(w, "SchImport")->isVisible() && !ctl<QComboBox>(w, "KlasseStufe")->isVisible());
+    QVERIFY(ctl<QWidget>(w, "SchNeu")->isVisible() && ctl<QWidget>(w, "FaecherSpeichern")->isVisible());
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg"}));
     QCOMPARE(ctl<QLabel>(w, "SEK_IText_3")->text(),
              QStringLiteral("Genau eine Wahl pro Schüler ohne Ersatzwahl aus jeweils höchstens 4 Fächern."));
@@ -106,6 +111,27 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Wählen Sie die Datenbank: Lunaris.rbd"));
     QVERIFY(env.dialogs.lastText().endsWith("lassen Sie die Kennbuchstaben neu eintragen."));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
+
+    // Its name typed after "neuer Jahrgang": the question names the year
+    // group and what it holds, and "Abbruch" keeps every row.
+    Fixture::choiceI("7", Fixture::rows("SELECT SchNummer FROM Schueler WHERE Name = 'Abel'").value(0).value(0).toLongLong(),
+                     1, {"Fra"});
+    const QStringList vorher = alles() + Fixture::snapshot("SchWahl_I");
+    klick(ctl<QWidget>(w, "JgNeu"));
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QString());
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "7");
+    ctl<QComboBox>(w, "KlasseStufe")->setCurrentText("07");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Import", "Abbruch"};
+    klick(ctl<QWidget>(w, "SchImport"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
+                           "Den Jahrgang 7 gibt es schon. Er wird mit allen seinen Daten gelöscht und neu angelegt. "
+                           "Weiter?"}));
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("Gelöscht werden 3 Schüler, 0 Kurse und 1 Wahl. Dieser Vorgang kann nicht rückgängig gemacht "
+                            "werden."));
+    QCOMPARE(alles() + Fixture::snapshot("SchWahl_I"), vorher);
 }
 
 void TestImportFenster::sekIOhneDatei_data()

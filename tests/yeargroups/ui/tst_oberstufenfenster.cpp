@@ -38,6 +38,8 @@ private slots:
     void loeschenNenntDenGewaehltenJahrgang();
     void importOptionenUndHinweise();
     void kuerzellisten();
+    void listeOhneKuerzelMitKursen_data();
+    void listeOhneKuerzelMitKursen();
     void sicherungReaktivieren();
 };
 
@@ -204,9 +206,28 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     // A year group made with "neuer Jahrgang" is not chosen by the making:
     // the current one stays until the user chooses in the list, so the
     // list (still the current one chosen), the window's fields and the
-    // start window's choice agree.
+    // start window's choice agree. The window then offers no second
+    // making: the name field holds the shown year group's name, which it
+    // would make anew (emptied).
     TestEnv env;
-    Fixture::yearGroup("Q9", "Studienstufe");
+    Fixture::yearGroup("Q9", "Studienstufe", {{"JahrgFaecher", "Deu, Geo"}});
+    for (const char *name : {"Abel", "Berg"}) {
+        const qint64 sch = Fixture::student("Q9", name, "Vorname");
+        for (const char *fach : {"Deu", "Geo"}) {
+            const qint64 kurs = Fixture::course("Q9", 3, fach, "1", "K");
+            Fixture::membership(sch, kurs, "Q9", 3);
+            Fixture::choiceII("Q9", sch, fach, "3", "K");
+        }
+    }
+    const auto q9 = [] {
+        QStringList zeilen;
+        for (const char *t : {"Schueler", "Kurse", "SchKurse", "SchWahl_II"})
+            zeilen << Fixture::snapshot(t);
+        for (const QVariant &v : Fixture::rows("SELECT JahrgNummer, JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q9'").value(0))
+            zeilen << v.toString();
+        return zeilen;
+    };
+    const QStringList vorher = q9();
     waehleImStartfenster("Q9");
     auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)));
     QVERIFY(w);
@@ -214,6 +235,7 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     tippen(w_(w, "JgBezeichnung"), "Q26");
     env.dialogs.answers << "Weiter";
     klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"});
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q26'"), 1);
     QCOMPARE(Jhrg, QStringLiteral("Q9"));
     QCOMPARE(art, 3);
@@ -221,13 +243,36 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {1});
     QCOMPARE(text(w, "JgBezeichnung"), QStringLiteral("Q9"));
     QVERIFY(sichtbar(w, "SchNeu"));
+    QVERIFY(!sichtbar(w, "DateiAnlegen") && !w->s(48)->isVisible() && !sichtbar(w, "SchImport"));
+    // Had it been offered, the second press would have made Q9 anew.
+    if (sichtbar(w, "DateiAnlegen")) {
+        env.dialogs.answers << "Weiter";
+        klick(w_(w, "DateiAnlegen"));
+    }
+    QCOMPARE(q9(), vorher);
 
-    // Made anew under the current name: still current, with its new stage.
+    // Typed again after "neuer Jahrgang", the name of a stored year group
+    // is named with what it holds, and "Abbruch" keeps every row.
     klick(w_(w, "JgNeu"));
+    QCOMPARE(text(w, "JgBezeichnung"), QString());
+    QVERIFY(sichtbar(w, "DateiAnlegen"));
     tippen(w_(w, "JgBezeichnung"), "Q9");
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Den Jahrgang Q9 gibt es schon. Er wird mit allen seinen Daten gelöscht "
+                                               "und neu angelegt. Weiter?"});
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("Gelöscht werden 2 Schüler, 4 Kurse und 4 Wahlen. Dieser Vorgang kann nicht rückgängig "
+                            "gemacht werden."));
+    QCOMPARE(q9(), vorher);
+
+    // "Weiter": made anew under the current name, still current, with its
+    // new stage.
     klick(w_(w, "VS"));
     env.dialogs.answers << "Weiter";
     klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(Fixture::count("Schueler"), 0);
     QCOMPARE(Jhrg, QStringLiteral("Q9"));
     QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
     QVERIFY(vorstuf);
@@ -287,15 +332,17 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     if (QTest::currentTestFailed())
         return;
 
-    // A name typed after "neuer Jahrgang" and not stored: the year group
-    // the list shows goes back, not the name.
-    w = oeffnen();
-    klick(w_(w, "JgNeu"));
-    tippen(w_(w, "JgBezeichnung"), "Q9");
-    schliessen(w);
-    einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
-    if (QTest::currentTestFailed())
-        return;
+    // A name typed after "neuer Jahrgang", not stored or another stored
+    // year group's: the year group the list shows goes back, not the name.
+    for (const char *getippt : {"Q9", "V2"}) {
+        w = oeffnen();
+        klick(w_(w, "JgNeu"));
+        tippen(w_(w, "JgBezeichnung"), getippt);
+        schliessen(w);
+        einig("Q1", "Jahrgang Q1 (Studienst.)", 3);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     // Another year group chosen in the list, its phase box cleared but not
     // stored: it goes back with its stored phase, also through the close box.
@@ -440,6 +487,9 @@ void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), schueler);
     QCOMPARE(sichtbare(w, knoepfe), danach.isEmpty() ? QStringList() : knoepfe);
     QCOMPARE(w->s(3)->isVisible(), !danach.isEmpty());
+    // Neither way of making a year group under the name field's text is
+    // offered until "neuer Jahrgang" is pressed again.
+    QCOMPARE(sichtbare(w, {"DateiAnlegen", "SchImport"}), QStringList());
     bild(w, QStringLiteral("oberstufe-8-nach-") + aktion);
 
     w->close();
@@ -717,6 +767,101 @@ void TestOberstufenfenster::kuerzellisten()
                                                "Bitte den zweiten Buchstaben klein schreiben (Dsp)."});
     QCOMPARE(Fixture::snapshot("Jahrgaenge"), vorher);
     QCOMPARE(w->scope().wert().liste(3), (QStringList {"Deu", "Mat"}));
+}
+
+void TestOberstufenfenster::listeOhneKuerzelMitKursen_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("antwort");
+    for (const char *antwort : {"Löschen", "Abbruch"}) {
+        const QString a = QString::fromUtf8(antwort);
+        QTest::addRow("Studienstufe, Fächer, %s", antwort) << "Studienstufe" << "FachKuerzel" << 3 << a;
+        QTest::addRow("Vorstufe, Fächer, %s", antwort) << "Vorstufe" << "FachKuerzel" << 6 << a;
+        QTest::addRow("Sportarten, %s", antwort) << "Studienstufe" << "Sportkuerzel" << 7 << a;
+        QTest::addRow("Profile, %s", antwort) << "Studienstufe" << "ProfilKuerzel" << 8 << a;
+    }
+}
+
+void TestOberstufenfenster::listeOhneKuerzelMitKursen()
+{
+    // Q1's lists hold two codes each, the second with a course that Abel
+    // chose and sits in. The list is saved without that code: asked,
+    // "Löschen" takes its courses, memberships and choices along, "Abbruch"
+    // keeps the code in the list with all of them. Then "a" in the choice
+    // entry on Abel, whose grid nobody touched: no membership is left
+    // without its choice.
+    QFETCH(QString, stufe);
+    QFETCH(QString, feld);
+    QFETCH(int, area);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    const QString faecher = QStringLiteral("Deu, Geo");
+    Fixture::yearGroup("Q1", stufe, {{stufe == "Vorstufe" ? "JahrgVS" : "JahrgFaecher", faecher},
+                                     {"JahrgSport", "Vol, Bad"}, {"JahrgProfile", "Pnw, Pge"}});
+    const qint64 abel = Fixture::student("Q1", "Abel", "Anna");
+    const int gross = stufe == "Vorstufe" ? 6 : 3;
+    for (const char *fach : {"Deu", "Geo"}) {
+        Fixture::membership(abel, Fixture::course("Q1", gross, fach, "1", "K"), "Q1", gross);
+        Fixture::choiceII("Q1", abel, fach, QString::number(gross), "K");
+    }
+    for (const auto &[code, art, kursArt] : {std::tuple {"Vol", 7, "S"}, {"Bad", 7, "S"}, {"Pge", 8, "P"}})
+        Fixture::membership(abel, Fixture::course("Q1", art, code, "1", kursArt), "Q1", art);
+    Fixture::course("Q1", 8, "Pnw", "1", "P");
+    Fixture::choiceI("Q1", abel, 7, {"Vol", "Bad"});
+    Fixture::choiceI("Q1", abel, 8, {"Pge"});
+    const QString weg = area == 7 ? "Bad" : area == 8 ? "Pge" : "Geo";
+    const QString bleibt = area == 7 ? "Vol" : area == 8 ? "Pnw" : "Deu";
+    const auto zeilen = [&] {
+        QStringList out;
+        for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+            out << Fixture::snapshot(t);
+        return out;
+    };
+    const QStringList vorher = zeilen();
+
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    tippen(w_(w, qPrintable(feld)), bleibt);
+    env.dialogs.answers << antwort;
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen die Kurse und event. vorhandene Wahlen in " + weg
+                                               + " gelöscht werden?"});
+    const QString gespeichert = Jahrgang::laden("Q1").folge[std::size_t(area)];
+    if (antwort == "Abbruch") {
+        QCOMPARE(gespeichert, bleibt + ", " + weg);
+        QCOMPARE(text(w, qPrintable(feld)), gespeichert);
+        QCOMPARE(zeilen(), vorher);
+    } else {
+        QCOMPARE(gespeichert, bleibt);
+        QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {weg}), 0);
+        QCOMPARE(Fixture::count("SchKurse"), 4);
+        QCOMPARE(Fixture::count("SchWahl_II", "Fach = ?", {weg}), 0);
+        QCOMPARE(Fixture::count("SchWahl_I", "? IN (Fach1, Fach2, Fach3, Fach4)", {weg}), 0);
+    }
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {bleibt}), 1);
+    w->close();
+    QTRY_VERIFY(!JahrgLadenOSt::existing());
+    if (area == 7 || area == 8)
+        return;
+
+    // "a" on Abel in the choice entry of the large area.
+    waehleImStartfenster("Q1");
+    QWidget *e = Routing::bringUp(Routing::buttonRoute("Wahlein", 3));
+    QVERIFY(qobject_cast<WahlOSt *>(e));
+    zeileKlicken(ctl<QTreeWidget>(e, "SchList"), 0);
+    QTest::keyClick(ctl<QTreeWidget>(e, "SchList"), 'a');
+    QCOMPARE(Fixture::rows("SELECT k.FachKuerzel FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+                           "WHERE k.Art = ? AND NOT EXISTS (SELECT 1 FROM SchWahl_II c WHERE c.SchNummer = s.SchNummer "
+                           "AND c.Art = ? AND c.Fach = k.FachKuerzel)",
+                           {area, QString::number(area)}),
+             QList<QVariantList>());
+    QStringList gewaehlt;
+    for (const QVariantList &z : Fixture::rows("SELECT Fach FROM SchWahl_II ORDER BY Fach"))
+        gewaehlt << z.value(0).toString();
+    const QStringList erwartet = antwort == "Abbruch" ? QStringList {"Deu", "Geo"} : QStringList {"Deu"};
+    QCOMPARE(gewaehlt, erwartet);
 }
 
 void TestOberstufenfenster::sicherungReaktivieren()
