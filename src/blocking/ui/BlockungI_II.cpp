@@ -263,6 +263,9 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise)
         l->clear();
     for (int i = 0; i <= 12; ++i)
         SchBl[i]->setText(QStringLiteral("0"));
+    // Loaded again, no row may name a student or course of the model before.
+    LoescheSchUmwahl();
+    LoeschVorschlFach();
 
     const Blockzahlen z = beimOeffnen(art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
     BlockZahl() = z.BlockZahl;

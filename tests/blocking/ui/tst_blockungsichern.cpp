@@ -393,10 +393,15 @@ void TestBlockungSichern::anderswoGeaendert()
     auto *w = qobject_cast<BlockungI_II *>(
         Routing::bringUp(Routing::menuRoute(zug.seki ? QStringLiteral("Blockung12") : QStringLiteral("Blockung14"))));
     QVERIFY(w);
-    // The user places a course and leaves the blocking unsaved.
+    // The user places a course and leaves the blocking unsaved; a subject
+    // whose courses are all placed lists its students not yet in one.
     const QString kurs = zug.seki ? QStringLiteral("Deu2") : QStringLiteral("Mat2");
     ziehe(w, kurs, QStringLiteral("Block_4"));
     QCOMPARE(ku(k(kurs), 1), qint64(5));
+    BlockListe *fachliste = liste(w, QStringLiteral("FachList"));
+    Bedienung::zeileKlicken(fachliste, spalte(fachliste, 1).indexOf(zug.seki ? QStringLiteral("Mat") : QStringLiteral("Deu")));
+    QTreeWidget *nichtGesetzt = liste(w, QStringLiteral("UmwahlSch"));
+    QVERIFY(nichtGesetzt->topLevelItemCount() > 0);
     env.dialogs.clear();
 
     zug.aendern(env);
@@ -428,6 +433,7 @@ void TestBlockungSichern::anderswoGeaendert()
         labels << z.label;
     QCOMPARE(spalte(liste(w, QStringLiteral("Block_4")), 1), labels);
     QVERIFY(!labels.contains(kurs));
+    QCOMPARE(nichtGesetzt->topLevelItemCount(), 0); // its rows were those of the model before
 
     // Now it saves without a word.
     env.dialogs.clear();
