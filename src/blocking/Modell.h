@@ -21,6 +21,7 @@
 #include "common/db/Array2.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/Stand.h"
 
 #include <QHash>
 #include <QString>
@@ -423,9 +424,19 @@ public:
     // with several courses), each numbered course gets its status
     // (KursStatus), block and size, each base course its size, and the year
     // group its block counts with blockZahlMax4. A model without subject
-    // groups writes nothing. False when the database refused: everything is
-    // rolled back and the error has been shown.
-    bool speichern(int blockZahlMax4) const;
+    // groups writes nothing. Before it writes, the rows the load read (the
+    // year group's row, its students, the area's courses, choices and
+    // memberships) are compared with the stored ones: when they changed
+    // elsewhere or the database file was replaced, nothing is written and
+    // Db::Veraltet says what changed (common/dialogs/Speicherstand.h offers
+    // to load again). False when the database refused: everything is rolled
+    // back and the error has been shown. After a save the model's Stand
+    // holds the rows as written.
+    bool speichern(int blockZahlMax4);
+    // The stored rows the model was loaded from, as the save checks them.
+    // Not part of ==: two models of the same blocking are equal whenever
+    // they were loaded.
+    const Db::Stand &stand() const { return m_stand; }
 
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }
@@ -453,6 +464,9 @@ private:
     friend class Kettensuche;
 
     void leeren(int kursZeilen, int schZahl);
+    // The Stand of the rows a blocking of the year group and area is built
+    // from; reads them now.
+    static Db::Stand standLesen(const QString &jahrgang, int art);
     void leseEintrag(Ladung &l, const QString &code, const QString &kind, int &row);
     // Sets or clears s's mark in course k of block b and, for a double block,
     // in its halves.
@@ -492,6 +506,7 @@ private:
     QHash<qint64, int> m_index; // SchNummer -> first student row
     bool m_stund4 = true;
     QString m_folge;
+    Db::Stand m_stand;
 };
 
 } // namespace BlockungsMethoden

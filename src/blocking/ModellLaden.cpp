@@ -85,6 +85,7 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
     m_art = art;
     m_stund4 = false;
     m_folge.clear();
+    m_stand = Db::Stand();
     Ladung ladung;
 
     struct Sch {
@@ -131,6 +132,7 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
             {jahrgang, art});
         while (Db::next(mq))
             ladung.mitglieder[zahl(mq.value(0))].push_back({zahl(mq.value(1)), zahl(mq.value(2))});
+        m_stand = standLesen(jahrgang, art);
     } catch (const Db::Error &e) {
         leeren(0, 0);
         bericht.fehler = e;

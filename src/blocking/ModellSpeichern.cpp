@@ -1,12 +1,50 @@
 // Saving the blocking: the model's memberships, course blocks, statuses and
-// sizes and the block counts go back to the database in one transaction.
+// sizes and the block counts go back to the database in one transaction,
+// provided the rows they replace are still those the model was loaded from.
 #include "blocking/Modell.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 
 namespace BlockungsMethoden {
 
-bool Modell::speichern(int blockZahlMax4) const
+Db::Stand Modell::standLesen(const QString &jg, int art)
+{
+    // What the save writes over or builds on. The year group's row: a year
+    // group deleted (and perhaps made again) under the name is another one.
+    Db::Stand s(QStringLiteral("der Jahrgang %1").arg(jg),
+                QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4 FROM Jahrgaenge "
+                               "WHERE Jahrgang = ? ORDER BY 1, 2, 3, 4, 5"),
+                {jg});
+    // A student deleted would get memberships written again.
+    s.dazu(QStringLiteral("die Schüler von %1").arg(jg),
+           QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY 1"), {jg});
+    // The courses as the load grouped and placed them: a course deleted
+    // would leave memberships under a number the next new course takes.
+    s.dazu(QStringLiteral("die Kurse der Blockung von %1").arg(jg),
+           QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, KursArt, Blocknummer, KursStatus FROM Kurse "
+                          "WHERE Jahrgang = ? AND Art = ? ORDER BY 1, 2, 3, 4, 5, 6"),
+           {jg, art});
+    // The choices the memberships follow from: a choice entered meanwhile.
+    if (art == 3 || art == 6)
+        s.dazu(QStringLiteral("die Kurswahlen von %1").arg(jg),
+               QStringLiteral("SELECT SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? "
+                              "ORDER BY 1, 2, 3"),
+               {jg, QString::number(art)});
+    else
+        s.dazu(QStringLiteral("die Kurswahlen von %1").arg(jg),
+               QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                              "WHERE Jahrgang = ? AND Art = ? ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"),
+               {jg, art});
+    // The memberships of the area, the ones the save replaces among them.
+    s.dazu(QStringLiteral("die Kurszuordnungen der Blockung von %1").arg(jg),
+           QStringLiteral("SELECT KursNummer, SchNummer, Status FROM SchKurse WHERE Jahrgang = ? AND Art = ? "
+                          "ORDER BY 1, 2, 3"),
+           {jg, art});
+    return s;
+}
+
+bool Modell::speichern(int blockZahlMax4)
 {
     // The subject groups: base courses of subjects that have courses.
     std::vector<int> basen;
@@ -18,7 +56,10 @@ bool Modell::speichern(int blockZahlMax4) const
 
     const QString &jg = m_jahrgang.name;
     const int art = m_art;
-    return Db::transaction([&] {
+    Db::Stand danach;
+    const bool ok = Db::transaction([&] {
+        // Nothing is written over rows changed elsewhere since the load.
+        m_stand.pruefen();
         // Only the memberships of courses this blocking holds are replaced;
         // subjects it did not load keep theirs.
         for (int k = 1; k <= m_kursZahl; ++k)
@@ -89,7 +130,17 @@ bool Modell::speichern(int blockZahlMax4) const
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = ?, BlockZahl4 = ?, BlockZahlMax4 = ? "
                                 "WHERE Jahrgang = ?"),
                  {BlockZahl, BlockZahl4, blockZahlMax4, jg});
+        // What is stored now is what the model holds.
+        danach = m_stand;
+        danach.erneuern();
     });
+    if (!ok)
+        return false;
+    m_stand = std::move(danach);
+    // Told once the model holds what it wrote: a window that follows finds
+    // nothing changed under it.
+    ProgramSignals::kurseGespeichert(jg, art);
+    return true;
 }
 
 } // namespace BlockungsMethoden

@@ -1,6 +1,7 @@
 #include "yeargroups/SchuelerImport.h"
 
 #include "common/db/Db.h"
+#include "yeargroups/JahrgangDaten.h"
 
 namespace SchuelerImport {
 
@@ -16,6 +17,10 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
     const bool ok = Db::transaction([&] {
         if (Db::scalar(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1"), {jahrgang}).isValid())
             return;
+        // Rows still filed under the name belong to a year group deleted
+        // before: new students get numbers from the largest on, so they
+        // would take over the memberships and choices of old ones.
+        JahrgangDaten::loeschen(jahrgang, JahrgangDaten::tabellenOberstufe());
         Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe) "
                                 "VALUES (?, ?, 13, ?, 'Studienstufe')"),
                  {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang, standardFaecher()});

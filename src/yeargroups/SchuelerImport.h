@@ -15,8 +15,10 @@ namespace SchuelerImport {
 QString standardFaecher();
 
 // Makes the year group ("Studienstufe", 13 blocks, the list above) when
-// there is none, in a transaction of its own. True: made; false: it was
-// there; nothing: the database refused (the user was told).
+// there is none, in a transaction of its own; rows of the year-group
+// tables still filed under the name (left from one deleted before) go
+// first, as when the year-group window makes one. True: made; false: it
+// was there; nothing: the database refused (the user was told).
 std::optional<bool> jahrgangAnlegen(const QString &jahrgang);
 
 // Adds every student of the lines whom the year group lacks (same Name and

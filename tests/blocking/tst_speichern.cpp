@@ -14,6 +14,8 @@ private slots:
     void grossgeschriebenesFach();
     void fehlerRolltZurueck();
     void grosseNummernBleibenGanz();
+    void nurWasDieBlockungTraegt_data();
+    void nurWasDieBlockungTraegt();
 };
 
 namespace {
@@ -259,6 +261,63 @@ void TestSpeichern::grosseNummernBleibenGanz()
                                                "geladen; bitte die Schülerdaten prüfen."});
     QVERIFY(modell().speichern(0));
     QCOMPARE(Fixture::rows(wer).size(), 3);
+}
+
+void TestSpeichern::nurWasDieBlockungTraegt_data()
+{
+    // A change made elsewhere after the load, and what the save says (empty:
+    // it goes through, as nothing it writes over or builds on changed).
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("was");
+    QTest::newRow("Lehrer eines Kurses") << 3 << "UPDATE Kurse SET LehrerKuerzel = 'XY'" << QString();
+    QTest::newRow("Name eines Schülers") << 3 << "UPDATE Schueler SET Vorname = 'W'" << QString();
+    QTest::newRow("Kurs eines anderen Bereichs")
+        << 3 << "INSERT INTO Kurse (KursNummer, Jahrgang, Art, FachKuerzel, KursNr) VALUES (99, '11', 4, 'Fra', '0')"
+        << QString();
+    QTest::newRow("Zuordnung eines anderen Jahrgangs")
+        << 3 << "INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (1, 1, '12', 3)" << QString();
+    QTest::newRow("Wahl eines anderen Bereichs")
+        << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 2, 'Fra', 1)" << QString();
+    QTest::newRow("Blockzahl") << 3 << "UPDATE Jahrgaenge SET BlockZahl = 9" << "der Jahrgang 11";
+    // A choice of a subject without courses changes no membership.
+    QTest::newRow("Wahl (Bereich 3)")
+        << 3 << "INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) VALUES ('11', 1, 'Phy', '3', 'K')"
+        << "die Kurswahlen von 11";
+    QTest::newRow("Wahl (Bereich 1/2)")
+        << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 1, 'Phy', 1)"
+        << "die Kurswahlen von 11";
+    QTest::newRow("Schutz einer Zuordnung") << 1 << "UPDATE SchKurse SET Status = 2"
+                                            << "die Kurszuordnungen der Blockung von 11";
+}
+
+void TestSpeichern::nurWasDieBlockungTraegt()
+{
+    QFETCH(int, art);
+    QFETCH(QString, sql);
+    QFETCH(QString, was);
+    TestEnv env;
+    Aufbau a(art);
+    for (const char *c : {"Deu0", "Deu1@1", "Deu2"})
+        a.kurs(QString::fromLatin1(c));
+    a.schueler("Anna", {"Deu1"});
+    a.schueler("Ben", {"Deu0"});
+    a.lade();
+    KursInBlock(k("Deu2"), 2);
+    Db::exec(sql);
+    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") + Fixture::snapshot("Jahrgaenge");
+    env.dialogs.clear();
+    QCOMPARE(modell().speichern(0), was.isEmpty());
+    if (was.isEmpty()) {
+        QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr = '2'").toInt(), 2);
+        QVERIFY(env.dialogs.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") + Fixture::snapshot("Jahrgaenge"), vorher);
+    QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Es wurde "
+                                                              "nichts gespeichert. Bitte das Fenster schließen und neu "
+                                                              "öffnen.")
+                                                   .arg(was)});
 }
 
 QTEST_MAIN(TestSpeichern)

@@ -5,6 +5,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerImport.h"
 
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void falscheKodierung();
     void zeilen();
     void jahrgangAnlegen();
+    void nachGeloeschtemJahrgangNichtsUebernommen();
     void nummernReichenNicht();
 };
 
@@ -92,6 +94,39 @@ void TestSchuelerImport::jahrgangAnlegen()
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, Stufe FROM Jahrgaenge"),
              (QList<QVariantList> {{1, 13, SchuelerImport::standardFaecher(), "Studienstufe"}}));
     QVERIFY(SchuelerImport::standardFaecher().contains(", Dsp, "));
+}
+
+void TestSchuelerImport::nachGeloeschtemJahrgangNichtsUebernommen()
+{
+    // Q1 was deleted while a window held it open, and that window wrote
+    // rows under the name afterwards. Imported again, Q1's new students get
+    // the old numbers: they take over none of those rows.
+    TestEnv env;
+    Fixture::student("Q2", "Berg", "Ben"); // another year group's student stays
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::klasse("Q1", "a", "Q1a");
+    const qint64 alt = Fixture::student("Q1", "Alt", "Anna");
+    QVERIFY(JahrgangDaten::loeschen("Q1", JahrgangDaten::tabellenOberstufe()));
+    const qint64 kurs = Fixture::course("Q1", 3, "Deu", "1", "K", 2);
+    Fixture::membership(alt, kurs, "Q1", 3);
+    Fixture::choiceII("Q1", alt, "Deu", "3", "K");
+    Fixture::choiceI("Q1", alt, 8, {"P1"});
+
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(true));
+    QVERIFY(SchuelerImport::importiere("Q1", {"Neu;Nina", "Alt;Anna"}).ok);
+    QCOMPARE(Fixture::rows("SELECT SchNummer, Name FROM Schueler WHERE Jahrgang = 'Q1' ORDER BY SchNummer"),
+             (QList<QVariantList> {{alt, "Neu"}, {alt + 1, "Alt"}}));
+    for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+        QVERIFY2(Fixture::snapshot(t).isEmpty(), t);
+    // The classes stay for the year group, as when the window makes one.
+    QCOMPARE(Fixture::count("Klassen", "Jahrgang = 'Q1'"), 1);
+    QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Q2'"), 1);
+
+    // A year group that is there keeps its rows.
+    Fixture::membership(alt, Fixture::course("Q1", 3, "Deu", "0", "K"), "Q1", 3);
+    const QStringList vorher = Fixture::snapshot("Schueler") + Fixture::snapshot("SchKurse");
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(false));
+    QCOMPARE(Fixture::snapshot("Schueler") + Fixture::snapshot("SchKurse"), vorher);
 }
 
 void TestSchuelerImport::nummernReichenNicht()

@@ -9,6 +9,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -236,25 +237,40 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     ui->Info1->installEventFilter(this);
     // The course lists changed the model beside this window.
     connect(&ProgramSignals::instance(), &ProgramSignals::blockungGeaendert, this, [this] { nachAenderungZeigen(); });
+    // Other windows changed what the blocking was loaded from.
+    ProgramSignals &signale = ProgramSignals::instance();
+    connect(&signale, &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_scope.jahrgang())
+            anderswoGeaendert();
+    });
+    connect(&signale, &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if (jahrgang == m_scope.jahrgang() && (art == 0 || art == m_scope.art()))
+            anderswoGeaendert();
+    });
+    connect(&signale, &ProgramSignals::yearGroupsChanged, this, &BlockungI_II::anderswoGeaendert);
+    connect(&signale, &ProgramSignals::datenbankErsetzt, this, &BlockungI_II::anderswoGeaendert);
 
-    Event_Open();
+    Event_Open(m_scope.wert());
+    globalsModule::WindowToCenter(this);
 }
 
 BlockungI_II::~BlockungI_II() = default;
 
 // ---- Opening and closing ----
 
-void BlockungI_II::Event_Open()
+void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise)
 {
     const int art = m_scope.art();
     const bool gross = grosserBereich(art);
-    const Jahrgang &jahrgang = m_scope.wert();
     const bool seki = jahrgang.seki;
 
     for (BlockListe *l : Block)
         l->clear();
     for (int i = 0; i <= 12; ++i)
         SchBl[i]->setText(QStringLiteral("0"));
+    // Loaded again, no row may name a student or course of the model before.
+    LoescheSchUmwahl();
+    LoeschVorschlFach();
 
     const Blockzahlen z = beimOeffnen(art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
     BlockZahl() = z.BlockZahl;
@@ -291,7 +307,11 @@ void BlockungI_II::Event_Open()
         b->setVisible(gross && !seki);
     s[1]->setVisible(gross && !seki);
 
-    zeigeBericht(leseKurse(jahrgang, art));
+    Ladebericht bericht = leseKurse(jahrgang, art);
+    QStringList hinweise = bericht.meldungen;
+    if (nurNeueHinweise)
+        bericht.meldungen.removeIf([this](const QString &m) { return m_hinweise.contains(m); });
+    zeigeBericht(bericht);
     emit ProgramSignals::instance().blockungGeladen();
 
     wahl = 0;
@@ -320,11 +340,31 @@ void BlockungI_II::Event_Open()
     QStringList ohneKurse;
     Db::read([&] { ohneKurse = faecherOhneKurse(jahrgang.name, art, jahrgang.liste(art)); });
     if (!ohneKurse.isEmpty()) {
-        globalsModule::MsgBox(meldungOhneKurse(ohneKurse));
+        hinweise << meldungOhneKurse(ohneKurse);
+        if (!nurNeueHinweise || !m_hinweise.contains(hinweise.last()))
+            globalsModule::MsgBox(hinweise.last());
         blowindow = false;
         ui->BlockungUebern->setEnabled(false);
     }
-    globalsModule::WindowToCenter(this);
+    m_hinweise = hinweise;
+}
+
+void BlockungI_II::neuLaden()
+{
+    // The year group as stored now: its block counts, and the lists the
+    // blocking is loaded along.
+    Event_Open(Jahrgang::laden(m_scope.jahrgang()));
+}
+
+void BlockungI_II::anderswoGeaendert()
+{
+    // Unsaved placements are the user's: the save will say what changed.
+    if (geaendertSeitSpeichern())
+        return;
+    bool veraltet = false;
+    if (!Db::read([&] { veraltet = !modell().stand().unveraendert(); }) || !veraltet)
+        return;
+    Event_Open(Jahrgang::laden(m_scope.jahrgang()), true);
 }
 
 void BlockungI_II::setzeBreite(int breite)
@@ -395,7 +435,10 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
-    if (!modell().speichern(BlockZahlMax4))
+    // Refused when what it would write over changed elsewhere: the window
+    // says what and offers the stored blocking, which drops its placements.
+    if (!Speicherstand::speichern([this] { return modell().speichern(BlockZahlMax4); }, [this] { neuLaden(); },
+                                  geaendertSeitSpeichern()))
         return false;
     alsGespeichertMerken();
     return true;

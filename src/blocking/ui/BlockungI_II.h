@@ -121,7 +121,18 @@ protected:
 
 private:
     explicit BlockungI_II(QWidget *parent = nullptr);
-    void Event_Open();
+    // Loads the blocking of the window's area of the year group (as the
+    // value holds it) and shows it. nurNeueHinweise: of the load's notices
+    // only those the last load did not give.
+    void Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise = false);
+    // "Neu laden": the stored blocking, of the year group as stored now;
+    // what the window held unsaved is gone.
+    void neuLaden();
+    // Another window changed students or courses of the year group, or the
+    // database was replaced: a blocking without unsaved placements shows
+    // the stored one at once; one with them keeps them, and its save says
+    // what changed.
+    void anderswoGeaendert();
     // Closing: asks while a blocking is loaded; false keeps the window open
     // (the save the user asked for failed).
     bool Event_CancelClose();
@@ -198,6 +209,8 @@ private:
     BlockungsMethoden::Modell m_gespeichert;
     int m_gespeichertMax4 = 0;
     void alsGespeichertMerken();
+    // What the last load told the user.
+    QStringList m_hinweise;
     // The subject "nicht gesetzt:" belongs to: the one chosen last.
     QString m_umwahlFach;
     bool geaendertSeitSpeichern() const;

@@ -1041,17 +1041,20 @@ void TestBlockungsfenster::schliessen_data()
 {
     QTest::addColumn<QString>("antwort");
     QTest::addColumn<bool>("gesperrt");  // another program holds the database
+    QTest::addColumn<bool>("anderswo");  // another window changed a membership meanwhile
     QTest::addColumn<bool>("gespeichert");
     QTest::addColumn<bool>("offen");
-    QTest::newRow("Beenden") << "Beenden" << false << false << false;
-    QTest::newRow("Blockung speichern") << "Blockung speichern" << false << true << false;
-    QTest::newRow("save fails") << "Blockung speichern" << true << false << true;
+    QTest::newRow("Beenden") << "Beenden" << false << false << false << false;
+    QTest::newRow("Blockung speichern") << "Blockung speichern" << false << false << true << false;
+    QTest::newRow("save fails") << "Blockung speichern" << true << false << false << true;
+    QTest::newRow("save refused") << "Blockung speichern" << false << true << false << true;
 }
 
 void TestBlockungsfenster::schliessen()
 {
     QFETCH(QString, antwort);
     QFETCH(bool, gesperrt);
+    QFETCH(bool, anderswo);
     QFETCH(bool, gespeichert);
     QFETCH(bool, offen);
     TestEnv env;
@@ -1060,6 +1063,8 @@ void TestBlockungsfenster::schliessen()
     BlockListe *kurse = liste(w, "KursList");
     waehle(kurse, "Eng1");
     ziehe(kurse, liste(w, "Block_4"));
+    if (anderswo)
+        Db::exec("UPDATE SchKurse SET Status = 2 WHERE rowid = 1");
     const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse");
 
     env.dialogs.answers = {antwort};
@@ -1086,6 +1091,14 @@ void TestBlockungsfenster::schliessen()
         QCoreApplication::processEvents();
         QVERIFY(w.isNull());
         QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);
+    }
+    if (anderswo) {
+        // The refusal offers the stored blocking; "Abbruch" keeps the
+        // placement, and the window open.
+        QCOMPARE(env.dialogs.shown.size(), 2);
+        QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle geändert: die Kurszuordnungen"));
+        QCOMPARE(env.dialogs.shown.last().buttons, (QStringList {"Neu laden", "Abbruch"}));
+        QCOMPARE(ku(k("Eng1"), 1), qint64(5));
     }
     if (gespeichert)
         QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);

@@ -1,0 +1,488 @@
+// "Blockung sichern" writes only over what the blocking window loaded: a
+// change another window made meanwhile (a choice, a rebuild, blocks or
+// memberships cleared, a subject, year group or student deleted, a backup
+// put back) stays whole; the window says what changed and, asked, shows
+// the stored blocking.
+#include "support/ui/Bedienung.h"
+#include "../BlockungsTestHilfe.h"
+#include "courses/ui/kurse_fenster.h"
+
+#include "app/ui/MenuCommands.h"
+#include "app/ui/Routing.h"
+#include "blocking/BlockFenster.h"
+#include "blocking/ui/BlockListe.h"
+#include "blocking/ui/BlockungI_II.h"
+#include "choices/ui/ProfilWahl.h"
+#include "choices/ui/WahlOSt.h"
+#include "common/db/ProgramSignals.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
+#include "courses/ui/KurseF.h"
+#include "courses/ui/KurseFach.h"
+#include "masterdata/ui/LehrerFaecher.h"
+#include "start/YearGroupChoice.h"
+#include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+
+#include <QCheckBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <functional>
+
+using namespace BlockTest;
+using Bedienung::ctl;
+using Bedienung::klick;
+using Bedienung::spalte;
+
+// One sequence: the other window's change while the blocking window holds
+// an unsaved placement.
+struct Zug {
+    bool seki = false;                        // lower-secondary year group, area 1; else Q1, area 3
+    std::function<void(TestEnv &)> aendern;   // the change in the other window
+    QString meldung;                          // what the refused save names
+    std::function<void(TestEnv &)> danach {}; // what follows once the stored blocking is saved again
+};
+Q_DECLARE_METATYPE(Zug)
+
+class TestBlockungSichern : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void anderswoGeaendert_data();
+    void anderswoGeaendert();
+    void folgtOhneUngespeichertes_data();
+    void folgtOhneUngespeichertes();
+};
+
+using Aenderung = std::function<void(TestEnv &)>;
+Q_DECLARE_METATYPE(Aenderung)
+
+namespace {
+
+const QString Q1 = QStringLiteral("Q1");
+const QString Jg10 = QStringLiteral("Jg10");
+
+QStringList tabellen()
+{
+    QStringList out;
+    for (const char *t : {"Jahrgaenge", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+        out << QString::fromLatin1(t) << Fixture::snapshot(QString::fromLatin1(t));
+    return out;
+}
+
+qint64 schueler(const QString &name)
+{
+    return Db::scalar(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = ?"), {name}).toLongLong();
+}
+
+qint64 kursNummer(const QString &jahrgang, const QString &fach, const QString &nr)
+{
+    return Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursNr = ?"),
+                      {jahrgang, fach, nr})
+        .toLongLong();
+}
+
+// Q1 of the main phase, area 3: Deu, Mat and, made last (so its course
+// numbers are the highest), Bio; four students in their courses or
+// waiting in the base courses, Ernst without a choice; one profile.
+void q1()
+{
+    Fixture::yearGroup(Q1, QStringLiteral("Studienstufe"),
+                       {{"JahrgFaecher", "Deu, Mat, Bio"}, {"JahrgProfile", "P1"}, {"BlockZahl", 6}, {"BlockZahl4", 0}});
+    Fixture::klasse(Q1, QStringLiteral("Q1"), QStringLiteral("a"));
+    for (const char *f : {"Deu", "Mat", "Bio"})
+        Fixture::subject(QString::fromLatin1(f), QString::fromLatin1(f) + QStringLiteral("-Kurs"), 3);
+    Fixture::subject(QStringLiteral("P1"), QStringLiteral("Profil 1"), 8);
+    Db::exec(QStringLiteral("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, ProfilFach1, "
+                            "Pro1Stdn) VALUES (1, 'Q1', 'Profil 1', 'P1', 'Deu', 4)"));
+    QMap<QString, qint64> kurs;
+    for (const char *c : {"Deu0", "Deu1@1", "Deu2@2", "Mat0", "Mat1@3", "Mat2", "Bio0", "Bio1@4", "Bio2"}) {
+        const QString s = QString::fromLatin1(c);
+        kurs[s.left(4)] = Fixture::course(Q1, 3, s.left(3), s.mid(3, 1), QStringLiteral("K"), s.mid(5).toInt());
+    }
+    const struct {
+        const char *name;
+        QStringList kurse;
+    } wer[] = {{"Abel", {"Deu1", "Mat1", "Bio1"}},
+               {"Berg", {"Deu2", "Mat0", "Bio0"}},
+               {"Cohn", {"Deu1", "Mat0"}},
+               {"Dorn", {"Deu0", "Mat1", "Bio0"}},
+               {"Ernst", {}}};
+    for (const auto &w : wer) {
+        const qint64 nr = Fixture::student(Q1, QString::fromLatin1(w.name), QStringLiteral("V"), QStringLiteral("Q1"));
+        for (const QString &k : w.kurse) {
+            Fixture::membership(nr, kurs.value(k), Q1, 3);
+            Fixture::choiceII(Q1, nr, k.left(3), QStringLiteral("3"), QStringLiteral("K"));
+        }
+    }
+}
+
+// Jg10 of the lower secondary, area 1 (WP12): Deu and Mat, first choices.
+void jg10()
+{
+    Fixture::yearGroup(Jg10, QStringLiteral("10"), {{"JahrgWP12", "Deu, Mat"}});
+    Fixture::klasse(Jg10, QStringLiteral("10a"), QStringLiteral("a"));
+    QMap<QString, qint64> kurs;
+    for (const char *c : {"Deu0", "Deu1@1", "Deu2", "Mat0", "Mat1@2", "Mat2@3"}) {
+        const QString s = QString::fromLatin1(c);
+        kurs[s.left(4)] = Fixture::course(Jg10, 1, s.left(3), s.mid(3, 1), QStringLiteral("WP12"), s.mid(5).toInt());
+    }
+    const struct {
+        const char *name;
+        QStringList kurse;
+    } wer[] = {{"Abel", {"Deu1", "Mat1"}}, {"Berg", {"Deu0", "Mat2"}}, {"Cohn", {"Deu1", "Mat0"}}};
+    for (const auto &w : wer) {
+        const qint64 nr = Fixture::student(Jg10, QString::fromLatin1(w.name), QStringLiteral("V"), QStringLiteral("10a"));
+        QStringList faecher;
+        for (const QString &k : w.kurse) {
+            Fixture::membership(nr, kurs.value(k), Jg10, 1);
+            faecher << k.left(3);
+        }
+        Fixture::choiceI(Jg10, nr, 1, faecher, {1, 1});
+    }
+}
+
+BlockListe *liste(QWidget *w, const QString &name) { return ctl<BlockListe>(w, name); }
+
+// Drags the course from the course list into the block list, as the mouse
+// would.
+void ziehe(BlockungI_II *w, const QString &kurs, const QString &blockliste)
+{
+    BlockListe *von = liste(w, QStringLiteral("KursList"));
+    BlockListe *nach = liste(w, blockliste);
+    von->clearSelection();
+    const auto zeilen = von->findItems(kurs, Qt::MatchExactly, 1);
+    QVERIFY(!zeilen.isEmpty());
+    zeilen.first()->setSelected(true);
+    std::unique_ptr<QMimeData> daten(von->zugDaten());
+    emit von->gezogen(von->quelle());
+    Bedienung::ablegen(nach, daten.get());
+    QCoreApplication::processEvents();
+}
+
+// The row of the student in a window's student list (column 1 the name).
+int zeileVon(QTreeWidget *l, const QString &name)
+{
+    for (int r = 0; r < l->topLevelItemCount(); ++r)
+        if (l->topLevelItem(r)->text(1).startsWith(name))
+            return r;
+    qFatal("student not listed");
+    return -1;
+}
+
+QString datei(TestEnv &env, const char *name, const QByteArray &inhalt) { return env.datei(QString::fromLatin1(name), inhalt); }
+
+const QString Geaendert = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Es wurde nichts gespeichert.");
+const QString Geloescht = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: %1. Es wurde nichts gespeichert.");
+
+// ---- The other windows' changes ----
+
+void eintragen(TestEnv &)
+{
+    // Ernst chooses Deu and is stored with "a".
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Wahlein"), 3)));
+    QTreeWidget *l = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    Bedienung::zeileKlicken(l, zeileVon(l, QStringLiteral("Ernst")));
+    klick(w->Fach(0));
+    QTest::keyClick(l, 'a');
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("SchNummer = ?"), {schueler(QStringLiteral("Ernst"))}), 1);
+}
+
+void importieren(TestEnv &env)
+{
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Wahlein"), 3)));
+    env.dialogs.answers = QStringList {QStringLiteral("Eintragen"), datei(env, "wahl.txt", "Ernst;V;;;;Mat;0\n")};
+    klick(ctl<QWidget>(w, QStringLiteral("WahlImport")));
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("SchNummer = ?"), {schueler(QStringLiteral("Ernst"))}), 1);
+}
+
+void rekonstruieren(TestEnv &env)
+{
+    auto *w = qobject_cast<ProfilWahl *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Wahlein"), 8)));
+    QVERIFY(w);
+    env.dialogs.answers = QStringList {QStringLiteral("Eintragen")};
+    klick(ctl<QWidget>(w, QStringLiteral("WahlImport1")));
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("Blocknummer <> 0")), 0);
+}
+
+KurseFach *kursfenster(const QString &fach)
+{
+    auto *w = qobject_cast<KurseFach *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("KurseEinr"), 3)));
+    KurseFenster::fachWaehlen(w, fach);
+    return w;
+}
+
+void bloeckeLoeschen(TestEnv &)
+{
+    klick(ctl<QPushButton>(kursfenster(QStringLiteral("Deu")), QStringLiteral("BlockLoesche")));
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("FachKuerzel = 'Deu' AND Blocknummer <> 0")), 0);
+}
+
+void zuordnungLoeschen(TestEnv &env)
+{
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
+    klick(ctl<QPushButton>(kursfenster(QStringLiteral("Deu")), QStringLiteral("leerenGKFach")));
+    QCOMPARE(env.dialogs.shown.last().text,
+             QStringLiteral("Soll die Kurszuordnung im Fach Deu bei allen Schülern wirklich gelöscht werden?"));
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer = ?"), {kursNummer(Q1, "Deu", "0")}), 4);
+}
+
+void leereKurse(TestEnv &env)
+{
+    auto *w = qobject_cast<KurseF *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("KurseEinr"), 1)));
+    KurseFenster::fachWaehlen(w, QStringLiteral("Deu"));
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen"), QStringLiteral("Neu")};
+    klick(ctl<QPushButton>(w, QStringLiteral("leereKurse")));
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer = ?"), {kursNummer(Jg10, "Deu", "0")}), 3);
+}
+
+void fachLoeschen(TestEnv &env)
+{
+    QVERIFY(MenuCommands::run(QStringLiteral("Faecher")));
+    LehrerFaecher *w = LehrerFaecher::existing();
+    QTreeWidget *l = ctl<QTreeWidget>(w, QStringLiteral("FaecherList1"));
+    Bedienung::zeileKlicken(l, spalte(l, 0).indexOf(QStringLiteral("Bio")));
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen"), QStringLiteral("Löschen")};
+    klick(ctl<QWidget>(w, QStringLiteral("FachLoeschen1")));
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("FachKuerzel = 'Bio'")), 0);
+}
+
+void neuerKursOhneMitglieder(TestEnv &)
+{
+    // Courses made now take the numbers Bio's courses had (numbers are the
+    // largest plus one): nobody sits in them.
+    const qint64 frei = Db::scalar(QStringLiteral("SELECT MAX(KursNummer) FROM Kurse")).toLongLong() + 1;
+    KurseFach *w = kursfenster(QStringLiteral("Deu"));
+    Bedienung::tippen(ctl<QLineEdit>(w, QStringLiteral("KurseGK")), QStringLiteral("3"));
+    klick(ctl<QPushButton>(w, QStringLiteral("KurseEinrichten")));
+    QVERIFY(kursNummer(Q1, "Deu", "3") >= frei);
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer >= ?"), {frei}), 0);
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer NOT IN (SELECT KursNummer FROM Kurse)")), 0);
+}
+
+void jahrgangLoeschenOSt(TestEnv &env)
+{
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
+    klick(ctl<QWidget>(w, QStringLiteral("JgLoeschen")));
+    QCOMPARE(Fixture::count(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang = 'Q1'")), 0);
+}
+
+void wiederImportiert(TestEnv &env)
+{
+    // Q1 comes back by "Schülerimport (Textdat.)": its new students take
+    // over no row of the deleted one.
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    klick(ctl<QWidget>(w, QStringLiteral("JgNeu")));
+    Bedienung::tippen(ctl<QLineEdit>(w, QStringLiteral("JgBezeichnung")), Q1);
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {QStringLiteral("Import"), datei(env, "namen.txt", "Neu;Nina\nNeu;Nils\n")};
+    klick(ctl<QWidget>(w, QStringLiteral("SchImport2")));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen."));
+    QCOMPARE(Fixture::count(QStringLiteral("Schueler"), QStringLiteral("Jahrgang = 'Q1'")), 2);
+    for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+        QVERIFY2(Fixture::count(QString::fromLatin1(t), QStringLiteral("Jahrgang = 'Q1'")) == 0, t);
+}
+
+void jahrgangLoeschenSEKI(TestEnv &env)
+{
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
+    klick(ctl<QWidget>(w, QStringLiteral("JgLoeschen")));
+    QCOMPARE(Fixture::count(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang = 'Jg10'")), 0);
+}
+
+void schuelerLoeschen(TestEnv &env)
+{
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    QTreeWidget *l = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    Bedienung::zeileKlicken(l, zeileVon(l, QStringLiteral("Berg")));
+    env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
+    klick(ctl<QWidget>(w, QStringLiteral("SchLoeschen")));
+    QCOMPARE(Fixture::count(QStringLiteral("Schueler"), QStringLiteral("Name = 'Berg'")), 0);
+}
+
+void sicherungReaktivieren(TestEnv &env)
+{
+    // The backup holds Ernst's choice of Deu and his place in its base
+    // course.
+    const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
+    QVERIFY(QFile::copy(env.dbPath(), kopie));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kopie"));
+        db.setDatabaseName(kopie);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) "
+                                      "VALUES ('Q1', %1, 'Deu', '3', 'K')")
+                           .arg(schueler(QStringLiteral("Ernst")))));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (%1, %2, 'Q1', 3)")
+                           .arg(schueler(QStringLiteral("Ernst")))
+                           .arg(kursNummer(Q1, "Deu", "0"))));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kopie"));
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    env.dialogs.answers = QStringList {QStringLiteral("Aktivieren"), kopie};
+    klick(ctl<QWidget>(w, QStringLiteral("Archivladen1")));
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("SchNummer = ?"), {schueler(QStringLiteral("Ernst"))}), 1);
+}
+
+void ernstWartetInDeu0(TestEnv &)
+{
+    QVERIFY(Blo(0, k(QStringLiteral("Deu0")), SchuelerZeile(schueler(QStringLiteral("Ernst")))));
+}
+
+} // namespace
+
+void TestBlockungSichern::cleanup()
+{
+    BlockungsMethoden::blowindow = false;
+    delete BlockungI_II::existing();
+    delete WahlOSt::existing();
+    delete ProfilWahl::existing();
+    delete KurseFach::existing();
+    delete KurseF::existing();
+    delete LehrerFaecher::existing();
+    delete JahrgLadenOSt::existing();
+    delete JahrgLadenSEKI::existing();
+    delete Startfenster::existing();
+}
+
+void TestBlockungSichern::anderswoGeaendert_data()
+{
+    QTest::addColumn<Zug>("zug");
+    const QString kurse = Geaendert.arg(QStringLiteral("die Kurse der Blockung von Q1"));
+    const QString wahlen = Geaendert.arg(QStringLiteral("die Kurswahlen von Q1"));
+    QTest::newRow("Wahl eingetragen") << Zug {false, eintragen, wahlen};
+    QTest::newRow("Wahlen importiert") << Zug {false, importieren, wahlen};
+    QTest::newRow("Wahl rekonstruiert") << Zug {false, rekonstruieren, kurse};
+    QTest::newRow("Blöcke gelöscht") << Zug {false, bloeckeLoeschen, kurse};
+    // The memberships go back to the base courses, and the courses out of
+    // their blocks.
+    QTest::newRow("Kurszuordnung im Fach gelöscht") << Zug {false, zuordnungLoeschen, kurse};
+    QTest::newRow("leere Kurse (Bereich 1/2)")
+        << Zug {true, leereKurse, Geaendert.arg(QStringLiteral("die Kurszuordnungen der Blockung von Jg10"))};
+    QTest::newRow("Fach im Katalog gelöscht") << Zug {false, fachLoeschen, kurse, neuerKursOhneMitglieder};
+    QTest::newRow("Jahrgang gelöscht (Bereich 3)")
+        << Zug {false, jahrgangLoeschenOSt, Geloescht.arg(QStringLiteral("der Jahrgang Q1")), wiederImportiert};
+    QTest::newRow("Jahrgang gelöscht (Bereich 1/2)")
+        << Zug {true, jahrgangLoeschenSEKI, Geloescht.arg(QStringLiteral("der Jahrgang Jg10"))};
+    QTest::newRow("Schüler gelöscht") << Zug {false, schuelerLoeschen, Geaendert.arg(QStringLiteral("die Schüler von Q1"))};
+    QTest::newRow("Sicherungskopie reaktiviert")
+        << Zug {false, sicherungReaktivieren,
+                QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts "
+                               "gespeichert."),
+                ernstWartetInDeu0};
+}
+
+void TestBlockungSichern::anderswoGeaendert()
+{
+    QFETCH(Zug, zug);
+    TestEnv env;
+    globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(globalsModule::SicherungsPfad);
+    const QString jahrgang = zug.seki ? Jg10 : Q1;
+    const int art = zug.seki ? 1 : 3;
+    zug.seki ? jg10() : q1();
+    YearGroupChoice::makeCurrent(jahrgang);
+    auto *w = qobject_cast<BlockungI_II *>(
+        Routing::bringUp(Routing::menuRoute(zug.seki ? QStringLiteral("Blockung12") : QStringLiteral("Blockung14"))));
+    QVERIFY(w);
+    // The user places a course and leaves the blocking unsaved; a subject
+    // whose courses are all placed lists its students not yet in one.
+    const QString kurs = zug.seki ? QStringLiteral("Deu2") : QStringLiteral("Mat2");
+    ziehe(w, kurs, QStringLiteral("Block_4"));
+    QCOMPARE(ku(k(kurs), 1), qint64(5));
+    BlockListe *fachliste = liste(w, QStringLiteral("FachList"));
+    Bedienung::zeileKlicken(fachliste, spalte(fachliste, 1).indexOf(zug.seki ? QStringLiteral("Mat") : QStringLiteral("Deu")));
+    QTreeWidget *nichtGesetzt = liste(w, QStringLiteral("UmwahlSch"));
+    QVERIFY(nichtGesetzt->topLevelItemCount() > 0);
+    env.dialogs.clear();
+
+    zug.aendern(env);
+    QCOMPARE(BlockungI_II::existing(), w);
+    QCOMPARE(ku(k(kurs), 1), qint64(5)); // the placement is the user's until he decides
+    const QStringList vorher = tabellen();
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {QStringLiteral("Neu laden")};
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+
+    // The other change stays whole; the window names it and offers the
+    // stored blocking, saying the placement would go.
+    QCOMPARE(tabellen(), vorher);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
+    QCOMPARE(frage.text, zug.meldung + QStringLiteral(" Soll das Fenster neu geladen werden?"));
+    QCOMPARE(frage.explanation, QStringLiteral("Was in diesem Fenster noch nicht gespeichert ist, geht dabei verloren."));
+    QCOMPARE(frage.buttons, (QStringList {QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
+
+    // "Neu laden": the window holds and shows the stored blocking.
+    BlockungsMethoden::Modell gespeichert;
+    gespeichert.BlockZahl = modell().BlockZahl;
+    gespeichert.BlockZahl4 = modell().BlockZahl4;
+    gespeichert.leseKurse(Jahrgang::laden(jahrgang), art);
+    QVERIFY(modell() == gespeichert);
+    const auto bloecke = BlockFenster::blockListen(gespeichert);
+    QStringList labels;
+    for (const BlockFenster::BlockZeile &z : bloecke[4])
+        labels << z.label;
+    QCOMPARE(spalte(liste(w, QStringLiteral("Block_4")), 1), labels);
+    QVERIFY(!labels.contains(kurs));
+    QCOMPARE(nichtGesetzt->topLevelItemCount(), 0); // its rows were those of the model before
+
+    // Now it saves without a word.
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    if (zug.danach)
+        zug.danach(env);
+}
+
+void TestBlockungSichern::folgtOhneUngespeichertes_data()
+{
+    QTest::addColumn<Aenderung>("aendern");
+    QTest::newRow("Kurse geändert") << Aenderung([](TestEnv &) {
+        // As a routine of another window does after its commit.
+        Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = 'Q1'"));
+        emit ProgramSignals::instance().kurseGeaendert(Q1, 3);
+    });
+    QTest::newRow("Jahrgang gelöscht") << Aenderung(jahrgangLoeschenOSt);
+    QTest::newRow("Sicherungskopie reaktiviert") << Aenderung(sicherungReaktivieren);
+}
+
+void TestBlockungSichern::folgtOhneUngespeichertes()
+{
+    // The blocking window holds nothing unsaved: when another window
+    // changes what it was loaded from, it shows the stored blocking at once
+    // and asks nothing.
+    QFETCH(Aenderung, aendern);
+    TestEnv env;
+    globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(globalsModule::SicherungsPfad);
+    q1();
+    YearGroupChoice::makeCurrent(Q1);
+    auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("Blockung14"))));
+    QVERIFY(w);
+    env.dialogs.clear();
+    aendern(env);
+    for (const ScriptedDialogs::Shown &d : env.dialogs.shown)
+        QVERIFY2(!d.text.startsWith(QStringLiteral("Inzwischen")), qPrintable(d.text));
+    BlockungsMethoden::Modell gespeichert;
+    gespeichert.BlockZahl = modell().BlockZahl;
+    gespeichert.BlockZahl4 = modell().BlockZahl4;
+    gespeichert.leseKurse(Jahrgang::laden(Q1), 3);
+    QVERIFY(modell() == gespeichert);
+    QVERIFY(modell().stand().unveraendert());
+    QStringList kurse;
+    for (const BlockFenster::KursZeile &z : BlockFenster::kursListe(gespeichert, w->wahl))
+        kurse << z.label;
+    QCOMPARE(spalte(liste(w, QStringLiteral("KursList")), 1), kurse);
+}
+
+QTEST_MAIN(TestBlockungSichern)
+#include "tst_blockungsichern.moc"
