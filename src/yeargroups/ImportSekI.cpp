@@ -1,6 +1,7 @@
 #include "yeargroups/ImportSekI.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 
@@ -134,6 +135,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                      {nr, ziel, z.name, z.vorname, z.status, z.klasse});
             ++lauf.schueler;
         }
+        ProgramSignals::schuelerGespeichert(ziel);
         if (!ersetzen)
             return;
 
