@@ -55,6 +55,14 @@ QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
     return out;
 }
 
+Db::Stand stand(const QString &jahrgang, int art)
+{
+    return Db::Stand(QStringLiteral("die Wahlen dieses Bereichs im Jahrgang %1").arg(jahrgang),
+                     QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                                    "WHERE Jahrgang = ? AND Art = ? ORDER BY rowid"),
+                     {jahrgang, art});
+}
+
 QList<Wahl> wahlen(const QList<Schuelerzeile> &zeilen)
 {
     QList<Wahl> out;
@@ -120,9 +128,11 @@ Wechsel fachWechsel(const QString &jahrgang, int art, qint64 schNr, const QStrin
     return Wechsel::Getauscht;
 }
 
-bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, const QString &ziel, const QString &quelle)
+bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, const QString &ziel, const QString &quelle,
+             const Db::Stand &stand)
 {
     return Db::transaction([&] {
+        stand.pruefen();
         for (const qint64 nr : schueler)
             if (nr > 0)
                 fachWechsel(jahrgang, art, nr, ziel, quelle);
@@ -171,7 +181,7 @@ std::optional<ProfilDaten::Profil> profilLesen(const QString &jahrgang, const QS
 
 } // namespace
 
-Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &schueler)
+Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &schueler, const Db::Stand &stand)
 {
     if (code.isEmpty() || code == keinFach()) {
         globalsModule::MsgBox(QStringLiteral("Bitte zuerst mit 'Profil bearbeiten' ein Profil in Arbeit nehmen."));
@@ -198,6 +208,7 @@ Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &sc
     }
 
     const bool ok = Db::transaction([&] {
+        stand.pruefen();
         // The double: the source's subjects and hours, no teachers; the
         // catalogue names it as the source is named.
         ProfilDaten::Profil doppel = *quelle;

@@ -7,6 +7,7 @@
 // (the window's own). A change runs as one transaction: a failure rolls the
 // whole action back and is shown once as "Datenbankfehler: ...".
 #include "choices/ErsatzRegeln.h"
+#include "common/db/Stand.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,9 @@ struct Schuelerzeile {
 // student's name, class and status joined. Throws Db::Error.
 QList<Schuelerzeile> lesen(const QString &jahrgang, int art);
 QList<Wahl> wahlen(const QList<Schuelerzeile> &zeilen);
+// The area's choice rows as the window read them with lesen(), for the
+// check of the writes that act on what it shows. Throws Db::Error.
+Db::Stand stand(const QString &jahrgang, int art);
 
 // A row of one of the lists.
 struct Listenzeile {
@@ -59,9 +63,11 @@ enum class Wechsel {
 // when missing) unless he is in a course of ziel already; in the profile
 // area his weekly hours follow. Throws Db::Error.
 Wechsel fachWechsel(const QString &jahrgang, int art, qint64 schNr, const QString &ziel, const QString &quelle);
-// The students of one drop, one after the other, in one transaction. False
-// when nothing was stored (the user has been told).
-bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, const QString &ziel, const QString &quelle);
+// The students of one drop, one after the other, in one transaction. The
+// window passes the Stand of what it showed: changed since, nothing is
+// written. False when nothing was stored (the user has been told).
+bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, const QString &ziel, const QString &quelle,
+             const Db::Stand &stand = {});
 
 // ---- Converting substitutes into first choices ----
 
@@ -87,8 +93,9 @@ enum class Verdopplung {
 // schueler for whom the profile counts through slot 1 the new profile as
 // third choice, a substitute not taken into account. Refused without a
 // code, without the source's profile row and when the year group has a
-// profile of the new code. j, the caller's year group, is loaded anew after
-// the commit only.
-Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &schueler);
+// profile of the new code. The students' rows are checked against stand
+// (what the window showed) before anything is written. j, the caller's year
+// group, is loaded anew after the commit only.
+Verdopplung verdoppeln(Jahrgang &j, const QString &code, const QList<qint64> &schueler, const Db::Stand &stand = {});
 
 } // namespace Ersatz

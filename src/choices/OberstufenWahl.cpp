@@ -158,12 +158,19 @@ Schuelerwahl lade(const QString &jahrgang, int area, qint64 sch)
 
 QString niveau(const QString &nivoText, int area) { return area == 3 && gleich(nivoText, EA) ? EA : K; }
 
+Wahlstand::Umfang speicherUmfang(int area)
+{
+    // The profile row decides which subjects count as profile subjects.
+    return {{8}, {3, 6}, {area}};
+}
+
 bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes, const std::vector<Knopf> &knoepfe,
-               int *stunden)
+               int *stunden, const Wahlstand &stand)
 {
     const int n = std::min<int>(gezeigt(int(codes.size())), int(knoepfe.size()));
     const std::vector<Fachknopf> faecher = nachFach(codes, std::vector<Knopf>(knoepfe.begin(), knoepfe.begin() + n));
     return Db::transaction([&] {
+        stand.pruefen();
         for (const Fachknopf &fk : faecher) {
             const QString &f = fk.fach;
             const Knopf &b = fk.knopf;

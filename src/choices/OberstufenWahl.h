@@ -8,6 +8,7 @@
 // The year group passed in is the window's. Every writing routine is one
 // transaction (joining a caller's) and returns true when its work was
 // stored; a failure has been shown to the user.
+#include "choices/Wahlstand.h"
 #include "common/membership/Umbelegung.h"
 #include "yeargroups/SchuelerDaten.h"
 
@@ -78,9 +79,13 @@ QString niveau(const QString &nivoText, int area);
 // pressed, at the higher level when one of its level toggles is. Rows of
 // subjects listed beyond position 50 stay. In area 6 the year group's
 // area-3 and "VS" courses go with their memberships, unless its stored
-// stage is the main phase ("Studienstufe").
+// stage is the main phase ("Studienstufe"). The window passes what it
+// loaded of the student (his choice rows of both large areas and of the
+// profile, his memberships of the area): changed since, nothing is written.
 bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList &codes,
-               const std::vector<Knopf> &knoepfe, int *stunden = nullptr);
+               const std::vector<Knopf> &knoepfe, int *stunden = nullptr, const Wahlstand &stand = {});
+// What the store of a student writes over (for Wahlstand).
+Wahlstand::Umfang speicherUmfang(int area);
 
 // The choice rows of the area as every way in writes them: one row per
 // student and subject (letter case ignored). A subject set again takes the

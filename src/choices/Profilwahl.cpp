@@ -48,9 +48,12 @@ std::optional<Wahl> gespeichert(const QString &jahrgang, qint64 sch)
     return z->wahl;
 }
 
-bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w)
+Wahlstand::Umfang speicherUmfang() { return {{Bereich}, {}, {Bereich}}; }
+
+bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w, const Wahlstand &stand)
 {
     return Db::transaction([&] {
+        stand.pruefen();
         const std::optional<Zeile> alt = zeileLesen(jahrgang, sch);
         if (alt && alt->wahl == w) {
             // The way back after a rebuild: the profile that counts gets

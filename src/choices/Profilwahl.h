@@ -8,6 +8,7 @@
 // transaction (joining a caller's) and returns true when its work was
 // stored; a failure has been shown to the user.
 #include "choices/ProfilRaster.h"
+#include "choices/Wahlstand.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,12 @@ std::optional<Wahl> gespeichert(const QString &jahrgang, qint64 sch);
 //   profile course but those of the new first choice and joins its base
 //   course unless he sits in one of its courses (an imported profile
 //   course stays).
-bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w);
+// The window passes what it loaded of the student (his profile row and
+// profile memberships, speicherUmfang()): changed since, nothing is
+// written.
+bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w, const Wahlstand &stand = {});
+// What the store of a student writes over (for Wahlstand).
+Wahlstand::Umfang speicherUmfang();
 
 // Fields of an import line that count: surname; first name; the codes of
 // the 1st, 2nd and 3rd choice. Later fields are ignored.

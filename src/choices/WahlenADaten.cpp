@@ -61,11 +61,19 @@ bool WahlLoeschen(const QString &jahrgang, qint64 schNr, const QString &code, in
     return Db::transaction([&] { leeren(jahrgang, schNr, code, area); });
 }
 
-bool speichern(const QString &jahrgang, qint64 schNr, const QString &codeA1, const QString &codeA2)
+Wahlstand::Umfang speicherUmfang() { return {{A1, A2}, {}, {}}; }
+
+bool speichern(const QString &jahrgang, qint64 schNr, const QString &codeA1, const QString &codeA2, const Wahlstand &stand)
 {
-    if (!codeA1.isEmpty() && !Wahleintrag(jahrgang, schNr, codeA1, A1))
-        return false;
-    return codeA2.isEmpty() || Wahleintrag(jahrgang, schNr, codeA2, A2);
+    if (codeA1.isEmpty() && codeA2.isEmpty())
+        return true;
+    return Db::transaction([&] {
+        stand.pruefen();
+        if (!codeA1.isEmpty())
+            setzen(jahrgang, schNr, codeA1, A1);
+        if (!codeA2.isEmpty())
+            setzen(jahrgang, schNr, codeA2, A2);
+    });
 }
 
 Fachwahl fachFuerSammelaktion(const QStringList &faecher, int knopf, bool ohneKnopfVerweigern)

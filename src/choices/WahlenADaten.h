@@ -7,6 +7,8 @@
 //
 // Every routine takes the year group the window holds; none reads the
 // start window's choice.
+#include "choices/Wahlstand.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,9 +37,15 @@ bool Wahleintrag(const QString &jahrgang, qint64 schNr, const QString &code, int
 bool WahlLoeschen(const QString &jahrgang, qint64 schNr, const QString &code, int area);
 
 // What the window's store button does for one student: the A1 code, then
-// the A2 code, each only when given (a button is on). A failed A1 write
-// skips A2. False when a write failed.
-bool speichern(const QString &jahrgang, qint64 schNr, const QString &codeA1, const QString &codeA2);
+// the A2 code, each only when given (a button is on), in one transaction:
+// a failed write leaves both as they were. The window passes what it loaded
+// of the student (his A1 and A2 rows, speicherUmfang()): changed since,
+// nothing is written. False when nothing was stored (the user has been
+// told).
+bool speichern(const QString &jahrgang, qint64 schNr, const QString &codeA1, const QString &codeA2,
+               const Wahlstand &stand = {});
+// What the store of a student writes over (for Wahlstand).
+Wahlstand::Umfang speicherUmfang();
 
 // The subject of a bulk button: the code of the chosen button (index 0..3,
 // -1 none) in the area's list, or the message that stops the action.

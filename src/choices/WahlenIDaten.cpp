@@ -168,11 +168,14 @@ Speicherplan planen(const Bereich &b, qint64 schNr, const Plaetze &markiert)
     return plan;
 }
 
-bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan)
+Wahlstand::Umfang speicherUmfang(int art) { return {{art}, {}, {art}}; }
+
+bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan, const Wahlstand &stand)
 {
     if (plan.unveraendert)
         return true;
     return Db::transaction([&] {
+        stand.pruefen();
         zeileSchreiben(b, schNr, plan.fach);
         const QStringList zaehlen = gezaehlt(plan.fach);
         QSet<QPair<QString, QString>> verlassen;

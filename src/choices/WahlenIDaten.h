@@ -7,6 +7,7 @@
 //
 // Every routine works on the year group, area and codes the window took
 // when it opened (Bereich), never on the globals of the moment.
+#include "choices/Wahlstand.h"
 #include "common/membership/Wahlzeile.h"
 
 #include <QList>
@@ -75,9 +76,13 @@ Speicherplan planen(const Bereich &b, qint64 schNr, const Plaetze &markiert);
 // the roles 1, 2, 3, 4, a new one the slot's number or 0 for an empty
 // slot), then the student's memberships of the area: the courses of
 // subjects that no longer count are left, the counted choices keep their
-// courses or go into their base courses. False when nothing was stored
-// (the user has been told).
-bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan);
+// courses or go into their base courses. The window passes what it loaded
+// of the student (his row and memberships of the area, speicherUmfang()):
+// changed since, nothing is written. False when nothing was stored (the
+// user has been told).
+bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan, const Wahlstand &stand = {});
+// What the store of a student writes over (for Wahlstand).
+Wahlstand::Umfang speicherUmfang(int art);
 
 // Takes the code out of the choices of the given students in one
 // transaction: the first slot holding it (case ignored) is emptied with

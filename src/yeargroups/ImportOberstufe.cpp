@@ -2,6 +2,7 @@
 
 #include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/OberstufeDaten.h"
@@ -265,6 +266,7 @@ private:
                      {nr, m_a.jahrgang, name, q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
             ++e.schueler;
         }
+        ProgramSignals::schuelerGespeichert(m_a.jahrgang);
     }
 
     QString profilCode(qint64 fremd) const

@@ -1,6 +1,7 @@
 #include "yeargroups/ImportSekI.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -136,6 +137,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                      {nr, ziel, z.name, z.vorname, z.status, z.klasse});
             ++lauf.schueler;
         }
+        ProgramSignals::schuelerGespeichert(ziel);
         // Codes the catalogue refuses stay out of the lists as well.
         const auto ohneAbgelehnte = [&abgelehnt](const QString &liste) {
             QStringList weg;

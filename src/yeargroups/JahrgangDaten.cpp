@@ -101,6 +101,8 @@ bool loeschen(const QString &jahrgang, const QStringList &tabellen)
                 throw Db::Refused(QStringLiteral("Interner Fehler: Die Tabelle %1 gehört nicht zu einem Jahrgang.").arg(t));
             Db::exec(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = ?").arg(t), {jahrgang});
         }
+        if (tabellen.contains(QStringLiteral("Schueler")))
+            ProgramSignals::schuelerGespeichert(jahrgang);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "yeargroups/KlassenDaten.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 
 #include <QSqlQuery>
@@ -139,6 +140,8 @@ bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach
                          {name, q.value(0)});
             }
         }
+        // The students' classes.
+        ProgramSignals::schuelerGespeichert(jahrgang);
     });
 }
 

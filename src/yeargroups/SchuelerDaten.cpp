@@ -1,10 +1,12 @@
 #include "yeargroups/SchuelerDaten.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -76,6 +78,7 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {nr, jahrgang, s.klasse, s.tutor, s.name, s.vorname,
                   s.status ? QStringLiteral("I") : QString(QLatin1String(""))});
+        ProgramSignals::schuelerGespeichert(jahrgang);
     });
     if (!ok)
         return std::nullopt;
@@ -89,6 +92,7 @@ bool aendern(const QString &jahrgang, const Schueler &s)
                                 "WHERE SchNummer = ? AND Jahrgang = ?"),
                  {s.name, s.vorname, s.klasse, s.tutor, s.status ? QStringLiteral("I") : QString(QLatin1String("")),
                   s.nummer, jahrgang});
+        ProgramSignals::schuelerGespeichert(jahrgang);
     });
 }
 
@@ -100,6 +104,7 @@ bool aendernOhneStatus(const QString &jahrgang, const Schueler &s)
                                      {s.name, s.vorname, s.klasse, s.tutor, s.nummer, jahrgang});
         if (q.numRowsAffected() < 1)
             throw Db::Refused(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
+        ProgramSignals::schuelerGespeichert(jahrgang);
     });
 }
 
@@ -109,6 +114,16 @@ bool loeschen(const QList<qint64> &nummern, const QString &jahrgang)
     const QString imJahrgang = QStringLiteral(" AND (? IS NULL OR Jahrgang = ?)");
     const QVariant jg = jahrgang.isNull() ? QVariant() : QVariant(jahrgang);
     return Db::transaction([&] {
+        // The windows that show the students of their year groups follow.
+        QSet<QString> jahrgaenge;
+        for (qint64 nr : nummern) {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT Jahrgang FROM Schueler WHERE SchNummer = ?") + imJahrgang,
+                                   {nr, jg, jg});
+            while (Db::next(q))
+                jahrgaenge.insert(q.value(0).toString());
+        }
+        for (const QString &j : std::as_const(jahrgaenge))
+            ProgramSignals::schuelerGespeichert(j);
         for (qint64 nr : nummern) {
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = MAX(0, COALESCE(KursSchZ, 0) - "
                                     "(SELECT COUNT(*) FROM SchKurse s WHERE s.KursNummer = Kurse.KursNummer "

@@ -1,6 +1,7 @@
 #include "yeargroups/SchuelerImport.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "yeargroups/JahrgangDaten.h"
 
 namespace SchuelerImport {
@@ -55,6 +56,7 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen)
                      {nr.naechste(), jahrgang, f[0], f[1]});
             bilanz.nimm();
         }
+        ProgramSignals::schuelerGespeichert(jahrgang);
     });
     e.bilanz = bilanz;
     return e;

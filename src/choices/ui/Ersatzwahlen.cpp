@@ -3,7 +3,9 @@
 #include "choices/ui/ErsatzListe.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/ui/Bilder.h"
@@ -115,6 +117,7 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
     connect(ui->AusgangWin, &AutoButton::Action, this, &Ersatzwahlen::AusgangWin_Action);
 
     m_kennung = QRandomGenerator::global()->generate64();
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &Ersatzwahlen::schuelerGeaendert);
     Event_Open();
 }
 
@@ -171,7 +174,25 @@ int Ersatzwahlen::spalteInArbeit() const
 void Ersatzwahlen::zeilenLesen()
 {
     m_zeilen.clear();
-    Db::read([&] { m_zeilen = Ersatz::lesen(m_scope.jahrgang(), m_art); });
+    m_stand = {};
+    Db::read([&] {
+        m_stand = Ersatz::stand(m_scope.jahrgang(), m_art);
+        m_zeilen = Ersatz::lesen(m_scope.jahrgang(), m_art);
+    });
+}
+
+void Ersatzwahlen::neuLaden()
+{
+    LoeschKurse();
+    FachList();
+    if (!Ersatzfach.isEmpty())
+        arbeitslisteNeu();
+}
+
+void Ersatzwahlen::schuelerGeaendert(const QString &jahrgang)
+{
+    if (jahrgang == m_scope.jahrgang())
+        neuLaden();
 }
 
 void Ersatzwahlen::zeigen(ErsatzListe *liste, const QList<Ersatz::Listenzeile> &zeilen)
@@ -391,7 +412,12 @@ void Ersatzwahlen::ablegen(const QString &ziel, int von, const QList<qint64> &sc
 {
     if (!m_scope.check())
         return;
-    Ersatz::ablegen(m_scope.jahrgang(), m_art, schueler, ziel, spaltenFach(von));
+    // Only over what the lists showed: changed elsewhere, the window offers
+    // to show what is stored.
+    if (!Speicherstand::speichern(
+            [&] { return Ersatz::ablegen(m_scope.jahrgang(), m_art, schueler, ziel, spaltenFach(von), m_stand); },
+            [this] { neuLaden(); }))
+        return;
     zeilenLesen();
     FachListen(Ersatzfach);
     arbeitslisteNeu();
@@ -432,12 +458,20 @@ void Ersatzwahlen::verdoppeln_Action()
 {
     if (!m_scope.check())
         return;
+    // The working list as shown: changed elsewhere, said before the question.
+    QString aenderung;
+    if (!Db::read([&] { aenderung = m_stand.aenderung(); }))
+        return;
+    if (!aenderung.isEmpty()) {
+        Speicherstand::neuLadenAnbieten(aenderung, [this] { neuLaden(); });
+        return;
+    }
     if (!Ersatzfach.isEmpty()
         && !ConfirmAktion(QStringLiteral("Soll das Profil ") + Ersatzfach + QStringLiteral(" wirklich verdoppelt werden?"),
                           QString(), QStringLiteral("Verdoppeln")))
         return;
     Jahrgang j = m_scope.wert();
-    if (Ersatz::verdoppeln(j, Ersatzfach, arbeitslistenSchueler()) == Ersatz::Verdopplung::Abgelehnt)
+    if (Ersatz::verdoppeln(j, Ersatzfach, arbeitslistenSchueler(), m_stand) == Ersatz::Verdopplung::Abgelehnt)
         return;
     // Opened anew, the window shows the new profile list.
     close();

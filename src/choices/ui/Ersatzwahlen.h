@@ -97,6 +97,10 @@ private:
     void ablegen(const QString &ziel, int von, const QList<qint64> &schueler);
     void sortiere(ErsatzListe *liste);
     QList<qint64> arbeitslistenSchueler() const;
+    // The rows read anew and shown, the subject in work kept: after a write
+    // was refused, or students were changed elsewhere.
+    void neuLaden();
+    void schuelerGeaendert(const QString &jahrgang);
 
     std::unique_ptr<Ui::Ersatzwahlen> ui;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
@@ -111,6 +115,8 @@ private:
     // work, so a missing name is said once.
     QString m_ersatzName;
     QList<Ersatz::Schuelerzeile> m_zeilen;
+    // The rows as read, which a drop and the doubling write over.
+    Db::Stand m_stand;
     // Tells this window's drags from any other data.
     quint64 m_kennung = 0;
     static QPointer<Ersatzwahlen> s_instance;

@@ -5,8 +5,10 @@
 #include "choices/Profilwahl.h"
 #include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/ui/AutoButton.h"
@@ -90,6 +92,7 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     auto *tasten = new Wahltasten(this, [this](const QString &taste) { Event_KeyDown(taste); });
     tasten->beiMausdruck(ui->Vermerke, [this] { Vermerke_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &ProfilWahl::schuelerGeaendert);
 
     buchstabenleisteFuellen(ui->Alpha);
     // The grid's codes are what "a" stores: a profile list changed
@@ -114,6 +117,7 @@ void ProfilWahl::fuellen()
         b->setIcon(QIcon());
     }
     m_raster = PR::Raster {};
+    m_stand = {};
     for (int r = 0; r < PR::Zeilen; ++r)
         rangZeigen(r, 0);
     ui->SchName->clear();
@@ -200,6 +204,8 @@ void ProfilWahl::rasterZeigen()
 
 void ProfilWahl::WahlLoesch()
 {
+    // No student's choice is loaded any more.
+    m_stand = {};
     m_raster = PR::geloescht();
     rasterZeigen();
 }
@@ -233,7 +239,9 @@ void ProfilWahl::SchEintrag()
     const qint64 s = schuelerNummer(ui->SchList, zeile);
     QString name;
     std::optional<PR::Wahl> gespeichert;
+    Wahlstand stand;
     if (!Db::read([&] {
+            stand = Wahlstand(m_scope.jahrgang(), s, Profilwahl::speicherUmfang());
             name = schuelerUeberschrift(m_scope.jahrgang(), s);
             gespeichert = Profilwahl::gespeichert(m_scope.jahrgang(), s);
         }))
@@ -241,6 +249,8 @@ void ProfilWahl::SchEintrag()
     ui->SchName->setText(name);
     m_raster = PR::zeigen(m_codes, gespeichert.value_or(PR::Wahl {}));
     rasterZeigen();
+    m_stand = stand;
+    m_geladen = PR::wahl(m_raster, m_codes);
 }
 
 bool ProfilWahl::eintrag()
@@ -252,10 +262,25 @@ bool ProfilWahl::eintrag()
     if (zeile < 0)
         return true;
     const qint64 s = schuelerNummer(ui->SchList, zeile);
-    // Without profiles there is no choice to store; the hours still are.
-    if (m_codes.isEmpty())
-        return OberstufenWahl::SchAddStunden(m_scope.jahrgang(), OberstufenWahl::AlleBereiche, s);
-    return Profilwahl::speichern(m_scope.jahrgang(), s, PR::wahl(m_raster, m_codes));
+    const PR::Wahl w = PR::wahl(m_raster, m_codes);
+    // Only over what was loaded: changed elsewhere, the window offers to
+    // show what is stored. Without profiles there is no choice to store;
+    // the hours still are.
+    const bool ok = Speicherstand::speichern(
+        [&] {
+            if (!m_codes.isEmpty())
+                return Profilwahl::speichern(m_scope.jahrgang(), s, w, m_stand);
+            return Db::transaction([&] {
+                m_stand.pruefen();
+                OberstufenWahl::SchAddStunden(m_scope.jahrgang(), OberstufenWahl::AlleBereiche, s);
+            });
+        },
+        [this, s] { schuelerNeuLaden(s); }, !(w == m_geladen));
+    if (!ok)
+        return false;
+    Db::read([&] { m_stand.erneuern(); });
+    m_geladen = w;
+    return true;
 }
 
 void ProfilWahl::BevelButton3_Action() { eintrag(); }
@@ -297,6 +322,30 @@ void ProfilWahl::SchPopup_Change()
     // No student is chosen any more: nothing to store.
     ui->SchName->clear();
     eingabeVerbergen();
+}
+
+void ProfilWahl::keinSchueler()
+{
+    WahlLoesch();
+    ui->SchName->clear();
+    eingabeVerbergen();
+}
+
+void ProfilWahl::schuelerNeuLaden(qint64 s)
+{
+    SchUpdate();
+    keinSchueler();
+    schuelerWaehlen(ui->SchList, s);
+}
+
+void ProfilWahl::schuelerGeaendert(const QString &jahrgang)
+{
+    if (jahrgang != m_scope.jahrgang())
+        return;
+    // The arrows follow the place of the student shown.
+    if (schuelerFolgen(ui->SchList, jahrgang, [this] { SchUpdate(); }, ui->SchName, [this] { keinSchueler(); })
+        && ersteAusgewaehlte(ui->SchList) >= 0)
+        pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
 
 void ProfilWahl::SchList_Change()
@@ -350,7 +399,8 @@ void ProfilWahl::WahlImport1_Action()
         return;
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
         return;
-    Profilwahl::rekonstruieren(m_scope.wert());
+    // The student shown keeps his marks; his memberships are the rebuilt ones.
+    m_stand.eigeneAenderung([&] { Profilwahl::rekonstruieren(m_scope.wert()); });
 }
 
 // Notes

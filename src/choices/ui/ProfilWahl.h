@@ -5,6 +5,7 @@
 // the student list, the import of a choice file and the rebuild of every
 // course membership from the stored subject choices.
 #include "choices/ProfilRaster.h"
+#include "choices/Wahlstand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
@@ -77,6 +78,12 @@ private:
     void rasterZeigen();
     void rangZeigen(int zeile, int rang);
     void eingabeVerbergen();
+    // No student shown.
+    void keinSchueler();
+    // A store refused: the list and the student as stored now.
+    void schuelerNeuLaden(qint64 s);
+    // Students of a year group were changed elsewhere.
+    void schuelerGeaendert(const QString &jahrgang);
 
     std::unique_ptr<Ui::ProfilWahl> ui;
     ControlArray<BevelButton> m_prof;
@@ -86,6 +93,10 @@ private:
     QStringList m_codes; // the year group's profile list, all of it
     QString m_gezeigt;   // the year group fuellen() showed last
     bool m_change = false;
+    // What the store of the student shown writes over, and his choice as
+    // loaded.
+    Wahlstand m_stand;
+    ProfilRaster::Wahl m_geladen;
     // The year group of the opening; after another was chosen the window
     // shows that one. The area is always 8. Its profile list follows the
     // stored one.

@@ -5,8 +5,10 @@
 #include "choices/WahlOStImport.h"
 #include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
@@ -116,6 +118,7 @@ WahlOSt::WahlOSt(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke, [this] { Vermerke_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlOSt::schuelerGeaendert);
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -229,6 +232,9 @@ void WahlOSt::Event_Open()
 
 void WahlOSt::WahlFelderLoesch()
 {
+    // No student's choice is loaded any more.
+    m_stand = {};
+    m_geladen.clear();
     for (BevelButton *b : m_fach) {
         b->setChecked(false);
         setBold(b, false);
@@ -254,7 +260,9 @@ void WahlOSt::SchEintrag()
     const qint64 s = schuelerIn(zeile);
     OW::Schuelerwahl w;
     QString name, profil;
+    Wahlstand stand;
     if (!Db::read([&] {
+            stand = Wahlstand(m_scope.jahrgang(), s, OW::speicherUmfang(m_area));
             w = OW::lade(m_scope.jahrgang(), m_area, s);
             name = schuelerUeberschrift(m_scope.jahrgang(), s);
             if (m_area == 3 && w.mitProfil)
@@ -283,6 +291,16 @@ void WahlOSt::SchEintrag()
             setBold(Fach(k), true);
         }
     }
+    m_stand = stand;
+    m_geladen = knoepfe();
+}
+
+std::vector<OW::Knopf> WahlOSt::knoepfe() const
+{
+    std::vector<OW::Knopf> out;
+    for (int k = 0; k < OW::gezeigt(int(m_codes.size())); ++k)
+        out.push_back({Fach(k)->isChecked(), m_area == 3 && LK(k)->isChecked(), Fach(k)->font().bold()});
+    return out;
 }
 
 bool WahlOSt::eintrag()
@@ -293,14 +311,20 @@ bool WahlOSt::eintrag()
     const int zeile = aktuelleZeile();
     if (zeile < 0)
         return true;
-    std::vector<OW::Knopf> knoepfe;
-    for (int k = 0; k < OW::gezeigt(int(m_codes.size())); ++k)
-        knoepfe.push_back({Fach(k)->isChecked(), m_area == 3 && LK(k)->isChecked(), Fach(k)->font().bold()});
+    const qint64 s = schuelerIn(zeile);
+    const std::vector<OW::Knopf> grid = knoepfe();
     int stunden = 0;
-    const bool ok = OW::speichern(m_scope.jahrgang(), m_area, schuelerIn(zeile), m_codes, knoepfe, &stunden);
-    if (ok && m_area == 3)
+    // Only over what was loaded: changed elsewhere, the window offers to
+    // show what is stored.
+    if (!Speicherstand::speichern(
+            [&] { return OW::speichern(m_scope.jahrgang(), m_area, s, m_codes, grid, &stunden, m_stand); },
+            [this, s] { schuelerNeuLaden(s); }, grid != m_geladen))
+        return false;
+    if (m_area == 3)
         ui->stunden->setText(QString::number(stunden));
-    return ok;
+    Db::read([&] { m_stand.erneuern(); });
+    m_geladen = grid;
+    return true;
 }
 
 bool WahlOSt::Event_KeyDown(const QString &key)
@@ -352,15 +376,37 @@ void WahlOSt::LK_MouseDown(int index)
 
 void WahlOSt::SchUpdate() { schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang()); }
 
-void WahlOSt::SchPopup_Change()
+void WahlOSt::SchPopup_Change() { listeNeu(); }
+
+void WahlOSt::listeNeu()
 {
     SchUpdate();
-    // No student is chosen any more.
+    keinSchueler();
+}
+
+void WahlOSt::keinSchueler()
+{
     WahlFelderLoesch();
     ui->SchName->clear();
     for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
                                                         ui->speichern})
         w->hide();
+}
+
+void WahlOSt::schuelerNeuLaden(qint64 s)
+{
+    listeNeu();
+    schuelerWaehlen(ui->SchList, s);
+}
+
+void WahlOSt::schuelerGeaendert(const QString &jahrgang)
+{
+    if (jahrgang != m_scope.jahrgang())
+        return;
+    // The arrows follow the place of the student shown.
+    if (schuelerFolgen(ui->SchList, jahrgang, [this] { SchUpdate(); }, ui->SchName, [this] { keinSchueler(); })
+        && ersteAusgewaehlte(ui->SchList) >= 0)
+        pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
 
 int WahlOSt::aktuelleZeile() const { return ersteAusgewaehlte(ui->SchList); }
@@ -483,7 +529,8 @@ void WahlOSt::WahlImport1_Action()
         return;
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
         return;
-    KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area);
+    // The student shown keeps his marks; his memberships are the rebuilt ones.
+    m_stand.eigeneAenderung([&] { KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area); });
 }
 
 // Notes

@@ -3,6 +3,8 @@
 // student at a time (area 3 with the level toggles "eA" beside the profile,
 // area 6 without), bulk entry and removal of one subject, the import of a
 // choice file, the rebuild of the base courses and the weekly hours.
+#include "choices/OberstufenWahl.h"
+#include "choices/Wahlstand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
@@ -79,6 +81,15 @@ private:
     void WahlFelderLoesch();
     bool eintrag();
     void SchEintrag();
+    // The buttons as the grid shows them.
+    std::vector<OberstufenWahl::Knopf> knoepfe() const;
+    // The list filled anew, no student shown.
+    void listeNeu();
+    void keinSchueler();
+    // A store refused: the list and the student as stored now.
+    void schuelerNeuLaden(qint64 s);
+    // Students of a year group were changed elsewhere.
+    void schuelerGeaendert(const QString &jahrgang);
     // Selects the next (+1) or previous (-1) student, if any.
     void schreite(int richtung);
     void SchUpdate();
@@ -95,6 +106,10 @@ private:
     int m_area = 3;
     QStringList m_codes; // the area's list, all of it
     bool m_change = false;
+    // What the store of the student shown writes over, and his buttons as
+    // loaded.
+    Wahlstand m_stand;
+    std::vector<OberstufenWahl::Knopf> m_geladen;
     // The year group and area of the opening; brought up for others, or
     // after another year group was chosen, the window shows those.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};

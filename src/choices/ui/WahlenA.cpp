@@ -5,7 +5,9 @@
 #include "choices/WahlenADaten.h"
 #include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
@@ -107,6 +109,8 @@ WahlenA::WahlenA(QWidget *parent)
     connect(ui->AusgangWin1, &AutoButton::Action, this, &WahlenA::AusgangWin1_Action);
     connect(ui->zurueck, &AutoButton::Action, this, &WahlenA::zurueck_Action);
     connect(ui->Eintragen, &AutoButton::Action, this, &WahlenA::Eintragen_Action);
+
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlenA::schuelerGeaendert);
 
     Alpha_Open();
     Event_Open();
@@ -210,6 +214,14 @@ int WahlenA::gewaehlterKnopf(int area) const
 
 void WahlenA::popupwahl_Change()
 {
+    listeFuellen();
+    QTreeWidget *liste = ui->SchList;
+    if (liste->topLevelItemCount() > 0)
+        liste->setCurrentItem(liste->topLevelItem(0));
+}
+
+void WahlenA::listeFuellen()
+{
     QTreeWidget *liste = ui->SchList;
     const int eintrag = ui->popupwahl->currentIndex();
     const QStringList &klassen = m_scope.wert().klassen;
@@ -225,8 +237,26 @@ void WahlenA::popupwahl_Change()
         }
     }
     ui->Alpha->setVisible(liste->topLevelItemCount() >= AlphaAb);
-    if (liste->topLevelItemCount() > 0)
-        liste->setCurrentItem(liste->topLevelItem(0));
+}
+
+void WahlenA::keinSchueler()
+{
+    Wahlloesch();
+    ui->SchNa->clear();
+    m_stand = {};
+}
+
+void WahlenA::schuelerNeuLaden(qint64 nr)
+{
+    listeFuellen();
+    keinSchueler();
+    schuelerWaehlen(ui->SchList, nr);
+}
+
+void WahlenA::schuelerGeaendert(const QString &jahrgang)
+{
+    if (jahrgang == m_scope.jahrgang())
+        schuelerFolgen(ui->SchList, jahrgang, [this] { listeFuellen(); }, ui->SchNa, [this] { keinSchueler(); });
 }
 
 void WahlenA::SchList_Change() { SchEintrag(); }
@@ -290,10 +320,11 @@ void WahlenA::SchEintrag()
     if (zeile < 0)
         return;
     const qint64 nr = schuelerInZeile(zeile);
+    keinSchueler();
     Db::read([&] {
+        m_stand = Wahlstand(m_scope.jahrgang(), nr, WahlenADaten::speicherUmfang());
         ui->SchNa->setText(schuelerUeberschrift(m_scope.jahrgang(), nr));
     });
-    Wahlloesch();
     for (const int area : {A1, A2}) {
         std::optional<QString> fach;
         Db::read([&] { fach = WahlenADaten::wahl(m_scope.jahrgang(), area, nr); });
@@ -309,6 +340,7 @@ void WahlenA::SchEintrag()
                 if (b->text().compare(name, Qt::CaseInsensitive) == 0)
                     b->setChecked(true);
     }
+    m_geladen = {gewaehlterKnopf(A1), gewaehlterKnopf(A2)};
 }
 
 bool WahlenA::eintrag()
@@ -322,8 +354,19 @@ bool WahlenA::eintrag()
         return true;
     if (!m_scope.check())
         return false;
-    return WahlenADaten::speichern(m_scope.jahrgang(), schuelerInZeile(zeile), a1 < 0 ? QString() : m_faecherA1.value(a1),
-                                   a2 < 0 ? QString() : m_faecherA2.value(a2));
+    const qint64 nr = schuelerInZeile(zeile);
+    // Only over what was loaded: changed elsewhere, the window offers to
+    // show what is stored.
+    if (!Speicherstand::speichern(
+            [&] {
+                return WahlenADaten::speichern(m_scope.jahrgang(), nr, a1 < 0 ? QString() : m_faecherA1.value(a1),
+                                               a2 < 0 ? QString() : m_faecherA2.value(a2), m_stand);
+            },
+            [this, nr] { schuelerNeuLaden(nr); }, std::pair(a1, a2) != m_geladen))
+        return false;
+    Db::read([&] { m_stand.erneuern(); });
+    m_geladen = {a1, a2};
+    return true;
 }
 
 void WahlenA::weiter()
@@ -431,10 +474,14 @@ void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
     {
         Wartecursor warte;
         const QList<qint64> schueler = ausgewaehlteSchueler();
-        if (eintragen)
-            WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler);
-        else
-            WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
+        // The student shown is among them: what is stored for him now is
+        // what the buttons show.
+        m_stand.eigeneAenderung([&] {
+            if (eintragen)
+                WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler);
+            else
+                WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
+        });
     }
     // Entering leaves the chosen button on; deleting shows what is stored.
     if (!eintragen)
@@ -454,7 +501,7 @@ void WahlenA::fuerAlleOhneWahl(int area)
     if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen Schülern ohne Wahl ")))
         return;
     Wartecursor warte;
-    WahlenADaten::eintragenOhneWahl(m_scope.jahrgang(), area, fach.code, gelisteteSchueler());
+    m_stand.eigeneAenderung([&] { WahlenADaten::eintragenOhneWahl(m_scope.jahrgang(), area, fach.code, gelisteteSchueler()); });
 }
 
 void WahlenA::E1_Action() { fuerAusgewaehlte(A1, true); }

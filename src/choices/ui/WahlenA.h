@@ -7,6 +7,7 @@
 // stays on them, and after another year group was chosen elsewhere it
 // refuses every action that writes. Its A1 and A2 lists follow the stored
 // ones.
+#include "choices/Wahlstand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
@@ -101,6 +102,16 @@ private:
     QList<qint64> ausgewaehlteSchueler() const;
     QList<qint64> gelisteteSchueler() const;
 
+    // Fills the student list by the class filter; no row selected, no
+    // change signal.
+    void listeFuellen();
+    // No student shown.
+    void keinSchueler();
+    // A store refused: the list and the student as stored now.
+    void schuelerNeuLaden(qint64 nr);
+    // Students of a year group were changed elsewhere.
+    void schuelerGeaendert(const QString &jahrgang);
+
     // The bulk buttons: entering or deleting for the selected students,
     // entering for every listed student without a choice.
     void fuerAusgewaehlte(int area, bool eintragen);
@@ -115,5 +126,9 @@ private:
     QButtonGroup *m_gruppeA1 = nullptr;
     QButtonGroup *m_gruppeA2 = nullptr;
     QHash<QString, QString> m_namen; // code -> subject name
+    // What the store of the student shown writes over, and his buttons as
+    // loaded (A1, A2; -1 none).
+    Wahlstand m_stand;
+    std::pair<int, int> m_geladen {-1, -1};
     static QPointer<WahlenA> s_instance;
 };

@@ -3,8 +3,10 @@
 #include "choices/WahlenIDatei.h"
 #include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
@@ -140,6 +142,7 @@ WahlenI::WahlenI(QWidget *parent)
     connect(ui->AusgangWin, &AutoButton::Action, this, &WahlenI::AusgangWin_Action);
     connect(ui->WahlImport, &QPushButton::clicked, this, &WahlenI::WahlImport_Action);
     connect(ui->WahlExport, &QPushButton::clicked, this, &WahlenI::WahlExport_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlenI::schuelerGeaendert);
 
     Alpha_Open();
     Event_Open();
@@ -253,6 +256,14 @@ void WahlenI::listeGeaendert()
 
 void WahlenI::popupwahl_Change()
 {
+    listeFuellen();
+    QTreeWidget *liste = ui->SchList;
+    if (liste->topLevelItemCount() > 0)
+        liste->setCurrentItem(liste->topLevelItem(0));
+}
+
+void WahlenI::listeFuellen()
+{
     QTreeWidget *liste = ui->SchList;
     const int eintrag = ui->popupwahl->currentIndex();
     {
@@ -276,8 +287,26 @@ void WahlenI::popupwahl_Change()
     }
     listeFaerben();
     ui->Alpha->setVisible(liste->topLevelItemCount() > 46);
-    if (liste->topLevelItemCount() > 0)
-        liste->setCurrentItem(liste->topLevelItem(0));
+}
+
+void WahlenI::keinSchueler()
+{
+    WahlLoesch();
+    ui->SchNa->clear();
+    m_stand = {};
+}
+
+void WahlenI::schuelerNeuLaden(qint64 nr)
+{
+    listeFuellen();
+    keinSchueler();
+    schuelerWaehlen(ui->SchList, nr);
+}
+
+void WahlenI::schuelerGeaendert(const QString &jahrgang)
+{
+    if (jahrgang == m_bereich.jahrgang)
+        schuelerFolgen(ui->SchList, jahrgang, [this] { listeFuellen(); }, ui->SchNa, [this] { keinSchueler(); });
 }
 
 void WahlenI::listeFaerben()
@@ -373,11 +402,14 @@ void WahlenI::SchEintrag()
     if (nr < 0)
         return;
     m_raster.leeren();
+    m_stand = {};
     Db::read([&] {
+        m_stand = Wahlstand(m_bereich.jahrgang, nr, WahlenIDaten::speicherUmfang(m_bereich.art));
         ui->SchNa->setText(schuelerUeberschrift(m_bereich.jahrgang, nr));
         if (const auto w = WahlenIDaten::wahl(m_bereich.jahrgang, m_bereich.art, nr))
             m_raster.zeige(*w, m_zeilenFaecher);
     });
+    m_geladen = m_raster.rollen(m_zeilenFaecher);
     rasterZeigen();
 }
 
@@ -386,10 +418,27 @@ bool WahlenI::eintrag()
     const qint64 nr = gewaehlterSchueler();
     if (nr < 0)
         return true;
+    const WahlenIDaten::Plaetze markiert = m_raster.rollen(m_zeilenFaecher);
     WahlenIDaten::Speicherplan plan;
-    if (!Db::read([&] { plan = WahlenIDaten::planen(m_bereich, nr, m_raster.rollen(m_zeilenFaecher)); }))
+    QString aenderung;
+    if (!Db::read([&] {
+            plan = WahlenIDaten::planen(m_bereich, nr, markiert);
+            aenderung = m_stand.aenderung();
+        }))
         return false;
-    if (!plan.unveraendert && !plan.verloreneKurse.isEmpty()) {
+    if (plan.unveraendert) {
+        // Nothing to write: shown as stored.
+        SchEintrag();
+        return true;
+    }
+    // Changed elsewhere since he was shown: said before the question.
+    const bool ungespeichert = markiert != m_geladen;
+    const auto neuLaden = [this, nr] { schuelerNeuLaden(nr); };
+    if (!aenderung.isEmpty()) {
+        Speicherstand::neuLadenAnbieten(aenderung, neuLaden, ungespeichert);
+        return false;
+    }
+    if (!plan.verloreneKurse.isEmpty()) {
         QString name;
         Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr); });
         MessageBoxSpec frage;
@@ -402,7 +451,8 @@ bool WahlenI::eintrag()
         if (Dialogs::service().ask(frage) != frage.actionCaption)
             return false;
     }
-    if (!WahlenIDaten::speichern(m_bereich, nr, plan))
+    if (!Speicherstand::speichern([&] { return WahlenIDaten::speichern(m_bereich, nr, plan, m_stand); }, neuLaden,
+                                  ungespeichert))
         return false;
     SchEintrag();
     return true;

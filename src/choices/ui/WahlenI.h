@@ -98,6 +98,15 @@ private:
     void listeFaerben();
     qint64 gewaehlterSchueler() const;
     QList<qint64> gelisteteSchueler() const;
+    // Fills the student list by the class filter; no row selected, no
+    // change signal.
+    void listeFuellen();
+    // No student shown.
+    void keinSchueler();
+    // A store refused: the list and the student as stored now.
+    void schuelerNeuLaden(qint64 nr);
+    // Students of a year group were changed elsewhere.
+    void schuelerGeaendert(const QString &jahrgang);
 
     std::unique_ptr<Ui::WahlenI> ui;
     // Before m_bereich: the area is taken from the year group it loads.
@@ -105,5 +114,9 @@ private:
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;
+    // What the store of the student shown writes over, and his marks as
+    // loaded.
+    Wahlstand m_stand;
+    WahlenIDaten::Plaetze m_geladen;
     static QPointer<WahlenI> s_instance;
 };

@@ -1,11 +1,16 @@
 #include "choices/ui/Wahlfenster.h"
 
+#include "choices/Wahlstand.h"
+#include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -90,4 +95,58 @@ void schuelerWaehlen(QTreeWidget *liste, qint64 schueler)
             liste->setCurrentItem(liste->topLevelItem(r));
             return;
         }
+}
+
+namespace {
+
+// The list filled anew with the rows selected before selected again; true
+// when the first of them is still listed (or none was selected).
+bool listeErneuern(QTreeWidget *liste, const std::function<void()> &fuellen)
+{
+    const int gezeigt = ersteAusgewaehlte(liste);
+    const qint64 nummer = gezeigt >= 0 ? schuelerNummer(liste, gezeigt) : 0;
+    QSet<qint64> gewaehlt;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        if (liste->topLevelItem(r)->isSelected())
+            gewaehlt.insert(schuelerNummer(liste, r));
+    fuellen();
+    QSignalBlocker block(liste);
+    bool da = nummer == 0;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+        const qint64 nr = schuelerNummer(liste, r);
+        if (!gewaehlt.contains(nr))
+            continue;
+        liste->topLevelItem(r)->setSelected(true);
+        if (nr == nummer) {
+            da = true;
+            liste->setCurrentItem(liste->topLevelItem(r), 1, QItemSelectionModel::NoUpdate);
+        }
+    }
+    return da;
+}
+
+} // namespace
+
+bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::function<void()> &fuellen,
+                    QLabel *ueberschrift, const std::function<void()> &keinSchueler)
+{
+    const int zeile = ersteAusgewaehlte(liste);
+    const qint64 nr = schuelerNummer(liste, zeile);
+    const QTreeWidgetItem *it = liste->topLevelItem(zeile);
+    const QString name = it ? it->text(1) + QStringLiteral(", ") + it->text(2) : QString();
+    if (listeErneuern(liste, fuellen)) {
+        if (nr != 0)
+            Db::read([&] { ueberschrift->setText(schuelerUeberschrift(jahrgang, nr)); });
+        return true;
+    }
+    keinSchueler();
+    bool geloescht = false;
+    if (Db::read([&] {
+            geloescht = !Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? LIMIT 1"),
+                                    {nr, jahrgang})
+                             .isValid();
+        })
+        && geloescht)
+        globalsModule::MsgBox(Wahlstandtexte::geloescht(name));
+    return false;
 }

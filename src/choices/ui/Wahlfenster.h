@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QTreeWidget;
 class QWidget;
 
@@ -52,6 +53,16 @@ void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &le
 // Selects the student's row again after the list was filled anew (its
 // change signal shows him); nothing when he is not listed or is 0.
 void schuelerWaehlen(QTreeWidget *liste, qint64 schueler);
+// Students of the window's year group were changed elsewhere (deleted,
+// renamed, added): fuellen fills the list anew (no row selected, no change
+// signal); the rows selected before that are still listed are selected
+// again, also without the change signal, so the student shown keeps what
+// was marked for him, and his name above the grid (ueberschrift) follows a
+// rename. A student shown who is no longer listed is shown no more
+// (keinSchueler), and the window says so when he was deleted. True when the
+// student shown is still shown (or none was).
+bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::function<void()> &fuellen,
+                    QLabel *ueberschrift, const std::function<void()> &keinSchueler);
 // The arrows under the list after a change of its selection: back and its
 // caption hidden on the first row, forward and its caption on the last.
 void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

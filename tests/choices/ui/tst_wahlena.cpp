@@ -38,6 +38,7 @@ private slots:
     void schreiten_data();
     void schreiten();
     void importierenUndMitASchreiten();
+    void speichernIstEinSchritt();
     void sammelknoepfe();
     void dateifehler();
     void schreibtNurInSeinenJahrgang_data();
@@ -296,6 +297,28 @@ void TestWahlenA::importierenUndMitASchreiten()
     QCOMPARE(fach(j.abel, A1), QStringLiteral("Lat"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("-"));
     QCOMPARE(fach(j.abel, A2), QStringLiteral("-"));
+}
+
+void TestWahlenA::speichernIstEinSchritt()
+{
+    // A1 and A2 are stored in one step: a failing A2 write leaves the A1
+    // choice as it was, the user is told, and the window stays on the
+    // student.
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    wahl(j.abel, A1, "Frz");
+    Db::exec("CREATE TRIGGER nein BEFORE INSERT ON SchWahl_I WHEN NEW.Art = 5 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    WahlenA *w = oeffnen07();
+    QVERIFY(w);
+    knopf(w, "W", 1)->click(); // Latein
+    knopf(w, "WR", 0)->click(); // Musik
+    QTest::keyClick(ctl<QTreeWidget>(w, "SchList"), 'a');
+    QCOMPARE(fach(j.abel, A1), QStringLiteral("Frz"));
+    QCOMPARE(fach(j.abel, A2), QStringLiteral("-"));
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler: ")));
+    QVERIFY(env.dialogs.lastText().contains(QStringLiteral("gesperrt")));
 }
 
 void TestWahlenA::sammelknoepfe()

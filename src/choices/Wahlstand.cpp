@@ -1,0 +1,112 @@
+#include "choices/Wahlstand.h"
+
+#include "common/db/Db.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// "(?, ?, …)" for the areas, and the areas as bound values (as text for the
+// text column of SchWahl_II).
+QString marken(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return QLatin1Char('(') + m.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QVariantList werte(const QString &jahrgang, qint64 sch, const QList<int> &areas, bool alsText)
+{
+    QVariantList v {jahrgang, sch};
+    for (const int a : areas)
+        v << (alsText ? QVariant(QString::number(a)) : QVariant(a));
+    return v;
+}
+
+bool vorhanden(const QString &jahrgang, qint64 sch)
+{
+    return Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? LIMIT 1"), {sch, jahrgang})
+        .isValid();
+}
+
+} // namespace
+
+Wahlstand::Wahlstand(const QString &jahrgang, qint64 sch, const Umfang &umfang) : m_jahrgang(jahrgang), m_sch(sch)
+{
+    QString name = QStringLiteral("Nr. %1").arg(sch);
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {sch, jahrgang});
+    if (Db::next(q))
+        name = q.value(0).toString() + QStringLiteral(", ") + q.value(1).toString();
+    q = QSqlQuery();
+    m_wer = QStringLiteral("der Schüler ") + name;
+    m_stand = Db::Stand(m_wer, QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
+                        {sch, jahrgang});
+    const QString von = QStringLiteral(" von ") + name;
+    if (!umfang.wahlenI.isEmpty())
+        m_stand.dazu(QStringLiteral("die Wahlen") + von,
+                     QStringLiteral("SELECT Art, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I WHERE Jahrgang = ? "
+                                    "AND SchNummer = ? AND Art IN %1 ORDER BY rowid")
+                         .arg(marken(int(umfang.wahlenI.size()))),
+                     werte(jahrgang, sch, umfang.wahlenI, false));
+    if (!umfang.wahlenII.isEmpty())
+        m_stand.dazu(QStringLiteral("die Wahlen") + von,
+                     QStringLiteral("SELECT Art, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND SchNummer = ? "
+                                    "AND Art IN %1 ORDER BY rowid")
+                         .arg(marken(int(umfang.wahlenII.size()))),
+                     werte(jahrgang, sch, umfang.wahlenII, true));
+    // A membership made anew the same is no change: by course, not by row.
+    if (!umfang.kurse.isEmpty())
+        m_stand.dazu(QStringLiteral("die Kurszuordnungen") + von,
+                     QStringLiteral("SELECT KursNummer, Art, Status FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? "
+                                    "AND Art IN %1 ORDER BY KursNummer, Art, Status")
+                         .arg(marken(int(umfang.kurse.size()))),
+                     werte(jahrgang, sch, umfang.kurse, false));
+}
+
+QString Wahlstand::aenderung() const
+{
+    if (m_sch == 0)
+        return {};
+    const QString text = m_stand.aenderung();
+    if (!text.isEmpty())
+        return text;
+    // Missing already when he was shown.
+    if (!vorhanden(m_jahrgang, m_sch))
+        return Db::StandTexte::geloescht(m_wer);
+    return {};
+}
+
+void Wahlstand::pruefen() const
+{
+    const QString text = aenderung();
+    if (!text.isEmpty())
+        throw Db::Veraltet(text);
+}
+
+void Wahlstand::erneuern()
+{
+    if (m_sch != 0)
+        m_stand.erneuern();
+}
+
+void Wahlstand::eigeneAenderung(const std::function<void()> &aendern)
+{
+    bool aktuell = false;
+    Db::read([&] { aktuell = aenderung().isEmpty(); });
+    aendern();
+    if (aktuell)
+        Db::read([&] { erneuern(); });
+}
+
+namespace Wahlstandtexte {
+QString geloescht(const QString &name)
+{
+    return QStringLiteral("Der Schüler %1 ist inzwischen an anderer Stelle gelöscht worden. Das Fenster zeigt ihn nicht "
+                          "mehr.")
+        .arg(name);
+}
+} // namespace Wahlstandtexte
