@@ -3,6 +3,7 @@
 // saved, and it is deleted again.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
@@ -11,6 +12,7 @@
 #include "start/ui/Startfenster.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
@@ -34,6 +36,7 @@ private slots:
     void klassenfensterSchreibtNurInSeinenJahrgang_data();
     void klassenfensterSchreibtNurInSeinenJahrgang();
     void klassenfensterFolgtDemMenue();
+    void klassenfensterNachSicherung();
     void jahrgangLoeschenOhneAktuellenJahrgang();
     void gesperrteDatenbankBeendetNichts();
 };
@@ -43,6 +46,7 @@ using namespace Bedienung;
 void TestFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
+                       static_cast<QWidget *>(JahrgLadenOSt::existing()),
                        static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(WahlenI::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
@@ -442,6 +446,24 @@ void TestFenster::klassenfensterFolgtDemMenue()
     QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"8a"});
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestFenster::klassenfensterNachSicherung()
+{
+    // A backup put back while the classes window shows a class: the window
+    // shows the backup's classes at once and its editor no more.
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Fixture::klasse("07", "7a", "a", "ALT");
+    Jhrg = "07";
+    KlassenJg *k = KlassenJg::instance();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    QCOMPARE(ctl<QLineEdit>(k, "Tut1")->text(), QStringLiteral("ALT"));
+    Sicherung::zurueck(env, {"UPDATE Klassen SET KlasseKurz = '7x', Tutor1 = 'NEU'"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"7x"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 1), QStringList {"NEU"});
+    QVERIFY(ctl<QLineEdit>(k, "Tut1")->text().isEmpty());
+    QVERIFY(ctl<QLineEdit>(k, "KlasNam")->text().isEmpty());
 }
 
 void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
