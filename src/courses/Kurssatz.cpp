@@ -186,8 +186,14 @@ void Statuskorrektur(const Satz &s)
     // older copy of the mark. Neither keeps the single-course mark.
     const QString wo = QStringLiteral(" WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?");
     const QVariantList p {s.jahrgang, s.area, s.fach, s.kursArt};
-    Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = 0") + wo + QStringLiteral(" AND KursStatus = 1"), p);
-    Db::exec(QStringLiteral("UPDATE Kurse SET Status = 0") + wo + QStringLiteral(" AND Status = 1"), p);
+    int geaenderte = 0;
+    for (const char *spalte : {"KursStatus", "Status"})
+        geaenderte += Db::exec(QStringLiteral("UPDATE Kurse SET %1 = 0").arg(QLatin1String(spalte)) + wo
+                                   + QStringLiteral(" AND %1 = 1").arg(QLatin1String(spalte)),
+                               p)
+                          .numRowsAffected();
+    if (geaenderte > 0)
+        geaendert(s);
 }
 
 Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden)
