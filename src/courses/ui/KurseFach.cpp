@@ -299,11 +299,14 @@ void KurseFach::KurseEinrichten_Action()
         if (area() == 3) {
             // A new higher-level course has four weekly hours.
             meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
-            Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
+            if (ui->KurNiv1Stunden->text() != m_stundenEA.geladen)
+                Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
         }
         const int stunden = Kurssatz::zahl(ui->GKStunden->text());
         meldungen << Kurssatz::einrichten(satz(K), Kurssatz::zahl(ui->KurseGK->text()), stunden).meldung;
-        Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
+        // Hours the user left as shown are not written back.
+        if (ui->GKStunden->text() != m_stundenK.geladen)
+            Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
     });
     if (ok)
         for (const QString &m : std::as_const(meldungen))
