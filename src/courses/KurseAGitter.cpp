@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -180,6 +181,25 @@ QStringList kurseEinrichten(const QString &jahrgang, int area, const QStringList
     return meldungen;
 }
 
+Geladen laden(const QString &jahrgang, int area, const std::vector<Kurszeile> &zeilen)
+{
+    Geladen g;
+    const QString bereich = area == 4 ? QStringLiteral("A1") : QStringLiteral("A2");
+    g.kurseUndKlassen = Db::Stand(QStringLiteral("die Kurse des Bereichs %1 im Jahrgang %2").arg(bereich, jahrgang),
+                                  QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? "
+                                                 "ORDER BY rowid"),
+                                  {jahrgang, area});
+    g.kurseUndKlassen.dazu(QStringLiteral("die Klassen des Jahrgangs %1").arg(jahrgang),
+                           QStringLiteral("SELECT KlasseKurz, KlasseID FROM Klassen WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    for (const Kurszeile &z : zeilen)
+        g.zeilen.push_back(Db::Formular(QStringLiteral("der Kurs ") + z.label(), QStringLiteral("Kurse"),
+                                        QStringLiteral("Jahrgang = ? AND Art = ? AND KursNummer = ?"), {jahrgang, area, z.nummer},
+                                        {{QStringLiteral("KursKlassen"), QStringLiteral("Klassen")},
+                                         {QStringLiteral("LehrerKuerzel"), QStringLiteral("Lehrer")}}));
+    return g;
+}
+
 qint64 maske(const std::array<bool, Spalten> &zeile, const std::vector<Klasse> &spalten)
 {
     qint64 m = 0;
@@ -202,13 +222,22 @@ bool nimmt(qint64 maske, int bit) { return bit >= 0 && bit < 63 && (maske & (qin
 } // namespace
 
 int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBereichs, const std::vector<Klasse> &spalten,
-              const std::vector<Kurszeile> &zeilen, const Marken &marken, const QStringList &lehrer)
+              const std::vector<Kurszeile> &zeilen, const Marken &marken, const QStringList &lehrer,
+              const Geladen &geladen)
 {
-    // 1. Masks and teachers of the shown rows.
-    for (std::size_t i = 0; i < zeilen.size() && int(i) < Zeilen; ++i)
-        Db::exec(QStringLiteral("UPDATE Kurse SET KursKlassen = ?, LehrerKuerzel = ? WHERE rowid = "
-                                "(SELECT rowid FROM Kurse WHERE Jahrgang = ? AND Art = ? AND KursNummer = ? ORDER BY rowid LIMIT 1)"),
-                 {maske(marken[i], spalten), lehrer.value(int(i)), jahrgang, area, zeilen[i].nummer});
+    // 0. The rows, columns and fields are still those stored.
+    geladen.kurseUndKlassen.pruefen();
+    if (geladen.zeilen.size() < std::min(zeilen.size(), std::size_t(Zeilen)))
+        throw Db::Veraltet(Db::StandTexte::geaendert(QStringLiteral("die Kurse des Rasters")));
+
+    // 1. Masks and teachers of the shown rows, where the user changed them.
+    for (std::size_t i = 0; i < zeilen.size() && int(i) < Zeilen; ++i) {
+        Db::Formular::Werte werte {{QStringLiteral("LehrerKuerzel"), lehrer.value(int(i))}};
+        const qint64 m = maske(marken[i], spalten);
+        if (m != zeilen[i].maske)
+            werte.append({QStringLiteral("KursKlassen"), m});
+        geladen.zeilen[i].schreiben(werte);
+    }
 
     // 2. The courses as stored now, the classes' bits, the choices.
     std::vector<Kurs> kurse;
@@ -281,6 +310,7 @@ int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBe
         Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
                                 "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND KursNummer = ?"),
                  {jahrgang, k});
+    ProgramSignals::kurseGespeichert(jahrgang, area);
     return zugeordnet;
 }
 

@@ -13,6 +13,8 @@
 //
 // Every routine takes the year group and area explicitly. Reads throw
 // Db::Error; the changes run inside the caller's Db::transaction.
+#include "common/db/Formular.h"
+#include "common/db/Stand.h"
 #include "courses/Kurssatz.h"
 #include "yeargroups/KlassenDaten.h"
 
@@ -117,15 +119,29 @@ QStringList kurseEinrichten(const QString &jahrgang, int area, const QStringList
 // The mask of a course row: the bits of its marked columns.
 qint64 maske(const std::array<bool, Spalten> &zeile, const std::vector<Klasse> &spalten);
 
-// Saves the shown course rows (mask from their marks, teacher as typed,
-// lehrer[i] for zeilen[i]) and puts every student who chose a subject of
+// What the grid loaded of what its save writes over: the area's courses
+// and the year group's classes (whose letters give the masks' bits), and
+// each shown row's course with its mask and teacher.
+struct Geladen {
+    Db::Stand kurseUndKlassen;
+    std::vector<Db::Formular> zeilen; // zeilen[i] for the course row i
+};
+// Read now, for the rows the grid shows.
+Geladen laden(const QString &jahrgang, int area, const std::vector<Kurszeile> &zeilen);
+
+// Saves the shown course rows and puts every student who chose a subject of
 // the area's list into the first course of that subject, in stored order,
 // whose mask takes his class; the student's other memberships of the area
 // go. A student whose class no course of his subject takes keeps his.
-// The sizes of the courses concerned are counted anew. Returns the number
-// of students assigned.
+// A row's mask (from its marks) and teacher (lehrer[i] for zeilen[i]) are
+// written only where they differ from the stored ones the grid loaded, and
+// only over those. When the area's courses, the classes or such a field
+// changed elsewhere, or the database was replaced: Db::Veraltet, nothing
+// written. The sizes of the courses concerned are counted anew. Returns
+// the number of students assigned.
 int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBereichs, const std::vector<Klasse> &spalten,
-              const std::vector<Kurszeile> &zeilen, const Marken &marken, const QStringList &lehrer);
+              const std::vector<Kurszeile> &zeilen, const Marken &marken, const QStringList &lehrer,
+              const Geladen &geladen);
 
 // The counts shown in red: above 0 while no course row of the subject marks
 // the class. [subject row][column], for the first `klassen` columns.

@@ -2,8 +2,8 @@
 
 #include "app/Preferences.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -33,6 +33,8 @@ QVariantList satzParameter(const Satz &s, const QStringList &arten)
 // A course without a subject would only be removed by the repair; one
 // without a kind belongs to no set.
 bool gueltig(const Satz &s) { return !s.fach.trimmed().isEmpty() && !s.kursArt.trimmed().isEmpty(); }
+
+void geaendert(const Satz &s) { ProgramSignals::kurseGespeichert(s.jahrgang, s.area); }
 
 struct Zeile {
     qint64 rowid = 0;
@@ -132,6 +134,8 @@ Einrichtung KursLoesch(const Satz &s, int gewuenscht)
         ++e.geloescht;
         --vorhanden;
     }
+    if (e.geloescht > 0)
+        geaendert(s);
     return e;
 }
 
@@ -169,6 +173,8 @@ Einrichtung KursEinfueg(const Satz &s, int gewuenscht, const Neuanlage &n)
         neuerKurs(s, hoechste + k, n);
         ++e.angefuegt;
     }
+    if (e.angefuegt > 0 || e.basiskursAngelegt)
+        geaendert(s);
     return e;
 }
 
@@ -180,8 +186,14 @@ void Statuskorrektur(const Satz &s)
     // older copy of the mark. Neither keeps the single-course mark.
     const QString wo = QStringLiteral(" WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?");
     const QVariantList p {s.jahrgang, s.area, s.fach, s.kursArt};
-    Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = 0") + wo + QStringLiteral(" AND KursStatus = 1"), p);
-    Db::exec(QStringLiteral("UPDATE Kurse SET Status = 0") + wo + QStringLiteral(" AND Status = 1"), p);
+    int geaenderte = 0;
+    for (const char *spalte : {"KursStatus", "Status"})
+        geaenderte += Db::exec(QStringLiteral("UPDATE Kurse SET %1 = 0").arg(QLatin1String(spalte)) + wo
+                                   + QStringLiteral(" AND %1 = 1").arg(QLatin1String(spalte)),
+                               p)
+                          .numRowsAffected();
+    if (geaenderte > 0)
+        geaendert(s);
 }
 
 Einrichtung einrichten(const Satz &s, int gewuenscht, const QVariant &stunden)
@@ -204,20 +216,45 @@ void StundenEintrag(const Satz &s, const QString &stundenText)
     if (z.empty())
         return;
     Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {zahl(stundenText), z.front().rowid});
+    geaendert(s);
 }
 
-void speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const QVariant &stunden, const QStringList &arten)
+Db::Formular zeile(const Satz &s, const Kurs &k)
 {
-    QHash<qint64, QString> jeKurs;
+    return Db::Formular(QStringLiteral("der Kurs %1%2").arg(s.fach, k.kursNr), QStringLiteral("Kurse"),
+                        QStringLiteral("Jahrgang = ? AND KursNummer = ?"), {s.jahrgang, k.nummer},
+                        {{QStringLiteral("LehrerKuerzel"), QStringLiteral("Lehrer")}});
+}
+
+Db::Stand stundenStand(const Satz &s)
+{
+    const QString kurse = s.kursArt == QLatin1String("eA") ? QStringLiteral("eA-Kurse") : QStringLiteral("Kurse");
+    return Db::Stand(QStringLiteral("die Wochenstunden der %1 %2").arg(kurse, s.fach),
+                     QStringLiteral("SELECT k.KursNummer, k.KursStunden FROM Kurse k WHERE ") + satzBedingung(1)
+                         + QStringLiteral(" ORDER BY k.rowid"),
+                     satzParameter(s, {s.kursArt}));
+}
+
+bool geaendert(const std::vector<Lehrer> &lehrer)
+{
+    return std::any_of(lehrer.begin(), lehrer.end(),
+                       [](const Lehrer &l) { return l.kurs.geaendert(QStringLiteral("LehrerKuerzel"), l.kuerzel); });
+}
+
+bool speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const Stunden *stunden)
+{
+    int geschrieben = 0;
     for (const Lehrer &l : lehrer)
-        jeKurs.insert(l.kurs, l.kuerzel);
-    for (const Zeile &z : zeilen(s, arten)) {
-        const auto it = jeKurs.constFind(z.kurs.nummer);
-        if (z.kurs.nr >= 1 && it != jeKurs.constEnd())
-            Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE rowid = ?"), {*it, z.rowid});
-        if (stunden.isValid() && z.kurs.kursArt == s.kursArt)
-            Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {stunden, z.rowid});
+        geschrieben += l.kurs.schreiben({{QStringLiteral("LehrerKuerzel"), l.kuerzel}});
+    if (stunden && gueltig(s) && stunden->eingabe != stunden->geladen) {
+        stunden->stand.pruefen();
+        for (const Zeile &z : zeilen(s))
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {zahl(stunden->eingabe), z.rowid});
+        ++geschrieben;
     }
+    if (geschrieben > 0)
+        geaendert(s);
+    return geschrieben > 0;
 }
 
 void bloeckeLoeschen(const Satz &s)
@@ -226,6 +263,7 @@ void bloeckeLoeschen(const Satz &s)
         return;
     Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?"),
              {s.jahrgang, s.area, s.fach, s.kursArt});
+    geaendert(s);
 }
 
 namespace {

@@ -9,6 +9,11 @@
 // and throw Db::Error on a failed statement: run them inside one
 // Db::transaction per user action, which reports and rolls back. A set
 // without subject code or course kind reads as empty and is never written.
+// A routine that changes courses sends ProgramSignals::kurseGeaendert for
+// the set's year group and area once the action is committed.
+#include "common/db/Formular.h"
+#include "common/db/Stand.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -87,18 +92,32 @@ void Statuskorrektur(const Satz &s);
 // leading number of the text; nothing when the set has no row.
 void StundenEintrag(const Satz &s, const QString &stundenText);
 
-// A teacher typed into a window's course row, for the course (KursNummer)
-// the row shows.
+// The course a window's row shows, as loaded, with its teacher
+// ("der Kurs Deu1 (Lehrer)").
+Db::Formular zeile(const Satz &s, const Kurs &k);
+// The teacher typed into a window's course row.
 struct Lehrer {
-    qint64 kurs = 0;
+    Db::Formular kurs;
     QString kuerzel;
 };
-// Each numbered course of the set (of the kinds `arten`, default the set's
-// kind) named in `lehrer` gets its teacher as typed; the base course and
-// courses not named keep theirs. With `stunden` valid, every course of the
-// set's own kind (base course included) gets those weekly hours.
-void speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const QVariant &stunden = {},
-               const QStringList &arten = {});
+// The weekly hours field of one level: the text shown when the courses were
+// read, the set's hours then (stundenStand), and the text now.
+struct Stunden {
+    QString geladen;
+    Db::Stand stand;
+    QString eingabe;
+};
+Db::Stand stundenStand(const Satz &s);
+// Whether a row holds a teacher other than the one it loaded.
+bool geaendert(const std::vector<Lehrer> &lehrer);
+// A form's save: each course named in `lehrer` gets the teacher typed when
+// it differs from the one loaded, over that one; courses not named (the
+// base course) keep theirs. With `stunden` typed anew, every course of the
+// set's own kind (base course included) gets the hours of the text, when
+// the set's hours are still those loaded. A course gone, a teacher or the
+// hours changed elsewhere: Db::Veraltet, nothing written. Returns whether
+// anything was written.
+bool speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const Stunden *stunden = nullptr);
 
 // Every course of the set leaves its block (Blocknummer 0).
 void bloeckeLoeschen(const Satz &s);

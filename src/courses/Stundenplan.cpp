@@ -1,6 +1,7 @@
 #include "courses/Stundenplan.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 
 #include <QRegularExpression>
 
@@ -168,29 +169,42 @@ Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const S
     return raster == gelesen ? gespeichert : speicherwerte(buildTimetable(raster));
 }
 
-Speicherwerte lesen(qint64 kursNummer)
+Db::Formular formular(qint64 kursNummer)
 {
-    QSqlQuery q = Db::exec(
-        QStringLiteral("SELECT StuPla, Ort FROM Kurse WHERE KursNummer = ? ORDER BY rowid LIMIT 1"), {kursNummer});
-    if (!Db::next(q))
-        return {};
-    return {q.value(0).toString(), q.value(1).toString()};
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, KursNr FROM Kurse WHERE KursNummer = ? ORDER BY rowid LIMIT 1"),
+                           {kursNummer});
+    const QString name = Db::next(q) ? q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString()
+                                     : QStringLiteral("Nr. ") + QString::number(kursNummer);
+    return Db::Formular(QStringLiteral("der Kurs ") + name, QStringLiteral("Kurse"), QStringLiteral("KursNummer = ?"),
+                        {kursNummer},
+                        {{QStringLiteral("StuPla"), QStringLiteral("Stundenplan")},
+                         {QStringLiteral("Ort"), QStringLiteral("Ort")},
+                         {QStringLiteral("FachKuerzel"), QStringLiteral("Kürzel")},
+                         {QStringLiteral("KursNr"), QStringLiteral("Kursnummer")},
+                         {QStringLiteral("Jahrgang"), QStringLiteral("Jahrgang")}});
 }
 
-bool schreiben(qint64 kursNummer, const Speicherwerte &werte)
+Speicherwerte werte(const Db::Formular &kurs)
 {
-    const QVariant zeile = Db::scalar(
-        QStringLiteral("SELECT rowid FROM Kurse WHERE KursNummer = ? ORDER BY rowid LIMIT 1"), {kursNummer});
-    if (!zeile.isValid())
-        return false;
-    // Empty values are stored as empty texts, not NULL.
-    auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-    // A value that stays the same is not touched, so an unchanged save
-    // leaves the row as it was (an empty value stored as NULL too).
-    Db::exec(QStringLiteral("UPDATE Kurse SET StuPla = CASE WHEN IFNULL(StuPla, '') = ? THEN StuPla ELSE ? END, "
-                            "Ort = CASE WHEN IFNULL(Ort, '') = ? THEN Ort ELSE ? END WHERE rowid = ?"),
-             {text(werte.stuPla), text(werte.stuPla), text(werte.ort), text(werte.ort), zeile});
-    return true;
+    if (!kurs.gefunden())
+        return {};
+    return {kurs.text(QStringLiteral("StuPla")), kurs.text(QStringLiteral("Ort"))};
+}
+
+QString kursname(const Db::Formular &kurs)
+{
+    if (!kurs.gefunden())
+        return {};
+    return kurs.text(QStringLiteral("FachKuerzel")) + QLatin1Char(' ') + kurs.text(QStringLiteral("KursNr"));
+}
+
+bool schreiben(const Db::Formular &kurs, const Speicherwerte &werte)
+{
+    const bool geschrieben =
+        kurs.schreiben({{QStringLiteral("StuPla"), werte.stuPla}, {QStringLiteral("Ort"), werte.ort}}) > 0;
+    if (geschrieben)
+        ProgramSignals::kurseGespeichert(kurs.text(QStringLiteral("Jahrgang")), 7);
+    return geschrieben;
 }
 
 const QString NichtGelesen = QStringLiteral(

@@ -5,6 +5,8 @@
 // shows it as a grid of five days by the periods 0 to 14 with one room per
 // day; reading and building work on that grid as a plain value, and the
 // editor's save stores the built text and its first room as the place.
+#include "common/db/Formular.h"
+
 #include <QString>
 
 #include <array>
@@ -54,14 +56,22 @@ Speicherwerte speicherwerte(const QString &gebaut);
 // the grid builds.
 Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const Speicherwerte &gespeichert);
 
-// The stored timetable text and place of a course; empty when the row or a
-// value is missing. Throws Db::Error when the read fails.
-Speicherwerte lesen(qint64 kursNummer);
+// The course's row as the editor loads it ("der Kurs Vol 2"): its timetable
+// text and place, and its sport code and number. Without a row with that
+// key the form holds none. Throws Db::Error when the read fails.
+Db::Formular formular(qint64 kursNummer);
+// The stored timetable text and place the form loaded; empty without a row.
+Speicherwerte werte(const Db::Formular &kurs);
+// "Vol 2"; empty without a row.
+QString kursname(const Db::Formular &kurs);
 
-// Writes StuPla and Ort of the course's row. Returns false when no row has
-// that key (nothing written). Throws Db::Error: run it inside the action's
-// Db::transaction.
-bool schreiben(qint64 kursNummer, const Speicherwerte &werte);
+// Writes StuPla and Ort of the course's row where they differ from what
+// the form loaded, over that: an unchanged save writes nothing. Throws
+// Db::Veraltet when the row is gone, a value to write was changed
+// elsewhere, or the database was replaced; Db::Error on a failed
+// statement: run it inside the action's Db::transaction. True when
+// something was written.
+bool schreiben(const Db::Formular &kurs, const Speicherwerte &werte);
 
 // Said when the course could not be read at opening: its save would put a
 // grid that shows nothing of the stored timetable in its place.

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
 
@@ -110,10 +111,27 @@ void sortiere(std::vector<Zeile> &zeilen, bool absteigend)
         zeilen[i] = mitSchluessel[i].second;
 }
 
-QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schueler, qint64 neu, qint64 alt)
+Db::Stand stand(const QString &jahrgang, int area, const QString &fach)
+{
+    const QString bereich = area == 4 ? QStringLiteral("A1") : QStringLiteral("A2");
+    const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ?");
+    Db::Stand s(QStringLiteral("die Kurse des Fachs %1 (%2)").arg(fach, bereich),
+                QStringLiteral("SELECT KursNummer, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? "
+                               "ORDER BY rowid"),
+                {jahrgang, area, fach});
+    s.dazu(QStringLiteral("die Schüler der Kurse des Fachs %1 (%2)").arg(fach, bereich),
+           QStringLiteral("SELECT KursNummer, SchNummer FROM SchKurse WHERE Jahrgang = ? AND KursNummer IN (") + kurse
+               + QStringLiteral(") ORDER BY KursNummer, SchNummer, rowid"),
+           {jahrgang, jahrgang, area, fach});
+    return s;
+}
+
+QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schueler, qint64 neu, qint64 alt,
+                        const Db::Stand &geladen)
 {
     if (neu == alt)
         return {};
+    geladen.pruefen();
     const QVariant art = Db::scalar(QStringLiteral("SELECT Art FROM Kurse WHERE Jahrgang = ? AND KursNummer = ? ORDER BY rowid LIMIT 1"),
                                     {jahrgang, alt});
     // Without its row the new memberships would get area 0, which the
@@ -143,6 +161,7 @@ QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schu
         Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
                                 "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND KursNummer = ?"),
                  {jahrgang, kurs});
+    ProgramSignals::kurseGespeichert(jahrgang, art.toInt());
     return geblieben;
 }
 

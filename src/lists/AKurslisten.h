@@ -5,6 +5,7 @@
 // of a course as rows, their order, and the move of students from one
 // course to another. Every routine takes the year group explicitly; reads
 // throw Db::Error, the move runs inside the caller's Db::transaction.
+#include "common/db/Stand.h"
 #include "courses/Kurssatz.h"
 
 #include <QString>
@@ -70,11 +71,17 @@ std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs);
 QString sortKey(const QString &name, const QString &klasse);
 void sortiere(std::vector<Zeile> &zeilen, bool absteigend = false);
 
+// What the window shows of a subject, read now: its courses and their
+// members. A move checks it first.
+Db::Stand stand(const QString &jahrgang, int area, const QString &fach);
+
 // Moves the students from course alt to course neu, as one action: only a
 // student who is in alt and not yet in neu; the new memberships carry the
-// area of alt; both sizes are counted anew. Throws Db::Refused, moving
-// nobody, when one of the two courses is gone. Returns the students left
-// where they were, by name.
-QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schueler, qint64 neu, qint64 alt);
+// area of alt; both sizes are counted anew. Throws Db::Veraltet, moving
+// nobody, when the subject's courses or members are no longer those the
+// window loaded (geladen), and Db::Refused when one of the two courses is
+// gone. Returns the students left where they were, by name.
+QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schueler, qint64 neu, qint64 alt,
+                        const Db::Stand &geladen);
 
 } // namespace AKurslisten

@@ -1,6 +1,7 @@
 #include "masterdata/Katalog.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Spalten.h"
 
@@ -127,6 +128,7 @@ bool loeschen(const QString &kuerzel, int art)
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse WHERE %1)").arg(kurse),
                  code);
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE ") + kurse, code);
+        ProgramSignals::kurseGespeichert(QString()); // courses of every year group
 
         // In each choice row the first slot holding the code is emptied;
         // its role stays.
@@ -177,6 +179,7 @@ void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfa
         Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), {neu, alt});
     Spalten::ersetze("SchWahl_I", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu, umfang.wahlen, umfang.jahrgang);
     Bereichslisten::umbenennen(alt, neu, umfang.listen, umfang.jahrgang);
+    ProgramSignals::kurseGespeichert(umfang.jahrgang.value_or(QString()));
 }
 
 QString umbenennenVerweigert(const QString &alt, const QString &neu)

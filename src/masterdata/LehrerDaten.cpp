@@ -1,6 +1,7 @@
 #include "masterdata/LehrerDaten.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Einlesen.h"
 #include "masterdata/Spalten.h"
@@ -50,9 +51,29 @@ QString anredeAusListe(const QString &feld)
     }
 }
 
-bool speichern(const Lehrer &lehrer)
+Db::Formular formular(const QString &kuerzel)
+{
+    const QVariant rowid =
+        Db::scalar(QStringLiteral("SELECT rowid FROM Lehrer WHERE LehrerKuerzel = ? ORDER BY rowid LIMIT 1"), {kuerzel});
+    return Db::Formular(QStringLiteral("der Lehrer ") + kuerzel, QStringLiteral("Lehrer"), QStringLiteral("rowid = ?"),
+                        {rowid.isValid() ? rowid : QVariant(qint64(-1))},
+                        {{QStringLiteral("LehrerKuerzel"), QStringLiteral("Kürzel")},
+                         {QStringLiteral("LehrerAnrede"), QStringLiteral("Anrede")},
+                         {QStringLiteral("LehrerName"), QStringLiteral("Name")}});
+}
+
+bool speichern(const Lehrer &lehrer, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
+        ProgramSignals::lehrerGespeichert();
+        // The teacher loaded, under his code: only what the user changed,
+        // so a code renamed elsewhere meanwhile is not put back.
+        if (geladen.gefunden() && lehrer.kuerzel == geladen.text(QStringLiteral("LehrerKuerzel"))) {
+            geladen.schreiben({{QStringLiteral("LehrerKuerzel"), lehrer.kuerzel},
+                               {QStringLiteral("LehrerAnrede"), lehrer.anrede},
+                               {QStringLiteral("LehrerName"), lehrer.name}});
+            return;
+        }
         const QVariant rowid = Db::scalar(
             QStringLiteral("SELECT rowid FROM Lehrer WHERE LehrerKuerzel = ? ORDER BY rowid LIMIT 1"), {lehrer.kuerzel});
         if (!rowid.isValid()) {
@@ -72,6 +93,7 @@ bool loeschen(const QStringList &kuerzel)
     return Db::transaction([&] {
         for (const QString &k : kuerzel)
             Db::exec(QStringLiteral("DELETE FROM Lehrer WHERE LehrerKuerzel = ?"), {k});
+        ProgramSignals::lehrerGespeichert();
     });
 }
 
@@ -99,6 +121,7 @@ bool kuerzelAendern(const QString &alt, const QString &neu)
         Spalten::ersetzeOhneGrossKlein("Profile", {"PF1Lehrer", "PF2Lehrer", "PF3Lehrer", "PF4Lehrer", "PF5Lehrer"},
                                        alt, neu);
         Spalten::ersetzeOhneGrossKlein("Schueler", {"Tutor"}, alt, neu);
+        ProgramSignals::lehrerGespeichert();
     });
 }
 
@@ -107,6 +130,7 @@ bool bereinigen()
     return Db::transaction([] {
         Db::exec(QStringLiteral("DELETE FROM Lehrer WHERE LehrerKuerzel IS NOT NULL AND rowid NOT IN "
                                 "(SELECT MIN(rowid) FROM Lehrer WHERE LehrerKuerzel IS NOT NULL GROUP BY LehrerKuerzel)"));
+        ProgramSignals::lehrerGespeichert();
     });
 }
 

@@ -3,7 +3,10 @@
 // the window: list, lookup, save, deletion, a new code everywhere, the
 // clean-up of repeated codes and the import of a teacher list. No routine
 // shows a dialog; a failed change has been reported as "Datenbankfehler: ..."
-// and undone when it returns false.
+// and undone when it returns false. A routine that deletes teachers or
+// changes a code or name sends ProgramSignals::lehrerGeaendert once its
+// action is committed.
+#include "common/db/Formular.h"
 #include "common/text/Textdatei.h"
 
 #include <QList>
@@ -29,10 +32,18 @@ std::optional<Lehrer> finde(const QString &kuerzel);
 // The form of address a teacher-list line gives: by its first character,
 // without regard to case, H "Herr", F "Frau", S "Schule", else empty.
 QString anredeAusListe(const QString &feld);
-// Saves the teacher under the code: a new row when no row has the code
-// (the form of address then as anredeAusListe names it, or as typed when it
-// names none), else the row stored first, with everything as typed.
-bool speichern(const Lehrer &lehrer);
+// The row of the code stored first as the teacher page's editor loads it
+// ("der Lehrer Mül"): what its save writes over. Without a row the form
+// holds none. A read error is thrown.
+Db::Formular formular(const QString &kuerzel);
+// Saves the teacher. With the code of the teacher the editor loaded
+// (geladen, formular()): the fields the user changed, each over the value
+// loaded (Db::Veraltet when that teacher is gone or such a field was
+// changed elsewhere too). With another code, or none loaded: a new row
+// when no row has the code (the form of address then as anredeAusListe
+// names it, or as typed when it names none), else the row stored first,
+// with everything as typed.
+bool speichern(const Lehrer &lehrer, const Db::Formular &geladen = {});
 // Deletes every row of each code.
 bool loeschen(const QStringList &kuerzel);
 

@@ -1,6 +1,7 @@
 #include "reports/SportAuswertung.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "reports/Fachnamen.h"
@@ -42,7 +43,7 @@ int bewegungsfeld(const QVariant &kursFeld, const QVariant &sportFeld)
     return 0;
 }
 
-std::vector<KursZeile> kursListe(const QString &jahrgang, int filter)
+std::vector<KursZeile> kursListe(const QString &jahrgang, int filter, bool melden)
 {
     // The movement field of each sport: its first catalogue row of kind 7.
     QHash<QString, QVariant> sportFeld;
@@ -64,7 +65,8 @@ std::vector<KursZeile> kursListe(const QString &jahrgang, int filter)
         out.push_back({q.value(0).toLongLong(), code + QLatin1Char(' ') + q.value(2).toString(), q.value(3).toString(),
                        namen.nameN(code, 7)});
     }
-    namen.meldeFehlende();
+    if (melden)
+        namen.meldeFehlende();
     return out;
 }
 
@@ -77,6 +79,18 @@ std::optional<KursDaten> kurs(qint64 kursNummer)
         return std::nullopt;
     return KursDaten {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                       q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+}
+
+Db::Formular formular(const QString &jahrgang, const KursDaten &k)
+{
+    return Db::Formular(QStringLiteral("der Kurs %1 %2").arg(k.fach, k.kursNr), QStringLiteral("Kurse"),
+                        QStringLiteral("KursNummer = ? AND Jahrgang = ?"), {k.nummer, jahrgang},
+                        {{QStringLiteral("KursNummer"), QStringLiteral("Schlüssel")},
+                         {QStringLiteral("KursNr"), QStringLiteral("Kursnummer")},
+                         {QStringLiteral("FachKuerzel"), QStringLiteral("Kürzel")},
+                         {QStringLiteral("StuPla"), QStringLiteral("Stundenplan")},
+                         {QStringLiteral("LehrerKuerzel"), QStringLiteral("Lehrer")},
+                         {QStringLiteral("Ort"), QStringLiteral("Ort")}});
 }
 
 const QString KuerzelDreistellig = QStringLiteral("Das Kürzel der Sportart muss 3-stellig sein.");
@@ -93,25 +107,21 @@ QString nurAndersGeschrieben(const QString &code, const QString &bekannt)
         .arg(code, bekannt);
 }
 
-bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e)
+bool speichern(const QString &jahrgang, const Db::Formular &kurs, const Eingabe &e)
 {
-    bool geschrieben = false;
+    if (!kurs.gefunden())
+        return false; // no course chosen
+    int geschrieben = 0;
     const bool ok = Db::transaction([&] {
-        if (kursNummer == 0)
-            return; // no course chosen
-        QSqlQuery k = Db::exec(QStringLiteral("SELECT FachKuerzel, KursNr FROM Kurse WHERE KursNummer = ? AND "
-                                              "Jahrgang = ? ORDER BY rowid LIMIT 1"),
-                               {kursNummer, jahrgang});
-        if (!Db::next(k))
-            return; // the course is gone
-        const QString bisher = k.value(0).toString();
-        const QVariant kursNr = k.value(1);
-        // A code shorter than three letters would take the course and its
-        // members out of every list of its sport.
+        // The course is still the one loaded, in the file it was read from.
+        kurs.schreiben({});
+        const QString bisher = kurs.text(QStringLiteral("FachKuerzel"));
         const QString code = e.kurs1.left(3);
-        if (code.size() < 3 || code.contains(QRegularExpression(QStringLiteral("\\s"))))
-            throw Db::Refused(KuerzelDreistellig);
         if (code != bisher) {
+            // A code shorter than three letters would take the course and
+            // its members out of every list of its sport.
+            if (code.size() < 3 || code.contains(QRegularExpression(QStringLiteral("\\s"))))
+                throw Db::Refused(KuerzelDreistellig);
             // The codes in use: the catalogue's sports and the year group's
             // sports courses (this one's among them).
             QStringList bekannt {bisher};
@@ -126,18 +136,21 @@ bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e)
                         throw Db::Refused(nurAndersGeschrieben(code, b));
             }
             // A new code must not make the course the twin of another one.
+            const QString kursNr = kurs.text(QStringLiteral("KursNr"));
             if (Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND Art = 7 AND KursNummer <> ? "
                                           "AND KursNr = ? AND FachKuerzel = ? LIMIT 1"),
-                           {jahrgang, kursNummer, kursNr, code})
+                           {jahrgang, kurs.wert(QStringLiteral("KursNummer")), kursNr, code})
                     .isValid())
-                throw Db::Refused(schonVorhanden(code, kursNr.toString()));
+                throw Db::Refused(schonVorhanden(code, kursNr));
         }
-        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ?, StuPla = ?, LehrerKuerzel = ?, Ort = ? "
-                                "WHERE KursNummer = ? AND Jahrgang = ?"),
-                 {code, e.stpl, e.lehrerk, e.ort, kursNummer, jahrgang});
-        geschrieben = true;
+        geschrieben = kurs.schreiben({{QStringLiteral("FachKuerzel"), code},
+                                      {QStringLiteral("StuPla"), e.stpl},
+                                      {QStringLiteral("LehrerKuerzel"), e.lehrerk},
+                                      {QStringLiteral("Ort"), e.ort}});
+        if (geschrieben > 0)
+            ProgramSignals::kurseGespeichert(jahrgang, 7);
     });
-    return ok && geschrieben;
+    return ok && geschrieben > 0;
 }
 
 // ---- The choice of report ----

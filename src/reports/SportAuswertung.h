@@ -8,6 +8,7 @@
 //     const Auswahl a = waehle(wahl);            // radio buttons, fields, lists
 //     if (!a.laeuft()) { if (!a.ablehnung.isEmpty()) MsgBox(a.ablehnung); return; }
 //     Drucken::drucke(bericht(a, {wert.name, wert.liste(7)}), mitVorschau, 2.0);
+#include "common/db/Formular.h"
 #include "common/print/Drucken.h"
 
 #include <QList>
@@ -46,8 +47,9 @@ int bewegungsfeld(const QVariant &kursFeld, const QVariant &sportFeld);
 // The sports courses of the year group but the base courses, by sport code
 // (one sport's courses in stored order); filter 0 takes all, 1..7 one
 // movement field. A code missing from the catalogue stands for its name
-// and is reported once. A failed read throws Db::Error.
-std::vector<KursZeile> kursListe(const QString &jahrgang, int filter);
+// and is reported once (melden), not when the list is only read anew. A
+// failed read throws Db::Error.
+std::vector<KursZeile> kursListe(const QString &jahrgang, int filter, bool melden = true);
 
 // The stored data of a course.
 struct KursDaten {
@@ -57,6 +59,9 @@ struct KursDaten {
 // The course with that key; nothing when there is none. A failed read
 // throws Db::Error.
 std::optional<KursDaten> kurs(qint64 kursNummer);
+// The year group's course the course data shows, as loaded: what its save
+// writes over ("der Kurs Vol 2"). A failed read throws Db::Error.
+Db::Formular formular(const QString &jahrgang, const KursDaten &k);
 
 // What the course-data fields hold when they are saved.
 struct Eingabe {
@@ -76,14 +81,16 @@ QString nurAndersGeschrieben(const QString &code, const QString &bekannt);
 // code that is written like a known one (the course's own, another sports
 // course's of the year group, a sport of the catalogue) but for letter case
 // is refused: the course would drop out of every list of its sport.
-// Writes sport code, timetable text, teacher and place of the year group's
-// course in one transaction, as typed. Nothing happens for a key of no
-// course of the year group (0: none chosen). Refused with a message: a
-// sport code of fewer than three characters (or with a blank), a code that
-// differs from a known one only in letter case, and a new code that
-// another sports course of the year group has with the same course number.
-// True when the course was written.
-bool speichern(const QString &jahrgang, qint64 kursNummer, const Eingabe &e);
+// Writes those of sport code, timetable text, teacher and place of the
+// loaded course (kurs, formular()) that the user changed, as typed, in one
+// transaction, each over the value loaded. Nothing happens without a
+// loaded course (none chosen). Refused with a message: a new sport code of
+// fewer than three characters (or with a blank), one that differs from a
+// known one only in letter case, and one that another sports course of the
+// year group has with the same course number; the course gone, a changed
+// field changed elsewhere too, the database replaced (Db::Veraltet, for
+// Speicherstand). True when the course was written.
+bool speichern(const QString &jahrgang, const Db::Formular &kurs, const Eingabe &e);
 
 // ---- The choice of report ----
 

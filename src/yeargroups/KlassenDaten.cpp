@@ -66,7 +66,24 @@ std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz)
     return std::nullopt;
 }
 
-std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k)
+Db::Formular formular(const QString &jahrgang, const Klasse &k)
+{
+    const QList<Db::Formular::Feld> felder {{QStringLiteral("KlasseKurz"), QStringLiteral("Name")},
+                                            {QStringLiteral("Tutor1"), QStringLiteral("Tutor 1")},
+                                            {QStringLiteral("Tutor2"), QStringLiteral("Tutor 2")},
+                                            {QStringLiteral("Tutor3"), QStringLiteral("Tutor 3")},
+                                            {QStringLiteral("KlasseID"), QStringLiteral("Ordnungsbuchstabe")},
+                                            {QStringLiteral("KlassNummer"), QStringLiteral("Nummer")}};
+    const QString was = QStringLiteral("die Klasse ") + k.kurz;
+    if (k.nummer > 0)
+        return Db::Formular(was, QStringLiteral("Klassen"), QStringLiteral("Jahrgang = ? AND KlassNummer = ?"),
+                            {jahrgang, k.nummer}, felder);
+    return Db::Formular(was, QStringLiteral("Klassen"), QStringLiteral("Jahrgang = ? AND KlasseKurz = ?"), {jahrgang, k.kurz},
+                        felder);
+}
+
+std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k,
+                                const Db::Formular &geladen)
 {
     if (jahrgang.isEmpty()) {
         globalsModule::MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
@@ -74,36 +91,26 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
     }
     qint64 nr = 0;
     const bool ok = Db::transaction([&] {
-        const QVariantList werte = {k.kurz, k.tutor1, k.tutor2, k.tutor3, k.id, jahrgang};
         if (editorNummer.isEmpty()) {
             nr = neueNummer();
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, Tutor1, Tutor2, Tutor3, KlasseID, Jahrgang, "
                                     "KlassNummer) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     werte + QVariantList{nr});
+                     {k.kurz, k.tutor1, k.tutor2, k.tutor3, k.id, jahrgang, nr});
             return;
         }
+        // A stored class: the fields the user changed, over what was loaded.
+        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), k.kurz},
+                                   {QStringLiteral("Tutor1"), k.tutor1},
+                                   {QStringLiteral("Tutor2"), k.tutor2},
+                                   {QStringLiteral("Tutor3"), k.tutor3},
+                                   {QStringLiteral("KlasseID"), k.id}};
         const qint64 alt = editorNummer.toLongLong();
-        if (alt >= 0) {
-            nr = alt;
-            // Only a class of this year group: a number of another one
-            // changes nothing.
-            Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
-                                    "KlasseID = ?, Jahrgang = ? WHERE KlassNummer = ? AND Jahrgang = ?"),
-                     werte + QVariantList{alt, jahrgang});
-            return;
+        nr = alt;
+        if (alt < 0) {
+            nr = neueNummer();
+            werte.append({QStringLiteral("KlassNummer"), nr});
         }
-        const QVariant rowid =
-            Db::scalar(QStringLiteral("SELECT rowid FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ? "
-                                      "ORDER BY rowid LIMIT 1"),
-                       {jahrgang, k.kurz});
-        if (!rowid.isValid()) {
-            nr = -1; // nothing to change; no other row is touched
-            return;
-        }
-        nr = neueNummer();
-        Db::exec(QStringLiteral("UPDATE Klassen SET KlasseKurz = ?, Tutor1 = ?, Tutor2 = ?, Tutor3 = ?, "
-                                "KlasseID = ?, Jahrgang = ?, KlassNummer = ? WHERE rowid = ?"),
-                 werte + QVariantList{nr, rowid});
+        geladen.schreiben(werte);
     });
     if (!ok)
         return std::nullopt;

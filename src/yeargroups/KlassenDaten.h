@@ -2,6 +2,8 @@
 // The class register of a year group without the window: list, editing,
 // saving, deleting, renaming, classes taken from the student data and the
 // numbering of the order letters.
+#include "common/db/Formular.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,11 +26,19 @@ QString tutoren(const Klasse &k);
 // First stored class of that name in the year group.
 std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz);
 
+// The stored class the editor shows, as loaded ("die Klasse 5a"): by its
+// number, or by its name when it has none. A failed read throws Db::Error.
+Db::Formular formular(const QString &jahrgang, const Klasse &k);
+
 // Saves the editor's class. editorNummer: empty for a new class, else the
-// number shown (negative: stored class without a number). keepId: the
-// stored letter to keep when the editor offers none. Returns the class's
-// number after the save, or nothing when refused or failed.
-std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k);
+// number shown (negative: stored class without a number, which gets one).
+// A stored class (geladen, formular()) gets the fields the user changed,
+// each over the value loaded; when the class is gone, such a field was
+// changed elsewhere too, or the database was replaced, nothing is written
+// (Db::Veraltet, which the window says with Speicherstand). Returns the
+// class's number after the save, or nothing when refused or failed.
+std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k,
+                                const Db::Formular &geladen);
 // Deletes every class of that name in the year group.
 bool loeschen(const QString &jahrgang, const QString &kurz);
 

@@ -85,27 +85,56 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
     return nr;
 }
 
-bool aendern(const QString &jahrgang, const Schueler &s)
+Db::Formular formular(const QString &jahrgang, qint64 nummer)
 {
-    return Db::transaction([&] {
-        Db::exec(QStringLiteral("UPDATE Schueler SET Name = ?, Vorname = ?, Klasse = ?, Tutor = ?, Status = ? "
-                                "WHERE SchNummer = ? AND Jahrgang = ?"),
-                 {s.name, s.vorname, s.klasse, s.tutor, s.status ? QStringLiteral("I") : QString(QLatin1String("")),
-                  s.nummer, jahrgang});
-        ProgramSignals::schuelerGespeichert(jahrgang);
-    });
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {nummer, jahrgang});
+    const QString name = Db::next(q) ? q.value(0).toString() + QStringLiteral(", ") + q.value(1).toString()
+                                     : QStringLiteral("Nr. ") + QString::number(nummer);
+    return Db::Formular(QStringLiteral("der Schüler ") + name, QStringLiteral("Schueler"),
+                        QStringLiteral("SchNummer = ? AND Jahrgang = ?"), {nummer, jahrgang},
+                        {{QStringLiteral("Name"), QStringLiteral("Name")},
+                         {QStringLiteral("Vorname"), QStringLiteral("Vorname")},
+                         {QStringLiteral("Klasse"), QStringLiteral("Klasse")},
+                         {QStringLiteral("Tutor"), QStringLiteral("Tutor")},
+                         {QStringLiteral("Status"), QStringLiteral("Status")}});
 }
 
-bool aendernOhneStatus(const QString &jahrgang, const Schueler &s)
+namespace {
+Db::Formular::Werte werteOhneStatus(const Schueler &s)
+{
+    return {{QStringLiteral("Name"), s.name},
+            {QStringLiteral("Vorname"), s.vorname},
+            {QStringLiteral("Klasse"), s.klasse},
+            {QStringLiteral("Tutor"), s.tutor}};
+}
+} // namespace
+
+namespace {
+bool schreiben(const QString &jahrgang, const Db::Formular &geladen, const Db::Formular::Werte &werte)
 {
     return Db::transaction([&] {
-        const QSqlQuery q = Db::exec(QStringLiteral("UPDATE Schueler SET Name = ?, Vorname = ?, Klasse = ?, Tutor = ? "
-                                                    "WHERE SchNummer = ? AND Jahrgang = ?"),
-                                     {s.name, s.vorname, s.klasse, s.tutor, s.nummer, jahrgang});
-        if (q.numRowsAffected() < 1)
-            throw Db::Refused(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
-        ProgramSignals::schuelerGespeichert(jahrgang);
+        if (geladen.schreiben(werte) > 0)
+            ProgramSignals::schuelerGespeichert(jahrgang);
     });
+}
+} // namespace
+
+bool aendern(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen)
+{
+    Db::Formular::Werte werte = werteOhneStatus(s);
+    // The box shows the stored mark without regard to case: only a box the
+    // user changed is written.
+    const bool war = geladen.text(QStringLiteral("Status")).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
+    if (s.status != war)
+        werte.append({QStringLiteral("Status"), s.status ? QStringLiteral("I") : QString(QLatin1String(""))});
+    return schreiben(jahrgang, geladen, werte);
+}
+
+bool aendernOhneStatus(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen)
+{
+    return schreiben(jahrgang, geladen, werteOhneStatus(s));
 }
 
 bool loeschen(const QList<qint64> &nummern, const QString &jahrgang)

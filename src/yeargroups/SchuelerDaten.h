@@ -1,6 +1,8 @@
 #pragma once
 // Students of a year group without the window: list and sort key, save,
 // delete, and the class order letters checked when the window closes.
+#include "common/db/Formular.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,15 +33,18 @@ std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang);
 // Inserts a new student into the year group; returns the new number, or
 // nothing when the save failed.
 std::optional<qint64> neu(const QString &jahrgang, const Schueler &s);
-// Changes the student of that number in the year group; false on failure.
-// A student no longer in the year group is left alone.
-bool aendern(const QString &jahrgang, const Schueler &s);
+// The student a form shows, as loaded ("der Schüler Arndt, Anna"): what
+// its save writes over. A failed read throws Db::Error.
+Db::Formular formular(const QString &jahrgang, qint64 nummer);
+// Changes the student the form loaded (geladen): the fields the user
+// changed, each over the value loaded. When the student is gone, such a
+// field was changed elsewhere too, or the database was replaced, nothing is
+// written (Db::Veraltet, which the window says with Speicherstand) and
+// false comes back, as on a database error.
+bool aendern(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen);
 // The same for the upper secondary, which keeps Status out of its editor:
-// name, first name, class and tutor change, Status stays. A student no
-// longer in the year group is refused: nothing is written, the user is told
-// ("Could not find the selected record in the database.") and false comes
-// back, as on a database error.
-bool aendernOhneStatus(const QString &jahrgang, const Schueler &s);
+// name, first name, class and tutor change, Status stays.
+bool aendernOhneStatus(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen);
 // Deletes the students with their memberships and choices; the sizes of
 // their courses go down in the same transaction. With a year group only its
 // rows of those numbers go.

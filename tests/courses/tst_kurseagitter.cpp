@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace KurseAGitter;
 
 class TestKurseAGitter : public QObject {
@@ -29,6 +31,8 @@ private slots:
     void speichernOrdnetNachKlassenZu();
     void speichernBeiLueckenDerBuchstaben();
     void speichernFehlerLaesstAllesWieEsWar();
+    void speichernUeberGeladenes_data();
+    void speichernUeberGeladenes();
     void ungedeckt_data();
     void ungedeckt();
 };
@@ -82,16 +86,24 @@ QList<QVariantList> mitglieder()
 
 qint64 groesse(qint64 k) { return Db::scalar("SELECT KursSchZ FROM Kurse WHERE KursNummer = ?", {k}).toLongLong(); }
 
-// Saves the grid as the window would after loading: marks per row.
-int speichereRaster(const std::function<void(Marken &)> &markieren, const QStringList &lehrer = {})
+// Saves the grid as the window would after loading: marks per row, the
+// teachers as typed (rows not named: as loaded); zwischendurch runs
+// between loading and saving.
+int speichereRaster(const std::function<void(Marken &)> &markieren, QStringList lehrer = {},
+                    const std::function<void()> &zwischendurch = {})
 {
     const Jahrgang j = Jahrgang::laden(J);
     const std::vector<Klasse> sp = spalten();
     const Kursraster r = KurseAGitter::kursraster(J, 4, faecherzeilen(j, 4).codes, sp);
+    const Geladen geladen = laden(J, 4, r.zeilen);
+    for (std::size_t i = std::size_t(lehrer.size()); i < r.zeilen.size(); ++i)
+        lehrer << r.zeilen[i].lehrer;
     Marken m = r.marken;
     markieren(m);
+    if (zwischendurch)
+        zwischendurch();
     int n = -1;
-    if (!Db::transaction([&] { n = speichern(J, 4, j.liste(4), sp, r.zeilen, m, lehrer); }))
+    if (!Db::transaction([&] { n = speichern(J, 4, j.liste(4), sp, r.zeilen, m, lehrer, geladen); }))
         return -1;
     return n;
 }
@@ -449,6 +461,69 @@ void TestKurseAGitter::speichernFehlerLaesstAllesWieEsWar()
     QCOMPARE(Fixture::snapshot("Kurse"), kurseVorher);
     QCOMPARE(Fixture::snapshot("SchKurse"), mitgliederVorher);
     QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler: ")));
+}
+
+using Zwischendurch = std::function<void()>;
+Q_DECLARE_METATYPE(Zwischendurch)
+
+void TestKurseAGitter::speichernUeberGeladenes_data()
+{
+    // Bio 1 takes class a with teacher AB, Bio 2 takes b; the user marks
+    // class b for Bio 1 too (row 0) or leaves the grid, and something
+    // happens elsewhere before the save.
+    QTest::addColumn<bool>("markieren");
+    QTest::addColumn<Zwischendurch>("zwischendurch");
+    QTest::addColumn<QList<QVariantList>>("danach"); // mask and teacher of Bio 1 and Bio 2
+    QTest::addColumn<QString>("meldung");             // empty: saved
+    const QString nichts = QStringLiteral(" Es wurde nichts gespeichert. Bitte das Fenster schließen und neu öffnen.");
+    QTest::newRow("teacher renamed elsewhere, grid untouched")
+        << false << Zwischendurch([] { Db::exec("UPDATE Kurse SET LehrerKuerzel = 'XY' WHERE LehrerKuerzel = 'AB'"); })
+        << QList<QVariantList> {{1, "XY"}, {2, "CD"}} << "";
+    QTest::newRow("class marked, teacher renamed elsewhere")
+        << true << Zwischendurch([] { Db::exec("UPDATE Kurse SET LehrerKuerzel = 'XY' WHERE LehrerKuerzel = 'AB'"); })
+        << QList<QVariantList> {{3, "XY"}, {2, "CD"}} << "";
+    QTest::newRow("class marked, mask changed elsewhere")
+        << true << Zwischendurch([] { Db::exec("UPDATE Kurse SET KursKlassen = 4 WHERE KursNr = '1'"); })
+        << QList<QVariantList> {{4, "AB"}, {2, "CD"}}
+        << "Inzwischen wurde an anderer Stelle geändert: der Kurs Bio 1 (Klassen)." + nichts;
+    QTest::newRow("a course made elsewhere")
+        << true << Zwischendurch([] { kurs("Bio", "3"); }) << QList<QVariantList> {{1, "AB"}, {2, "CD"}}
+        << "Inzwischen wurde an anderer Stelle geändert: die Kurse des Bereichs A1 im Jahrgang Jg7." + nichts;
+    QTest::newRow("class letters changed elsewhere")
+        << true << Zwischendurch([] { Db::exec("UPDATE Klassen SET KlasseID = 'c' WHERE KlasseKurz = '7b'"); })
+        << QList<QVariantList> {{1, "AB"}, {2, "CD"}}
+        << "Inzwischen wurde an anderer Stelle geändert: die Klassen des Jahrgangs Jg7." + nichts;
+    QTest::newRow("backup put back")
+        << false << Zwischendurch([] { Db::andereDatei(); }) << QList<QVariantList> {{1, "AB"}, {2, "CD"}}
+        << "Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden." + nichts;
+}
+
+void TestKurseAGitter::speichernUeberGeladenes()
+{
+    QFETCH(bool, markieren);
+    QFETCH(Zwischendurch, zwischendurch);
+    QFETCH(QList<QVariantList>, danach);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    jahrgang(QStringLiteral("Bio"));
+    klassen("ab");
+    const qint64 bio1 = kurs("Bio", "1", 1);
+    const qint64 bio2 = kurs("Bio", "2", 2);
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = 'AB' WHERE KursNummer = ?", {bio1});
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = 'CD' WHERE KursNummer = ?", {bio2});
+    const qint64 b = schueler("7b", "Bio");
+    const QStringList mitgliederVorher = Fixture::snapshot("SchKurse");
+
+    const int n = speichereRaster([&](Marken &m) { m[0][1] = markieren; }, {}, zwischendurch);
+    QCOMPARE(n, meldung.isEmpty() ? 1 : -1);
+    QCOMPARE(Fixture::rows("SELECT KursKlassen, LehrerKuerzel FROM Kurse WHERE KursNummer IN (?, ?) ORDER BY KursNummer",
+                           {bio1, bio2}),
+             danach);
+    QCOMPARE(env.dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {meldung});
+    if (!meldung.isEmpty())
+        QCOMPARE(Fixture::snapshot("SchKurse"), mitgliederVorher);
+    else
+        QCOMPARE(mitglieder(), (QList<QVariantList> {{b, markieren ? bio1 : bio2}}));
 }
 
 void TestKurseAGitter::ungedeckt_data()

@@ -4,9 +4,13 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "courses/Kurssatz.h"
 
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 using Kurssatz::Satz;
 
@@ -22,8 +26,10 @@ private slots:
     void ohneFachGeschiehtNichts();
     void statuskorrektur_data();
     void statuskorrektur();
-    void lehrerNurImEigenenSatz();
-    void stundenUndLehrerZusammen();
+    void lehrerUeberGeladenes_data();
+    void lehrerUeberGeladenes();
+    void stundenNurGeaendert();
+    void aenderungenMelden();
     void fehlerNimmtAllesZurueck();
     void ohneZeileSatz_data();
     void ohneZeileSatz();
@@ -224,7 +230,8 @@ void TestKurssatz::ohneFachGeschiehtNichts()
     QVERIFY(Db::transaction([&] {
         Kurssatz::einrichten({J, 1, "", "WP12"}, 3);
         Kurssatz::einrichten({J, 1, "  ", "WP12"}, 3);
-        Kurssatz::speichern({J, 1, "", "WP12"}, {{1, "MUE"}}, 2);
+        const Kurssatz::Stunden stunden {"", {}, "2"};
+        Kurssatz::speichern({J, 1, "", "WP12"}, {}, &stunden);
         // A set without a course kind (an area the window does not serve).
         Kurssatz::einrichten({J, 4, "Deu", ""}, 2);
         Kurssatz::bloeckeLoeschen({J, 4, "Deu", ""});
@@ -260,49 +267,125 @@ void TestKurssatz::statuskorrektur()
     QCOMPARE(Fixture::rows("SELECT KursStatus FROM Kurse WHERE KursNummer = ?", {eA}).value(0).value(0).toInt(), 1);
 }
 
-void TestKurssatz::lehrerNurImEigenenSatz()
+using Aenderung = std::function<void(qint64 kurs)>;
+Q_DECLARE_METATYPE(Aenderung)
+
+void TestKurssatz::lehrerUeberGeladenes_data()
 {
-    // Courses 0, 1, 2 and 12 of Deu "K" in area 3 and the same subject and
-    // kind in area 6 and at the higher level: the save of area 3 reaches
-    // courses 1 and 2 of its own set only.
-    TestEnv env;
-    const Satz s = deuK();
-    const QList<qint64> k = anlegen(s, {"0", "1", "2", "12"});
-    for (qint64 n : k)
-        Db::exec("UPDATE Kurse SET LehrerKuerzel = 'ALT' WHERE KursNummer = ?", {n});
-    const qint64 vs = Fixture::course(J, 6, "Deu", "1", "K", 0, 2, {{"LehrerKuerzel", "VS"}});
-    const qint64 eA = Fixture::course(J, 3, "Deu", "1", "eA", 0, 2, {{"LehrerKuerzel", "EA"}});
-    // The rows name courses 1 and 2 of the set; the other level's and
-    // area 6's courses are named too, but lie outside the set.
-    const std::vector<Kurssatz::Lehrer> lehrer {{k[1], "MUE"}, {k[2], ""}, {vs, "X"}, {eA, "X"}};
-    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, lehrer); }));
-    auto lehrerVon = [](qint64 n) {
-        return Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {n}).value(0).value(0).toString();
-    };
-    QCOMPARE(lehrerVon(k[0]), QStringLiteral("ALT"));
-    QCOMPARE(lehrerVon(k[1]), QStringLiteral("MUE"));
-    QCOMPARE(lehrerVon(k[2]), QString()); // emptied as typed
-    QCOMPARE(lehrerVon(k[3]), QStringLiteral("ALT"));
-    QCOMPARE(lehrerVon(vs), QStringLiteral("VS"));
-    QCOMPARE(lehrerVon(eA), QStringLiteral("EA"));
+    // Course 1 shows "AB" when the window loads, course 2 "CD"; the user
+    // types into course 1's row, then something happens elsewhere, then
+    // the save. Course 2's row is typed "EF" too: a refusal leaves it.
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<QString>("danach");  // course 1's teacher after the save
+    QTest::addColumn<QString>("meldung"); // empty: saved
+    const Aenderung umbenannt = [](qint64) { Db::exec("UPDATE Kurse SET LehrerKuerzel = 'XY' WHERE LehrerKuerzel = 'AB'"); };
+    QTest::newRow("untouched row, code renamed elsewhere") << "AB" << umbenannt << "XY" << "";
+    QTest::newRow("typed, nothing elsewhere") << "GH" << Aenderung([](qint64) {}) << "GH" << "";
+    QTest::newRow("typed what was written elsewhere") << "XY" << umbenannt << "XY" << "";
+    QTest::newRow("typed, changed elsewhere too")
+        << "GH" << umbenannt << "XY"
+        << "Inzwischen wurde an anderer Stelle geändert: der Kurs Deu1 (Lehrer). Es wurde nichts gespeichert.";
+    QTest::newRow("course deleted") << "AB" << Aenderung([](qint64 k) { Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {k}); })
+                                    << ""
+                                    << "Inzwischen wurde an anderer Stelle gelöscht: der Kurs Deu1. Es wurde nichts gespeichert.";
+    QTest::newRow("backup put back, same rows")
+        << "GH" << Aenderung([](qint64) { Db::andereDatei(); }) << "AB"
+        << "Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts gespeichert.";
 }
 
-void TestKurssatz::stundenUndLehrerZusammen()
+void TestKurssatz::lehrerUeberGeladenes()
 {
+    QFETCH(QString, getippt);
+    QFETCH(Aenderung, aenderung);
+    QFETCH(QString, danach);
+    QFETCH(QString, meldung);
     TestEnv env;
     const Satz s = deuK();
     const QList<qint64> k = anlegen(s, {"0", "1", "2"});
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = 'AB' WHERE KursNummer = ?", {k[1]});
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = 'CD' WHERE KursNummer = ?", {k[2]});
+    std::vector<Kurssatz::Lehrer> zeilen;
+    for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(s), 13))
+        zeilen.push_back({Kurssatz::zeile(s, kurs), QString()});
+    QCOMPARE(zeilen.size(), std::size_t(2));
+    zeilen[0].kuerzel = getippt;
+    zeilen[1].kuerzel = QStringLiteral("EF");
+    aenderung(k[1]);
+
+    QCOMPARE(Db::transaction([&] { Kurssatz::speichern(s, zeilen); }), meldung.isEmpty());
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k[1]}).value(0).value(0).toString(),
+             danach);
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k[2]}).value(0).value(0).toString(),
+             meldung.isEmpty() ? QStringLiteral("EF") : QStringLiteral("CD"));
+    QCOMPARE(env.dialogs.texts(),
+             meldung.isEmpty() ? QStringList() : QStringList {meldung + " Bitte das Fenster schließen und neu öffnen."});
+}
+
+void TestKurssatz::stundenNurGeaendert()
+{
+    // The hours field shows the base course's 3; course 2 holds 5.
+    TestEnv env;
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, {"0", "1", "2"});
+    Db::exec("UPDATE Kurse SET KursStunden = 3");
+    Db::exec("UPDATE Kurse SET KursStunden = 5 WHERE KursNummer = ?", {k[2]});
     const qint64 eA = Fixture::course(J, 3, "Deu", "0", "eA", 0, 5);
-    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, {{k[1], "A"}, {k[2], "B"}}, 3); }));
-    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"),
-             (QList<QVariantList> {{"", 3}, {"A", 3}, {"B", 3}}));
+    auto stunden = [] { return Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"); };
+    Kurssatz::Stunden feld {"3", Kurssatz::stundenStand(s), "3"};
+
+    // Left as shown: not written, course 2 keeps its own.
+    QVERIFY(Db::transaction([&] { QVERIFY(!Kurssatz::speichern(s, {}, &feld)); }));
+    QCOMPARE(stunden(), (QList<QVariantList> {{3}, {3}, {5}}));
+    // Typed: every course of the level, by the leading number.
+    feld.eingabe = QStringLiteral("2.5");
+    QVERIFY(Db::transaction([&] { QVERIFY(Kurssatz::speichern(s, {}, &feld)); }));
+    QCOMPARE(stunden(), (QList<QVariantList> {{2}, {2}, {2}}));
     QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursNummer = ?", {eA}).value(0).value(0).toInt(), 5);
+    // The level's hours changed elsewhere since loading: refused.
+    feld.eingabe = QStringLiteral("4");
+    QVERIFY(!Db::transaction([&] { Kurssatz::speichern(s, {}, &feld); }));
+    QCOMPARE(stunden(), (QList<QVariantList> {{2}, {2}, {2}}));
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle geändert: die Wochenstunden der Kurse Deu."));
 
     // The hours of the base course alone, by the leading number.
-    QVERIFY(Db::transaction([&] { Kurssatz::StundenEintrag(s, "2.5"); }));
-    QCOMPARE(Fixture::rows("SELECT KursStunden FROM Kurse WHERE KursArt = 'K' ORDER BY rowid"),
-             (QList<QVariantList> {{2}, {3}, {3}}));
-    Q_UNUSED(k);
+    QVERIFY(Db::transaction([&] { Kurssatz::StundenEintrag(s, "7.5"); }));
+    QCOMPARE(stunden(), (QList<QVariantList> {{7}, {2}, {2}}));
+}
+
+void TestKurssatz::aenderungenMelden()
+{
+    // Each routine that changes the courses of a set tells the windows,
+    // after the commit; reading (which corrects sizes) and a save that
+    // writes nothing do not; a rolled back action says nothing.
+    TestEnv env;
+    const Satz s = deuK();
+    QSignalSpy spy(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert);
+    const QList<QVariantList> einmal {{J, 3}};
+    auto gemeldet = [&](const std::function<void()> &fn) {
+        spy.clear();
+        Db::transaction(fn);
+        QList<QVariantList> out;
+        for (const QList<QVariant> &a : std::as_const(spy))
+            out << QVariantList {a.at(0), a.at(1)};
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    };
+    QCOMPARE(gemeldet([&] { Kurssatz::einrichten(s, 2); }), einmal);
+    QCOMPARE(gemeldet([&] { Kurssatz::lesen(s); }), QList<QVariantList> {});
+    QCOMPARE(gemeldet([&] { Kurssatz::bloeckeLoeschen(s); }), einmal);
+    std::vector<Kurssatz::Lehrer> zeilen;
+    for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(s), 13))
+        zeilen.push_back({Kurssatz::zeile(s, kurs), QString()});
+    QCOMPARE(gemeldet([&] { Kurssatz::speichern(s, zeilen); }), QList<QVariantList> {});
+    zeilen[0].kuerzel = QStringLiteral("AB");
+    QCOMPARE(gemeldet([&] { Kurssatz::speichern(s, zeilen); }), einmal);
+    QCOMPARE(gemeldet([&] {
+                 Kurssatz::einrichten(s, 0);
+                 throw Db::Cancelled();
+             }),
+             QList<QVariantList> {});
+    QCOMPARE(gemeldet([&] { Kurssatz::einrichten(s, 0); }), einmal);
 }
 
 void TestKurssatz::fehlerNimmtAllesZurueck()

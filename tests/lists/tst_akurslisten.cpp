@@ -4,8 +4,10 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "lists/AKurslisten.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace AKurslisten;
@@ -27,6 +29,7 @@ private slots:
     void wechselNurWerImKursIst();
     void wechselOhneAltenKurs();
     void wechselFehlerLaesstAllesWieEsWar();
+    void wechselUeberGeladenes();
 };
 
 namespace {
@@ -236,7 +239,7 @@ void TestAKurslisten::wechsel()
     const auto &s = n.schueler;
     // Three students from the first course to the third.
     QStringList geblieben;
-    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, s[0], n.kurse[2], n.kurse[0]); }));
+    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, s[0], n.kurse[2], n.kurse[0], {}); }));
     QVERIFY(geblieben.isEmpty());
     QCOMPARE(mitglieder(n.kurse[0]), QList<qint64> {});
     QCOMPARE(mitglieder(n.kurse[2]), (QList<qint64> {s[2][0], s[2][1], s[2][2], s[0][0], s[0][1], s[0][2]}));
@@ -246,7 +249,7 @@ void TestAKurslisten::wechsel()
     QCOMPARE(Fixture::rows("SELECT Art, IFNULL(Status, 'leer') FROM SchKurse WHERE KursNummer = ? ORDER BY rowid", {n.kurse[2]}).mid(3),
              (QList<QVariantList> {{area, "leer"}, {area, "leer"}, {area, "leer"}}));
     // The same course again: nothing.
-    QVERIFY(Db::transaction([&] { SchWechsel2(J, s[1], n.kurse[1], n.kurse[1]); }));
+    QVERIFY(Db::transaction([&] { SchWechsel2(J, s[1], n.kurse[1], n.kurse[1], {}); }));
     QCOMPARE(mitglieder(n.kurse[1]).size(), 3);
 }
 
@@ -259,7 +262,7 @@ void TestAKurslisten::wechselNurWerImKursIst()
     Fixture::membership(s[0][1], n.kurse[3], J, 4);
     Db::exec("UPDATE Kurse SET KursSchZ = 99 WHERE KursNummer = ?", {n.kurse[3]});
     QStringList geblieben;
-    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, {s[0][0], s[1][0], s[0][1]}, n.kurse[3], n.kurse[0]); }));
+    QVERIFY(Db::transaction([&] { geblieben = SchWechsel2(J, {s[0][0], s[1][0], s[0][1]}, n.kurse[3], n.kurse[0], {}); }));
     QCOMPARE(geblieben, (QStringList {"N10, V.", "N01, V."}));
     QCOMPARE(mitglieder(n.kurse[0]), (QList<qint64> {s[0][1], s[0][2]}));
     QCOMPARE(mitglieder(n.kurse[1]), (QList<qint64> {s[1][0], s[1][1], s[1][2]}));
@@ -275,12 +278,12 @@ void TestAKurslisten::wechselOhneAltenKurs()
     const Neun n = neunKurse();
     Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {n.kurse[0]});
     const QStringList vorher = Fixture::snapshot("SchKurse");
-    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0]); }));
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0], {}); }));
     QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
     QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Der Kurs, aus dem die Schüler kommen, ist inzwischen gelöscht worden.")));
     // Nor into a course that is gone.
     Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {n.kurse[4]});
-    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[1], n.kurse[4], n.kurse[1]); }));
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[1], n.kurse[4], n.kurse[1], {}); }));
     QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
 }
 
@@ -294,10 +297,42 @@ void TestAKurslisten::wechselFehlerLaesstAllesWieEsWar()
                  .arg(n.schueler[0][2]));
     const QStringList kurse = Fixture::snapshot("Kurse");
     const QStringList mitglieder = Fixture::snapshot("SchKurse");
-    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0]); }));
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0], {}); }));
     QCOMPARE(Fixture::snapshot("Kurse"), kurse);
     QCOMPARE(Fixture::snapshot("SchKurse"), mitglieder);
     QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler: ")));
+}
+
+void TestAKurslisten::wechselUeberGeladenes()
+{
+    // The lists were read; meanwhile a student is moved elsewhere, or the
+    // database replaced: the drop moves nobody and says why. Unchanged, it
+    // moves and tells the other windows.
+    TestEnv env;
+    const Neun n = neunKurse();
+    const QString nichts = QStringLiteral(" Es wurde nichts gespeichert. Bitte das Fenster schließen und neu öffnen.");
+    Db::Stand geladen = stand(J, 4, "Bio");
+    Db::exec("UPDATE SchKurse SET KursNummer = ? WHERE SchNummer = ?", {n.kurse[1], n.schueler[3][0]});
+    const QStringList vorher = Fixture::snapshot("SchKurse");
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0], geladen); }));
+    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen wurde an anderer Stelle geändert: die Schüler der Kurse des Fachs Bio (A1)." + nichts});
+
+    geladen = stand(J, 4, "Bio");
+    Db::andereDatei();
+    env.dialogs.clear();
+    QVERIFY(!Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0], geladen); }));
+    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden." + nichts});
+
+    geladen = stand(J, 4, "Bio");
+    QSignalSpy spy(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert);
+    QVERIFY(Db::transaction([&] { SchWechsel2(J, n.schueler[0], n.kurse[2], n.kurse[0], geladen); }));
+    QCOMPARE(mitglieder(n.kurse[0]), QList<qint64> {});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0), (QList<QVariant> {J, 4}));
 }
 
 QTEST_GUILESS_MAIN(TestAKurslisten)

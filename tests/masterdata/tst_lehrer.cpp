@@ -3,10 +3,12 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/LehrerDaten.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QStringEncoder>
 #include <QtTest>
 
@@ -15,6 +17,8 @@ class TestLehrer : public QObject {
 private slots:
     void speichern_data();
     void speichern();
+    void speichernUeberGeladenes();
+    void aenderungenMelden();
     void loeschenNimmtJedeZeileDesKuerzels();
     void kuerzelAendernErreichtJedeTabelle();
     void kuerzelAendernInEinerTransaktion();
@@ -64,6 +68,44 @@ void TestLehrer::speichern()
     Fixture::teacher("ABC", "Herr", "Zweit");
     QVERIFY(LehrerDaten::speichern({eingabe.at(0), eingabe.at(1), eingabe.at(2)}));
     QCOMPARE(lehrer(), danach);
+}
+
+void TestLehrer::speichernUeberGeladenes()
+{
+    // The editor loaded ABC; meanwhile its code became XYZ elsewhere. A
+    // save under the code loaded writes the name typed into that teacher
+    // and brings no ABC back; a name changed elsewhere too is refused.
+    TestEnv env;
+    Fixture::teacher("ABC", "Frau", "Alt");
+    const Db::Formular geladen = LehrerDaten::formular("ABC");
+    QVERIFY(LehrerDaten::kuerzelAendern("ABC", "XYZ"));
+    QVERIFY(LehrerDaten::speichern({"ABC", "Frau", "Neu"}, geladen));
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"XYZ", "Frau", "Neu"}}));
+    QVERIFY(!LehrerDaten::speichern({"ABC", "Frau", "Anders"}, geladen));
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"XYZ", "Frau", "Neu"}}));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: der Lehrer ABC (Name). Es wurde "
+                                               "nichts gespeichert. Bitte das Fenster schließen und neu öffnen."});
+    // Another code typed: a teacher of that code, as before.
+    QVERIFY(LehrerDaten::speichern({"DEF", "Herr", "Drei"}, geladen));
+    QCOMPARE(lehrer().size(), 2);
+}
+
+void TestLehrer::aenderungenMelden()
+{
+    // Saving, deleting, a new code and the clean-up tell the windows once
+    // each, after the commit; a refused change does not.
+    TestEnv env;
+    Fixture::teacher("ABC", "Frau", "Alt");
+    QSignalSpy spy(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert);
+    QVERIFY(LehrerDaten::speichern({"ABC", "Frau", "Neu"}));
+    QVERIFY(LehrerDaten::kuerzelAendern("ABC", "XYZ"));
+    QVERIFY(LehrerDaten::bereinigen());
+    const Db::Formular geladen = LehrerDaten::formular("XYZ");
+    QVERIFY(LehrerDaten::loeschen({"XYZ"}));
+    QCOMPARE(spy.size(), 4);
+    QVERIFY(!LehrerDaten::speichern({"XYZ", "Frau", "X"}, geladen));
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(Fixture::count("Lehrer"), 0);
 }
 
 void TestLehrer::loeschenNimmtJedeZeileDesKuerzels()

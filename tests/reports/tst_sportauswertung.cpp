@@ -26,6 +26,7 @@ private slots:
     void speichern_data();
     void speichern();
     void speichernFehlerRolltZurueck();
+    void speichernUeberGeladenes();
     void waehle_data();
     void waehle();
     void vorschauEinCodeDruckerJeder();
@@ -42,6 +43,13 @@ QStringList namen(const std::vector<Schueler> &liste)
     for (const Schueler &s : liste)
         out << s.name + QLatin1Char(' ') + s.vorname;
     return out;
+}
+
+// The course as the window loads it when its row is chosen.
+Db::Formular geladen(qint64 nr)
+{
+    const std::optional<KursDaten> k = SportAuswertung::kurs(nr);
+    return k ? SportAuswertung::formular("Q1", *k) : Db::Formular();
 }
 } // namespace
 
@@ -145,7 +153,7 @@ void TestSportAuswertung::speichern()
     const qint64 nr = kurse.value(kurs);
     const QStringList vorher = Fixture::snapshot("Kurse");
     const QVariant kursNr = Db::scalar("SELECT KursNr FROM Kurse WHERE KursNummer = ?", {nr});
-    const bool geschrieben = SportAuswertung::speichern("Q1", nr, {kurs1, " Mo 1/2,", "abc", "Halle 3 "});
+    const bool geschrieben = SportAuswertung::speichern("Q1", geladen(nr), {kurs1, " Mo 1/2,", "abc", "Halle 3 "});
     const bool soll = meldung.isEmpty() && (kurs == "vol1" || kurs == "vol2" || kurs == "tur2");
     QCOMPARE(geschrieben, soll);
     QCOMPARE(env->dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {meldung});
@@ -167,12 +175,32 @@ void TestSportAuswertung::speichern()
 void TestSportAuswertung::speichernFehlerRolltZurueck()
 {
     const QStringList vorher = Fixture::snapshot("Kurse");
+    const Db::Formular vol2 = geladen(b.vol2);
     {
         ForeignLock lock(*env);
-        QVERIFY(!SportAuswertung::speichern("Q1", b.vol2, {"Bad 2", "x", "MUE", "y"}));
+        QVERIFY(!SportAuswertung::speichern("Q1", vol2, {"Bad 2", "x", "MUE", "y"}));
     }
     QVERIFY(env->dialogs.lastText().startsWith("Datenbankfehler"));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+}
+
+void TestSportAuswertung::speichernUeberGeladenes()
+{
+    // Loaded, the place typed; teacher and timetable changed elsewhere
+    // meanwhile stay as changed. Then the course is deleted.
+    const Db::Formular vol2 = geladen(b.vol2);
+    Db::exec("UPDATE Kurse SET LehrerKuerzel = 'XY', StuPla = 'Di 3,' WHERE KursNummer = ?", {b.vol2});
+    QVERIFY(SportAuswertung::speichern("Q1", vol2, {"Vol 2", vol2.text("StuPla"), vol2.text("LehrerKuerzel"), "Halle"}));
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, StuPla, Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}),
+             (QList<QVariantList> {{"XY", "Di 3,", "Halle"}}));
+    // Unchanged: nothing written, nothing said.
+    QVERIFY(!SportAuswertung::speichern("Q1", geladen(b.vol2), {"Vol 2", "Di 3,", "XY", "Halle"}));
+    QCOMPARE(env->dialogs.texts(), QStringList());
+
+    Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {b.vol2});
+    QVERIFY(!SportAuswertung::speichern("Q1", vol2, {"Vol 2", "", "", "Turnhalle"}));
+    QCOMPARE(env->dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle gelöscht: der Kurs Vol 2. Es wurde nichts "
+                                                "gespeichert. Bitte das Fenster schließen und neu öffnen."});
 }
 
 void TestSportAuswertung::waehle_data()

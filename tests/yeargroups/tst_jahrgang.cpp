@@ -168,16 +168,17 @@ void TestJahrgang::schuelerNeuUndAendern()
     QVERIFY(gefunden && gefunden->status);
     gefunden->klasse = "7a";
     gefunden->status = false;
-    QVERIFY(SchuelerDaten::aendern("7", *gefunden));
+    QVERIFY(SchuelerDaten::aendern("7", *gefunden, SchuelerDaten::formular("7", 2)));
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Klasse, Status FROM Schueler WHERE SchNummer = 2"),
              (QList<QVariantList>{{"7", "7a", ""}}));
     // A student of another year group is not taken over by a change.
     SchuelerDaten::Schueler fremd;
     fremd.nummer = 1;
     fremd.name = "X";
-    QVERIFY(SchuelerDaten::aendern("7", fremd));
+    QVERIFY(!SchuelerDaten::aendern("7", fremd, SchuelerDaten::formular("7", 1)));
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Name FROM Schueler WHERE SchNummer = 1"),
              (QList<QVariantList>{{"8", "Zorn"}}));
+    env.dialogs.clear();
     QVERIFY(!SchuelerDaten::finde(1, "7"));
 }
 

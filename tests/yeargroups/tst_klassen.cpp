@@ -51,28 +51,43 @@ void TestKlassen::speichern()
     k.kurz = "5a";
     k.id = "a";
     k.tutor1 = "MEI";
-    const auto nr = KlassenDaten::speichern("5", "", k);
+    const auto nr = KlassenDaten::speichern("5", "", k, {});
     QVERIFY(nr);
     QCOMPARE(*nr, 2);
-    // The editor then holds the new number: a second save changes that row.
+    // The editor then holds the new number: a second save changes that row,
+    // only in the fields changed in the editor; a tutor renamed elsewhere
+    // meanwhile stays renamed.
+    k.nummer = *nr;
+    const Db::Formular geladen = KlassenDaten::formular("5", k);
+    Db::exec("UPDATE Klassen SET Tutor1 = 'XY' WHERE KlassNummer = 2");
     k.tutor2 = "SCH";
-    QCOMPARE(KlassenDaten::speichern("5", QString::number(*nr), k), std::optional<qint64>(2));
+    QCOMPARE(KlassenDaten::speichern("5", QString::number(*nr), k, geladen), std::optional<qint64>(2));
     QCOMPARE(Fixture::count("Klassen", "Jahrgang = '5'"), 1);
     QCOMPARE(Fixture::rows("SELECT Tutor1, Tutor2, KlasseID FROM Klassen WHERE KlassNummer = 2"),
-             (QList<QVariantList>{{"MEI", "SCH", "a"}}));
+             (QList<QVariantList>{{"XY", "SCH", "a"}}));
+    // A field changed in the editor and elsewhere: nothing is written.
+    k.tutor1 = "NEU";
+    QVERIFY(!KlassenDaten::speichern("5", QString::number(*nr), k, geladen));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: die Klasse 5a (Tutor 1). Es "
+                                               "wurde nichts gespeichert. Bitte das Fenster schließen und neu öffnen."});
+    QCOMPARE(Fixture::rows("SELECT Tutor1, Tutor2 FROM Klassen WHERE KlassNummer = 2"), (QList<QVariantList>{{"XY", "SCH"}}));
 
     // A stored class without number gets the next one.
     Db::exec("INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang) VALUES (0, '5b', '', '5')");
     auto b = KlassenDaten::finde("5", "5b");
     QVERIFY(b);
     QCOMPARE(b->nummer, -1);
+    const Db::Formular ohneNummer = KlassenDaten::formular("5", *b);
     b->id = "b";
-    QCOMPARE(KlassenDaten::speichern("5", "-1", *b), std::optional<qint64>(3));
+    QCOMPARE(KlassenDaten::speichern("5", "-1", *b, ohneNummer), std::optional<qint64>(3));
     QCOMPARE(zeilen("5"), (QList<QVariantList>{{2, "5a", "a"}, {3, "5b", "b"}}));
-    // Renamed in the editor before the save: nothing else is changed.
+    // Saved again as loaded before: its number is stored now, nothing else
+    // is changed.
     b->kurz = "5z";
-    QCOMPARE(KlassenDaten::speichern("5", "-1", *b), std::optional<qint64>(-1));
+    env.dialogs.clear();
+    QVERIFY(!KlassenDaten::speichern("5", "-1", *b, ohneNummer));
     QCOMPARE(zeilen("5"), (QList<QVariantList>{{2, "5a", "a"}, {3, "5b", "b"}}));
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle geändert: die Klasse 5b (Nummer)."));
 
     QVERIFY(KlassenDaten::loeschen("5", "5a"));
     QCOMPARE(zeilen("5"), (QList<QVariantList>{{3, "5b", "b"}}));
@@ -84,7 +99,7 @@ void TestKlassen::speichernOhneJahrgangAbgelehnt()
     TestEnv env;
     KlassenDaten::Klasse k;
     k.kurz = "5a";
-    QVERIFY(!KlassenDaten::speichern("", "", k));
+    QVERIFY(!KlassenDaten::speichern("", "", k, {}));
     QCOMPARE(Fixture::count("Klassen"), 0);
     QCOMPARE(env.dialogs.texts(), QStringList{"Es ist kein Jahrgang ausgewählt."});
 }

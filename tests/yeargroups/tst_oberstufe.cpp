@@ -171,19 +171,23 @@ void TestOberstufe::schuelerBearbeiten()
     s.vorname = "Nina";
     QCOMPARE(SchuelerDaten::neu("Q1", s).value_or(0), qint64(58));
 
-    // The upper-secondary save keeps Status and refuses a student of
+    // The upper-secondary save keeps Status, writes only the fields
+    // changed (a tutor renamed elsewhere stays) and refuses a student of
     // another year group.
-    Db::exec("UPDATE Schueler SET Status = 'I' WHERE SchNummer = 58");
+    Db::exec("UPDATE Schueler SET Status = 'I', Tutor = 'AB' WHERE SchNummer = 58");
+    const Db::Formular geladen = SchuelerDaten::formular("Q1", 58);
+    Db::exec("UPDATE Schueler SET Tutor = 'XY' WHERE SchNummer = 58");
     s.nummer = 58;
-    s.tutor = "*XY";
+    s.tutor = "AB";
     s.klasse = "S1";
-    QVERIFY(SchuelerDaten::aendernOhneStatus("Q1", s));
+    QVERIFY(SchuelerDaten::aendernOhneStatus("Q1", s, geladen));
     QCOMPARE(Fixture::rows("SELECT Name, Tutor, Klasse, Status, Jahrgang FROM Schueler WHERE SchNummer = 58"),
-             (QList<QVariantList> {{" Neu ", "*XY", "S1", "I", "Q1"}}));
+             (QList<QVariantList> {{" Neu ", "XY", "S1", "I", "Q1"}}));
     s.nummer = 57;
     const QStringList vorher = Fixture::snapshot("Schueler");
-    QVERIFY(!SchuelerDaten::aendernOhneStatus("Q1", s));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Database Error\n\nCould not find the selected record in the database."});
+    QVERIFY(!SchuelerDaten::aendernOhneStatus("Q1", s, SchuelerDaten::formular("Q1", 57)));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle gelöscht: der Schüler Nr. 57. Es wurde nichts "
+                                               "gespeichert. Bitte das Fenster schließen und neu öffnen."});
     QCOMPARE(Fixture::snapshot("Schueler"), vorher);
 
     // Deleting within a year group: its memberships and choices go, the

@@ -22,7 +22,7 @@ public:
     // The same for students (deleted, renamed, added, moved), teachers
     // (deleted, code or name changed) and courses (deleted, renamed, made,
     // their members or blocks changed) of a year group's area (0: every
-    // area of it).
+    // area of it; no year group: courses of every year group).
     static void schuelerGespeichert(const QString &jahrgang);
     static void lehrerGespeichert();
     static void kurseGespeichert(const QString &jahrgang, int art = 0);
@@ -59,8 +59,9 @@ signals:
     void schuelerGeaendert(const QString &jahrgang);
     // A teacher was deleted or got another code or name (lehrerGespeichert).
     void lehrerGeaendert();
-    // Courses of a year group's area (0: of any area) were deleted, renamed
-    // or made, or their members or blocks changed (kurseGespeichert).
+    // Courses of a year group's area (0: of any area; an empty year group:
+    // of any year group) were deleted, renamed or made, or their members,
+    // teachers or blocks changed (kurseGespeichert).
     void kurseGeaendert(const QString &jahrgang, int art);
     // A backup was put back into service: the database under every open
     // window is another one. No window acts afterwards on what it loaded

@@ -4,6 +4,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
@@ -255,6 +256,7 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
         gesucht.insert(c.toCaseFolded(), c);
 
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(j.name, area);
         // The subjects' courses are emptied first: nobody stays in a
         // numbered course, nobody is in the base course twice.
         const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
@@ -422,6 +424,7 @@ bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kurs
         return false;
 
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(j.name, area);
         if (alle) {
             // The courses go, and with them their memberships.
             const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND KursArt = ? AND Art = ?");
@@ -494,6 +497,7 @@ bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach,
 {
     const bool alle = fach.trimmed().isEmpty();
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(jahrgang, area);
         if (alle) {
             Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = 0 WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});

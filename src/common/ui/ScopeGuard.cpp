@@ -23,6 +23,20 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::functio
 {
     setObjectName(QStringLiteral("ScopeGuard"));
     Q_ASSERT(mode == Refuse || m_reload);
+    connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, &ScopeGuard::datenbankErsetzt);
+}
+
+void ScopeGuard::datenbankErsetzt()
+{
+    if (m_mode == Refuse) {
+        m_ersetzt = true;
+        return;
+    }
+    // The window's own year group as the new file holds it.
+    std::optional<WindowScope> neu;
+    if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); }))
+        neu = WindowScope(m_scope.jahrgang(), m_scope.art());
+    reload(std::move(*neu));
 }
 
 namespace {
@@ -41,6 +55,8 @@ QString listenName(int area)
 
 bool ScopeGuard::check()
 {
+    if (m_ersetzt)
+        return listenPruefen(); // which refuses
     if (showsCurrentYearGroup())
         return listenPruefen();
     if (m_mode == Refuse) {
@@ -57,6 +73,12 @@ bool ScopeGuard::check()
 
 bool ScopeGuard::listenPruefen()
 {
+    if (m_ersetzt) {
+        globalsModule::MsgBox(QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. "
+                                             "Es wurde nichts geändert.")
+                              + QLatin1Char(' ') + m_hint);
+        return false;
+    }
     if (m_listen.isEmpty())
         return true;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
@@ -94,7 +116,11 @@ std::optional<WindowScope> ScopeGuard::gespeicherteListen() const
     return gespeichert;
 }
 
-void ScopeGuard::recapture() { m_scope = current(); }
+void ScopeGuard::recapture()
+{
+    m_scope = current();
+    m_ersetzt = false;
+}
 
 void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen)
 {

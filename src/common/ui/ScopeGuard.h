@@ -30,6 +30,12 @@
 // area only when it works on one), or its own year group loaded anew when
 // its lists or classes changed meanwhile; a Refuse window stays as it is.
 //
+// A backup put back into service replaces the database under every open
+// window (ProgramSignals::datenbankErsetzt): a Reload window then loads its
+// year group anew from the new file; a Refuse window refuses its next
+// action (check(), listenPruefen()) with a German message until it captures
+// anew (recapture()). Nothing it loaded from the former file is written.
+//
 // A window that holds code lists of its year group (subjects, sports,
 // profiles) and stores codes taken from them says which with
 // haeltListen({8}): check() then also compares those lists with the stored
@@ -86,13 +92,13 @@ public:
     // Reload guard without it reloads, a Refuse guard without it refuses
     // an action over changed lists and keeps what it shows.
     void haeltListen(const QList<int> &areas, std::function<void()> folgen = {});
-    // The comparison of the held lists alone, as in check(): for an action
-    // that writes the window's own year group by its keys whatever is
-    // chosen now. True: go on.
+    // The comparison of the held lists alone, as in check(), after the
+    // check of a replaced database: for an action that writes the window's
+    // own year group by its keys whatever is chosen now. True: go on.
     bool listenPruefen();
     // The window has made a year group current itself (a year-group list
     // of its own) or reloaded for the current ones: capture them anew (the
-    // year group loaded anew).
+    // year group loaded anew, from the database as it is now).
     void recapture();
     // The year group was deleted: when it is the window's own, the window
     // captures the current ones anew.
@@ -123,6 +129,8 @@ private:
     // read (the user was told).
     std::optional<WindowScope> gespeicherteListen() const;
     void listenGeaendert(const QString &jahrgang);
+    // A backup was put back into service.
+    void datenbankErsetzt();
     // What shows the stored lists; empty when the window does not follow.
     std::function<void()> folgen() const;
 
@@ -133,4 +141,7 @@ private:
     QString m_hint;
     QList<int> m_listen;
     std::function<void()> m_folgen;
+    // Refuse: the window shows what it loaded from a database since
+    // replaced.
+    bool m_ersetzt = false;
 };

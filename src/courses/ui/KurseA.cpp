@@ -1,7 +1,9 @@
 #include "courses/ui/KurseA.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
@@ -122,6 +124,11 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
     // The subject rows are the area's list, and courses are set up for
     // them: changed elsewhere, the grid shows the stored one.
     m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); });
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
+            folgen();
+    });
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseA::folgen);
 }
 
 KurseA::~KurseA() = default;
@@ -207,15 +214,7 @@ void KurseA::Event_Open()
 void KurseA::listeGeaendert()
 {
     // Numbers of courses typed but not set up belonged to the old rows.
-    for (int s = 0; s < Faecher; ++s)
-        Ku(s)->clear();
-    Db::read([this] {
-        Neu();
-        EintragLoesch();
-        updateKurse();
-    });
-    pruefeKlasseKurs();
-    hinweiseZeigen();
+    neuLesen();
 }
 
 void KurseA::Neu()
@@ -254,9 +253,43 @@ void KurseA::Neu()
     namen.meldeFehlende();
 }
 
+void KurseA::neuLesen()
+{
+    for (int s = 0; s < Faecher; ++s)
+        Ku(s)->clear();
+    Db::read([this] {
+        Neu();
+        EintragLoesch();
+        updateKurse();
+    });
+    pruefeKlasseKurs();
+    hinweiseZeigen();
+}
+
+bool KurseA::ungespeichert() const
+{
+    for (int s = 0; s < Faecher; ++s)
+        if (!m_raster.kursZahl[std::size_t(s)].isEmpty() && Ku(s)->text() != m_raster.kursZahl[std::size_t(s)])
+            return true;
+    for (std::size_t k = 0; k < m_raster.zeilen.size() && int(k) < Zeilen; ++k)
+        if (m_marken[k] != m_raster.marken[k] || L(int(k))->text() != m_raster.zeilen[k].lehrer)
+            return true;
+    return false;
+}
+
+void KurseA::folgen()
+{
+    if (ungespeichert())
+        return;
+    Db::read([this] { updateKurse(); });
+    pruefeKlasseKurs();
+}
+
 void KurseA::updateKurse()
 {
     m_raster = kursraster(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, m_spalten.spalten);
+    m_geladen = {};
+    m_geladen = laden(m_scope.jahrgang(), m_scope.art(), m_raster.zeilen);
     for (int s = 0; s < Faecher; ++s)
         if (!m_raster.kursZahl[std::size_t(s)].isEmpty())
             Ku(s)->setText(m_raster.kursZahl[std::size_t(s)]);
@@ -367,11 +400,19 @@ void KurseA::KuSpeichern_Action()
     QStringList lehrer;
     for (std::size_t k = 0; k < m_raster.zeilen.size(); ++k)
         lehrer << L(int(k))->text();
-    Wartecursor warte;
-    Db::transaction([&] {
-        speichern(m_scope.jahrgang(), m_scope.art(), m_scope.wert().liste(m_scope.art()), m_spalten.spalten, m_raster.zeilen,
-                  m_marken, lehrer);
-    });
+    const bool gespeichert = Speicherstand::speichern(
+        [&] {
+            Wartecursor warte;
+            return Db::transaction([&] {
+                speichern(m_scope.jahrgang(), m_scope.art(), m_scope.wert().liste(m_scope.art()), m_spalten.spalten,
+                          m_raster.zeilen, m_marken, lehrer, m_geladen);
+            });
+        },
+        [this] { neuLesen(); }, ungespeichert());
+    // The rows show what is stored now, and the next save writes over it
+    // (the counts are coloured anew when the grid opens).
+    if (gespeichert)
+        Db::read([this] { updateKurse(); });
 }
 
 void KurseA::AusgangWin_Action() { close(); }

@@ -78,6 +78,15 @@ private:
     void zeigeMarke(int k, int j);
     // What the grid leaves out (classes, subjects, courses, mask bits).
     void hinweiseZeigen();
+    // Everything read anew, as on opening.
+    void neuLesen();
+    // Whether the grid holds input that is not stored (marks, teachers,
+    // numbers of courses).
+    bool ungespeichert() const;
+    // Courses or teachers were stored changed elsewhere: the course rows
+    // are read again, unless they hold input of the user (the save then
+    // checks what it writes over).
+    void folgen();
 
     std::unique_ptr<Ui::KurseA> ui;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
@@ -91,5 +100,7 @@ private:
     KurseAGitter::Zahlen m_zahlen;
     KurseAGitter::Kursraster m_raster;
     KurseAGitter::Marken m_marken {};
+    // What the rows loaded of what the save writes over.
+    KurseAGitter::Geladen m_geladen;
     static QPointer<KurseA> s_instance;
 };

@@ -1,8 +1,10 @@
 #include "courses/ui/KurseF.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/print/CourseOverview.h"
 #include "common/print/Drucken.h"
@@ -71,6 +73,11 @@ KurseF::KurseF(QWidget *parent)
     connect(ui->AusgangWin, &AutoButton::Action, this, &KurseF::AusgangWin_Action);
     connect(ui->Speichern, &AutoButton::Action, this, &KurseF::Speichern_Action);
     connect(ui->Druck, &AutoButton::Action, this, &KurseF::Druck_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
+            folgen();
+    });
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseF::folgen);
 
     Event_Open();
 }
@@ -121,11 +128,28 @@ Kurssatz::Satz KurseF::satz() const { return {m_scope.jahrgang(), m_scope.art(),
 
 QString KurseF::gewaehltesFach() const { return Fachliste::gewaehlt(ui->FachList); }
 
+std::vector<Kurssatz::Lehrer> KurseF::lehrer() const
+{
+    std::vector<Kurssatz::Lehrer> out;
+    for (int i = 0; i < int(m_zeilenKurse.size()); ++i)
+        out.push_back({m_zeilenKurse[std::size_t(i)], GKL(i)->text()});
+    return out;
+}
+
+bool KurseF::ungespeichert() const { return ui->KurseGK->text() != m_anzahl || Kurssatz::geaendert(lehrer()); }
+
+void KurseF::folgen()
+{
+    if (!m_fachkuerzl.isEmpty() && !ungespeichert())
+        Eintrag();
+}
+
 void KurseF::KurseLoesch()
 {
     for (QLabel *l : {ui->SchnittFach, ui->Fachnam, ui->SchW1, ui->SchW2, ui->SchE1, ui->SchE2, ui->nichtAngezeigt})
         l->clear();
     m_zeilenKurse.clear();
+    m_anzahl = ui->KurseGK->text();
     for (int i = 0; i < Zeilen; ++i) {
         for (QLineEdit *f : {GK(i), GKL(i)}) {
             f->clear();
@@ -155,18 +179,27 @@ void KurseF::Eintrag()
 
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> kurse;
-    Db::transaction([&] { kurse = Kurssatz::lesen(satz()); });
+    std::vector<Db::Formular> formulare;
     // One row per course that exists, labelled with its number: a row
-    // always stands for a course its teacher can be stored for.
-    const std::vector<Kurssatz::Kurs> zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
+    // always stands for a course its teacher can be stored for, as loaded.
+    std::vector<Kurssatz::Kurs> zeilen;
+    Db::transaction([&] {
+        kurse = Kurssatz::lesen(satz());
+        zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
+        formulare.clear();
+        for (const Kurssatz::Kurs &k : zeilen)
+            formulare.push_back(Kurssatz::zeile(satz(), k));
+    });
+    if (formulare.size() != zeilen.size())
+        zeilen.clear();
     for (int i = 0; i < int(zeilen.size()); ++i) {
         const Kurssatz::Kurs &k = zeilen[std::size_t(i)];
         GK(i)->setText(code + QString::number(k.nr));
         GKS(i)->setText(QString::number(k.groesse));
         GKL(i)->setText(k.lehrer);
         GKBl(i)->setText(QString::number(k.block));
-        m_zeilenKurse.push_back(k.nummer);
     }
+    m_zeilenKurse = std::move(formulare);
     ui->nichtAngezeigt->setText(Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, kurse, Zeilen)));
     for (int i = int(zeilen.size()); i < Zeilen; ++i)
         for (QWidget *w : std::initializer_list<QWidget *> {GK(i), GKS(i), GKL(i)})
@@ -175,6 +208,7 @@ void KurseF::Eintrag()
     // has none either.
     const int anzahl = std::max(int(kurse.size()) - 1, 0);
     ui->KurseGK->setText(QString::number(anzahl));
+    m_anzahl = ui->KurseGK->text();
 
     Wahlzahlen::Zahlen z;
     Db::read([&] { z = Wahlzahlen::zaehlen(m_scope.jahrgang(), area, code, m_kuA); });
@@ -212,10 +246,11 @@ void KurseF::Speichern_Action()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    std::vector<Kurssatz::Lehrer> lehrer;
-    for (int i = 0; i < int(m_zeilenKurse.size()); ++i)
-        lehrer.push_back({m_zeilenKurse[std::size_t(i)], GKL(i)->text()});
-    Db::transaction([&] { Kurssatz::speichern(satz(), lehrer); });
+    // Only the teachers the user changed, over what the rows loaded.
+    const std::vector<Kurssatz::Lehrer> zeilen = lehrer();
+    if (Speicherstand::speichern([&] { return Db::transaction([&] { Kurssatz::speichern(satz(), zeilen); }); },
+                                 [this] { Eintrag(); }, ungespeichert()))
+        Eintrag();
 }
 
 void KurseF::leereKurse_Action()

@@ -75,6 +75,14 @@ private:
     Kurssatz::Satz satz() const;
     // Code of the selected row of the subject list; empty when none.
     QString gewaehltesFach() const;
+    // The teacher of each shown row, as typed, with its course as loaded.
+    std::vector<Kurssatz::Lehrer> lehrer() const;
+    // Whether the rows hold input that is not stored.
+    bool ungespeichert() const;
+    // Courses or teachers were stored changed elsewhere: the subject shown
+    // is read again, unless it holds input of the user (its save then
+    // checks what it writes over).
+    void folgen();
 
     std::unique_ptr<Ui::KurseF> ui;
     ControlArray<QLineEdit> m_gk;
@@ -84,7 +92,8 @@ private:
     QString m_fachkuerzl;
     QString m_tabelle;
     QString m_kuA;
-    std::vector<qint64> m_zeilenKurse; // KursNummer of the course each shown row stands for
+    std::vector<Db::Formular> m_zeilenKurse; // the course each shown row stands for, as loaded
+    QString m_anzahl;                        // the number of courses as shown
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseF> s_instance;
 };

@@ -1,8 +1,10 @@
 #include "courses/ui/KurseFach.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/print/CourseOverview.h"
 #include "common/print/Drucken.h"
@@ -76,6 +78,11 @@ KurseFach::KurseFach(QWidget *parent)
     connect(ui->AutoButton3, &AutoButton::Action, this, &KurseFach::AutoButton3_Action);
     connect(ui->speichern, &AutoButton::Action, this, &KurseFach::speichern_Action);
     connect(ui->AusgangWin, &AutoButton::Action, this, &KurseFach::AusgangWin_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == area()))
+            folgen();
+    });
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseFach::folgen);
 
     Event_Open();
 }
@@ -165,6 +172,32 @@ void KurseFach::KurseLoesch(bool anzeigen)
         zeile({KN1(i), SN1(i), LN1(i), Niv1Bl(i)});
     m_zeilenK.clear();
     m_zeilenEA.clear();
+    m_stundenK = {};
+    m_stundenEA = {};
+    m_anzahlK.clear();
+    m_anzahlEA.clear();
+}
+
+std::vector<Kurssatz::Lehrer> KurseFach::lehrer(bool eA) const
+{
+    const std::vector<Db::Formular> &zeilen = eA ? m_zeilenEA : m_zeilenK;
+    std::vector<Kurssatz::Lehrer> out;
+    for (int i = 0; i < int(zeilen.size()); ++i)
+        out.push_back({zeilen[std::size_t(i)], (eA ? LN1(i) : GKL(i))->text()});
+    return out;
+}
+
+bool KurseFach::ungespeichert() const
+{
+    return ui->GKStunden->text() != m_stundenK.geladen || ui->KurNiv1Stunden->text() != m_stundenEA.geladen
+        || ui->KurseGK->text() != m_anzahlK || ui->KurseNiv1->text() != m_anzahlEA || Kurssatz::geaendert(lehrer(false))
+        || Kurssatz::geaendert(lehrer(true));
+}
+
+void KurseFach::folgen()
+{
+    if (!m_fachkuerzl.isEmpty() && !ungespeichert())
+        Eintrag();
 }
 
 void KurseFach::FachList_Change()
@@ -185,10 +218,22 @@ void KurseFach::Eintrag()
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> grund;
     std::vector<Kurssatz::Kurs> erhoeht;
+    std::vector<Db::Formular> formulareK, formulareEA;
+    Db::Stand standK, standEA;
+    // What the rows show is what their save writes over.
     Db::transaction([&] {
         grund = Kurssatz::lesen(satz(K), {K, QStringLiteral("SEKI")});
         if (area() == 3)
             erhoeht = Kurssatz::lesen(satz(EA));
+        formulareK.clear();
+        formulareEA.clear();
+        for (const Kurssatz::Kurs &k : Kurssatz::tabellenzeilen(grund, ZeilenK))
+            formulareK.push_back(Kurssatz::zeile(satz(K), k));
+        for (const Kurssatz::Kurs &k : Kurssatz::tabellenzeilen(erhoeht, ZeilenEA))
+            formulareEA.push_back(Kurssatz::zeile(satz(EA), k));
+        standK = Kurssatz::stundenStand(satz(K));
+        if (area() == 3)
+            standEA = Kurssatz::stundenStand(satz(EA));
     });
 
     // One level: a row per course that exists, in the order of the
@@ -201,15 +246,12 @@ void KurseFach::Eintrag()
         QLabel *schueler;
         QLineEdit *stunden;
         std::function<std::array<QWidget *, 4>(int)> zeile;
-        std::vector<qint64> &zeilenKurse;
     };
-    m_zeilenK.clear();
-    m_zeilenEA.clear();
     const Ebene ebenen[] = {
         {grund, ZeilenK, ui->KurseGK, ui->SchGK, ui->GKStunden,
-         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }, m_zeilenK},
+         [this](int i) { return std::array<QWidget *, 4> {GK(i), GKS(i), GKL(i), GKBl(i)}; }},
         {erhoeht, ZeilenEA, ui->KurseNiv1, ui->SchN1, ui->KurNiv1Stunden,
-         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }, m_zeilenEA},
+         [this](int i) { return std::array<QWidget *, 4> {KN1(i), SN1(i), LN1(i), Niv1Bl(i)}; }},
     };
     for (const Ebene &e : ebenen) {
         qint64 schueler = 0;
@@ -229,7 +271,6 @@ void KurseFach::Eintrag()
             static_cast<QLabel *>(felder[1])->setText(QString::number(k.groesse));
             static_cast<QLineEdit *>(felder[2])->setText(k.lehrer);
             static_cast<QLabel *>(felder[3])->setText(QString::number(k.block));
-            e.zeilenKurse.push_back(k.nummer);
         }
         const int anzahl = std::max(int(e.kurse.size()) - 1, 0);
         e.anzahl->setText(QString::number(anzahl));
@@ -240,6 +281,12 @@ void KurseFach::Eintrag()
     }
     ui->nichtAngezeigt->setText(
         Kurssatz::ohneZeileSatz(Kurssatz::ohneZeile(code, grund, ZeilenK), Kurssatz::ohneZeile(code, erhoeht, ZeilenEA)));
+    m_zeilenK = std::move(formulareK);
+    m_zeilenEA = std::move(formulareEA);
+    m_stundenK = {ui->GKStunden->text(), standK, {}};
+    m_stundenEA = {ui->KurNiv1Stunden->text(), standEA, {}};
+    m_anzahlK = ui->KurseGK->text();
+    m_anzahlEA = ui->KurseNiv1->text();
 }
 
 void KurseFach::KurseEinrichten_Action()
@@ -258,11 +305,14 @@ void KurseFach::KurseEinrichten_Action()
         if (area() == 3) {
             // A new higher-level course has four weekly hours.
             meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
-            Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
+            if (ui->KurNiv1Stunden->text() != m_stundenEA.geladen)
+                Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
         }
         const int stunden = Kurssatz::zahl(ui->GKStunden->text());
         meldungen << Kurssatz::einrichten(satz(K), Kurssatz::zahl(ui->KurseGK->text()), stunden).meldung;
-        Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
+        // Hours the user left as shown are not written back.
+        if (ui->GKStunden->text() != m_stundenK.geladen)
+            Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
     });
     if (ok)
         for (const QString &m : std::as_const(meldungen))
@@ -279,19 +329,26 @@ void KurseFach::speichernWL()
         return;
     if (m_fachkuerzl.isEmpty())
         return;
-    // Each shown row's teacher for the course the row stands for.
-    std::vector<Kurssatz::Lehrer> lehrerEA;
-    for (int i = 0; i < int(m_zeilenEA.size()); ++i)
-        lehrerEA.push_back({m_zeilenEA[std::size_t(i)], LN1(i)->text()});
-    std::vector<Kurssatz::Lehrer> lehrerK;
-    for (int i = 0; i < int(m_zeilenK.size()); ++i)
-        lehrerK.push_back({m_zeilenK[std::size_t(i)], GKL(i)->text()});
-    Db::transaction([&] {
-        if (area() == 3)
-            Kurssatz::speichern(satz(EA), lehrerEA, Kurssatz::zahl(ui->KurNiv1Stunden->text()));
-        // The basic level's table shows its "SEKI" courses too.
-        Kurssatz::speichern(satz(K), lehrerK, Kurssatz::zahl(ui->GKStunden->text()), {K, QStringLiteral("SEKI")});
-    });
+    // Each shown row's teacher for the course the row stands for; only
+    // what the user changed is written, over what the window loaded.
+    const std::vector<Kurssatz::Lehrer> lehrerEA = lehrer(true);
+    const std::vector<Kurssatz::Lehrer> lehrerK = lehrer(false);
+    Kurssatz::Stunden stundenEA = m_stundenEA;
+    stundenEA.eingabe = ui->KurNiv1Stunden->text();
+    Kurssatz::Stunden stundenK = m_stundenK;
+    stundenK.eingabe = ui->GKStunden->text();
+    const bool gespeichert = Speicherstand::speichern(
+        [&] {
+            return Db::transaction([&] {
+                if (area() == 3)
+                    Kurssatz::speichern(satz(EA), lehrerEA, &stundenEA);
+                Kurssatz::speichern(satz(K), lehrerK, &stundenK);
+            });
+        },
+        [this] { Eintrag(); }, ungespeichert());
+    // The rows show what is stored now, and their next save writes over it.
+    if (gespeichert)
+        Eintrag();
 }
 
 void KurseFach::leerenGKFach_Action()

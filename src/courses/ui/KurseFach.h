@@ -86,13 +86,25 @@ private:
     Kurssatz::Satz satz(const QString &kursArt) const;
     void speichernWL();
     QString gewaehltesFach() const;
+    // The teacher of each shown row of a level, as typed, with its course
+    // as loaded.
+    std::vector<Kurssatz::Lehrer> lehrer(bool eA) const;
+    // Whether the rows or fields hold input that is not stored.
+    bool ungespeichert() const;
+    // Courses or teachers were stored changed elsewhere: the subject shown
+    // is read again, unless it holds input of the user (its save then
+    // checks what it writes over).
+    void folgen();
 
     std::unique_ptr<Ui::KurseFach> ui;
     ControlArray<QLineEdit> m_gk, m_gkl, m_kn1, m_ln1;
     ControlArray<QLabel> m_gks, m_gkbl, m_sn1, m_niv1Bl, m_ost;
     QString m_fachkuerzl;
-    // KursNummer of the course each shown row of the two levels stands for.
-    std::vector<qint64> m_zeilenK, m_zeilenEA;
+    // The course each shown row of the two levels stands for, as loaded.
+    std::vector<Db::Formular> m_zeilenK, m_zeilenEA;
+    // The hours and numbers of courses of the two levels as shown.
+    Kurssatz::Stunden m_stundenK, m_stundenEA;
+    QString m_anzahlK, m_anzahlEA;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseFach> s_instance;
 };

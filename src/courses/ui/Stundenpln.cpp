@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
@@ -36,9 +37,26 @@ Stundenpln *Stundenpln::instance(qint64 kursNummer)
     if (!s_instance) {
         s_instance = new Stundenpln(kursNummer, ProgramWindow::frame());
         s_instance->show();
-        if (!s_instance->m_hinweis.isEmpty())
-            globalsModule::MsgBox(s_instance->m_hinweis);
+    } else if (kursNummer != s_instance->m_kursNummer) {
+        // The editor shows its course in the title; another course asked
+        // for replaces it, unless the user keeps the changes of the grid.
+        Stundenpln *w = s_instance.data();
+        if (w->ungespeichert()) {
+            const QString gezeigt = Stundenplan::kursname(w->m_kurs);
+            if (!globalsModule::ConfirmAktion(
+                    QStringLiteral("Das Stundenplan-Fenster zeigt Änderungen am Kurs %1, die noch nicht gesichert sind. "
+                                   "Soll es stattdessen den gewählten Kurs zeigen?")
+                        .arg(gezeigt),
+                    QStringLiteral("Die Änderungen am Kurs %1 gehen dabei verloren.").arg(gezeigt),
+                    QStringLiteral("Anderen Kurs zeigen")))
+                return w;
+        }
+        w->laden(kursNummer);
+    } else {
+        return s_instance.data();
     }
+    if (!s_instance->m_hinweis.isEmpty())
+        globalsModule::MsgBox(s_instance->m_hinweis);
     return s_instance.data();
 }
 
@@ -84,13 +102,25 @@ Stundenpln::~Stundenpln() = default;
 
 void Stundenpln::Event_Open()
 {
-    m_gelesen = Db::read([&] { m_gespeichert = Stundenplan::lesen(m_kursNummer); });
+    laden(m_kursNummer);
+    globalsModule::WindowToCenter(this);
+}
+
+void Stundenpln::laden(qint64 kursNummer)
+{
+    m_kursNummer = kursNummer;
+    m_kurs = {};
+    m_gelesen = Db::read([&] { m_kurs = Stundenplan::formular(kursNummer); });
+    m_gespeichert = Stundenplan::werte(m_kurs);
     QStringList nichtGelesen;
     m_gelesenesRaster = Stundenplan::parseTimetable(m_gespeichert.stuPla, &nichtGelesen);
     m_hinweis = Stundenplan::nichtImRaster(nichtGelesen);
     zeige(m_gelesenesRaster);
-    globalsModule::WindowToCenter(this);
+    const QString name = Stundenplan::kursname(m_kurs);
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Stundenplan – kein Kurs") : QStringLiteral("Stundenplan – Kurs ") + name);
 }
+
+bool Stundenpln::ungespeichert() const { return raster() != m_gelesenesRaster; }
 
 void Stundenpln::zeige(const Stundenplan::Raster &raster)
 {
@@ -129,10 +159,25 @@ void Stundenpln::stuspeich_Action()
         globalsModule::MsgBox(Stundenplan::NichtGelesen);
         return;
     }
+    // No course (none chosen, or none with the key when the editor
+    // opened): nothing to write.
+    if (!m_kurs.gefunden()) {
+        close();
+        return;
+    }
     const Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(raster(), m_gelesenesRaster, m_gespeichert);
     bool geschrieben = false;
-    if (!Db::transaction([&] { geschrieben = Stundenplan::schreiben(m_kursNummer, werte); }))
+    if (!Speicherstand::speichern(
+            [&] { return Db::transaction([&] { geschrieben = Stundenplan::schreiben(m_kurs, werte); }); },
+            [this] {
+                laden(m_kursNummer);
+                if (!m_hinweis.isEmpty())
+                    globalsModule::MsgBox(m_hinweis);
+            },
+            ungespeichert()))
         return; // told; the grid stays for another try
+    // Saved unchanged, nothing was written: the other windows keep what
+    // they show.
     if (geschrieben)
         emit ProgramSignals::instance().sportkursZeitGespeichert(m_kursNummer, werte.stuPla, werte.ort);
     close();

@@ -1,10 +1,13 @@
 #pragma once
 // The timetable slot editor "Stundenplan" of one sports course: five days by
-// the periods 0 to 14 as toggle buttons, one room field per day. It works on
-// the course it was opened for until it closes, whatever is chosen
-// elsewhere meanwhile; its save writes the course's timetable text and
-// place in one transaction, announces them through
-// ProgramSignals::sportkursZeitGespeichert and closes.
+// the periods 0 to 14 as toggle buttons, one room field per day. Its title
+// names the course it edits. Asked for another course (the sports window's
+// "Stundenplan" pressed again after choosing another one) it shows that
+// one, after asking when its grid holds changes. Its save writes the
+// timetable text and place it changed, over what it loaded, in one
+// transaction, announces them through ProgramSignals::
+// sportkursZeitGespeichert and closes; a course changed or deleted
+// elsewhere meanwhile is said, and nothing is written.
 //
 //     // the sports window's button "Stundenplan":
 //     Routing::toFront(Stundenpln::instance(kursNummer));
@@ -27,10 +30,12 @@ class Stundenpln;
 class Stundenpln : public QWidget {
     Q_OBJECT
 public:
-    // The open editor, which keeps its own course; else a new one, shown,
-    // for the course with the key kursNummer (0 or a missing course: an
-    // empty grid whose save writes nothing). A new editor says what of the
-    // stored timetable its grid cannot show.
+    // The editor for the course with the key kursNummer (0 or a missing
+    // course: an empty grid whose save writes nothing): a new one, shown, or
+    // the open one, which changes to that course when it shows another
+    // (after asking, when its grid holds changes; answered no, it keeps its
+    // own). An editor that loads a course says what of the stored timetable
+    // its grid cannot show.
     static Stundenpln *instance(qint64 kursNummer);
     // The open editor, or nullptr.
     static Stundenpln *existing();
@@ -59,12 +64,18 @@ public slots:
 private:
     Stundenpln(qint64 kursNummer, QWidget *parent);
     void Event_Open();
+    // Loads the course with that key into the grid and the title.
+    void laden(qint64 kursNummer);
     void zeige(const Stundenplan::Raster &raster);
+    // Whether the grid differs from what was loaded.
+    bool ungespeichert() const;
 
     std::unique_ptr<Ui::Stundenpln> ui;
     std::array<ControlArray<BevelButton>, Stundenplan::Tage> m_tage;
     ControlArray<QLineEdit> m_raum;
-    const qint64 m_kursNummer;
+    qint64 m_kursNummer = 0;
+    // The course as loaded: what the save writes over.
+    Db::Formular m_kurs;
     // False when the course could not be read: the save then refuses, so an
     // empty grid never replaces a timetable that is there.
     bool m_gelesen = true;

@@ -1,8 +1,10 @@
 #include "lists/ui/KurslistenA.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/Namenspalte.h"
@@ -106,6 +108,13 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
     connect(ui->vorw, &QToolButton::clicked, this, &KurslistenA::vorw_Action);
     connect(ui->AusgangWin, &AutoButton::Action, this, &KurslistenA::AusgangWin_Action);
 
+    // Courses made, deleted or moved between elsewhere: the lists show
+    // them as stored (they hold no input of their own).
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_area) && !m_fach.isEmpty())
+            fachNeuLesen();
+    });
+
     m_kennung = QRandomGenerator::global()->generate64();
     Event_Open();
 }
@@ -139,6 +148,7 @@ void KurslistenA::fachGewaehlt(QTreeWidget *liste, int area)
 {
     const AKurslisten::Fachwahl w = AKurslisten::fachWahl(m_scope.wert(), area, gewaehlt(liste));
     m_fach = w.fach;
+    m_area = w.area;
     m_kurs.clear();
     m_start = 0;
     // No subject (no row, a code beyond the area's first four): the page
@@ -146,7 +156,7 @@ void KurslistenA::fachGewaehlt(QTreeWidget *liste, int area)
     int weitere = 0;
     if (!m_fach.isEmpty())
         Db::read([&] {
-            const AKurslisten::Kurse k = AKurslisten::kurseDesFachs(m_scope.jahrgang(), area, m_fach);
+            const AKurslisten::Kurse k = AKurslisten::kurseDesFachs(m_scope.jahrgang(), m_area, m_fach);
             m_kurs = k.nummern;
             weitere = k.weitere;
         });
@@ -156,6 +166,15 @@ void KurslistenA::fachGewaehlt(QTreeWidget *liste, int area)
                    .arg(m_fach)
                    .arg(weitere)
                    .arg(AKurslisten::MaxKurse));
+}
+
+void KurslistenA::fachNeuLesen()
+{
+    m_kurs.clear();
+    if (!Db::read([&] { m_kurs = AKurslisten::kurseDesFachs(m_scope.jahrgang(), m_area, m_fach).nummern; }))
+        m_kurs.clear();
+    m_start = std::max(0, std::min(m_start, Kurszahl1() - Listen));
+    SchreibeKurslisten();
 }
 
 void KurslistenA::LoeschKurse()
@@ -171,7 +190,10 @@ void KurslistenA::SchreibeKurslisten(bool sortiert)
 {
     LoeschKurse();
     const auto seite = AKurslisten::seite(m_kurs, m_start);
+    m_stand = {};
     Db::read([&] {
+        if (!m_fach.isEmpty())
+            m_stand = AKurslisten::stand(m_scope.jahrgang(), m_area, m_fach);
         for (int j = 0; j < Listen; ++j) {
             const AKurslisten::Liste &l = seite[std::size_t(j)];
             m_kurs1[j]->headerItem()->setText(1, l.kopf);
@@ -279,9 +301,19 @@ void KurslistenA::Kurs1_DropObject(int j, const QMimeData *daten)
     if (schueler.empty() || !m_scope.check())
         return;
     QStringList geblieben;
-    const bool gespeichert = Db::transaction(
-        [&] { geblieben = AKurslisten::SchWechsel2(m_scope.jahrgang(), schueler, neu, seite[std::size_t(von)].kurs); });
-    SchreibeKurslisten();
+    bool neuGelesen = false;
+    const bool gespeichert = Speicherstand::speichern(
+        [&] {
+            return Db::transaction([&] {
+                geblieben = AKurslisten::SchWechsel2(m_scope.jahrgang(), schueler, neu, seite[std::size_t(von)].kurs, m_stand);
+            });
+        },
+        [&] {
+            neuGelesen = true;
+            fachNeuLesen();
+        });
+    if (!neuGelesen)
+        SchreibeKurslisten();
     if (gespeichert && !geblieben.isEmpty())
         MsgBox(QStringLiteral("Nicht verschoben, weil nicht mehr im Ausgangskurs oder schon im Zielkurs: ")
                + geblieben.join(QStringLiteral("; ")) + QLatin1Char('.'));

@@ -5,6 +5,7 @@
 // drag and drop, each drop stored at once. The window keeps the year group
 // it was opened for. The logic is lists/AKurslisten.h; the list control,
 // its rows and the splitters are those of the blocking's course lists.
+#include "common/db/Stand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "lists/AKurslisten.h"
@@ -65,6 +66,9 @@ private:
     void Event_Open();
     void FachList();
     void fachGewaehlt(QTreeWidget *liste, int area);
+    // The subject's courses and lists read anew, on the page shown when it
+    // still has them.
+    void fachNeuLesen();
     void SchreibeKurslisten(bool sortiert = false);
     void SchreibeKurs(qint64 kurs, int j, bool sortiert);
     void LoeschKurse();
@@ -79,8 +83,11 @@ private:
     // The rows each list shows, in its order.
     std::array<std::vector<AKurslisten::Zeile>, AKurslisten::Listen> m_zeilen;
     QString m_fach;
+    int m_area = 0;
     std::vector<qint64> m_kurs;
     int m_start = 0;
+    // The subject's courses and members as the lists show them.
+    Db::Stand m_stand;
     // Tells this window's drags from any other data.
     quint64 m_kennung = 0;
     static QPointer<KurslistenA> s_instance;

@@ -5,6 +5,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
@@ -192,6 +193,20 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     }
     connect(&ProgramSignals::instance(), &ProgramSignals::currentYearGroupChosen, this, &LehrerFaecher::jahrgangGewaehlt);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &LehrerFaecher::Jahrgangswahl_Open);
+    // Teachers changed elsewhere (an import): the list shows them as stored.
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &LehrerFaecher::lehrerListeFuellen);
+    // A backup put back: the teacher and catalogue pages show the new file
+    // (the guard shows the year group's part anew).
+    connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, [this] {
+        LehrerListUpdate();
+        FachNeu1_Action(); // its row number belonged to the former file
+        const qint64 art = ArtF;
+        for (qint64 a : {qint64(Katalog::Fach), qint64(Katalog::Sport)}) {
+            ArtF = a;
+            FachlisteNeu();
+        }
+        ArtF = art;
+    });
     connect(ui->FaecherList1, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList1_Change);
     connect(ui->FaecherList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList_Change);
     connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &LehrerFaecher::PopupMenu1_Change);
@@ -257,17 +272,21 @@ QStringList LehrerFaecher::gewaehlteCodes(QTreeWidget *liste)
 
 void LehrerFaecher::LehrerList_Open() { LehrerListUpdate(); }
 
+void LehrerFaecher::lehrerListeFuellen()
+{
+    QSignalBlocker block(ui->LehrerList);
+    ui->LehrerList->clear();
+    for (const LehrerDaten::Lehrer &l : LehrerDaten::liste())
+        ui->LehrerList->addTopLevelItem(new LehrerZeile(l));
+}
+
 void LehrerFaecher::LehrerListUpdate()
 {
-    {
-        QSignalBlocker block(ui->LehrerList);
-        ui->LehrerList->clear();
-        for (const LehrerDaten::Lehrer &l : LehrerDaten::liste())
-            ui->LehrerList->addTopLevelItem(new LehrerZeile(l));
-    }
+    lehrerListeFuellen();
     ui->LehrerKuerzel->clear();
     ui->LehrerName->clear();
     ui->LehrerAnrede->clear();
+    m_lehrer = {};
 }
 
 void LehrerFaecher::LehrerList_Change()
@@ -280,8 +299,14 @@ void LehrerFaecher::LehrerList_Change()
         return;
     }
     std::optional<LehrerDaten::Lehrer> l;
-    if (!Db::read([&] { l = LehrerDaten::finde(zeile->text(0)); }) || !l)
+    Db::Formular form;
+    if (!Db::read([&] {
+            l = LehrerDaten::finde(zeile->text(0));
+            form = LehrerDaten::formular(zeile->text(0));
+        })
+        || !l)
         return;
+    m_lehrer = form;
     ui->LehrerKuerzel->setText(l->kuerzel);
     ui->LehrerName->setText(l->name);
     ui->LehrerAnrede->setText(l->anrede);
@@ -293,6 +318,7 @@ void LehrerFaecher::LehrerEinfuegen_Action()
     ui->LehrerKuerzel->clear();
     ui->LehrerAnrede->clear();
     ui->LehrerName->clear();
+    m_lehrer = {};
     ui->LehrerKuerzel->setFocus();
     ui->LehrerSpeichern->setEnabled(true);
 }
@@ -302,7 +328,9 @@ void LehrerFaecher::LehrerSpeichern_Action()
     if (!CheckMandatoryFields({ui->LehrerKuerzel, ui->LehrerAnrede, ui->LehrerName},
                               {QStringLiteral("Lehrerkürzel"), QStringLiteral("Anrede"), QStringLiteral("Lehrername")}))
         return;
-    LehrerDaten::speichern({ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()});
+    // The teacher loaded gets only what the user changed, over what was loaded.
+    const LehrerDaten::Lehrer l {ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()};
+    Speicherstand::speichern([&] { return LehrerDaten::speichern(l, m_lehrer); }, [this] { LehrerListUpdate(); }, true);
     LehrerListUpdate();
 }
 

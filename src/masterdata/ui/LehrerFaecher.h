@@ -8,6 +8,7 @@
 // current without telling is found by the next press, which is refused).
 // The profile page's year-group menu makes its choice current for the
 // whole program.
+#include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "masterdata/ProfilEditor.h"
@@ -110,6 +111,8 @@ private:
     explicit LehrerFaecher(QWidget *parent = nullptr);
     void Event_Open();
     void LehrerList_Open();
+    // The teacher list as stored; the editor keeps what it shows.
+    void lehrerListeFuellen();
     void FaecherList1_Open();
     void FaecherList_Open();
     // The controls that show the year group: its label and the area buttons.
@@ -152,5 +155,6 @@ private:
                         }};
     bool m_waehltJahrgang = false; // the page's own year-group choice runs
     QString m_geladen;             // the editor's: the code of the profile loaded
+    Db::Formular m_lehrer;         // the teacher the editor shows, as loaded
     static QPointer<LehrerFaecher> s_instance;
 };

@@ -6,6 +6,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
 #include "common/ui/AutoButton.h"
@@ -88,6 +89,11 @@ AuswertungSport::AuswertungSport(QWidget *parent)
     ui->Lehrerk->installEventFilter(this);
     connect(&ProgramSignals::instance(), &ProgramSignals::sportkursZeitGespeichert, this,
             &AuswertungSport::zeitGespeichert);
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == this->jahrgang()) && (art == 0 || art == 7))
+            folgen();
+    });
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &AuswertungSport::folgen);
 
     Fachpop1_Open();
     Fachpop2_Open();
@@ -139,13 +145,15 @@ void AuswertungSport::AusgangWin_Action() { close(); }
 
 // ---- Courses ----
 
-void AuswertungSport::KursListeNeu(int filter)
+void AuswertungSport::KursListeNeu(int filter) { kurseFuellen(filter, true); }
+
+void AuswertungSport::kurseFuellen(int filter, bool melden)
 {
     {
         const QSignalBlocker stumm(ui->KursList);
         ui->KursList->clear();
         std::vector<KursZeile> zeilen;
-        if (Db::read([&] { zeilen = kursListe(jahrgang(), filter); }))
+        if (Db::read([&] { zeilen = kursListe(jahrgang(), filter, melden); }))
             for (const KursZeile &k : zeilen)
                 ui->KursList->addTopLevelItem(
                     new QTreeWidgetItem({QString::number(k.nummer), k.kuerzel, k.lehrer, k.sportart}));
@@ -160,6 +168,7 @@ void AuswertungSport::kursdatenLeeren()
     for (QLineEdit *f : {ui->Kurs1, ui->Stpl, ui->Lehrerk, ui->LName1, ui->Ort})
         f->clear();
     m_kursNummer = 0;
+    m_kurs = {};
     ui->KursNummer1->clear();
     ui->KuNu->clear();
 }
@@ -176,15 +185,19 @@ void AuswertungSport::KursList_Change()
     }
     const qint64 nummer = gewaehlt->text(0).toLongLong();
     std::optional<KursDaten> k;
+    Db::Formular form;
     QString name;
     // A course that cannot be read leaves the fields as they are.
     if (!Db::read([&] {
             k = kurs(nummer);
-            if (k)
+            if (k) {
                 name = lehrername(k->lehrer);
+                form = formular(jahrgang(), *k);
+            }
         })
         || !k)
         return;
+    m_kurs = form;
     ui->Kurs1->setText(k->fach + QLatin1Char(' ') + k->kursNr);
     ui->Stpl->setText(k->stuPla);
     ui->Lehrerk->setText(k->lehrer);
@@ -212,13 +225,37 @@ bool AuswertungSport::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+Eingabe AuswertungSport::eingabe() const
+{
+    return {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()};
+}
+
+bool AuswertungSport::ungespeichert() const
+{
+    const Eingabe e = eingabe();
+    return m_kurs.gefunden()
+        && m_kurs.geaendert({{QStringLiteral("FachKuerzel"), e.kurs1.left(3)},
+                             {QStringLiteral("StuPla"), e.stpl},
+                             {QStringLiteral("LehrerKuerzel"), e.lehrerk},
+                             {QStringLiteral("Ort"), e.ort}});
+}
+
+void AuswertungSport::folgen()
+{
+    if (!ungespeichert())
+        kurseNeuLesen(false);
+}
+
 void AuswertungSport::KursSpeichern1_Action()
 {
     // The year group is the window's own whatever is chosen now; only its
     // sports list must still be the stored one.
     if (!m_scope.listenPruefen())
         return;
-    speichern(jahrgang(), m_kursNummer, {ui->Kurs1->text(), ui->Stpl->text(), ui->Lehrerk->text(), ui->Ort->text()});
+    // Only the fields the user changed, over what the window loaded.
+    if (Speicherstand::speichern([&] { return speichern(jahrgang(), m_kurs, eingabe()); }, [this] { kurseNeuLesen(false); },
+                                 ungespeichert()))
+        kurseNeuLesen(false); // the list and the fields as stored now
 }
 
 void AuswertungSport::stundpla_Action() { Routing::toFront(Stundenpln::instance(m_kursNummer)); }
@@ -230,16 +267,23 @@ void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, 
         return;
     ui->Stpl->setText(stuPla);
     ui->Ort->setText(ort);
+    // What the fields show now is what is stored.
+    Db::read([&] { m_kurs.erneuern({QStringLiteral("StuPla"), QStringLiteral("Ort")}); });
 }
 
 void AuswertungSport::listeGeaendert()
 {
+    Fachpop1_Open();
+    Fachpop2_Open();
+    kurseNeuLesen(true);
+}
+
+void AuswertungSport::kurseNeuLesen(bool melden)
+{
     // The courses as stored, the one shown still chosen with its stored
     // data; fields changed but not saved are dropped.
     const qint64 gezeigt = m_kursNummer;
-    Fachpop1_Open();
-    Fachpop2_Open();
-    KursListeNeu(std::max(0, ui->PopupMenu1->currentIndex()));
+    kurseFuellen(std::max(0, ui->PopupMenu1->currentIndex()), melden);
     for (int i = 0; gezeigt != 0 && i < ui->KursList->topLevelItemCount(); ++i)
         if (ui->KursList->topLevelItem(i)->text(0).toLongLong() == gezeigt) {
             ui->KursList->setCurrentItem(ui->KursList->topLevelItem(i));

@@ -74,8 +74,21 @@ private:
     // The sports list was stored changed elsewhere: the pop-ups, the
     // courses and the course shown as stored.
     void listeGeaendert();
+    // The course list for a movement field; a missing sport name is said
+    // when melden.
+    void kurseFuellen(int filter, bool melden);
+    // The courses and the course shown read anew, as stored.
+    void kurseNeuLesen(bool melden);
     // The slot editor saved a course's times.
     void zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort);
+    // What the course data holds for the save.
+    SportAuswertung::Eingabe eingabe() const;
+    // Whether the course data holds input that is not stored.
+    bool ungespeichert() const;
+    // Courses or teachers were stored changed elsewhere: the list and the
+    // course shown are read again, unless the course data holds input of
+    // the user (its save then checks what it writes over).
+    void folgen();
 
     // Its students, classes and sports list stay those of the opening; the
     // course save writes that year group's course by its key, so it needs
@@ -83,5 +96,7 @@ private:
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
+    // The course the course data shows, as loaded.
+    Db::Formular m_kurs;
     static QPointer<AuswertungSport> s_instance;
 };

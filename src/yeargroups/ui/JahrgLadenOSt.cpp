@@ -9,6 +9,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -724,6 +725,7 @@ void JahrgLadenOSt::SchUpdate()
     m_ui->SchName->clear();
     m_ui->SchVorname->clear();
     m_ui->SchTutor->clear();
+    m_schueler = {};
 }
 
 void JahrgLadenOSt::SchList_Change()
@@ -733,11 +735,16 @@ void JahrgLadenOSt::SchList_Change()
         for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor, m_ui->SchKlasse1})
             f->clear();
         m_ui->SchNummer->clear();
+        m_schueler = {};
         return;
     }
     const auto st = SchuelerDaten::finde(sel.first()->text(0).toLongLong(), m_scope.jahrgang());
     if (!st)
         return;
+    Db::Formular form;
+    if (!Db::read([&] { form = SchuelerDaten::formular(m_scope.jahrgang(), st->nummer); }))
+        return;
+    m_schueler = form;
     m_ui->SchName->setText(st->name);
     m_ui->SchVorname->setText(st->vorname);
     m_ui->SchTutor->setText(st->tutor);
@@ -750,6 +757,7 @@ void JahrgLadenOSt::SchNeu_Action()
     for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor})
         f->clear();
     m_ui->SchNummer->clear();
+    m_schueler = {};
     m_ui->SchName->setFocus();
 }
 
@@ -773,8 +781,10 @@ void JahrgLadenOSt::SchSpeichern_Action()
     if (m_ui->SchNummer->text().isEmpty()) {
         ok = SchuelerDaten::neu(m_scope.jahrgang(), st).has_value();
     } else {
+        // Only the fields the user changed, over what the form loaded.
         st.nummer = m_ui->SchNummer->text().toLongLong();
-        ok = SchuelerDaten::aendernOhneStatus(m_scope.jahrgang(), st);
+        ok = Speicherstand::speichern([&] { return SchuelerDaten::aendernOhneStatus(m_scope.jahrgang(), st, m_schueler); },
+                                      [this] { SchUpdate(); }, true);
     }
     if (ok)
         SchUpdate();

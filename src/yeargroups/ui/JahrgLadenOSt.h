@@ -2,6 +2,7 @@
 // The upper-secondary year-group window: year groups of the introductory
 // and the main phase, their subject, sport and profile lists, their
 // students, the phase changes, and a backup put back into service.
+#include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
@@ -121,6 +122,8 @@ private:
     ControlArray<QLabel> m_s;
     bool m_seki = false; // the shown year group is a lower-secondary one
     bool m_closed = false;
+    // The student the form shows, as loaded: what its save writes over.
+    Db::Formular m_schueler;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;

@@ -17,6 +17,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
 #include "start/YearGroupChoice.h"
@@ -475,6 +476,7 @@ void JahrgLadenSEKI::SchUpdate()
     m_ui->SchName->clear();
     m_ui->SchVorname->clear();
     m_ui->SchKlasse1->clear();
+    m_schueler = {};
 }
 
 void JahrgLadenSEKI::SchList_Change()
@@ -490,11 +492,16 @@ void JahrgLadenSEKI::SchList_Change()
         m_ui->SchTutor1->clear();
         m_ui->SchNummer->clear();
         m_ui->Status->setChecked(false);
+        m_schueler = {};
         return;
     }
     const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), m_scope.jahrgang());
     if (!s)
         return;
+    Db::Formular form;
+    if (!Db::read([&] { form = SchuelerDaten::formular(m_scope.jahrgang(), s->nummer); }))
+        return;
+    m_schueler = form;
     m_ui->SchName->setText(s->name);
     m_ui->SchVorname->setText(s->vorname);
     m_ui->SchKlasse1->setText(s->klasse);
@@ -509,6 +516,7 @@ void JahrgLadenSEKI::SchNeu_Action()
     m_ui->SchVorname->clear();
     m_ui->SchKlasse1->clear();
     m_ui->SchNummer->clear();
+    m_schueler = {};
     m_ui->SchName->setFocus();
 }
 
@@ -533,8 +541,10 @@ void JahrgLadenSEKI::SchSpeichern_Action()
     if (m_ui->SchNummer->text().isEmpty()) {
         gespeichert = SchuelerDaten::neu(m_scope.jahrgang(), s).has_value();
     } else {
+        // Only the fields the user changed, over what the form loaded.
         s.nummer = m_ui->SchNummer->text().toLongLong();
-        gespeichert = SchuelerDaten::aendern(m_scope.jahrgang(), s);
+        gespeichert = Speicherstand::speichern([&] { return SchuelerDaten::aendern(m_scope.jahrgang(), s, m_schueler); },
+                                               [this] { SchUpdate(); }, true);
     }
     // A failed save has been reported; the list has not changed.
     if (gespeichert)

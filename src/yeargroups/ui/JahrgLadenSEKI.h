@@ -1,6 +1,7 @@
 #pragma once
 // The lower-secondary year-group window: year groups, the subject lists of
 // their choice areas and their students.
+#include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 
 #include <QPointer>
@@ -78,6 +79,8 @@ private:
     bool m_closed = false;
     // The year group whose lists and students are shown: the current one
     // at opening, then each one chosen in the window's own list.
+    // The student the form shows, as loaded: what its save writes over.
+    Db::Formular m_schueler;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;

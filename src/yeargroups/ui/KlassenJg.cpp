@@ -7,6 +7,8 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
+#include "common/dialogs/Speicherstand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
@@ -58,6 +60,7 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->KlasSpeichern, &QToolButton::clicked, this, &KlassenJg::KlasSpeichern_Action);
     connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KlassenJg::lehrerGeaendert);
 
     KlasslistUpdate();
     Event_Open();
@@ -92,6 +95,7 @@ void KlassenJg::ClearKlass()
                          m_ui->Tut3Lang})
         f->clear();
     m_ui->KlasID->clear();
+    m_klasse = {};
 }
 
 void KlassenJg::KlassLibo_Change()
@@ -103,20 +107,28 @@ void KlassenJg::KlassLibo_Change()
     const auto k = KlassenDaten::finde(m_scope.jahrgang(), sel.first()->text(0));
     if (!k)
         return;
-    m_ui->KlasID->setText(QString::number(k->nummer));
+    zeigeKlasse(*k);
+}
+
+void KlassenJg::zeigeKlasse(const KlassenDaten::Klasse &k)
+{
+    ClearKlass();
+    if (!Db::read([&] { m_klasse = KlassenDaten::formular(m_scope.jahrgang(), k); }))
+        return;
+    m_ui->KlasID->setText(QString::number(k.nummer));
     // A letter the pop-up does not offer (upper case, after "m") selects
     // nothing; a save then keeps the stored letter.
-    m_gespeicherteId = k->id;
+    m_gespeicherteId = k.id;
     int index = 0;
-    if (!k->id.isEmpty()) {
-        const int code = k->id.at(0).unicode() - 96;
+    if (!k.id.isEmpty()) {
+        const int code = k.id.at(0).unicode() - 96;
         index = (code >= 1 && code < m_ui->PopupID->count()) ? code : -1;
     }
     m_ui->PopupID->setCurrentIndex(index);
-    m_ui->KlasNam->setText(k->kurz);
+    m_ui->KlasNam->setText(k.kurz);
     const std::pair<QLineEdit *, QLineEdit *> paare[] = {
         {m_ui->Tut1, m_ui->Tut1Lang}, {m_ui->Tut2, m_ui->Tut2Lang}, {m_ui->Tut3, m_ui->Tut3Lang}};
-    const QString codes[] = {k->tutor1, k->tutor2, k->tutor3};
+    const QString codes[] = {k.tutor1, k.tutor2, k.tutor3};
     Db::read([&] {
         for (int i = 0; i < 3; ++i) {
             paare[i].first->setText(codes[i]);
@@ -125,6 +137,45 @@ void KlassenJg::KlassLibo_Change()
     });
     m_ui->KlasLoesch->setEnabled(true);
     m_ui->KlasSpeichern->setEnabled(true);
+}
+
+KlassenDaten::Klasse KlassenJg::eingabe() const
+{
+    KlassenDaten::Klasse k;
+    k.kurz = m_ui->KlasNam->text();
+    k.tutor1 = m_ui->Tut1->text();
+    k.tutor2 = m_ui->Tut2->text();
+    k.tutor3 = m_ui->Tut3->text();
+    k.id = m_ui->PopupID->currentIndex() < 0 ? m_gespeicherteId : m_ui->PopupID->currentText();
+    return k;
+}
+
+bool KlassenJg::ungespeichert() const
+{
+    const KlassenDaten::Klasse k = eingabe();
+    return m_klasse.geaendert({{QStringLiteral("KlasseKurz"), k.kurz},
+                               {QStringLiteral("Tutor1"), k.tutor1},
+                               {QStringLiteral("Tutor2"), k.tutor2},
+                               {QStringLiteral("Tutor3"), k.tutor3},
+                               {QStringLiteral("KlasseID"), k.id}});
+}
+
+void KlassenJg::lehrerGeaendert()
+{
+    const bool neuZeigen = m_klasse.gefunden() && !ungespeichert();
+    const qint64 nummer = m_ui->KlasID->text().toLongLong();
+    const QString kurz = m_ui->KlasNam->text();
+    KlasslistUpdate();
+    if (!neuZeigen)
+        return;
+    std::optional<KlassenDaten::Klasse> k;
+    Db::read([&] {
+        for (const KlassenDaten::Klasse &c : KlassenDaten::liste(m_scope.jahrgang()))
+            if (nummer > 0 ? c.nummer == nummer : c.kurz == kurz)
+                k = c;
+    });
+    if (k)
+        zeigeKlasse(*k);
 }
 
 void KlassenJg::KlasNeu_Action()
@@ -141,19 +192,24 @@ void KlassenJg::KlasSpeichern_Action()
         return;
     if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
         return;
-    KlassenDaten::Klasse k;
-    k.kurz = m_ui->KlasNam->text();
-    k.tutor1 = m_ui->Tut1->text();
-    k.tutor2 = m_ui->Tut2->text();
-    k.tutor3 = m_ui->Tut3->text();
-    k.id = m_ui->PopupID->currentIndex() < 0 ? m_gespeicherteId : m_ui->PopupID->currentText();
-    const auto nr = KlassenDaten::speichern(m_scope.jahrgang(), m_ui->KlasID->text(), k);
+    KlassenDaten::Klasse k = eingabe();
+    std::optional<qint64> nr;
+    // Only the fields the user changed, over what the editor loaded.
+    Speicherstand::speichern(
+        [&] {
+            nr = KlassenDaten::speichern(m_scope.jahrgang(), m_ui->KlasID->text(), k, m_klasse);
+            return nr.has_value();
+        },
+        [this] { neuLaden(); }, ungespeichert());
     // A failed save has been reported; the list has not changed.
     if (!nr)
         return;
     // The editor now stands for the row it wrote, so a second save changes it.
-    if (*nr > 0)
+    if (*nr > 0) {
         m_ui->KlasID->setText(QString::number(*nr));
+        k.nummer = *nr;
+        Db::read([&] { m_klasse = KlassenDaten::formular(m_scope.jahrgang(), k); });
+    }
     KlasslistUpdate();
 }
 

@@ -3,7 +3,9 @@
 // it opened, with their order letters and class teachers. When another year
 // group has been chosen meanwhile, an action is refused with a message and
 // the window shows the classes of the current year group instead.
+#include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
+#include "yeargroups/KlassenDaten.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -43,11 +45,22 @@ private:
     explicit KlassenJg(QWidget *parent = nullptr);
     void Event_Open();
     void neuLaden();
+    // Shows the stored class in the editor, as loaded now.
+    void zeigeKlasse(const KlassenDaten::Klasse &k);
+    // What the editor holds for a save.
+    KlassenDaten::Klasse eingabe() const;
+    // Whether the editor holds changes of the class it loaded.
+    bool ungespeichert() const;
+    // Teachers were stored changed elsewhere: the list and, unless the
+    // editor holds changes, the class shown are read again.
+    void lehrerGeaendert();
 
     std::unique_ptr<Ui::KlassenJg> m_ui;
     // Order letter of the class in the editor, kept when the pop-up does
     // not offer it.
     QString m_gespeicherteId;
+    // The stored class the editor shows, as loaded: what its save writes over.
+    Db::Formular m_klasse;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { neuLaden(); }};
     static QPointer<KlassenJg> s_instance;
 };

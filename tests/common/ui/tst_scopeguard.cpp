@@ -2,6 +2,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 
@@ -20,6 +21,8 @@ private slots:
     void broughtUpAgain_data();
     void broughtUpAgain();
     void windowChoosesItsOwnYearGroup();
+    void backupPutBack_data();
+    void backupPutBack();
 };
 
 void TestWindowScope::capturesAtOpening()
@@ -204,6 +207,48 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
     QVERIFY(!g.check());
     QVERIFY(env.dialogs.lastText().endsWith("gewählt ist der Jahrgang 08. Bitte den Jahrgang in der Liste erneut "
                                             "auswählen."));
+}
+
+void TestWindowScope::backupPutBack_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("reload") << int(ScopeGuard::Reload);
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse);
+}
+
+void TestWindowScope::backupPutBack()
+{
+    // The database under the window is replaced by a backup whose list of
+    // the year group differs: a Reload window shows its year group as the
+    // backup holds it at once; a Refuse window refuses every action (the
+    // sports save's check of its lists too) until it captures anew.
+    QFETCH(int, mode);
+    TestEnv env;
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Bio"}});
+    Jhrg = "07";
+    QObject window;
+    int reloaded = 0;
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup, [&] { ++reloaded; });
+    g.haeltListen({1});
+    Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Bio, Che'");
+    Db::andereDatei();
+    emit ProgramSignals::instance().datenbankErsetzt();
+    if (mode == ScopeGuard::Reload) {
+        QCOMPARE(reloaded, 1);
+        QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
+        QVERIFY(g.check());
+        QVERIFY(env.dialogs.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(reloaded, 0);
+    const QString text = QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde "
+                                        "nichts geändert. Bitte das Fenster schließen und neu öffnen.");
+    QVERIFY(!g.check());
+    QVERIFY(!g.listenPruefen());
+    QCOMPARE(env.dialogs.texts(), (QStringList {text, text}));
+    g.recapture();
+    QVERIFY(g.check());
+    QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
 }
 
 QTEST_MAIN(TestWindowScope)

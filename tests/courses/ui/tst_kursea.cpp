@@ -11,6 +11,7 @@
 #include "courses/ui/KurseA.h"
 #include "start/YearGroupChoice.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void rotBeimOeffnen();
     void andererJahrgang();
     void wasNichtPasst();
+    void sicherungUnterDemFenster();
 };
 
 namespace {
@@ -324,6 +326,33 @@ void TestKurseA::wasNichtPasst()
     QVERIFY(env.dialogs.texts().contains(
         QStringLiteral("Ein Fach kann höchstens 24 Kurse haben (Eng: 25). Es wurde nichts geändert.")));
     QCOMPARE(Fixture::count("Kurse"), 14);
+}
+
+void TestKurseA::sicherungUnterDemFenster()
+{
+    // A backup holding a class mask and a teacher for Eng 2 is put back
+    // while the grid shows the course without them: the grid's save writes
+    // nothing of what it loaded from the former file.
+    TestEnv env;
+    jahrgangAnlegen();
+    Fixture::course(J, 4, "Bio", "1", "WP4", 0, 2, {{"KursKlassen", 1}, {"LehrerKuerzel", "MUE"}});
+    Fixture::course(J, 4, "Eng", "2", "WP4", 0, 2, {{"KursKlassen", 0}});
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 2/"}));
+    Sicherung::zurueck(env, {"UPDATE Kurse SET KursKlassen = 96, LehrerKuerzel = 'NEU' WHERE FachKuerzel = 'Eng' AND KursNr = '2'"});
+    const QStringList kurse = Fixture::snapshot("Kurse");
+    const QStringList mitglieder = Fixture::snapshot("SchKurse");
+    klick(w->K(0, 1));
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts geändert. "
+                          "Bitte das Fenster schließen und neu öffnen."});
+    QCOMPARE(Fixture::rows("SELECT KursKlassen, LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '2'"),
+             (QList<QVariantList> {{96, "NEU"}}));
+    QCOMPARE(Fixture::snapshot("Kurse"), kurse);
+    QCOMPARE(Fixture::snapshot("SchKurse"), mitglieder);
+    delete JahrgLadenOSt::existing();
 }
 
 QTEST_MAIN(TestKurseA)

@@ -8,7 +8,9 @@
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
+#include "courses/Kurssatz.h"
 #include "courses/ui/KurseF.h"
+#include "masterdata/LehrerDaten.h"
 #include "start/YearGroupChoice.h"
 #include "courses/ui/kurse_fenster.h"
 
@@ -26,6 +28,7 @@ private slots:
     void nurBasiskursOderKeinKurs();
     void kurseEinrichten();
     void lehrerSpeichern();
+    void folgtAenderungenAnderswo();
     void kurseMitLuecke();
     void kurseLeeren();
     void kurseLeerenGrosserBereich();
@@ -300,6 +303,36 @@ void TestKurseF::lehrerSpeichern()
     // Only the window's area: Deu of area 2 keeps its teacher.
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.fremd}).value(0).value(0).toString(),
              QStringLiteral("ALT"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseF::folgtAenderungenAnderswo()
+{
+    // A teacher renamed and a course made elsewhere: the window shows them
+    // at once; while the user has typed into it, it keeps the input and
+    // its save writes only that, over what the rows loaded.
+    TestEnv env;
+    jahrgangAnlegen();
+    deuAnlegen();
+    waehle(J);
+    KurseF *w = oeffne("KurseEinr", 1);
+    fachWaehlen(w, "Deu");
+    QVERIFY(LehrerDaten::kuerzelAendern("MUE", "MÜL"));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MÜL"));
+    QVERIFY(Db::transaction([] { Kurssatz::einrichten({J, 1, "Deu", "WP12"}, 4); }));
+    QCOMPARE(sichtbareKurse(w).size(), 4);
+    QCOMPARE(text(w, "KurseGK"), QStringLiteral("4"));
+
+    tippen(w->GKL(1), "SCH");
+    QVERIFY(LehrerDaten::kuerzelAendern("MÜL", "MUE"));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MÜL"));
+    QCOMPARE(w->GKL(1)->text(), QStringLiteral("SCH"));
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QCOMPARE(Fixture::rows("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 1 AND KursNr IN ('1', '2') "
+                           "ORDER BY KursNr",
+                           {J}),
+             (QList<QVariantList> {{"1", "MUE"}, {"2", "SCH"}}));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MUE"));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

@@ -328,6 +328,17 @@ void TestKurseFach::kurseEinrichten()
     QCOMPARE(env.dialogs.shown.size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Ein Fach kann höchstens 24 Kurse haben"));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+
+    // Hours left as shown are not written back over hours stored elsewhere
+    // meanwhile.
+    tippen(ctl<QLineEdit>(w, "KurseNiv1"), "1");
+    fachWaehlen(w, "Mat");
+    fachWaehlen(w, "Deu");
+    Db::exec("UPDATE Kurse SET KursStunden = 6 WHERE Jahrgang = ? AND FachKuerzel = 'Deu' AND KursNr = '0'", {J});
+    tippen(ctl<QLineEdit>(w, "KurseGK"), "4");
+    klick(knopf);
+    QCOMPARE(kurse(J, "Deu", "K", "KursStunden").value(0), QVariantList {6});
+    QCOMPARE(kurse(J, "Deu", "eA", "KursStunden").value(0), QVariantList {6});
 }
 
 void TestKurseFach::speichern_data()

@@ -21,7 +21,7 @@ class TestStundenpln : public QObject {
 private slots:
     void cleanup();
     void raster();
-    void behaeltSeinenKurs();
+    void zeigtSeinenKurs();
     void unveraendertGespeichert();
     void ohneZeile();
     void verlassenSchreibtNichts();
@@ -63,7 +63,7 @@ void TestStundenpln::raster()
 {
     TestEnv env;
     Stundenpln *w = Stundenpln::instance(0);
-    QCOMPARE(w->windowTitle(), QString("Stundenplan"));
+    QCOMPARE(w->windowTitle(), QString("Stundenplan – kein Kurs"));
     QCOMPARE(w->size(), QSize(386, 471));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     // Fifteen periods a day, in one column per day, rows top to bottom.
@@ -102,7 +102,7 @@ void TestStundenpln::raster()
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
-void TestStundenpln::behaeltSeinenKurs()
+void TestStundenpln::zeigtSeinenKurs()
 {
     TestEnv env;
     const qint64 a = kurs("Fus", "Mo 1/2(Halle),Do 3-5,", "Halle");
@@ -110,18 +110,25 @@ void TestStundenpln::behaeltSeinenKurs()
     QSignalSpy gespeichert(&ProgramSignals::instance(), &ProgramSignals::sportkursZeitGespeichert);
 
     Stundenpln *w = Stundenpln::instance(a);
+    QCOMPARE(w->windowTitle(), QString("Stundenplan – Kurs Fus 1"));
     QCOMPARE(gedrueckt(w, &Stundenpln::MO), QString("1 2"));
     QCOMPARE(gedrueckt(w, &Stundenpln::DON), QString("3 4 5"));
     QCOMPARE(w->RAUM(0)->text(), QString("Halle"));
     QCOMPARE(w->RAUM(3)->text(), QString());
     bild(w, "stundenplan-zwei-tage");
 
-    // Another course chosen meanwhile: the open editor keeps its own.
+    // Another course asked for while the grid holds changes: the editor
+    // asks, and kept, it keeps its own.
     klick(w->MI(0));
     QCOMPARE(Stundenpln::instance(b), w);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Anderen Kurs zeigen", "Abbruch"}));
+    QCOMPARE(env.dialogs.shown.first().explanation, QString("Die Änderungen am Kurs Fus 1 gehen dabei verloren."));
     QCOMPARE(w->kursNummer(), a);
+    QCOMPARE(w->windowTitle(), QString("Stundenplan – Kurs Fus 1"));
     QCOMPARE(gedrueckt(w, &Stundenpln::FR), QString());
     QCOMPARE(gedrueckt(w, &Stundenpln::MI), QString("0"));
+    env.dialogs.clear();
 
     tippen(w->RAUM(2), "  Nord ");
     tippen(w->RAUM(0), "");
@@ -133,9 +140,16 @@ void TestStundenpln::behaeltSeinenKurs()
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
     QVERIFY(env.dialogs.shown.isEmpty());
 
-    // The next opening takes the course it is given.
-    QCOMPARE(Stundenpln::instance(b)->kursNummer(), b);
-    QCOMPARE(gedrueckt(Stundenpln::existing(), &Stundenpln::FR), QString("7"));
+    // The next opening takes the course it is given; without changes the
+    // open editor goes over to another course at once.
+    w = Stundenpln::instance(b);
+    QCOMPARE(w->kursNummer(), b);
+    QCOMPARE(gedrueckt(w, &Stundenpln::FR), QString("7"));
+    QCOMPARE(Stundenpln::instance(a), w);
+    QCOMPARE(w->kursNummer(), a);
+    QCOMPARE(w->windowTitle(), QString("Stundenplan – Kurs Fus 1"));
+    QCOMPARE(gedrueckt(w, &Stundenpln::MI), QString("0"));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestStundenpln::unveraendertGespeichert()
@@ -150,10 +164,9 @@ void TestStundenpln::unveraendertGespeichert()
         speichern(Stundenpln::instance(k));
         QTRY_VERIFY(Stundenpln::existing() == nullptr);
     }
+    // Nothing was written, so nothing is announced.
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
-    QCOMPARE(gespeichert.size(), 3);
-    QCOMPARE(gespeichert.at(0), (QVariantList {a, "Mo 1/2(Halle),Mi 3-5(Platz 2),", "Halle"}));
-    QCOMPARE(gespeichert.at(1), (QVariantList {leer, "", ""}));
+    QCOMPARE(gespeichert.size(), 0);
 
     // Everything released: the text and the place become empty.
     Stundenpln *w = Stundenpln::instance(a);

@@ -281,16 +281,21 @@ void TestKurslistenA::wasNichtVerschiebt()
     liste(w, 2)->clearSelection();
     QVERIFY(!w->Kurs1_DragRow(2));
 
-    // A student who left the source course meanwhile stays and is named.
+    // A student who left the source course meanwhile: the lists are not
+    // what is stored, nobody moves, and the window offers to read them anew.
     klick(ctl<QToolButton>(w, "zurueck"));
     liste(w, 0)->clearSelection();
     liste(w, 0)->topLevelItem(0)->setSelected(true);
     const qint64 s = nummern(liste(w, 0)).first();
     std::unique_ptr<QMimeData> daten(w->Kurs1_DragRow(0));
     Db::exec("UPDATE SchKurse SET KursNummer = ? WHERE SchNummer = ?", {k.bio[8], s});
+    env.dialogs.answers << "Neu laden";
     ablegen(w, 1, daten.get());
     QCOMPARE(mitglieder(k.bio[1]).size(), 3);
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Nicht verschoben, weil nicht mehr im Ausgangskurs")));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Schüler der Kurse des "
+                                                    "Fachs Bio (A1). Es wurde nichts gespeichert. Soll das Fenster neu "
+                                                    "geladen werden?"));
+    QVERIFY(!nummern(liste(w, 0)).contains(s));
 
     // The source course deleted meanwhile: nothing moves, the user is told.
     liste(w, 0)->topLevelItem(0)->setSelected(true);
@@ -299,7 +304,8 @@ void TestKurslistenA::wasNichtVerschiebt()
     Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {k.bio[0]});
     ablegen(w, 1, weg.get());
     QCOMPARE(Fixture::snapshot("SchKurse"), davor);
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Der Kurs, aus dem die Schüler kommen")));
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Kurse des "
+                                                             "Fachs Bio (A1).")));
 }
 
 void TestKurslistenA::zeilenUndSortierung()

@@ -9,8 +9,16 @@
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
+#include "courses/ui/KurseA.h"
+#include "courses/ui/KurseFach.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "reports/ui/AuswertungSport.h"
+#include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/KlassenJg.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +27,8 @@
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace globalsModule;
 using namespace Bedienung;
@@ -32,6 +42,8 @@ private slots:
     void bereichsKnoepfeNachStufe();
     void lehrerSeite();
     void lehrerImportMitKodierung();
+    void neuesKuerzelBleibtNachSpeichernAnderswo_data();
+    void neuesKuerzelBleibtNachSpeichernAnderswo();
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
@@ -71,6 +83,11 @@ void jahrgaenge()
 
 void TestLehrerFaecher::cleanup()
 {
+    delete KurseFach::existing();
+    delete KurseA::existing();
+    delete AuswertungSport::existing();
+    delete KlassenJg::existing();
+    delete JahrgLadenOSt::existing();
     delete LehrerFaecher::existing();
     delete Startfenster::existing();
 }
@@ -226,6 +243,131 @@ void TestLehrerFaecher::lehrerSeite()
     klick(ctl<QWidget>(w, "LehrerLoeschen1"));
     QCOMPARE(spalte(liste, 0).count("Zz"), 1);
     QCOMPARE(Db::scalar("SELECT LehrerName FROM Lehrer WHERE LehrerKuerzel = 'Zz'").toString(), QStringLiteral("Zander"));
+}
+
+// A window that shows the teacher code AB in a field, and a save there
+// that changes another field of the same row.
+struct Fenster {
+    std::function<QWidget *()> oeffnen;       // opened, the row shown, the other field typed
+    std::function<void(QWidget *)> speichern; // its save
+    QString feld;                             // the field that showed AB, as stored afterwards
+    QString anderes;                          // the field typed, as stored afterwards
+    QString getippt;                          // what was typed there
+};
+Q_DECLARE_METATYPE(Fenster)
+
+namespace {
+// An AutoButton's action, as a click's release inside it raises it.
+void aktion(QWidget *w, const char *name)
+{
+    auto *b = ctl<AutoButton>(w, QLatin1String(name));
+    b->Event_MouseDown(2, 2);
+    b->Event_MouseUp(2, 2);
+}
+
+QTreeWidgetItem *zeileMit(QTreeWidget *liste, const QString &text, int spalte = 0)
+{
+    const QList<QTreeWidgetItem *> z = liste->findItems(text, Qt::MatchExactly, spalte);
+    return z.isEmpty() ? nullptr : z.first();
+}
+} // namespace
+
+void TestLehrerFaecher::neuesKuerzelBleibtNachSpeichernAnderswo_data()
+{
+    QTest::addColumn<Fenster>("fenster");
+    QTest::newRow("course set-up, Lehrer, Wochenstunden sichern") << Fenster {
+        [] {
+            YearGroupChoice::makeCurrent("Q1");
+            auto *w = qobject_cast<KurseFach *>(Routing::bringUp(Routing::buttonRoute("KurseEinr", 3)));
+            auto *liste = ctl<QTreeWidget>(w, "FachList");
+            liste->setCurrentItem(zeileMit(liste, "Deu"));
+            tippen(ctl<QLineEdit>(w, "GKStunden"), "4");
+            return static_cast<QWidget *>(w);
+        },
+        [](QWidget *w) { aktion(w, "speichern"); },
+        "SELECT LehrerKuerzel FROM Kurse WHERE Jahrgang = 'Q1' AND Art = 3 AND KursNr = '1'",
+        "SELECT KursStunden FROM Kurse WHERE Jahrgang = 'Q1' AND Art = 3 AND KursNr = '1'", "4"};
+    QTest::newRow("A1 course grid, speichern") << Fenster {
+        [] {
+            YearGroupChoice::makeCurrent("07");
+            auto *w = qobject_cast<KurseA *>(Routing::bringUp(Routing::menuRoute("KuKlaA1")));
+            klick(w->K(0, 1)); // class 7b too
+            return static_cast<QWidget *>(w);
+        },
+        [](QWidget *w) { klick(ctl<QWidget>(w, "KuSpeichern")); },
+        "SELECT LehrerKuerzel FROM Kurse WHERE Jahrgang = '07' AND Art = 4",
+        "SELECT KursKlassen FROM Kurse WHERE Jahrgang = '07' AND Art = 4", "3"};
+    QTest::newRow("sports evaluation, course data saved") << Fenster {
+        [] {
+            YearGroupChoice::makeCurrent("Q1");
+            QWidget *w = Routing::bringUp(Routing::buttonRoute("Auswe", 7));
+            auto *liste = ctl<QTreeWidget>(w, "KursList");
+            liste->setCurrentItem(zeileMit(liste, "Vol 1", 1));
+            tippen(ctl<QLineEdit>(w, "Ort"), "Halle");
+            return w;
+        },
+        [](QWidget *w) { klick(ctl<QWidget>(w, "KursSpeichern1")); },
+        "SELECT LehrerKuerzel FROM Kurse WHERE Jahrgang = 'Q1' AND Art = 7", "SELECT Ort FROM Kurse WHERE Jahrgang = 'Q1' AND Art = 7",
+        "Halle"};
+    QTest::newRow("classes, speichern (tutor)") << Fenster {
+        [] {
+            YearGroupChoice::makeCurrent("Q1");
+            KlassenJg *w = KlassenJg::instance();
+            zeileKlicken(ctl<QTreeWidget>(w, "KlassLibo"), 0);
+            tippen(ctl<QLineEdit>(w, "Tut2"), "CD");
+            return static_cast<QWidget *>(w);
+        },
+        [](QWidget *w) { klick(ctl<QWidget>(w, "KlasSpeichern")); }, "SELECT Tutor1 FROM Klassen WHERE Jahrgang = 'Q1'",
+        "SELECT Tutor2 FROM Klassen WHERE Jahrgang = 'Q1'", "CD"};
+    QTest::newRow("year group, Schüler speichern (tutor)") << Fenster {
+        [] {
+            JahrgLadenOSt *w = JahrgLadenOSt::instance();
+            auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
+            zeileKlicken(jahrgaenge, jahrgaenge->indexOfTopLevelItem(zeileMit(jahrgaenge, "Q1")));
+            zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            return static_cast<QWidget *>(w);
+        },
+        [](QWidget *w) { klick(ctl<QWidget>(w, "SchSpeichern")); }, "SELECT Tutor FROM Schueler WHERE Jahrgang = 'Q1'",
+        "SELECT Vorname FROM Schueler WHERE Jahrgang = 'Q1'", "Anne"};
+}
+
+void TestLehrerFaecher::neuesKuerzelBleibtNachSpeichernAnderswo()
+{
+    // The teacher code AB is renamed XY on the teacher page while another
+    // window shows AB; that window's save, which never touched the field,
+    // leaves XY, and writes the field it changed.
+    QFETCH(Fenster, fenster);
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Bio", "Biologie");
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}, {"JahrgSport", "Vol"}});
+    Fixture::yearGroup("07", "07", {{"JahrgWPA1", "Bio"}});
+    Fixture::course("Q1", 3, "Deu", "0", "K");
+    Fixture::course("Q1", 3, "Deu", "1", "K", 0, 2, {{"LehrerKuerzel", "AB"}});
+    Fixture::course("Q1", 7, "Vol", "1", "S", 0, 2, {{"LehrerKuerzel", "AB"}});
+    Fixture::klasse("Q1", "S1", "a", "AB");
+    Fixture::student("Q1", "Arndt", "Anna", "S1");
+    Db::exec("UPDATE Schueler SET Tutor = 'AB'");
+    Fixture::klasse("07", "7a", "a");
+    Fixture::klasse("07", "7b", "b");
+    Fixture::course("07", 4, "Bio", "1", "WP4", 0, 2, {{"LehrerKuerzel", "AB"}, {"KursKlassen", 1}});
+
+    QPointer<QWidget> w = fenster.oeffnen();
+    QVERIFY(w);
+    LehrerFaecher *lehrer = oeffne("JahrgangLehrer");
+    tippen(ctl<QLineEdit>(lehrer, "von"), "AB");
+    tippen(ctl<QLineEdit>(lehrer, "nach"), "XY");
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(lehrer, "LehrerAendern"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Änderungen wurden durchgeführt."));
+
+    env.dialogs.clear();
+    fenster.speichern(w);
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar(fenster.feld).toString(), QStringLiteral("XY"));
+    QCOMPARE(Db::scalar(fenster.anderes).toString(), fenster.getippt);
 }
 
 void TestLehrerFaecher::lehrerImportMitKodierung()

@@ -4,11 +4,13 @@
 #include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
+#include "support/ui/Sicherung.h"
 
 #include "app/ui/Routing.h"
 #include "common/db/ProgramSignals.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
+#include "courses/ui/KurseF.h"
 #include "courses/ui/Stundenpln.h"
 #include "masterdata/Katalog.h"
 #include "reports/SportBerichte.h"
@@ -29,6 +31,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Bedienung;
 using namespace globalsModule;
 
@@ -44,6 +48,8 @@ private slots:
     void langeSportartenLesbar();
     void feldAendernNurBeiDiesemKurs();
     void unveraendertGesichertBleibtAlles();
+    void zweiFensterEinKurs_data();
+    void zweiFensterEinKurs();
     void kuerzelNurAndersGeschrieben();
     void folgtDerGespeichertenSportliste();
     void jahrgangGeloescht();
@@ -108,6 +114,7 @@ void TestAuswertungSport::init()
 void TestAuswertungSport::cleanup()
 {
     delete JahrgLadenOSt::existing();
+    delete KurseF::existing();
     delete Stundenpln::existing();
     delete AuswertungSport::existing();
     env.reset();
@@ -258,8 +265,9 @@ void TestAuswertungSport::kursWaehlenUndSpeichern()
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, KursNr, LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {b.bad1}),
              (QList<QVariantList> {{"Bad", "1", "SCH"}}));
-    // The list keeps its row until it is filled anew.
-    QCOMPARE(spalte(kursListe(w), 2).value(zeileVon(w, b.bad1)), QString("MUE"));
+    // The list shows what is stored now, the course still chosen.
+    QCOMPARE(spalte(kursListe(w), 2).value(zeileVon(w, b.bad1)), QString("SCH"));
+    QCOMPARE(w->kursNummer(), b.bad1);
 
     // A new filter empties the course data; all again: nothing selected.
     ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
@@ -379,6 +387,149 @@ void TestAuswertungSport::unveraendertGesichertBleibtAlles()
         QCOMPARE(feld(w, "Stpl"), werte[0].toString());
         QCOMPARE(feld(w, "Ort"), werte[1].toString());
     }
+}
+
+// What a row of the two-window table does, on the sports window showing
+// Vol 2 (teacher MUE, "Mo 3/4,", "Halle 1").
+using Ablauf = std::function<void(AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &env)>;
+Q_DECLARE_METATYPE(Ablauf)
+
+namespace {
+// The sports course window on the subject Vol, its rows Vol1 and Vol2.
+KurseF *kurseVol()
+{
+    auto *k = qobject_cast<KurseF *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("KurseEinr"), 7)));
+    auto *liste = ctl<QTreeWidget>(k, "FachList");
+    liste->setCurrentItem(liste->findItems("Vol", Qt::MatchExactly, 0).value(0));
+    return k;
+}
+
+void speichereKurse(KurseF *k)
+{
+    auto *b = ctl<AutoButton>(k, "Speichern");
+    b->Event_MouseDown(2, 2);
+    b->Event_MouseUp(2, 2);
+}
+
+Stundenpln *stundenplan(AuswertungSport *w)
+{
+    klick(ctl<QPushButton>(w, "stundpla"));
+    return Stundenpln::existing();
+}
+} // namespace
+
+void TestAuswertungSport::zweiFensterEinKurs_data()
+{
+    QTest::addColumn<Ablauf>("ablauf");
+    QTest::addColumn<QString>("kurs");            // the course checked afterwards
+    QTest::addColumn<QVariantList>("gespeichert"); // its teacher, timetable and place; empty: gone
+    QTest::addColumn<QStringList>("felder");       // the sports window's Lehrerk, Stpl and Ort
+    QTest::addColumn<QString>("meldung");          // the one question or message shown at the end; empty: none
+
+    QTest::newRow("course window saves a teacher, then the sports window its place")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               KurseF *k = kurseVol();
+               env.dialogs.clear(); // the sport missing from the catalogue
+               QCOMPARE(k->GKL(1)->text(), QString("MUE"));
+               tippen(k->GKL(1), "SCH");
+               speichereKurse(k);
+               QCOMPARE(feld(w, "Lehrerk"), QString("SCH")); // followed at once
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               QCOMPARE(k->GKL(1)->text(), QString("SCH"));
+           })
+        << "vol2" << QVariantList {"SCH", "Mo 3/4,", "Nord"} << QStringList {"SCH", "Mo 3/4,", "Nord"} << "";
+    QTest::newRow("sports window saves a teacher, then the course window another row")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               KurseF *k = kurseVol();
+               env.dialogs.clear(); // the sport missing from the catalogue
+               tippen(k->GKL(0), "ABC"); // Vol1: input the window keeps
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               QCOMPARE(k->GKL(1)->text(), QString("MUE")); // not read again over the input
+               speichereKurse(k);
+               QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Vol' AND KursNr = '1'").toString(),
+                        QString("ABC"));
+               QCOMPARE(k->GKL(1)->text(), QString("SCH"));
+           })
+        << "vol2" << QVariantList {"SCH", "Mo 3/4,", "Halle 1"} << QStringList {"SCH", "Mo 3/4,", "Halle 1"} << "";
+    QTest::newRow("slot editor saved unchanged after the sports window's save")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &) {
+               Stundenpln *editor = stundenplan(w);
+               QVERIFY(editor);
+               tippen(ctl<QLineEdit>(w, "Stpl"), "Di 1,");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+           })
+        << "vol2" << QVariantList {"MUE", "Di 1,", "Nord"} << QStringList {"MUE", "Di 1,", "Nord"} << "";
+    QTest::newRow("slot editor asked for another course")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Vol 2"));
+               klick(editor->MO(1)); // input of its own
+               waehleKurs(w, b.bad1);
+               env.dialogs.answers << "Anderen Kurs zeigen";
+               QCOMPARE(stundenplan(w), editor);
+               QCOMPARE(env.dialogs.shown.value(0).text,
+                        QString("Das Stundenplan-Fenster zeigt Änderungen am Kurs Vol 2, die noch nicht gesichert sind. "
+                                "Soll es stattdessen den gewählten Kurs zeigen?"));
+               QCOMPARE(editor->kursNummer(), b.bad1);
+               QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Bad 1"));
+               QVERIFY(!editor->MO(1)->isChecked());
+               env.dialogs.clear();
+               klick(editor->FR(7));
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+           })
+        << "bad1" << QVariantList {"MUE", "Fr 7,", ""} << QStringList {"MUE", "Fr 7,", ""} << "";
+    const QString geloescht = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Kurs Vol 2. Es wurde nichts "
+                                             "gespeichert. Soll das Fenster neu geladen werden?");
+    QTest::newRow("sports window saves a course deleted meanwhile")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &) {
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {b.vol2});
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+           })
+        << "vol2" << QVariantList {} << QStringList {"MUE", "Mo 3/4,", "Nord"} << geloescht;
+    QTest::newRow("slot editor saves a course deleted meanwhile")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &) {
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               Db::exec("DELETE FROM Kurse WHERE KursNummer = ?", {b.vol2});
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QCOMPARE(Stundenpln::existing(), editor); // stays open with its grid
+               QVERIFY(editor->FR(7)->isChecked());
+           })
+        << "vol2" << QVariantList {} << QStringList {"MUE", "Mo 3/4,", "Halle 1"} << geloescht;
+    QTest::newRow("sports window saves after a backup was put back")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &env) {
+               Sicherung::zurueck(env, {QStringLiteral("UPDATE Kurse SET Ort = 'Sicherung' WHERE KursNummer = %1").arg(b.vol2)});
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               delete JahrgLadenOSt::existing();
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Sicherung"} << QStringList {"SCH", "Mo 3/4,", "Halle 1"}
+        << "Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts geändert. Bitte das "
+           "Fenster schließen und neu öffnen.";
+}
+
+void TestAuswertungSport::zweiFensterEinKurs()
+{
+    QFETCH(Ablauf, ablauf);
+    QFETCH(QString, kurs);
+    QFETCH(QVariantList, gespeichert);
+    QFETCH(QStringList, felder);
+    QFETCH(QString, meldung);
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    env->dialogs.clear(); // the sport missing from the catalogue
+    ablauf(w, b, *env);
+    const qint64 nr = kurs == "bad1" ? b.bad1 : b.vol2;
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, StuPla, Ort FROM Kurse WHERE KursNummer = ?", {nr}).value(0), gespeichert);
+    QCOMPARE((QStringList {feld(w, "Lehrerk"), feld(w, "Stpl"), feld(w, "Ort")}), felder);
+    QCOMPARE(env->dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {meldung});
 }
 
 void TestAuswertungSport::kuerzelNurAndersGeschrieben()

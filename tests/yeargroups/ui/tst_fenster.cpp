@@ -3,6 +3,7 @@
 // saved, and it is deleted again.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
@@ -36,6 +37,7 @@ private slots:
     void klassenfensterSchreibtNurInSeinenJahrgang_data();
     void klassenfensterSchreibtNurInSeinenJahrgang();
     void klassenfensterFolgtDemMenue();
+    void klassenfensterNachSicherung();
     void jahrgangLoeschenOhneAktuellenJahrgang();
     void gesperrteDatenbankBeendetNichts();
 };
@@ -44,7 +46,8 @@ using namespace Bedienung;
 
 void TestFenster::cleanup()
 {
-    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
+    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
+                       static_cast<QWidget *>(JahrgLadenOSt::existing()),
                        static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(WahlenI::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
@@ -474,6 +477,24 @@ void TestFenster::klassenfensterFolgtDemMenue()
     QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"8a"});
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestFenster::klassenfensterNachSicherung()
+{
+    // A backup put back while the classes window shows a class: the window
+    // shows the backup's classes at once and its editor no more.
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Fixture::klasse("07", "7a", "a", "ALT");
+    Jhrg = "07";
+    KlassenJg *k = KlassenJg::instance();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+    QCOMPARE(ctl<QLineEdit>(k, "Tut1")->text(), QStringLiteral("ALT"));
+    Sicherung::zurueck(env, {"UPDATE Klassen SET KlasseKurz = '7x', Tutor1 = 'NEU'"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"7x"});
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 1), QStringList {"NEU"});
+    QVERIFY(ctl<QLineEdit>(k, "Tut1")->text().isEmpty());
+    QVERIFY(ctl<QLineEdit>(k, "KlasNam")->text().isEmpty());
 }
 
 void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
