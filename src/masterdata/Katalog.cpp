@@ -128,7 +128,6 @@ bool loeschen(const QString &kuerzel, int art)
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse WHERE %1)").arg(kurse),
                  code);
         Db::exec(QStringLiteral("DELETE FROM Kurse WHERE ") + kurse, code);
-        ProgramSignals::kurseGespeichert(QString()); // courses of every year group
 
         // In each choice row the first slot holding the code is emptied;
         // its role stays.
@@ -151,6 +150,9 @@ bool loeschen(const QString &kuerzel, int art)
         if (!kuerzel.isEmpty())
             Bereichslisten::entfernen({kuerzel, kuerzel.toUpper()},
                                       art == Sport ? QList<int> {7} : QList<int> {1, 2, 3, 4, 5, 6});
+        // After the lists: a window that follows both has let the code go
+        // before it reads its courses anew.
+        ProgramSignals::kurseGespeichert(QString()); // courses of every year group
     });
 }
 

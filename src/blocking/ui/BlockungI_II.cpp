@@ -248,6 +248,7 @@ BlockungI_II::BlockungI_II(QWidget *parent)
             anderswoGeaendert();
     });
     connect(&signale, &ProgramSignals::yearGroupsChanged, this, &BlockungI_II::anderswoGeaendert);
+    m_scope.ersetztSelbstPruefen(); // its Stand and anderswoGeaendert see to a backup put back
     connect(&signale, &ProgramSignals::datenbankErsetzt, this, &BlockungI_II::anderswoGeaendert);
 
     Event_Open(m_scope.wert());

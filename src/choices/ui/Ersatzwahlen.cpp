@@ -83,6 +83,7 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
     m_art = m_scope.art();
     // The columns are the area's list: changed elsewhere, a drop is refused.
     m_scope.haeltListen({m_art});
+    m_scope.ersetztSelbstPruefen();
 
     Kurs1 = ControlArray<ErsatzListe>(this, QStringLiteral("Kurs1"), 0, Ersatz::Spalten - 1);
     inArbeit = ControlArray<BevelButton>(this, QStringLiteral("inArbeit"), 0, Ersatz::Spalten - 1);

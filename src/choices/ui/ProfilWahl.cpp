@@ -98,6 +98,7 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     // The grid's codes are what "a" stores: a profile list changed
     // elsewhere is shown at once, and checked again before each store.
     m_scope.haeltListen({8});
+    m_scope.ersetztSelbstPruefen();
     fuellen();
 }
 

@@ -162,6 +162,7 @@ void WahlOSt::fuellen()
     // The buttons are the area's list: changed elsewhere, the window shows
     // the stored one, also when it is checked before a store.
     m_scope.haeltListen({m_area}, [this] { listeGeaendert(); });
+    m_scope.ersetztSelbstPruefen();
     for (int i = 0; i < OW::Paare; ++i)
         LK_Open(i);
     Fachpop1_Open();

@@ -117,6 +117,7 @@ WahlenA::WahlenA(QWidget *parent)
     // The buttons stand for the A1 and A2 lists: changed elsewhere, the
     // window shows the stored ones, also when it is checked before a store.
     m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); });
+    m_scope.ersetztSelbstPruefen();
 }
 
 WahlenA::~WahlenA() = default;

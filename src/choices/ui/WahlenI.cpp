@@ -149,6 +149,7 @@ WahlenI::WahlenI(QWidget *parent)
     // The rows are the area's list: changed elsewhere, the window shows the
     // stored one, also when it is checked before a save.
     m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); });
+    m_scope.ersetztSelbstPruefen();
 }
 
 WahlenI::~WahlenI() = default;

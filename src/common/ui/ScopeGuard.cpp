@@ -28,6 +28,8 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::functio
 
 void ScopeGuard::datenbankErsetzt()
 {
+    if (m_ersetztSelbst)
+        return;
     if (m_mode == Refuse) {
         m_ersetzt = true;
         return;

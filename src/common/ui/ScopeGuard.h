@@ -92,6 +92,10 @@ public:
     // Reload guard without it reloads, a Refuse guard without it refuses
     // an action over changed lists and keeps what it shows.
     void haeltListen(const QList<int> &areas, std::function<void()> folgen = {});
+    // The window's saves check a Db::Stand of what they write over, which
+    // notices a backup put back itself and offers to load again: the guard
+    // then neither reloads nor refuses for it.
+    void ersetztSelbstPruefen() { m_ersetztSelbst = true; }
     // The comparison of the held lists alone, as in check(), after the
     // check of a replaced database: for an action that writes the window's
     // own year group by its keys whatever is chosen now. True: go on.
@@ -144,4 +148,5 @@ private:
     // Refuse: the window shows what it loaded from a database since
     // replaced.
     bool m_ersetzt = false;
+    bool m_ersetztSelbst = false;
 };

@@ -126,6 +126,8 @@ void jg10()
 {
     Fixture::yearGroup(Jg10, QStringLiteral("10"), {{"JahrgWP12", "Deu, Mat"}});
     Fixture::klasse(Jg10, QStringLiteral("10a"), QStringLiteral("a"));
+    for (const char *f : {"Deu", "Mat"})
+        Fixture::subject(QString::fromLatin1(f), QString::fromLatin1(f) + QStringLiteral("-Kurs"), 3);
     QMap<QString, qint64> kurs;
     for (const char *c : {"Deu0", "Deu1@1", "Deu2", "Mat0", "Mat1@2", "Mat2@3"}) {
         const QString s = QString::fromLatin1(c);
