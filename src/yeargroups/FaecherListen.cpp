@@ -131,7 +131,39 @@ void entfernteLoeschen(const QString &jahrgang, const QList<Entfernt> &entfernt)
     }
 }
 
-Ergebnis speichern(const Jahrgang &j, Texte &texte)
+Db::Stand jahrgangStand(const QString &jahrgang)
+{
+    return Db::Stand(QStringLiteral("der Jahrgang %1").arg(jahrgang),
+                     QStringLiteral("SELECT JahrgNummer, Stufe FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid"),
+                     {jahrgang});
+}
+
+Db::Stand listenStand(const QString &jahrgang, const QList<Liste> &listen)
+{
+    Db::Stand s;
+    for (const Liste &l : listen) {
+        QStringList spalten;
+        for (const int area : l.areas)
+            spalten << QString::fromLatin1(Jahrgang::spalte(area));
+        s.dazu(QStringLiteral("%1 im Jahrgang %2").arg(l.name, jahrgang),
+               QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid").arg(spalten.join(QStringLiteral(", "))),
+               {jahrgang});
+    }
+    return s;
+}
+
+Db::Stand stand(const Jahrgang &j)
+{
+    Db::Stand s = jahrgangStand(j.name);
+    s.dazu(listenStand(j.name, {{{1}, QStringLiteral("die Fächerliste des Bereichs 1/2")},
+                                {{2}, QStringLiteral("die Fächerliste des Bereichs 3/4")},
+                                {{j.grosserBereich()}, QStringLiteral("die Fächerliste des großen Wahlbereichs")},
+                                {{4}, QStringLiteral("die Fächerliste des Bereichs A1")},
+                                {{5}, QStringLiteral("die Fächerliste des Bereichs A2")}}));
+    return s;
+}
+
+Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
 {
     const QString &jahrgang = j.name;
     const int gross = j.grosserBereich();
@@ -154,6 +186,10 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
             MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
             return Ergebnis::Abgelehnt;
         }
+        // The drops below are worked out against the lists the window
+        // loaded: a code added elsewhere since would go without a word.
+        if (!Db::read([&] { geladen.pruefen(); }))
+            return Ergebnis::Abgelehnt;
         for (Bereich &b : bereiche) {
             b.neu = Kuerzel::codes(*b.text);
             if (!pruefen(b))
@@ -182,6 +218,7 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte)
 
     // 3. One transaction for all areas.
     const bool ok = Db::transaction([&] {
+        geladen.pruefen();
         for (Bereich &b : bereiche) {
             if (!b.mitKursen)
                 continue;

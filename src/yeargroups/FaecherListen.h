@@ -4,6 +4,8 @@
 // still have courses, then changes courses, choices, base courses and the
 // year group's row in one transaction. The window loads its year group
 // anew after the commit.
+#include "common/db/Stand.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,23 @@ QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString
 // the save's transaction.
 void entfernteLoeschen(const QString &jahrgang, const QList<Entfernt> &entfernt);
 
+// A list the window shows: the columns of the areas (read together) and
+// how a message names it ("die Sportliste").
+struct Liste {
+    QList<int> areas;
+    QString name;
+};
+// What a list save writes over, read now. The year group's row: its number
+// (a year group made anew under the name is another one) and its stage,
+// which decides where the lists go.
+Db::Stand jahrgangStand(const QString &jahrgang);
+// The lists, each a part of its own, so a refusal names the list that
+// changed ("die Fächerliste des Bereichs A1 im Jahrgang 7a").
+Db::Stand listenStand(const QString &jahrgang, const QList<Liste> &listen);
+// The five lists of this window with the year group's row, taken when the
+// window shows them.
+Db::Stand stand(const Jahrgang &j);
+
 struct Texte {
     QString wp12, wp34, wp14, wpa1, wpa2;
 };
@@ -55,7 +74,10 @@ enum class Ergebnis { Gespeichert, Abgelehnt, Fehler };
 // jahrgang: as the window loaded it (its stored lists are the previous
 // ones). texte: the five list fields as typed. A code whose removal the
 // user cancelled stays in its list: it is appended to the stored text, and
-// texte then holds what was stored.
-Ergebnis speichern(const Jahrgang &jahrgang, Texte &texte);
+// texte then holds what was stored. geladen: stand() taken when the window
+// showed the lists; when they changed elsewhere since (a code appended on
+// the master-data page, a catalogue rename), the save stops with
+// Db::Veraltet before it asks or writes anything (Abgelehnt).
+Ergebnis speichern(const Jahrgang &jahrgang, Texte &texte, const Db::Stand &geladen);
 
 } // namespace FaecherListen

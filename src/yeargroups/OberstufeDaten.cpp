@@ -81,7 +81,16 @@ QString normalisiert(const QString &text)
     return t;
 }
 
-bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen)
+Db::Stand listenStand(const QString &jahrgang, bool seki)
+{
+    if (seki)
+        return FaecherListen::listenStand(jahrgang, {{{6}, QStringLiteral("die Fächerliste")}});
+    return FaecherListen::listenStand(jahrgang, {{{3, 6}, QStringLiteral("die Fächerliste")},
+                                                 {{7}, QStringLiteral("die Sportliste")},
+                                                 {{8}, QStringLiteral("die Profilliste")}});
+}
+
+bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen, const Db::Stand &geladen)
 {
     prefspeichern();
     Listen neu {normalisiert(listen.faecher), normalisiert(listen.sport), normalisiert(listen.profile)};
@@ -105,6 +114,10 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         teile.append({&neu.profile, 8});
     QList<FaecherListen::Entfernt> entfernt;
     if (!Db::read([&] {
+            // The drops are worked out against the stored lists: they must
+            // be those the window loaded, or a code added elsewhere since
+            // would go without a word.
+            geladen.pruefen();
             const Jahrgang gespeichert = Jahrgang::laden(jahrgang);
             for (const Teil &t : teile) {
                 QStringList codes = Kuerzel::codes(*t.text);
@@ -129,6 +142,7 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         werte = {kStudienstufe, neu.faecher, neu.profile, neu.sport, jahrgang};
     }
     const bool ok = Db::transaction([&] {
+        geladen.pruefen();
         if (Db::exec(sql, werte).numRowsAffected() < 1)
             throw Db::Refused(QStringLiteral("Den Jahrgang %1 gibt es nicht in der Datenbank. Die Fächerlisten wurden "
                                              "nicht gespeichert.")

@@ -7,6 +7,7 @@
 // its work: messages that announce a change come after the commit, refusals
 // through Db::Refused.
 #include "common/db/Jahrgang.h"
+#include "common/db/Stand.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +57,16 @@ struct Listen {
 // lists come back normalised (with the kept codes). A year group without a
 // row is refused, and so is a subject list with a code that Fachkuerzel
 // refuses (the message is shown, nothing is stored).
-bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen);
+// geladen: what the window loaded of the rows the save writes over
+// (listenStand with FaecherListen::jahrgangStand); when they changed
+// elsewhere since, the save stops with Db::Veraltet before it asks or
+// writes anything.
+bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &listen, const Db::Stand &geladen);
+// The lists the window shows and its save may write, read now: for an
+// upper-secondary year group both subject columns (the phase box decides
+// which one the save writes), the sports and the profiles; for a
+// lower-secondary one its large area's.
+Db::Stand listenStand(const QString &jahrgang, bool seki);
 
 // Code-list files: one line of UTF-8, the kind of list given by the name.
 enum class Liste { Faecher, Sport, Profile };

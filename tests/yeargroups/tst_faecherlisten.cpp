@@ -120,7 +120,7 @@ void TestFaecherListen::speichern()
         env.dialogs.answers << antwort;
 
     FaecherListen::Texte t{wp12, wp34, QStringLiteral("Bio, Che"), wpa1, wpa2};
-    QCOMPARE(int(FaecherListen::speichern(Jahrgang::laden(Jg), t)), ergebnis);
+    QCOMPARE(int(FaecherListen::speichern(Jahrgang::laden(Jg), t, {})), ergebnis);
 
     int gefragt = 0;
     for (const auto &s : env.dialogs.shown)
@@ -174,7 +174,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     QCOMPARE(st->grossArea, 3);
     QCOMPARE(st->wp14, QStringLiteral("Deu"));
     FaecherListen::Texte t{"", "", "Mat", "", ""};
-    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("ST"), t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("ST"), t, {}), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(Fixture::rows("SELECT JahrgFaecher, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'ST'"),
              (QList<QVariantList>{{"Mat", "Bio"}}));
     QCOMPARE(Fixture::rows("SELECT Art FROM SchWahl_II WHERE Jahrgang = 'ST'"), (QList<QVariantList>{{"6"}}));
@@ -186,7 +186,7 @@ void TestFaecherListen::grosserBereichNachStufe()
     QCOMPARE(vs->grossArea, 6);
     QCOMPARE(vs->wp14, QStringLiteral("Bio"));
     t = {"", "", "Bio, Phy", "", ""};
-    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("VS"), t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden("VS"), t, {}), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(Fixture::rows("SELECT JahrgFaecher, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'VS'"),
              (QList<QVariantList>{{"Deu", "Bio, Phy"}}));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'VS' AND Art = 6"), 2);
@@ -210,7 +210,7 @@ void TestFaecherListen::entfernteCodesHinterDemDreissigsten()
     codes.removeAll("F35");
     env.dialogs.answers << "Löschen";
     FaecherListen::Texte t{"", "", codes.join(", "), "", ""};
-    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t, {}), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in F35 gelöscht werden?"));
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
@@ -235,7 +235,7 @@ void TestFaecherListen::behalteneCodesUeberDerGrenze()
     neu << QStringLiteral("N00");
     env.dialogs.answers << "Abbruch";
     FaecherListen::Texte t{neu.join(", "), "", "", "", ""};
-    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t), FaecherListen::Ergebnis::Abgelehnt);
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t, {}), FaecherListen::Ergebnis::Abgelehnt);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Eine Fächerliste kann höchstens 76 Fächer aufnehmen. Mit den Fächern, "
                                                     "deren Kurse erhalten bleiben, wären es 77. Bitte die Liste kürzen."));
     QCOMPARE(alles(), vorher);
@@ -253,7 +253,7 @@ void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
     {
         ForeignLock lock(env);
         FaecherListen::Texte t{"Lat", "Inf, Tec", "Bio, Che", "Kun, Mus", ""};
-        QCOMPARE(FaecherListen::speichern(jg, t), FaecherListen::Ergebnis::Fehler);
+        QCOMPARE(FaecherListen::speichern(jg, t, {}), FaecherListen::Ergebnis::Fehler);
         QCOMPARE(env.dialogs.texts().size(), 1);
         QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5\n\n"), qPrintable(env.dialogs.lastText()));
     }

@@ -230,7 +230,7 @@ void TestOberstufe::listenSpeichern()
                        {{"JahrgFaecher", "alt-f"}, {"JahrgVS", "alt-vs"}, {"JahrgSport", "alt-s"}, {"JahrgProfile", "alt-p"}});
     Fixture::yearGroup("Q2", "Studienstufe");
     OberstufeDaten::Listen l {"  ,, Deu, Eng, Mat,\n", " Vol ", "P1"};
-    QVERIFY(OberstufeDaten::listenSpeichern("Q1", seki, vs, l));
+    QVERIFY(OberstufeDaten::listenSpeichern("Q1", seki, vs, l, {}));
     QCOMPARE(l.faecher, QStringLiteral("Deu, Eng, Mat,"));
     QCOMPARE(Fixture::rows("SELECT Stufe, JahrgFaecher, JahrgVS, JahrgSport, JahrgProfile FROM Jahrgaenge "
                            "WHERE Jahrgang = 'Q1'")
@@ -248,12 +248,12 @@ void TestOberstufe::listenSpeichernFehlschlag()
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Bio"}});
     sperreAenderungen("Jahrgaenge");
     OberstufeDaten::Listen l {"Deu, Eng", "", ""};
-    QVERIFY(!OberstufeDaten::listenSpeichern("Q1", false, false, l));
+    QVERIFY(!OberstufeDaten::listenSpeichern("Q1", false, false, l, {}));
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
     QCOMPARE(bereich(3, "Q1"), QStringList {"Bio"});
     QCOMPARE(l.faecher, QStringLiteral("Deu, Eng"));
     // A year group without a row is refused, not saved into nothing.
-    QVERIFY(!OberstufeDaten::listenSpeichern("fehlt", false, false, l));
+    QVERIFY(!OberstufeDaten::listenSpeichern("fehlt", false, false, l, {}));
     QVERIFY(env.dialogs.lastText().startsWith("Den Jahrgang fehlt gibt es nicht"));
     QCOMPARE(bereich(3, "Q1"), QStringList {"Bio"});
 }

@@ -17,6 +17,7 @@
 #include "common/ui/Wartecursor.h"
 #include "common/ui/WindowHelpers.h"
 #include "start/YearGroupChoice.h"
+#include "yeargroups/FaecherListen.h"
 #include "yeargroups/ImportOberstufe.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerImport.h"
@@ -317,10 +318,17 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
     }
     const QString name = sel.first()->text(0);
     std::optional<OberstufeDaten::Auswahl> a;
-    if (!Db::read([&] { a = OberstufeDaten::lesen(name); })) {
+    Db::Stand jahrgangStand, listen;
+    if (!Db::read([&] {
+            a = OberstufeDaten::lesen(name);
+            jahrgangStand = FaecherListen::jahrgangStand(name);
+            listen = OberstufeDaten::listenStand(name, a && a->seki);
+        })) {
         importOptionenAus();
         return;
     }
+    m_jahrgangStand = std::move(jahrgangStand);
+    m_listen = std::move(listen);
     // The window's choice is the current one, for every window (outside the
     // read action: the start window follows it with a transaction of its own).
     if (a) {
@@ -465,8 +473,18 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
     const bool vs = m_ui->VS->isChecked();
     OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
                                    m_ui->ProfilKuerzel->toPlainText()};
-    if (!OberstufeDaten::listenSpeichern(m_scope.jahrgang(), m_seki, vs, listen))
+    // Over what the window loaded; when that changed elsewhere, the window
+    // offers to show what is stored (the typed lists would go).
+    Db::Stand geladen = m_jahrgangStand;
+    geladen.dazu(m_listen);
+    if (!Speicherstand::speichern(
+            [&] { return OberstufeDaten::listenSpeichern(m_scope.jahrgang(), m_seki, vs, listen, geladen); },
+            [this] { wiederZeigen(m_scope.jahrgang()); }, true))
         return;
+    Db::read([&] {
+        m_jahrgangStand.erneuern();
+        m_listen.erneuern();
+    });
     m_scope.recapture(); // the window's year group with its new lists
     // The areas show what is stored.
     m_ui->FachKuerzel->setPlainText(listen.faecher);
@@ -639,6 +657,9 @@ void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
 {
     JahrgangWaehlen(jahrgang);
     m_scope.recapture();
+    // The stage is the window's own now; the lists it shows stay as
+    // loaded, and their save still checks them.
+    Db::read([&] { m_jahrgangStand = FaecherListen::jahrgangStand(jahrgang); });
 }
 
 void JahrgLadenOSt::JgNeu1_Action()

@@ -3,6 +3,7 @@
 // and the main phase, their subject, sport and profile lists, their
 // students, the phase changes, and a backup put back into service.
 #include "common/db/Formular.h"
+#include "common/db/Stand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
@@ -124,6 +125,11 @@ private:
     bool m_closed = false;
     // The student the form shows, as loaded: what its save writes over.
     Db::Formular m_schueler;
+    // What "Fächer / Stufe sichern" writes over: the year group's row
+    // (number and stage) and the lists the window shows, as loaded. Apart,
+    // as the window's own phase change sets the stage and not the lists.
+    Db::Stand m_jahrgangStand;
+    Db::Stand m_listen;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;

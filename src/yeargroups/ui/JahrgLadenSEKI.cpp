@@ -255,8 +255,15 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
         return;
     }
     std::optional<JahrgangDaten::Auswahl> a;
-    if (!Db::read([&] { a = JahrgangDaten::lesen(sel.first()->text(0)); }) || !a)
+    Db::Stand listen;
+    if (!Db::read([&] {
+            a = JahrgangDaten::lesen(sel.first()->text(0));
+            if (a)
+                listen = FaecherListen::stand(a->wert);
+        })
+        || !a)
         return; // the current year group stays as it was
+    m_listen = std::move(listen);
     // The window's own choice is the current one, for every window (outside
     // the read action: the start window follows it with a transaction of its
     // own).
@@ -318,8 +325,13 @@ void JahrgLadenSEKI::FaecherBereicheSpeichern()
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
     const FaecherListen::Texte vorher = t;
-    if (FaecherListen::speichern(m_scope.wert(), t) != FaecherListen::Ergebnis::Gespeichert)
+    // Over the lists the window loaded; when they changed elsewhere, the
+    // window offers to show the stored ones (the typed lists would go).
+    if (!Speicherstand::speichern(
+            [&] { return FaecherListen::speichern(m_scope.wert(), t, m_listen) == FaecherListen::Ergebnis::Gespeichert; },
+            [this] { auswahlZeigen(false); }, true))
         return;
+    Db::read([&] { m_listen.erneuern(); });
     m_scope.recapture(); // the window's year group with its new lists
     // Codes whose removal was cancelled came back into their lists.
     if (t.wp12 != vorher.wp12)

@@ -2,6 +2,7 @@
 // The lower-secondary year-group window: year groups, the subject lists of
 // their choice areas and their students.
 #include "common/db/Formular.h"
+#include "common/db/Stand.h"
 #include "common/ui/ScopeGuard.h"
 
 #include <QPointer>
@@ -81,6 +82,9 @@ private:
     // at opening, then each one chosen in the window's own list.
     // The student the form shows, as loaded: what its save writes over.
     Db::Formular m_schueler;
+    // The lists the window shows, as loaded: what "Fächer speichern" writes
+    // over.
+    Db::Stand m_listen;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;

@@ -74,13 +74,13 @@ QString eintragen(const TestEnv &env, const QString &wie, const QString &code)
     }
     if (wie == "lower-secondary list save") {
         FaecherListen::Texte t {"Fra, " + code, "", "", "", ""};
-        FaecherListen::speichern(Jahrgang::laden("7"), t);
+        FaecherListen::speichern(Jahrgang::laden("7"), t, {});
     } else if (wie == "lower-secondary A1 list save") {
         FaecherListen::Texte t {"Fra", "", "", code, ""};
-        FaecherListen::speichern(Jahrgang::laden("7"), t);
+        FaecherListen::speichern(Jahrgang::laden("7"), t, {});
     } else if (wie == "upper-secondary list save") {
         OberstufeDaten::Listen l {"Deu, " + code, "", ""};
-        OberstufeDaten::listenSpeichern("Q1", false, false, l);
+        OberstufeDaten::listenSpeichern("Q1", false, false, l, {});
     } else if (wie == "appended from the catalogue") {
         return Bereichslisten::einfuegen("Q1", 3, {code}).meldung;
     } else if (wie == "sibling import") {

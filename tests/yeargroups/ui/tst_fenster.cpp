@@ -11,7 +11,10 @@
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "masterdata/Bereichslisten.h"
+#include "masterdata/Katalog.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -29,6 +32,8 @@ private slots:
     void jahrgangDurchDieFenster();
     void oberstufeZeigtNurDieListen();
     void listeBehaeltDieWahl();
+    void listenNurUeberGeladenes_data();
+    void listenNurUeberGeladenes();
     void oeffnenWaehltAktuellenJahrgang();
     void startfensterFolgtDerWahl();
     void loeschenNurMitAuswahl();
@@ -266,6 +271,114 @@ void TestFenster::listeBehaeltDieWahl()
     w->close();
     QTRY_VERIFY(!JahrgLadenSEKI::existing());
     QCOMPARE(Jhrg, QStringLiteral("Jg5"));
+}
+
+using Anderswo = std::function<void()>;
+Q_DECLARE_METATYPE(Anderswo)
+
+void TestFenster::listenNurUeberGeladenes_data()
+{
+    QTest::addColumn<bool>("oberstufe"); // the upper-secondary window, else the lower-secondary one
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("feld");   // the list the user edits: a code appended
+    QTest::addColumn<int>("area");       // the area of that list
+    QTest::addColumn<Anderswo>("anderswo");
+    QTest::addColumn<QString>("meldung"); // empty: saved
+    QTest::addColumn<QString>("antwort");
+    const auto bereich = [](int area, const char *code) {
+        return Anderswo([=] { QVERIFY(Bereichslisten::einfuegen("J1", area, {QString::fromLatin1(code)}).gespeichert); });
+    };
+    const QString geaendert = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1 im Jahrgang J1. Es wurde "
+                                             "nichts gespeichert. Soll das Fenster neu geladen werden?");
+    QTest::newRow("Oberstufe, nichts anderswo") << true << "Studienstufe" << "FachKuerzel" << 3 << Anderswo() << "" << "";
+    QTest::newRow("Oberstufe, Fach ergänzt")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << bereich(3, "Bio") << geaendert.arg("die Fächerliste")
+        << "Neu laden";
+    QTest::newRow("Oberstufe, Sportart ergänzt, Profil bearbeitet")
+        << true << "Studienstufe" << "ProfilKuerzel" << 8 << bereich(7, "Bad") << geaendert.arg("die Sportliste")
+        << "Neu laden";
+    QTest::newRow("Oberstufe, Fach umbenannt")
+        << true << "Studienstufe" << "Sportkuerzel" << 7 << Anderswo([] { QVERIFY(Katalog::umbenennen("Mat", "Mth")); })
+        << geaendert.arg("die Fächerliste") << "Neu laden";
+    QTest::newRow("Vorstufe, Fach ergänzt")
+        << true << "Vorstufe" << "FachKuerzel" << 6 << bereich(6, "Che") << geaendert.arg("die Fächerliste") << "Neu laden";
+    QTest::newRow("Oberstufe, Fach ergänzt, nicht neu geladen")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << bereich(3, "Bio") << geaendert.arg("die Fächerliste")
+        << "Abbruch";
+    QTest::newRow("Sek I, nichts anderswo") << false << "05" << "WP12" << 1 << Anderswo() << "" << "";
+    QTest::newRow("Sek I, Bereich A1 ergänzt")
+        << false << "05" << "WP12" << 1 << bereich(4, "Mus") << geaendert.arg("die Fächerliste des Bereichs A1")
+        << "Neu laden";
+    QTest::newRow("Sek I, Bereich 1/2 ergänzt")
+        << false << "05" << "WP12" << 1 << bereich(1, "Spa") << geaendert.arg("die Fächerliste des Bereichs 1/2")
+        << "Neu laden";
+    QTest::newRow("Sek I, großer Bereich ergänzt, A2 bearbeitet")
+        << false << "05" << "WPA2" << 5 << bereich(6, "Che")
+        << geaendert.arg("die Fächerliste des großen Wahlbereichs") << "Neu laden";
+    QTest::newRow("Sek I, Bereich A1 ergänzt, nicht neu geladen")
+        << false << "05" << "WP12" << 1 << bereich(4, "Mus") << geaendert.arg("die Fächerliste des Bereichs A1")
+        << "Abbruch";
+}
+
+void TestFenster::listenNurUeberGeladenes()
+{
+    // A year-group window shows J1's lists; a code is added to one of them
+    // elsewhere (the master-data page's area button, a catalogue rename);
+    // then the user appends a code to a list and saves. The other change is
+    // not undone without a word: nothing is written, the question names it,
+    // and "Neu laden" shows the stored lists, which then save with the
+    // user's code.
+    QFETCH(bool, oberstufe);
+    QFETCH(QString, stufe);
+    QFETCH(QString, feld);
+    QFETCH(int, area);
+    QFETCH(Anderswo, anderswo);
+    QFETCH(QString, meldung);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    Fixture::yearGroup("J1", stufe, {{"JahrgFaecher", "Deu, Mat"}, {"JahrgVS", "Deu, Bio"}, {"JahrgSport", "Vol"},
+                                     {"JahrgProfile", "Pnw"}, {"JahrgWP12", "Fra"}, {"JahrgWP34", "Lat"},
+                                     {"JahrgWPA1", "Kun"}, {"JahrgWPA2", "The"}});
+    Fixture::subject("Mat", "Mathematik");
+    QWidget *w = oberstufe ? static_cast<QWidget *>(JahrgLadenOSt::instance()) : JahrgLadenSEKI::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    env.dialogs.clear();
+    auto *liste = ctl<QPlainTextEdit>(w, feld);
+    if (anderswo)
+        anderswo();
+    const QStringList vorher = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
+    const QString getippt = liste->toPlainText() + ", Inf";
+    tippen(liste, getippt);
+    env.dialogs.answers << antwort;
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    const auto gespeichert = [&](int a) { return Jahrgang::laden("J1").folge[std::size_t(a)]; };
+
+    if (meldung.isEmpty()) {
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(gespeichert(area), getippt);
+        return;
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(env.dialogs.shown.first().explanation,
+             QStringLiteral("Was in diesem Fenster noch nicht gespeichert ist, geht dabei verloren."));
+    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), vorher);
+    if (antwort != "Neu laden") {
+        QCOMPARE(liste->toPlainText(), getippt);
+        return;
+    }
+    // The window shows the stored lists; the user's code appended again
+    // saves over them.
+    for (const auto &[name, a] : oberstufe ? QList<std::pair<QString, int>> {{"FachKuerzel", stufe == "Vorstufe" ? 6 : 3},
+                                                                            {"Sportkuerzel", 7}, {"ProfilKuerzel", 8}}
+                                           : QList<std::pair<QString, int>> {{"WP12", 1}, {"WP34", 2}, {"WP14", 6},
+                                                                            {"WPA1", 4}, {"WPA2", 5}})
+        QCOMPARE(ctl<QPlainTextEdit>(w, name)->toPlainText(), gespeichert(a));
+    env.dialogs.clear();
+    const QString nochmal = liste->toPlainText() + ", Inf";
+    tippen(liste, nochmal);
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(gespeichert(area), nochmal);
 }
 
 void TestFenster::oberstufeZeigtNurDieListen()
