@@ -246,7 +246,7 @@ bool speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const Stunden *
     int geschrieben = 0;
     for (const Lehrer &l : lehrer)
         geschrieben += l.kurs.schreiben({{QStringLiteral("LehrerKuerzel"), l.kuerzel}});
-    if (stunden && gueltig(s) && stunden->eingabe != stunden->geladen) {
+    if (stunden && gueltig(s) && stunden->neu()) {
         stunden->stand.pruefen();
         for (const Zeile &z : zeilen(s))
             Db::exec(QStringLiteral("UPDATE Kurse SET KursStunden = ? WHERE rowid = ?"), {zahl(stunden->eingabe), z.rowid});

@@ -106,6 +106,8 @@ struct Stunden {
     QString geladen;
     Db::Stand stand;
     QString eingabe;
+    // Typed anew: written only while the set's hours are those loaded.
+    bool neu() const { return eingabe != geladen; }
 };
 Db::Stand stundenStand(const Satz &s);
 // Whether a row holds a teacher other than the one it loaded.

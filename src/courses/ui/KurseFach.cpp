@@ -299,26 +299,46 @@ void KurseFach::KurseEinrichten_Action()
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
     }
+    Kurssatz::Stunden stundenEA = m_stundenEA;
+    stundenEA.eingabe = ui->KurNiv1Stunden->text();
+    Kurssatz::Stunden stundenK = m_stundenK;
+    stundenK.eingabe = ui->GKStunden->text();
     QStringList meldungen;
-    const bool ok = Db::transaction([&] {
-        meldungen.clear();
-        if (area() == 3) {
-            // A new higher-level course has four weekly hours.
-            meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
-            if (ui->KurNiv1Stunden->text() != m_stundenEA.geladen)
-                Kurssatz::StundenEintrag(satz(EA), ui->KurNiv1Stunden->text());
-        }
-        const int stunden = Kurssatz::zahl(ui->GKStunden->text());
-        meldungen << Kurssatz::einrichten(satz(K), Kurssatz::zahl(ui->KurseGK->text()), stunden).meldung;
-        // Hours the user left as shown are not written back.
-        if (ui->GKStunden->text() != m_stundenK.geladen)
-            Kurssatz::StundenEintrag(satz(K), ui->GKStunden->text());
-    });
+    bool stundenVeraltet = false;
+    const bool ok = Speicherstand::speichern(
+        [&] {
+            return Db::transaction([&] {
+                meldungen.clear();
+                // Typed hours go only over those loaded (hours left as
+                // shown are not written back). Checked first: the courses
+                // made below change the set.
+                stundenVeraltet = true;
+                if (area() == 3 && stundenEA.neu())
+                    stundenEA.stand.pruefen();
+                if (stundenK.neu())
+                    stundenK.stand.pruefen();
+                stundenVeraltet = false;
+                if (area() == 3) {
+                    // A new higher-level course has four weekly hours.
+                    meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
+                    if (stundenEA.neu())
+                        Kurssatz::StundenEintrag(satz(EA), stundenEA.eingabe);
+                }
+                const int stunden = Kurssatz::zahl(stundenK.eingabe);
+                meldungen << Kurssatz::einrichten(satz(K), Kurssatz::zahl(ui->KurseGK->text()), stunden).meldung;
+                if (stundenK.neu())
+                    Kurssatz::StundenEintrag(satz(K), stundenK.eingabe);
+            });
+        },
+        [this] { Eintrag(); }, ungespeichert());
     if (ok)
         for (const QString &m : std::as_const(meldungen))
             if (!m.isEmpty())
                 MsgBox(m);
-    Eintrag();
+    // Refused over hours changed elsewhere: the window was loaded again
+    // or keeps what the user typed.
+    if (ok || !stundenVeraltet)
+        Eintrag();
 }
 
 void KurseFach::speichern_Action() { speichernWL(); }

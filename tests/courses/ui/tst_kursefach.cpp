@@ -339,6 +339,21 @@ void TestKurseFach::kurseEinrichten()
     klick(knopf);
     QCOMPARE(kurse(J, "Deu", "K", "KursStunden").value(0), QVariantList {6});
     QCOMPARE(kurse(J, "Deu", "eA", "KursStunden").value(0), QVariantList {6});
+
+    // Hours typed over hours changed elsewhere since: nothing is written,
+    // not even the courses, and "Neu laden" shows what is stored.
+    Db::exec("UPDATE Kurse SET KursStunden = 5 WHERE Jahrgang = ? AND FachKuerzel = 'Deu' AND KursArt = 'K'", {J});
+    const QStringList geaendert = Fixture::snapshot("Kurse");
+    tippen(ctl<QLineEdit>(w, "KurseGK"), "5");
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "2");
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    klick(knopf);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: die Wochenstunden der Kurse "
+                                               "Deu. Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
+    QCOMPARE(Fixture::snapshot("Kurse"), geaendert);
+    QCOMPARE(text(w, "GKStunden"), QStringLiteral("5"));
+    QCOMPARE(text(w, "KurseGK"), QStringLiteral("4"));
 }
 
 void TestKurseFach::speichern_data()
