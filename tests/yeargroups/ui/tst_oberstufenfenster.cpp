@@ -587,6 +587,14 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     QCOMPARE(art, 3);
     bild(w, "oberstufe-6-studienstufe-nach-wechsel");
 
+    // The lists save over the stage the window set itself.
+    env.dialogs.clear();
+    tippen(w_(w, "Sportkuerzel"), "Vol");
+    klick(w_(w, "FaecherSpeichern"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Fixture::rows("SELECT Stufe, JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'Q26'"),
+             (QList<QVariantList> {{"Studienstufe", "Vol"}}));
+
     // Leaving: the checks run for the main phase, the name is handed over.
     Menus::setCaption("FileMenu", "Jahrgang, Dateien");
     klick(w_(w, "AusgangWin"));
