@@ -77,38 +77,75 @@ std::optional<Eintrag> sportart(const QString &kuerzel)
     return erstes(QStringLiteral("WHERE FachKuerzel = ? AND Art = 7"), {kuerzel});
 }
 
-std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name)
+namespace {
+Db::Formular formular(const QString &was, qint64 rowid, const QString &art, const QList<Db::Formular::Feld> &felder)
+{
+    return Db::Formular(was, QStringLiteral("Faecher"), QStringLiteral("rowid = ? AND ") + art, {rowid}, felder);
+}
+
+const Db::Formular::Feld KuerzelFeld {QStringLiteral("FachKuerzel"), QStringLiteral("Kürzel")};
+const Db::Formular::Feld NameFeld {QStringLiteral("Fachname"), QStringLiteral("Name")};
+
+bool unterGeladenemKuerzel(const QString &kuerzel, const Db::Formular &geladen)
+{
+    return geladen.gefunden() && kuerzel == geladen.text(KuerzelFeld.spalte);
+}
+} // namespace
+
+Db::Formular fachFormular(qint64 rowid)
+{
+    const QString code = Db::scalar(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE rowid = ?"), {rowid}).toString();
+    return formular(QStringLiteral("das Fach ") + code, rowid, artBedingung(Fach),
+                    {KuerzelFeld, NameFeld, {QStringLiteral("Art"), QStringLiteral("Art")}});
+}
+
+Db::Formular sportFormular(qint64 rowid)
+{
+    const QString code = Db::scalar(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE rowid = ?"), {rowid}).toString();
+    return formular(QStringLiteral("die Sportart ") + code, rowid, artBedingung(Sport),
+                    {KuerzelFeld, NameFeld, {QStringLiteral("BewFeld"), QStringLiteral("Bewegungsfeld")}});
+}
+
+std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name, const Db::Formular &geladen)
 {
     qint64 geschrieben = rowid;
     const bool ok = Db::transaction([&] {
         geschrieben = rowid;
-        int geaendert = 0;
-        if (rowid > 0)
-            geaendert = Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, Fachname = ?, Art = 3 "
-                                                "WHERE rowid = ? AND Art NOT IN (7, 8)"),
-                                 {Spalten::wert(kuerzel), Spalten::wert(name), rowid})
-                            .numRowsAffected();
-        if (geaendert == 0) {
-            const QSqlQuery q = Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
-                                         {Spalten::wert(kuerzel), Spalten::wert(name)});
-            geschrieben = q.lastInsertId().toLongLong();
+        if (rowid > 0) {
+            geladen.schreiben({{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}, {QStringLiteral("Art"), Fach}});
+            return;
         }
+        const QSqlQuery q = Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
+                                     {Spalten::wert(kuerzel), Spalten::wert(name)});
+        geschrieben = q.lastInsertId().toLongLong();
     });
     if (!ok)
         return std::nullopt;
     return geschrieben;
 }
 
-bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld)
+std::optional<Eintrag> andereSportart(const QString &kuerzel, const Db::Formular &geladen)
+{
+    if (unterGeladenemKuerzel(kuerzel, geladen))
+        return std::nullopt;
+    return sportart(kuerzel);
+}
+
+bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
-        const std::optional<Eintrag> vorhanden = sportart(kuerzel);
-        if (vorhanden)
-            Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, Fachname = ?, BewFeld = ?, Art = 7 WHERE rowid = ?"),
-                     {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld, vorhanden->rowid});
-        else
-            Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES (?, ?, 7, ?)"),
-                     {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld});
+        if (unterGeladenemKuerzel(kuerzel, geladen)) {
+            Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}};
+            // No field chosen is the 0 of a sport stored without one.
+            if (bewFeld != geladen.wert(QStringLiteral("BewFeld")).toInt())
+                werte.append({QStringLiteral("BewFeld"), bewFeld});
+            geladen.schreiben(werte);
+            return;
+        }
+        if (sportart(kuerzel))
+            throw Db::Refused(QStringLiteral("Die Sportart %1 gibt es schon. Es wurde nichts gespeichert.").arg(kuerzel));
+        Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES (?, ?, 7, ?)"),
+                 {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld});
     });
 }
 

@@ -6,6 +6,8 @@
 // repeated entries and the renaming of a code everywhere. No routine shows a
 // dialog; a failed change has been reported as "Datenbankfehler: ..." and
 // undone when it returns false (or nothing).
+#include "common/db/Formular.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,13 +39,30 @@ std::optional<Eintrag> fach(const QString &kuerzel);
 // The sport stored first with the code.
 std::optional<Eintrag> sportart(const QString &kuerzel);
 
-// Saves the subject editor: rewrites the subject row rowid, or inserts a
-// new subject when there is none (rowid 0, or the row is gone or no longer
-// a subject). The row written, or nothing after a failure.
-std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name);
-// Saves a sport under its code: rewrites the sport stored first with the
-// code, or inserts one. Subjects and profile codes are left alone.
-bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld);
+// The subject row rowid as the subject editor loads it (code, name,
+// kind), and the sport row rowid as the sports editor loads it (code, name,
+// movement field): what their saves write over. A row of the other kind
+// is none. A read error is thrown.
+Db::Formular fachFormular(qint64 rowid);
+Db::Formular sportFormular(qint64 rowid);
+
+// Saves the subject editor. rowid 0: a new subject. Else the subject row
+// rowid, which the editor loaded as geladen (fachFormular): the fields the
+// user changed, each over the value loaded, and the kind 3 (Db::Veraltet
+// when the row is gone or no longer a subject, or such a field was changed
+// elsewhere too). The row written, or nothing after a failure.
+std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name,
+                                    const Db::Formular &geladen = {});
+// The sport stored first with the code when it is not the sport the editor
+// loaded (geladen): a save of that code would write over it, so the editor
+// asks first and then saves with its form (sportFormular()).
+std::optional<Eintrag> andereSportart(const QString &kuerzel, const Db::Formular &geladen);
+// Saves the sports editor under its code. With the code of the sport the
+// form holds (geladen): the fields the user changed, each over the value
+// loaded (Db::Veraltet as for a subject). With another code, or none
+// loaded: a new sport; refused with a message naming the code when a
+// sport has it. Subjects and profile codes are left alone.
+bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen = {});
 
 // Whether any year group has courses of the code (or of its capitals) in
 // the kind: sports, or subjects (every kind but sport and profile code).

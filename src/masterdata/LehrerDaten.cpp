@@ -62,29 +62,38 @@ Db::Formular formular(const QString &kuerzel)
                          {QStringLiteral("LehrerName"), QStringLiteral("Name")}});
 }
 
+namespace {
+bool unterGeladenemKuerzel(const QString &kuerzel, const Db::Formular &geladen)
+{
+    return geladen.gefunden() && kuerzel == geladen.text(QStringLiteral("LehrerKuerzel"));
+}
+} // namespace
+
+std::optional<Lehrer> anderer(const QString &kuerzel, const Db::Formular &geladen)
+{
+    if (unterGeladenemKuerzel(kuerzel, geladen))
+        return std::nullopt;
+    return finde(kuerzel);
+}
+
 bool speichern(const Lehrer &lehrer, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
         ProgramSignals::lehrerGespeichert();
         // The teacher loaded, under his code: only what the user changed,
         // so a code renamed elsewhere meanwhile is not put back.
-        if (geladen.gefunden() && lehrer.kuerzel == geladen.text(QStringLiteral("LehrerKuerzel"))) {
+        if (unterGeladenemKuerzel(lehrer.kuerzel, geladen)) {
             geladen.schreiben({{QStringLiteral("LehrerKuerzel"), lehrer.kuerzel},
                                {QStringLiteral("LehrerAnrede"), lehrer.anrede},
                                {QStringLiteral("LehrerName"), lehrer.name}});
             return;
         }
-        const QVariant rowid = Db::scalar(
-            QStringLiteral("SELECT rowid FROM Lehrer WHERE LehrerKuerzel = ? ORDER BY rowid LIMIT 1"), {lehrer.kuerzel});
-        if (!rowid.isValid()) {
-            const QString anrede = anredeAusListe(lehrer.anrede);
-            Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
-                     {Spalten::wert(lehrer.kuerzel), Spalten::wert(anrede.isEmpty() ? lehrer.anrede : anrede),
-                      Spalten::wert(lehrer.name)});
-        } else {
-            Db::exec(QStringLiteral("UPDATE Lehrer SET LehrerKuerzel = ?, LehrerName = ?, LehrerAnrede = ? WHERE rowid = ?"),
-                     {Spalten::wert(lehrer.kuerzel), Spalten::wert(lehrer.name), Spalten::wert(lehrer.anrede), rowid});
-        }
+        if (finde(lehrer.kuerzel))
+            throw Db::Refused(QStringLiteral("Den Lehrer %1 gibt es schon. Es wurde nichts gespeichert.").arg(lehrer.kuerzel));
+        const QString anrede = anredeAusListe(lehrer.anrede);
+        Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
+                 {Spalten::wert(lehrer.kuerzel), Spalten::wert(anrede.isEmpty() ? lehrer.anrede : anrede),
+                  Spalten::wert(lehrer.name)});
     });
 }
 

@@ -36,13 +36,17 @@ QString anredeAusListe(const QString &feld);
 // ("der Lehrer Mül"): what its save writes over. Without a row the form
 // holds none. A read error is thrown.
 Db::Formular formular(const QString &kuerzel);
-// Saves the teacher. With the code of the teacher the editor loaded
+// The teacher stored first under the code when he is not the one the
+// editor loaded (geladen): a save of that code would write over him, so
+// the editor asks first and then saves with his form (formular()).
+std::optional<Lehrer> anderer(const QString &kuerzel, const Db::Formular &geladen);
+// Saves the teacher. With the code of the teacher the form holds
 // (geladen, formular()): the fields the user changed, each over the value
 // loaded (Db::Veraltet when that teacher is gone or such a field was
 // changed elsewhere too). With another code, or none loaded: a new row
-// when no row has the code (the form of address then as anredeAusListe
-// names it, or as typed when it names none), else the row stored first,
-// with everything as typed.
+// (the form of address then as anredeAusListe names it, or as typed when
+// it names none); refused with a message naming the code when a row has
+// it, since nothing loaded it.
 bool speichern(const Lehrer &lehrer, const Db::Formular &geladen = {});
 // Deletes every row of each code.
 bool loeschen(const QStringList &kuerzel);

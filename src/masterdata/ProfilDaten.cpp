@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
@@ -100,41 +101,55 @@ QString gepruefterCode(const QString &getippt)
     return k.code;
 }
 
-void aendern(const Profil &p, const QString &code, const QString &geladen)
+// The first row of the profile number: code, name and year group.
+struct Gespeichert {
+    QString kuerzel;
+    QString name;
+    QString jahrgang;
+};
+std::optional<Gespeichert> gespeichert(qint64 nummer)
 {
     QSqlQuery q = Db::exec(
-        QStringLiteral("SELECT rowid, ProfilKuerzel, Jahrgang FROM Profile WHERE ProfilNummer = ? ORDER BY rowid LIMIT 1"),
-        {p.nummer});
+        QStringLiteral("SELECT ProfilKuerzel, ProfilName, Jahrgang FROM Profile WHERE ProfilNummer = ? ORDER BY rowid LIMIT 1"),
+        {nummer});
     if (!Db::next(q))
-        throw Db::Refused(QStringLiteral("Das Profil Nr. %1 gibt es nicht mehr (inzwischen gelöscht?). Es wurde nichts "
-                                         "gespeichert.")
-                              .arg(p.nummer));
-    const qint64 rowid = q.value(0).toLongLong();
-    const QString alt = q.value(1).toString();
-    if (alt != geladen)
-        throw Db::Refused(QStringLiteral("Das Kürzel des Profils Nr. %1 ist inzwischen von %2 in %3 geändert worden. Es wurde "
-                                         "nichts gespeichert. Bitte das Profil in der Liste neu wählen.")
-                              .arg(QString::number(p.nummer), geladen, alt));
-    // The choices and the list of the profile's own year group, whatever
-    // year group the page shows now.
-    const QString jahrgang = q.value(2).toString();
+        return std::nullopt;
+    return Gespeichert {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
 
-    QString sql = QStringLiteral("UPDATE Profile SET ProfilKuerzel = ?, ProfilName = ?");
-    QVariantList werte {code, ::Spalten::wert(p.name)};
+void aendern(const Profil &p, const QString &code, const Geladen &geladen)
+{
+    const std::optional<Gespeichert> vorher = gespeichert(p.nummer);
+    if (!vorher)
+        throw Db::Veraltet(QStringLiteral("Das Profil Nr. %1 gibt es nicht mehr (inzwischen gelöscht?). Es wurde nichts "
+                                          "gespeichert.")
+                               .arg(p.nummer));
+    // Only what the user changed in the editor.
+    const Profil &g = geladen.profil;
+    Db::Formular::Werte werte;
+    const auto feld = [&](const QString &spalte, const QVariant &neu, const QVariant &alt) {
+        if (neu != alt)
+            werte.append({spalte, neu});
+    };
+    feld(QStringLiteral("ProfilKuerzel"), code, g.kuerzel);
+    feld(QStringLiteral("ProfilName"), p.name, g.name);
     for (int i = 0; i < Faecher; ++i) {
-        sql += QStringLiteral(", ProfilFach%1 = ?, PF%1Lehrer = ?, Pro%1Stdn = ?").arg(i + 1);
-        werte << ::Spalten::wert(p.faecher[i].code) << ::Spalten::wert(p.faecher[i].lehrer) << p.faecher[i].stunden;
+        feld(QStringLiteral("ProfilFach%1").arg(i + 1), p.faecher[i].code, g.faecher[i].code);
+        feld(QStringLiteral("PF%1Lehrer").arg(i + 1), p.faecher[i].lehrer, g.faecher[i].lehrer);
+        feld(QStringLiteral("Pro%1Stdn").arg(i + 1), p.faecher[i].stunden, g.faecher[i].stunden);
     }
-    werte << rowid;
-    Db::exec(sql + QStringLiteral(" WHERE rowid = ?"), werte);
+    geladen.zeile.schreiben(werte);
+    const Gespeichert jetzt = gespeichert(p.nummer).value_or(*vorher);
 
-    // A profile without a code has no choices: empty slots stay empty.
-    if (!alt.isEmpty() && alt.compare(code, Qt::CaseInsensitive) != 0)
+    // The choices and the list of the profile's own year group, whatever
+    // year group the page shows now. A profile without a code has no
+    // choices: empty slots stay empty.
+    if (!vorher->kuerzel.isEmpty() && vorher->kuerzel.compare(jetzt.kuerzel, Qt::CaseInsensitive) != 0)
         for (int slot = 1; slot <= 3; ++slot)
             Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach%1 = ? WHERE Jahrgang = ? AND Fach%1 = ?").arg(slot),
-                     {code, jahrgang, alt});
-    listeVorn(jahrgang, code);
-    katalogEintrag(code, p.name);
+                     {jetzt.kuerzel, jetzt.jahrgang, vorher->kuerzel});
+    listeVorn(jetzt.jahrgang, jetzt.kuerzel);
+    katalogEintrag(jetzt.kuerzel, jetzt.name);
 }
 
 // Whether another year group than this one uses the code as a profile code.
@@ -244,7 +259,21 @@ std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const 
     return nummer;
 }
 
-std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const QString &geladen)
+Db::Formular formular(qint64 nummer)
+{
+    const QVariant name =
+        Db::scalar(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilNummer = ? ORDER BY rowid LIMIT 1"), {nummer});
+    QList<Db::Formular::Feld> felder {{QStringLiteral("ProfilKuerzel"), QStringLiteral("Kürzel")},
+                                      {QStringLiteral("ProfilName"), QStringLiteral("Name")}};
+    for (int i = 1; i <= Faecher; ++i)
+        felder += QList<Db::Formular::Feld> {{QStringLiteral("ProfilFach%1").arg(i), QStringLiteral("Fach %1").arg(i)},
+                                             {QStringLiteral("PF%1Lehrer").arg(i), QStringLiteral("Lehrer %1").arg(i)},
+                                             {QStringLiteral("Pro%1Stdn").arg(i), QStringLiteral("Wochenstunden %1").arg(i)}};
+    return Db::Formular(QStringLiteral("das Profil ") + name.toString(), QStringLiteral("Profile"),
+                        QStringLiteral("ProfilNummer = ?"), {nummer}, felder);
+}
+
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const Geladen &geladen)
 {
     qint64 nummer = p.nummer;
     const bool ok = Db::transaction([&] {

@@ -11,6 +11,8 @@
 // after the commit (the in-memory list never runs ahead of the stored one).
 // No routine shows a dialog but the transaction's own report: a refused or
 // failed change has been told and undone when it returns false / nothing.
+#include "common/db/Formular.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,17 +94,28 @@ std::optional<Profil> vorlage(const QString &kuerzel);
 // new number, or nothing after a failure.
 std::optional<qint64> einfuegen(const QString &jahrgang, const Profil &p, const QString &katalogName = QString());
 
+// The stored row of the profile with the number, as the editor loads it:
+// what a save of its changes writes over. A read error is thrown.
+Db::Formular formular(qint64 nummer);
+// What the editor loaded of a stored profile: its row (formular()), and the
+// profile as the editor reads it back untouched.
+struct Geladen {
+    Db::Formular zeile;
+    Profil profil;
+};
+
 // Saves the editor's profile: p.kuerzel as typed (checked and put into the
 // program's case form here), p.nummer 0 a new profile of the year group
 // (refused when a subject of the catalogue has the code), else a change of
-// the stored profile with that number: all five subjects rewritten, and a
-// changed code (letter case ignored) carried into slots 1 to 3 of the
-// choices of the profile's own year group, its profile list and the
-// catalogue. geladen: the code the profile had when the editor loaded it;
-// a change is refused when the stored code differs from it now (changed
-// elsewhere meanwhile), so an old code is never written back. The
-// profile's number, or nothing when refused or failed.
-std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const QString &geladen);
+// the stored profile with that number, which the editor loaded as geladen:
+// the fields in which p differs from geladen.profil, each over the value
+// loaded (Db::Veraltet when the profile is gone or such a field was changed
+// elsewhere too), so a teacher or subject code renamed elsewhere is not
+// put back. A code changed (letter case ignored) is carried into slots 1
+// to 3 of the choices of the profile's own year group; the stored code goes
+// into its profile list and the catalogue. The profile's number, or
+// nothing when refused or failed.
+std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const Geladen &geladen = {});
 
 // Deletes the profiles with the numbers; the code of each leaves its year
 // group's profile list unless another profile of that year group still

@@ -48,7 +48,6 @@ void Editor::zeigen(const ProfilDaten::Profil &p, Berichte::Fachnamen &namen)
 {
     leeren();
     nummer = QString::number(p.nummer);
-    geladen = p.kuerzel;
     fuellen(*this, p, namen, true);
 }
 

@@ -34,13 +34,11 @@ struct Editor {
     std::array<QString, ProfilDaten::Faecher> lehrer;
     std::array<QString, ProfilDaten::Faecher> stunden; // texts of the hour fields
     QString summe;                                      // the total of the profile last loaded
-    QString geladen; // the stored code of the profile chosen, as it was loaded (not shown)
 
     // Empties everything but the total.
     void leeren();
     // A profile chosen in the list: its number, name, code, subjects,
-    // teachers, the hours above 0 and the total of all five; its code is
-    // noted as the one loaded.
+    // teachers, the hours above 0 and the total of all five.
     void zeigen(const ProfilDaten::Profil &p, Berichte::Fachnamen &namen);
     // A template over what the editor holds: the number stays, an hour of
     // 0 or less leaves its field as it is.

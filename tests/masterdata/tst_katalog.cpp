@@ -19,6 +19,7 @@ private slots:
     void nachschlagenInDerArtDerSeite();
     void fachSpeichern();
     void sportSpeichernLaesstFaecherInRuhe();
+    void sportSpeichernUeberGeladenes();
     void fachLoeschenMitAllemWasDaraufZeigt();
     void sportLoeschenNurSportarten();
     void bereinigenInDerArtDerSeite();
@@ -90,19 +91,21 @@ void TestKatalog::fachSpeichern()
     sport("Fus", "Fußball", 5);
     const auto neu = Katalog::fachSpeichern(0, "Bio", "Biologie");
     QVERIFY(neu && *neu > 0);
-    // A second save of the same editor rewrites the row it wrote.
-    QCOMPARE(Katalog::fachSpeichern(*neu, "Bil", "Bildende Kunst"), neu);
+    // A second save of the same editor changes the row it wrote.
+    QCOMPARE(Katalog::fachSpeichern(*neu, "Bil", "Bildende Kunst", Katalog::fachFormular(*neu)), neu);
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher WHERE Art = 3"),
              (QList<QVariantList> {{"Bil", "Bildende Kunst", 3}}));
-    // A row that is no subject (any more) is not rewritten: the subject is
-    // added.
+    // A sport's row is no subject: the editor loads none and writes none.
     const qint64 sportRow = Katalog::sportart("Fus")->rowid;
-    const auto anders = Katalog::fachSpeichern(sportRow, "Fus", "Fusion");
-    QVERIFY(anders && *anders != sportRow);
-    QCOMPARE(faecher(), (QList<QVariantList> {{"Fus", 7}, {"Bil", 3}, {"Fus", 3}}));
+    QVERIFY(!Katalog::fachFormular(sportRow).gefunden());
+    QVERIFY(!Katalog::fachSpeichern(sportRow, "Fus", "Fusion", Katalog::fachFormular(sportRow)));
+    // Deleted meanwhile: said, and not written again.
+    const Db::Formular geladen = Katalog::fachFormular(*neu);
     Db::exec("DELETE FROM Faecher WHERE rowid = ?", {*neu});
-    QVERIFY(Katalog::fachSpeichern(*neu, "Bil", "Bildende Kunst"));
-    QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'Bil'"), 1);
+    env.dialogs.clear();
+    QVERIFY(!Katalog::fachSpeichern(*neu, "Bil", "Bildende Kunst (neu)", geladen));
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle gelöscht: das Fach Bil."));
+    QCOMPARE(faecher(), (QList<QVariantList> {{"Fus", 7}}));
 }
 
 void TestKatalog::sportSpeichernLaesstFaecherInRuhe()
@@ -112,12 +115,37 @@ void TestKatalog::sportSpeichernLaesstFaecherInRuhe()
     Fixture::subject("Ten", "Techn. Profil", Katalog::Profil);
     QVERIFY(Katalog::sportSpeichern("Ten", "Tennis", 5));
     sport("Ten", "Tennis doppelt", 1);
-    QVERIFY(Katalog::sportSpeichern("Ten", "Tennis neu", 0));
+    // The editor loads the sport stored first.
+    QVERIFY(Katalog::sportSpeichern("Ten", "Tennis neu", 0, Katalog::sportFormular(Katalog::sportart("Ten")->rowid)));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art, IFNULL(BewFeld, '-') FROM Faecher ORDER BY rowid"),
              (QList<QVariantList> {{"Ten", "Technik", 3, "-"},
                                    {"Ten", "Techn. Profil", 8, "-"},
                                    {"Ten", "Tennis neu", 7, 0},
                                    {"Ten", "Tennis doppelt", 7, 1}}));
+    // A stored sport that the editor did not load is not written over.
+    QVERIFY(!Katalog::sportSpeichern("Ten", "Tennis drei", 2));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Sportart Ten gibt es schon. Es wurde nichts gespeichert."));
+    QCOMPARE(Fixture::count("Faecher", "Art = 7 AND Fachname = 'Tennis drei'"), 0);
+}
+
+void TestKatalog::sportSpeichernUeberGeladenes()
+{
+    // The editor loaded Rudern without a movement field; its name changes
+    // elsewhere. A save that changes nothing writes nothing (no field chosen
+    // is no 0 over none), one that chooses a field writes only the field,
+    // one that changes the name too is refused with the field named.
+    TestEnv env;
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES ('Rud', 'Rudern', 7)");
+    const Db::Formular geladen = Katalog::sportFormular(Katalog::sportart("Rud")->rowid);
+    Db::exec("UPDATE Faecher SET Fachname = 'Rudern (Boot)'");
+    const auto gespeichert = [] { return Fixture::rows("SELECT Fachname, IFNULL(BewFeld, '-') FROM Faecher"); };
+    QVERIFY(Katalog::sportSpeichern("Rud", "Rudern", 0, geladen));
+    QCOMPARE(gespeichert(), (QList<QVariantList> {{"Rudern (Boot)", "-"}}));
+    QVERIFY(Katalog::sportSpeichern("Rud", "Rudern", 3, geladen));
+    QCOMPARE(gespeichert(), (QList<QVariantList> {{"Rudern (Boot)", 3}}));
+    QVERIFY(!Katalog::sportSpeichern("Rud", "Rudern 2", 3, geladen));
+    QCOMPARE(gespeichert(), (QList<QVariantList> {{"Rudern (Boot)", 3}}));
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle geändert: die Sportart Rud (Name)."));
 }
 
 namespace {

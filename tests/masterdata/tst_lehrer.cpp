@@ -44,30 +44,40 @@ void TestLehrer::speichern_data()
 {
     QTest::addColumn<QStringList>("eingabe"); // code, form of address, name
     QTest::addColumn<QList<QVariantList>>("danach");
+    QTest::addColumn<bool>("geladen"); // the editor loaded the teacher of the code typed
     const QVariantList abc {"ABC", "Frau", "Alt"}, zweit {"ABC", "Herr", "Zweit"};
     QTest::newRow("new, hr.") << QStringList {"XYZ", "hr.", "Neu"}
-                              << QList<QVariantList> {abc, zweit, {"XYZ", "Herr", "Neu"}};
+                              << QList<QVariantList> {abc, zweit, {"XYZ", "Herr", "Neu"}} << false;
     QTest::newRow("new, Schule") << QStringList {"XYZ", "Schule", "Sekretariat"}
-                                 << QList<QVariantList> {abc, zweit, {"XYZ", "Schule", "Sekretariat"}};
+                                 << QList<QVariantList> {abc, zweit, {"XYZ", "Schule", "Sekretariat"}} << false;
     QTest::newRow("new, frau") << QStringList {"XYZ", "frau", "Neu"}
-                               << QList<QVariantList> {abc, zweit, {"XYZ", "Frau", "Neu"}};
+                               << QList<QVariantList> {abc, zweit, {"XYZ", "Frau", "Neu"}} << false;
     QTest::newRow("new, unknown form kept as typed") << QStringList {"XYZ", "Dr.", "Neu"}
-                                                     << QList<QVariantList> {abc, zweit, {"XYZ", "Dr.", "Neu"}};
+                                                     << QList<QVariantList> {abc, zweit, {"XYZ", "Dr.", "Neu"}} << false;
     QTest::newRow("code in another case is a new teacher")
-        << QStringList {"abc", "Herr", "Klein"} << QList<QVariantList> {abc, zweit, {"abc", "Herr", "Klein"}};
-    QTest::newRow("existing code: first row, as typed")
-        << QStringList {"ABC", "Schule", "Neuname"} << QList<QVariantList> {{"ABC", "Schule", "Neuname"}, zweit};
+        << QStringList {"abc", "Herr", "Klein"} << QList<QVariantList> {abc, zweit, {"abc", "Herr", "Klein"}} << false;
+    QTest::newRow("existing code loaded: first row, as typed")
+        << QStringList {"ABC", "Schule", "Neuname"} << QList<QVariantList> {{"ABC", "Schule", "Neuname"}, zweit} << true;
+    // Nothing loaded it: no teacher is written over unasked.
+    QTest::newRow("existing code not loaded: refused")
+        << QStringList {"ABC", "Schule", "Neuname"} << QList<QVariantList> {abc, zweit} << false;
 }
 
 void TestLehrer::speichern()
 {
     QFETCH(QStringList, eingabe);
     QFETCH(QList<QVariantList>, danach);
+    QFETCH(bool, geladen);
     TestEnv env;
     Fixture::teacher("ABC", "Frau", "Alt");
     Fixture::teacher("ABC", "Herr", "Zweit");
-    QVERIFY(LehrerDaten::speichern({eingabe.at(0), eingabe.at(1), eingabe.at(2)}));
+    const bool abgelehnt = !geladen && eingabe.at(0) == QLatin1String("ABC");
+    QCOMPARE(LehrerDaten::speichern({eingabe.at(0), eingabe.at(1), eingabe.at(2)},
+                                    geladen ? LehrerDaten::formular(eingabe.at(0)) : Db::Formular()),
+             !abgelehnt);
     QCOMPARE(lehrer(), danach);
+    QCOMPARE(env.dialogs.texts(), abgelehnt ? QStringList {"Den Lehrer ABC gibt es schon. Es wurde nichts gespeichert."}
+                                            : QStringList());
 }
 
 void TestLehrer::speichernUeberGeladenes()
@@ -97,7 +107,7 @@ void TestLehrer::aenderungenMelden()
     TestEnv env;
     Fixture::teacher("ABC", "Frau", "Alt");
     QSignalSpy spy(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert);
-    QVERIFY(LehrerDaten::speichern({"ABC", "Frau", "Neu"}));
+    QVERIFY(LehrerDaten::speichern({"ABC", "Frau", "Neu"}, LehrerDaten::formular("ABC")));
     QVERIFY(LehrerDaten::kuerzelAendern("ABC", "XYZ"));
     QVERIFY(LehrerDaten::bereinigen());
     const Db::Formular geladen = LehrerDaten::formular("XYZ");

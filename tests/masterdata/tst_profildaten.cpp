@@ -66,6 +66,12 @@ void kaputtBeiListe()
     Db::exec("CREATE TRIGGER kaputt BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'kaputt'); END");
 }
 
+// The stored profile as the editor that loaded it hands it to the save.
+ProfilDaten::Geladen geladen(qint64 nummer)
+{
+    return {ProfilDaten::formular(nummer), ProfilDaten::laden(nummer).value_or(Profil())};
+}
+
 QList<QVariantList> katalog8() { return Fixture::rows("SELECT FachKuerzel, Fachname FROM Faecher WHERE Art = 8 ORDER BY rowid"); }
 
 } // namespace
@@ -96,7 +102,7 @@ void TestProfilDaten::kuerzelPruefen()
     Fixture::subject("Bio", "Biologie");
     Fixture::subject("Ten", "Tennis", 7);
 
-    const std::optional<qint64> nr = ProfilDaten::speichern("Q1", profil(getippt, "Naturwissenschaft"), QString());
+    const std::optional<qint64> nr = ProfilDaten::speichern("Q1", profil(getippt, "Naturwissenschaft"));
     if (!meldung.isEmpty()) {
         QVERIFY(!nr);
         QCOMPARE(env.dialogs.texts(), QStringList {meldung});
@@ -120,9 +126,9 @@ void TestProfilDaten::neuesProfilSchreibtNurGewaehlteFaecher()
     Fixture::yearGroup("Q1", "Studienstufe");
     gespeichert("Q2", "Alt"); // numbers go on over every year group
     const Profil p = profil("Neu", "Neues Profil", {"Bio", "Che", "", "", "Sem"});
-    QCOMPARE(ProfilDaten::speichern("Q1", p, QString()), std::optional<qint64>(2));
+    QCOMPARE(ProfilDaten::speichern("Q1", p), std::optional<qint64>(2));
     // Pressed again with the same entries: a second row, the code once.
-    QCOMPARE(ProfilDaten::speichern("Q1", p, QString()), std::optional<qint64>(3));
+    QCOMPARE(ProfilDaten::speichern("Q1", p), std::optional<qint64>(3));
 
     const QList<QVariantList> zeilen =
         Fixture::rows("SELECT ProfilNummer, Jahrgang, ProfilFach1, PF2Lehrer, Pro5Stdn, typeof(ProfilFach3), "
@@ -153,7 +159,7 @@ void TestProfilDaten::geaendertesProfilFuehrtWahlenNach()
 
     Profil p = profil("NEU", "Umbenannt", {"Deu", "", "", "", ""});
     p.nummer = nr;
-    QCOMPARE(ProfilDaten::speichern("Q1", p, "Alt"), std::optional<qint64>(nr));
+    QCOMPARE(ProfilDaten::speichern("Q1", p, geladen(nr)), std::optional<qint64>(nr));
 
     QCOMPARE(Fixture::rows("SELECT ProfilKuerzel, ProfilName, ProfilFach1, ProfilFach2, PF2Lehrer, Pro2Stdn FROM Profile"),
              (QList<QVariantList> {{"Neu", "Umbenannt", "Deu", "", "", 2}}));
@@ -168,7 +174,7 @@ void TestProfilDaten::geaendertesProfilFuehrtWahlenNach()
     Db::exec("UPDATE Profile SET ProfilKuerzel = 'NEU'");
     Db::exec("UPDATE SchWahl_I SET Fach1 = 'NEU' WHERE SchNummer = 1");
     p.kuerzel = "NEU";
-    QVERIFY(ProfilDaten::speichern("Q1", p, "NEU"));
+    QVERIFY(ProfilDaten::speichern("Q1", p, geladen(nr)));
     QCOMPARE(Db::scalar("SELECT ProfilKuerzel FROM Profile").toString(), QStringLiteral("Neu"));
     QCOMPARE(Db::scalar("SELECT Fach1 FROM SchWahl_I WHERE SchNummer = 1").toString(), QStringLiteral("NEU"));
 }
@@ -184,13 +190,13 @@ void TestProfilDaten::geaendertesProfilOhneAltenCodeOderOhneZeile()
     // An empty old code fills no empty slot.
     Profil p = profil("Neu");
     p.nummer = ohne;
-    QVERIFY(ProfilDaten::speichern("Q1", p, ""));
+    QVERIFY(ProfilDaten::speichern("Q1", p, geladen(ohne)));
     QCOMPARE(Fixture::rows("SELECT Fach1, Fach2, Fach3 FROM SchWahl_I"), (QList<QVariantList> {{"", "Abc", ""}}));
 
     // The page shows another year group now: the profile's own one follows.
     Fixture::choiceI("Q2", 2, 8, {"Neu"});
     p.kuerzel = "Anx";
-    QVERIFY(ProfilDaten::speichern("Q2", p, "Neu"));
+    QVERIFY(ProfilDaten::speichern("Q2", p, geladen(ohne)));
     QCOMPARE(liste("Q1"), QStringLiteral("Anx, Neu, "));
     QCOMPARE(liste("Q2"), QString());
     QCOMPARE(Db::scalar("SELECT Fach1 FROM SchWahl_I WHERE Jahrgang = 'Q2'").toString(), QStringLiteral("Neu"));
@@ -199,7 +205,7 @@ void TestProfilDaten::geaendertesProfilOhneAltenCodeOderOhneZeile()
     const QStringList vorher = Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Jahrgaenge");
     p.nummer = 99;
     p.kuerzel = "Zzz";
-    QVERIFY(!ProfilDaten::speichern("Q1", p, "Anx"));
+    QVERIFY(!ProfilDaten::speichern("Q1", p, geladen(99)));
     QVERIFY(env.dialogs.lastText().contains("gibt es nicht mehr"));
     QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Jahrgaenge"), vorher);
 }
@@ -245,7 +251,7 @@ void TestProfilDaten::profilliste_data()
     QTest::addColumn<int>("fall");
     listenFaelle().clear();
     auto neu = [](const QString &code) {
-        return [code](const QList<qint64> &) { return ProfilDaten::speichern("Q1", profil(code), QString()).has_value(); };
+        return [code](const QList<qint64> &) { return ProfilDaten::speichern("Q1", profil(code)).has_value(); };
     };
     auto kopie = [](const QList<qint64> &) { return ProfilDaten::kopieren("Q1", "Q2"); };
     auto aendern = [](const QString &alt, const QString &neu) {

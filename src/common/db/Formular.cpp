@@ -13,8 +13,8 @@ namespace {
 // The tables a form may write; names reach the statement as text.
 bool erlaubt(const QString &tabelle, const QList<Formular::Feld> &felder)
 {
-    static const QStringList tabellen {QStringLiteral("Kurse"), QStringLiteral("Klassen"), QStringLiteral("Schueler"),
-                                       QStringLiteral("Lehrer")};
+    static const QStringList tabellen {QStringLiteral("Kurse"),   QStringLiteral("Klassen"), QStringLiteral("Schueler"),
+                                       QStringLiteral("Lehrer"),  QStringLiteral("Faecher"), QStringLiteral("Profile")};
     static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     if (!tabellen.contains(tabelle))
         return false;

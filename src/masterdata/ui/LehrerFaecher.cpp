@@ -330,7 +330,22 @@ void LehrerFaecher::LehrerSpeichern_Action()
         return;
     // The teacher loaded gets only what the user changed, over what was loaded.
     const LehrerDaten::Lehrer l {ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()};
-    Speicherstand::speichern([&] { return LehrerDaten::speichern(l, m_lehrer); }, [this] { LehrerListUpdate(); }, true);
+    Db::Formular geladen = m_lehrer;
+    std::optional<LehrerDaten::Lehrer> anderer;
+    if (!Db::read([&] {
+            anderer = LehrerDaten::anderer(l.kuerzel, m_lehrer);
+            if (anderer)
+                geladen = LehrerDaten::formular(l.kuerzel);
+        }))
+        return;
+    // Another teacher of the code typed is written over only when the user
+    // wants it; the editor keeps the input to correct.
+    if (anderer
+        && !ConfirmAktion(QStringLiteral("Den Lehrer %1 (%2) gibt es schon. Sollen seine Angaben überschrieben werden?")
+                              .arg(anderer->kuerzel, QStringList {anderer->anrede, anderer->name}.join(QLatin1Char(' ')).trimmed()),
+                          QString(), QStringLiteral("Überschreiben")))
+        return;
+    Speicherstand::speichern([&] { return LehrerDaten::speichern(l, geladen); }, [this] { LehrerListUpdate(); }, true);
     LehrerListUpdate();
 }
 
@@ -418,26 +433,46 @@ void LehrerFaecher::FaecherList1_Change()
 {
     QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList1);
     if (!zeile) {
-        ui->FNummer->clear();
-        ui->FachKuerzel1->clear();
-        ui->FachName1->clear();
+        m_fach = {};
+        fachZeigen(0);
         return;
     }
     std::optional<Katalog::Eintrag> e;
-    if (!Db::read([&] { e = Katalog::fach(zeile->text(0)); }) || !e)
+    Db::Formular form;
+    if (!Db::read([&] {
+            e = Katalog::fach(zeile->text(0));
+            if (e)
+                form = Katalog::fachFormular(e->rowid);
+        })
+        || !e)
         return;
-    ui->FNummer->setText(QString::number(e->rowid));
-    ui->FachKuerzel1->setText(e->kuerzel);
-    ui->FachName1->setText(e->name);
+    m_fach = form;
+    fachZeigen(e->rowid);
     ui->FachLoeschen1->setEnabled(true);
     ui->FachSpeichern1->setEnabled(true);
 }
 
 void LehrerFaecher::FachNeu1_Action()
 {
-    ui->FachKuerzel1->clear();
-    ui->FachName1->clear();
-    ui->FNummer->clear();
+    m_fach = {};
+    fachZeigen(0);
+}
+
+void LehrerFaecher::fachZeigen(qint64 rowid)
+{
+    const bool da = m_fach.gefunden();
+    ui->FNummer->setText(da ? QString::number(rowid) : QString());
+    ui->FachKuerzel1->setText(m_fach.text(QStringLiteral("FachKuerzel")));
+    ui->FachName1->setText(m_fach.text(QStringLiteral("Fachname")));
+}
+
+void LehrerFaecher::fachNeuLaden()
+{
+    const qint64 rowid = ui->FNummer->text().toLongLong();
+    Db::read([&] { m_fach = Katalog::fachFormular(rowid); });
+    fachZeigen(rowid);
+    ArtF = Katalog::Fach;
+    FachlisteNeu();
 }
 
 void LehrerFaecher::FachSpeichern1_Action()
@@ -453,10 +488,18 @@ void LehrerFaecher::FachSpeichern1_Action()
         MsgBox(Fachkuerzel::meldung({code}));
         return;
     }
-    // The editor then stands for the row it wrote, so a second press
-    // changes that row instead of adding the subject again.
-    if (const auto rowid = Katalog::fachSpeichern(ui->FNummer->text().toLongLong(), code, ui->FachName1->text()))
-        ui->FNummer->setText(QString::number(*rowid));
+    // The editor then stands for the row it wrote, as stored, so a second
+    // press changes that row instead of adding the subject again.
+    std::optional<qint64> rowid;
+    Speicherstand::speichern(
+        [&] {
+            rowid = Katalog::fachSpeichern(m_fach.gefunden() ? ui->FNummer->text().toLongLong() : 0, code,
+                                           ui->FachName1->text(), m_fach);
+            return rowid.has_value();
+        },
+        [this] { fachNeuLaden(); }, true);
+    if (rowid && Db::read([&] { m_fach = Katalog::fachFormular(*rowid); }))
+        fachZeigen(*rowid);
     FachlisteNeu();
 }
 
@@ -572,16 +615,39 @@ void LehrerFaecher::FaecherList_Change()
 {
     QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList);
     if (!zeile) {
+        m_sport = {};
         ui->FachKuerzel->clear();
         ui->FachName->clear();
         return;
     }
     std::optional<Katalog::Eintrag> e;
-    if (!Db::read([&] { e = Katalog::sportart(zeile->text(0)); }) || !e)
+    Db::Formular form;
+    if (!Db::read([&] {
+            e = Katalog::sportart(zeile->text(0));
+            if (e)
+                form = Katalog::sportFormular(e->rowid);
+        })
+        || !e)
         return;
-    ui->FachKuerzel->setText(e->kuerzel);
-    ui->FachName->setText(e->name);
-    zeigeBewegungsfeld(e->bewFeld);
+    m_sport = form;
+    sportZeigen();
+}
+
+void LehrerFaecher::sportZeigen()
+{
+    ui->FachKuerzel->setText(m_sport.text(QStringLiteral("FachKuerzel")));
+    ui->FachName->setText(m_sport.text(QStringLiteral("Fachname")));
+    zeigeBewegungsfeld(m_sport.wert(QStringLiteral("BewFeld")).toInt());
+}
+
+void LehrerFaecher::sportNeuLaden()
+{
+    Db::read([&] { m_sport.erneuern(); });
+    if (!m_sport.gefunden())
+        m_sport = {};
+    sportZeigen();
+    ArtF = Katalog::Sport;
+    FachlisteNeu();
 }
 
 void LehrerFaecher::PopupMenu1_Change()
@@ -594,6 +660,7 @@ void LehrerFaecher::PopupMenu1_Change()
 
 void LehrerFaecher::FachNeu_Action()
 {
+    m_sport = {};
     ui->FachName->clear();
     ui->FachKuerzel->clear();
 }
@@ -607,7 +674,32 @@ void LehrerFaecher::FachSpeichern_Action()
         MsgBox(QStringLiteral("Das Kürzel der Sportart muss 3-stellig sein."));
         return;
     }
-    Katalog::sportSpeichern(code, ui->FachName->text(), bewegungsfeld());
+    Db::Formular geladen = m_sport;
+    std::optional<Katalog::Eintrag> andere;
+    if (!Db::read([&] {
+            andere = Katalog::andereSportart(code, m_sport);
+            if (andere)
+                geladen = Katalog::sportFormular(andere->rowid);
+        }))
+        return;
+    if (andere
+        && !ConfirmAktion(QStringLiteral("Die Sportart %1 (%2) gibt es schon. Sollen ihre Angaben überschrieben werden?")
+                              .arg(andere->kuerzel, andere->name),
+                          QString(), QStringLiteral("Überschreiben")))
+        return;
+    const bool ok = Speicherstand::speichern(
+        [&] { return Katalog::sportSpeichern(code, ui->FachName->text(), bewegungsfeld(), geladen); },
+        [this] { sportNeuLaden(); }, true);
+    // The editor then stands for the sport as stored.
+    if (ok && Db::read([&] {
+            if (geladen.gefunden()) {
+                geladen.erneuern();
+                m_sport = geladen;
+            } else if (const auto e = Katalog::sportart(code)) {
+                m_sport = Katalog::sportFormular(e->rowid);
+            }
+        }))
+        sportZeigen();
     ArtF = Katalog::Sport;
     FachlisteNeu();
 }
@@ -709,7 +801,6 @@ ProfilEditor::Editor LehrerFaecher::editorLesen() const
         e.stunden[i] = PFW(i)->text();
     }
     e.summe = ui->PFWstdn->text();
-    e.geladen = m_geladen;
     return e;
 }
 
@@ -724,7 +815,6 @@ void LehrerFaecher::editorZeigen(const ProfilEditor::Editor &e)
         PFW(i)->setText(e.stunden[i]);
     }
     ui->PFWstdn->setText(e.summe);
-    m_geladen = e.geladen;
 }
 
 void LehrerFaecher::profilSeiteZeigen()
@@ -763,12 +853,15 @@ void LehrerFaecher::gespeichertZeigen()
         return; // a new profile stays as typed
     std::optional<ProfilDaten::Profil> p;
     ProfilEditor::Editor e = editorLesen();
+    ProfilDaten::Geladen geladen;
     // Missing subject names were said when the profile was chosen.
     if (!Db::read([&] {
             p = ProfilDaten::laden(nummer);
             Berichte::Fachnamen namen;
-            if (p)
+            if (p) {
                 e.zeigen(*p, namen);
+                geladen = {ProfilDaten::formular(nummer), e.profil()};
+            }
         }))
         return;
     if (!p) {
@@ -776,6 +869,7 @@ void LehrerFaecher::gespeichertZeigen()
         return;
     }
     editorZeigen(e);
+    m_profil = geladen;
     const QSignalBlocker block(ui->ProfilList);
     for (int i = 0; i < ui->ProfilList->topLevelItemCount(); ++i)
         if (ui->ProfilList->topLevelItem(i)->text(0).toLongLong() == nummer)
@@ -787,6 +881,7 @@ void LehrerFaecher::ClearProfil()
     ProfilEditor::Editor e = editorLesen();
     e.leeren();
     editorZeigen(e);
+    m_profil = {};
     ui->Profl->setVisible(false);
 }
 
@@ -847,17 +942,22 @@ void LehrerFaecher::ProfilList_Change()
     std::optional<ProfilDaten::Profil> p;
     std::optional<Berichte::Fachnamen> namen;
     ProfilEditor::Editor e = editorLesen();
+    ProfilDaten::Geladen geladen;
     const bool gelesen = Db::read([&] {
         p = ProfilDaten::laden(nummer);
         namen.emplace();
-        if (p)
+        if (p) {
             e.zeigen(*p, *namen);
+            // What a save compares with: the profile as the editor reads it.
+            geladen = {ProfilDaten::formular(nummer), e.profil()};
+        }
     });
     if (!gelesen || !p) {
         ui->PFWstdn->setText(QStringLiteral("0"));
         return;
     }
     editorZeigen(e);
+    m_profil = geladen;
     ui->Profilloeschen->setEnabled(true);
     ui->ProfilSpeichern->setEnabled(true);
     namen->meldeFehlende();
@@ -891,9 +991,11 @@ void LehrerFaecher::ProfilSpeichern_Action()
         return;
     if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
         return;
-    const ProfilEditor::Editor e = editorLesen();
-    const ProfilDaten::Profil p = e.profil();
-    if (ProfilDaten::speichern(m_scope.jahrgang(), p, e.geladen)) {
+    const ProfilDaten::Profil p = editorLesen().profil();
+    const bool ok = Speicherstand::speichern(
+        [&] { return ProfilDaten::speichern(m_scope.jahrgang(), p, m_profil).has_value(); },
+        [this] { gespeichertZeigen(); }, true);
+    if (ok) {
         m_scope.recapture(); // its longer profile list
         gespeichertZeigen();
     } else {

@@ -140,6 +140,12 @@ private:
     // editor's profile as stored now (its row chosen), or the editor
     // emptied when that profile is gone.
     void gespeichertZeigen();
+    // The subject and sports editors show their row as loaded (empty when
+    // none is); after a save or "Neu laden".
+    void fachZeigen(qint64 rowid);
+    void sportZeigen();
+    void fachNeuLaden();
+    void sportNeuLaden();
 
     std::unique_ptr<Ui::LehrerFaecher> ui;
     ControlArray<QRadioButton> m_BF;
@@ -154,7 +160,9 @@ private:
                             profilSeiteZeigen();
                         }};
     bool m_waehltJahrgang = false; // the page's own year-group choice runs
-    QString m_geladen;             // the editor's: the code of the profile loaded
+    ProfilDaten::Geladen m_profil; // the profile the editor shows, as loaded
     Db::Formular m_lehrer;         // the teacher the editor shows, as loaded
+    Db::Formular m_fach;           // the subject the editor shows, as loaded
+    Db::Formular m_sport;          // the sport the editor shows, as loaded
     static QPointer<LehrerFaecher> s_instance;
 };

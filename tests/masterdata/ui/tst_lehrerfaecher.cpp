@@ -44,6 +44,9 @@ private slots:
     void lehrerImportMitKodierung();
     void neuesKuerzelBleibtNachSpeichernAnderswo_data();
     void neuesKuerzelBleibtNachSpeichernAnderswo();
+    void seitenSpeichernNurWasGeaendertIst_data();
+    void seitenSpeichernNurWasGeaendertIst();
+    void lehrerKuerzelEinesAnderen();
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
@@ -368,6 +371,164 @@ void TestLehrerFaecher::neuesKuerzelBleibtNachSpeichernAnderswo()
     QCOMPARE(env.dialogs.texts(), QStringList());
     QCOMPARE(Db::scalar(fenster.feld).toString(), QStringLiteral("XY"));
     QCOMPARE(Db::scalar(fenster.anderes).toString(), fenster.getippt);
+}
+
+// A save on a page of this window after a change made elsewhere: on
+// another page of the window or by the routine another window calls.
+struct Seitenfall {
+    int seite;
+    std::function<void(LehrerFaecher *)> eingeben;              // the row chosen, the user's change typed
+    std::function<void(LehrerFaecher *, TestEnv &)> anderswo;  // the change elsewhere
+    QString speichern;                                          // the save button
+    QList<std::pair<QString, QString>> danach;                  // query and stored value afterwards
+    QString konflikt;                                           // the field named when both changed it
+    QString feld;                                               // the editor field "Neu laden" fills
+    QString gespeichert;                                        // with the value stored
+};
+Q_DECLARE_METATYPE(Seitenfall)
+
+namespace {
+// "Kürzel ändern" on the teacher page.
+void lehrerUmbenennen(LehrerFaecher *w, TestEnv &env, const char *alt, const char *neu)
+{
+    seiten(w)->setCurrentIndex(0);
+    tippen(ctl<QLineEdit>(w, "von"), alt);
+    tippen(ctl<QLineEdit>(w, "nach"), neu);
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "LehrerAendern"));
+}
+
+// "Ändern" (a code everywhere) on the sports page.
+void fachUmbenennen(LehrerFaecher *w, TestEnv &env, const char *alt, const char *neu)
+{
+    seiten(w)->setCurrentIndex(2);
+    tippen(ctl<QLineEdit>(w, "Fach1"), alt);
+    tippen(ctl<QLineEdit>(w, "Fach2"), neu);
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "aendern1"));
+}
+
+void zeileWaehlen(LehrerFaecher *w, const char *liste, const QString &text, int spalte = 0)
+{
+    auto *l = ctl<QTreeWidget>(w, QLatin1String(liste));
+    zeileKlicken(l, l->indexOfTopLevelItem(zeileMit(l, text, spalte)));
+}
+} // namespace
+
+void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst_data()
+{
+    QTest::addColumn<Seitenfall>("fall");
+    const auto profil = [](const char *feld, const char *text) {
+        return [feld, text](LehrerFaecher *w) {
+            zeileWaehlen(w, "ProfilList", "Naturwissenschaft", 1);
+            tippen(ctl<QLineEdit>(w, QLatin1String(feld)), text);
+        };
+    };
+    const auto fach = [](const char *feld, const char *text) {
+        return [feld, text](LehrerFaecher *w) {
+            zeileWaehlen(w, "FaecherList1", "Bio");
+            tippen(ctl<QLineEdit>(w, QLatin1String(feld)), text);
+        };
+    };
+    const auto lehrerAbXy = [](LehrerFaecher *w, TestEnv &env) { lehrerUmbenennen(w, env, "AB", "XY"); };
+    const auto bioBil = [](LehrerFaecher *w, TestEnv &env) { fachUmbenennen(w, env, "Bio", "Bil"); };
+
+    QTest::newRow("Profil speichern, teacher code renamed")
+        << Seitenfall {3, profil("Profilname", "Natur"), lehrerAbXy, "ProfilSpeichern",
+                       {{"SELECT PF1Lehrer FROM Profile", "XY"}, {"SELECT ProfilName FROM Profile", "Natur"}}, {}, {}, {}};
+    QTest::newRow("Profil speichern, subject renamed")
+        << Seitenfall {3, profil("PFL_1", "CD"), bioBil, "ProfilSpeichern",
+                       {{"SELECT ProfilFach1 FROM Profile", "Bil"}, {"SELECT PF2Lehrer FROM Profile", "CD"}}, {}, {}, {}};
+    QTest::newRow("Profil speichern, the same teacher changed")
+        << Seitenfall {3, profil("PFL_0", "CD"), lehrerAbXy, "ProfilSpeichern", {}, "Lehrer 1", "PFL_0", "XY"};
+    QTest::newRow("Fach speichern, code renamed")
+        << Seitenfall {1, fach("FachName1", "Biologie neu"), bioBil, "FachSpeichern1",
+                       {{"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 3", "Bil,Che"},
+                        {"SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Bil'", "Biologie neu"}}, {}, {}, {}};
+    QTest::newRow("Fach speichern, the code changed")
+        << Seitenfall {1, fach("FachKuerzel1", "Bix"), bioBil, "FachSpeichern1", {}, "Kürzel", "FachKuerzel1", "Bil"};
+    QTest::newRow("Sportart speichern, code renamed")
+        << Seitenfall {2,
+                       [](LehrerFaecher *w) {
+                           zeileWaehlen(w, "FaecherList", "Fus");
+                           tippen(ctl<QLineEdit>(w, "FachName"), "Soccer");
+                           klick(w->BF(3));
+                       },
+                       [](LehrerFaecher *w, TestEnv &env) { fachUmbenennen(w, env, "Fus", "Fub"); }, "FachSpeichern",
+                       {{"SELECT group_concat(FachKuerzel || ' ' || Fachname || ' ' || BewFeld) FROM Faecher WHERE Art = 7",
+                         "Fub Soccer 3"}}, {}, {}, {}};
+}
+
+void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
+{
+    // The user changes one field on a page; meanwhile another field of the
+    // same row changes elsewhere. The save keeps that change and writes the
+    // user's. When both changed the same field, nothing is written, the
+    // message names the field and "Neu laden" shows what is stored.
+    QFETCH(Seitenfall, fall);
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::subject("Bio", "Biologie");
+    Fixture::subject("Che", "Chemie");
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5)");
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat"}});
+    Fixture::subject("Nat", "Naturwissenschaft", 8);
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, PF1Lehrer, Pro1Stdn, "
+             "ProfilFach2, Pro2Stdn) VALUES (1, 'ST1', 'Nat', 'Naturwissenschaft', 'Bio', 'AB', 4, 'Che', 2)");
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    seiten(w)->setCurrentIndex(fall.seite);
+    fall.eingeben(w);
+    fall.anderswo(w, env);
+    const QStringList vorher = Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Lehrer");
+
+    seiten(w)->setCurrentIndex(fall.seite);
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    klick(ctl<QWidget>(w, fall.speichern));
+    if (fall.konflikt.isEmpty()) {
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        for (const auto &[sql, wert] : fall.danach)
+            QCOMPARE(Db::scalar(sql).toString(), wert);
+        return;
+    }
+    QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Lehrer"), vorher);
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains("(" + fall.konflikt + ")"), qPrintable(env.dialogs.lastText()));
+    QVERIFY(env.dialogs.lastText().contains("Es wurde nichts gespeichert."));
+    QCOMPARE(ctl<QLineEdit>(w, fall.feld)->text(), fall.gespeichert);
+}
+
+void TestLehrerFaecher::lehrerKuerzelEinesAnderen()
+{
+    // The code of another teacher typed in the editor: his row is written
+    // only after a question that names him.
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    QVERIFY(w);
+    const QStringList vorher = Fixture::snapshot("Lehrer");
+    zeileWaehlen(w, "LehrerList", "AB");
+    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
+    tippen(ctl<QLineEdit>(w, "LehrerName"), "Bergmann");
+    klick(ctl<QWidget>(w, "LehrerSpeichern"));
+    const QString frage = QStringLiteral("Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?");
+    QCOMPARE(env.dialogs.texts(), QStringList {frage});
+    QCOMPARE(Fixture::snapshot("Lehrer"), vorher);
+    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QStringLiteral("Bergmann")); // kept to correct
+
+    klick(ctl<QWidget>(w, "LehrerEinfuegen"));
+    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
+    tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
+    tippen(ctl<QLineEdit>(w, "LehrerName"), "Dorn-Berg");
+    env.dialogs.clear();
+    env.dialogs.answers << "Überschreiben";
+    klick(ctl<QWidget>(w, "LehrerSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {frage});
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer ORDER BY rowid"),
+             (QList<QVariantList> {{"AB", "Herr", "Berg"}, {"CD", "Frau", "Dorn-Berg"}}));
 }
 
 void TestLehrerFaecher::lehrerImportMitKodierung()

@@ -282,8 +282,8 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
 {
     // Nat chosen and given the code Nwt at the foot of the page: the editor
     // holds the profile as stored now, so correcting its name and saving
-    // keeps Nwt everywhere. A code changed elsewhere meanwhile refuses the
-    // save; a deleted profile leaves the editor.
+    // keeps Nwt everywhere. A code changed elsewhere meanwhile and here too
+    // refuses the save; a deleted profile leaves the editor.
     TestEnv env;
     katalog();
     Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat, Spr"}});
@@ -328,18 +328,22 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
     QCOMPARE(kuerzel->text(), QStringLiteral("Nwt"));
     QCOMPARE(ausgewaehlt(liste), QList<int> {0});
 
-    // Another code stored meanwhile (not through this page): refused.
+    // Another code stored meanwhile (not through this page) and another
+    // typed here: refused; "Neu laden" shows the stored code.
     Db::exec("UPDATE Profile SET ProfilKuerzel = 'Nxy' WHERE ProfilKuerzel = 'Nwt'");
     const QStringList vorher = Fixture::snapshot("Profile") + Fixture::snapshot("SchWahl_I") + Fixture::snapshot("Jahrgaenge")
                                + Fixture::snapshot("Faecher");
     tippen(name, "Natur");
+    tippen(kuerzel, "Nzz");
+    env.dialogs.answers << "Neu laden";
     klick(ctl<QToolButton>(w, "ProfilSpeichern"));
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Das Kürzel des Profils Nr. 1 ist inzwischen von Nwt in Nxy geändert worden. "
-                                                    "Es wurde nichts gespeichert. Bitte das Profil in der Liste neu wählen."));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Inzwischen wurde an anderer Stelle geändert: das Profil Naturwissenschaft "
+                                                    "(Kürzel). Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"));
     QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("SchWahl_I") + Fixture::snapshot("Jahrgaenge")
                  + Fixture::snapshot("Faecher"),
              vorher);
-    QCOMPARE(name->text(), QStringLiteral("Natur"));
+    QCOMPARE(kuerzel->text(), QStringLiteral("Nxy"));
+    QCOMPARE(name->text(), QStringLiteral("Naturwissenschaft"));
 
     // Sprachen chosen and deleted: the editor is emptied.
     zeileKlicken(liste, 1);
