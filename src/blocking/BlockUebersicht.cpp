@@ -3,6 +3,7 @@
 #include "blocking/BlockFenster.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/Lookups.h"
 
 #include <QHash>
@@ -52,7 +53,7 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
             QString code = c.label.left(3);
             const QString nummer = c.label.mid(3);
             // A raised-level code is written in capitals.
-            const bool erhoeht = code.size() == 3 && unter(code.at(1), 97) && unter(code.at(2), 97);
+            const bool erhoeht = Fachkuerzel::erhoeht(code);
             if (code.size() == 3 && unter(code.at(1), 97) && ueber(code.at(2), 94))
                 code = ersterGross(code);
             QString name = fachname(code);

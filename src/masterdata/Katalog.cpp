@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "masterdata/Bereichslisten.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -92,6 +93,11 @@ bool unterGeladenemKuerzel(const QString &kuerzel, const Db::Formular &geladen)
 }
 } // namespace
 
+namespace {
+void ueberallUmbenennen(const QString &alt, const QString &neu);
+void kuerzelWechseln(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu);
+} // namespace
+
 Db::Formular fachFormular(qint64 rowid)
 {
     const QString code = Db::scalar(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE rowid = ?"), {rowid}).toString();
@@ -112,9 +118,18 @@ std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const 
     const bool ok = Db::transaction([&] {
         geschrieben = rowid;
         if (rowid > 0) {
-            geladen.schreiben({{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}, {QStringLiteral("Art"), Fach}});
+            const Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}, {QStringLiteral("Art"), Fach}};
+            if (neuesKuerzel(kuerzel, geladen))
+                kuerzelWechseln(geladen, werte, kuerzel);
+            else
+                geladen.schreiben(werte);
             return;
         }
+        // A second subject of a code would share its courses and choices.
+        QSqlQuery da = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE ") + artBedingung(Fach));
+        while (Db::next(da))
+            if (da.value(0).toString().compare(kuerzel, Qt::CaseInsensitive) == 0)
+                throw Db::Refused(QStringLiteral("Das Fach %1 gibt es schon. Es wurde nichts gespeichert.").arg(da.value(0).toString()));
         const QSqlQuery q = Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
                                      {Spalten::wert(kuerzel), Spalten::wert(name)});
         geschrieben = q.lastInsertId().toLongLong();
@@ -140,6 +155,13 @@ bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, co
             if (bewFeld != geladen.wert(QStringLiteral("BewFeld")).toInt())
                 werte.append({QStringLiteral("BewFeld"), bewFeld});
             geladen.schreiben(werte);
+            return;
+        }
+        if (neuesKuerzel(kuerzel, geladen)) {
+            Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}};
+            if (bewFeld != geladen.wert(QStringLiteral("BewFeld")).toInt())
+                werte.append({QStringLiteral("BewFeld"), bewFeld});
+            kuerzelWechseln(geladen, werte, kuerzel);
             return;
         }
         if (sportart(kuerzel))
@@ -223,26 +245,7 @@ void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfa
 
 QString umbenennenVerweigert(const QString &alt, const QString &neu)
 {
-    // Subjects, sports and profile codes are kinds of their own: a sport
-    // may share its code with a subject.
-    const auto gruppe = [](int art) { return art == Sport || art == Profil ? art : Fach; };
-    QList<int> arten;
-    QList<std::pair<QString, int>> gleiche; // entries of the new code that are not the old one
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Art FROM Faecher ORDER BY rowid"));
-    while (Db::next(q)) {
-        const QString code = q.value(0).toString();
-        const int art = gruppe(q.value(1).toInt());
-        if (code == alt)
-            arten << art;
-        else if (code.compare(neu, Qt::CaseInsensitive) == 0)
-            gleiche.append({code, art});
-    }
-    for (const auto &[code, art] : gleiche)
-        if (arten.isEmpty() || arten.contains(art))
-            return QStringLiteral("Das Fachkürzel %1 kann nicht in %2 geändert werden, weil es das Kürzel %3 schon gibt. "
-                                  "Es wurde nichts geändert.")
-                .arg(alt, neu, code);
-    return QString();
+    return Kuerzelregel::pruefen({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}).meldung;
 }
 
 bool umbenennen(const QString &alt, const QString &neu)
@@ -250,17 +253,52 @@ bool umbenennen(const QString &alt, const QString &neu)
     return Db::transaction([&] {
         if (const QString nein = umbenennenVerweigert(alt, neu); !nein.isEmpty())
             throw Db::Refused(nein);
-        const QVariantList werte {neu, alt};
-        Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
-        for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})
-            Db::exec(QStringLiteral("UPDATE Profile SET %1 = ? WHERE %1 = ?").arg(QLatin1String(spalte)), werte);
-        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), werte);
-        if (alt.toUpper() != alt)
-            Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), {neu.toUpper(), alt.toUpper()});
-        if (Spalten::gibtTabelle("SchWahl"))
-            Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
-        ersetzeInKursenUndWahlen(alt, neu, Umfang {});
+        ueberallUmbenennen(alt, neu);
     });
 }
+
+bool neuesKuerzel(const QString &kuerzel, const Db::Formular &geladen)
+{
+    return geladen.gefunden() && kuerzel != geladen.text(KuerzelFeld.spalte);
+}
+
+Wechsel kuerzelWechsel(const Db::Formular &geladen, const QString &neu)
+{
+    Db::Formular jetzt = geladen;
+    jetzt.erneuern();
+    // A row changed elsewhere is its form's to refuse, as changed.
+    if (!jetzt.gefunden() || jetzt.text(KuerzelFeld.spalte) != geladen.text(KuerzelFeld.spalte))
+        return {QString(), true};
+    return {umbenennenVerweigert(geladen.text(KuerzelFeld.spalte), neu), false};
+}
+
+namespace {
+// The statements of the renaming, inside the caller's transaction.
+void ueberallUmbenennen(const QString &alt, const QString &neu)
+{
+    const QVariantList werte {neu, alt};
+    Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
+    for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})
+        Db::exec(QStringLiteral("UPDATE Profile SET %1 = ? WHERE %1 = ?").arg(QLatin1String(spalte)), werte);
+    Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), werte);
+    if (alt.toUpper() != alt)
+        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), {neu.toUpper(), alt.toUpper()});
+    if (Spalten::gibtTabelle("SchWahl"))
+        Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
+    ersetzeInKursenUndWahlen(alt, neu, Umfang {});
+}
+
+// The editor's row gets a new code: the rule, the fields the user changed
+// over those loaded, then the old code everywhere else.
+void kuerzelWechseln(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu)
+{
+    if (const QString nein = kuerzelWechsel(geladen, neu).meldung; !nein.isEmpty())
+        throw Db::Refused(nein);
+    const QString alt = geladen.text(KuerzelFeld.spalte);
+    geladen.schreiben(werte);
+    ueberallUmbenennen(alt, neu);
+}
+
+} // namespace
 
 } // namespace Katalog

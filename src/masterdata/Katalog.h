@@ -46,11 +46,26 @@ std::optional<Eintrag> sportart(const QString &kuerzel);
 Db::Formular fachFormular(qint64 rowid);
 Db::Formular sportFormular(qint64 rowid);
 
-// Saves the subject editor. rowid 0: a new subject. Else the subject row
+// Whether the code typed in an editor changes the code of the row it
+// loaded (geladen): its save then gives that code the new one everywhere,
+// as umbenennen does, under the same rule.
+bool neuesKuerzel(const QString &kuerzel, const Db::Formular &geladen);
+// What the rule says to the editor's code change, before its question:
+// the refusal, or none; veraltet when the row's code was changed elsewhere
+// since loading (the save refuses that, with "Neu laden"). Throws Db::Error.
+struct Wechsel {
+    QString meldung;
+    bool veraltet = false;
+};
+Wechsel kuerzelWechsel(const Db::Formular &geladen, const QString &neu);
+
+// Saves the subject editor. rowid 0: a new subject (refused when a subject
+// has the code, letter case ignored). Else the subject row
 // rowid, which the editor loaded as geladen (fachFormular): the fields the
 // user changed, each over the value loaded, and the kind 3 (Db::Veraltet
 // when the row is gone or no longer a subject, or such a field was changed
-// elsewhere too). The row written, or nothing after a failure.
+// elsewhere too); a new code (neuesKuerzel) everywhere. The row written, or
+// nothing after a failure.
 std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name,
                                     const Db::Formular &geladen = {});
 // The sport stored first with the code when it is not the sport the editor
@@ -59,7 +74,8 @@ std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const 
 std::optional<Eintrag> andereSportart(const QString &kuerzel, const Db::Formular &geladen);
 // Saves the sports editor under its code. With the code of the sport the
 // form holds (geladen): the fields the user changed, each over the value
-// loaded (Db::Veraltet as for a subject). With another code, or none
+// loaded (Db::Veraltet as for a subject). With another code than the
+// sport loaded: that sport's new code everywhere (neuesKuerzel). None
 // loaded: a new sport; refused with a message naming the code when a
 // sport has it. Subjects and profile codes are left alone.
 bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen = {});
@@ -82,13 +98,12 @@ bool bereinigen(int art, const QStringList &kuerzel);
 // choices of SchWahl_I and of an old SchWahl table (without regard to
 // case), the upper-secondary choices (the code and its capitals, which mark
 // the higher level).
-// Refused (with the message of umbenennenVerweigert) when the catalogue
-// already holds the new code: nothing is changed.
+// Refused (with the message of umbenennenVerweigert) when the new code
+// may not take the old one's place: nothing is changed.
 bool umbenennen(const QString &alt, const QString &neu);
-// Why giving alt the code neu is refused, or empty: the catalogue holds neu
-// (letter case ignored) as an entry of its own in a kind that holds alt
-// (in any kind when alt has no entry); the two codes' courses and choices
-// would become one subject's. Throws Db::Error.
+// Why giving alt the code neu is refused, or empty: the rule of every code
+// change (Kuerzelregel::pruefen), here for the kinds in which alt lives.
+// Throws Db::Error.
 QString umbenennenVerweigert(const QString &alt, const QString &neu);
 
 // Where the statements that the renaming shares with the profile code change

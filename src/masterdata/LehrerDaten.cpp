@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Einlesen.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -119,11 +120,18 @@ QString pruefeKuerzelAenderung(const QString &alt, const QString &neu)
     return QString();
 }
 
+QString kuerzelAenderungVerweigert(const QString &alt, const QString &neu)
+{
+    return Kuerzelregel::pruefen({Kuerzelregel::Art::Lehrer, alt, neu, std::nullopt}).meldung;
+}
+
 bool kuerzelAendern(const QString &alt, const QString &neu)
 {
     if (!pruefeKuerzelAenderung(alt, neu).isEmpty())
         return false;
     return Db::transaction([&] {
+        if (const QString nein = kuerzelAenderungVerweigert(alt, neu); !nein.isEmpty())
+            throw Db::Refused(nein);
         Db::exec(QStringLiteral("UPDATE Lehrer SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
         Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
         Spalten::ersetzeOhneGrossKlein("Klassen", {"Tutor1", "Tutor2", "Tutor3"}, alt, neu);

@@ -57,10 +57,15 @@ bool kleiner(const QString &nameA, const QString &nameB);
 
 // Why the code change cannot run (empty old or new code), or empty.
 QString pruefeKuerzelAenderung(const QString &alt, const QString &neu);
+// Why alt may not become neu (Kuerzelregel): a code that stands nowhere, or
+// one another teacher has anywhere (letter case ignored); else empty.
+// Throws Db::Error.
+QString kuerzelAenderungVerweigert(const QString &alt, const QString &neu);
 // Gives the code alt the code neu everywhere, in one transaction: the
 // register and the courses (exact match), the class teachers, the profile
 // teachers and the students' tutors (matched without regard to case).
-// Refuses empty codes (false, nothing shown: check first).
+// Refuses empty codes (false, nothing shown: check first), and with the
+// message of kuerzelAenderungVerweigert.
 bool kuerzelAendern(const QString &alt, const QString &neu);
 
 // Keeps the row stored first of every code and deletes the others.

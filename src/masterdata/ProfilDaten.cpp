@@ -8,6 +8,7 @@
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -101,6 +102,15 @@ QString gepruefterCode(const QString &getippt)
     return k.code;
 }
 
+// The rule of every code change, for a profile code of the year group: a
+// code that a subject or another profile of the year group has is refused.
+void regelPruefen(const QString &jahrgang, const QString &alt, const QString &neu)
+{
+    const Kuerzelregel::Urteil u = Kuerzelregel::pruefen({Kuerzelregel::Art::Profil, alt, neu, jahrgang});
+    if (!u.ok())
+        throw Db::Refused(u.vorhanden.isEmpty() ? u.meldung : SchonDa);
+}
+
 // The first row of the profile number: code, name and year group.
 struct Gespeichert {
     QString kuerzel;
@@ -124,6 +134,9 @@ void aendern(const Profil &p, const QString &code, const Geladen &geladen)
         throw Db::Veraltet(QStringLiteral("Das Profil Nr. %1 gibt es nicht mehr (inzwischen gelöscht?). Es wurde nichts "
                                           "gespeichert.")
                                .arg(p.nummer));
+    // A new code follows the rule of every code change.
+    if (!vorher->kuerzel.isEmpty() && vorher->kuerzel.compare(code, Qt::CaseInsensitive) != 0)
+        regelPruefen(vorher->jahrgang, vorher->kuerzel, code);
     // Only what the user changed in the editor.
     const Profil &g = geladen.profil;
     Db::Formular::Werte werte;
@@ -336,14 +349,7 @@ bool kuerzelAendern(const QString &jahrgang, const QString &alt, const QString &
                                   .arg(alt, jahrgang));
         if (neu == alt)
             return;
-        if (istFachKuerzel(neu))
-            throw Db::Refused(SchonDa);
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilKuerzel FROM Profile WHERE Jahrgang = ?"), {jahrgang});
-        while (Db::next(q)) {
-            const QString c = q.value(0).toString();
-            if (c != alt && c.compare(neu, Qt::CaseInsensitive) == 0)
-                throw Db::Refused(SchonDa);
-        }
+        regelPruefen(jahrgang, alt, neu);
 
         // The catalogue is shared: another year group's profile keeps the
         // old code's row, and the new code gets a row of its own.

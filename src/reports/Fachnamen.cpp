@@ -3,6 +3,7 @@
 #include "app/Menus.h"
 #include "common/db/Db.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Fachkuerzel.h"
 
 #include <QSqlQuery>
 
@@ -68,7 +69,7 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
     // raised level; the catalogue holds the code in its usual spelling.
     QString gesucht = code;
     bool gross = false;
-    if (area == 3 && code.at(1).unicode() < 91) {
+    if (area == 3 && Fachkuerzel::erhoeht(code)) {
         gesucht = code.left(1) + code.mid(1).toLower();
         gross = true;
     }

@@ -4,13 +4,15 @@
 
 namespace Fachkuerzel {
 
-bool erlaubt(const QString &code)
+bool erhoeht(const QString &code)
 {
     if (code.size() != 3)
-        return true;
+        return false;
     const QChar zweites = code.at(1);
-    return !(zweites >= QLatin1Char('A') && zweites <= QLatin1Char('Z'));
+    return zweites >= QLatin1Char('A') && zweites <= QLatin1Char('Z');
 }
+
+bool erlaubt(const QString &code) { return !erhoeht(code); }
 
 QStringList unerlaubte(const QStringList &codes)
 {

@@ -11,8 +11,14 @@
 
 namespace Fachkuerzel {
 
-// Whether the code keeps the rule (codes of another length are left to the
-// length rules of their callers).
+// Whether a code marks the course on the raised level, as the readers of
+// the upper secondary's large area take it: three characters with a
+// capital A to Z in second place ("DEU" for "Deu"; "D1A" marks nothing).
+bool erhoeht(const QString &code);
+
+// Whether the code keeps the rule: it does not look like a raised-level
+// mark (codes of another length are left to the length rules of their
+// callers).
 bool erlaubt(const QString &code);
 
 // The codes of the list that break the rule, in order, each once.

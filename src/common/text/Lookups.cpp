@@ -4,6 +4,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Fachkuerzel.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -112,7 +113,7 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
     // on the higher level; the catalogue holds it in the usual case.
-    if (area == 3 && !jahrgang.seki && code.at(1).unicode() < 91) {
+    if (area == 3 && !jahrgang.seki && Fachkuerzel::erhoeht(code)) {
         code = code.left(1) + code.mid(1).toLower();
         capitals = true;
     }

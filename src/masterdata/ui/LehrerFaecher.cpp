@@ -366,6 +366,13 @@ void LehrerFaecher::LehrerAendern_Action()
         MsgBox(fehlt);
         return;
     }
+    QString nein;
+    if (!Db::read([&] { nein = LehrerDaten::kuerzelAenderungVerweigert(alt, neu); }))
+        return;
+    if (!nein.isEmpty()) {
+        MsgBox(nein);
+        return;
+    }
     MessageBoxSpec frage;
     frage.message = QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + neu + QStringLiteral(" geändert werden?");
     frage.actionCaption = QStringLiteral("Ändern");
@@ -488,6 +495,10 @@ void LehrerFaecher::FachSpeichern1_Action()
         MsgBox(Fachkuerzel::meldung({code}));
         return;
     }
+    // A new code for the subject loaded goes everywhere, as "ändern" does.
+    const bool neuesKuerzel = Katalog::neuesKuerzel(code, m_fach);
+    if (!kuerzelWechselFragen(m_fach, code))
+        return;
     // The editor then stands for the row it wrote, as stored, so a second
     // press changes that row instead of adding the subject again.
     std::optional<qint64> rowid;
@@ -500,7 +511,10 @@ void LehrerFaecher::FachSpeichern1_Action()
         [this] { fachNeuLaden(); }, true);
     if (rowid && Db::read([&] { m_fach = Katalog::fachFormular(*rowid); }))
         fachZeigen(*rowid);
-    FachlisteNeu();
+    if (rowid && neuesKuerzel)
+        beideListenNeu();
+    else
+        FachlisteNeu();
 }
 
 void LehrerFaecher::FachLoeschen1_Action() { katalogLoeschen(Katalog::Fach); }
@@ -687,6 +701,9 @@ void LehrerFaecher::FachSpeichern_Action()
                               .arg(andere->kuerzel, andere->name),
                           QString(), QStringLiteral("Überschreiben")))
         return;
+    // A new code for the sport loaded goes everywhere, as "ändern" does.
+    if (!andere && !kuerzelWechselFragen(m_sport, code))
+        return;
     const bool ok = Speicherstand::speichern(
         [&] { return Katalog::sportSpeichern(code, ui->FachName->text(), bewegungsfeld(), geladen); },
         [this] { sportNeuLaden(); }, true);
@@ -718,16 +735,8 @@ void LehrerFaecher::Aendere()
         MsgBox(QStringLiteral("Das neue Fachkürzel ist ungültig."));
         return;
     }
-    // A subject's new code keeps the code rule; sports keep their own.
-    if (!Fachkuerzel::erlaubt(neu)) {
-        std::optional<Katalog::Eintrag> fach;
-        if (!Db::read([&] { fach = Katalog::fach(alt); }))
-            return;
-        if (fach) {
-            MsgBox(Fachkuerzel::meldung({neu}));
-            return;
-        }
-    }
+    // The rule of every code change: a subject's code keeps the code rule,
+    // no kind gets a code it holds already.
     QString nein;
     if (!Db::read([&] { nein = Katalog::umbenennenVerweigert(alt, neu); }))
         return;
@@ -735,16 +744,39 @@ void LehrerFaecher::Aendere()
         MsgBox(nein);
         return;
     }
+    if (!umbenennenFragen(alt, neu) || !Katalog::umbenennen(alt, neu))
+        return;
+    beideListenNeu();
+}
+
+bool LehrerFaecher::umbenennenFragen(const QString &alt, const QString &neu)
+{
     MessageBoxSpec frage;
     frage.message =
         QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu + QStringLiteral(" geändert werden?");
     frage.actionCaption = QStringLiteral("Ändern");
     frage.cancelCaption = QStringLiteral("Abbruch");
-    if (Dialogs::service().ask(frage) != frage.actionCaption)
-        return;
-    if (!Katalog::umbenennen(alt, neu))
-        return;
-    // Both lists show the new code at once.
+    return Dialogs::service().ask(frage) == frage.actionCaption;
+}
+
+bool LehrerFaecher::kuerzelWechselFragen(const Db::Formular &geladen, const QString &neu)
+{
+    if (!Katalog::neuesKuerzel(neu, geladen))
+        return true;
+    Katalog::Wechsel w;
+    if (!Db::read([&] { w = Katalog::kuerzelWechsel(geladen, neu); }))
+        return false;
+    if (w.veraltet)
+        return true; // the save refuses it and offers to load it again
+    if (!w.meldung.isEmpty()) {
+        MsgBox(w.meldung);
+        return false;
+    }
+    return umbenennenFragen(geladen.text(QStringLiteral("FachKuerzel")), neu);
+}
+
+void LehrerFaecher::beideListenNeu()
+{
     const qint64 art = ArtF;
     for (int a : {Katalog::Fach, Katalog::Sport}) {
         ArtF = a;

@@ -118,6 +118,13 @@ private:
     // The controls that show the year group: its label and the area buttons.
     void jahrgangZeigen();
     void Aendere();
+    // The question of a code changed everywhere ("Ändern").
+    bool umbenennenFragen(const QString &alt, const QString &neu);
+    // A code typed over that of the row an editor loaded: refused by the
+    // rule of every code change, or asked; true to go on with the save.
+    bool kuerzelWechselFragen(const Db::Formular &geladen, const QString &neu);
+    // The subject and sports lists as stored.
+    void beideListenNeu();
     void inBereich(int area, QTreeWidget *quelle);
     void katalogLoeschen(int art);
     void katalogBereinigen(int art, QTreeWidget *liste);

@@ -404,7 +404,7 @@ void JahrgLadenOSt::DateiAnlegen_Action() { NeueDatei(); }
 
 void JahrgLadenOSt::NeueDatei()
 {
-    const QString name = m_ui->JgBezeichnung->text();
+    const QString name = m_ui->JgBezeichnung->text().trimmed();
     if (!JahrgangDaten::anlegenFragen(name))
         return;
     // The current year group stays until the user chooses the new one in
@@ -836,7 +836,7 @@ void JahrgLadenOSt::SchPruefen_Action()
 
 void JahrgLadenOSt::SchImport_Action()
 {
-    const QString name = m_ui->JgBezeichnung->text();
+    const QString name = m_ui->JgBezeichnung->text().trimmed();
     if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
@@ -859,7 +859,7 @@ void JahrgLadenOSt::SchImport_Action()
 
 void JahrgLadenOSt::SchImport1_Action()
 {
-    const QString quelleName = m_ui->JgBezeichnung1->text();
+    const QString quelleName = m_ui->JgBezeichnung1->text().trimmed();
     if (quelleName.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
@@ -869,7 +869,7 @@ void JahrgLadenOSt::SchImport1_Action()
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
                                            QStringLiteral("Keine Verbindung zur Datenbank."));
     if (quelle)
-        ImportOstuf(true, *quelle, m_ui->JgBezeichnung->text(), quelleName, 0);
+        ImportOstuf(true, *quelle, m_ui->JgBezeichnung->text().trimmed(), quelleName, 0);
 }
 
 void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
@@ -919,7 +919,7 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
 
 void JahrgLadenOSt::SchImport2_Action()
 {
-    const QString name = m_ui->JgBezeichnung->text();
+    const QString name = m_ui->JgBezeichnung->text().trimmed();
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;

@@ -377,7 +377,7 @@ void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 
 void JahrgLadenSEKI::SchImport_Action()
 {
-    const QString name = m_ui->JgBezeichnung->text();
+    const QString name = m_ui->JgBezeichnung->text().trimmed();
     const QString stufe = m_ui->KlasseStufe->currentText();
     if (name.isEmpty() || stufe.isEmpty()) {
         MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
@@ -437,7 +437,7 @@ void JahrgLadenSEKI::SchImport_Action()
 
 void JahrgLadenSEKI::SchImport1_Action()
 {
-    const QString quelleName = m_ui->JgBezeichnung1->text();
+    const QString quelleName = m_ui->JgBezeichnung1->text().trimmed();
     if (quelleName.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
