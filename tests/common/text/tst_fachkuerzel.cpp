@@ -7,9 +7,11 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/KatalogDatei.h"
+#include "reports/Fachnamen.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/GeschwisterFixture.h"
 #include "yeargroups/ImportSekI.h"
@@ -37,6 +39,11 @@ void TestFachkuerzel::regel_data()
     QTest::newRow("umlaut") << "Päd" << true;
     QTest::newRow("capital umlaut second") << "PÄd" << true; // read as the usual level
     QTest::newRow("digit second") << "E5a" << true;
+    // Not a raised-level mark, for the rule and the readers alike.
+    QTest::newRow("digit second, capital third") << "D1A" << true;
+    QTest::newRow("hyphen second") << "D-A" << true;
+    QTest::newRow("blank second") << "D A" << true;
+    QTest::newRow("full stop second") << "D.A" << true;
     QTest::newRow("two characters") << "DS" << true; // the length rules refuse it
     QTest::newRow("four characters") << "DSpl" << true;
 }
@@ -47,6 +54,18 @@ void TestFachkuerzel::regel()
     QFETCH(bool, erlaubt);
     QCOMPARE(Fachkuerzel::erlaubt(code), erlaubt);
     QCOMPARE(Fachkuerzel::meldung({"Mat", code}).isEmpty(), erlaubt);
+    // A code the rule lets in is read as itself in the large area of the
+    // main phase, where a raised-level mark would be read as its subject.
+    if (erlaubt && code.size() == 3) {
+        TestEnv env;
+        Fixture::subject(code, "Darstellen");
+        Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", code}});
+        QCOMPARE(globalsModule::FachnameBl(Jahrgang::laden("Q1"), code, 3), QStringLiteral("Darstellen"));
+        Berichte::Fachnamen namen(QStringLiteral("Q1"));
+        QCOMPARE(namen.nameImBereich(code, 3), QStringLiteral("Darstellen"));
+        QCOMPARE(namen.fehlende(), QStringList());
+        QCOMPARE(env.dialogs.texts(), QStringList());
+    }
     if (!erlaubt)
         QCOMPARE(Fachkuerzel::meldung({"Mat", code, "BIO", code}),
                  QStringLiteral("Die Fachkürzel %1, BIO sind nicht möglich: Ein Großbuchstabe an zweiter Stelle "

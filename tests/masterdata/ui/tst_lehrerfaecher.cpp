@@ -13,6 +13,7 @@
 #include "common/ui/BevelButton.h"
 #include "courses/ui/KurseA.h"
 #include "courses/ui/KurseFach.h"
+#include "masterdata/Katalog.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "reports/ui/AuswertungSport.h"
 #include "start/YearGroupChoice.h"
@@ -51,6 +52,8 @@ private slots:
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
     void kuerzelMitGrossemZweitenBuchstaben();
+    void jederKuerzelwechselNachEinerRegel_data();
+    void jederKuerzelwechselNachEinerRegel();
 };
 
 namespace {
@@ -780,6 +783,216 @@ void TestLehrerFaecher::kuerzelMitGrossemZweitenBuchstaben()
     env.dialogs.answers << "Ändern";
     klick(ctl<QWidget>(w, "aendern1"));
     QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'BSp' AND Art = 7"), 1);
+}
+
+// A code change tried through a window, as the user does it.
+struct Kuerzelfall {
+    std::function<void(TestEnv &)> tun;         // the window opened, the steps taken
+    QStringList texte;                          // what the user reads, in order
+    QList<std::pair<QString, QString>> danach;  // query and stored value afterwards; none: nothing changed
+};
+Q_DECLARE_METATYPE(Kuerzelfall)
+
+namespace {
+// The master-data window on a page, the year group Q1 chosen.
+LehrerFaecher *seite(int nummer)
+{
+    waehleImStartfenster("Q1");
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    if (w)
+        seiten(w)->setCurrentIndex(nummer);
+    return w;
+}
+
+const QStringList Tabellen {"Faecher", "Lehrer", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Profile", "Klassen"};
+
+QStringList alles()
+{
+    QStringList out;
+    for (const QString &t : Tabellen)
+        out << Fixture::snapshot(t);
+    return out;
+}
+
+QString schonDa(const char *art, const char *alt, const char *neu, const char *vorhanden)
+{
+    return QStringLiteral("Das %1 %2 kann nicht in %3 geändert werden, weil es das Kürzel %4 schon gibt. "
+                          "Es wurde nichts geändert.")
+        .arg(QString::fromUtf8(art), QLatin1String(alt), QLatin1String(neu), QLatin1String(vorhanden));
+}
+} // namespace
+
+void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel_data()
+{
+    QTest::addColumn<Kuerzelfall>("fall");
+    const auto lehrer = [](const char *alt, const char *neu) {
+        return [alt, neu](TestEnv &env) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            lehrerUmbenennen(w, env, alt, neu);
+        };
+    };
+    const auto katalog = [](const char *alt, const char *neu) {
+        return [alt, neu](TestEnv &env) {
+            LehrerFaecher *w = seite(2);
+            QVERIFY(w);
+            fachUmbenennen(w, env, alt, neu);
+        };
+    };
+    // The subject or sports editor: the row chosen, its code typed over,
+    // saved; a question answered "Ändern".
+    const auto editor = [](int nummer, const char *code, const char *neu) {
+        return [nummer, code, neu](TestEnv &env) {
+            LehrerFaecher *w = seite(nummer);
+            QVERIFY(w);
+            const bool sport = nummer == 2;
+            zeileWaehlen(w, sport ? "FaecherList" : "FaecherList1", code);
+            tippen(ctl<QLineEdit>(w, sport ? "FachKuerzel" : "FachKuerzel1"), neu);
+            env.dialogs.answers << "Ändern";
+            klick(ctl<QWidget>(w, sport ? "FachSpeichern" : "FachSpeichern1"));
+        };
+    };
+
+    QTest::newRow("teacher page, onto another teacher's code")
+        << Kuerzelfall {lehrer("AB", "CD"), {schonDa("Lehrerkürzel", "AB", "CD", "CD")}, {}};
+    QTest::newRow("teacher page, onto it in small letters")
+        << Kuerzelfall {lehrer("AB", "cd"), {schonDa("Lehrerkürzel", "AB", "cd", "CD")}, {}};
+    QTest::newRow("teacher page, onto a code only a course carries")
+        << Kuerzelfall {lehrer("AB", "EF"), {schonDa("Lehrerkürzel", "AB", "EF", "EF")}, {}};
+    QTest::newRow("teacher page, a code no teacher has")
+        << Kuerzelfall {lehrer("XY", "ZZ"), {"Das Lehrerkürzel XY gibt es nicht. Es wurde nichts geändert."}, {}};
+    QTest::newRow("teacher page, onto a free code") << Kuerzelfall {
+        lehrer("AB", "GH"),
+        {"Soll AB wirklich in GH geändert werden?", "Änderungen wurden durchgeführt."},
+        {{"SELECT group_concat(LehrerKuerzel) FROM Lehrer", "GH,CD"},
+         {"SELECT group_concat(LehrerKuerzel) FROM Kurse WHERE LehrerKuerzel <> ''", "GH,EF"},
+         {"SELECT PF1Lehrer FROM Profile", "GH"}}};
+
+    QTest::newRow("subject editor, Bio onto Deu")
+        << Kuerzelfall {editor(1, "Bio", "Deu"), {schonDa("Fachkürzel", "Bio", "Deu", "Deu")}, {}};
+    QTest::newRow("subject editor, Bio onto a code only Q1 holds")
+        << Kuerzelfall {editor(1, "Bio", "Geo"), {schonDa("Fachkürzel", "Bio", "Geo", "Geo")}, {}};
+    QTest::newRow("subject editor, a new subject with a subject's code") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(1);
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "FachNeu1"));
+            tippen(ctl<QLineEdit>(w, "FachName1"), "Deutsch 2");
+            tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "deu");
+            klick(ctl<QWidget>(w, "FachSpeichern1"));
+        },
+        {"Das Fach Deu gibt es schon. Es wurde nichts gespeichert."},
+        {}};
+    QTest::newRow("subject editor, Bio onto a free code, carried everywhere") << Kuerzelfall {
+        editor(1, "Bio", "Bix"),
+        {"Soll das Fachkürzel Bio überall in Bix geändert werden?"},
+        {{"SELECT group_concat(FachKuerzel || ' ' || Fachname) FROM Faecher WHERE Art = 3", "Deu Deutsch,Bix Biologie,Che Chemie,Lat Latein"},
+         {"SELECT JahrgFaecher FROM Jahrgaenge", "Deu, Bix, Geo"},
+         {"SELECT COUNT(*) FROM Kurse WHERE FachKuerzel = 'Bix'", "1"},
+         {"SELECT group_concat(Fach) FROM SchWahl_II", "Deu,Bix,Geo,Erd"},
+         {"SELECT ProfilFach1 FROM Profile", "Bix"}}};
+
+    QTest::newRow("catalogue ändern, onto a code Q1's list, courses and choices hold")
+        << Kuerzelfall {katalog("Bio", "Geo"), {schonDa("Fachkürzel", "Bio", "Geo", "Geo")}, {}};
+    QTest::newRow("catalogue ändern, onto a code only a choice holds")
+        << Kuerzelfall {katalog("Bio", "erd"), {schonDa("Fachkürzel", "Bio", "erd", "Erd")}, {}};
+    QTest::newRow("catalogue ändern, a profile onto a subject's code")
+        << Kuerzelfall {katalog("Nat", "Lat"), {schonDa("Fachkürzel", "Nat", "Lat", "Lat")}, {}};
+    QTest::newRow("catalogue ändern, a profile onto a subject Q1 alone holds")
+        << Kuerzelfall {katalog("Nat", "Geo"), {schonDa("Fachkürzel", "Nat", "Geo", "Geo")}, {}};
+    QTest::newRow("catalogue ändern, a code that stands nowhere")
+        << Kuerzelfall {katalog("Xyz", "Xyy"), {"Das Fachkürzel Xyz gibt es nicht. Es wurde nichts geändert."}, {}};
+
+    QTest::newRow("sports editor, a new code for the sport loaded") << Kuerzelfall {
+        editor(2, "Fus", "Fub"),
+        {"Soll das Fachkürzel Fus überall in Fub geändert werden?"},
+        {{"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 7", "Fub,Vol"},
+         {"SELECT JahrgSport FROM Jahrgaenge", "Fub, Bad"},
+         {"SELECT group_concat(FachKuerzel) FROM Kurse WHERE Art = 7", "Fub"}}};
+    QTest::newRow("sports editor, onto a code only Q1's list holds")
+        << Kuerzelfall {editor(2, "Fus", "Bad"), {schonDa("Fachkürzel", "Fus", "Bad", "Bad")}, {}};
+
+    QTest::newRow("profile editor, its code onto a subject's") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(3);
+            QVERIFY(w);
+            zeileWaehlen(w, "ProfilList", "Naturwissenschaft", 1);
+            tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Lat");
+            klick(ctl<QWidget>(w, "ProfilSpeichern"));
+        },
+        {"Die Buchstabenfolge des Kürzels existiert schon. Bitte wählen Sie ein anderes Kürzel."},
+        {}};
+
+    // A code with a digit in second place is no raised-level mark: the
+    // course window names the subject.
+    QTest::newRow("D1A in the course window") << Kuerzelfall {
+        [](TestEnv &) {
+            Fixture::subject("D1A", "Darstellen");
+            Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, D1A'");
+            for (const char *code : {"Deu", "D1A"})
+                Fixture::course("Q1", 3, code, "0", "K"); // base courses
+            waehleImStartfenster("Q1");
+            auto *w = qobject_cast<KurseFach *>(Routing::bringUp(Routing::buttonRoute("KurseEinr", 3)));
+            QVERIFY(w);
+            auto *liste = ctl<QTreeWidget>(w, "FachList");
+            QTreeWidgetItem *d1a = zeileMit(liste, "D1A");
+            QVERIFY(d1a);
+            QCOMPARE(d1a->text(1), QStringLiteral("Darstellen"));
+            liste->setCurrentItem(d1a);
+        },
+        {},
+        {{"SELECT COUNT(*) FROM Faecher WHERE FachKuerzel = 'D1A'", "1"}}};
+
+    // "Q1 " is Q1: asked about as the year group it is, made anew, no
+    // second one.
+    QTest::newRow("year group Q1 with a trailing blank") << Kuerzelfall {
+        [](TestEnv &env) {
+            auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)));
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "JgNeu"));
+            tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q1 ");
+            env.dialogs.answers << "Weiter";
+            klick(ctl<QWidget>(w, "DateiAnlegen"));
+        },
+        {"Den Jahrgang Q1 gibt es schon. Er wird mit allen seinen Daten gelöscht und neu angelegt. Weiter?"},
+        {{"SELECT group_concat(Jahrgang, '|') FROM Jahrgaenge", "Q1"}}};
+}
+
+void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel()
+{
+    // Q1 lists Deu, Bio and Geo (Geo in no catalogue), the sports Fus and
+    // Bad (Bad in no catalogue), the profile Nat. A student chose Deu, Bio,
+    // Geo and Erd (a choice alone) and sits in their courses; the teacher
+    // EF stands only on a course. A code change that would make two codes
+    // one is refused before anything changes; one that may run goes
+    // everywhere the old code stood.
+    QFETCH(Kuerzelfall, fall);
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
+    for (const auto &[code, name] : {std::pair {"Deu", "Deutsch"}, {"Bio", "Biologie"}, {"Che", "Chemie"}, {"Lat", "Latein"}})
+        Fixture::subject(code, name);
+    Fixture::subject("Nat", "Naturwissenschaft", Katalog::Profil);
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5), ('Vol', 'Volleyball', 7, 5)");
+    Fixture::yearGroup("Q1", "Studienstufe",
+                       {{"JahrgFaecher", "Deu, Bio, Geo"}, {"JahrgSport", "Fus, Bad"}, {"JahrgProfile", "Nat"}});
+    const qint64 s = Fixture::student("Q1", "Arndt", "Anna");
+    for (const auto &[code, lehrer] : {std::pair {"Deu", "AB"}, {"Bio", ""}, {"Geo", "EF"}}) {
+        Fixture::membership(s, Fixture::course("Q1", 3, code, "1", "K", 0, 2, {{"LehrerKuerzel", lehrer}}), "Q1", 3);
+        Fixture::choiceII("Q1", s, code, "3", "K");
+    }
+    Fixture::choiceII("Q1", s, "Erd", "3", "K");
+    Fixture::course("Q1", 7, "Fus", "1", "S");
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, PF1Lehrer, Pro1Stdn) "
+             "VALUES (1, 'Q1', 'Nat', 'Naturwissenschaft', 'Bio', 'AB', 4)");
+    const QStringList vorher = alles();
+
+    fall.tun(env);
+    QVERIFY2(env.dialogs.texts() == fall.texte, qPrintable(env.dialogs.texts().join(QStringLiteral(" | "))));
+    if (fall.danach.isEmpty())
+        QCOMPARE(alles(), vorher);
+    for (const auto &[sql, wert] : fall.danach)
+        QCOMPARE(Db::scalar(sql).toString(), wert);
 }
 
 QTEST_MAIN(TestLehrerFaecher)
