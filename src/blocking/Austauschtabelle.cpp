@@ -29,6 +29,17 @@ QString bezeichnungDerZeile(const QString &zeile)
     return p < 0 ? zeile : zeile.mid(p + 1);
 }
 
+// The entry (1..) of the code in the list, its later one when listed twice;
+// 0 when missing.
+int eintragVon(const QString &code, const QStringList &liste)
+{
+    int e = 0;
+    for (int k = 1; k <= liste.size(); ++k)
+        if (gleich(liste.at(k - 1), code))
+            e = k;
+    return e;
+}
+
 } // namespace
 
 QString AuswerteDoppelblock(const QString &D, const QString &L, const QString &A, const QString &B,
@@ -111,14 +122,36 @@ Tabelle ausZeilen(const QStringList &zeilen, const QStringList &liste)
         t.bloecke[r] = bezeichnungDerZeile(zeilen.at(r));
     for (int s = 0; s < Fachzeilen && Blockzeilen + s < zeilen.size(); ++s) {
         const QString &zeile = zeilen.at(Blockzeilen + s);
-        const QString code = zeile.left(3);
-        // A code listed twice selects its later entry.
-        for (int k = 1; k <= liste.size(); ++k)
-            if (gleich(liste.at(k - 1), code))
-                t.faecher[s].eintrag = k;
+        t.faecher[s].eintrag = eintragVon(zeile.left(3), liste);
         t.faecher[s].bezeichnung = bezeichnungDerZeile(zeile);
     }
     return t;
+}
+
+QStringList listeGeaendert(QList<Fachzeile> &faecher, const QStringList &alt, const QStringList &neu)
+{
+    QStringList weg;
+    for (Fachzeile &z : faecher) {
+        if (z.eintrag <= 0)
+            continue;
+        const QString code = alt.value(z.eintrag - 1);
+        int e = eintragVon(code, neu);
+        if (e == 0 && alt.size() == neu.size() && eintragVon(neu.value(z.eintrag - 1), alt) == 0)
+            e = z.eintrag;
+        if (e == 0)
+            weg << code;
+        z.eintrag = e;
+    }
+    return weg;
+}
+
+QString meldungNichtInListe(const QString &jahrgang, const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    return QStringLiteral("Nicht mehr in der Fächerliste des Jahrgangs %1: %2. Die Zeilen dieser Fächer in der "
+                          "Block-Tauschtabelle bleiben leer.")
+        .arg(jahrgang, codes.join(QStringLiteral(", ")));
 }
 
 QString dateiname(const QString &jahrgang)
@@ -152,6 +185,11 @@ Gelesen lies(const QString &jahrgang, const QStringList &liste)
     }
     g.vorhanden = true;
     g.tabelle = ausZeilen(inhalt.zeilen, liste);
+    for (int s = 0; s < Fachzeilen && Blockzeilen + s < inhalt.zeilen.size(); ++s) {
+        const QString code = inhalt.zeilen.at(Blockzeilen + s).left(3).section(QLatin1Char(';'), 0, 0);
+        if (g.tabelle.faecher[s].eintrag == 0 && !code.trimmed().isEmpty())
+            g.nichtInListe << code;
+    }
     return g;
 }
 

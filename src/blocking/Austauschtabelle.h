@@ -58,6 +58,15 @@ QStringList zeilen(const Tabelle &t, const QStringList &liste);
 // last entry of the list equal to it in any letter case.
 Tabelle ausZeilen(const QStringList &zeilen, const QStringList &liste);
 
+// The subject rows after the year group's list changed from alt to neu
+// (entries of alt before): a code still listed keeps its row; a code
+// renamed in its place (both lists equally long, the code at its place
+// not in alt) becomes the new one. The rows of the other codes are emptied
+// and those codes returned.
+QStringList listeGeaendert(QList<Fachzeile> &faecher, const QStringList &alt, const QStringList &neu);
+// The message on such codes; empty when there are none.
+QString meldungNichtInListe(const QString &jahrgang, const QStringList &codes);
+
 // "Blocknummern " + the year group + ".txt"; separators and control
 // characters in the name become "_", so the file stays in the folder.
 QString dateiname(const QString &jahrgang);
@@ -68,6 +77,7 @@ struct Gelesen {
     bool vorhanden = false; // the file exists and was read
     Tabelle tabelle;
     QString fehler; // German message when it exists but cannot be read
+    QStringList nichtInListe; // codes of subject lines the list no longer has (their rows stay empty)
 };
 Gelesen lies(const QString &jahrgang, const QStringList &liste);
 // Replaces the file; empty, or a German message (nothing written then).

@@ -1,6 +1,7 @@
 #include "choices/OberstufenWahl.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/membership/Umbelegung.h"
 
@@ -171,6 +172,8 @@ bool speichern(const QString &jahrgang, int area, qint64 sch, const QStringList 
     const std::vector<Fachknopf> faecher = nachFach(codes, std::vector<Knopf>(knoepfe.begin(), knoepfe.begin() + n));
     return Db::transaction([&] {
         stand.pruefen();
+        // The courses' members follow the choice (see WahlenIDaten).
+        ProgramSignals::kurseGespeichert(jahrgang, area);
         for (const Fachknopf &fk : faecher) {
             const QString &f = fk.fach;
             const Knopf &b = fk.knopf;
@@ -292,6 +295,7 @@ bool fachEintragen(const QString &jahrgang, int area, const QList<qint64> &schue
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(jahrgang, area);
         Eintrag e(jahrgang, area);
         for (const qint64 sch : schueler)
             e.eintragen(sch, fach, niveau);
@@ -305,6 +309,7 @@ bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schuel
     if (fach.trimmed().isEmpty())
         return false;
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(jahrgang, area);
         KurseSchueler::Umbelegung u(jahrgang, area);
         for (const qint64 sch : schueler)
             u.aus(sch, fach, niveau);

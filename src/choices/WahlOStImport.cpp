@@ -2,6 +2,7 @@
 
 #include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 
@@ -61,6 +62,7 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
     QMap<QString, QList<int>> unbekannt; // code -> lines
     QStringList reihenfolge;             // unknown codes as first met
     const bool ok = Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(jahrgang, area);
         bilanz = Textdatei::Bilanz();
         unbekannt.clear();
         reihenfolge.clear();

@@ -2,6 +2,7 @@
 
 #include "choices/Wahldatei.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 
 #include <QDir>
 
@@ -16,6 +17,7 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
 {
     Importergebnis e;
     e.ok = Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(b.jahrgang, b.art);
         e.bilanz = Textdatei::Bilanz();
         // By position, as the export writes them: an empty slot stays empty
         // and moves no later code up.

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
@@ -176,6 +177,9 @@ bool speichern(const Bereich &b, qint64 schNr, const Speicherplan &plan, const W
         return true;
     return Db::transaction([&] {
         stand.pruefen();
+        // The courses' members follow the choice: a window that shows them
+        // (the blocking, the course windows) reads them again.
+        ProgramSignals::kurseGespeichert(b.jahrgang, b.art);
         zeileSchreiben(b, schNr, plan.fach);
         const QStringList zaehlen = gezaehlt(plan.fach);
         QSet<QPair<QString, QString>> verlassen;
@@ -198,6 +202,7 @@ void ersetzen(const Bereich &b, qint64 schNr, const Plaetze &fach)
 bool fachBeiAllenLoeschen(const Bereich &b, const QString &code, const QList<qint64> &schueler)
 {
     return Db::transaction([&] {
+        ProgramSignals::kurseGespeichert(b.jahrgang, b.art);
         for (const qint64 nr : schueler) {
             auto z = Wahlzeile::lesen(b.jahrgang, b.art, nr);
             if (!z)

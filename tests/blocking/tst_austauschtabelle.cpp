@@ -26,6 +26,9 @@ private slots:
     void hinUndZurueck();
     void lesen_data();
     void lesen();
+    void listeGeaendert_data();
+    void listeGeaendert();
+    void fachNichtMehrInDerListe();
     void dateinamen_data();
     void dateinamen();
     void fehlerBeimSchreibenUndLesen();
@@ -214,6 +217,50 @@ void TestAustauschtabelle::lesen()
     QCOMPARE(t.bloecke.size(), Blockzeilen);
     QCOMPARE(t.bloecke.join('|'), bloecke);
     QCOMPARE(zeigeFaecher(t), faecher);
+}
+
+void TestAustauschtabelle::listeGeaendert_data()
+{
+    // Rows choose Deu, Mat and Bio of the list "Deu, Mat, Bio".
+    QTest::addColumn<QStringList>("neu");
+    QTest::addColumn<QString>("faecher");
+    QTest::addColumn<QStringList>("weg");
+    QTest::newRow("renamed in place") << QStringList {"Deu", "Mat", "Bil"} << QStringLiteral("1=|2=|3=") << QStringList();
+    QTest::newRow("moved and appended") << QStringList {"Eng", "Bio", "Deu", "Mat"} << QStringLiteral("3=|4=|2=")
+                                        << QStringList();
+    QTest::newRow("struck") << QStringList {"Deu", "Bio"} << QStringLiteral("1=|0=|2=") << QStringList {"Mat"};
+    // Equally long, but the code at Mat's place was listed before: no rename.
+    QTest::newRow("struck and another added") << QStringList {"Deu", "Bio", "Eng"} << QStringLiteral("1=|0=|2=")
+                                              << QStringList {"Mat"};
+}
+
+void TestAustauschtabelle::listeGeaendert()
+{
+    QFETCH(QStringList, neu);
+    QFETCH(QString, faecher);
+    QFETCH(QStringList, weg);
+    QList<Fachzeile> zeilen {{1, {}}, {2, {}}, {3, {}}};
+    QCOMPARE(Austauschtabelle::listeGeaendert(zeilen, {"Deu", "Mat", "Bio"}, neu), weg);
+    Tabelle t;
+    t.faecher = zeilen;
+    QCOMPARE(zeigeFaecher(t), faecher);
+}
+
+void TestAustauschtabelle::fachNichtMehrInDerListe()
+{
+    // A file written while Bio was listed, read after it left the list:
+    // its row stays empty, and the reader names it.
+    TestEnv env(false);
+    Tabelle t = leer();
+    t.faecher[0] = {2, "Bio"};
+    QCOMPARE(schreibe("Q1", t, {"Deu", "Bio"}), QString());
+    const Gelesen g = lies("Q1", {"Deu", "Mat"});
+    QCOMPARE(g.tabelle.faecher[0].eintrag, 0);
+    QCOMPARE(g.nichtInListe, QStringList {"Bio"});
+    QCOMPARE(meldungNichtInListe("Q1", g.nichtInListe),
+             QStringLiteral("Nicht mehr in der Fächerliste des Jahrgangs Q1: Bio. Die Zeilen dieser Fächer in der "
+                            "Block-Tauschtabelle bleiben leer."));
+    QVERIFY(lies("Q1", {"Deu", "Bio"}).nichtInListe.isEmpty());
 }
 
 void TestAustauschtabelle::dateinamen_data()

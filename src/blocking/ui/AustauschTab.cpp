@@ -1,6 +1,7 @@
 #include "blocking/ui/AustauschTab.h"
 
 #include "blocking/Bloecke.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"
@@ -71,6 +72,7 @@ AustauschTab::AustauschTab(QWidget *parent)
 
     for (int k = 0; k < Fachzeilen; ++k)
         FachBl_Open(k);
+    connect(&ProgramSignals::instance(), &ProgramSignals::codeListsChanged, this, &AustauschTab::listeGeaendert);
     Event_Open();
 }
 
@@ -93,6 +95,8 @@ void AustauschTab::Event_Open()
         MsgBox(datei.fehler);
     else if (datei.vorhanden)
         BemTextlesen(datei.tabelle);
+    if (!datei.nichtInListe.isEmpty())
+        MsgBox(meldungNichtInListe(m_scope.jahrgang(), datei.nichtInListe));
     WindowToCenter(this);
 }
 
@@ -110,6 +114,28 @@ void AustauschTab::BemTextlesen(const Tabelle &t)
         if (Fach1[s])
             setzeText(Fach1[s], z.bezeichnung);
     }
+}
+
+void AustauschTab::listeGeaendert(const QString &jahrgang)
+{
+    if (jahrgang != m_scope.jahrgang())
+        return;
+    const QStringList neu = faecherliste(jahrgang);
+    if (neu == m_faecher)
+        return;
+    QList<Fachzeile> zeilen = tabelle().faecher;
+    const QStringList weg = Austauschtabelle::listeGeaendert(zeilen, m_faecher, neu);
+    m_faecher = neu;
+    for (int s = 0; s < Fachzeilen; ++s) {
+        QComboBox *p = FachBl[s];
+        if (!p)
+            continue;
+        p->clear();
+        FachBl_Open(s);
+        p->setCurrentIndex(zeilen.value(s).eintrag);
+    }
+    if (!weg.isEmpty())
+        MsgBox(meldungNichtInListe(jahrgang, weg));
 }
 
 void AustauschTab::BlocNeu_TextChange(int r)

@@ -46,12 +46,15 @@ private:
     void Event_Open();
     void BemTextlesen(const Austauschtabelle::Tabelle &t);
     void BloeckeSpeichern();
+    // The year group's list was stored changed: the popups offer it, each
+    // row keeps its subject (renamed, it shows the new code).
+    void listeGeaendert(const QString &jahrgang);
     Austauschtabelle::Tabelle tabelle() const;
     QStringList bezeichnungen() const;
 
     const WindowScope m_scope;
     // The area-3 codes the popups were filled with.
-    const QStringList m_faecher;
+    QStringList m_faecher;
     std::unique_ptr<Ui::AustauschTab> ui;
 
     ControlArray<QLineEdit> Bloc;

@@ -240,8 +240,15 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     // Other windows changed what the blocking was loaded from.
     ProgramSignals &signale = ProgramSignals::instance();
     connect(&signale, &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
-        if (jahrgang == m_scope.jahrgang())
+        if (jahrgang != m_scope.jahrgang())
+            return;
+        // A name or class changed leaves the save's check as it was (it
+        // holds the student numbers): with nothing unsaved the blocking and
+        // its course lists show the students as stored.
+        if (geaendertSeitSpeichern())
             anderswoGeaendert();
+        else
+            Event_Open(Jahrgang::laden(m_scope.jahrgang()), true);
     });
     connect(&signale, &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
         if (jahrgang == m_scope.jahrgang() && (art == 0 || art == m_scope.art()))

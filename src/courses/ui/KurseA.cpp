@@ -129,6 +129,12 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseA::folgen);
+    // Students added, moved or deleted: the classes (columns) and counts
+    // are read anew, unless the grid holds input.
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_scope.jahrgang() && !ungespeichert())
+            neuLesen();
+    });
 }
 
 KurseA::~KurseA() = default;

@@ -114,6 +114,12 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
         if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_area) && !m_fach.isEmpty())
             fachNeuLesen();
     });
+    // Students deleted, renamed or moved: the lists name them as stored,
+    // and a drop checks what it moves against them.
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_scope.jahrgang() && !m_fach.isEmpty())
+            fachNeuLesen();
+    });
 
     m_kennung = QRandomGenerator::global()->generate64();
     Event_Open();

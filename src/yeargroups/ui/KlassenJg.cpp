@@ -61,6 +61,11 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KlassenJg::lehrerGeaendert);
+    // Students added or moved (an import) may bring classes: the same.
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_scope.jahrgang())
+            lehrerGeaendert();
+    });
 
     KlasslistUpdate();
     Event_Open();

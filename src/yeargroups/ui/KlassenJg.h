@@ -51,8 +51,9 @@ private:
     KlassenDaten::Klasse eingabe() const;
     // Whether the editor holds changes of the class it loaded.
     bool ungespeichert() const;
-    // Teachers were stored changed elsewhere: the list and, unless the
-    // editor holds changes, the class shown are read again.
+    // Teachers, or the year group's students, were stored changed
+    // elsewhere: the list and, unless the editor holds changes, the class
+    // shown are read again.
     void lehrerGeaendert();
 
     std::unique_ptr<Ui::KlassenJg> m_ui;
