@@ -61,6 +61,12 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KlassenJg::lehrerGeaendert);
+    m_scope.haeltEingaben([this] {
+        if (!ungespeichert())
+            return QString();
+        return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
+                                               : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
+    });
 
     KlasslistUpdate();
     Event_Open();
