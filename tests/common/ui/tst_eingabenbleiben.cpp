@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <QHash>
+
 #include <functional>
 
 using Bedienung::ctl;
@@ -62,7 +64,8 @@ struct Fall {
     bool behalten = true;
 };
 
-qint64 berg = 0;
+// Berg, by year group.
+QHash<QString, qint64> berg;
 
 QWidget *oeffnen(const QString &jahrgang, const char *knopf, int area, const char *liste = nullptr, int zeile = 0)
 {
@@ -114,7 +117,8 @@ QString wahlenIMarken(QWidget *w)
 
 QString wahlenI(int area)
 {
-    return werte("SELECT Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE SchNummer = ? AND Art = ?", {berg, area});
+    return werte("SELECT Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE SchNummer = ? AND Art = ?",
+                 {berg.value("07"), area});
 }
 
 // The course windows on Bio with one course, Bio1, set up.
@@ -181,8 +185,8 @@ void klassenwechsel(Fall &f, const QString &name)
             QVERIFY(KlassenDaten::umbenennen("07", "7", "8"));
         } else {
             Db::Formular form;
-            Db::read([&] { form = SchuelerDaten::formular("07", berg); });
-            QVERIFY(SchuelerDaten::aendern("07", {berg, "Berg", "Bernd", "7b", QString()}, form));
+            Db::read([&] { form = SchuelerDaten::formular("07", berg.value("07")); });
+            QVERIFY(SchuelerDaten::aendern("07", {berg.value("07"), "Berg", "Bernd", "7b", QString()}, form));
         }
         auto *filter = ctl<QComboBox>(w, "popupwahl");
         QCOMPARE(filter->currentText(), QStringLiteral("alle Schüler"));
@@ -207,7 +211,7 @@ Fall fall(const QString &name)
         };
         f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
         f.speichern = taste;
-        f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg}); };
+        f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
     } else if (name.startsWith("WahlenI")) {
         f.oeffnen = [] { return aufBergIn7a(1); };
         f.eingeben = [](QWidget *w) { klick(ctl<BevelButton>(w, "W1_0")); };
@@ -312,7 +316,7 @@ void aufbauen()
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", faecher}});
     for (const char *j : {"07", "Q1"}) {
         Fixture::student(j, "Abel", "Anna", "7a");
-        berg = Fixture::student(j, "Berg", "Bernd", "7a");
+        berg[QString::fromLatin1(j)] = Fixture::student(j, "Berg", "Bernd", "7a");
     }
     for (const char *c : {"Bio", "Che", "Phy", "Geo"})
         Fixture::subject(c, QString::fromLatin1(c) + QStringLiteral("-Kurs"));
@@ -358,8 +362,10 @@ void TestEingabenBleiben::eingabeBleibt()
     env.dialogs.clear();
 
     f.aendern(env, w);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
+        qWarning() << env.dialogs.texts();
         return;
+    }
     // The input is on screen, whatever came.
     QCOMPARE(f.eingabe(w), getippt);
     const QString stand = f.gespeichert();
@@ -373,7 +379,7 @@ void TestEingabenBleiben::eingabeBleibt()
         env.dialogs.clear();
         f.speichern(w);
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
-        QVERIFY(f.gespeichert() != stand);
+        QVERIFY2(f.gespeichert() != stand, qPrintable(f.eingabe(w)));
         return;
     }
     // Kept: one word that nothing is lost yet.
