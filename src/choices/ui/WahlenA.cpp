@@ -118,6 +118,12 @@ WahlenA::WahlenA(QWidget *parent)
     // window shows the stored ones, also when it is checked before a store.
     m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); });
     m_scope.ersetztSelbstPruefen();
+    // Buttons not stored stay when a change elsewhere comes in.
+    m_scope.haeltEingaben([this] {
+        return aktuelleZeile() >= 0 && std::pair(gewaehlterKnopf(A1), gewaehlterKnopf(A2)) != m_geladen
+                   ? wahlVon(ui->SchNa->text())
+                   : QString();
+    });
 }
 
 WahlenA::~WahlenA() = default;
@@ -225,11 +231,11 @@ void WahlenA::listeFuellen()
 {
     QTreeWidget *liste = ui->SchList;
     const int eintrag = ui->popupwahl->currentIndex();
-    const QStringList &klassen = m_scope.wert().klassen;
     {
         QSignalBlocker block(liste);
         liste->clear();
-        if (eintrag == 0 || (eintrag >= 1 && eintrag <= klassen.size())) {
+        // The filter's classes may have been taken in from the stored ones.
+        if (eintrag >= 0 && eintrag < ui->popupwahl->count()) {
             const QString klasse = eintrag == 0 ? QString() : ui->popupwahl->itemText(eintrag);
             for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
                 if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
@@ -257,7 +263,8 @@ void WahlenA::schuelerNeuLaden(qint64 nr)
 void WahlenA::schuelerGeaendert(const QString &jahrgang)
 {
     if (jahrgang == m_scope.jahrgang())
-        schuelerFolgen(ui->SchList, jahrgang, [this] { listeFuellen(); }, ui->SchNa, [this] { keinSchueler(); });
+        schuelerFolgenOderBehalten(m_scope, ui->SchList, ui->popupwahl, jahrgang, [this] { listeFuellen(); }, ui->SchNa,
+                                   [this] { keinSchueler(); });
 }
 
 void WahlenA::SchList_Change() { SchEintrag(); }

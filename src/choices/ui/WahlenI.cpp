@@ -150,6 +150,11 @@ WahlenI::WahlenI(QWidget *parent)
     // stored one, also when it is checked before a save.
     m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); });
     m_scope.ersetztSelbstPruefen();
+    // Marks not stored stay when a change elsewhere comes in.
+    m_scope.haeltEingaben([this] {
+        return gewaehlterSchueler() >= 0 && m_raster.rollen(m_zeilenFaecher) != m_geladen ? wahlVon(ui->SchNa->text())
+                                                                                          : QString();
+    });
 }
 
 WahlenI::~WahlenI() = default;
@@ -307,7 +312,8 @@ void WahlenI::schuelerNeuLaden(qint64 nr)
 void WahlenI::schuelerGeaendert(const QString &jahrgang)
 {
     if (jahrgang == m_bereich.jahrgang)
-        schuelerFolgen(ui->SchList, jahrgang, [this] { listeFuellen(); }, ui->SchNa, [this] { keinSchueler(); });
+        schuelerFolgenOderBehalten(m_scope, ui->SchList, ui->popupwahl, jahrgang, [this] { listeFuellen(); }, ui->SchNa,
+                                   [this] { keinSchueler(); });
 }
 
 void WahlenI::listeFaerben()

@@ -2,11 +2,14 @@
 
 #include "choices/Wahlstand.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
+#include "common/ui/ScopeGuard.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
@@ -149,4 +152,40 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
         && geloescht)
         globalsModule::MsgBox(Wahlstandtexte::geloescht(name));
     return false;
+}
+
+QString wahlVon(const QString &ueberschrift) { return QStringLiteral("die Wahl von ") + ueberschrift; }
+
+void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox *klassenfilter, const QString &jahrgang,
+                                const std::function<void()> &fuellen, QLabel *ueberschrift,
+                                const std::function<void()> &keinSchueler)
+{
+    const auto folgen = [=] { schuelerFolgen(liste, jahrgang, fuellen, ueberschrift, keinSchueler); };
+    // A move to another class, or classes renamed, leaves his choice rows
+    // as they are: he stays listed.
+    const auto uebernehmen = [=] {
+        const qint64 nr = schuelerNummer(liste, ersteAusgewaehlte(liste));
+        QVariant klasse;
+        QStringList klassen;
+        if (!Db::read([&] {
+                klasse = Db::scalar(QStringLiteral("SELECT Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
+                                    {nr, jahrgang});
+                klassen = Jahrgang::laden(jahrgang).klassen;
+            })
+            || !klasse.isValid())
+            return false;
+        {
+            QSignalBlocker block(klassenfilter);
+            const QString gewaehlt = klassenfilter->currentIndex() > 0 ? klassenfilter->currentText() : QString();
+            while (klassenfilter->count() > 1)
+                klassenfilter->removeItem(1);
+            klassenfilter->addItems(klassen);
+            const int i = klassenfilter->findText(gewaehlt, Qt::MatchFixedString);
+            klassenfilter->setCurrentIndex(
+                !gewaehlt.isEmpty() && i > 0 && klasse.toString().compare(gewaehlt, Qt::CaseInsensitive) == 0 ? i : 0);
+        }
+        folgen();
+        return true;
+    };
+    guard.folgenOderBehalten(QStringLiteral("die Schüler des Jahrgangs ") + jahrgang, folgen, uebernehmen);
 }

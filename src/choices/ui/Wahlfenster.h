@@ -17,8 +17,10 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QTreeWidget;
+class ScopeGuard;
 class QWidget;
 
 class Wahltasten : public QObject {
@@ -63,6 +65,17 @@ void schuelerWaehlen(QTreeWidget *liste, qint64 schueler);
 // student shown is still shown (or none was).
 bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::function<void()> &fuellen,
                     QLabel *ueberschrift, const std::function<void()> &keinSchueler);
+// What a choice window holds unsaved, as its guard names it: "die Wahl
+// von" and the student's name as shown above the grid.
+QString wahlVon(const QString &ueberschrift);
+// schuelerFolgen through the window's guard, for a window whose list is
+// filtered by class: with unsaved marks of the student shown, who is still
+// in the year group, the filter takes the stored classes (all students
+// when his class is no longer the one chosen) and he stays shown with his
+// marks; deleted, his marks stay and his store is refused.
+void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox *klassenfilter, const QString &jahrgang,
+                                const std::function<void()> &fuellen, QLabel *ueberschrift,
+                                const std::function<void()> &keinSchueler);
 // The arrows under the list after a change of its selection: back and its
 // caption hidden on the first row, forward and its caption on the last.
 void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

@@ -4,6 +4,11 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/dialogs/Speicherstand.h"
+
+#include <QStringList>
+
+#include <utility>
 
 WindowScope ScopeGuard::current()
 {
@@ -34,11 +39,69 @@ void ScopeGuard::datenbankErsetzt()
         m_ersetzt = true;
         return;
     }
-    // The window's own year group as the new file holds it.
-    std::optional<WindowScope> neu;
-    if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); }))
-        neu = WindowScope(m_scope.jahrgang(), m_scope.art());
-    reload(std::move(*neu));
+    const auto laden = [this] {
+        // The window's own year group as the new file holds it.
+        std::optional<WindowScope> neu;
+        if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); }))
+            neu = WindowScope(m_scope.jahrgang(), m_scope.art());
+        reload(std::move(*neu));
+    };
+    if (ungespeichert().isEmpty())
+        laden();
+    else
+        behalten(QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden."), laden, true);
+}
+
+void ScopeGuard::haeltEingaben(std::function<QString()> eingaben) { m_eingaben = std::move(eingaben); }
+
+QString ScopeGuard::ungespeichert() const { return m_eingaben ? m_eingaben() : QString(); }
+
+void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen)
+{
+    if (ungespeichert().isEmpty()) {
+        // Whatever was kept back for input since dropped comes along.
+        std::vector<Behalten> vorher = std::exchange(m_behalten, {});
+        for (const Behalten &b : vorher)
+            b.folgen();
+        folgen();
+        return;
+    }
+    if (uebernehmen && uebernehmen())
+        return;
+    behalten(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1.").arg(was), std::move(folgen));
+}
+
+void ScopeGuard::behalten(const QString &satz, std::function<void()> folgen, bool ersetzt)
+{
+    for (Behalten &b : m_behalten)
+        if (b.satz == satz) {
+            b.folgen = std::move(folgen); // said once
+            return;
+        }
+    m_behalten.push_back({satz, std::move(folgen)});
+    globalsModule::MsgBox(
+        satz + QLatin1Char(' ')
+        + (ersetzt ? QStringLiteral("Ihre Eingabe (%1) ist nicht gespeichert und kann nicht in die Sicherungskopie "
+                                    "gespeichert werden; sie bleibt zum Abschreiben stehen. Beim Speichern wird "
+                                    "„Neu laden“ angeboten.")
+                   : QStringLiteral("Ihre Eingabe (%1) ist noch nicht gespeichert und bleibt stehen; beim Speichern "
+                                    "wird „Neu laden“ angeboten."))
+              .arg(ungespeichert()));
+}
+
+bool ScopeGuard::behaltenAblehnen()
+{
+    QStringList saetze;
+    for (const Behalten &b : m_behalten)
+        saetze << b.satz;
+    Speicherstand::neuLadenAnbieten(saetze.join(QLatin1Char(' ')) + QStringLiteral(" Es wurde nichts gespeichert."),
+                                    [this] {
+                                        std::vector<Behalten> vorher = std::exchange(m_behalten, {});
+                                        for (const Behalten &b : vorher)
+                                            b.folgen();
+                                    },
+                                    !ungespeichert().isEmpty());
+    return false;
 }
 
 namespace {
@@ -57,6 +120,8 @@ QString listenName(int area)
 
 bool ScopeGuard::check()
 {
+    if (!m_behalten.empty())
+        return behaltenAblehnen();
     if (m_ersetzt)
         return listenPruefen(); // which refuses
     if (showsCurrentYearGroup())
@@ -103,6 +168,11 @@ bool ScopeGuard::listenPruefen()
         globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
         return false;
     }
+    if (!ungespeichert().isEmpty()) {
+        Speicherstand::neuLadenAnbieten(text + QStringLiteral(" Es wurde nichts gespeichert."),
+                                        [&] { listenZeigen(zeigen); }, true);
+        return false;
+    }
     globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
     m_scope = std::move(*gespeichert);
     zeigen();
@@ -124,13 +194,14 @@ void ScopeGuard::recapture()
     m_ersetzt = false;
 }
 
-void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen)
+void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen, std::function<bool()> uebernehmen)
 {
     // Called again when the window shows other areas: one connection.
     connect(&ProgramSignals::instance(), &ProgramSignals::codeListsChanged, this, &ScopeGuard::listenGeaendert,
             Qt::UniqueConnection);
     m_listen = areas;
     m_folgen = std::move(folgen);
+    m_listenUebernehmen = std::move(uebernehmen);
 }
 
 std::function<void()> ScopeGuard::folgen() const
@@ -156,7 +227,29 @@ void ScopeGuard::listenGeaendert(const QString &jahrgang)
     if (!zeigen || jahrgang != m_scope.jahrgang())
         return;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
-    if (!gespeichert || geaenderteListe(gespeichert->wert()) == 0)
+    if (!gespeichert)
+        return;
+    const int area = geaenderteListe(gespeichert->wert());
+    if (area == 0)
+        return;
+    std::function<bool()> uebernehmen;
+    if (m_listenUebernehmen)
+        uebernehmen = [this, neu = *gespeichert] {
+            WindowScope vorher = std::exchange(m_scope, neu);
+            if (m_listenUebernehmen())
+                return true;
+            m_scope = std::move(vorher);
+            return false;
+        };
+    folgenOderBehalten(QStringLiteral("die %1 des Jahrgangs %2").arg(listenName(area), jahrgang),
+                       [this, zeigen] { listenZeigen(zeigen); }, uebernehmen);
+}
+
+void ScopeGuard::listenZeigen(const std::function<void()> &zeigen)
+{
+    // As stored when it is shown: later changes come along.
+    std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert)
         return;
     m_scope = std::move(*gespeichert);
     zeigen();
@@ -189,6 +282,7 @@ ScopeGuard *ScopeGuard::of(const QObject *window)
 
 void ScopeGuard::reload(WindowScope now)
 {
+    m_behalten.clear(); // the window shows what is stored
     m_scope = std::move(now);
     if (m_reload)
         m_reload();

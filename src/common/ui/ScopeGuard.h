@@ -44,6 +44,15 @@
 // the stored lists as soon as a change of them is committed
 // (ProgramSignals::codeListsChanged). A Refuse window keeps its year group
 // but may still follow its lists: it passes the function that shows them.
+// Follow or keep, for every window: a change made elsewhere to what the
+// window shows (a notice, a backup put back, the window's own action on
+// other rows) goes through folgenOderBehalten(). With nothing unsaved the
+// window follows at once. With input of the user not yet saved
+// (haeltEingaben) it keeps the input on screen, says once that nothing is
+// lost yet, and its next action that writes (check()) is refused with
+// "Neu laden" / "Abbruch"; or, where the change does not touch the input,
+// the window takes it in and keeps the input.
+//
 // Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
@@ -53,6 +62,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A window's guard of its scope. Make it a member of the window (it is a
 // QObject child of the window, which is how Routing finds it).
@@ -90,8 +100,10 @@ public:
     // codes taken from them (see above). folgen shows the stored lists of
     // the window's own year group (wert() holds them when it runs); a
     // Reload guard without it reloads, a Refuse guard without it refuses
-    // an action over changed lists and keeps what it shows.
-    void haeltListen(const QList<int> &areas, std::function<void()> folgen = {});
+    // an action over changed lists and keeps what it shows. uebernehmen:
+    // while the window holds unsaved input, takes the stored lists in
+    // (wert() holds them) keeping the input; false when it cannot.
+    void haeltListen(const QList<int> &areas, std::function<void()> folgen = {}, std::function<bool()> uebernehmen = {});
     // The window's saves check a Db::Stand of what they write over, which
     // notices a backup put back itself and offers to load again: the guard
     // then neither reloads nor refuses for it.
@@ -116,6 +128,21 @@ public:
     // lists, stage or classes changed, shows the current ones now.
     void broughtUp();
 
+    // Follow or keep (see above). eingaben names what the window holds
+    // unsaved now, as a phrase ("die Wahl von Berg, Bernd"); empty when
+    // nothing is.
+    void haeltEingaben(std::function<QString()> eingaben);
+    QString ungespeichert() const;
+    // A change made elsewhere reached what the window shows; was names it
+    // after "geändert: " ("die Fächerliste des Jahrgangs Q1"). Nothing
+    // unsaved: folgen shows what is stored, now. Unsaved input: uebernehmen
+    // (when given) takes the change in keeping the input and answers false
+    // when the change touches the input; then the input stays, the user is
+    // told, and the next check() offers "Neu laden" (folgen) or "Abbruch".
+    void folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen = {});
+    // Changes the window keeps back until "Neu laden".
+    bool behaelt() const { return !m_behalten.empty(); }
+
     // The guard of a window, or nullptr.
     static ScopeGuard *of(const QObject *window);
     // The start window's choice: the year group of globalsModule::Jhrg,
@@ -137,6 +164,13 @@ private:
     void datenbankErsetzt();
     // What shows the stored lists; empty when the window does not follow.
     std::function<void()> folgen() const;
+    // The stored lists shown (when they could be read).
+    void listenZeigen(const std::function<void()> &zeigen);
+    // Keeps the input: satz says what changed, folgen shows it later;
+    // ersetzt: a backup was put back, where the input cannot be saved.
+    void behalten(const QString &satz, std::function<void()> folgen, bool ersetzt = false);
+    // check() while changes are kept back: offers "Neu laden".
+    bool behaltenAblehnen();
 
     WindowScope m_scope;
     Mode m_mode;
@@ -145,8 +179,15 @@ private:
     QString m_hint;
     QList<int> m_listen;
     std::function<void()> m_folgen;
+    std::function<bool()> m_listenUebernehmen;
     // Refuse: the window shows what it loaded from a database since
     // replaced.
     bool m_ersetzt = false;
     bool m_ersetztSelbst = false;
+    std::function<QString()> m_eingaben;
+    struct Behalten {
+        QString satz;
+        std::function<void()> folgen;
+    };
+    std::vector<Behalten> m_behalten;
 };

@@ -5,6 +5,7 @@
 #include "common/text/Lookups.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -52,6 +53,37 @@ void waehlen(QTreeWidget *liste, const QString &code)
             liste->setCurrentItem(liste->topLevelItem(i));
             return;
         }
+}
+
+bool uebernehmen(QTreeWidget *liste, const Jahrgang &jahrgang, int area, const QString &code)
+{
+    if (code.isEmpty() || !jahrgang.liste(area).contains(code))
+        return false;
+    fuellen(liste, jahrgang, area);
+    QSignalBlocker block(liste);
+    waehlen(liste, code);
+    return true;
+}
+
+Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function<QLineEdit *(int)> &kursname)
+{
+    Getippt out;
+    for (int i = 0; i < int(lehrer.size()); ++i)
+        if (Kurssatz::geaendert({lehrer[std::size_t(i)]}))
+            out.insert(kursname(i)->text(), lehrer[std::size_t(i)]);
+    return out;
+}
+
+void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, const std::function<QLineEdit *(int)> &kursname,
+                   const std::function<QLineEdit *(int)> &lehrer)
+{
+    for (int i = 0; i < int(zeilen.size()); ++i) {
+        const auto it = getippt.constFind(kursname(i)->text());
+        if (it == getippt.constEnd())
+            continue;
+        zeilen[std::size_t(i)] = it->kurs;
+        lehrer(i)->setText(it->kuerzel);
+    }
 }
 
 } // namespace Fachliste

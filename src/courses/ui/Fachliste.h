@@ -1,9 +1,16 @@
 #pragma once
 // The subject list of the course windows: a hidden column 0 with the code,
 // column 1 with the subject's name under "Fächer".
+#include "courses/Kurssatz.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
+class QLineEdit;
 class QTreeWidget;
 struct Jahrgang;
 
@@ -20,4 +27,18 @@ QString gewaehlt(const QTreeWidget *liste);
 // Selects the row of the code (its change signal shows it); nothing when
 // the list does not hold it.
 void waehlen(QTreeWidget *liste, const QString &code);
+// A stored list taken in while the rows of the subject shown hold input:
+// the list shows it, the subject stays chosen (no change signal). False,
+// and nothing changed, when the list no longer holds the code.
+bool uebernehmen(QTreeWidget *liste, const Jahrgang &jahrgang, int area, const QString &code);
+
+// Teachers the user typed into course rows and has not saved, by the
+// course name of their row, each with the form it was typed over.
+using Getippt = QHash<QString, Kurssatz::Lehrer>;
+Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function<QLineEdit *(int)> &kursname);
+// After the rows were loaded anew: a row of a course typed for before
+// shows the teacher typed and keeps the form it was typed over, so its
+// save still writes only over what was loaded then.
+void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, const std::function<QLineEdit *(int)> &kursname,
+                   const std::function<QLineEdit *(int)> &lehrer);
 } // namespace Fachliste

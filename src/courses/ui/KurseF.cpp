@@ -78,6 +78,10 @@ KurseF::KurseF(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseF::folgen);
+    m_scope.haeltEingaben([this] {
+        return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
+                                                          : QString();
+    });
 
     Event_Open();
 }
@@ -104,7 +108,8 @@ void KurseF::neuLaden()
     zweitwahlenZeigen(area != 3 && area != 6);
     // Courses are set up for a code of the list: changed elsewhere, the
     // window shows the stored one, also when it is checked before an action.
-    m_scope.haeltListen({area}, [this] { listeGeaendert(); });
+    m_scope.haeltListen({area}, [this] { listeGeaendert(); },
+                        [this] { return Fachliste::uebernehmen(ui->FachList, m_scope.wert(), m_scope.art(), m_fachkuerzl); });
 }
 
 void KurseF::listeGeaendert()
@@ -140,8 +145,9 @@ bool KurseF::ungespeichert() const { return ui->KurseGK->text() != m_anzahl || K
 
 void KurseF::folgen()
 {
-    if (!m_fachkuerzl.isEmpty() && !ungespeichert())
-        Eintrag();
+    // Typed input stays: the rows' save checks each course it writes over.
+    if (!m_fachkuerzl.isEmpty())
+        m_scope.folgenOderBehalten(QStringLiteral("die Kurse"), [this] { Eintrag(); }, [] { return true; });
 }
 
 void KurseF::KurseLoesch()
@@ -234,10 +240,13 @@ void KurseF::KurseEinrichten_Action()
         return;
     }
     const int gewuenscht = Kurssatz::zahl(ui->KurseGK->text());
+    const auto kursname = [this](int i) { return GK(i); };
+    const Fachliste::Getippt getippt = Fachliste::getippt(lehrer(), kursname);
     Kurssatz::Einrichtung e;
     if (Db::transaction([&] { e = Kurssatz::einrichten(satz(), gewuenscht); }) && !e.meldung.isEmpty())
         MsgBox(e.meldung);
     Eintrag();
+    Fachliste::zuruecksetzen(getippt, m_zeilenKurse, kursname, [this](int i) { return GKL(i); });
 }
 
 void KurseF::Speichern_Action()

@@ -83,6 +83,10 @@ KurseFach::KurseFach(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseFach::folgen);
+    m_scope.haeltEingaben([this] {
+        return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
+                                                          : QString();
+    });
 
     Event_Open();
 }
@@ -127,7 +131,8 @@ void KurseFach::neuLaden()
     Fachlistupdate();
     // Courses are set up for a code of the list: changed elsewhere, the
     // window shows the stored one, also when it is checked before an action.
-    m_scope.haeltListen({area()}, [this] { listeGeaendert(); });
+    m_scope.haeltListen({area()}, [this] { listeGeaendert(); },
+                        [this] { return Fachliste::uebernehmen(ui->FachList, m_scope.wert(), area(), m_fachkuerzl); });
 }
 
 void KurseFach::listeGeaendert()
@@ -196,8 +201,9 @@ bool KurseFach::ungespeichert() const
 
 void KurseFach::folgen()
 {
-    if (!m_fachkuerzl.isEmpty() && !ungespeichert())
-        Eintrag();
+    // Typed input stays: the rows' save checks each course it writes over.
+    if (!m_fachkuerzl.isEmpty())
+        m_scope.folgenOderBehalten(QStringLiteral("die Kurse"), [this] { Eintrag(); }, [] { return true; });
 }
 
 void KurseFach::FachList_Change()
@@ -303,6 +309,11 @@ void KurseFach::KurseEinrichten_Action()
     stundenEA.eingabe = ui->KurNiv1Stunden->text();
     Kurssatz::Stunden stundenK = m_stundenK;
     stundenK.eingabe = ui->GKStunden->text();
+    // Teachers typed and not saved stay in the rows of their courses.
+    const auto kursK = [this](int i) { return GK(i); };
+    const auto kursEA = [this](int i) { return KN1(i); };
+    const Fachliste::Getippt getipptK = Fachliste::getippt(lehrer(false), kursK);
+    const Fachliste::Getippt getipptEA = Fachliste::getippt(lehrer(true), kursEA);
     QStringList meldungen;
     bool stundenVeraltet = false;
     const bool ok = Speicherstand::speichern(
@@ -339,6 +350,10 @@ void KurseFach::KurseEinrichten_Action()
     // or keeps what the user typed.
     if (ok || !stundenVeraltet)
         Eintrag();
+    if (ok) {
+        Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
+        Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
+    }
 }
 
 void KurseFach::speichern_Action() { speichernWL(); }

@@ -195,10 +195,21 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &LehrerFaecher::Jahrgangswahl_Open);
     // Teachers changed elsewhere (an import): the list shows them as stored.
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &LehrerFaecher::lehrerListeFuellen);
+    // A teacher typed and not saved stays when a change comes in.
+    m_scope.haeltEingaben([this] {
+        const bool geaendert = m_lehrer.geaendert({{QStringLiteral("LehrerKuerzel"), ui->LehrerKuerzel->text()},
+                                                   {QStringLiteral("LehrerAnrede"), ui->LehrerAnrede->text()},
+                                                   {QStringLiteral("LehrerName"), ui->LehrerName->text()}});
+        return geaendert ? QStringLiteral("die Angaben des Lehrers %1").arg(ui->LehrerKuerzel->text()).trimmed() : QString();
+    });
     // A backup put back: the teacher and catalogue pages show the new file
     // (the guard shows the year group's part anew).
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, [this] {
-        LehrerListUpdate();
+        // The guard has kept a teacher typed and not saved (and said so).
+        if (m_scope.behaelt())
+            lehrerListeFuellen();
+        else
+            LehrerListUpdate();
         FachNeu1_Action(); // its row number belonged to the former file
         const qint64 art = ArtF;
         for (qint64 a : {qint64(Katalog::Fach), qint64(Katalog::Sport)}) {
@@ -345,8 +356,9 @@ void LehrerFaecher::LehrerSpeichern_Action()
                               .arg(anderer->kuerzel, QStringList {anderer->anrede, anderer->name}.join(QLatin1Char(' ')).trimmed()),
                           QString(), QStringLiteral("Überschreiben")))
         return;
-    Speicherstand::speichern([&] { return LehrerDaten::speichern(l, geladen); }, [this] { LehrerListUpdate(); }, true);
-    LehrerListUpdate();
+    // Refused and "Abbruch": the editor keeps the input.
+    if (Speicherstand::speichern([&] { return LehrerDaten::speichern(l, geladen); }, [this] { LehrerListUpdate(); }, true))
+        LehrerListUpdate();
 }
 
 void LehrerFaecher::LehrerLoeschen_Action()
@@ -381,7 +393,16 @@ void LehrerFaecher::LehrerAendern_Action()
         return;
     if (LehrerDaten::kuerzelAendern(alt, neu))
         MsgBox(QStringLiteral("Änderungen wurden durchgeführt."));
-    LehrerListUpdate();
+    // A teacher typed and not saved stays in the editor; shown from the
+    // list, it shows his code as stored now.
+    m_scope.folgenOderBehalten(QStringLiteral("die Lehrerkürzel"), [this] { LehrerListUpdate(); }, [this] {
+        lehrerListeFuellen();
+        const QString spalte = QStringLiteral("LehrerKuerzel");
+        if (m_lehrer.gefunden() && ui->LehrerKuerzel->text() == m_lehrer.text(spalte)
+            && Db::read([&] { m_lehrer.erneuern({spalte}); }))
+            ui->LehrerKuerzel->setText(m_lehrer.text(spalte));
+        return true;
+    });
 }
 
 void LehrerFaecher::LehrerLoeschen1_Action()

@@ -66,6 +66,12 @@ KlassenJg::KlassenJg(QWidget *parent)
         if (jahrgang == m_scope.jahrgang())
             lehrerGeaendert();
     });
+    m_scope.haeltEingaben([this] {
+        if (!ungespeichert())
+            return QString();
+        return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
+                                               : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
+    });
 
     KlasslistUpdate();
     Event_Open();

@@ -16,8 +16,9 @@ namespace Sicherung {
 
 // The database as it stands now, changed by the statements, is made a
 // backup file and put back into service; the year-group window used for it
-// is closed again (other windows stay open).
-inline void zurueck(TestEnv &env, const QStringList &aenderungen)
+// is closed again (other windows stay open). The texts shown are dropped
+// unless a test reads what the open windows said.
+inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeeren = true)
 {
     const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
     QFile::remove(kopie);
@@ -40,7 +41,8 @@ inline void zurueck(TestEnv &env, const QStringList &aenderungen)
     QVERIFY(!QFile::exists(kopie)); // taken into service
     if (neu)
         delete w;
-    env.dialogs.clear();
+    if (texteLeeren)
+        env.dialogs.clear();
 }
 
 } // namespace Sicherung
