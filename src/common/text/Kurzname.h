@@ -15,7 +15,7 @@
 //   4. where two different surnames would still read alike (alike at both
 //      ends), the cut moves to keep the letters where they differ;
 //   5. names that still read alike each show the part where they differ
-//      ("Müller-Lu…t, Sa.", "Müller-Lü…t, Sa."; "v…n, Ma…n-Marie"), so that
+//      ("Müller-Lu…dt, S.", "Müller-Lü…dt, S."; "v…n, Max…e-Marie"), so that
 //      no other name shown could read so.
 // A name without a first name is the surname alone. Only a room too narrow
 // for any such text gets the narrowest one that still tells the name apart.
