@@ -66,6 +66,7 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     ui->SchList->header()->setSectionsMovable(false);
     ui->SchList->setColumnWidth(1, 100);
     ui->SchList->setItemDelegate(new SchListZeilenfarbe(ui->SchList));
+    schuelerNamenKuerzen(ui->SchList);
 
     ui->Bevelbutton1->setBackdrop(Bilder::ArrowButtonR());
     ui->Bevelbutton2->setBackdrop(Bilder::ArrowButtonL());

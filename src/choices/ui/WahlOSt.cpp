@@ -84,6 +84,7 @@ WahlOSt::WahlOSt(QWidget *parent)
     ui->SchList->setColumnHidden(0, true);
     ui->SchList->setColumnWidth(1, 100);
     ui->SchList->setItemDelegate(new SchListZeilenfarbe(ui->SchList));
+    schuelerNamenKuerzen(ui->SchList);
     ui->Alpha->setColumnCount(13);
 
     ui->Bevelbutton1->setBackdrop(Bilder::ArrowButtonR());

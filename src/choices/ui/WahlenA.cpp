@@ -11,6 +11,7 @@
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/SelectCellLB.h"
@@ -75,6 +76,7 @@ WahlenA::WahlenA(QWidget *parent)
     liste->setColumnWidth(0, 0);
     liste->setColumnWidth(1, 100);
     liste->setItemDelegate(new SchListZeilenfarbe(liste));
+    schuelerNamenKuerzen(liste);
 
     ui->vorwaerts1->setIcon(QIcon(Bilder::ArrowButtonR()));
     ui->InfoKomp11->setPixmap(Bilder::InfominiRot2());
@@ -243,6 +245,7 @@ void WahlenA::listeFuellen()
             liste->sortItems(1, Qt::AscendingOrder);
         }
     }
+    Namenspalte::kuerzen({liste}, 1, 2);
     ui->Alpha->setVisible(liste->topLevelItemCount() >= AlphaAb);
 }
 

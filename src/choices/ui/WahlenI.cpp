@@ -11,6 +11,7 @@
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/Farben.h"
 #include "common/ui/ProgramWindow.h"
@@ -114,6 +115,7 @@ WahlenI::WahlenI(QWidget *parent)
     liste->setColumnWidth(0, 0);
     liste->setColumnHidden(0, true);
     liste->setColumnWidth(1, 100);
+    schuelerNamenKuerzen(liste);
 
     ui->zurueck->setIcon(QIcon(Bilder::ArrowButtonL()));
     ui->vorwaerts->setIcon(QIcon(Bilder::ArrowButtonR()));
@@ -280,7 +282,8 @@ void WahlenI::listeFuellen()
         const QString klasse = eintrag == 0 ? QString() : ui->popupwahl->itemText(eintrag);
         QList<QTreeWidgetItem *> zeilen;
         for (const WahlenIDaten::Schueler &s : WahlenIDaten::schueler(m_bereich.jahrgang, klasse)) {
-            auto *z = new QTreeWidgetItem(QStringList {QString::number(s.nummer), s.name, s.vorname});
+            auto *z = new QTreeWidgetItem(QStringList {QString::number(s.nummer)});
+            Namenspalte::setzen(z, 1, 2, s.name, s.vorname);
             if (s.inklusion) {
                 QFont f = z->font(1);
                 f.setBold(true);
@@ -290,6 +293,7 @@ void WahlenI::listeFuellen()
         }
         QSignalBlocker block(liste);
         liste->addTopLevelItems(zeilen);
+        Namenspalte::kuerzen({liste}, 1, 2);
     }
     listeFaerben();
     ui->Alpha->setVisible(liste->topLevelItemCount() > 46);

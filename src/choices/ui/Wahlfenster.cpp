@@ -4,7 +4,9 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Kurzname.h"
 #include "common/text/Lookups.h"
+#include "common/ui/Namenspalte.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/ScopeGuard.h"
@@ -136,7 +138,7 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
     const int zeile = ersteAusgewaehlte(liste);
     const qint64 nr = schuelerNummer(liste, zeile);
     const QTreeWidgetItem *it = liste->topLevelItem(zeile);
-    const QString name = it ? it->text(1) + QStringLiteral(", ") + it->text(2) : QString();
+    const QString name = it ? Kurzname::voll(Namenspalte::nachname(it, 1), Namenspalte::vorname(it, 1)) : QString();
     if (listeErneuern(liste, fuellen)) {
         if (nr != 0)
             Db::read([&] { ueberschrift->setText(schuelerUeberschrift(jahrgang, nr)); });

@@ -1,8 +1,9 @@
 #pragma once
 // The text a list or a printed column shows of a student's name in the
 // width it has. The lists of the course lists (blocking and A1/A2), the
-// blocking window's "nicht gesetzt:" and the printed course lists show names
-// through it, so that two different students never read alike:
+// blocking window's "nicht gesetzt:", the choice windows' student lists (in
+// two cells) and the printed course lists show names through it, so that
+// two different students never read alike:
 //   1. the full "Nachname, Vorname" when it fits;
 //   2. else the whole surname with as much of the first name as fits, cut
 //      ending in "." ("Köster, Sa."), but never fewer letters than tell it
@@ -12,10 +13,13 @@
 //      its middle, keeping as many letters of both ends as fit
 //      ("Leutheus…enberger, S.");
 //   4. where two different surnames would still read alike (alike at both
-//      ends), the cut moves to keep the letters where they differ.
-// A name without a first name is the surname alone. Only a width too narrow
-// even for "N…n, V." gives up the last rule. Pure: the caller measures
-// (screen or printer font).
+//      ends), the cut moves to keep the letters where they differ;
+//   5. names that still read alike each show the part where they differ
+//      ("Müller-Lu…dt, S.", "Müller-Lü…dt, S."; "v…n, Max…e-Marie"), so that
+//      no other name shown could read so.
+// A name without a first name is the surname alone. Only a room too narrow
+// for any such text gets the narrowest one that still tells the name apart.
+// Pure: the caller measures (screen or printer font).
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +34,15 @@ struct Eintrag {
     double breite = 0; // the room for the text
     bool fett = false; // drawn bold (a student with a special status)
     int schrift = 0;   // the caller's mark of the font it is drawn in
+    // A list with the first name in a column of its own: its room (breite
+    // then is the surname's). Negative: one text "Nachname, Vorname".
+    double breiteVorname = -1;
+};
+
+// The two cells of a name in a list with a first-name column.
+struct Zellen {
+    QString nachname;
+    QString vorname;
 };
 
 // The width of a text as the entry's row draws it, in the units of breite.
@@ -39,7 +52,12 @@ using Mass = std::function<double(const QString &text, const Eintrag &eintrag)>;
 // when there is room, and the tool tip.
 QString voll(const QString &nachname, const QString &vorname);
 
-// The texts of the names shown together, in their order.
+// The texts of the names shown together, in their order (an entry with a
+// first-name column: its cells joined by ", ").
 QStringList texte(const std::vector<Eintrag> &eintraege, const Mass &mass);
+
+// The same as cells: an entry without a first-name column has its whole
+// text as nachname.
+std::vector<Zellen> zellen(const std::vector<Eintrag> &eintraege, const Mass &mass);
 
 } // namespace Kurzname

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace Namenspalte {
 
 namespace {
@@ -19,7 +21,8 @@ constexpr int VornameRolle = Qt::UserRole + 41;
 
 class Kuerzung : public QObject {
 public:
-    Kuerzung(const QList<QTreeWidget *> &listen, int spalte) : QObject(listen.first()), m_spalte(spalte)
+    Kuerzung(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
+        : QObject(listen.first()), m_spalte(spalte), m_vornameSpalte(vornameSpalte)
     {
         m_spaeter.setSingleShot(true);
         m_spaeter.setInterval(0);
@@ -27,7 +30,7 @@ public:
         for (QTreeWidget *l : listen) {
             m_listen << l;
             connect(l->header(), &QHeaderView::sectionResized, this, [this](int s, int alt, int neu) {
-                if (s == m_spalte && alt != neu)
+                if ((s == m_spalte || s == m_vornameSpalte) && alt != neu)
                     jetzt();
             });
             // A stretching column follows the viewport (a scroll bar coming
@@ -37,6 +40,12 @@ public:
             const auto spaeter = [this] { m_spaeter.start(); };
             connect(m, &QAbstractItemModel::rowsInserted, this, spaeter);
             connect(m, &QAbstractItemModel::rowsRemoved, this, spaeter);
+            // A name set bold (a letter searched) is wider.
+            connect(m, &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex &, const QModelIndex &, const QList<int> &rollen) {
+                        if (rollen.contains(Qt::FontRole))
+                            m_spaeter.start();
+                    });
         }
     }
 
@@ -55,10 +64,11 @@ private:
         for (const QPointer<QTreeWidget> &l : m_listen)
             if (l)
                 listen << l.data();
-        kuerzen(listen, m_spalte);
+        kuerzen(listen, m_spalte, m_vornameSpalte);
     }
 
     int m_spalte;
+    int m_vornameSpalte;
     QList<QPointer<QTreeWidget>> m_listen;
     QTimer m_spaeter;
 };
@@ -75,13 +85,32 @@ void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const Q
     zeile->setData(spalte, VornameRolle, vorname);
 }
 
-void einrichten(const QList<QTreeWidget *> &listen, int spalte)
+void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname)
 {
-    if (!listen.isEmpty())
-        new Kuerzung(listen, spalte);
+    const QString voll = Kurzname::voll(nachname, vorname);
+    zeile->setText(spalte, nachname);
+    zeile->setText(vornameSpalte, vorname);
+    zeile->setToolTip(spalte, voll);
+    zeile->setToolTip(vornameSpalte, voll);
+    zeile->setData(spalte, NachnameRolle, nachname);
+    zeile->setData(spalte, VornameRolle, vorname);
 }
 
-void kuerzen(const QList<QTreeWidget *> &listen, int spalte)
+QString nachname(const QTreeWidgetItem *zeile, int spalte)
+{
+    const QVariant n = zeile->data(spalte, NachnameRolle);
+    return n.isValid() ? n.toString() : zeile->text(spalte);
+}
+
+QString vorname(const QTreeWidgetItem *zeile, int spalte) { return zeile->data(spalte, VornameRolle).toString(); }
+
+void einrichten(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
+{
+    if (!listen.isEmpty())
+        new Kuerzung(listen, spalte, vornameSpalte);
+}
+
+void kuerzen(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
 {
     std::vector<Kurzname::Eintrag> eintraege;
     std::vector<QTreeWidgetItem *> zeilen;
@@ -90,14 +119,16 @@ void kuerzen(const QList<QTreeWidget *> &listen, int spalte)
         // The margins an item view puts on each side of a cell's text.
         const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
         const double breite = l->header()->sectionSize(spalte) - rand;
+        const double breiteVorname = vornameSpalte < 0 ? -1 : std::max(0, l->header()->sectionSize(vornameSpalte) - rand);
         schriften.push_back(l->font());
         for (int r = 0; r < l->topLevelItemCount(); ++r) {
             QTreeWidgetItem *it = l->topLevelItem(r);
             const QVariant nachname = it->data(spalte, NachnameRolle);
             if (!nachname.isValid())
                 continue;
-            eintraege.push_back({nachname.toString(), it->data(spalte, VornameRolle).toString(), breite,
-                                 it->font(spalte).bold(), int(schriften.size()) - 1});
+            const bool fett = it->font(spalte).bold() || (vornameSpalte >= 0 && it->font(vornameSpalte).bold());
+            eintraege.push_back({nachname.toString(), it->data(spalte, VornameRolle).toString(), breite, fett,
+                                 int(schriften.size()) - 1, breiteVorname});
             zeilen.push_back(it);
         }
     }
@@ -106,10 +137,13 @@ void kuerzen(const QList<QTreeWidget *> &listen, int spalte)
         f.setBold(e.fett);
         return double(QFontMetrics(f).horizontalAdvance(text));
     };
-    const QStringList texte = Kurzname::texte(eintraege, mass);
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        if (zeilen[i]->text(spalte) != texte.at(int(i)))
-            zeilen[i]->setText(spalte, texte.at(int(i)));
+    const std::vector<Kurzname::Zellen> texte = Kurzname::zellen(eintraege, mass);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i]->text(spalte) != texte[i].nachname)
+            zeilen[i]->setText(spalte, texte[i].nachname);
+        if (vornameSpalte >= 0 && zeilen[i]->text(vornameSpalte) != texte[i].vorname)
+            zeilen[i]->setText(vornameSpalte, texte[i].vorname);
+    }
 }
 
 } // namespace Namenspalte

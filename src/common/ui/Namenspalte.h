@@ -1,6 +1,6 @@
 #pragma once
 // Name columns of lists that show students (the course lists, "nicht
-// gesetzt:"): each name shortened to its room by Kurzname, the names of all
+// gesetzt:", the choice windows' student lists): each name shortened to its room by Kurzname, the names of all
 // the lists a window shows together, so that no two students read alike;
 // the full name is the cell's tool tip. The texts follow the rows and the
 // column's width (a splitter, a scroll bar, the class column beside it).
@@ -18,12 +18,23 @@ namespace Namenspalte {
 void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
             const QString &hinweis = QString());
 
+// A name in two cells (the choice windows' student lists): the surname in
+// column spalte, the first name in vornameSpalte, the full name the tool
+// tip of both.
+void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname);
+
+// The name a row holds whole, whatever its cells show (what sorting and
+// searching read).
+QString nachname(const QTreeWidgetItem *zeile, int spalte);
+QString vorname(const QTreeWidgetItem *zeile, int spalte);
+
 // The lists whose column spalte holds names set by setzen are shortened
-// together from now on, whenever their rows or the column's width change.
-// The window calls kuerzen itself after it filled them.
-void einrichten(const QList<QTreeWidget *> &listen, int spalte);
+// together from now on, whenever their rows, the column's width or a row's
+// font (bold) change; with vornameSpalte, the names set in two cells. The
+// window calls kuerzen itself after it filled them.
+void einrichten(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte = -1);
 
 // Shortens the names of the lists now.
-void kuerzen(const QList<QTreeWidget *> &listen, int spalte);
+void kuerzen(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte = -1);
 
 } // namespace Namenspalte

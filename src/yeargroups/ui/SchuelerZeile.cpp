@@ -1,5 +1,7 @@
 #include "yeargroups/ui/SchuelerZeile.h"
 
+#include "common/ui/Namenspalte.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPainter>
@@ -8,22 +10,23 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 SchuelerZeile::SchuelerZeile(const SchuelerDaten::Schueler &s)
-    : QTreeWidgetItem(QStringList {QString::number(s.nummer), s.name, s.vorname})
+    : QTreeWidgetItem(QStringList {QString::number(s.nummer)})
 {
+    Namenspalte::setzen(this, 1, 2, s.name, s.vorname);
 }
 
 bool SchuelerZeile::operator<(const QTreeWidgetItem &o) const
 {
     SchuelerDaten::Schueler a, b;
-    a.name = text(1);
-    a.vorname = text(2);
-    b.name = o.text(1);
-    b.vorname = o.text(2);
+    a.name = Namenspalte::nachname(this, 1);
+    a.vorname = Namenspalte::vorname(this, 1);
+    b.name = Namenspalte::nachname(&o, 1);
+    b.vorname = Namenspalte::vorname(&o, 1);
     return SchuelerDaten::kleiner(a, b);
 }
+
+void schuelerNamenKuerzen(QTreeWidget *liste) { Namenspalte::einrichten({liste}, 1, 2); }
 
 void schuelerListeEinrichten(QTreeWidget *liste)
 {
@@ -41,7 +44,7 @@ int buchstabenMarkieren(QTreeWidget *liste, QChar buchstabe, int spalte)
     int erster = -1;
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
         QTreeWidgetItem *z = liste->topLevelItem(i);
-        const bool treffer = z->text(1).startsWith(buchstabe, Qt::CaseInsensitive);
+        const bool treffer = Namenspalte::nachname(z, 1).startsWith(buchstabe, Qt::CaseInsensitive);
         QFont f = z->font(spalte);
         f.setBold(treffer);
         z->setFont(spalte, f);
@@ -82,7 +85,7 @@ void buchstabeMarkieren(QTreeWidget *liste, int row, int column)
     int erste = -1;
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
         QTreeWidgetItem *it = liste->topLevelItem(i);
-        const bool trifft = it->text(1).left(1).compare(buchstabe, Qt::CaseInsensitive) == 0;
+        const bool trifft = Namenspalte::nachname(it, 1).left(1).compare(buchstabe, Qt::CaseInsensitive) == 0;
         QFont f = it->font(1);
         f.setBold(trifft);
         it->setFont(1, f);
@@ -126,6 +129,7 @@ void schuelerListeFuellen(QTreeWidget *liste, const QComboBox *filter, QWidget *
     }
     buchstabenleiste->setVisible(liste->topLevelItemCount() > 52);
     liste->sortItems(1, Qt::AscendingOrder);
+    Namenspalte::kuerzen({liste}, 1, 2);
 }
 
 int ersteAusgewaehlte(const QTreeWidget *liste)

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the student lists (year-group, choice-entry and evaluation
 // windows): column 0 the student number (hidden), 1 the surname, 2 the
-// first name; sorted by the students' name key whatever column was clicked,
+// first name (Namenspalte: the cells may show them shortened); sorted by the students' name key whatever column was clicked,
 // rows with equal keys in the order they were added. And the tint of those
 // lists: even rows that are not selected pale red, the others white.
 #include "yeargroups/SchuelerDaten.h"
@@ -17,6 +17,11 @@ public:
     explicit SchuelerZeile(const SchuelerDaten::Schueler &s);
     bool operator<(const QTreeWidgetItem &o) const override;
 };
+
+// The names of a choice window's student list shortened to their cells
+// (Namenspalte), so that two students never read alike; the full name is
+// the tool tip.
+void schuelerNamenKuerzen(QTreeWidget *liste);
 
 // Sets a student list up: column 0 (the number) hidden, the surname 80
 // wide, the first name the rest; a click on any heading sorts by the key.
@@ -52,8 +57,9 @@ void zeileWechseln(QTreeWidget *liste, int neu, int alt);
 // first chosen, without a change signal.
 void filterEinrichten(QComboBox *filter);
 // Fills the list with the year group's students that pass the filter, in
-// the name order; the letter bar shows with more than 52 of them. No row
-// is selected afterwards and no change signal is sent.
+// the name order, the names shortened to their cells; the letter bar shows
+// with more than 52 of them. No row is selected afterwards and no change
+// signal is sent.
 void schuelerListeFuellen(QTreeWidget *liste, const QComboBox *filter, QWidget *buchstabenleiste, const QString &jahrgang);
 // The first selected row, or -1; the student number of a row (0 outside).
 int ersteAusgewaehlte(const QTreeWidget *liste);

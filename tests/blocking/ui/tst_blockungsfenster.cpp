@@ -39,6 +39,7 @@ private slots:
     void oeffnenNachBereich();
     void offenesFensterBleibtBeiSeinerBlockung();
     void listenUndZaehler();
+    void nichtGesetztLesbar_data();
     void nichtGesetztLesbar();
     void ziehenInBlockUndZurueck();
     void ablageZeichnetNichtGesetztUndKurstafelNeu();
@@ -386,18 +387,31 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(w->windowTitle(), QStringLiteral(" "));
 }
 
-// 120 students of a subject left unplaced, some with long double surnames:
-// "S." shows 120 whole, "nicht gesetzt:" tells every two students apart and
-// keeps their initials, the full name is the tool tip.
+// 120 students of a subject left unplaced, some with names that read alike
+// when cut: "S." shows 120 whole, "nicht gesetzt:" tells every two students
+// apart and keeps their initials, the full name is the tool tip.
+void TestBlockungsfenster::nichtGesetztLesbar_data()
+{
+    QTest::addColumn<QList<QStringList>>("namen");
+    QTest::newRow("long double surnames")
+        << QList<QStringList> {{"von Bülow-Schwerin", "Anna"}, {"von Bülow-Schwerin", "Arne"},
+                               {"Leutheusser-Schnarrenberger", "Sabine"},
+                               {"Leutheusser-Schnarrenberger", "Stefan"}, {"Köster", "Sarah"}, {"Köster", "Sven"}};
+    // Read "v…n, Maximilian." three times; the first surname's students
+    // were not told apart by where their first names differ.
+    QTest::newRow("first names of one surname that part late")
+        << QList<QStringList> {{"von Kahl-Bergen", "Maximiliane"}, {"von Kahl-Bergen", "Maximilian-Marie"},
+                               {"von Kahl-Bergen", "Maximiliane-Marie"}, {"Müller-Ludenscheidt", "Saskia"},
+                               {"Müller-Lüdenscheidt", "Saskia"}, {"Köster", "Sven"}};
+}
+
 void TestBlockungsfenster::nichtGesetztLesbar()
 {
+    QFETCH(QList<QStringList>, namen);
     TestEnv env;
     Aufbau a;
     for (const char *c : {"Deu0", "Deu1@5", "Deu2@6"})
         a.kurs(QString::fromLatin1(c));
-    const QList<QStringList> namen {{"von Bülow-Schwerin", "Anna"}, {"von Bülow-Schwerin", "Arne"},
-                                    {"Leutheusser-Schnarrenberger", "Sabine"},
-                                    {"Leutheusser-Schnarrenberger", "Stefan"}, {"Köster", "Sarah"}, {"Köster", "Sven"}};
     for (const QStringList &n : namen)
         a.schueler(n.at(0), {"Deu0"}, false, n.at(1));
     for (int i = 0; i < 114; ++i)
@@ -428,6 +442,9 @@ void TestBlockungsfenster::nichtGesetztLesbar()
         QVERIFY2(!wer.contains(it->text(1)), qPrintable(voll + QStringLiteral(" reads as ") + wer.value(it->text(1))));
         wer.insert(it->text(1), voll);
     }
+    QCOMPARE(wer.size(), 120);
+    for (const QStringList &n : namen)
+        QVERIFY2(wer.values().contains(n.join(QStringLiteral(", "))), qPrintable(n.join(QStringLiteral(", "))));
 }
 
 void TestBlockungsfenster::ziehenInBlockUndZurueck()

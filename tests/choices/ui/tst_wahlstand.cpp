@@ -5,6 +5,7 @@
 // writer deletes him without a word; then the user stores ("a", or the
 // drop in the substitute choices). Nothing is written over the change, the
 // window says what changed, and a deleted student leaves its list at once.
+// And where the coordinator types, two long names never read alike.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 #include "choices/wahlost_helpers.h"
@@ -30,9 +31,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyle>
 #include <QtTest>
 
 #include <functional>
@@ -53,6 +56,8 @@ private slots:
     void sicherungZurueck();
     void anderswoGeaendert_data();
     void anderswoGeaendert();
+    void langeNamen_data();
+    void langeNamen();
 };
 
 namespace {
@@ -402,3 +407,52 @@ void TestWahlstand::anderswoGeaendert()
 
 QTEST_MAIN(TestWahlstand)
 #include "tst_wahlstand.moc"
+
+void TestWahlstand::langeNamen_data() { zeilen({"WahlOSt", "WahlenA A1", "WahlenI", "ProfilWahl"}); }
+
+// Students whose long names part only late ("Schwarzenber… Anna-Kathari"
+// twice, without a tool tip): their name cells never read alike and fit
+// their columns, the tool tip of both cells is the full name, the list
+// keeps the name order and the heading of the student shown is whole.
+void TestWahlstand::langeNamen()
+{
+    QFETCH(QString, name);
+    TestEnv env;
+    aufbauen();
+    const QString jahrgang = fenster(name).jahrgang;
+    const QStringList vornamen {"Anna-Katharina", "Anna-Katharine", "Anna-Katharina-Sophie", "Anna-Katharine-Sophie"};
+    for (const QString &v : vornamen)
+        Fixture::student(jahrgang, "Schwarzenberger-Hölderlin", v, "7a");
+    QWidget *w = fenster(name).oeffnen();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    QTreeWidget *liste = schList(w);
+    QCOMPARE(liste->topLevelItemCount(), 6);
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    QSet<QString> gelesen;
+    QStringList voll;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem *it = liste->topLevelItem(r);
+        voll << it->toolTip(1);
+        QCOMPARE(it->toolTip(2), it->toolTip(1));
+        QVERIFY2(voll.last().startsWith(it->text(1).left(1)), qPrintable(voll.last()));
+        for (int c : {1, 2}) {
+            QFont f = liste->font();
+            f.setBold(it->font(c).bold() || it->font(1).bold());
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(it->text(c)) + rand <= liste->header()->sectionSize(c),
+                     qPrintable(it->text(c)));
+        }
+        gelesen.insert(it->text(1) + QLatin1Char('|') + it->text(2));
+    }
+    QCOMPARE(voll.mid(0, 2), (QStringList {"Abel, Anna", "Berg, Bernd"}));
+    for (const QString &v : vornamen)
+        QVERIFY(voll.contains("Schwarzenberger-Hölderlin, " + v));
+    QCOMPARE(gelesen.size(), 6);
+    QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Abel"));
+    // The name above the grid is the whole name.
+    const int letzte = int(voll.indexOf("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
+    Bedienung::zeileKlicken(liste, letzte);
+    QVERIFY(fenster(name).gezeigt(w).startsWith("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
+}

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 
@@ -56,6 +57,32 @@ QString verletzt(const std::vector<Eintrag> &e, const QStringList &t, const Kurz
     return QString();
 }
 
+// Names that read alike where they are cut: one surname, an umlaut, a letter
+// in the middle, a first name that begins another; then more of their kind
+// made by changing one letter of them.
+std::vector<Eintrag> aehnlicheNamen()
+{
+    const QStringList nachnamen {"Müller-Ludenscheidt", "Müller-Lüdenscheidt", "Schmidt-Berg", "Schmitz-Berg",
+                                 "Meier", "Maier", "Mayer", "von Kahl-Bergen", "von Kahl-Berger",
+                                 "Leutheusser-Schnarrenberger", "Leutheusser-Schnorrenberger", "Köster", "Koester",
+                                 "Roth", "Rothe", "Schwarzenberger-Hölderlin", "Schwarzenberger-Hoelderlin"};
+    const QStringList vornamen {"Maximiliane", "Maximilian-Marie", "Maximiliane-Marie", "Anna-Katharina",
+                                "Anna-Katharine", "Saskia", "Jan", "Jana", "Jörg", "Jorg", "Anna", ""};
+    std::vector<Eintrag> out;
+    for (int i = 0; i < nachnamen.size(); ++i)
+        for (int j = 0; j < 5; ++j)
+            out.push_back({nachnamen.at(i), vornamen.at((i + j * 5) % vornamen.size())});
+    QRandomGenerator zufall(59);
+    const QString ersatz = QStringLiteral("aeöüunr-");
+    for (int i = 0; i < 60; ++i) {
+        Eintrag e = out.at(zufall.bounded(int(out.size())));
+        QString &teil = zufall.bounded(2) == 0 || e.vorname.size() < 2 ? e.nachname : e.vorname;
+        teil[1 + zufall.bounded(int(teil.size()) - 1)] = ersatz.at(zufall.bounded(int(ersatz.size())));
+        out.push_back(e);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestKurzname : public QObject {
@@ -64,6 +91,10 @@ private slots:
     void texte_data();
     void texte();
     void inDerSchriftDerListen();
+    void zweiZellen_data();
+    void zweiZellen();
+    void nieZweiGleich_data();
+    void nieZweiGleich();
 };
 
 void TestKurzname::texte_data()
@@ -91,6 +122,18 @@ void TestKurzname::texte_data()
         << QStringList {"Leutheus…enberger, Sa.", "Leuthe…berger, St."};
     QTest::newRow("surnames alike at both ends: the cut keeps where they differ")
         << QStringList {"Schmidt-Berg|Anna@12", "Schmitz-Berg|Anna@12"} << QStringList {"Schmid…g, A.", "Schmit…g, A."};
+    // "Müll…eidt, Sa." twice.
+    QTest::newRow("surnames that differ in an umlaut in their middle")
+        << QStringList {"Müller-Ludenscheidt|Saskia@16", "Müller-Lüdenscheidt|Saskia@16"}
+        << QStringList {"Müller-Lu…dt, S.", "Müller-Lü…dt, S."};
+    QTest::newRow("no room for the front: a window where they differ")
+        << QStringList {"Müller-Ludenscheidt|Saskia@11", "Müller-Lüdenscheidt|Saskia@11"}
+        << QStringList {"M…u…idt, S.", "Mü…ü…dt, S."};
+    // "v…n, Maximilian." three times in "nicht gesetzt:".
+    QTest::newRow("first names of one surname that differ late")
+        << QStringList {"von Kahl-Bergen|Maximiliane@16", "von Kahl-Bergen|Maximilian-Marie@16",
+                        "von Kahl-Bergen|Maximiliane-Marie@16"}
+        << QStringList {"v…n, Maximiliane", "v…, Maximilian-.", "v…n, Max…e-Marie"};
     QTest::newRow("bold takes its own width") << QStringList {"*Meier|Anna@11", "Meier|Anna@11"}
                                               << QStringList {"Meier, An.", "Meier, Anna"};
 }
@@ -105,8 +148,9 @@ void TestKurzname::texte()
     QCOMPARE(verletzt(e, t, zeichen), QString());
 }
 
-// The names in the lists' font, in a column as narrow as six course
-// lists leave: nobody reads like another, everybody keeps the initial.
+// Names that read alike in the lists' font, in a column as narrow as six
+// course lists leave and wider: nobody reads like another, everybody keeps
+// the initial.
 void TestKurzname::inDerSchriftDerListen()
 {
     QFont schrift(QStringLiteral("Liberation Sans"));
@@ -115,15 +159,112 @@ void TestKurzname::inDerSchriftDerListen()
     const Kurzname::Mass mass = [&](const QString &text, const Eintrag &) { return fm.horizontalAdvance(text); };
     const QStringList namen {"von Bülow-Schwerin|Anna", "von Bülow-Schwerin|Arne", "Leutheusser-Schnarrenberger|Sabine",
                              "Leutheusser-Schnarrenberger|Stefan", "Köster|Sarah", "Köster|Sven", "Schmidt-Berg|Jonas",
-                             "Schmitz-Berg|Jonas", "Meier|Anna", "Maier|Anna"};
+                             "Schmitz-Berg|Jonas", "Meier|Anna", "Maier|Anna", "Müller-Ludenscheidt|Saskia",
+                             "Müller-Lüdenscheidt|Saskia"};
+    // First names that part after ten letters need more room than 70
+    // pixels (there the narrowest text that tells them apart: nieZweiGleich).
+    const QStringList vonKahl {"von Kahl-Bergen|Maximiliane", "von Kahl-Bergen|Maximilian-Marie",
+                               "von Kahl-Bergen|Maximiliane-Marie"};
     for (int breite : {70, 90, 110, 140, 400}) {
-        std::vector<Eintrag> e = eintraege(namen);
+        std::vector<Eintrag> e = eintraege(breite > 70 ? namen + vonKahl : namen);
         for (Eintrag &x : e)
             x.breite = breite;
         const QStringList t = Kurzname::texte(e, mass);
         QVERIFY2(verletzt(e, t, mass).isEmpty(), qPrintable(QString::number(breite) + QStringLiteral(": ") + verletzt(e, t, mass)));
         if (breite == 400)
             QCOMPARE(t.first(), QStringLiteral("von Bülow-Schwerin, Anna"));
+    }
+}
+
+// A list with the first name in a column of its own: each cell cut to its
+// room, the pair never that of another name.
+void TestKurzname::zweiZellen_data()
+{
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QStringList>("erwartet");
+    // "Schwarzenber… Anna-Kathari" twice in the choice windows.
+    QTest::newRow("first names that differ in their last letter")
+        << QStringList {"Schwarzenberger-Hölderlin|Anna-Katharina", "Schwarzenberger-Hölderlin|Anna-Katharine"}
+        << QStringList {"Schwar…derlin|Anna-Kat…a", "Schwar…derlin|Anna-Kat…e"};
+    QTest::newRow("room for the whole name") << QStringList {"Roth|Jana", "Rothe|Jan"}
+                                             << QStringList {"Roth|Jana", "Rothe|Jan"};
+    QTest::newRow("surnames that differ in an umlaut")
+        << QStringList {"Schwarzenberger-Hölderlin|Anna", "Schwarzenberger-Hoelderlin|Anna"}
+        << QStringList {"Schw…ölderlin|Anna", "Schw…elderlin|Anna"};
+}
+
+void TestKurzname::zweiZellen()
+{
+    QFETCH(QStringList, namen);
+    QFETCH(QStringList, erwartet);
+    std::vector<Eintrag> e = eintraege(namen);
+    for (Eintrag &x : e) {
+        x.breite = 13;
+        x.breiteVorname = 10;
+    }
+    QStringList t;
+    for (const Kurzname::Zellen &z : Kurzname::zellen(e, zeichen)) {
+        QVERIFY2(z.nachname.size() <= 13 && z.vorname.size() <= 10, qPrintable(z.nachname + "|" + z.vorname));
+        t << z.nachname + "|" + z.vorname;
+    }
+    QCOMPARE(t, erwartet);
+}
+
+// Many names alike where they are cut, in one text or two cells, in
+// characters and in the lists' font, at several widths: two different names
+// never give one text, every text begins with its surname's first letter
+// and keeps its first name's initial, and where there is room for it each
+// fits.
+void TestKurzname::nieZweiGleich_data()
+{
+    QTest::addColumn<bool>("schrift");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<double>("breiteVorname");
+    QTest::addColumn<bool>("passt");
+    for (double b : {8.0, 11.0, 14.0, 16.0, 20.0, 26.0})
+        QTest::addRow("one text, %g characters", b) << false << b << -1.0 << (b >= 14);
+    for (double b : {5.0, 8.0, 11.0})
+        QTest::addRow("two cells, %g characters each", b) << false << b << b << (b >= 11);
+    for (double b : {60.0, 80.0, 100.0, 140.0})
+        QTest::addRow("one text, %g pixels", b) << true << b << -1.0 << (b >= 100);
+    QTest::addRow("two cells, 80 and 90 pixels") << true << 80.0 << 90.0 << true;
+}
+
+void TestKurzname::nieZweiGleich()
+{
+    QFETCH(bool, schrift);
+    QFETCH(double, breite);
+    QFETCH(double, breiteVorname);
+    QFETCH(bool, passt);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(12);
+    const QFontMetricsF fm(f);
+    const Kurzname::Mass mass = schrift ? Kurzname::Mass([&](const QString &text, const Eintrag &) {
+        return fm.horizontalAdvance(text);
+    })
+                                        : Kurzname::Mass(zeichen);
+    std::vector<Eintrag> e = aehnlicheNamen();
+    for (Eintrag &x : e) {
+        x.breite = breite;
+        x.breiteVorname = breiteVorname;
+    }
+    const std::vector<Kurzname::Zellen> z = Kurzname::zellen(e, mass);
+    QHash<QString, QString> wer;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const QString voll = Kurzname::voll(e[i].nachname, e[i].vorname);
+        const QString text = z[i].nachname + QLatin1Char('|') + z[i].vorname;
+        QVERIFY2(!wer.contains(text) || wer.value(text) == voll,
+                 qPrintable(wer.value(text) + " and " + voll + " both read " + text));
+        wer.insert(text, voll);
+        QVERIFY2(text.startsWith(e[i].nachname.left(1)), qPrintable(text + " for " + voll));
+        const QString vor = breiteVorname < 0 ? z[i].nachname.section(QStringLiteral(", "), 1) : z[i].vorname;
+        QVERIFY2(e[i].vorname.isEmpty() || vor.startsWith(e[i].vorname.left(1)), qPrintable(text + " for " + voll));
+        if (passt) {
+            const bool zuBreit = breiteVorname < 0
+                                     ? mass(z[i].nachname, e[i]) > breite
+                                     : mass(z[i].nachname, e[i]) > breite || mass(z[i].vorname, e[i]) > breiteVorname;
+            QVERIFY2(!zuBreit, qPrintable(text + " too wide for " + voll));
+        }
     }
 }
 
