@@ -14,7 +14,8 @@ bool isTableName(const QString &name);
 // Creates all tables in globalsModule::WahlenDB in one transaction;
 // shows the database error and returns false on failure.
 bool createTables();
-// Start-up clean-up, BlockZahlMax4 migration and Faecher.Art repair, as one
-// transaction; false (after the error message and rollback) on failure.
+// Start-up clean-up, BlockZahlMax4 and JahrgKennung migration and
+// Faecher.Art repair, as one transaction; false (after the error message and
+// rollback) on failure.
 bool cleanUpAndMigrate();
 } // namespace Schema

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 
@@ -81,11 +82,26 @@ bool ScopeGuard::listenPruefen()
                               + QLatin1Char(' ') + m_hint);
         return false;
     }
-    if (m_listen.isEmpty())
+    // A year group the window loaded is checked even without lists: one
+    // made anew under its name reuses the numbers of its rows.
+    if (m_listen.isEmpty() && !m_scope.wert().vorhanden)
         return true;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
     if (!gespeichert)
         return false;
+    if (neuAngelegt(gespeichert->wert())) {
+        const QString text = Db::StandTexte::geloescht(
+            QStringLiteral("der Jahrgang %1 (seitdem neu angelegt)").arg(m_scope.jahrgang()));
+        if (m_mode == Refuse) {
+            globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
+            return false;
+        }
+        globalsModule::MsgBox(text + QStringLiteral(" Das Fenster zeigt jetzt den neu angelegten Jahrgang."));
+        reload(std::move(*gespeichert));
+        return false;
+    }
+    if (m_listen.isEmpty())
+        return true;
     // Its lists did not change: the year group is gone.
     if (!gespeichert->wert().vorhanden && m_scope.wert().vorhanden) {
         globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
@@ -148,6 +164,11 @@ int ScopeGuard::geaenderteListe(const Jahrgang &gespeichert) const
     return 0;
 }
 
+bool ScopeGuard::neuAngelegt(const Jahrgang &gespeichert) const
+{
+    return m_scope.wert().vorhanden && gespeichert.vorhanden && gespeichert.kennung != m_scope.wert().kennung;
+}
+
 void ScopeGuard::listenGeaendert(const QString &jahrgang)
 {
     // A window that does not follow keeps what it shows; its next action
@@ -156,7 +177,8 @@ void ScopeGuard::listenGeaendert(const QString &jahrgang)
     if (!zeigen || jahrgang != m_scope.jahrgang())
         return;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
-    if (!gespeichert || geaenderteListe(gespeichert->wert()) == 0)
+    // Made anew: not the window's year group, its next action is refused.
+    if (!gespeichert || neuAngelegt(gespeichert->wert()) || geaenderteListe(gespeichert->wert()) == 0)
         return;
     m_scope = std::move(*gespeichert);
     zeigen();
