@@ -96,6 +96,13 @@ bool cleanUpAndMigrate()
             Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
         }
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
+        kennungenNachtragen();
+    });
+}
+
+bool kennungenNachtragen()
+{
+    return Db::transaction([] {
         // What tells a year group made anew under a stored name from the
         // one before: added to older files, given to rows that lack it.
         if (!hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JahrgKennung")))

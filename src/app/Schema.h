@@ -18,4 +18,8 @@ bool createTables();
 // Faecher.Art repair, as one transaction; false (after the error message and
 // rollback) on failure.
 bool cleanUpAndMigrate();
+// The JahrgKennung column and a value for every year group lacking one (part
+// of cleanUpAndMigrate; also for a backup put back into service during a
+// run). False after the error message on failure.
+bool kennungenNachtragen();
 } // namespace Schema
