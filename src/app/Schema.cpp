@@ -1,6 +1,7 @@
 #include "app/Schema.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QSqlQuery>
@@ -13,7 +14,7 @@ const QStringList &createStatements()
         QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, JahrgFaecher VarChar, "
                        "JahrgProfile VarChar, JahrgVS VarChar, JahrgSport VarChar, JahrgWP12 VarChar, "
                        "JahrgWP34 VarChar, JahrgWPA1 VarChar, JahrgWPA2 VarChar, BlockZahl Integer, "
-                       "BlockZahl4 Integer, BlockZahlMax4 Integer, Stufe VarChar, NichtProfil integer)"),
+                       "BlockZahl4 Integer, BlockZahlMax4 Integer, Stufe VarChar, NichtProfil integer, JahrgKennung VarChar)"),
         QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar, Name VarChar, Jahrgang VarChar, "
                        "Tutor VarChar, WostuProfil Integer, Wostu Integer, Klasse VarChar, BewFeld VarChar, "
                        "Status VarChar)"),
@@ -95,6 +96,23 @@ bool cleanUpAndMigrate()
             Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
         }
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
+        kennungenNachtragen();
+    });
+}
+
+bool kennungenNachtragen()
+{
+    return Db::transaction([] {
+        // What tells a year group made anew under a stored name from the
+        // one before: added to older files, given to rows that lack it.
+        if (!hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JahrgKennung")))
+            Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column JahrgKennung VarChar"));
+        QList<QVariant> ohne;
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Jahrgaenge WHERE COALESCE(JahrgKennung, '') = ''"));
+        while (Db::next(q))
+            ohne << q.value(0);
+        for (const QVariant &rowid : ohne)
+            Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgKennung = ? WHERE rowid = ?"), {Jahrgang::neueKennung(), rowid});
     });
 }
 

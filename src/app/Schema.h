@@ -14,7 +14,12 @@ bool isTableName(const QString &name);
 // Creates all tables in globalsModule::WahlenDB in one transaction;
 // shows the database error and returns false on failure.
 bool createTables();
-// Start-up clean-up, BlockZahlMax4 migration and Faecher.Art repair, as one
-// transaction; false (after the error message and rollback) on failure.
+// Start-up clean-up, BlockZahlMax4 and JahrgKennung migration and
+// Faecher.Art repair, as one transaction; false (after the error message and
+// rollback) on failure.
 bool cleanUpAndMigrate();
+// The JahrgKennung column and a value for every year group lacking one (part
+// of cleanUpAndMigrate; also for a backup put back into service during a
+// run). False after the error message on failure.
+bool kennungenNachtragen();
 } // namespace Schema

@@ -11,10 +11,11 @@ namespace BlockungsMethoden {
 Db::Stand Modell::standLesen(const QString &jg, int art)
 {
     // What the save writes over or builds on. The year group's row: a year
-    // group deleted (and perhaps made again) under the name is another one.
+    // group deleted and made again under the name is another one, even
+    // with the same JahrgNummer (its JahrgKennung is new).
     Db::Stand s(QStringLiteral("der Jahrgang %1").arg(jg),
-                QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4 FROM Jahrgaenge "
-                               "WHERE Jahrgang = ? ORDER BY 1, 2, 3, 4, 5"),
+                QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4, JahrgKennung "
+                               "FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY 1, 2, 3, 4, 5, 6"),
                 {jg});
     // A student deleted would get memberships written again.
     s.dazu(QStringLiteral("die Schüler von %1").arg(jg),

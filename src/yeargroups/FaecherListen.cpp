@@ -134,7 +134,7 @@ void entfernteLoeschen(const QString &jahrgang, const QList<Entfernt> &entfernt)
 Db::Stand jahrgangStand(const QString &jahrgang)
 {
     return Db::Stand(QStringLiteral("der Jahrgang %1").arg(jahrgang),
-                     QStringLiteral("SELECT JahrgNummer, Stufe FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid"),
+                     QStringLiteral("SELECT JahrgNummer, Stufe, JahrgKennung FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid"),
                      {jahrgang});
 }
 

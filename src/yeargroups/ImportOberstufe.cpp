@@ -184,9 +184,11 @@ private:
         }
         m_faecher = globalsModule::felderVon(liste, QStringLiteral(","));
         // The introductory phase keeps its list where the window shows it.
-        Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, %1, Stufe) VALUES (?, ?, 13, ?, ?)")
+        Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, %1, Stufe, JahrgKennung) "
+                                "VALUES (?, ?, 13, ?, ?, ?)")
                      .arg(m_a.vorstufe ? QStringLiteral("JahrgVS") : QStringLiteral("JahrgFaecher")),
-                 {nr, m_a.jahrgang, liste, m_a.vorstufe ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe")});
+                 {nr, m_a.jahrgang, liste, m_a.vorstufe ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe"),
+                  Jahrgang::neueKennung()});
         e.faecher = liste;
     }
 

@@ -153,7 +153,8 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
         const qint64 jahrgNummer = Db::nextNumber("Jahrgaenge", "JahrgNummer");
         if (!istKlassenstufe(stufe)) {
             if (quelleDb.hatJahrgang(quelle))
-                Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang) VALUES (?, ?)"), {jahrgNummer, ziel});
+                Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgKennung) VALUES (?, ?, ?)"),
+                         {jahrgNummer, ziel, Jahrgang::neueKennung()});
             return;
         }
         QSqlQuery j = quelleDb.exec(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1")
@@ -177,8 +178,8 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
             lauf.hinweise << QStringLiteral("Im Bereich A2 sind höchstens vier Fächer möglich; nicht übernommen: %1.")
                                  .arg(weg2.join(QStringLiteral(", ")));
         Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, Stufe, JahrgWP12, JahrgWP34, "
-                                "JahrgWPA1, JahrgWPA2) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {jahrgNummer, ziel, stufe, listen.wp12, listen.wp34, listen.wpa1, listen.wpa2});
+                                "JahrgWPA1, JahrgWPA2, JahrgKennung) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {jahrgNummer, ziel, stufe, listen.wp12, listen.wp34, listen.wpa1, listen.wpa2, Jahrgang::neueKennung()});
         lauf.listen = listen;
     });
     if (!e.ok)

@@ -233,11 +233,11 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
         JahrgangDaten::loeschen(name, JahrgangDaten::tabellenOberstufe());
         const qint64 nr = Db::nextNumber("Jahrgaenge", "JahrgNummer");
         // The introductory phase keeps its subject list in JahrgVS.
-        Db::exec(vorstufe ? QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgVS, Stufe) "
-                                           "VALUES (?, ?, 13, ?, ?)")
-                          : QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe) "
-                                           "VALUES (?, ?, 13, ?, ?)"),
-                 {nr, name, liste, stufe});
+        Db::exec(vorstufe ? QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgVS, Stufe, "
+                                           "JahrgKennung) VALUES (?, ?, 13, ?, ?, ?)")
+                          : QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe, "
+                                           "JahrgKennung) VALUES (?, ?, 13, ?, ?, ?)"),
+                 {nr, name, liste, stufe, Jahrgang::neueKennung()});
     });
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "yeargroups/Reaktivierung.h"
 
 #include "app/DatabaseStage.h"
+#include "app/Schema.h"
 #include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
@@ -139,6 +140,8 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     }
     // A damage of the former file refuses no change of this one.
     Db::andereDatei();
+    // A backup from before JahrgKennung gets it, as at a start.
+    Schema::kennungenNachtragen();
     entfernen(alt);
     // The picked file is moved, not copied.
     for (const QString &e : kBeiDatei)

@@ -22,9 +22,9 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
         // before: new students get numbers from the largest on, so they
         // would take over the memberships and choices of old ones.
         JahrgangDaten::loeschen(jahrgang, JahrgangDaten::tabellenOberstufe());
-        Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe) "
-                                "VALUES (?, ?, 13, ?, 'Studienstufe')"),
-                 {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang, standardFaecher()});
+        Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe, JahrgKennung) "
+                                "VALUES (?, ?, 13, ?, 'Studienstufe', ?)"),
+                 {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang, standardFaecher(), Jahrgang::neueKennung()});
         angelegt = true;
     });
     if (!ok)

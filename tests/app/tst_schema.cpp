@@ -14,7 +14,7 @@ private slots:
     void tables();
     void creationOrderAndNothingElse();
     void cleanUpRemovesBrokenRowsAndRepairsKinds();
-    void migrationAddsBlockZahlMax4Once();
+    void migrationAddsBlockZahlMax4AndJahrgKennungOnce();
     void damagedYearGroupTableIsReportedAsDamage();
 };
 
@@ -28,7 +28,7 @@ void TestSchema::tables_data()
         {"Jahrgaenge", "CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, JahrgFaecher VarChar, "
                        "JahrgProfile VarChar, JahrgVS VarChar, JahrgSport VarChar, JahrgWP12 VarChar, JahrgWP34 VarChar, "
                        "JahrgWPA1 VarChar, JahrgWPA2 VarChar, BlockZahl Integer, BlockZahl4 Integer, BlockZahlMax4 Integer, "
-                       "Stufe VarChar, NichtProfil integer)"},
+                       "Stufe VarChar, NichtProfil integer, JahrgKennung VarChar)"},
         {"Schueler", "CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar, Name VarChar, Jahrgang VarChar, "
                      "Tutor VarChar, WostuProfil Integer, Wostu Integer, Klasse VarChar, BewFeld VarChar, Status VarChar)"},
         {"Faecher", "CREATE TABLE Faecher (FachNummer Integer, FachKuerzel VarChar, Fachname VarChar, Art Integer, "
@@ -94,7 +94,7 @@ void TestSchema::cleanUpRemovesBrokenRowsAndRepairsKinds()
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
-void TestSchema::migrationAddsBlockZahlMax4Once()
+void TestSchema::migrationAddsBlockZahlMax4AndJahrgKennungOnce()
 {
     TestEnv env(false);
     env.openDatabase(env.dbPath(), false);
@@ -104,14 +104,18 @@ void TestSchema::migrationAddsBlockZahlMax4Once()
     Db::exec("CREATE TABLE SchKurse (SchNummer Integer, KursNummer Integer, Jahrgang VarChar, Status Integer, Art Integer)");
     Db::exec("CREATE TABLE SchWahl_I (Jahrgang VarChar, SchNummer Integer, Art integer)");
     Db::exec("CREATE TABLE Faecher (FachNummer Integer, FachKuerzel VarChar, Art Integer)");
-    Db::exec("INSERT INTO Jahrgaenge VALUES (1, '2026', 13, 'Studienstufe')");
+    Db::exec("INSERT INTO Jahrgaenge VALUES (1, '2026', 13, 'Studienstufe'), (2, '2027', 13, 'Vorstufe')");
     QVERIFY(Schema::cleanUpAndMigrate());
-    const auto rows = Fixture::rows("SELECT Jahrgang, BlockZahlMax4 FROM Jahrgaenge");
-    QCOMPARE(rows.size(), 1);
+    const auto rows = Fixture::rows("SELECT Jahrgang, BlockZahlMax4, JahrgKennung FROM Jahrgaenge");
+    QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0][0].toString(), QStringLiteral("2026"));
     QVERIFY(rows[0][1].isNull());
+    // Every year group gets a JahrgKennung of its own.
+    QVERIFY(!rows[0][2].toString().isEmpty() && !rows[1][2].toString().isEmpty());
+    QVERIFY(rows[0][2] != rows[1][2]);
     QVERIFY(Schema::cleanUpAndMigrate()); // second start: nothing to do
-    QCOMPARE(Db::scalar("SELECT count(*) FROM pragma_table_info('Jahrgaenge')").toInt(), 5);
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, BlockZahlMax4, JahrgKennung FROM Jahrgaenge"), rows);
+    QCOMPARE(Db::scalar("SELECT count(*) FROM pragma_table_info('Jahrgaenge')").toInt(), 6);
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/DatabaseStage.h"
 #include "app/Menus.h"
 #include "app/Schema.h"
+#include "common/db/Jahrgang.h"
 #include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
@@ -229,6 +230,8 @@ void yearGroup(const QString &jahrgang, const QString &stufe, const QVariantMap 
     v[QStringLiteral("JahrgNummer")] = Db::nextNumber("Jahrgaenge", "JahrgNummer");
     v[QStringLiteral("Jahrgang")] = jahrgang;
     v[QStringLiteral("Stufe")] = stufe;
+    if (!v.contains(QStringLiteral("JahrgKennung")))
+        v[QStringLiteral("JahrgKennung")] = Jahrgang::neueKennung();
     insert(QStringLiteral("Jahrgaenge"), v);
 }
 

@@ -21,6 +21,7 @@ private slots:
     void abgelehnt();
     void sicherungMisslungen();
     void sicherungImWalModus();
+    void sicherungOhneJahrgKennung();
 };
 
 namespace {
@@ -88,6 +89,21 @@ QStringList jahrgaenge()
     return out;
 }
 } // namespace
+
+void TestReaktivierung::sicherungOhneJahrgKennung()
+{
+    // A backup from before JahrgKennung: put back during a run, its year
+    // groups get one, as at a start.
+    TestEnv env;
+    backupOrdner(env);
+    const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
+    QCOMPARE(int(Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); }).ausgang),
+             int(Reaktivierung::Ausgang::Reaktiviert));
+    const auto rows = Fixture::rows("SELECT Jahrgang, JahrgKennung FROM Jahrgaenge");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(!rows[0][1].toString().isEmpty());
+    QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
+}
 
 void TestReaktivierung::erfolg()
 {

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerImport.h"
@@ -90,9 +91,16 @@ void TestSchuelerImport::jahrgangAnlegen()
 {
     TestEnv env;
     QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(true));
+    const QString kennung = Jahrgang::laden("Q1").kennung;
     QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(false));
-    QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, Stufe FROM Jahrgaenge"),
-             (QList<QVariantList> {{1, 13, SchuelerImport::standardFaecher(), "Studienstufe"}}));
+    QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, Stufe, JahrgKennung FROM Jahrgaenge"),
+             (QList<QVariantList> {{1, 13, SchuelerImport::standardFaecher(), "Studienstufe", kennung}}));
+    // Deleted and made again: the same number, another JahrgKennung.
+    QVERIFY(!kennung.isEmpty());
+    Db::exec("DELETE FROM Jahrgaenge");
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(true));
+    QCOMPARE(Jahrgang::laden("Q1").nummer, 1);
+    QVERIFY(!Jahrgang::laden("Q1").kennung.isEmpty() && Jahrgang::laden("Q1").kennung != kennung);
     QVERIFY(SchuelerImport::standardFaecher().contains(", Dsp, "));
 }
 

@@ -5,6 +5,7 @@
 #include "common/text/TextUtil.h"
 
 #include <QSqlQuery>
+#include <QUuid>
 
 namespace {
 
@@ -38,6 +39,8 @@ const char *Jahrgang::spalte(int area)
     return area >= 1 && area <= Bereiche ? spalten[area] : nullptr;
 }
 
+QString Jahrgang::neueKennung() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
 int Jahrgang::grosserBereich(bool seki, const QString &stufe)
 {
     return (seki || stufe.startsWith(QLatin1Char('V'), Qt::CaseInsensitive)) ? 6 : 3;
@@ -54,7 +57,7 @@ Jahrgang Jahrgang::laden(const QString &name)
         QStringList spalten;
         for (int a = 1; a <= Bereiche; ++a)
             spalten << QString::fromLatin1(spalte(a));
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4, %1 "
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgNummer, Stufe, BlockZahl, BlockZahl4, BlockZahlMax4, JahrgKennung, %1 "
                                               "FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1")
                                    .arg(spalten.join(QStringLiteral(", "))),
                                {name});
@@ -66,8 +69,9 @@ Jahrgang Jahrgang::laden(const QString &name)
         gelesen.blockZahl = zahl(q.value(2));
         gelesen.blockZahl4 = zahl(q.value(3));
         gelesen.blockZahlMax4 = zahl(q.value(4));
+        gelesen.kennung = q.value(5).toString();
         for (int a = 1; a <= Bereiche; ++a)
-            gelesen.setzeListe(a, q.value(4 + a).toString());
+            gelesen.setzeListe(a, q.value(5 + a).toString());
         q = Db::exec(QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID, rowid"), {name});
         while (Db::next(q))
             gelesen.klassen << q.value(0).toString();
@@ -140,7 +144,7 @@ QString Jahrgang::abgeschnittenMeldung(int area) const
 
 bool Jahrgang::operator==(const Jahrgang &o) const
 {
-    return name == o.name && vorhanden == o.vorhanden && nummer == o.nummer && stufe == o.stufe && seki == o.seki
+    return name == o.name && vorhanden == o.vorhanden && nummer == o.nummer && kennung == o.kennung && stufe == o.stufe && seki == o.seki
            && vorstufe == o.vorstufe && studienstufe == o.studienstufe && folge == o.folge && codes == o.codes
            && klassen == o.klassen && blockZahl == o.blockZahl && blockZahl4 == o.blockZahl4
            && blockZahlMax4 == o.blockZahlMax4;

@@ -30,6 +30,10 @@ struct Jahrgang {
     QString name;
     bool vorhanden = false; // a row of the name was read
     qint64 nummer = 0;      // JahrgNummer
+    // JahrgKennung: new at every creation of a year group. Numbers of its
+    // students, classes and its own JahrgNummer come back when a year group
+    // is deleted and made again under the name; this does not.
+    QString kennung;
     QString stufe;          // as stored, whole ("07", "Vorstufe", "Studienstufe")
     bool seki = false;         // lower secondary: the stage begins with a digit
     bool vorstufe = false;     // introductory phase: the stage begins with "Vo"
@@ -43,6 +47,9 @@ struct Jahrgang {
     // alone. A failed read is handled by Db::readFailed (reported when no
     // action is around, else passed on) and also gives the name alone.
     static Jahrgang laden(const QString &name);
+
+    // A JahrgKennung never given before, for a year group's row made now.
+    static QString neueKennung();
 
     // The column of Jahrgaenge holding the list of the area; nullptr
     // outside 1..8.

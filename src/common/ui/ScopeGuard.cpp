@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Speicherstand.h"
@@ -146,11 +147,26 @@ bool ScopeGuard::listenPruefen()
                               + QLatin1Char(' ') + m_hint);
         return false;
     }
-    if (m_listen.isEmpty())
+    // A year group the window loaded is checked even without lists: one
+    // made anew under its name reuses the numbers of its rows.
+    if (m_listen.isEmpty() && !m_scope.wert().vorhanden)
         return true;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
     if (!gespeichert)
         return false;
+    if (neuAngelegt(gespeichert->wert())) {
+        const QString text = Db::StandTexte::geloescht(
+            QStringLiteral("der Jahrgang %1 (seitdem neu angelegt)").arg(m_scope.jahrgang()));
+        if (m_mode == Refuse) {
+            globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
+            return false;
+        }
+        globalsModule::MsgBox(text + QStringLiteral(" Das Fenster zeigt jetzt den neu angelegten Jahrgang."));
+        reload(std::move(*gespeichert));
+        return false;
+    }
+    if (m_listen.isEmpty())
+        return true;
     // Its lists did not change: the year group is gone.
     if (!gespeichert->wert().vorhanden && m_scope.wert().vorhanden) {
         globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
@@ -219,6 +235,11 @@ int ScopeGuard::geaenderteListe(const Jahrgang &gespeichert) const
     return 0;
 }
 
+bool ScopeGuard::neuAngelegt(const Jahrgang &gespeichert) const
+{
+    return m_scope.wert().vorhanden && gespeichert.vorhanden && gespeichert.kennung != m_scope.wert().kennung;
+}
+
 void ScopeGuard::listenGeaendert(const QString &jahrgang)
 {
     // A window that does not follow keeps what it shows; its next action
@@ -227,7 +248,7 @@ void ScopeGuard::listenGeaendert(const QString &jahrgang)
     if (!zeigen || jahrgang != m_scope.jahrgang())
         return;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
-    if (!gespeichert)
+    if (!gespeichert || neuAngelegt(gespeichert->wert()))
         return;
     const int area = geaenderteListe(gespeichert->wert());
     if (area == 0)
@@ -249,7 +270,7 @@ void ScopeGuard::listenZeigen(const std::function<void()> &zeigen)
 {
     // As stored when it is shown: later changes come along.
     std::optional<WindowScope> gespeichert = gespeicherteListen();
-    if (!gespeichert)
+    if (!gespeichert || neuAngelegt(gespeichert->wert()))
         return;
     m_scope = std::move(*gespeichert);
     zeigen();

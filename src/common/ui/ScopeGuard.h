@@ -53,6 +53,11 @@
 // "Neu laden" / "Abbruch"; or, where the change does not touch the input,
 // the window takes it in and keeps the input.
 //
+// A year group deleted and made again under the window's name is not the
+// one the window loaded, though its students and classes may carry the
+// same numbers: check() tells them apart by JahrgKennung (new at every
+// creation) and treats the window's own as deleted. A Refuse window then
+// refuses every action; a Reload window says so and shows the new one.
 // Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
@@ -91,8 +96,9 @@ public:
     int art() const { return m_scope.art(); }
 
     // At the start of every action on the window's data. True: go on.
-    // False: the current year group has changed, or a code list the window
-    // holds has been stored changed; the user has been told and, for
+    // False: the current year group has changed, its own was made anew, or
+    // a code list the window holds has been stored changed; the user has
+    // been told and, for
     // Reload, the window shows the current year group (or its own with the
     // stored lists) now.
     bool check();
@@ -156,6 +162,9 @@ private:
     // The first held area whose stored list differs from the one the window
     // holds; 0 when none does.
     int geaenderteListe(const Jahrgang &gespeichert) const;
+    // The year group stored under the window's name was made anew since
+    // the window loaded its own (another JahrgKennung).
+    bool neuAngelegt(const Jahrgang &gespeichert) const;
     // The window's year group as stored now; nothing when it could not be
     // read (the user was told).
     std::optional<WindowScope> gespeicherteListen() const;

@@ -644,22 +644,23 @@ void JahrgLadenOSt::Vermerke12_MouseDown()
 
 QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaerung)
 {
-    const QString name = m_ui->JgBezeichnung->text();
-    if (name.isEmpty()) {
+    // The year group the window shows, chosen in its list; a name typed
+    // into the name field plays no part. Nothing changes before the answer.
+    const QString name = gewaehlterJahrgang();
+    if (name.isEmpty() || name != m_scope.jahrgang()) {
         MsgBox(QStringLiteral("Bitte zuerst den Jahrgang in der Liste auswählen."));
         return {};
     }
-    JahrgangWaehlen(name);
+    if (!m_scope.check())
+        return {};
     return ConfirmAktion(frage.arg(name), erklaerung) ? name : QString();
 }
 
 void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
 {
-    JahrgangWaehlen(jahrgang);
-    m_scope.recapture();
-    // The stage is the window's own now; the lists it shows stay as
-    // loaded, and their save still checks them.
-    Db::read([&] { m_jahrgangStand = FaecherListen::jahrgangStand(jahrgang); });
+    // The year group as stored now: stage, lists, students and what the
+    // saves check, before anything can be saved.
+    wiederZeigen(jahrgang);
 }
 
 void JahrgLadenOSt::JgNeu1_Action()

@@ -111,11 +111,11 @@ private:
     void wiederZeigen(const QString &jahrgang);
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
-    // Asks the question of a phase change about the year group in the name
-    // field, which becomes the current one; empty when not confirmed.
+    // Asks the question of a phase change about the year group the window
+    // shows (chosen in its list); empty when not confirmed.
     QString phasenFrage(const QString &frage, const QString &erklaerung);
-    // After a committed phase change of the year group: it is current with
-    // its new stage, and the window holds it so.
+    // After a committed phase change of the year group: the window shows it
+    // as stored now, with its new stage.
     void phaseGeaendert(const QString &jahrgang);
     int semester() const;
 

@@ -7,7 +7,12 @@
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
+#include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
+#include "common/ui/AutoButton.h"
+#include "common/ui/BevelButton.h"
+#include "yeargroups/GeschwisterFixture.h"
+#include "yeargroups/OberstufeDaten.h"
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
 #include "common/db/Db.h"
@@ -45,6 +50,8 @@ private slots:
     void klassenfensterNachSicherung();
     void jahrgangLoeschenOhneAktuellenJahrgang();
     void gesperrteDatenbankBeendetNichts();
+    void neuAngelegtIstFuerAlteFensterGeloescht_data();
+    void neuAngelegtIstFuerAlteFensterGeloescht();
 };
 
 using namespace Bedienung;
@@ -55,6 +62,7 @@ void TestFenster::cleanup()
                        static_cast<QWidget *>(JahrgLadenOSt::existing()),
                        static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(WahlenI::existing()),
+                       static_cast<QWidget *>(WahlOSt::existing()),
                        static_cast<QWidget *>(Startfenster::existing())})
         if (w)
             delete w;
@@ -660,6 +668,129 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
         }
     }
     QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler") + Fixture::snapshot("Jahrgaenge"), vorher);
+}
+
+void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht_data()
+{
+    QTest::addColumn<QString>("weg");     // how the year group is made anew
+    QTest::addColumn<QString>("fenster"); // the window still open on the old one
+    QTest::addColumn<QString>("meldung");
+    const QString weg = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang %1 (seitdem neu "
+                                       "angelegt). Es wurde nichts gespeichert. ");
+    const QString schliessen = weg + QStringLiteral("Bitte das Fenster schließen und neu öffnen.");
+    const QString neu = weg + QStringLiteral("Das Fenster zeigt jetzt den neu angelegten Jahrgang.");
+    QTest::newRow("SEK-I-Import, Wahleingabe") << "SEK I" << "WahlenI" << schliessen.arg("7");
+    QTest::newRow("SEK-I-Import, Klassen") << "SEK I" << "KlassenJg" << neu.arg("7");
+    QTest::newRow("neuer Jahrgang über den Namen, Wahleingabe") << "neu" << "WahlOSt" << neu.arg("Q1");
+    QTest::newRow("Oberstufenimport über sich selbst, Wahleingabe") << "Oberstufe" << "WahlOSt" << neu.arg("Q1");
+}
+
+void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
+{
+    // A window shows a student or class of a year group; the year group is
+    // deleted and made again under its name, and the new one's student and
+    // class get the same numbers (the year group its JahrgNummer too). What
+    // the window holds is stored nowhere: it says the year group is gone.
+    QFETCH(QString, weg);
+    QFETCH(QString, fenster);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    const bool seki = weg == "SEK I";
+    const QString jg = seki ? "7" : "Q1";
+    if (seki) {
+        QVERIFY(GeschwisterFixture::verschluesseln(GeschwisterFixture::seki(QDir(env.root()).filePath("klar.rbd")),
+                                                   QDir(env.root()).filePath("SEKI/Lunaris.rbd"), Geschwisterschluessel));
+        // The sibling's 7b comes first (number 1), its Abel keeps 11.
+        Fixture::yearGroup("7", "07", {{"JahrgWP12", "Fra, Spa"}});
+        Fixture::klasse("7", "7a", "a", "NEU");
+        Db::exec("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Klasse) VALUES (11, '7', 'Xaver', 'Xena', '7a')");
+        for (const char *c : {"Fra", "Spa"})
+            Fixture::subject(c, QStringLiteral("%1-Fach").arg(c), 1);
+    } else {
+        GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
+        const QString liste = weg == "neu" ? OberstufeDaten::standardFaecher() : QStringLiteral("Deu, Eng, Mat");
+        Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", liste}});
+        for (const QString &c : Jahrgang::codesVon(liste))
+            Fixture::subject(c, c + QStringLiteral("-Fach"));
+        QCOMPARE(Fixture::student("Q1", "Xaver", "Xena"), 1);
+    }
+    waehleImStartfenster(jg);
+    art = seki ? 1 : 3;
+
+    // The window shows the old student or class, with input not stored.
+    QWidget *w = nullptr;
+    if (fenster == "WahlenI") {
+        w = Routing::bringUp(Routing::buttonRoute("Wahlein", 1));
+        zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+        ctl<BevelButton>(w, "W1_0")->click();
+    } else if (fenster == "KlassenJg") {
+        w = KlassenJg::instance();
+        zeileKlicken(ctl<QTreeWidget>(w, "KlassLibo"), 0);
+        tippen(ctl<QLineEdit>(w, "Tut1"), "MEI");
+    } else {
+        auto *wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+        QVERIFY(wahl);
+        zeileKlicken(ctl<QTreeWidget>(wahl, "SchList"), 0);
+        wahl->Fach(0)->click();
+        w = wahl;
+    }
+    QVERIFY(w);
+    const QString alteKennung = ScopeGuard::of(w)->wert().kennung;
+    QVERIFY(!alteKennung.isEmpty());
+
+    // Made anew through the year-group windows.
+    if (seki) {
+        JahrgLadenSEKI *s = JahrgLadenSEKI::instance();
+        klick(ctl<QWidget>(s, "JgNeu"));
+        tippen(ctl<QLineEdit>(s, "JgBezeichnung"), "7");
+        ctl<QComboBox>(s, "KlasseStufe")->setCurrentText("07");
+        env.dialogs.answers = QStringList {"Import", "Weiter"};
+        klick(ctl<QWidget>(s, "SchImport"));
+        QCOMPARE(Fixture::rows("SELECT Name FROM Schueler WHERE SchNummer = 11"), QList<QVariantList> {{"Abel"}});
+        QCOMPARE(Fixture::rows("SELECT KlasseKurz, Tutor1 FROM Klassen WHERE KlassNummer = 1"),
+                 (QList<QVariantList> {{"7b", "NEU"}}));
+    } else {
+        JahrgLadenOSt *o = JahrgLadenOSt::instance();
+        klick(ctl<QWidget>(o, "JgNeu"));
+        tippen(ctl<QLineEdit>(o, "JgBezeichnung"), "Q1");
+        if (weg == "neu") {
+            env.dialogs.answers = QStringList {"Weiter"};
+            klick(ctl<QWidget>(o, "DateiAnlegen"));
+            zeileKlicken(ctl<QTreeWidget>(o, "JgList"), 0);
+            klick(ctl<QWidget>(o, "SchNeu"));
+            tippen(ctl<QLineEdit>(o, "SchName"), "Berg");
+            tippen(ctl<QLineEdit>(o, "SchVorname"), "Ben");
+            klick(ctl<QWidget>(o, "SchSpeichern"));
+        } else {
+            env.dialogs.answers = QStringList {"Import", "Weiter"};
+            klick(ctl<QWidget>(o, "SchImport"));
+        }
+        QCOMPARE(Fixture::rows("SELECT Name FROM Schueler WHERE SchNummer = 1"),
+                 QList<QVariantList> {{weg == "neu" ? "Berg" : "Abel"}});
+        QCOMPARE(Db::scalar("SELECT JahrgNummer FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toInt(), 1);
+    }
+    const QString neueKennung = Jahrgang::laden(jg).kennung;
+    QVERIFY(!neueKennung.isEmpty() && neueKennung != alteKennung);
+    QStringList vorher;
+    for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+        vorher << Fixture::snapshot(QString::fromLatin1(t));
+
+    env.dialogs.clear();
+    if (fenster == "WahlenI")
+        klick(ctl<AutoButton>(w, "Eintragen1"));
+    else if (fenster == "KlassenJg")
+        klick(ctl<QWidget>(w, "KlasSpeichern"));
+    else
+        QTest::keyClick(ctl<QTreeWidget>(w, "SchList"), 'a');
+
+    QStringList danach;
+    for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
+        danach << Fixture::snapshot(QString::fromLatin1(t));
+    QCOMPARE(danach, vorher);
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    // A window that follows shows the new year group; one that refuses
+    // keeps the old one.
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, fenster == "WahlenI" ? alteKennung : neueKennung);
 }
 
 QTEST_MAIN(TestFenster)

@@ -36,6 +36,8 @@ private slots:
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
     void loeschenNenntDenGewaehltenJahrgang();
+    void phasenknoepfeWirkenAufDenGezeigten_data();
+    void phasenknoepfeWirkenAufDenGezeigten();
     void importOptionenUndHinweise();
     void kuerzellisten();
     void listeOhneKuerzelMitKursen_data();
@@ -659,21 +661,9 @@ void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
     auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
     zeileKlicken(jahrgaenge, 0);
 
-    // A phase question about a typed name, cancelled: that name is current
-    // now, and the delete button does not take it for the chosen one.
+    // Another name typed into the name field: the question names the
+    // chosen year group, and it alone goes.
     tippen(w_(w, "JgBezeichnung"), "Q2");
-    env.dialogs.answers << "Abbruch";
-    klick(w_(w, "JgNeu11"));
-    QCOMPARE(Jhrg, QStringLiteral("Q2"));
-    env.dialogs.clear();
-    env.dialogs.answers << "Löschen";
-    klick(w_(w, "JgLoeschen"));
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    QCOMPARE(Fixture::count("Jahrgaenge"), 2);
-
-    // Chosen again: the question names it, and it alone goes.
-    zeileKlicken(jahrgaenge, 1);
-    zeileKlicken(jahrgaenge, 0);
     env.dialogs.clear();
     env.dialogs.answers << "Löschen";
     klick(w_(w, "JgLoeschen"));
@@ -685,6 +675,128 @@ void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
     QCOMPARE(spalte(jahrgaenge, 0), QStringList {"Q2"});
     QCOMPARE(spalte(Startfenster::instance()->JgList, 0), QStringList {"Q2"});
     QCOMPARE(text(w, "JgBezeichnung"), QString());
+}
+
+void TestOberstufenfenster::phasenknoepfeWirkenAufDenGezeigten_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("gewaehlt"); // Q1 chosen in the list
+    QTest::addColumn<QString>("frage");
+    QTest::addColumn<QString>("q1");     // Q1 afterwards: stage, areas of its courses and choices
+    QTest::addColumn<QString>("faecher"); // the subject list shown afterwards
+    const QString vorher = "Vorstufe Kurse 6 Wahlen 6";
+    const QString zurSt = "Soll der Jahrgang Q1 in einen Jahrgang der Studienstufe umgewandelt werden?";
+    const QString loeschen = "Soll für den Jahrgang Q1 die Wahlen der Vorstufe gelöscht werden?";
+    const QString korrigieren = "Soll der Jahrgang Q1 korrigiert werden?";
+    QTest::newRow("Vorstufe -> Studienstufe") << "JgNeu1" << "Weiter" << true << zurSt
+                                              << "Studienstufe Kurse 3 Wahlen 3" << "Bio";
+    QTest::newRow("Vorstufe löschen") << "JgNeu11" << "Weiter" << true << loeschen << "Vorstufe Kurse  Wahlen "
+                                      << "Deu, Mat";
+    QTest::newRow("Vorstufe korrigieren") << "JgNeu12" << "Weiter" << true << korrigieren << vorher << "Deu, Mat";
+    QTest::newRow("Vorstufe -> Studienstufe, Abbruch") << "JgNeu1" << "Abbruch" << true << zurSt << vorher << "Deu, Mat";
+    QTest::newRow("Vorstufe löschen, Abbruch") << "JgNeu11" << "Abbruch" << true << loeschen << vorher << "Deu, Mat";
+    QTest::newRow("Vorstufe korrigieren, Abbruch") << "JgNeu12" << "Abbruch" << true << korrigieren << vorher << "Deu, Mat";
+    QTest::newRow("keiner gewählt") << "JgNeu11" << "Weiter" << false
+                                    << "Bitte zuerst den Jahrgang in der Liste auswählen." << vorher << "Deu, Mat";
+}
+
+void TestOberstufenfenster::phasenknoepfeWirkenAufDenGezeigten()
+{
+    // The window shows Q1 (introductory phase); Q2 is typed into the name
+    // field. A phase button acts on Q1 alone and then shows Q1 as stored;
+    // cancelled, it changes nothing: Q1 stays current, and a choice entry
+    // open on Q1 stores what it holds.
+    QFETCH(QString, knopf);
+    QFETCH(QString, antwort);
+    QFETCH(bool, gewaehlt);
+    QFETCH(QString, frage);
+    QFETCH(QString, q1);
+    QFETCH(QString, faecher);
+    TestEnv env;
+    for (const char *c : {"Deu", "Mat", "Bio"})
+        Fixture::subject(c, QStringLiteral("%1-Fach").arg(c));
+    Fixture::yearGroup("Q1", "Vorstufe", {{"JahrgVS", "Deu, Mat"}, {"JahrgFaecher", "Bio"}});
+    const qint64 abel = Fixture::student("Q1", "Abel", "Anna");
+    Fixture::membership(abel, Fixture::course("Q1", 6, "Deu", "0", "K"), "Q1", 6);
+    Fixture::choiceII("Q1", abel, "Deu", "6", "K");
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}, {"JahrgVS", "Deu"}});
+    const qint64 berg = Fixture::student("Q2", "Berg", "Ben");
+    for (int area : {3, 6}) {
+        Fixture::membership(berg, Fixture::course("Q2", area, "Deu", "0", "K"), "Q2", area);
+        Fixture::choiceII("Q2", berg, "Deu", QString::number(area), "K");
+    }
+    const auto q2 = [] {
+        QStringList out;
+        for (const char *t : {"Jahrgaenge", "Kurse", "SchKurse", "SchWahl_II"})
+            out << Fixture::snapshot(t).filter("Q2");
+        return out;
+    };
+    const auto stand = [] {
+        const auto arten = [](const char *t) {
+            QStringList a;
+            for (const QVariantList &r : Fixture::rows(QStringLiteral("SELECT DISTINCT Art FROM %1 WHERE Jahrgang = 'Q1' "
+                                                                      "ORDER BY 1").arg(t)))
+                a << r.at(0).toString();
+            return a.join(",");
+        };
+        return Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString() + " Kurse " + arten("Kurse")
+               + " Wahlen " + arten("SchWahl_II");
+    };
+    const QStringList q2Vorher = q2();
+    const auto alles = [] {
+        return Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse") + Fixture::snapshot("SchKurse")
+               + Fixture::snapshot("SchWahl_II");
+    };
+    const QStringList allesVorher = alles();
+
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(w, "JgList");
+    zeileKlicken(jahrgaenge, 0);
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    WahlOSt *wahl = nullptr;
+    if (antwort == "Abbruch") {
+        // Abel's choice of Mat, not yet stored.
+        wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+        QVERIFY(wahl);
+        QCOMPARE(wahl->scope().jahrgang(), QStringLiteral("Q1"));
+        zeileKlicken(ctl<QTreeWidget>(wahl, "SchList"), 0);
+        wahl->Fach(1)->click();
+    }
+    if (!gewaehlt)
+        jahrgaenge->clearSelection();
+    tippen(w_(w, "JgBezeichnung"), "Q2");
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    klick(w_(w, qPrintable(knopf)));
+
+    QCOMPARE(env.dialogs.texts(), QStringList {frage});
+    QCOMPARE(stand(), q1);
+    QCOMPARE(q2(), q2Vorher);
+    QCOMPARE(Jhrg, QStringLiteral("Q1"));
+    if (!gewaehlt || antwort == "Abbruch") {
+        QCOMPARE(alles(), allesVorher);
+    }
+    if (wahl) {
+        env.dialogs.clear();
+        QTest::keyClick(ctl<QTreeWidget>(wahl, "SchList"), 'a');
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        QCOMPARE(Fixture::count("SchWahl_II", "SchNummer = ? AND Fach = 'Mat' AND Art = '6'", {abel}), 1);
+        return;
+    }
+    if (!gewaehlt)
+        return;
+    // The window shows Q1 as stored now; its list saves over that, into Q1.
+    QCOMPARE(text(w, "JgBezeichnung"), QStringLiteral("Q1"));
+    QCOMPARE(text(w, "FachKuerzel"), faecher);
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Abel"});
+    QCOMPARE(w->scope().wert().stufe, q1.section(' ', 0, 0));
+    env.dialogs.clear();
+    tippen(w_(w, "Sportkuerzel"), "Vol");
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar("SELECT JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Vol"));
+    QCOMPARE(q2(), q2Vorher);
 }
 
 void TestOberstufenfenster::importOptionenUndHinweise()
