@@ -303,6 +303,25 @@ QString ohneFachAusAuswahl(const QString &bisher, const QStringList &labels)
     return text;
 }
 
+QString uebernehmenErklaerung()
+{
+    return QStringLiteral("\"Übernehmen\" lädt die Kurswahlen, Kurszuordnungen und Kurse neu und setzt die noch nicht "
+                          "gespeicherten Kurse wieder in ihre Blöcke. \"Neu laden\" zeigt die gespeicherte Blockung; "
+                          "was hier noch nicht gespeichert ist, geht dabei verloren.");
+}
+
+QString uebernahmeMeldung(const Uebernahme &u)
+{
+    QString text = QStringLiteral("Die Änderungen wurden übernommen. ");
+    if (u.behalten == 1)
+        text += QStringLiteral("1 noch nicht gespeicherte Setzung eines Kurses ist erhalten geblieben.");
+    else
+        text += QStringLiteral("%1 noch nicht gespeicherte Setzungen von Kursen sind erhalten geblieben.").arg(u.behalten);
+    if (!u.nichtBehalten.isEmpty())
+        text += QStringLiteral("\n\nNicht behalten werden konnte:\n") + u.nichtBehalten.join(QLatin1Char('\n'));
+    return text + QStringLiteral("\n\nBitte die Blockung prüfen und dann sichern.");
+}
+
 namespace {
 QString zeilen(const QStringList &l)
 {

@@ -149,6 +149,14 @@ int filterFuerModus(int st4);
 // none is selected.
 QString ohneFachAusAuswahl(const QString &bisher, const QStringList &labels);
 
+// ---- Taking in a change made elsewhere ----
+
+// What the refusal of a save says "Übernehmen" does.
+QString uebernehmenErklaerung();
+// What the window says after taking in: how many placements it kept, and
+// each one it could not keep.
+QString uebernahmeMeldung(const BlockungsMethoden::Uebernahme &u);
+
 // ---- Help texts ----
 QString hilfeKursliste();
 QString hilfeBloecke();

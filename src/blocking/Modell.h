@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -152,6 +153,8 @@ struct Einfuegung {
     int offen = 0;
     QStringList meldungen;
 };
+
+struct Uebernahme;
 
 class Modell {
 public:
@@ -428,15 +431,35 @@ public:
     // year group's row, its students, the area's courses, choices and
     // memberships) are compared with the stored ones: when they changed
     // elsewhere or the database file was replaced, nothing is written and
-    // Db::Veraltet says what changed (common/dialogs/Speicherstand.h offers
-    // to load again). False when the database refused: everything is rolled
-    // back and the error has been shown. After a save the model's Stand
-    // holds the rows as written.
+    // Db::Veraltet says what changed and whom (aenderungenAnderswo(); the
+    // window offers to take it in or to load again). False when the
+    // database refused: everything is rolled back and the error has been
+    // shown. After a save the model's Stand and its stored rows are the
+    // rows as written.
     bool speichern(int blockZahlMax4);
     // The stored rows the model was loaded from, as the save checks them.
     // Not part of ==: two models of the same blocking are equal whenever
     // they were loaded.
     const Db::Stand &stand() const { return m_stand; }
+
+    // ---- Taking in what changed elsewhere ----
+    // What changed in the stored rows since the load or the last save, as
+    // the refusal of a save names it: the students whose choices or
+    // memberships changed, with the subjects, and the courses added,
+    // deleted or changed, a few by name, then "und N weitere". Empty when
+    // none of that changed. Reads (throws Db::Error).
+    QString aenderungenAnderswo() const;
+    // Loads the blocking as it is stored now, along the area's list of the
+    // value jahrgang, and puts back what was placed since the load or the
+    // last save: each numbered course whose block or status the model holds
+    // otherwise than it was loaded goes to that block with that status when
+    // its stored row did not change meanwhile, and each student keeps his
+    // courses in every subject whose memberships did not change elsewhere
+    // (in the others, and in a course not kept, they are the stored ones).
+    // A course deleted or changed elsewhere is named in nichtBehalten. The
+    // block counts stay as they are. Reads only; the result's model
+    // `gespeichert` is the blocking as stored.
+    Uebernahme uebernehmen(const Jahrgang &jahrgang);
 
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }
@@ -460,6 +483,32 @@ public:
 
 private:
     struct Ladung;
+    struct Ladestand;
+    // Reads the stored rows of the blocking; false when it cannot be loaded
+    // (the report says why).
+    static bool ladungLesen(const QString &jahrgang, int art, Ladung &l, Ladebericht &bericht);
+    // Builds the model from rows read; the notices go to the report.
+    void aufbauen(const Jahrgang &wert, int art, Ladung &l, Ladebericht &bericht);
+    // Notes the block and status of every numbered course as the model
+    // holds them, as those of the stored rows st.
+    void gesetztMerken(Ladestand &st) const;
+    // What a save writes: memberships (student row, course number, with the
+    // student's protection mark or NULL), then the numbered courses' status,
+    // block and size and the base courses' sizes.
+    struct Schreibplan {
+        struct Zuordnung {
+            int s;
+            qint64 kurs;
+            bool mitStatus;
+        };
+        struct Kurszeile {
+            qint64 nummer, status, block, groesse;
+        };
+        std::vector<Zuordnung> zuordnungen;
+        std::vector<Kurszeile> kurse;
+        std::vector<std::pair<qint64, qint64>> basen; // base course number, size
+    };
+    Schreibplan schreibplan() const;
     class Kettensuche;
     friend class Kettensuche;
 
@@ -507,6 +556,18 @@ private:
     bool m_stund4 = true;
     QString m_folge;
     Db::Stand m_stand;
+    // The stored rows at the load or the last save (not part of ==, like
+    // the Stand); shared, since models are copied to try things out.
+    std::shared_ptr<const Ladestand> m_ladestand;
+};
+
+// What taking in a change made elsewhere did.
+struct Uebernahme {
+    bool geladen = false;      // false: nothing read, the model unchanged
+    Ladebericht bericht;       // the load's failure or notices
+    int behalten = 0;          // placements put back
+    QStringList nichtBehalten; // "Deu2 (Block 3): ..." for each placement not kept
+    Modell gespeichert;        // the blocking as stored
 };
 
 } // namespace BlockungsMethoden

@@ -1,5 +1,5 @@
 // Loading the blocking model of one area from the database.
-#include "blocking/Modell.h"
+#include "blocking/ModellLadung.h"
 
 #include "common/db/Db.h"
 
@@ -7,29 +7,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace BlockungsMethoden {
 
 namespace {
-
-struct KursZeile {
-    QString kursNr;
-    qint64 kursNummer = 0;
-    qint64 stunden = 0;
-    QString fach;
-    QString lehrer;
-    qint64 block = 0;
-    qint64 status = 0;
-    QString kursArt;
-};
-
-struct Mitglied {
-    qint64 schNummer;
-    qint64 status;
-};
 
 qint64 zahl(const QVariant &v) { return v.isNull() ? 0 : zahlwert(v.toString()); }
 
@@ -67,32 +53,8 @@ QStringList artenDesBereichs(int art)
 
 } // namespace
 
-// What one load has read from the database and noticed on the way.
-struct Modell::Ladung {
-    std::vector<KursZeile> kurse;                    // the area's Kurse rows, stored order
-    QHash<qint64, std::vector<Mitglied>> mitglieder; // KursNummer -> SchKurse rows, stored order
-    QSet<QString> geladen;                           // code + kind already loaded
-    bool geschuetzt = false;
-    QStringList hinweise;
-};
-
-Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
+bool Modell::ladungLesen(const QString &jahrgang, int art, Ladung &l, Ladebericht &bericht)
 {
-    Ladebericht bericht;
-    m_jahrgang = wert;
-    const QString &jahrgang = wert.name;
-    const QStringList &faecher = wert.liste(art);
-    m_art = art;
-    m_stund4 = false;
-    m_folge.clear();
-    m_stand = Db::Stand();
-    Ladung ladung;
-
-    struct Sch {
-        QString nr, name, vorname, klasse;
-        qint64 wert;
-    };
-    std::vector<Sch> schueler;
     try {
         QSqlQuery q = Db::exec(
             QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
@@ -101,21 +63,20 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
             if (!nummer) {
                 // Without the student a save would drop his memberships, with
                 // another number it would write them under that one.
-                leeren(0, 0);
                 bericht.meldungen << QStringLiteral("Die Schülernummer %1 von %2, %3 ist zu groß. Die Blockung wird "
                                                     "nicht geladen; bitte die Schülerdaten prüfen.")
                                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-                return bericht;
+                return false;
             }
-            schueler.push_back({QString::number(*nummer), q.value(1).toString(), q.value(2).toString(),
-                                q.value(3).toString(), *nummer});
+            l.schueler.push_back({QString::number(*nummer), q.value(1).toString(), q.value(2).toString(),
+                                  q.value(3).toString(), *nummer});
         }
 
         QSqlQuery kq = Db::exec(QStringLiteral("SELECT KursNr, KursNummer, KursStunden, FachKuerzel, LehrerKuerzel, "
                                                "Blocknummer, KursStatus, KursArt FROM Kurse WHERE Jahrgang = ? AND Art = ?"),
                                 {jahrgang, art});
         while (Db::next(kq)) {
-            KursZeile z;
+            KursRohzeile z;
             z.kursNr = kq.value(0).toString();
             z.kursNummer = zahl(kq.value(1));
             z.stunden = zahl(kq.value(2));
@@ -124,25 +85,79 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
             z.block = zahl(kq.value(5));
             z.status = zahl(kq.value(6));
             z.kursArt = kq.value(7).toString();
-            ladung.kurse.push_back(std::move(z));
+            l.kurse.push_back(std::move(z));
         }
 
         QSqlQuery mq = Db::exec(
             QStringLiteral("SELECT KursNummer, SchNummer, Status FROM SchKurse WHERE Jahrgang = ? AND Art = ?"),
             {jahrgang, art});
         while (Db::next(mq))
-            ladung.mitglieder[zahl(mq.value(0))].push_back({zahl(mq.value(1)), zahl(mq.value(2))});
-        m_stand = standLesen(jahrgang, art);
+            l.mitglieder[zahl(mq.value(0))].push_back({zahl(mq.value(1)), zahl(mq.value(2))});
+
+        // The choices, only to say later whose changed.
+        const bool oberstufe = art == 3 || art == 6;
+        QSqlQuery wq = oberstufe
+            ? Db::exec(QStringLiteral("SELECT SchNummer, Fach, Kursart FROM SchWahl_II WHERE Jahrgang = ? AND Art = ?"),
+                       {jahrgang, QString::number(art)})
+            : Db::exec(QStringLiteral("SELECT SchNummer, Fach1, R1, Fach2, R2, Fach3, R3, Fach4, R4 FROM SchWahl_I "
+                                      "WHERE Jahrgang = ? AND Art = ?"),
+                       {jahrgang, art});
+        while (Db::next(wq)) {
+            QStringList &w = l.wahlen[zahl(wq.value(0))];
+            for (int i = 1; i + 1 <= (oberstufe ? 2 : 8); i += 2)
+                if (!wq.value(i).toString().isEmpty())
+                    w << wq.value(i).toString() + QLatin1Char(' ') + wq.value(i + 1).toString();
+        }
+        for (QStringList &w : l.wahlen)
+            w.sort();
     } catch (const Db::Error &e) {
+        bericht.fehler = e;
+        return false;
+    }
+    return true;
+}
+
+Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
+{
+    Ladebericht bericht;
+    m_jahrgang = wert;
+    m_art = art;
+    m_stand = Db::Stand();
+    m_ladestand.reset();
+    Ladung ladung;
+    if (!ladungLesen(wert.name, art, ladung, bericht)) {
+        m_stund4 = false;
+        m_folge.clear();
+        leeren(0, 0);
+        return bericht;
+    }
+    try {
+        m_stand = standLesen(wert.name, art);
+    } catch (const Db::Error &e) {
+        m_stund4 = false;
+        m_folge.clear();
         leeren(0, 0);
         bericht.fehler = e;
         return bericht;
     }
+    const Ladestand stand = Ladestand::aus(ladung);
+    aufbauen(wert, art, ladung, bericht);
+    auto merken = std::make_shared<Ladestand>(stand);
+    gesetztMerken(*merken);
+    m_ladestand = std::move(merken);
+    return bericht;
+}
 
-    leeren(int(ladung.kurse.size()), int(schueler.size()));
+void Modell::aufbauen(const Jahrgang &wert, int art, Ladung &ladung, Ladebericht &bericht)
+{
+    m_jahrgang = wert;
+    m_art = art;
+    m_stund4 = false;
+    m_folge.clear();
+    leeren(int(ladung.kurse.size()), int(ladung.schueler.size()));
     m_index.reserve(m_schZahl);
     for (int s = 1; s <= m_schZahl; ++s) {
-        const Sch &x = schueler[std::size_t(s - 1)];
+        const SchuelerRohzeile &x = ladung.schueler[std::size_t(s - 1)];
         Schueler &z = m_schueler[std::size_t(s)];
         z.nummer = x.nr;
         z.name = x.name;
@@ -154,7 +169,7 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
 
     int row = 0;
     const QStringList arten = artenDesBereichs(art);
-    for (const QString &code : faecher)
+    for (const QString &code : wert.liste(art))
         for (const QString &kind : arten)
             leseEintrag(ladung, code, kind, row);
     m_kursZahl = row;
@@ -163,7 +178,31 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
         bericht.meldungen << ladung.hinweise.join(QLatin1Char('\n'));
     if (ladung.geschuetzt)
         bericht.meldungen << QStringLiteral("Bitte beachten: Es gibt Schüler, die vor einem Kurstausch geschützt sind.");
-    return bericht;
+}
+
+void Modell::gesetztMerken(Ladestand &st) const
+{
+    for (int k = 1; k <= m_kursZahl; ++k)
+        if (kurs(k).pool != k)
+            st.gesetzt.insert(kurs(k).nummer, {kurs(k).block, kurs(k).status});
+}
+
+Modell::Ladestand Modell::Ladestand::aus(const Ladung &l)
+{
+    Ladestand st;
+    for (const KursRohzeile &z : l.kurse)
+        if (!st.kurse.contains(z.kursNummer))
+            st.kurse.insert(z.kursNummer, z);
+    for (auto it = l.mitglieder.cbegin(); it != l.mitglieder.cend(); ++it)
+        for (const Mitglied &m : it.value())
+            st.mitglieder[m.schNummer].push_back({it.key(), m.status});
+    for (auto &v : st.mitglieder)
+        std::sort(v.begin(), v.end());
+    st.wahlen = l.wahlen;
+    for (const SchuelerRohzeile &x : l.schueler)
+        if (!st.namen.contains(x.wert))
+            st.namen.insert(x.wert, (x.vorname + QLatin1Char(' ') + x.name).trimmed());
+    return st;
 }
 
 void Modell::leseEintrag(Ladung &l, const QString &code, const QString &kind, int &row)
@@ -173,8 +212,8 @@ void Modell::leseEintrag(Ladung &l, const QString &code, const QString &kind, in
     if (l.geladen.contains(schluessel))
         return;
 
-    std::vector<const KursZeile *> gruppe;
-    for (const KursZeile &z : l.kurse)
+    std::vector<const KursRohzeile *> gruppe;
+    for (const KursRohzeile &z : l.kurse)
         if (z.kursArt == kind && z.fach == code)
             gruppe.push_back(&z);
     const int n = int(gruppe.size());
@@ -200,7 +239,7 @@ void Modell::leseEintrag(Ladung &l, const QString &code, const QString &kind, in
         m = F == row + 1 ? row + 2 : row + 1; // the single course, whatever its number
 
     const bool erhoeht = kind.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-    for (const KursZeile *z : gruppe) {
+    for (const KursRohzeile *z : gruppe) {
         row += 1;
         const int k = row;
         Kurs &c = kurs(k);

@@ -1,7 +1,7 @@
 // Saving the blocking: the model's memberships, course blocks, statuses and
 // sizes and the block counts go back to the database in one transaction,
 // provided the rows they replace are still those the model was loaded from.
-#include "blocking/Modell.h"
+#include "blocking/ModellLadung.h"
 
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
@@ -45,99 +45,124 @@ Db::Stand Modell::standLesen(const QString &jg, int art)
     return s;
 }
 
-bool Modell::speichern(int blockZahlMax4)
+Modell::Schreibplan Modell::schreibplan() const
 {
+    Schreibplan plan;
     // The subject groups: base courses of subjects that have courses.
     std::vector<int> basen;
     for (int p = 1; p <= m_kursZahl; ++p)
         if (istBasis(kurs(p).label) && kurs(p).parallel > 0 && kurs(p).pool == p)
             basen.push_back(p);
-    if (basen.empty())
+
+    std::vector<int> kurse(std::size_t(m_kursZahl) + 2, 0);
+    for (int p : basen) {
+        int m = 0;
+        SucheAlleKurseFach(kurs(p).label.left(3), kurse, m);
+        // A code in upper case gives both levels the same labels: each
+        // group writes only the courses of its own base course.
+        int eigene = 0;
+        for (int i = 1; i <= m; ++i)
+            if (kurs(kurse[std::size_t(i)]).pool == p)
+                kurse[std::size_t(++eigene)] = kurse[std::size_t(i)];
+        m = eigene;
+        const qint64 P = kurs(p).nummer;
+        qint64 basis = 0;
+        std::vector<qint64> zaehler(std::size_t(m) + 1, 0);
+        if (kurs(p).wartend > 0)
+            for (int s = 1; s <= m_schZahl; ++s)
+                if (m_blo(0, p, s)) {
+                    plan.zuordnungen.push_back({s, P, false});
+                    ++basis;
+                }
+        for (int i = 1; i <= m; ++i) {
+            const Kurs &c = kurs(kurse[std::size_t(i)]);
+            const int ck = kurse[std::size_t(i)];
+            const int b = int(c.block);
+            // An unplaced frozen course keeps its students.
+            const bool behaelt = m > 1 && b == 0 && c.status == 2;
+            for (int s = 1; s <= m_schZahl; ++s) {
+                if (behaelt) {
+                    if (m_blo(0, ck, s)) {
+                        plan.zuordnungen.push_back({s, c.nummer, true});
+                        ++zaehler[std::size_t(i)];
+                    }
+                    continue;
+                }
+                if (b > 0 && m_blo(b, ck, s)) {
+                    plan.zuordnungen.push_back({s, c.nummer, true});
+                    ++zaehler[std::size_t(i)];
+                }
+                if (m_blo(0, ck, s)) {
+                    plan.zuordnungen.push_back({s, P, false});
+                    ++basis;
+                }
+            }
+        }
+        for (int i = 1; i <= m; ++i) {
+            const Kurs &c = kurs(kurse[std::size_t(i)]);
+            plan.kurse.push_back({c.nummer, c.status, c.block, zaehler[std::size_t(i)]});
+        }
+        plan.basen.push_back({P, basis});
+    }
+    return plan;
+}
+
+bool Modell::speichern(int blockZahlMax4)
+{
+    const Schreibplan plan = schreibplan();
+    if (plan.basen.empty())
         return true;
 
     const QString &jg = m_jahrgang.name;
     const int art = m_art;
     Db::Stand danach;
+    std::shared_ptr<Ladestand> geschrieben;
     const bool ok = Db::transaction([&] {
-        // Nothing is written over rows changed elsewhere since the load.
-        m_stand.pruefen();
+        // Nothing is written over rows changed elsewhere since the load; the
+        // refusal says whose.
+        const QString anders = m_stand.aenderung();
+        if (!anders.isEmpty()) {
+            const QString wer = aenderungenAnderswo();
+            throw Db::Veraltet(wer.isEmpty() ? anders : anders + QStringLiteral("\n\n") + wer);
+        }
         // Only the memberships of courses this blocking holds are replaced;
         // subjects it did not load keep theirs.
         for (int k = 1; k <= m_kursZahl; ++k)
             Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
                      {art, jg, kurs(k).nummer});
-
         const QString einfuegen = QStringLiteral(
             "INSERT INTO SchKurse (SchNummer, Art, Jahrgang, KursNummer, Status) VALUES (?, ?, ?, ?, ?)");
-        auto mitglied = [&](int s, qint64 kursNummer, bool mitStatus) {
-            const Schueler &x = schueler(s);
-            Db::exec(einfuegen, {zahlwert(x.nummer), art, jg, kursNummer,
-                                 mitStatus ? QVariant(zahlwert(x.schutz)) : QVariant()});
-        };
-
-        std::vector<int> kurse(std::size_t(m_kursZahl) + 2, 0);
-        for (int p : basen) {
-            int m = 0;
-            SucheAlleKurseFach(kurs(p).label.left(3), kurse, m);
-            // A code in upper case gives both levels the same labels: each
-            // group writes only the courses of its own base course.
-            int eigene = 0;
-            for (int i = 1; i <= m; ++i)
-                if (kurs(kurse[std::size_t(i)]).pool == p)
-                    kurse[std::size_t(++eigene)] = kurse[std::size_t(i)];
-            m = eigene;
-            const qint64 P = kurs(p).nummer;
-            qint64 basis = 0;
-            std::vector<qint64> zaehler(std::size_t(m) + 1, 0);
-            if (kurs(p).wartend > 0)
-                for (int s = 1; s <= m_schZahl; ++s)
-                    if (m_blo(0, p, s)) {
-                        mitglied(s, P, false);
-                        ++basis;
-                    }
-            for (int i = 1; i <= m; ++i) {
-                const Kurs &c = kurs(kurse[std::size_t(i)]);
-                const int ck = kurse[std::size_t(i)];
-                const int b = int(c.block);
-                // An unplaced frozen course keeps its students.
-                const bool behaelt = m > 1 && b == 0 && c.status == 2;
-                for (int s = 1; s <= m_schZahl; ++s) {
-                    if (behaelt) {
-                        if (m_blo(0, ck, s)) {
-                            mitglied(s, c.nummer, true);
-                            ++zaehler[std::size_t(i)];
-                        }
-                        continue;
-                    }
-                    if (b > 0 && m_blo(b, ck, s)) {
-                        mitglied(s, c.nummer, true);
-                        ++zaehler[std::size_t(i)];
-                    }
-                    if (m_blo(0, ck, s)) {
-                        mitglied(s, P, false);
-                        ++basis;
-                    }
-                }
-            }
-            for (int i = 1; i <= m; ++i) {
-                const Kurs &c = kurs(kurse[std::size_t(i)]);
-                Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = ?, Blocknummer = ?, KursSchZ = ? "
-                                        "WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
-                         {c.status, c.block, zaehler[std::size_t(i)], art, jg, c.nummer});
-            }
+        for (const Schreibplan::Zuordnung &z : plan.zuordnungen) {
+            const Schueler &x = schueler(z.s);
+            Db::exec(einfuegen, {zahlwert(x.nummer), art, jg, z.kurs, z.mitStatus ? QVariant(zahlwert(x.schutz)) : QVariant()});
+        }
+        for (const Schreibplan::Kurszeile &c : plan.kurse)
+            Db::exec(QStringLiteral("UPDATE Kurse SET KursStatus = ?, Blocknummer = ?, KursSchZ = ? "
+                                    "WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
+                     {c.status, c.block, c.groesse, art, jg, c.nummer});
+        for (const auto &[P, basis] : plan.basen)
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
                      {basis, art, jg, P});
-        }
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = ?, BlockZahl4 = ?, BlockZahlMax4 = ? "
                                 "WHERE Jahrgang = ?"),
                  {BlockZahl, BlockZahl4, blockZahlMax4, jg});
         // What is stored now is what the model holds.
         danach = m_stand;
         danach.erneuern();
+        Ladung l;
+        Ladebericht b;
+        if (!ladungLesen(jg, art, l, b)) {
+            if (b.fehler)
+                throw *b.fehler;
+            throw Db::Refused(b.meldungen.join(QLatin1Char(' ')));
+        }
+        geschrieben = std::make_shared<Ladestand>(Ladestand::aus(l));
     });
     if (!ok)
         return false;
     m_stand = std::move(danach);
+    gesetztMerken(*geschrieben);
+    m_ladestand = std::move(geschrieben);
     // Told once the model holds what it wrote: a window that follows finds
     // nothing changed under it.
     ProgramSignals::kurseGespeichert(jg, art);

@@ -16,6 +16,8 @@ private slots:
     void grosseNummernBleibenGanz();
     void nurWasDieBlockungTraegt_data();
     void nurWasDieBlockungTraegt();
+    void uebernehmenBehaeltDieArbeit_data();
+    void uebernehmenBehaeltDieArbeit();
 };
 
 namespace {
@@ -51,12 +53,12 @@ void pruefeKursgroessen()
 }
 } // namespace
 
-void TestSpeichern::speichernUndLadenGibtDasGleicheModell()
+namespace {
+// Work on the blocking of kleinerJahrgang(): a course placed, one moved,
+// one locked while placed, one taken out, a student protected, the block
+// counts. What a save and a load give back.
+QStringList bearbeiten()
 {
-    TestEnv env;
-    kleinerJahrgang();
-    // Work on the blocking: a course placed, one moved, one locked while
-    // placed, one taken out, a student protected.
     KursInBlock(k("Eng3"), 5);
     KursInBlock(k("Mat2"), 6);
     ku(k("Deu2"), 2) = 2;
@@ -75,6 +77,15 @@ void TestSpeichern::speichernUndLadenGibtDasGleicheModell()
         if (z.startsWith("Eng3 "))
             z.replace(QRegularExpression("w1$"), "w0");
     }
+    return vorher;
+}
+} // namespace
+
+void TestSpeichern::speichernUndLadenGibtDasGleicheModell()
+{
+    TestEnv env;
+    kleinerJahrgang();
+    const QStringList vorher = bearbeiten();
     QVERIFY(modell().speichern(5));
     pruefeKursgroessen();
 
@@ -270,25 +281,27 @@ void TestSpeichern::nurWasDieBlockungTraegt_data()
     QTest::addColumn<int>("art");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("was");
-    QTest::newRow("Lehrer eines Kurses") << 3 << "UPDATE Kurse SET LehrerKuerzel = 'XY'" << QString();
-    QTest::newRow("Name eines Schülers") << 3 << "UPDATE Schueler SET Vorname = 'W'" << QString();
+    QTest::addColumn<QString>("wer"); // the students and courses it names
+    QTest::newRow("Lehrer eines Kurses") << 3 << "UPDATE Kurse SET LehrerKuerzel = 'XY'" << QString() << QString();
+    QTest::newRow("Name eines Schülers") << 3 << "UPDATE Schueler SET Vorname = 'W'" << QString() << QString();
     QTest::newRow("Kurs eines anderen Bereichs")
         << 3 << "INSERT INTO Kurse (KursNummer, Jahrgang, Art, FachKuerzel, KursNr) VALUES (99, '11', 4, 'Fra', '0')"
-        << QString();
+        << QString() << QString();
     QTest::newRow("Zuordnung eines anderen Jahrgangs")
-        << 3 << "INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (1, 1, '12', 3)" << QString();
+        << 3 << "INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (1, 1, '12', 3)" << QString() << QString();
     QTest::newRow("Wahl eines anderen Bereichs")
-        << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 2, 'Fra', 1)" << QString();
-    QTest::newRow("Blockzahl") << 3 << "UPDATE Jahrgaenge SET BlockZahl = 9" << "der Jahrgang 11";
+        << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 2, 'Fra', 1)" << QString() << QString();
+    QTest::newRow("Blockzahl") << 3 << "UPDATE Jahrgaenge SET BlockZahl = 9" << "der Jahrgang 11" << QString();
     // A choice of a subject without courses changes no membership.
     QTest::newRow("Wahl (Bereich 3)")
         << 3 << "INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) VALUES ('11', 1, 'Phy', '3', 'K')"
-        << "die Kurswahlen von 11";
+        << "die Kurswahlen von 11" << "Betroffene Schüler: V Anna (Phy).";
     QTest::newRow("Wahl (Bereich 1/2)")
         << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 1, 'Phy', 1)"
-        << "die Kurswahlen von 11";
+        << "die Kurswahlen von 11" << "Betroffene Schüler: V Anna (Phy).";
     QTest::newRow("Schutz einer Zuordnung") << 1 << "UPDATE SchKurse SET Status = 2"
-                                            << "die Kurszuordnungen der Blockung von 11";
+                                            << "die Kurszuordnungen der Blockung von 11"
+                                            << "Betroffene Schüler: V Anna (Deu), V Ben (Deu).";
 }
 
 void TestSpeichern::nurWasDieBlockungTraegt()
@@ -296,6 +309,7 @@ void TestSpeichern::nurWasDieBlockungTraegt()
     QFETCH(int, art);
     QFETCH(QString, sql);
     QFETCH(QString, was);
+    QFETCH(QString, wer);
     TestEnv env;
     Aufbau a(art);
     for (const char *c : {"Deu0", "Deu1@1", "Deu2"})
@@ -315,9 +329,59 @@ void TestSpeichern::nurWasDieBlockungTraegt()
     }
     QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse") + Fixture::snapshot("Jahrgaenge"), vorher);
     QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Es wurde "
-                                                              "nichts gespeichert. Bitte das Fenster schließen und neu "
+                                                              "nichts gespeichert.%2 Bitte das Fenster schließen und neu "
                                                               "öffnen.")
-                                                   .arg(was)});
+                                                   .arg(was, wer.isEmpty() ? QString() : "\n\n" + wer)});
+}
+
+void TestSpeichern::uebernehmenBehaeltDieArbeit_data()
+{
+    QTest::addColumn<bool>("doraAnderswo");
+    QTest::newRow("nichts anderswo geändert") << false;
+    QTest::newRow("Dora anderswo aus Eng1 genommen") << true;
+}
+
+void TestSpeichern::uebernehmenBehaeltDieArbeit()
+{
+    // Taking in what is stored keeps the work on the blocking as a save
+    // and a load would give it back; a student whose memberships of a
+    // subject changed elsewhere has the stored ones there.
+    QFETCH(bool, doraAnderswo);
+    TestEnv env;
+    kleinerJahrgang();
+    const QStringList vorher = bearbeiten();
+    const BlockungsMethoden::Modell ungespeichert = modell();
+    QStringList erwartet = vorher;
+    if (doraAnderswo) {
+        Db::exec("UPDATE SchKurse SET KursNummer = (SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '0') "
+                 "WHERE KursNummer = (SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1') "
+                 "AND SchNummer = (SELECT SchNummer FROM Schueler WHERE Vorname = 'Dora' OR Name = 'Dora')");
+        QVERIFY(modell().stand().aenderung().contains("die Kurszuordnungen"));
+        QCOMPARE(modell().aenderungenAnderswo(), QStringLiteral("Betroffene Schüler: V Dora (Eng)."));
+        for (QString &z : erwartet) {
+            if (z.startsWith("Dora "))
+                z = QStringLiteral("Dora (Eng0),Deu1,Mat2");
+            if (z.startsWith("Eng0 "))
+                z.replace(QRegularExpression("w(\\d+)$"), QStringLiteral("w%1").arg(ku(k("Eng0"), 5) + 2));
+            if (z.startsWith("Eng1 "))
+                z.replace(QRegularExpression("n(\\d+) "), QStringLiteral("n%1 ").arg(ku(k("Eng1"), 4) - 1));
+        }
+    }
+    const BlockungsMethoden::Uebernahme u = modell().uebernehmen(modell().jahrgangWert());
+    QVERIFY(u.geladen);
+    QCOMPARE(u.nichtBehalten, QStringList());
+    QCOMPARE(u.behalten, 4);
+    QCOMPARE(stand(), erwartet);
+    QCOMPARE(modell().BlockZahl, ungespeichert.BlockZahl);
+    QVERIFY(modell().stand().unveraendert());
+    BlockungsMethoden::Modell gespeichert;
+    gespeichert.BlockZahl = modell().BlockZahl;
+    gespeichert.BlockZahl4 = modell().BlockZahl4;
+    gespeichert.leseKurse(modell().jahrgangWert(), modell().art());
+    QVERIFY(u.gespeichert == gespeichert);
+    QVERIFY(modell().speichern(5));
+    neuLaden();
+    QCOMPARE(stand(), erwartet);
 }
 
 QTEST_MAIN(TestSpeichern)

@@ -266,7 +266,8 @@ BlockungI_II::~BlockungI_II() = default;
 
 // ---- Opening and closing ----
 
-void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise)
+void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
+                              const std::function<Ladebericht()> &laden)
 {
     const int art = m_scope.art();
     const bool gross = grosserBereich(art);
@@ -315,7 +316,7 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise)
         b->setVisible(gross && !seki);
     s[1]->setVisible(gross && !seki);
 
-    Ladebericht bericht = leseKurse(jahrgang, art);
+    Ladebericht bericht = laden ? laden() : leseKurse(jahrgang, art);
     QStringList hinweise = bericht.meldungen;
     if (nurNeueHinweise)
         bericht.meldungen.removeIf([this](const QString &m) { return m_hinweise.contains(m); });
@@ -362,6 +363,36 @@ void BlockungI_II::neuLaden()
     // The year group as stored now: its block counts, and the lists the
     // blocking is loaded along.
     Event_Open(Jahrgang::laden(m_scope.jahrgang()));
+}
+
+void BlockungI_II::aenderungenUebernehmen()
+{
+    const Jahrgang gespeichert = Jahrgang::laden(m_scope.jahrgang());
+    Modell neu = modell();
+    Uebernahme u = neu.uebernehmen(gespeichert);
+    if (!u.geladen) {
+        zeigeBericht(u.bericht); // the window keeps what it holds
+        return;
+    }
+    // The block counts typed here are unsaved work too.
+    Jahrgang anzeige = gespeichert;
+    anzeige.blockZahl = BlockZahl();
+    anzeige.blockZahl4 = BlockZahl4();
+    anzeige.blockZahlMax4 = BlockZahlMax4;
+    Event_Open(anzeige, true, [&] {
+        neu.BlockZahl = BlockZahl();
+        neu.BlockZahl4 = BlockZahl4();
+        modell() = neu;
+        return u.bericht;
+    });
+    // What is stored is what the next closing compares with.
+    const Blockzahlen z = beimOeffnen(m_scope.art(), {gespeichert.blockZahl, gespeichert.blockZahl4,
+                                                      gespeichert.blockZahlMax4});
+    m_gespeichert = std::move(u.gespeichert);
+    m_gespeichert.BlockZahl = z.BlockZahl;
+    m_gespeichert.BlockZahl4 = grosserBereich(m_scope.art()) ? z.BlockZahl4 : 0;
+    m_gespeichertMax4 = z.BlockZahlMax4;
+    globalsModule::MsgBox(uebernahmeMeldung(u));
 }
 
 void BlockungI_II::anderswoGeaendert()
@@ -444,9 +475,14 @@ bool BlockungI_II::uebernehmen()
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
     // Refused when what it would write over changed elsewhere: the window
-    // says what and offers the stored blocking, which drops its placements.
-    if (!Speicherstand::speichern([this] { return modell().speichern(BlockZahlMax4); }, [this] { neuLaden(); },
-                                  geaendertSeitSpeichern()))
+    // says what and offers to take that in keeping its placements, or the
+    // stored blocking, which drops them.
+    const auto save = [this] { return modell().speichern(BlockZahlMax4); };
+    const bool ok = geaendertSeitSpeichern()
+        ? Speicherstand::speichern(save, [this] { neuLaden(); }, [this] { aenderungenUebernehmen(); },
+                                   uebernehmenErklaerung())
+        : Speicherstand::speichern(save, [this] { neuLaden(); });
+    if (!ok)
         return false;
     alsGespeichertMerken();
     return true;

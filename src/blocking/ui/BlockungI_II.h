@@ -124,7 +124,9 @@ private:
     // Loads the blocking of the window's area of the year group (as the
     // value holds it) and shows it. nurNeueHinweise: of the load's notices
     // only those the last load did not give.
-    void Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise = false);
+    // laden, when given, loads the model in place of a plain load.
+    void Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise = false,
+                    const std::function<BlockungsMethoden::Ladebericht()> &laden = {});
     // "Neu laden": the stored blocking, of the year group as stored now;
     // what the window held unsaved is gone.
     void neuLaden();
@@ -133,6 +135,10 @@ private:
     // the stored one at once; one with them keeps them, and its save says
     // what changed.
     void anderswoGeaendert();
+    // "Übernehmen" after a refused save: the stored blocking with the
+    // placements made here put back where their courses still stand as
+    // loaded; says what it could not keep. The save stays the user's.
+    void aenderungenUebernehmen();
     // Closing: asks while a blocking is loaded; false keeps the window open
     // (the save the user asked for failed).
     bool Event_CancelClose();

@@ -35,4 +35,30 @@ bool speichern(const std::function<bool()> &save, const std::function<void()> &n
     return ok;
 }
 
+bool speichern(const std::function<bool()> &save, const std::function<void()> &neuLaden,
+               const std::function<void()> &uebernehmen, const QString &erklaerung)
+{
+    QString meldung;
+    bool ok = false;
+    {
+        Db::VeraltetAbfangen abfangen;
+        ok = save();
+        meldung = abfangen.meldung();
+    }
+    if (ok || meldung.isEmpty())
+        return ok;
+    MessageBoxSpec frage;
+    frage.message = meldung + QStringLiteral("\n\nSollen die Änderungen übernommen werden?");
+    frage.explanation = erklaerung;
+    frage.actionCaption = QStringLiteral("Übernehmen");
+    frage.alternateCaption = QStringLiteral("Neu laden");
+    frage.cancelCaption = QStringLiteral("Abbruch");
+    const QString antwort = Dialogs::service().ask(frage);
+    if (antwort == frage.actionCaption)
+        uebernehmen();
+    else if (antwort == frage.alternateCaption)
+        neuLaden();
+    return false;
+}
+
 } // namespace Speicherstand

@@ -24,4 +24,12 @@ bool speichern(const std::function<bool()> &save, const std::function<void()> &n
 // before it acts). True when the window was loaded again.
 bool neuLadenAnbieten(const QString &meldung, const std::function<void()> &neuLaden, bool ungespeichert = false);
 
+// For a window that can take in what changed and keep its unsaved work (the
+// blocking keeps its placements): the refusal offers "Übernehmen", which
+// runs uebernehmen, beside "Neu laden" (the unsaved work goes) and
+// "Abbruch"; erklaerung says what "Übernehmen" keeps. True when the save
+// committed.
+bool speichern(const std::function<bool()> &save, const std::function<void()> &neuLaden,
+               const std::function<void()> &uebernehmen, const QString &erklaerung);
+
 } // namespace Speicherstand

@@ -1110,11 +1110,11 @@ void TestBlockungsfenster::schliessen()
         QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(), 5);
     }
     if (anderswo) {
-        // The refusal offers the stored blocking; "Abbruch" keeps the
-        // placement, and the window open.
+        // The refusal offers to take the change in or the stored blocking;
+        // "Abbruch" keeps the placement, and the window open.
         QCOMPARE(env.dialogs.shown.size(), 2);
         QVERIFY(env.dialogs.lastText().startsWith("Inzwischen wurde an anderer Stelle geändert: die Kurszuordnungen"));
-        QCOMPARE(env.dialogs.shown.last().buttons, (QStringList {"Neu laden", "Abbruch"}));
+        QCOMPARE(env.dialogs.shown.last().buttons, (QStringList {"Übernehmen", "Neu laden", "Abbruch"}));
         QCOMPARE(ku(k("Eng1"), 1), qint64(5));
     }
     if (gespeichert)

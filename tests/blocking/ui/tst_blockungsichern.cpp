@@ -56,6 +56,10 @@ private slots:
     void anderswoGeaendert();
     void folgtOhneUngespeichertes_data();
     void folgtOhneUngespeichertes();
+    void uebernehmenBehaeltSetzungen_data();
+    void uebernehmenBehaeltSetzungen();
+    void zweimalSichern_data();
+    void zweimalSichern();
 };
 
 using Aenderung = std::function<void(TestEnv &)>;
@@ -414,14 +418,16 @@ void TestBlockungSichern::anderswoGeaendert()
     env.dialogs.answers = QStringList {QStringLiteral("Neu laden")};
     klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
 
-    // The other change stays whole; the window names it and offers the
-    // stored blocking, saying the placement would go.
+    // The other change stays whole; the window names it and offers to take
+    // it in or the stored blocking, saying the placement would go.
     QCOMPARE(tabellen(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
-    QCOMPARE(frage.text, zug.meldung + QStringLiteral(" Soll das Fenster neu geladen werden?"));
-    QCOMPARE(frage.explanation, QStringLiteral("Was in diesem Fenster noch nicht gespeichert ist, geht dabei verloren."));
-    QCOMPARE(frage.buttons, (QStringList {QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
+    QVERIFY2(frage.text.startsWith(zug.meldung), qPrintable(frage.text));
+    QVERIFY(frage.text.endsWith(QStringLiteral("\n\nSollen die Änderungen übernommen werden?")));
+    QCOMPARE(frage.explanation, BlockFenster::uebernehmenErklaerung());
+    QCOMPARE(frage.buttons,
+             (QStringList {QStringLiteral("Übernehmen"), QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
 
     // "Neu laden": the window holds and shows the stored blocking.
     BlockungsMethoden::Modell gespeichert;
@@ -484,6 +490,259 @@ void TestBlockungSichern::folgtOhneUngespeichertes()
     for (const BlockFenster::KursZeile &z : BlockFenster::kursListe(gespeichert, w->wahl))
         kurse << z.label;
     QCOMPARE(spalte(liste(w, QStringLiteral("KursList")), 1), kurse);
+}
+
+namespace {
+
+// Q1 with five subjects of two courses each, Deu1 stored in block 1 with
+// three students, every other student waiting in the base courses.
+void q1Fuenf()
+{
+    Fixture::yearGroup(Q1, QStringLiteral("Studienstufe"),
+                       {{"JahrgFaecher", "Deu, Mat, Eng, Bio, Geo"}, {"BlockZahl", 6}, {"BlockZahl4", 0}});
+    Fixture::klasse(Q1, QStringLiteral("Q1"), QStringLiteral("a"));
+    QMap<QString, qint64> kurs;
+    for (const char *f : {"Deu", "Mat", "Eng", "Bio", "Geo"}) {
+        const QString c = QString::fromLatin1(f);
+        Fixture::subject(c, c + QStringLiteral("-Kurs"), 3);
+        for (const char *nr : {"0", "1", "2"})
+            kurs[c + QLatin1String(nr)] = Fixture::course(Q1, 3, c, QString::fromLatin1(nr), QStringLiteral("K"),
+                                                          c == QLatin1String("Deu") && *nr == '1' ? 1 : 0);
+    }
+    const struct {
+        const char *name, *vorname;
+        QStringList kurse;
+    } wer[] = {{"Abel", "Anna", {"Deu1", "Mat0", "Eng0", "Bio0"}}, {"Berg", "Bernd", {"Deu1", "Mat0", "Bio0", "Geo0"}},
+               {"Cohn", "Carla", {"Deu1", "Eng0", "Geo0", "Bio0"}}, {"Dorn", "Dora", {"Deu0", "Mat0", "Eng0", "Geo0"}},
+               {"Ernst", "Emil", {"Deu0", "Mat0", "Bio0", "Geo0"}}, {"Frei", "Fritz", {"Mat0", "Eng0", "Bio0", "Geo0"}}};
+    for (const auto &w : wer) {
+        const qint64 nr = Fixture::student(Q1, QString::fromLatin1(w.name), QString::fromLatin1(w.vorname), QStringLiteral("Q1"));
+        for (const QString &k : w.kurse) {
+            Fixture::membership(nr, kurs.value(k), Q1, 3);
+            Fixture::choiceII(Q1, nr, k.left(3), QStringLiteral("3"), QStringLiteral("K"));
+        }
+    }
+}
+
+// The ten courses placed by hand: course and block list.
+const std::pair<const char *, const char *> Setzungen[] = {
+    {"Deu1", "Block_5"}, {"Deu2", "Block_1"}, {"Mat1", "Block_0"}, {"Mat2", "Block_2"}, {"Eng1", "Block_3"},
+    {"Eng2", "Block_4"}, {"Bio1", "Block_1"}, {"Bio2", "Block_0"}, {"Geo1", "Block_2"}, {"Geo2", "Block_5"}};
+
+// The course's row in the current model; 0 when it is not loaded.
+int kursZeile(const QString &label)
+{
+    for (int i = 1; i <= modell().KursZahl(); ++i)
+        if (modell().kurs(i).label == label)
+            return i;
+    return 0;
+}
+
+// Where the student sits: "Deu1@6" placed, "Geo0" waiting, in course order.
+QStringList belegung(const BlockungsMethoden::Modell &m, const QString &name)
+{
+    QStringList out;
+    const int s = m.SchuelerZeile(schueler(name));
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        for (int b = 0; b <= BlockungsMethoden::MaxBlock; ++b)
+            if (m.Blo(b, k, s)) {
+                out << m.kurs(k).label + (b > 0 ? QStringLiteral("@%1").arg(b) : QString());
+                break;
+            }
+    return out;
+}
+
+// The subjects of the student's stored memberships and of his choices.
+QStringList gespeicherteFaecher(const QString &name, const char *tabelle)
+{
+    const QString sql = QString::fromLatin1(tabelle) == QLatin1String("SchKurse")
+        ? QStringLiteral("SELECT DISTINCT k.FachKuerzel FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+                         "WHERE s.SchNummer = ? ORDER BY 1")
+        : QStringLiteral("SELECT DISTINCT Fach FROM SchWahl_II WHERE SchNummer = ? ORDER BY 1");
+    QStringList out;
+    for (const QVariantList &r : Fixture::rows(sql, {schueler(name)}))
+        out << r.at(0).toString();
+    return out;
+}
+
+// Anna drops Bio and takes Geo in the choice window, stored with "a".
+void annaWaehltUm(TestEnv &)
+{
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Wahlein"), 3)));
+    QTreeWidget *l = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    Bedienung::zeileKlicken(l, zeileVon(l, QStringLiteral("Abel")));
+    klick(w->Fach(3));
+    klick(w->Fach(4));
+    QTest::keyClick(l, 'a');
+    QCOMPARE(gespeicherteFaecher(QStringLiteral("Abel"), "SchWahl_II"),
+             (QStringList {QStringLiteral("Deu"), QStringLiteral("Eng"), QStringLiteral("Geo"), QStringLiteral("Mat")}));
+    QCOMPARE(gespeicherteFaecher(QStringLiteral("Abel"), "SchKurse"),
+             (QStringList {QStringLiteral("Deu"), QStringLiteral("Eng"), QStringLiteral("Geo"), QStringLiteral("Mat")}));
+}
+
+// "Kurse einrichten" with one course of Geo: Geo2, stored without
+// students, is deleted (and the raised level gets its base course).
+void geo2Geloescht(TestEnv &)
+{
+    KurseFach *w = kursfenster(QStringLiteral("Geo"));
+    Bedienung::tippen(ctl<QLineEdit>(w, QStringLiteral("KurseGK")), QStringLiteral("1"));
+    klick(ctl<QPushButton>(w, QStringLiteral("KurseEinrichten")));
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("FachKuerzel = 'Geo' AND KursNr = '2'")), 0);
+}
+
+// "Blöcke löschen" of Deu: Deu1 leaves block 1 in the stored blocking.
+void deuBloeckeGeloescht(TestEnv &)
+{
+    klick(ctl<QPushButton>(kursfenster(QStringLiteral("Deu")), QStringLiteral("BlockLoesche")));
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("FachKuerzel = 'Deu' AND Blocknummer <> 0")), 0);
+}
+
+} // namespace
+
+void TestBlockungSichern::uebernehmenBehaeltSetzungen_data()
+{
+    QTest::addColumn<Aenderung>("aendern");
+    QTest::addColumn<QString>("betroffen");    // what the refusal names
+    QTest::addColumn<QStringList>("verloren"); // the placements named as not kept
+    QTest::newRow("Wahl eines Schülers geändert")
+        << Aenderung(annaWaehltUm) << QStringLiteral("Betroffene Schüler: Anna Abel (Bio, Geo).") << QStringList();
+    QTest::newRow("Kurs anderswo gelöscht")
+        << Aenderung(geo2Geloescht) << QStringLiteral("Betroffene Kurse: Geo2 (gelöscht), GEO0 (neu).")
+        << QStringList {QStringLiteral("Geo2 (Block 6): Der Kurs wurde an anderer Stelle gelöscht.")};
+    QTest::newRow("Kurs anderswo aus dem Block genommen")
+        << Aenderung(deuBloeckeGeloescht) << QStringLiteral("Betroffene Kurse: Deu1.")
+        << QStringList {QStringLiteral("Deu1 (Block 6): Der Kurs wurde an anderer Stelle aus seinem Block genommen.")};
+}
+
+void TestBlockungSichern::uebernehmenBehaeltSetzungen()
+{
+    // Ten courses placed by hand and not saved; something changes
+    // elsewhere; the save is refused naming it, and "Übernehmen" loads what
+    // is stored with the ten placements put back, but for those whose
+    // course changed elsewhere, which it names. The save then goes through.
+    QFETCH(Aenderung, aendern);
+    QFETCH(QString, betroffen);
+    QFETCH(QStringList, verloren);
+    TestEnv env;
+    q1Fuenf();
+    YearGroupChoice::makeCurrent(Q1);
+    auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("Blockung14"))));
+    QVERIFY(w);
+    QMap<QString, qint64> gesetzt;
+    for (const auto &[kurs, liste] : Setzungen) {
+        ziehe(w, QString::fromLatin1(kurs), QString::fromLatin1(liste));
+        gesetzt[QString::fromLatin1(kurs)] = QString::fromLatin1(liste).mid(6).toInt() + 1;
+    }
+    for (auto it = gesetzt.cbegin(); it != gesetzt.cend(); ++it)
+        QCOMPARE(ku(k(it.key()), 1), it.value());
+    const BlockungsMethoden::Modell vorher = modell();
+    env.dialogs.clear();
+
+    aendern(env);
+    const QStringList anderswo = tabellen();
+    QVERIFY(modell() == vorher); // the placements stand until the user decides
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {QStringLiteral("Übernehmen")};
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(tabellen(), anderswo);
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
+    QVERIFY2(frage.text.startsWith(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: ")), qPrintable(frage.text));
+    QVERIFY2(frage.text.contains(QStringLiteral(". Es wurde nichts gespeichert.\n\n") + betroffen + QStringLiteral("\n\n")),
+             qPrintable(frage.text));
+    QVERIFY(frage.text.endsWith(QStringLiteral("Sollen die Änderungen übernommen werden?")));
+    QCOMPARE(frage.explanation, BlockFenster::uebernehmenErklaerung());
+    QCOMPARE(frage.buttons, (QStringList {QStringLiteral("Übernehmen"), QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
+    QString meldung = QStringLiteral("Die Änderungen wurden übernommen. %1 noch nicht gespeicherte Setzungen von Kursen "
+                                     "sind erhalten geblieben.")
+                          .arg(10 - verloren.size());
+    if (!verloren.isEmpty())
+        meldung += QStringLiteral("\n\nNicht behalten werden konnte:\n") + verloren.join(QLatin1Char('\n'));
+    QCOMPARE(env.dialogs.shown.last().text, meldung + QStringLiteral("\n\nBitte die Blockung prüfen und dann sichern."));
+
+    // The placements stand where their course did not change elsewhere;
+    // the others as stored now. The block lists show it.
+    const auto nichtBehalten = [&](const QString &e) {
+        return std::any_of(verloren.begin(), verloren.end(), [&](const QString &v) { return v.startsWith(e.left(4)); });
+    };
+    // A subject with a course not kept: its students as stored.
+    const auto imFachNichtBehalten = [&](const QString &e) {
+        return std::any_of(verloren.begin(), verloren.end(), [&](const QString &v) { return v.startsWith(e.left(3)); });
+    };
+    for (auto it = gesetzt.cbegin(); it != gesetzt.cend(); ++it) {
+        const bool weg = nichtBehalten(it.key());
+        if (weg && kursZeile(it.key()) == 0)
+            continue; // the course is gone
+        const qint64 block = weg ? 0 : it.value();
+        QCOMPARE(ku(kursZeile(it.key()), 1), block);
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(spalte(liste(w, QStringLiteral("Block_%1").arg(b - 1)), 1).contains(it.key()), b == block);
+    }
+    // Every student keeps where he sat, but in a subject changed elsewhere
+    // (Anna's Bio and Geo) and in the subject of a course not kept.
+    for (const char *name : {"Abel", "Berg", "Cohn", "Dorn", "Ernst", "Frei"}) {
+        QStringList erwartet = belegung(vorher, QString::fromLatin1(name));
+        if (QLatin1String(name) == QLatin1String("Abel") && verloren.isEmpty()) {
+            erwartet.removeIf([](const QString &e) { return e.startsWith(QLatin1String("Bio")); });
+            erwartet << QStringLiteral("Geo0");
+        }
+        erwartet.removeIf(imFachNichtBehalten);
+        QStringList jetzt = belegung(modell(), QString::fromLatin1(name));
+        jetzt.removeIf(imFachNichtBehalten);
+        QCOMPARE(jetzt, erwartet);
+    }
+
+    // The user checks and saves: it goes through, nothing asked; what was
+    // changed elsewhere stays, the placements are stored.
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QVERIFY(tabellen() != anderswo);
+    for (auto it = gesetzt.cbegin(); it != gesetzt.cend(); ++it) {
+        const int z = kursZeile(it.key());
+        if (z == 0)
+            continue;
+        QCOMPARE(Db::scalar(QStringLiteral("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?"), {ku(z, 0)}).toLongLong(),
+                 ku(z, 1));
+    }
+    QCOMPARE(gespeicherteFaecher(QStringLiteral("Abel"), "SchKurse"), gespeicherteFaecher(QStringLiteral("Abel"), "SchWahl_II"));
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer NOT IN (SELECT KursNummer FROM Kurse)")), 0);
+    QVERIFY(modell().stand().unveraendert());
+}
+
+void TestBlockungSichern::zweimalSichern_data()
+{
+    QTest::addColumn<bool>("dazwischenSetzen");
+    QTest::newRow("nichts dazwischen") << false;
+    QTest::newRow("ein Kurs dazwischen gesetzt") << true;
+}
+
+void TestBlockungSichern::zweimalSichern()
+{
+    // Saved twice in a row with nothing changed elsewhere: the second save
+    // goes through too, without a question and without loading again.
+    QFETCH(bool, dazwischenSetzen);
+    TestEnv env;
+    q1();
+    YearGroupChoice::makeCurrent(Q1);
+    auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("Blockung14"))));
+    QVERIFY(w);
+    ziehe(w, QStringLiteral("Mat2"), QStringLiteral("Block_4"));
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar(QStringLiteral("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?"), {kursNummer(Q1, "Mat", "2")}).toLongLong(),
+             qint64(5));
+    if (dazwischenSetzen)
+        ziehe(w, QStringLiteral("Bio2"), QStringLiteral("Block_5"));
+    const BlockungsMethoden::Modell vorher = modell();
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QVERIFY(modell() == vorher);
+    QCOMPARE(Db::scalar(QStringLiteral("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?"), {kursNummer(Q1, "Bio", "2")}).toLongLong(),
+             qint64(dazwischenSetzen ? 6 : 0));
+    QVERIFY(modell().stand().unveraendert());
 }
 
 QTEST_MAIN(TestBlockungSichern)

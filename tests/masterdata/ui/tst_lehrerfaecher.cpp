@@ -48,6 +48,8 @@ private slots:
     void seitenSpeichernNurWasGeaendertIst_data();
     void seitenSpeichernNurWasGeaendertIst();
     void lehrerKuerzelEinesAnderen();
+    void andererEintragNurNachFrage_data();
+    void andererEintragNurNachFrage();
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
@@ -532,6 +534,79 @@ void TestLehrerFaecher::lehrerKuerzelEinesAnderen()
     QCOMPARE(env.dialogs.texts(), QStringList {frage});
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer ORDER BY rowid"),
              (QList<QVariantList> {{"AB", "Herr", "Berg"}, {"CD", "Frau", "Dorn-Berg"}}));
+}
+
+// A row of the teacher or sports page, loaded and then given the code of
+// another row of the page.
+struct Ueberschreiben {
+    int seite;
+    const char *liste;      // the page's list
+    QString geladen;        // the row chosen
+    const char *kuerzel;    // the code field
+    const char *name;       // the name field
+    const char *speichern;  // the save button
+    QString frage;          // the question naming the other row
+    QString tabelle;        // the page's table as rows "code name"
+    QStringList vorher;     // as stored before
+    QStringList ueberschrieben; // after "Überschreiben"
+};
+Q_DECLARE_METATYPE(Ueberschreiben)
+
+void TestLehrerFaecher::andererEintragNurNachFrage_data()
+{
+    QTest::addColumn<Ueberschreiben>("fall");
+    QTest::addColumn<QString>("antwort");
+    const Ueberschreiben lehrer {0, "LehrerList", "AB", "LehrerKuerzel", "LehrerName", "LehrerSpeichern",
+                                 "Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?",
+                                 "SELECT LehrerKuerzel || ' ' || LehrerName FROM Lehrer ORDER BY rowid",
+                                 {"AB Berg", "CD Dorn"}, {"AB Berg", "CD Neuname"}};
+    const Ueberschreiben sport {2, "FaecherList", "Fus", "FachKuerzel", "FachName", "FachSpeichern",
+                                "Die Sportart Sch (Schwimmen) gibt es schon. Sollen ihre Angaben überschrieben werden?",
+                                "SELECT FachKuerzel || ' ' || Fachname FROM Faecher WHERE Art = 7 ORDER BY rowid",
+                                {"Fus Fußball", "Sch Schwimmen"}, {"Fus Fußball", "Sch Neuname"}};
+    QTest::newRow("Lehrer, Abbruch") << lehrer << "Abbruch";
+    QTest::newRow("Lehrer, Überschreiben") << lehrer << "Überschreiben";
+    QTest::newRow("Sportart, Abbruch") << sport << "Abbruch";
+    QTest::newRow("Sportart, Überschreiben") << sport << "Überschreiben";
+}
+
+void TestLehrerFaecher::andererEintragNurNachFrage()
+{
+    // The row of another teacher or sport is written over only when the
+    // user answers the question that names it; "Abbruch" keeps both rows
+    // and the input to correct.
+    QFETCH(Ueberschreiben, fall);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    jahrgaenge();
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5), "
+             "('Sch', 'Schwimmen', 7, 3)");
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    seiten(w)->setCurrentIndex(fall.seite);
+    const auto tabelle = [&] {
+        QStringList out;
+        for (const QVariantList &r : Fixture::rows(fall.tabelle))
+            out << r.at(0).toString();
+        return out;
+    };
+    QCOMPARE(tabelle(), fall.vorher);
+    zeileWaehlen(w, fall.liste, fall.geladen);
+    tippen(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel)), fall.ueberschrieben.last().section(QLatin1Char(' '), 0, 0));
+    tippen(ctl<QLineEdit>(w, QLatin1String(fall.name)), "Neuname");
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    klick(ctl<QWidget>(w, QLatin1String(fall.speichern)));
+    QCOMPARE(env.dialogs.texts(), QStringList {fall.frage});
+    if (antwort == QLatin1String("Abbruch")) {
+        QCOMPARE(tabelle(), fall.vorher);
+        QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.name))->text(), QStringLiteral("Neuname"));
+    } else {
+        QCOMPARE(tabelle(), fall.ueberschrieben);
+    }
 }
 
 void TestLehrerFaecher::lehrerImportMitKodierung()
