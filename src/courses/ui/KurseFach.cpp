@@ -219,8 +219,10 @@ void KurseFach::Eintrag()
     std::vector<Kurssatz::Kurs> grund;
     std::vector<Kurssatz::Kurs> erhoeht;
     std::vector<Db::Formular> formulareK, formulareEA;
-    Db::Stand standK, standEA;
-    // What the rows show is what their save writes over.
+    // What the rows show is what their save writes over; a read that fails
+    // leaves the saves refused.
+    Db::Stand standK = Db::Stand::ungelesen();
+    Db::Stand standEA = area() == 3 ? Db::Stand::ungelesen() : Db::Stand();
     Db::transaction([&] {
         grund = Kurssatz::lesen(satz(K), {K, QStringLiteral("SEKI")});
         if (area() == 3)
@@ -304,20 +306,18 @@ void KurseFach::KurseEinrichten_Action()
     Kurssatz::Stunden stundenK = m_stundenK;
     stundenK.eingabe = ui->GKStunden->text();
     QStringList meldungen;
-    bool stundenVeraltet = false;
     const bool ok = Speicherstand::speichern(
         [&] {
             return Db::transaction([&] {
                 meldungen.clear();
                 // Typed hours go only over those loaded (hours left as
-                // shown are not written back). Checked first: the courses
-                // made below change the set.
-                stundenVeraltet = true;
+                // shown are not written back), and nothing after a read
+                // that failed. Checked first: the courses made below
+                // change the set.
                 if (area() == 3 && stundenEA.neu())
                     stundenEA.stand.pruefen();
                 if (stundenK.neu())
                     stundenK.stand.pruefen();
-                stundenVeraltet = false;
                 if (area() == 3) {
                     // A new higher-level course has four weekly hours.
                     meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
@@ -331,14 +331,15 @@ void KurseFach::KurseEinrichten_Action()
             });
         },
         [this] { Eintrag(); }, ungespeichert());
-    if (ok)
-        for (const QString &m : std::as_const(meldungen))
-            if (!m.isEmpty())
-                MsgBox(m);
-    // Refused over hours changed elsewhere: the window was loaded again
-    // or keeps what the user typed.
-    if (ok || !stundenVeraltet)
-        Eintrag();
+    // Refused: the window was loaded again ("Neu laden") or keeps what it
+    // loaded and what the user typed; a refresh after a failed press would
+    // fail the same way.
+    if (!ok)
+        return;
+    for (const QString &m : std::as_const(meldungen))
+        if (!m.isEmpty())
+            MsgBox(m);
+    Eintrag();
 }
 
 void KurseFach::speichern_Action() { speichernWL(); }
