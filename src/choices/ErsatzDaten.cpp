@@ -1,6 +1,7 @@
 #include "choices/ErsatzDaten.h"
 
 #include "choices/OberstufenWahl.h"
+#include "choices/Wahlstand.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
@@ -133,6 +134,11 @@ bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, co
 {
     return Db::transaction([&] {
         stand.pruefen();
+        // No row is written for a student who is gone, as in every choice
+        // window.
+        for (const qint64 nr : schueler)
+            if (nr > 0)
+                Wahlstand::schuelerPruefen(jahrgang, nr);
         for (const qint64 nr : schueler)
             if (nr > 0)
                 fachWechsel(jahrgang, art, nr, ziel, quelle);

@@ -64,8 +64,9 @@ enum class Wechsel {
 // area his weekly hours follow. Throws Db::Error.
 Wechsel fachWechsel(const QString &jahrgang, int art, qint64 schNr, const QString &ziel, const QString &quelle);
 // The students of one drop, one after the other, in one transaction. The
-// window passes the Stand of what it showed: changed since, nothing is
-// written. False when nothing was stored (the user has been told).
+// window passes the Stand of what it showed: changed since, or a student
+// not in the year group (Wahlstand::schuelerPruefen), nothing is written.
+// False when nothing was stored (the user has been told).
 bool ablegen(const QString &jahrgang, int art, const QList<qint64> &schueler, const QString &ziel, const QString &quelle,
              const Db::Stand &stand = {});
 

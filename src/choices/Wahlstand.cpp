@@ -87,6 +87,12 @@ void Wahlstand::pruefen() const
         throw Db::Veraltet(text);
 }
 
+void Wahlstand::schuelerPruefen(const QString &jahrgang, qint64 sch)
+{
+    if (!vorhanden(jahrgang, sch))
+        throw Db::Veraltet(Db::StandTexte::geloescht(QStringLiteral("der Schüler Nr. %1").arg(sch)));
+}
+
 void Wahlstand::erneuern()
 {
     if (m_sch != 0)

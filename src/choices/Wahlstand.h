@@ -42,6 +42,11 @@ public:
     // The message pruefen() would throw; empty when the store may write.
     // Throws Db::Error.
     QString aenderung() const;
+    // The student check alone, for a store that holds no Wahlstand of each
+    // student it writes for (a drop of the substitute choices): inside its
+    // transaction, throws Db::Veraltet when the student is not in the year
+    // group, gone since or missing already when shown.
+    static void schuelerPruefen(const QString &jahrgang, qint64 sch);
     // Reads the rows anew, after the window's own store. Throws Db::Error.
     void erneuern();
     // Runs an action of the window itself that changes the student's rows

@@ -106,8 +106,9 @@ struct Stunden {
     QString geladen;
     Db::Stand stand;
     QString eingabe;
-    // Typed anew: written only while the set's hours are those loaded.
-    bool neu() const { return eingabe != geladen; }
+    // Typed anew: written only while the set's hours are those loaded. Hours
+    // whose read failed count so too: their check refuses every save.
+    bool neu() const { return eingabe != geladen || !stand.gelesen(); }
 };
 Db::Stand stundenStand(const Satz &s);
 // Whether a row holds a teacher other than the one it loaded.

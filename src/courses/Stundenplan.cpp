@@ -166,7 +166,14 @@ Speicherwerte speicherwerte(const QString &gebaut)
 
 Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const Speicherwerte &gespeichert)
 {
-    return raster == gelesen ? gespeichert : speicherwerte(buildTimetable(raster));
+    if (raster == gelesen)
+        return gespeichert;
+    Speicherwerte w = speicherwerte(buildTimetable(raster));
+    // The place follows a room the user typed in the grid; periods alone
+    // leave the stored one (typed in the sports window, say) as it is.
+    if (raster.raum == gelesen.raum || w.ort.isEmpty())
+        w.ort = gespeichert.ort;
+    return w;
 }
 
 Db::Formular formular(qint64 kursNummer)

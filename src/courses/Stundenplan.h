@@ -52,8 +52,9 @@ struct Speicherwerte {
 Speicherwerte speicherwerte(const QString &gebaut);
 // What the editor stores for its grid: with the grid as it was read from the
 // stored values, those values as they are (a place typed elsewhere, a room
-// the grid cannot hold, entries it does not show all stay); otherwise what
-// the grid builds.
+// the grid cannot hold, entries it does not show all stay); otherwise the
+// text the grid builds, and as the place its first room only when the user
+// typed a room in the grid (else the stored place stays).
 Speicherwerte speicherwerte(const Raster &raster, const Raster &gelesen, const Speicherwerte &gespeichert);
 
 // The course's row as the editor loads it ("der Kurs Vol 2"): its timetable

@@ -122,12 +122,17 @@ void TestErsatzDaten::ohneTauschBleibtAlles()
     const QStringList vorher = stand();
     // Kun stands in no slot, Deu neither, Diehl has no row: no role is
     // exchanged, so no course changes either.
-    QVERIFY(ablegen("07", 1, {s.abel, s.diehl, 4711}, "Kun", "Bio"));
+    QVERIFY(ablegen("07", 1, {s.abel, s.diehl}, "Kun", "Bio"));
     QVERIFY(ablegen("07", 1, {s.abel}, "Inf", "Deu"));
     QCOMPARE(fachWechsel("07", 1, s.diehl, "Inf", "Bio"), Wechsel::KeineZeile);
     QCOMPARE(fachWechsel("07", 1, s.abel, "Kun", "Bio"), Wechsel::KeinTausch);
     QCOMPARE(stand(), vorher);
     QVERIFY(env.dialogs.shown.isEmpty());
+    // A number without a student in the year group: nothing is written,
+    // not even for the others of the drop.
+    QVERIFY(!ablegen("07", 1, {s.abel, 4711}, "Inf", "Bio"));
+    QCOMPARE(stand(), vorher);
+    QCOMPARE(env.dialogs.texts().size(), 1);
 }
 
 void TestErsatzDaten::gespeicherteRollenEntscheiden()

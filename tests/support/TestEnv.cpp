@@ -182,7 +182,7 @@ namespace {
 const QString kForeign = QStringLiteral("fremdes_Programm");
 }
 
-ForeignLock::ForeignLock(const TestEnv &env)
+ForeignLock::ForeignLock(const TestEnv &env, bool nurSchreiben)
 {
     globalsModule::WahlenDB.close();
     globalsModule::WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10"));
@@ -191,7 +191,7 @@ ForeignLock::ForeignLock(const TestEnv &env)
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kForeign);
     other.setDatabaseName(env.dbPath());
     QSqlQuery lock(other);
-    if (!other.open() || !lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+    if (!other.open() || !lock.exec(nurSchreiben ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN EXCLUSIVE")))
         qFatal("test database could not be locked");
 }
 

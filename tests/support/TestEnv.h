@@ -94,9 +94,11 @@ private:
 // Another program holds the test database: while this object lives, a
 // second connection keeps an exclusive lock on the file, and the program's
 // connection waits only 10 ms before it reports "database is locked".
+// nurSchreiben: the lock of a program in the middle of a write, under which
+// reading goes on and only writing is refused.
 class ForeignLock {
 public:
-    explicit ForeignLock(const TestEnv &env);
+    explicit ForeignLock(const TestEnv &env, bool nurSchreiben = false);
     ~ForeignLock();
     ForeignLock(const ForeignLock &) = delete;
     ForeignLock &operator=(const ForeignLock &) = delete;

@@ -175,7 +175,8 @@ int Ersatzwahlen::spalteInArbeit() const
 void Ersatzwahlen::zeilenLesen()
 {
     m_zeilen.clear();
-    m_stand = {};
+    // A read that fails leaves the drops refused.
+    m_stand = Db::Stand::ungelesen();
     Db::read([&] {
         m_stand = Ersatz::stand(m_scope.jahrgang(), m_art);
         m_zeilen = Ersatz::lesen(m_scope.jahrgang(), m_art);

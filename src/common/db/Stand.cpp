@@ -35,6 +35,13 @@ Stand::Stand(QString was, QString sql, QVariantList params)
     dazu(std::move(was), std::move(sql), std::move(params));
 }
 
+Stand Stand::ungelesen()
+{
+    Stand s;
+    s.m_ungelesen = true;
+    return s;
+}
+
 Stand &Stand::dazu(QString was, QString sql, QVariantList params)
 {
     if (m_teile.empty())
@@ -47,6 +54,7 @@ Stand &Stand::dazu(QString was, QString sql, QVariantList params)
 
 Stand &Stand::dazu(const Stand &andere)
 {
+    m_ungelesen = m_ungelesen || andere.m_ungelesen;
     if (andere.m_teile.empty())
         return *this;
     if (m_teile.empty())
@@ -75,6 +83,8 @@ void Stand::lesen(Teil &t)
 
 QString Stand::aenderung() const
 {
+    if (m_ungelesen)
+        return StandTexte::nichtGelesen();
     if (m_teile.empty())
         return {};
     if (m_generation != g_generation)
@@ -117,6 +127,11 @@ QString geloescht(const QString &was)
 QString dateiErsetzt()
 {
     return QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts "
+                          "gespeichert.");
+}
+QString nichtGelesen()
+{
+    return QStringLiteral("Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde nichts "
                           "gespeichert.");
 }
 } // namespace StandTexte

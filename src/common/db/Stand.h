@@ -65,12 +65,21 @@ public:
     // Q1 (Bereich 3)". A read error is thrown (Db::Error) like any read.
     Stand(QString was, QString sql, QVariantList params = {});
 
+    // A read begun and not finished: pruefen() refuses (Veraltet, with
+    // StandTexte::nichtGelesen()) until a Stand read in full takes its
+    // place. A window puts it in place before it reads what its saves write
+    // over, so a read that fails leaves those saves refused, never an empty
+    // Stand that passes.
+    static Stand ungelesen();
+    // Whether the rows were read (or nothing was to be read).
+    bool gelesen() const { return !m_ungelesen; }
+
     // One more query read now, checked after the ones before.
     Stand &dazu(QString was, QString sql, QVariantList params = {});
     // The queries of another Stand, with what it read then.
     Stand &dazu(const Stand &andere);
 
-    bool leer() const { return m_teile.empty(); }
+    bool leer() const { return m_teile.empty() && !m_ungelesen; }
 
     // Inside the save's transaction, before it writes: throws Veraltet when
     // a query's rows differ from those read (changed, added, deleted) or
@@ -97,6 +106,7 @@ private:
     static void lesen(Teil &t);
     std::vector<Teil> m_teile;
     quint64 m_generation = 0;
+    bool m_ungelesen = false;
 };
 
 // What a refusal of Veraltet says, for a window that checks on its own.
@@ -104,6 +114,7 @@ namespace StandTexte {
 QString geaendert(const QString &was);
 QString geloescht(const QString &was);
 QString dateiErsetzt();
+QString nichtGelesen();
 } // namespace StandTexte
 
 // While one lives, a save refused with Veraltet at the outermost level is

@@ -294,7 +294,8 @@ void KurseA::folgen()
 void KurseA::updateKurse()
 {
     m_raster = kursraster(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, m_spalten.spalten);
-    m_geladen = {};
+    // A read that fails leaves the save refused.
+    m_geladen = {Db::Stand::ungelesen(), {}};
     m_geladen = laden(m_scope.jahrgang(), m_scope.art(), m_raster.zeilen);
     for (int s = 0; s < Faecher; ++s)
         if (!m_raster.kursZahl[std::size_t(s)].isEmpty())

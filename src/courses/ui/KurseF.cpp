@@ -189,7 +189,7 @@ void KurseF::Eintrag()
     // One row per course that exists, labelled with its number: a row
     // always stands for a course its teacher can be stored for, as loaded.
     std::vector<Kurssatz::Kurs> zeilen;
-    Db::transaction([&] {
+    m_gelesen = Db::transaction([&] {
         kurse = Kurssatz::lesen(satz());
         zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
         formulare.clear();
@@ -237,6 +237,11 @@ void KurseF::KurseEinrichten_Action()
     // a subject.
     if (m_fachkuerzl.isEmpty()) {
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
+        return;
+    }
+    // Loaded again first after a read that failed.
+    if (!m_gelesen) {
+        Speicherstand::neuLadenAnbieten(Db::StandTexte::nichtGelesen(), [this] { Eintrag(); }, ungespeichert());
         return;
     }
     const int gewuenscht = Kurssatz::zahl(ui->KurseGK->text());

@@ -94,6 +94,9 @@ private:
     QString m_kuA;
     std::vector<Db::Formular> m_zeilenKurse; // the course each shown row stands for, as loaded
     QString m_anzahl;                        // the number of courses as shown
+    // Whether the courses shown were read: after a read that failed,
+    // "Kurse einrichten" would take the 0 shown for the subject's courses.
+    bool m_gelesen = false;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
     static QPointer<KurseF> s_instance;
 };

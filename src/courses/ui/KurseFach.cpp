@@ -225,8 +225,10 @@ void KurseFach::Eintrag()
     std::vector<Kurssatz::Kurs> grund;
     std::vector<Kurssatz::Kurs> erhoeht;
     std::vector<Db::Formular> formulareK, formulareEA;
-    Db::Stand standK, standEA;
-    // What the rows show is what their save writes over.
+    // What the rows show is what their save writes over; a read that fails
+    // leaves the saves refused.
+    Db::Stand standK = Db::Stand::ungelesen();
+    Db::Stand standEA = area() == 3 ? Db::Stand::ungelesen() : Db::Stand();
     Db::transaction([&] {
         grund = Kurssatz::lesen(satz(K), {K, QStringLiteral("SEKI")});
         if (area() == 3)
@@ -315,20 +317,18 @@ void KurseFach::KurseEinrichten_Action()
     const Fachliste::Getippt getipptK = Fachliste::getippt(lehrer(false), kursK);
     const Fachliste::Getippt getipptEA = Fachliste::getippt(lehrer(true), kursEA);
     QStringList meldungen;
-    bool stundenVeraltet = false;
     const bool ok = Speicherstand::speichern(
         [&] {
             return Db::transaction([&] {
                 meldungen.clear();
                 // Typed hours go only over those loaded (hours left as
-                // shown are not written back). Checked first: the courses
-                // made below change the set.
-                stundenVeraltet = true;
+                // shown are not written back), and nothing after a read
+                // that failed. Checked first: the courses made below
+                // change the set.
                 if (area() == 3 && stundenEA.neu())
                     stundenEA.stand.pruefen();
                 if (stundenK.neu())
                     stundenK.stand.pruefen();
-                stundenVeraltet = false;
                 if (area() == 3) {
                     // A new higher-level course has four weekly hours.
                     meldungen << Kurssatz::einrichten(satz(EA), Kurssatz::zahl(ui->KurseNiv1->text()), 4).meldung;
@@ -342,18 +342,17 @@ void KurseFach::KurseEinrichten_Action()
             });
         },
         [this] { Eintrag(); }, ungespeichert());
-    if (ok)
-        for (const QString &m : std::as_const(meldungen))
-            if (!m.isEmpty())
-                MsgBox(m);
-    // Refused over hours changed elsewhere: the window was loaded again
-    // or keeps what the user typed.
-    if (ok || !stundenVeraltet)
-        Eintrag();
-    if (ok) {
-        Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
-        Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
-    }
+    // Refused: the window was loaded again ("Neu laden") or keeps what it
+    // loaded and what the user typed; a refresh after a failed press would
+    // fail the same way.
+    if (!ok)
+        return;
+    for (const QString &m : std::as_const(meldungen))
+        if (!m.isEmpty())
+            MsgBox(m);
+    Eintrag();
+    Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
+    Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
 }
 
 void KurseFach::speichern_Action() { speichernWL(); }

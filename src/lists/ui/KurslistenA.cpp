@@ -196,10 +196,10 @@ void KurslistenA::SchreibeKurslisten(bool sortiert)
 {
     LoeschKurse();
     const auto seite = AKurslisten::seite(m_kurs, m_start);
-    m_stand = {};
+    // A read that fails leaves the drops refused.
+    m_stand = Db::Stand::ungelesen();
     Db::read([&] {
-        if (!m_fach.isEmpty())
-            m_stand = AKurslisten::stand(m_scope.jahrgang(), m_area, m_fach);
+        m_stand = m_fach.isEmpty() ? Db::Stand() : AKurslisten::stand(m_scope.jahrgang(), m_area, m_fach);
         for (int j = 0; j < Listen; ++j) {
             const AKurslisten::Liste &l = seite[std::size_t(j)];
             m_kurs1[j]->headerItem()->setText(1, l.kopf);

@@ -262,13 +262,23 @@ void AuswertungSport::stundpla_Action() { Routing::toFront(Stundenpln::instance(
 
 void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort)
 {
-    // Only the fields of that course take the saved times over.
+    // Only the fields of that course take the saved times over, and only
+    // those that hold no input of the user: a place typed and not saved
+    // stays, and its save writes it over what it was typed over.
     if (kursNummer == 0 || kursNummer != m_kursNummer)
         return;
-    ui->Stpl->setText(stuPla);
-    ui->Ort->setText(ort);
-    // What the fields show now is what is stored.
-    Db::read([&] { m_kurs.erneuern({QStringLiteral("StuPla"), QStringLiteral("Ort")}); });
+    QStringList uebernommen;
+    const std::pair<QLineEdit *, QString> felder[] = {{ui->Stpl, QStringLiteral("StuPla")}, {ui->Ort, QStringLiteral("Ort")}};
+    const QString werte[] = {stuPla, ort};
+    for (int i = 0; i < 2; ++i) {
+        if (m_kurs.geaendert(felder[i].second, felder[i].first->text()))
+            continue;
+        felder[i].first->setText(werte[i]);
+        uebernommen << felder[i].second;
+    }
+    // What those fields show now is what is stored.
+    if (!uebernommen.isEmpty())
+        Db::read([&] { m_kurs.erneuern(uebernommen); });
 }
 
 void AuswertungSport::listeGeaendert()

@@ -484,10 +484,15 @@ void JahrgLadenSEKI::SchUpdate()
     for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
         m_ui->SchList->addTopLevelItem(new SchuelerZeile(s));
     m_ui->Anzahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
+    formLeeren();
+}
+
+void JahrgLadenSEKI::formLeeren()
+{
+    for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1, m_ui->SchTutor1})
+        f->clear();
     m_ui->SchNummer->clear();
-    m_ui->SchName->clear();
-    m_ui->SchVorname->clear();
-    m_ui->SchKlasse1->clear();
+    m_ui->Status->setChecked(false);
     m_schueler = {};
 }
 
@@ -498,13 +503,7 @@ void JahrgLadenSEKI::SchList_Change()
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             top = m_ui->SchList->topLevelItem(i);
     if (!top) {
-        m_ui->SchName->clear();
-        m_ui->SchVorname->clear();
-        m_ui->SchKlasse1->clear();
-        m_ui->SchTutor1->clear();
-        m_ui->SchNummer->clear();
-        m_ui->Status->setChecked(false);
-        m_schueler = {};
+        formLeeren();
         return;
     }
     const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), m_scope.jahrgang());
@@ -524,11 +523,9 @@ void JahrgLadenSEKI::SchList_Change()
 
 void JahrgLadenSEKI::SchNeu_Action()
 {
-    m_ui->SchName->clear();
-    m_ui->SchVorname->clear();
-    m_ui->SchKlasse1->clear();
-    m_ui->SchNummer->clear();
-    m_schueler = {};
+    // A new student starts empty: nothing of the one shown before is
+    // stored for him.
+    formLeeren();
     m_ui->SchName->setFocus();
 }
 

@@ -74,6 +74,8 @@ private:
     // The choice in the list; hinweise: with the notes on its lists (an
     // action that changed the year group shows it without them).
     void auswahlZeigen(bool hinweise);
+    // The student form empty, standing for no stored student.
+    void formLeeren();
 
     std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
     std::array<QLabel *, 6> m_sekIText{};

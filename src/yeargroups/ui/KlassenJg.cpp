@@ -171,6 +171,17 @@ bool KlassenJg::ungespeichert() const
                                {QStringLiteral("KlasseID"), k.id}});
 }
 
+std::optional<KlassenDaten::Klasse> KlassenJg::gespeicherteKlasse(qint64 nummer, const QString &kurz) const
+{
+    std::optional<KlassenDaten::Klasse> k;
+    Db::read([&] {
+        for (const KlassenDaten::Klasse &c : KlassenDaten::liste(m_scope.jahrgang()))
+            if (nummer > 0 ? c.nummer == nummer : c.kurz == kurz)
+                k = c;
+    });
+    return k;
+}
+
 void KlassenJg::lehrerGeaendert()
 {
     const bool neuZeigen = m_klasse.gefunden() && !ungespeichert();
@@ -179,14 +190,23 @@ void KlassenJg::lehrerGeaendert()
     KlasslistUpdate();
     if (!neuZeigen)
         return;
-    std::optional<KlassenDaten::Klasse> k;
-    Db::read([&] {
-        for (const KlassenDaten::Klasse &c : KlassenDaten::liste(m_scope.jahrgang()))
-            if (nummer > 0 ? c.nummer == nummer : c.kurz == kurz)
-                k = c;
-    });
+    if (const auto k = gespeicherteKlasse(nummer, kurz))
+        zeigeKlasse(*k);
+}
+
+void KlassenJg::gespeichertZeigen()
+{
+    // Input not saved stays; its save writes only the fields the user
+    // changed, each over the value it was typed over, and then shows the
+    // class as stored.
+    if (!m_klasse.gefunden() || ungespeichert())
+        return;
+    const qint64 nummer = m_ui->KlasID->text().toLongLong();
+    const auto k = gespeicherteKlasse(nummer, m_klasse.text(QStringLiteral("KlasseKurz")));
     if (k)
         zeigeKlasse(*k);
+    else
+        ClearKlass(); // gone with a name it no longer has
 }
 
 void KlassenJg::KlasNeu_Action()
@@ -203,7 +223,7 @@ void KlassenJg::KlasSpeichern_Action()
         return;
     if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
         return;
-    KlassenDaten::Klasse k = eingabe();
+    const KlassenDaten::Klasse k = eingabe();
     std::optional<qint64> nr;
     // Only the fields the user changed, over what the editor loaded.
     Speicherstand::speichern(
@@ -215,13 +235,14 @@ void KlassenJg::KlasSpeichern_Action()
     // A failed save has been reported; the list has not changed.
     if (!nr)
         return;
-    // The editor now stands for the row it wrote, so a second save changes it.
-    if (*nr > 0) {
-        m_ui->KlasID->setText(QString::number(*nr));
-        k.nummer = *nr;
-        Db::read([&] { m_klasse = KlassenDaten::formular(m_scope.jahrgang(), k); });
-    }
+    // The editor now stands for the row it wrote, as stored: a second save
+    // changes that row and writes nothing the first left as stored.
     KlasslistUpdate();
+    m_ui->KlasID->setText(QString::number(*nr));
+    if (const auto gespeichert = gespeicherteKlasse(*nr, k.kurz))
+        zeigeKlasse(*gespeichert);
+    else
+        ClearKlass();
 }
 
 void KlassenJg::KlasLoesch_Action()
@@ -251,6 +272,7 @@ void KlassenJg::KlasPlus1_Action()
         return;
     m_scope.recapture(); // its classes as they are stored now
     KlasslistUpdate();
+    gespeichertZeigen();
 }
 
 void KlassenJg::KlLesen_Action()
@@ -271,6 +293,8 @@ void KlassenJg::PushButton1_Action()
     anfrage.cancelCaption = QStringLiteral("Abbruch");
     if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)
         return;
-    if (KlassenDaten::buchstabenEintragen(m_scope.jahrgang()))
-        m_scope.recapture(); // its classes in the new order
+    if (!KlassenDaten::buchstabenEintragen(m_scope.jahrgang()))
+        return;
+    m_scope.recapture(); // its classes in the new order
+    gespeichertZeigen();
 }

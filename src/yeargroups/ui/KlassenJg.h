@@ -51,6 +51,12 @@ private:
     KlassenDaten::Klasse eingabe() const;
     // Whether the editor holds changes of the class it loaded.
     bool ungespeichert() const;
+    // The stored class of that number (by name when it has none).
+    std::optional<KlassenDaten::Klasse> gespeicherteKlasse(qint64 nummer, const QString &kurz) const;
+    // After the window's own list action: the editor shows the class as
+    // stored, its fields and what its next save writes over together,
+    // unless it holds input of the user.
+    void gespeichertZeigen();
     // Teachers, or the year group's students, were stored changed
     // elsewhere: the list and, unless the editor holds changes, the class
     // shown are read again.

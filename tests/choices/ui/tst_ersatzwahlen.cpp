@@ -42,6 +42,8 @@ private slots:
     void zweiKandidatenAufDieArbeitsliste();
     void fremdeUndVeralteteDropsAendernNichts();
     void derselbeDropZweimal();
+    void dropFuerSchuelerOhneZeile_data();
+    void dropFuerSchuelerOhneZeile();
     void umwandelnUndZeigeAlle();
     void profilVerdoppeln();
     void schreibtNurInSeinenJahrgang();
@@ -346,6 +348,42 @@ void TestErsatzwahlen::derselbeDropZweimal()
     QCOMPARE(kurse(s.abel), (QStringList {"Che/0", "Inf/0"}));
     QCOMPARE(namen(arbeitsliste(w)), (QStringList {"Abel*", "Conrad"}));
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestErsatzwahlen::dropFuerSchuelerOhneZeile_data()
+{
+    QTest::addColumn<bool>("vorher"); // his row gone before the window opened
+    QTest::addColumn<QString>("zeile"); // his row in the Bio column
+    QTest::newRow("gelöscht, nachdem das Fenster ihn zeigte") << false << "Abel";
+    QTest::newRow("schon beim Öffnen ohne Schülerzeile") << true << "";
+}
+
+void TestErsatzwahlen::dropFuerSchuelerOhneZeile()
+{
+    // Abel's student row is gone (his choice row stays, as an import or
+    // another program leaves it): a drop of him onto Inf writes nothing and
+    // makes no Inf base course with him as its only member.
+    QFETCH(bool, vorher);
+    QFETCH(QString, zeile);
+    TestEnv env;
+    const auto s = ErsatzTest::sek1();
+    const QString loeschen = QStringLiteral("DELETE FROM Schueler WHERE SchNummer = %1").arg(s.abel);
+    if (vorher)
+        Db::exec(loeschen);
+    Ersatzwahlen *w = oeffnen("07", 1);
+    inArbeit(w, 2);
+    const auto daten = ziehe(w, 0, {zeile});
+    QVERIFY(daten);
+    if (!vorher)
+        Db::exec(loeschen);
+    const QStringList davor = stand();
+    env.dialogs.answers << "Neu laden";
+    ablegen(arbeitsliste(w), daten.get());
+    QCOMPARE(stand(), davor);
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Inf'"), 0);
+    QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Schüler Nr. %1. "
+                                                              "Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
+                                                   .arg(s.abel)});
 }
 
 void TestErsatzwahlen::umwandelnUndZeigeAlle()

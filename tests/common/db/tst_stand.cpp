@@ -19,6 +19,7 @@ private slots:
     void refusesWhatChangedElsewhere();
     void secondPartNamed();
     void ownSaveRenewed();
+    void failedReadRefuses();
     void windowOffersReload();
     void withoutCatcherTheMessageIsShown();
 };
@@ -134,6 +135,34 @@ void TestStand::ownSaveRenewed()
     QVERIFY(!s.unveraendert());
     s.erneuern();
     QVERIFY(s.unveraendert());
+}
+
+void TestStand::failedReadRefuses()
+{
+    // A window that puts the unread Stand in place before it reads: when the
+    // read fails, its save writes nothing, whatever the rows hold.
+    TestEnv env;
+    Fixture::yearGroup("05", "SEKI");
+    Fixture::klasse("05", "a", "5a", "AB");
+    Db::Stand s = Db::Stand::ungelesen();
+    QVERIFY(!Db::read([&] {
+        Db::exec(QStringLiteral("SELECT Nichts FROM Klassen"));
+        s = tutorStand();
+    }));
+    QVERIFY(!s.gelesen() && !s.leer());
+    const QString text = QStringLiteral("Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde nichts "
+                                        "gespeichert.");
+    QCOMPARE(s.aenderung(), text);
+    env.dialogs.clear();
+    QVERIFY(!tutorSpeichern(s, QStringLiteral("XY")));
+    QCOMPARE(tutor(), QStringLiteral("AB"));
+    // Joined to a Stand that was read, it still refuses; read in full, it
+    // passes.
+    Db::Stand gelesen = tutorStand();
+    gelesen.dazu(s);
+    QVERIFY(!gelesen.unveraendert());
+    s = tutorStand();
+    QVERIFY(s.gelesen() && tutorSpeichern(s, QStringLiteral("XY")));
 }
 
 void TestStand::windowOffersReload()

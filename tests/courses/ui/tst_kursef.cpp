@@ -27,6 +27,7 @@ private slots:
     void fachZeigen();
     void nurBasiskursOderKeinKurs();
     void kurseEinrichten();
+    void gescheitertesLadenRichtetNichtsEin();
     void lehrerSpeichern();
     void folgtAenderungenAnderswo();
     void kurseMitLuecke();
@@ -279,6 +280,31 @@ void TestKurseF::kurseEinrichten()
     QCOMPARE(w->GK(9)->text(), QStringLiteral("Bio10"));
     // Area 2's course of Deu was not touched.
     QCOMPARE(Fixture::count("Kurse", "KursNummer = ?", {k.fremd}), 1);
+}
+
+void TestKurseF::gescheitertesLadenRichtetNichtsEin()
+{
+    // The subject chosen while another program holds the database: the
+    // window shows no courses, and "Kurse einrichten" does not take that
+    // for the number wanted (it would delete the empty course 3); it loads
+    // again first.
+    TestEnv env;
+    jahrgangAnlegen();
+    deuAnlegen();
+    waehle(J);
+    KurseF *w = oeffne("KurseEinr", 1);
+    {
+        ForeignLock sperre(env);
+        fachWaehlen(w, "Deu");
+    }
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")).isEmpty());
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    klick(ctl<QPushButton>(w, "KurseEinrichten"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde "
+                                               "nichts gespeichert. Soll das Fenster neu geladen werden?"});
+    QCOMPARE(kursNummern("Deu", 1), (QStringList {"0", "1", "2", "3"}));
+    QCOMPARE(text(w, "KurseGK"), QStringLiteral("3"));
 }
 
 void TestKurseF::lehrerSpeichern()

@@ -16,6 +16,11 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include <functional>
+
+using Sperrfall = std::function<void(KurseFach *)>;
+Q_DECLARE_METATYPE(Sperrfall)
+
 using namespace globalsModule;
 using namespace KurseFenster;
 
@@ -37,6 +42,8 @@ private slots:
     void blockeintraegeLoeschen();
     void kurslisten();
     void ganzerDurchgang();
+    void gescheitertesLadenSchreibtNichts_data();
+    void gescheitertesLadenSchreibtNichts();
 };
 
 namespace {
@@ -703,6 +710,59 @@ void TestKurseFach::ganzerDurchgang()
     klick(ctl<QPushButton>(w, "BlockLoesche"));
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Eng' AND Blocknummer <> 0"), 0);
     groessenStimmen();
+}
+
+void TestKurseFach::gescheitertesLadenSchreibtNichts_data()
+{
+    // What happens while another program holds the database, the button
+    // pressed afterwards and its refusal.
+    QTest::addColumn<bool>("gewaehlt"); // the subject chosen before
+    QTest::addColumn<Sperrfall>("gesperrt");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("meldung");
+    const Sperrfall einrichten = [](KurseFach *w) { klick(ctl<QPushButton>(w, "KurseEinrichten")); };
+    const Sperrfall waehlen = [](KurseFach *w) { fachWaehlen(w, "Deu"); };
+    const QString geaendert = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Wochenstunden der Kurse Deu. "
+                                             "Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?");
+    const QString ungelesen = QStringLiteral("Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde "
+                                             "nichts gespeichert. Soll das Fenster neu geladen werden?");
+    QTest::newRow("Kurse einrichten gesperrt, dann Kurse einrichten") << true << einrichten << "KurseEinrichten" << geaendert;
+    QTest::newRow("Fach gewählt gesperrt, dann Kurse einrichten") << false << waehlen << "KurseEinrichten" << ungelesen;
+    QTest::newRow("Fach gewählt gesperrt, dann speichern") << false << waehlen << "speichern" << ungelesen;
+}
+
+void TestKurseFach::gescheitertesLadenSchreibtNichts()
+{
+    // A press or a load refused by a locked database: the window's next
+    // press writes neither typed hours over hours changed elsewhere nor
+    // fewer courses, and "Neu laden" shows what is stored.
+    QFETCH(bool, gewaehlt);
+    QFETCH(Sperrfall, gesperrt);
+    QFETCH(QString, knopf);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    jahrgaengeAnlegen();
+    kurseAnlegen(J, 3, "Deu", "K", {"0", "1:1", "2"});
+    KurseFach *w = oeffne(J);
+    if (gewaehlt)
+        fachWaehlen(w, "Deu");
+    {
+        // Another program in the middle of a write: reading goes on.
+        ForeignLock sperre(env, true);
+        gesperrt(w);
+    }
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")).isEmpty());
+    Db::exec("UPDATE Kurse SET KursStunden = 5 WHERE Jahrgang = ? AND FachKuerzel = 'Deu'", {J});
+    const QStringList anderswo = Fixture::snapshot("Kurse");
+
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "4");
+    klick(ctl<QWidget>(w, knopf));
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(Fixture::snapshot("Kurse"), anderswo);
+    QCOMPARE(text(w, "GKStunden"), QStringLiteral("5"));
+    QCOMPARE(text(w, "KurseGK"), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestKurseFach)

@@ -168,15 +168,16 @@ void TestStundenpln::unveraendertGespeichert()
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(gespeichert.size(), 0);
 
-    // Everything released: the text and the place become empty.
+    // Everything released: the text becomes empty, the place stays (no
+    // room was typed in the grid).
     Stundenpln *w = Stundenpln::instance(a);
     for (int i : {1, 2})
         klick(w->MO(i));
     for (int i : {3, 4, 5})
         klick(w->MI(i));
     speichern(w);
-    QCOMPARE(zeile(a), (QVariantList {"", ""}));
-    QCOMPARE(gespeichert.last(), (QVariantList {a, "", ""}));
+    QCOMPARE(zeile(a), (QVariantList {"", "Halle"}));
+    QCOMPARE(gespeichert.last(), (QVariantList {a, "", "Halle"}));
 }
 
 void TestStundenpln::ohneZeile()
@@ -242,7 +243,7 @@ void TestStundenpln::gesperrteDatenbank()
     QVERIFY(w->isVisible());
     QCOMPARE(gedrueckt(w, &Stundenpln::Di), QString("2"));
     speichern(w);
-    QCOMPARE(zeile(a), (QVariantList {"Mo 1,Di 2,", ""}));
+    QCOMPARE(zeile(a), (QVariantList {"Mo 1,Di 2,", "Halle"})); // no room typed: the place stays
     QCOMPARE(gespeichert.size(), 1);
 }
 
@@ -293,7 +294,7 @@ void TestStundenpln::spanneRueckwaertsWirdNichtBreiter()
     klick(w->FR(2));
     speichern(w);
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
-    QCOMPARE(zeile(a), (QVariantList {"Di 3,Fr 2,", ""}));
+    QCOMPARE(zeile(a), (QVariantList {"Di 3,Fr 2,", "Halle"}));
     QCOMPARE(env.dialogs.texts().size(), 1);
 }
 

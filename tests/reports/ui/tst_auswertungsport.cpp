@@ -47,6 +47,8 @@ private slots:
     void kursWaehlenUndSpeichern();
     void langeSportartenLesbar();
     void feldAendernNurBeiDiesemKurs();
+    void ortNurAusGetipptemRaum_data();
+    void ortNurAusGetipptemRaum();
     void unveraendertGesichertBleibtAlles();
     void zweiFensterEinKurs_data();
     void zweiFensterEinKurs();
@@ -363,6 +365,52 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
     delete w;
     emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
     QVERIFY(AuswertungSport::existing() == nullptr);
+}
+
+void TestAuswertungSport::ortNurAusGetipptemRaum_data()
+{
+    QTest::addColumn<QString>("ort");        // typed here, not saved
+    QTest::addColumn<QString>("raum");       // typed in the editor's grid
+    QTest::addColumn<QString>("gespeichert"); // Ort after the editor's save
+    QTest::addColumn<QString>("angezeigt");  // the field Ort then
+    QTest::addColumn<QString>("danach");     // Ort after this window's save
+    QTest::newRow("nur Stunden") << "" << "" << "Halle 1" << "Halle 1" << "Halle 1";
+    QTest::newRow("nur Stunden, Ort hier getippt") << "Halle 2" << "" << "Halle 1" << "Halle 2" << "Halle 2";
+    QTest::newRow("Raum im Raster") << "" << "Platz" << "Platz" << "Platz" << "Platz";
+    QTest::newRow("Raum im Raster, Ort hier getippt") << "Halle 2" << "Platz" << "Platz" << "Halle 2" << "Platz";
+}
+
+void TestAuswertungSport::ortNurAusGetipptemRaum()
+{
+    // Vol 2 is stored with the place "Halle 1" and no room in its
+    // timetable. The editor's save of a period writes the place only from
+    // a room typed in its grid; a place typed here and not saved stays, and
+    // its save writes it only over the place it was typed over.
+    QFETCH(QString, ort);
+    QFETCH(QString, raum);
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, angezeigt);
+    QFETCH(QString, danach);
+    auto ortGespeichert = [this] { return Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(); };
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    QCOMPARE(feld(w, "Ort"), QString("Halle 1"));
+    if (!ort.isEmpty())
+        tippen(ctl<QLineEdit>(w, "Ort"), ort);
+    klick(ctl<QPushButton>(w, "stundpla"));
+    Stundenpln *editor = Stundenpln::existing();
+    QVERIFY(editor);
+    klick(editor->FR(7));
+    if (!raum.isEmpty())
+        tippen(editor->RAUM(4), raum);
+    klick(ctl<QToolButton>(editor, "stuspeich"));
+    QCOMPARE(ortGespeichert(), gespeichert);
+    QCOMPARE(feld(w, "Ort"), angezeigt);
+    QCOMPARE(feld(w, "Stpl"), Db::scalar("SELECT StuPla FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString());
+
+    env->dialogs.answers << "Abbruch";
+    klick(ctl<QWidget>(w, "KursSpeichern1"));
+    QCOMPARE(ortGespeichert(), danach);
 }
 
 void TestAuswertungSport::unveraendertGesichertBleibtAlles()

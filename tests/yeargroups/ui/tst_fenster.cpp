@@ -6,6 +6,7 @@
 #include "support/ui/Sicherung.h"
 
 #include "app/Menus.h"
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenI.h"
@@ -20,6 +21,7 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
@@ -27,7 +29,19 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace globalsModule;
+
+// A form driven through a sequence and saved; then what is stored and what
+// the form shows.
+struct Formfall {
+    std::function<void(TestEnv &)> ablauf;
+    QList<QVariantList> gespeichert; // classes and students afterwards
+    std::function<QString()> angezeigt;
+    QString erwartet;
+};
+Q_DECLARE_METATYPE(Formfall)
 
 class TestFenster : public QObject {
     Q_OBJECT
@@ -52,6 +66,8 @@ private slots:
     void gesperrteDatenbankBeendetNichts();
     void neuAngelegtIstFuerAlteFensterGeloescht_data();
     void neuAngelegtIstFuerAlteFensterGeloescht();
+    void formZeigtGespeichertes_data();
+    void formZeigtGespeichertes();
 };
 
 using namespace Bedienung;
@@ -63,7 +79,8 @@ void TestFenster::cleanup()
                        static_cast<QWidget *>(KlassenJg::existing()),
                        static_cast<QWidget *>(WahlenI::existing()),
                        static_cast<QWidget *>(WahlOSt::existing()),
-                       static_cast<QWidget *>(Startfenster::existing())})
+                       static_cast<QWidget *>(Startfenster::existing()),
+                       static_cast<QWidget *>(LehrerFaecher::existing())})
         if (w)
             delete w;
 }
@@ -791,6 +808,102 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     // A window that follows shows the new year group; one that refuses
     // keeps the old one.
     QCOMPARE(ScopeGuard::of(w)->wert().kennung, fenster == "WahlenI" ? alteKennung : neueKennung);
+namespace {
+// The classes window on 07 with the class in row `zeile` shown.
+KlassenJg *klasseZeigen(int zeile)
+{
+    Jhrg = "07";
+    KlassenJg *k = KlassenJg::instance();
+    zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), zeile);
+    return k;
+}
+
+void zweimalSpeichern(KlassenJg *k)
+{
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+    klick(ctl<QWidget>(k, "KlasSpeichern"));
+}
+} // namespace
+
+void TestFenster::formZeigtGespeichertes_data()
+{
+    QTest::addColumn<Formfall>("fall");
+    // Stored: class, letter, tutors; student's class, name, tutor, status.
+    QTest::newRow("Lehrer umbenannt, zweimal speichern") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(0);
+            tippen(ctl<QLineEdit>(k, "Tut2"), "CD");
+            QVERIFY(MenuCommands::run(QStringLiteral("JahrgangLehrer")));
+            LehrerFaecher *l = LehrerFaecher::existing();
+            tippen(ctl<QLineEdit>(l, "von"), "AB");
+            tippen(ctl<QLineEdit>(l, "nach"), "XY");
+            env.dialogs.answers << "Ändern";
+            klick(ctl<QWidget>(l, "LehrerAendern"));
+            zweimalSpeichern(k);
+        },
+        {{"7a", "Abel", "", ""}, {"7a", "b", "XY", "CD"}, {"7b", "Berg", "XY", "I"}, {"7b", "a", "", ""}},
+        [] { return ctl<QLineEdit>(KlassenJg::existing(), "Tut1")->text(); }, "XY"};
+    QTest::newRow("7 -> 8, zweimal speichern") << Formfall {
+        [](TestEnv &) {
+            KlassenJg *k = klasseZeigen(0);
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QStringLiteral("8a"));
+            zweimalSpeichern(k);
+        },
+        {{"8a", "Abel", "", ""}, {"8a", "b", "AB", ""}, {"8b", "Berg", "AB", "I"}, {"8b", "a", "", ""}},
+        [] { return ctl<QLineEdit>(KlassenJg::existing(), "KlasNam")->text(); }, "8a"};
+    QTest::newRow("Ordnungsbuchstaben neu eintragen, zweimal speichern") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(0);
+            env.dialogs.answers << "Eintragen";
+            klick(ctl<QWidget>(k, "PushButton1"));
+            QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentText(), QStringLiteral("a"));
+            zweimalSpeichern(k);
+        },
+        {{"7a", "Abel", "", ""}, {"7a", "a", "AB", ""}, {"7b", "Berg", "AB", "I"}, {"7b", "b", "", ""}},
+        [] { return ctl<QComboBox>(KlassenJg::existing(), "PopupID")->currentText(); }, "a"};
+    QTest::newRow("neuer Schüler nach einem mit Tutor und Inklusion") << Formfall {
+        [](TestEnv &) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+            auto *liste = ctl<QTreeWidget>(w, "SchList");
+            zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems("Berg", Qt::MatchExactly, 1).value(0)));
+            QCOMPARE(ctl<QLineEdit>(w, "SchTutor1")->text(), QStringLiteral("AB"));
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+        },
+        {{"7a", "Abel", "", ""}, {"7a", "b", "AB", ""}, {"7b", "Berg", "AB", "I"}, {"7b", "Cramer", "", ""}, {"7b", "a", "", ""}},
+        [] { return QString::number(ctl<QCheckBox>(JahrgLadenSEKI::existing(), "Status")->isChecked()); }, "0"};
+}
+
+void TestFenster::formZeigtGespeichertes()
+{
+    // After its own save or list action a form shows the row as stored, so
+    // a second save writes nothing the first left alone; a new record
+    // takes nothing of the one shown before.
+    QFETCH(Formfall, fall);
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("07", "7a", "b", "AB");
+    Fixture::klasse("07", "7b", "a");
+    Fixture::student("07", "Abel", "Anna", "7a");
+    Fixture::student("07", "Berg", "Bert", "7b", "I");
+    Db::exec("UPDATE Schueler SET Tutor = 'AB' WHERE Name = 'Berg'");
+    fall.ablauf(env);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID, COALESCE(Tutor1, ''), COALESCE(Tutor2, '') FROM Klassen "
+                           "UNION ALL SELECT Klasse, Name, COALESCE(Tutor, ''), COALESCE(Status, '') FROM Schueler "
+                           "ORDER BY 1, 2"),
+             fall.gespeichert);
+    QCOMPARE(fall.angezeigt(), fall.erwartet);
+    QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());
 }
 
 QTEST_MAIN(TestFenster)
