@@ -37,7 +37,7 @@ inline void zurueck(TestEnv &env, const QStringList &aenderungen)
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
     env.dialogs.answers << QStringLiteral("Aktivieren") << kopie;
     w->Archivladen1_Action();
-    QVERIFY(!QFile::exists(kopie)); // taken into service
+    QVERIFY(QFile::exists(kopie)); // copied into service; the chosen file stays
     if (neu)
         delete w;
     env.dialogs.clear();
