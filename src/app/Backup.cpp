@@ -52,8 +52,11 @@ bool Sicherungskopie()
     QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
     // Through SQLite, not as bytes: a database in WAL mode keeps recent rows
     // in its "-wal" file, which a plain copy of the file would leave behind.
-    bool beschaedigt = false;
-    bool kopiert = Db::alsEineDateiKopieren(db.absoluteFilePath(), target, &beschaedigt).isEmpty();
+    // An empty file is no database: it is kept aside as a damaged one is,
+    // not copied into an empty database that looks like a sound backup.
+    const bool leer = db.size() == 0;
+    bool beschaedigt = leer;
+    bool kopiert = !leer && Db::alsEineDateiKopieren(db.absoluteFilePath(), target, &beschaedigt).isEmpty();
     if (!kopiert && beschaedigt) {
         // SQLite cannot read a damaged file whole. Its bytes (with the
         // "-wal" file) are kept as they are, so what is still readable
@@ -68,7 +71,10 @@ bool Sicherungskopie()
         MsgBox(QStringLiteral("Fehler bei der Sicherungskopie."));
         return false;
     }
-    MsgBox(beschaedigt ? QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbank ist "
+    MsgBox(leer ? QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbankdatei ist leer; "
+                                 "die Kopie %1 enthält sie unverändert.")
+                      .arg(QFileInfo(target).fileName())
+           : beschaedigt ? QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbank ist "
                                         "beschädigt; die Kopie %1 enthält sie unverändert, mit dem Schaden.")
                              .arg(QFileInfo(target).fileName())
                        : QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));

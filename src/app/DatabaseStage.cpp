@@ -68,16 +68,24 @@ namespace {
 // What lies at a path.
 enum class Befund {
     Fehlt,     // no file
-    Leer,      // a database without any table (a 0-byte file too)
+    Leer,      // a database without any table
     Fremd,     // another program's database: tables, none of ours
     Datenbank, // the school database
-    Unlesbar,  // no SQLite file, or damaged (g_openError tells why)
+    Unlesbar,  // no SQLite file, damaged or empty (g_openError tells why)
 };
 
-Befund pruefe(const QString &path)
+// leerErlaubt: an empty file may be filled (the file the user just chose
+// to create); elsewhere an empty file stands where a database was
+// expected and is met as a damaged one.
+Befund pruefe(const QString &path, bool leerErlaubt = false)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return Befund::Fehlt;
+    if (!leerErlaubt && QFileInfo(path).size() == 0) {
+        g_openError = QSqlError(QString(), QStringLiteral("Die Datei ist leer."), QSqlError::ConnectionError,
+                                QString::number(26)); // SQLITE_NOTADB
+        return Befund::Unlesbar;
+    }
     if (!openConnection(path))
         return Befund::Unlesbar;
     Befund b = Befund::Leer;
@@ -179,8 +187,11 @@ bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &ru
                                 .arg(QDir::toNativeSeparators(SicherungsPfad));
         frage.actionCaption = QStringLiteral("Sicherungskopie reaktivieren");
         frage.cancelCaption = QStringLiteral("Beenden");
-        if (Dialogs::service().ask(frage) != frage.actionCaption)
+        if (Dialogs::service().ask(frage) != frage.actionCaption) {
+            // There is no database to back up at the end.
+            ok_ende = true;
             return false;
+        }
         switch (rueckweg()) {
         case Reaktivierung::Ausgang::Reaktiviert:
             befund = pruefe(path);
@@ -203,8 +214,8 @@ bool run(const Rueckweg &rueckweg)
 {
     QString path = QDir::fromNativeSeparators(DBPfad);
     Befund befund = pruefe(path);
-    // A file without the program's tables (left by a crash while it was
-    // being created, or another program's) counts as no database.
+    // A file without the program's tables (another program's) counts as no
+    // database.
     if (keineDatenbank(befund)) {
         const QString chosen = Dialogs::service().openFile(
             QStringLiteral("Wählen Sie die Datenbank (Ordalis.rbd) oder 'Abbrechen'"), Paths::programFolder(),
@@ -229,7 +240,7 @@ bool run(const Rueckweg &rueckweg)
         path = Paths::inProgramFolder(QStringLiteral("Ordalis.rbd"));
         DBPfad = QDir::toNativeSeparators(path);
         prefspeichern();
-        befund = pruefe(path);
+        befund = pruefe(path, true);
         if (befund == Befund::Fremd || befund == Befund::Unlesbar) {
             // Never write the program's tables into another program's file.
             MsgBox(kEinrichtenFehler + QStringLiteral("\n\nIm Programmordner liegt schon eine Datei „Ordalis.rbd“, "

@@ -12,10 +12,12 @@ namespace DatabaseStage {
 using Rueckweg = std::function<Reaktivierung::Ausgang()>;
 // Finds or creates the database file, connects globalsModule::WahlenDB, and
 // runs the start-up clean-up. A file without the program's tables counts as
-// no database. The file is locked (a lock file beside it) against a second
-// run. A file that is damaged or no database is said in German, with the
-// backup folder, and the start offers rueckweg until a backup is in its
-// place or the user ends (without rueckweg the failure is only said).
+// no database; an empty (0-byte) file is met as a damaged one. The file is
+// locked (a lock file beside it) against a second run. A file that is
+// damaged or no database is said in German, with the backup folder, and the
+// start offers rueckweg until a backup is in its place or the user ends
+// (without rueckweg the failure is only said); the user's "Beenden" ends
+// without the closing event's backup question.
 // false: the program must end (ok_ende tells whether the closing event
 // still asks its backup question).
 bool run(const Rueckweg &rueckweg = {});

@@ -86,8 +86,9 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
 
 Daten lade(const Modell &m, const QStringList &fachCodes)
 {
-    // One lookup per code: a code missing from the catalogue is reported
-    // once, not at every course of it.
+    // One lookup per code, and one message for all codes missing from the
+    // catalogue.
+    globalsModule::FehlendeNamen sammeln;
     QHash<QString, QString> namen;
     const int art = m.art();
     const Jahrgang &jahrgang = m.jahrgangWert();

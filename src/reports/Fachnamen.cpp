@@ -7,8 +7,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
-
 namespace Berichte {
 
 Fachnamen::Fachnamen(const QString &jahrgang)
@@ -35,9 +33,8 @@ Fachnamen::Fachnamen(const QString &jahrgang)
 
 QString Fachnamen::fehlt(const QString &code, bool profil)
 {
-    const std::pair<QString, bool> eintrag {code, profil};
-    if (std::find(m_fehlend.begin(), m_fehlend.end(), eintrag) == m_fehlend.end())
-        m_fehlend.push_back(eintrag);
+    if (!m_fehlend.contains(std::pair {code, profil}))
+        m_fehlend.append({code, profil});
     return code;
 }
 
@@ -88,24 +85,9 @@ QStringList Fachnamen::fehlende() const
     return out;
 }
 
-QString Fachnamen::meldung() const
-{
-    if (m_fehlend.empty())
-        return QString();
-    QStringList zeilen;
-    for (const auto &[code, profil] : m_fehlend)
-        zeilen << (profil ? QStringLiteral("Konnte den Profilnamen zu '%1' nicht finden.")
-                          : QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden."))
-                      .arg(code);
-    return QStringLiteral("Datenfehler\n\n") + zeilen.join(QLatin1Char('\n'));
-}
+QString Fachnamen::meldung() const { return globalsModule::FehlendeNamen::meldung(m_fehlend); }
 
-void Fachnamen::meldeFehlende(const QString &hinweis) const
-{
-    const QString text = meldung();
-    if (!text.isEmpty())
-        globalsModule::MsgBox(hinweis.isEmpty() ? text : text + QStringLiteral("\n\n") + hinweis);
-}
+void Fachnamen::meldeFehlende(const QString &hinweis) const { globalsModule::FehlendeNamen::melden(m_fehlend, hinweis); }
 
 QString Fachnamen::eintragHinweis()
 {

@@ -4,12 +4,11 @@
 // profiles) are read once, so a run makes no query per row. A code that is
 // missing is named by itself; the run says every missing code once, in one
 // message, at its end (meldeFehlende).
+#include "common/text/Lookups.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include <utility>
-#include <vector>
 
 namespace Berichte {
 
@@ -34,7 +33,8 @@ public:
     QString nameImBereich(const QString &code, int area);
 
     // One "Datenfehler" message that lists every code that was missing;
-    // nothing when none was. A hint, when given, follows the list.
+    // nothing when none was. A hint, when given, follows the list. While a
+    // globalsModule::FehlendeNamen lives, the codes join its message.
     void meldeFehlende(const QString &hinweis = QString()) const;
     // Where a user enters the subject names (for a window that names
     // subjects of a year group, where an empty catalogue is the usual cause),
@@ -54,7 +54,7 @@ private:
     QHash<QString, Eintrag> m_erste;
     QHash<QString, QString> m_nachArt; // key: code + '\n' + art
     QHash<QString, QString> m_profile;
-    std::vector<std::pair<QString, bool>> m_fehlend; // code, is a profile
+    globalsModule::FehlendeNamen::Fehlend m_fehlend;
 };
 
 } // namespace Berichte

@@ -143,13 +143,8 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     // A backup from before JahrgKennung gets it, as at a start.
     Schema::kennungenNachtragen();
     entfernen(alt);
-    // The picked file is moved, not copied.
-    for (const QString &e : kBeiDatei)
-        QFile::remove(gewaehlt + e);
-    if (!QFile::remove(gewaehlt))
-        return {Ausgang::Reaktiviert, QStringLiteral("Die Sicherungskopie ist jetzt die Datenbank. Die gewählte Datei "
-                                                     "%1 konnte nicht entfernt werden.")
-                                          .arg(gewaehlt)};
+    // The picked file stays where it is: the user may want that state back
+    // again after working on.
     return {Ausgang::Reaktiviert, QString()};
 }
 

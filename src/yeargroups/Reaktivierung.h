@@ -4,7 +4,7 @@
 // backup of the database is made, and only after that backup the chosen
 // file takes the database file's place (copied in under a temporary name,
 // then renamed). Whatever fails, the former database is open again and
-// intact; the picked file is removed only after a success.
+// intact; the picked file is copied, never moved or changed.
 #include <QString>
 
 #include <functional>

@@ -136,9 +136,12 @@ void TestSchema::damagedYearGroupTableIsReportedAsDamage()
     }
     env.openDatabase(env.dbPath());
     QVERIFY(!Schema::cleanUpAndMigrate());
+    // The damage in German alone, under the error's number.
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().contains("malformed"), qPrintable(env.dialogs.lastText()));
-    QVERIFY(!env.dialogs.lastText().contains("duplicate column"));
+    const QStringList teile = env.dialogs.lastText().split("\n\n");
+    QCOMPARE(teile.size(), 2);
+    QVERIFY2(teile[0].startsWith("Datenbankfehler: "), qPrintable(teile[0]));
+    QCOMPARE(teile[1], Db::schadenMeldung());
     // The whole clean-up was rolled back.
     QCOMPARE(Db::scalar("SELECT Art FROM Faecher").toInt(), 0);
 }

@@ -7,7 +7,7 @@ namespace {
 QString protokoll(const QTemporaryDir &dir) { return QDir(dir.path()).filePath(QStringLiteral("geoeffnet")); }
 } // namespace
 
-StandInOpener::StandInOpener(int exitCode)
+StandInOpener::StandInOpener(int exitCode, double sekunden)
     : m_path(qgetenv("PATH"))
 {
     if (exitCode == Keiner) {
@@ -17,7 +17,8 @@ StandInOpener::StandInOpener(int exitCode)
     QFile skript(QDir(m_dir.path()).filePath(QStringLiteral("xdg-open")));
     if (!skript.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(skript.fileName()));
-    skript.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + protokoll(m_dir).toLocal8Bit() + "'\nexit "
+    skript.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + protokoll(m_dir).toLocal8Bit() + "'\n"
+                 + (sekunden > 0 ? "sleep " + QByteArray::number(sekunden) + "\n" : QByteArray()) + "exit "
                  + QByteArray::number(exitCode) + "\n");
     skript.close();
     skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);

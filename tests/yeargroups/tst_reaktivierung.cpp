@@ -112,6 +112,7 @@ void TestReaktivierung::erfolg()
     const QString ordner = backupOrdner(env);
     // A backup copy named by date and time, somewhere else.
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("Ordalis(01.02. 10.30).rbd"), "NEU");
+    const QByteArray kopie = inhalt(gewaehlt);
 
     const Reaktivierung::Ergebnis r =
         Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
@@ -120,12 +121,12 @@ void TestReaktivierung::erfolg()
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(WahlenDB.databaseName(), env.dbPath());
     QCOMPARE(jahrgaenge(), QStringList {"NEU"});
-    // The former database is in the backup folder; the picked file is gone,
-    // and nothing is left over beside the database.
+    // The former database is in the backup folder; the picked file stays
+    // as it was, and nothing is left over beside the database.
     const QStringList kopien = QDir(ordner).entryList(QDir::Files);
     QCOMPARE(kopien.size(), 1);
     QCOMPARE(jahrgaengeIn(QDir(ordner).filePath(kopien.first())), QStringList {"ALT"});
-    QVERIFY(!QFileInfo::exists(gewaehlt));
+    QCOMPARE(inhalt(gewaehlt), kopie);
     QCOMPARE(QDir(env.programFolder()).entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files), QStringList());
     QCOMPARE(env.dialogs.texts(), QStringList {"Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."});
 }
@@ -197,8 +198,8 @@ void TestReaktivierung::sicherungMisslungen()
 void TestReaktivierung::sicherungImWalModus()
 {
     // A backup in WAL mode: 200 year groups in the file, 200 more still in
-    // its "-wal" file beside it. All 400 come back, and the "-wal" file
-    // goes with the picked file.
+    // its "-wal" file beside it. All 400 come back, and the picked file
+    // keeps its "-wal" file.
     TestEnv env;
     backupOrdner(env);
     const QString quelle = QDir(env.root()).filePath("wal.rbd");
@@ -227,7 +228,7 @@ void TestReaktivierung::sicherungImWalModus()
         Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
     QCOMPARE(Db::scalar("SELECT count(*) FROM Jahrgaenge").toInt(), 400);
-    QVERIFY(!QFileInfo::exists(gewaehlt) && !QFileInfo::exists(gewaehlt + "-wal"));
+    QCOMPARE(jahrgaengeIn(gewaehlt).size(), 400);
     QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
 }
 

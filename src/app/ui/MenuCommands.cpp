@@ -12,11 +12,16 @@
 #include "common/dialogs/Oeffner.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/ui/ProgramWindow.h"
+#include "common/ui/WindowHelpers.h"
 #include "tools/ui/cAutoUpdate.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -141,15 +146,58 @@ void Updatesuche_Action()
     prefspeichern();
 }
 
+namespace {
+
+// The note shown while the manual is being opened (null: it is not).
+QPointer<QLabel> &anleitungHinweis()
+{
+    static QPointer<QLabel> hinweis;
+    return hinweis;
+}
+
+void anleitungOffen()
+{
+    QLabel *hinweis = anleitungHinweis();
+    if (!hinweis)
+        return;
+    anleitungHinweis() = nullptr;
+    hinweis->deleteLater();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
 void HilfeAnleitung_Action()
 {
+    // A viewer takes seconds to come up: a second click meanwhile opens
+    // no second one.
+    if (anleitungHinweis())
+        return;
     const QString path = Paths::inProgramFolder(QStringLiteral("WP-Ordalis.pdf"));
     if (!QFileInfo::exists(path)) {
         MsgBox(QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf) konnte nicht geladen werden."));
         return;
     }
+    // Said at once, until the opener ends, the viewer takes the focus, or
+    // a viewer the opener waits on has had time to show.
+    auto *hinweis = new QLabel(QStringLiteral("Die Bedienungsanleitung wird geöffnet …"), ProgramWindow::frame(),
+                               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    hinweis->setObjectName(QStringLiteral("AnleitungHinweis"));
+    hinweis->setAttribute(Qt::WA_ShowWithoutActivating);
+    hinweis->setFrameStyle(QFrame::Box | QFrame::Plain);
+    hinweis->setMargin(12);
+    hinweis->adjustSize();
+    WindowToCenter(hinweis);
+    hinweis->show();
+    anleitungHinweis() = hinweis;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, hinweis, [](Qt::ApplicationState zustand) {
+        if (zustand != Qt::ApplicationActive)
+            anleitungOffen();
+    });
+    QTimer::singleShot(15000, hinweis, &anleitungOffen);
     Oeffner::oeffnen(QUrl::fromLocalFile(path), QStringLiteral("Die Bedienungsanleitung (WP-Ordalis.pdf)"),
-                     QStringLiteral("Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."));
+                     QStringLiteral("Bitte ein Programm zum Anzeigen von PDF-Dateien einrichten."), &anleitungOffen);
 }
 
 void Fenster_Action()

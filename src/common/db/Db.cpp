@@ -438,10 +438,11 @@ void readFailed(const Error &e)
 void showError(const Error &e)
 {
     // The damage itself: the user learns at once that nothing more is
-    // stored, and the way back.
+    // stored, and the way back, in German alone (SQLite's English text
+    // tells a user nothing more).
     if (istSchaden(e.code) && !g_schaden.isEmpty()) {
         if (schadenSagen())
-            globalsModule::DisplayDatabaseError(e.code, e.message + QStringLiteral("\n\n") + schadenMeldung());
+            globalsModule::DisplayDatabaseError(e.code, schadenMeldung());
     } else {
         globalsModule::DisplayDatabaseError(e.code, e.message);
     }

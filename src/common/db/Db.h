@@ -148,7 +148,7 @@ bool read(const std::function<void()> &fn);
 void readFailed(const Error &e);
 
 // Shows the error as the shared database-error message; the damage of
-// the school database with schadenMeldung() after it.
+// the school database as schadenMeldung() alone.
 void showError(const Error &e);
 
 // While one lives, the damage of the school database is said once: a later

@@ -39,7 +39,7 @@ QString meldung(const QUrl &adresse, const QString &was, const QString &abhilfe,
 
 } // namespace
 
-void oeffnen(const QUrl &adresse, const QString &was, const QString &abhilfe)
+void oeffnen(const QUrl &adresse, const QString &was, const QString &abhilfe, const std::function<void()> &beendet)
 {
     const QString ziel = adresse.isLocalFile() ? QFileInfo(adresse.toLocalFile()).absoluteFilePath()
                                                : adresse.toString(QUrl::FullyEncoded);
@@ -52,9 +52,11 @@ void oeffnen(const QUrl &adresse, const QString &was, const QString &abhilfe)
     laufend().append(p);
     QElapsedTimer uhr;
     uhr.start();
-    auto ende = [p, adresse, was, abhilfe](bool fehlgeschlagen, bool oeffnerFehlt) {
+    auto ende = [p, adresse, was, abhilfe, beendet](bool fehlgeschlagen, bool oeffnerFehlt) {
         laufend().removeOne(p);
         p->deleteLater();
+        if (beendet)
+            beendet();
         if (fehlgeschlagen)
             globalsModule::MsgBox(meldung(adresse, was, abhilfe, oeffnerFehlt));
     };

@@ -8,13 +8,18 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace Oeffner {
 
 // Starts the opener for adresse and returns at once. When the opener is
 // missing, fails to start or ends with an error, a message box says later
 // was + " konnte nicht geöffnet werden. " + abhilfe (or what to install
 // when the opener itself is missing), and for a file where it lies.
-void oeffnen(const QUrl &adresse, const QString &was, const QString &abhilfe);
+// beendet (when given) runs as the opener ends, either way, before that
+// message.
+void oeffnen(const QUrl &adresse, const QString &was, const QString &abhilfe,
+             const std::function<void()> &beendet = {});
 
 // Openers started and not ended yet (tests wait for them).
 int laufende();

@@ -10,7 +10,10 @@
 #include <QSqlRecord>
 #include <QVariantList>
 
+#include <algorithm>
+#include <exception>
 #include <optional>
+#include <utility>
 
 namespace globalsModule {
 
@@ -44,10 +47,26 @@ std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
                     {kursNummer, jahrgang});
 }
 
-void reportMissingName(const QString &what, const QString &code)
+// The gathering of the live FehlendeNamen: the codes in the order they
+// were met (each once, with whether it is a profile's), and the hint.
+struct Sammlung {
+    int tiefe = 0;
+    FehlendeNamen::Fehlend codes;
+    QString hinweis;
+};
+Sammlung &sammlung()
 {
-    MsgBox(QStringLiteral("Datenfehler\n\nKonnte den %1 zu '%2' nicht finden.").arg(what, code));
+    static Sammlung s;
+    return s;
 }
+
+// The hint where names are entered speaks of subjects.
+bool mitFach(const FehlendeNamen::Fehlend &codes)
+{
+    return std::any_of(codes.begin(), codes.end(), [](const auto &e) { return !e.second; });
+}
+
+void reportMissingName(bool profil, const QString &code) { FehlendeNamen::melden({{code, profil}}); }
 
 } // namespace
 
@@ -99,7 +118,7 @@ QString FachnameNBl(const QString &kuerzel, int art)
     const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
                               {kuerzel, art});
     if (!row) {
-        reportMissingName(QStringLiteral("Fachnamen"), kuerzel);
+        reportMissingName(false, kuerzel);
         return kuerzel;
     }
     return col(row, "Fachname");
@@ -121,14 +140,14 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
         const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
                                   {code, jahrgang.name});
         if (!row) {
-            reportMissingName(QStringLiteral("Profilnamen"), code);
+            reportMissingName(true, code);
             return code;
         }
         return col(row, "ProfilName");
     }
     const auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?"), {code});
     if (!row) {
-        reportMissingName(QStringLiteral("Fachnamen"), code);
+        reportMissingName(false, code);
         return code;
     }
     QString name = col(row, "Fachname");
@@ -187,6 +206,54 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
     const QString id = col(row, "KlasseID");
     // A class without an order letter has no code.
     return id.isEmpty() ? 0 : int(id.at(0).unicode());
+}
+
+FehlendeNamen::FehlendeNamen(const QString &hinweis)
+    : m_ausnahmen(std::uncaught_exceptions())
+{
+    Sammlung &s = sammlung();
+    if (s.tiefe++ == 0) {
+        s.codes.clear();
+        s.hinweis = hinweis;
+    }
+}
+
+FehlendeNamen::~FehlendeNamen()
+{
+    Sammlung &s = sammlung();
+    if (--s.tiefe > 0)
+        return;
+    const Fehlend codes = std::exchange(s.codes, {});
+    const QString text = meldung(codes);
+    if (text.isEmpty() || std::uncaught_exceptions() > m_ausnahmen)
+        return;
+    MsgBox(s.hinweis.isEmpty() || !mitFach(codes) ? text : text + QStringLiteral("\n\n") + s.hinweis);
+}
+
+void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis)
+{
+    Sammlung &s = sammlung();
+    if (s.tiefe == 0) {
+        const QString text = meldung(codes);
+        if (!text.isEmpty())
+            MsgBox(hinweis.isEmpty() || !mitFach(codes) ? text : text + QStringLiteral("\n\n") + hinweis);
+        return;
+    }
+    for (const auto &eintrag : codes)
+        if (!s.codes.contains(eintrag))
+            s.codes.append(eintrag);
+    if (s.hinweis.isEmpty())
+        s.hinweis = hinweis;
+}
+
+QString FehlendeNamen::meldung(const Fehlend &codes)
+{
+    QStringList zeilen;
+    for (const auto &[code, profil] : codes)
+        zeilen << (profil ? QStringLiteral("Konnte den Profilnamen zu '%1' nicht finden.")
+                          : QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden."))
+                      .arg(code);
+    return zeilen.isEmpty() ? QString() : QStringLiteral("Datenfehler\n\n") + zeilen.join(QLatin1Char('\n'));
 }
 
 } // namespace globalsModule

@@ -5,6 +5,10 @@
 // writes to the database. A failed read throws Db::Error. Students, courses
 // and profiles are looked up in the year group given (a window's own).
 #include <QString>
+#include <QList>
+#include <QStringList>
+
+#include <utility>
 
 struct Jahrgang;
 
@@ -37,5 +41,34 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz);
 
 // Surname with a leading "von der "/"von " written "v.d."/"v.".
 QString kurzerNachname(const QString &name);
+
+// One user action, one message for the names it missed: while one lives,
+// FachnameBl and FachnameNBl (and Berichte::Fachnamen::meldeFehlende)
+// gather the codes whose subject or profile name is missing, and the
+// outermost one says them all at its end in one "Datenfehler" message, its
+// hint after the list when a subject name was missing. Nothing is said when
+// the action ends with an exception (its error is said instead).
+//     FehlendeNamen sammeln;
+//     for (const QString &code : liste) ... FachnameBl(jahrgang, code, area) ...
+class FehlendeNamen {
+public:
+    explicit FehlendeNamen(const QString &hinweis = QString());
+    ~FehlendeNamen();
+    FehlendeNamen(const FehlendeNamen &) = delete;
+    FehlendeNamen &operator=(const FehlendeNamen &) = delete;
+
+    // Codes whose name is missing, in the order met, each with whether it
+    // names a profile (else a subject).
+    using Fehlend = QList<std::pair<QString, bool>>;
+    // Missing names: gathered while a FehlendeNamen lives, else said at
+    // once. hinweis is used when the gathering has none of its own.
+    static void melden(const Fehlend &codes, const QString &hinweis = QString());
+    // "Datenfehler", an empty line and one line per code, in the order
+    // given ("Konnte den Fachnamen zu 'Xyz' nicht finden."); empty for none.
+    static QString meldung(const Fehlend &codes);
+
+private:
+    int m_ausnahmen;
+};
 
 } // namespace globalsModule

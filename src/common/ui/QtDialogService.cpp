@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,9 +15,28 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 QWidget *dialogParent() { return QApplication::activeWindow(); }
+
+// Qt's own file dialog (where the desktop gives no dialog of its own) in
+// details, every column but the name as wide as its texts: backups named
+// by the minute tell apart by their size and time.
+void spaltenGanz(QFileDialog &dlg)
+{
+    auto *liste = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!liste)
+        return;
+    QHeaderView *kopf = liste->header();
+    kopf->setStretchLastSection(false);
+    kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < kopf->count(); ++i)
+        kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    const QRect bildschirm = dlg.screen()->availableGeometry();
+    dlg.resize(qMin(qMax(dlg.width(), 900), bildschirm.width()), qMin(qMax(dlg.height(), 500), bildschirm.height()));
+}
 } // namespace
 
 QString QtDialogService::ask(const MessageBoxSpec &anfrage)
@@ -54,7 +74,13 @@ void QtDialogService::showMessage(const QString &text)
 
 QString QtDialogService::openFile(const QString &title, const QString &dir, const QString &filter)
 {
-    const QString pfad = QFileDialog::getOpenFileName(dialogParent(), title, dir, filter);
+    QFileDialog dlg(dialogParent(), title, dir, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setViewMode(QFileDialog::Detail);
+    spaltenGanz(dlg);
+    const QString pfad = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()
+                                                                                           : QString();
     // A pipe or a device chosen would block the program at its first read.
     const QFileInfo info(pfad);
     if (!pfad.isEmpty() && info.exists() && !info.isFile()) {

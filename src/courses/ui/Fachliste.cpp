@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
+#include "reports/Fachnamen.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,6 +27,9 @@ void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area)
 {
     QSignalBlocker block(liste);
     liste->clear();
+    // Codes the catalogue lacks (a new year group's defaults before the
+    // catalogue is filled) are said together, once.
+    globalsModule::FehlendeNamen sammeln(Berichte::Fachnamen::eintragHinweis());
     Db::read([&] {
         for (const QString &code : jahrgang.liste(area))
             new QTreeWidgetItem(liste, QStringList {code, globalsModule::FachnameBl(jahrgang, code, area)});

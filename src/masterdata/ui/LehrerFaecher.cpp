@@ -437,9 +437,14 @@ void LehrerFaecher::LehrerImport1_Action()
 void LehrerFaecher::FachlisteNeu()
 {
     QTreeWidget *liste = ArtF == Katalog::Sport ? ui->FaecherList : ui->FaecherList1;
+    // Read before the rows go: a read refused (another program holds the
+    // database locked) leaves the rows shown, which are what is stored.
+    QList<Katalog::Eintrag> eintraege;
+    if (!Db::read([&] { eintraege = Katalog::liste(int(ArtF)); }))
+        return;
     QSignalBlocker block(liste);
     liste->clear();
-    for (const Katalog::Eintrag &e : Katalog::liste(int(ArtF)))
+    for (const Katalog::Eintrag &e : std::as_const(eintraege))
         liste->addTopLevelItem(new QTreeWidgetItem(QStringList {e.kuerzel, e.name}));
 }
 

@@ -9,8 +9,10 @@
 #include "app/ui/MenuCommands.h"
 #include "common/dialogs/Oeffner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -22,6 +24,8 @@ private slots:
     void contentsPointAtTheChapterPages();
     void aLineAtAPageBreakStandsOnce();
     void menuOpensTheManualOfTheProgramFolder();
+    void menuSaysAtOnceThatTheManualOpens_data();
+    void menuSaysAtOnceThatTheManualOpens();
 };
 
 namespace {
@@ -183,6 +187,50 @@ void TestHandbuch::menuOpensTheManualOfTheProgramFolder()
     QTRY_COMPARE(Oeffner::laufende(), 0);
     QCOMPARE(oeffner.geoeffnet(), QStringList {ziel});
     QVERIFY(env.dialogs.texts().isEmpty());
+}
+
+void TestHandbuch::menuSaysAtOnceThatTheManualOpens_data()
+{
+    QTest::addColumn<int>("exitCode"); // of the opener, after it took its time
+    QTest::addColumn<bool>("meldung");
+    QTest::newRow("a viewer shows it") << 0 << false;
+    QTest::newRow("no viewer for PDF files") << 3 << true;
+}
+
+void TestHandbuch::menuSaysAtOnceThatTheManualOpens()
+{
+    // The opener takes its time: the note and the busy pointer come at
+    // once, a second click opens nothing more, and both go when the opener
+    // ends, before its message.
+    QFETCH(int, exitCode);
+    QFETCH(bool, meldung);
+    TestEnv env(false);
+    QVERIFY(QFile::copy(pdf(), QDir(env.programFolder()).filePath(QStringLiteral("WP-Ordalis.pdf"))));
+    StandInOpener oeffner(exitCode, 1.5);
+    auto hinweis = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AnleitungHinweis") && w->isVisible())
+                return qobject_cast<QLabel *>(w);
+        return static_cast<QLabel *>(nullptr);
+    };
+    MenuCommands::run(QStringLiteral("HilfeAnleitung"));
+    QVERIFY(hinweis());
+    QCOMPARE(hinweis()->text(), QStringLiteral("Die Bedienungsanleitung wird geöffnet …"));
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    MenuCommands::run(QStringLiteral("HilfeAnleitung"));
+    QCOMPARE(Oeffner::laufende(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Oeffner::laufende(), 0, 10000);
+    QTRY_VERIFY(!hinweis());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(oeffner.geoeffnet().size(), 1);
+    QCOMPARE(env.dialogs.texts().size(), meldung ? 1 : 0);
+    // The next click opens it again.
+    MenuCommands::run(QStringLiteral("HilfeAnleitung"));
+    QVERIFY(hinweis());
+    QTRY_COMPARE_WITH_TIMEOUT(Oeffner::laufende(), 0, 10000);
+    QTRY_VERIFY(!hinweis());
+    QCOMPARE(oeffner.geoeffnet().size(), 2);
 }
 
 QTEST_MAIN(TestHandbuch)

@@ -78,6 +78,12 @@ private:
     QList<Variable> m_vorher;
 };
 
+QByteArray dateiInhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const QString kLaeuftSchon = QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!");
 
 // The preferences of a program that has run before, naming the database.
@@ -103,6 +109,8 @@ private slots:
     void fileThatIsNoDatabaseOffersTheWayBack();
     void damagedDatabaseAtStartShowsOneBox();
     void damagedTableWayBackThroughTheFirstMenu();
+    void theChosenBackupStays_data();
+    void theChosenBackupStays();
     void fileWithoutProgramTablesCountsAsNoDatabase_data();
     void fileWithoutProgramTablesCountsAsNoDatabase();
     void failedCreationEndsWithTheBackupQuestion();
@@ -218,16 +226,24 @@ void TestStartup::storedPathMissingAsksForFile()
 
 void TestStartup::fileThatIsNoDatabaseOffersTheWayBack_data()
 {
+    QTest::addColumn<bool>("leer");           // a 0-byte file, else random bytes
     QTest::addColumn<QStringList>("answers"); // after the question, in order
     QTest::addColumn<bool>("started");
     QTest::addColumn<int>("questions");
-    QTest::newRow("Beenden") << QStringList {"Beenden"} << false << 1;
-    QTest::newRow("a backup put in its place") << QStringList {"Sicherungskopie reaktivieren", "@backup"} << true << 1;
+    QTest::newRow("Beenden") << false << QStringList {"Beenden"} << false << 1;
+    QTest::newRow("a backup put in its place") << false << QStringList {"Sicherungskopie reaktivieren", "@backup"}
+                                               << true << 1;
     // A cancelled choice asks again; a file that is no backup is said and
     // asks again.
-    QTest::newRow("cancelled, then Beenden") << QStringList {"Sicherungskopie reaktivieren", "", "Beenden"} << false << 2;
+    QTest::newRow("cancelled, then Beenden") << false << QStringList {"Sicherungskopie reaktivieren", "", "Beenden"}
+                                             << false << 2;
     QTest::newRow("no backup chosen, then one")
-        << QStringList {"Sicherungskopie reaktivieren", "@noise", "Sicherungskopie reaktivieren", "@backup"} << true << 2;
+        << false << QStringList {"Sicherungskopie reaktivieren", "@noise", "Sicherungskopie reaktivieren", "@backup"}
+        << true << 2;
+    // An empty file where the database was expected is met the same way.
+    QTest::newRow("empty file, Beenden") << true << QStringList {"Beenden"} << false << 1;
+    QTest::newRow("empty file, a backup put in its place")
+        << true << QStringList {"Sicherungskopie reaktivieren", "@backup"} << true << 1;
 }
 
 void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
@@ -235,13 +251,14 @@ void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
     // The school database is random bytes: SQLite calls it "file is not a
     // database". The start says so in German with the file and the backup
     // folder, and offers to put a backup in its place.
+    QFETCH(bool, leer);
     QFETCH(QStringList, answers);
     QFETCH(bool, started);
     QFETCH(int, questions);
     TestEnv env(false);
     Sitzung sitzung;
     sitzung.benutzer(env.root());
-    QByteArray rauschen(8192, '\0');
+    QByteArray rauschen(leer ? 0 : 8192, '\0');
     for (int i = 0; i < rauschen.size(); ++i)
         rauschen[i] = char((i * 7919 + 13) % 251);
     QFile f(env.dbPath());
@@ -254,6 +271,7 @@ void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
     env.openDatabase(sicherung);
     Fixture::yearGroup("11", "Studienstufe");
     env.closeDatabase();
+    const QByteArray sicherungVorher = dateiInhalt(sicherung);
     const QString keine = env.datei("Notizen.rbd", "keine Datenbank");
     for (QString &a : answers)
         a = a == "@backup" ? sicherung : a == "@noise" ? keine : a;
@@ -283,17 +301,18 @@ void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
         QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge"), (QList<QVariantList> {{"11"}}));
         QVERIFY(!Db::beschaedigt());
         QVERIFY(Db::transaction([] { Fixture::yearGroup("12", "Vorstufe"); }));
-        QVERIFY(!QFile::exists(sicherung));
+        // The chosen copy stays as it was.
+        QCOMPARE(dateiInhalt(sicherung), sicherungVorher);
         const QStringList beschaedigt = QDir(ordner).entryList({"* beschädigt.rbd"}, QDir::Files);
         QCOMPARE(beschaedigt.size(), 1);
-        QFile kopie(QDir(ordner).filePath(beschaedigt.first()));
-        QVERIFY(kopie.open(QIODevice::ReadOnly));
-        QCOMPARE(kopie.readAll(), rauschen);
-        QVERIFY(env.dialogs.texts().last().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
-                                                      "Datenbank ist beschädigt"));
+        QCOMPARE(dateiInhalt(QDir(ordner).filePath(beschaedigt.first())), rauschen);
+        QVERIFY2(env.dialogs.texts().last().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
+                                                       "Datenbank")
+                     && env.dialogs.texts().last().contains(beschaedigt.first()),
+                 qPrintable(env.dialogs.texts().last()));
         env.dialogs.answers = QStringList {"Ende"};
     } else {
-        QVERIFY(!ok_ende); // the closing event still asks its question
+        QVERIFY(ok_ende); // nothing to back up: the closing event asks nothing
         QVERIFY(!WahlenDB.isOpen());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), rauschen); // the file is left as it was
@@ -302,8 +321,11 @@ void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
         // Not held: the next start finds it free.
         QLockFile frei(env.dbPath() + ".lock");
         QVERIFY(frei.tryLock(0));
+        env.dialogs.clear();
     }
     app.Event_Close();
+    if (!started)
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join("\n----\n")));
 }
 
 void TestStartup::damagedDatabaseAtStartShowsOneBox()
@@ -404,12 +426,82 @@ void TestStartup::damagedTableWayBackThroughTheFirstMenu()
     delete start;
 }
 
+void TestStartup::theChosenBackupStays_data()
+{
+    QTest::addColumn<bool>("beimStart"); // else from the first menu
+    QTest::newRow("from the first menu, the database damaged") << false;
+    QTest::newRow("at start, the file no database") << true;
+}
+
+void TestStartup::theChosenBackupStays()
+{
+    // A coordinator puts an older copy back, works on, and puts the same
+    // copy back again: it is still there, as it was, and brings its state.
+    QFETCH(bool, beimStart);
+    TestEnv env;
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    const QString ordner = QDir(env.root()).filePath("Sicherungskopien");
+    QVERIFY(QDir().mkpath(ordner));
+    SicherungsPfad = QDir::toNativeSeparators(ordner);
+    Fixture::yearGroup("07", "07");
+    QVERIFY(Sicherungskopie());
+    const QStringList kopien = QDir(ordner).entryList({"*.rbd"}, QDir::Files);
+    QCOMPARE(kopien.size(), 1);
+    const QString kopie = QDir(ordner).filePath(kopien.first());
+    const QByteArray kopieVorher = dateiInhalt(kopie);
+    Fixture::yearGroup("08", "08");
+
+    auto zurueck = [&] {
+        env.dialogs.clear();
+        if (beimStart) {
+            env.closeDatabase();
+            QFile f(env.dbPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, char(0x5A)));
+            f.close();
+            reset();
+            schreibePrefs(env);
+            App app;
+            env.dialogs.answers = QStringList {"Sicherungskopie reaktivieren", kopie};
+            QVERIFY2(app.Event_Open(), qPrintable(env.dialogs.texts().join("\n----\n")));
+            env.dialogs.answers = QStringList {"Ende"};
+            app.Event_Close();
+            env.openDatabase(env.dbPath(), false);
+        } else {
+            env.closeDatabase();
+            Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+            env.openDatabase(env.dbPath(), false);
+            App app;
+            Db::read([] {
+                QSqlQuery q = Db::exec("SELECT Jahrgang FROM Jahrgaenge");
+                while (Db::next(q)) {
+                }
+            });
+            QVERIFY(Db::beschaedigt());
+            MenuBar1::updateEnabled();
+            QAction *weg = Menus::item("SicherungReaktivieren");
+            QVERIFY(weg && weg->isEnabled());
+            env.dialogs.answers = QStringList {"Aktivieren", kopie};
+            weg->trigger();
+            QVERIFY(!Db::beschaedigt());
+        }
+        QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge ORDER BY Jahrgang"), (QList<QVariantList> {{"07"}}));
+        QCOMPARE(dateiInhalt(kopie), kopieVorher);
+    };
+    zurueck();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(Db::transaction([] { Fixture::yearGroup("09", "09"); }));
+    zurueck();
+}
+
 void TestStartup::fileWithoutProgramTablesCountsAsNoDatabase_data()
 {
     QTest::addColumn<QString>("file");    // below the test root
     QTest::addColumn<bool>("foreign");    // another program's tables in it
     QTest::addColumn<bool>("created");    // the school database is there afterwards
-    QTest::newRow("0-byte file left by a crash") << "prog/Ordalis.rbd" << false << true;
+    QTest::newRow("a database without any table") << "prog/Ordalis.rbd" << false << true;
     QTest::newRow("other program's database elsewhere") << "fremd.rbd" << true << true;
     // Einrichten must not write the program's tables into a foreign file.
     QTest::newRow("other program's database in its place") << "prog/Ordalis.rbd" << true << false;
@@ -427,8 +519,11 @@ void TestStartup::fileWithoutProgramTablesCountsAsNoDatabase()
         Db::exec("CREATE TABLE Adressen (Name VarChar)");
         env.closeDatabase();
     } else {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        env.openDatabase(path, false);
+        Db::exec("CREATE TABLE Weg (x)");
+        Db::exec("DROP TABLE Weg");
+        env.closeDatabase();
+        QVERIFY(QFileInfo(path).size() > 0);
     }
     DBPfad = QDir::toNativeSeparators(path);
     env.dialogs.answers << "" << "Einrichten";

@@ -341,7 +341,7 @@ void TestWahlstand::sicherungZurueck()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Aktivieren", kopie};
     klick(ctl<QWidget>(jg, "Archivladen1"));
-    QVERIFY(!QFileInfo::exists(kopie));
+    QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
     QCOMPARE(gespeichert(), vorher);
 
     env.dialogs.clear();

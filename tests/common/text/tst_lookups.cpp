@@ -4,6 +4,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
 #include "common/db/globalsModule.h"
+#include "reports/Fachnamen.h"
 
 #include <QtTest>
 
@@ -20,6 +21,7 @@ private slots:
     void teacherNames();
     void subjectNames_data();
     void subjectNames();
+    void missingNamesSaidOnce();
     void courseLabels_data();
     void courseLabels();
     void reverseLookups();
@@ -142,6 +144,48 @@ void TestLookups::subjectNames()
         QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("msgBox"));
         QCOMPARE(env->dialogs.lastText(), message);
     }
+}
+
+void TestLookups::missingNamesSaidOnce()
+{
+    // One action meets missing names through several routines, a nested
+    // gathering among them: one message at the end names each code once,
+    // in the order met, the hint after it.
+    Fixture::subject("Deu", "Deutsch", 3);
+    Jahrgang j;
+    j.name = QStringLiteral("2024");
+    {
+        FehlendeNamen sammeln(QStringLiteral("Hinweis."));
+        QCOMPARE(FachnameBl(j, "Xaa", 3), QStringLiteral("Xaa"));
+        {
+            FehlendeNamen innen(QStringLiteral("Anderer Hinweis."));
+            QCOMPARE(FachnameNBl("Xbb", 3), QStringLiteral("Xbb"));
+            QCOMPARE(FachnameBl(j, "Xaa", 3), QStringLiteral("Xaa"));
+        }
+        QCOMPARE(FachnameBl(j, "PXx", 8), QStringLiteral("PXx"));
+        QCOMPARE(FachnameBl(j, "Deu", 3), QStringLiteral("Deutsch"));
+        Berichte::Fachnamen namen;
+        QCOMPARE(namen.name("Xcc"), QStringLiteral("Xcc"));
+        namen.meldeFehlende();
+        QVERIFY(env->dialogs.shown.isEmpty());
+    }
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xaa' nicht finden.\n"
+                                                "Konnte den Fachnamen zu 'Xbb' nicht finden.\n"
+                                                "Konnte den Profilnamen zu 'PXx' nicht finden.\n"
+                                                "Konnte den Fachnamen zu 'Xcc' nicht finden.\n\nHinweis."});
+
+    // An action that ends with an error says that error, not the names.
+    env->dialogs.clear();
+    try {
+        FehlendeNamen sammeln;
+        FachnameBl(j, "Xaa", 3);
+        throw Db::Error(QStringLiteral("1"), QStringLiteral("Fehler"));
+    } catch (const Db::Error &) {
+    }
+    QVERIFY(env->dialogs.shown.isEmpty());
+    // Without a gathering each name is said at once.
+    FachnameBl(j, "Xaa", 3);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xaa' nicht finden."});
 }
 
 void TestLookups::courseLabels_data()

@@ -8,7 +8,11 @@
 #include "common/db/globalsModule.h"
 #include "common/ui/QtDialogService.h"
 
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
+#include <QTreeView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -35,6 +39,7 @@ private slots:
     void messageHeights();
     void longMessageFitsTheScreenAndScrolls();
     void progressWindowStartsFromItsLayout();
+    void fileDialogShowsItsColumnsInFull();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -355,6 +360,53 @@ void TestSmallWindows::progressWindowStartsFromItsLayout()
     Info *again = Info::instance();
     QCOMPARE(again->tex2->text(), QStringLiteral("gesetzt: "));
     QVERIFY(!again->tex1->isHidden());
+}
+
+void TestSmallWindows::fileDialogShowsItsColumnsInFull()
+{
+    // The backup folder with copies named by the minute: the open dialog
+    // shows their size and time in full beside the names.
+    const QString ordner = QDir(env->root()).filePath(QStringLiteral("Sicherungskopien"));
+    QVERIFY(QDir().mkpath(ordner));
+    for (int i = 0; i < 6; ++i) {
+        QFile f(QDir(ordner).filePath(QStringLiteral("Ordalis(18.12. 13.%1)%2.rbd")
+                                          .arg(10 + i)
+                                          .arg(i % 2 ? QStringLiteral(" beschädigt") : QString())));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000 * (i + 1) * (i + 1) * 37, 'x'));
+    }
+    QStringList befund;
+    QTimer pruefen;
+    int runden = 0;
+    QObject::connect(&pruefen, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *liste = dlg ? dlg->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!liste || !liste->isVisible() || (liste->model()->rowCount(liste->rootIndex()) < 6 && ++runden < 100))
+            return;
+        pruefen.stop();
+        QHeaderView *kopf = liste->header();
+        const QAbstractItemView *ansicht = liste; // the tree view's own sizes, protected there
+        for (int i = 1; i < kopf->count(); ++i) {
+            if (kopf->isSectionHidden(i))
+                continue;
+            const int noetig = qMax(ansicht->sizeHintForColumn(i), kopf->sectionSizeHint(i));
+            if (kopf->sectionSize(i) < noetig)
+                befund << QStringLiteral("column %1 %2 < %3").arg(i).arg(kopf->sectionSize(i)).arg(noetig);
+        }
+        if (kopf->length() > liste->viewport()->width())
+            befund << QStringLiteral("columns %1 wider than the list %2").arg(kopf->length()).arg(liste->viewport()->width());
+        if (kopf->sectionSize(0) < ansicht->sizeHintForColumn(0))
+            befund << QStringLiteral("names cut: %1 < %2").arg(kopf->sectionSize(0)).arg(ansicht->sizeHintForColumn(0));
+        const QString bilder = qEnvironmentVariable("ORDALIS_SHOTS");
+        if (!bilder.isEmpty())
+            dlg->grab().save(QDir(bilder).filePath(QStringLiteral("sicherungsdialog.png")));
+        befund << QStringLiteral("geprueft");
+        dlg->reject();
+    });
+    pruefen.start(50);
+    QtDialogService real;
+    QCOMPARE(real.openFile(QStringLiteral("Wählen Sie die Sicherungskopie"), ordner, QString()), QString());
+    QVERIFY2(befund == QStringList {"geprueft"}, qPrintable(befund.join("; ")));
 }
 
 QTEST_MAIN(TestSmallWindows)

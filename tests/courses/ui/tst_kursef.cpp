@@ -24,6 +24,8 @@ class TestKurseF : public QObject {
 private slots:
     void cleanup();
     void oeffnenNachBereich();
+    void fehlendeNamenInEinerMeldung_data();
+    void fehlendeNamenInEinerMeldung();
     void fachZeigen();
     void nurBasiskursOderKeinKurs();
     void kurseEinrichten();
@@ -174,6 +176,47 @@ void TestKurseF::oeffnenNachBereich()
     QCOMPARE(w->KuA(), QStringLiteral("S"));
     QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(1), QStringLiteral("Fußball"));
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseF::fehlendeNamenInEinerMeldung_data()
+{
+    QTest::addColumn<QString>("liste");        // the list of area 1/2
+    QTest::addColumn<QStringList>("fehlende"); // the codes named, in list order
+    QTest::newRow("three codes the catalogue lacks") << "Deu, Xaa, Mat, Xbb, Xcc" << QStringList {"Xaa", "Xbb", "Xcc"};
+    QTest::newRow("eighteen, as a new year group has") << "F01, F02, F03, F04, F05, F06, F07, F08, F09, F10, F11, "
+                                                          "F12, F13, F14, F15, F16, F17, F18"
+                                                       << QStringList {"F01", "F02", "F03", "F04", "F05", "F06",
+                                                                       "F07", "F08", "F09", "F10", "F11", "F12",
+                                                                       "F13", "F14", "F15", "F16", "F17", "F18"};
+    QTest::newRow("one") << "Deu, Xaa" << QStringList {"Xaa"};
+    QTest::newRow("none") << "Deu, Mat" << QStringList {};
+}
+
+void TestKurseF::fehlendeNamenInEinerMeldung()
+{
+    // The window opened on a list whose codes the catalogue lacks: one
+    // message names them all, with where names are entered.
+    QFETCH(QString, liste);
+    QFETCH(QStringList, fehlende);
+    TestEnv env;
+    jahrgangAnlegen();
+    Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = ? WHERE Jahrgang = ?", {liste, J});
+    waehle(J);
+    env.dialogs.clear();
+    KurseF *w = oeffne("KurseEinr", 1);
+    QVERIFY(w);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItemCount(), liste.split(", ").size());
+    if (fehlende.isEmpty()) {
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+        return;
+    }
+    QStringList zeilen;
+    for (const QString &code : fehlende)
+        zeilen << QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden.").arg(code);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenfehler\n\n" + zeilen.join('\n') + "\n\nDie Fachnamen werden im "
+                                                                                      "ersten Menü"),
+             qPrintable(env.dialogs.lastText()));
 }
 
 void TestKurseF::fachZeigen()

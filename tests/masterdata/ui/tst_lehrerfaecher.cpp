@@ -56,6 +56,8 @@ private slots:
     void kuerzelMitGrossemZweitenBuchstaben();
     void jederKuerzelwechselNachEinerRegel_data();
     void jederKuerzelwechselNachEinerRegel();
+    void sperreLaesstListeStehen_data();
+    void sperreLaesstListeStehen();
 };
 
 namespace {
@@ -1068,6 +1070,49 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel()
         QCOMPARE(alles(), vorher);
     for (const auto &[sql, wert] : fall.danach)
         QCOMPARE(Db::scalar(sql).toString(), wert);
+void TestLehrerFaecher::sperreLaesstListeStehen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("antworten");
+    QTest::newRow("a subject changed and saved") << "FachSpeichern1" << QStringList {};
+    QTest::newRow("subjects imported") << "PushButton2" << QStringList {"Import", "@datei"};
+    QTest::newRow("double subjects cleaned up") << "PushButton4" << QStringList {};
+}
+
+void TestLehrerFaecher::sperreLaesstListeStehen()
+{
+    // Another program holds the database locked: the action is refused, and
+    // the subject list still shows what is stored, with the row chosen.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, antworten);
+    TestEnv env;
+    jahrgaenge();
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Fra", "Französisch");
+    const QString pfad = datei(env, "Faecher.txt", "Spanisch;Spa;3\n");
+    for (QString &a : antworten)
+        a = a == "@datei" ? pfad : a;
+    waehleImStartfenster("07");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    auto *liste = ctl<QTreeWidget>(w, "FaecherList1");
+    zeileKlicken(liste, 0);
+    tippen(ctl<QLineEdit>(w, "FachName1"), "Deutsch (neu)");
+    const QStringList vorher = Fixture::snapshot("Faecher");
+    {
+        ForeignLock sperre(env);
+        env.dialogs.clear();
+        env.dialogs.answers = antworten;
+        klick(ctl<QWidget>(w, knopf));
+        QVERIFY2(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler: 5")).isEmpty(),
+                 qPrintable(env.dialogs.texts().join(" | ")));
+        QCOMPARE(spalte(liste, 0), (QStringList {"Deu", "Fra"}));
+        QCOMPARE(spalte(liste, 1), (QStringList {"Deutsch", "Französisch"}));
+    }
+    QCOMPARE(Fixture::snapshot("Faecher"), vorher);
+    // The lock gone, the rows answer as before.
+    zeileKlicken(liste, 1);
+    QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Fra"));
 }
 
 QTEST_MAIN(TestLehrerFaecher)

@@ -38,7 +38,7 @@ inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeer
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
     env.dialogs.answers << QStringLiteral("Aktivieren") << kopie;
     w->Archivladen1_Action();
-    QVERIFY(!QFile::exists(kopie)); // taken into service
+    QVERIFY(QFile::exists(kopie)); // copied into service; the chosen file stays
     if (neu)
         delete w;
     if (texteLeeren)

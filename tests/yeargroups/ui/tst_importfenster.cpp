@@ -11,6 +11,8 @@
 #include "support/ui/Bedienung.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "yeargroups/ui/KlassenJg.h"
+#include "start/YearGroupChoice.h"
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlOSt.h"
 
@@ -30,6 +32,7 @@ private slots:
     void oberstufeVollstaendig();
     void oberstufeAbgebrochenAendertNichts();
     void textdateiImport();
+    void klassenOhneSekIProgramm();
     void wahlenBleibenNachTextimport_data();
     void wahlenBleibenNachTextimport();
 };
@@ -56,7 +59,8 @@ bool ohneSchluessel(const ScriptedDialogs &d)
 void TestImportFenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(JahrgLadenOSt::existing()),
-                       static_cast<QWidget *>(Startfenster::existing()), static_cast<QWidget *>(WahlOSt::existing())})
+                       static_cast<QWidget *>(Startfenster::existing()), static_cast<QWidget *>(WahlOSt::existing()),
+                       static_cast<QWidget *>(KlassenJg::existing())})
         delete w;
 }
 
@@ -275,6 +279,44 @@ void TestImportFenster::textdateiImport()
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Müller", "Weiß"}));
     bild(w, "import-3-textdatei");
+}
+
+void TestImportFenster::klassenOhneSekIProgramm()
+{
+    // An upper-secondary year group stands in for a lower-secondary one:
+    // the text import takes no class, so the classes window reads none from
+    // the student data until each student's class is typed in the form.
+    TestEnv env;
+    SicherungsPfad = QDir(env.root()).filePath("Sicherungskopien");
+    QDir().mkpath(SicherungsPfad);
+    const QString pfad = env.datei("namen.txt", "Abel;Anna;10a\nBerg;Ben;10b\n");
+    Fixture::yearGroup("J10", "Studienstufe");
+    YearGroupChoice::makeCurrent("J10");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    env.dialogs.answers = QStringList {"Import", pfad};
+    klick(ctl<QWidget>(w, "SchImport2"));
+    QCOMPARE(Fixture::rows("SELECT Name, Klasse FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList> {{"Abel", ""}, {"Berg", ""}}));
+    KlassenJg *k = KlassenJg::instance();
+    klick(ctl<QWidget>(k, "KlLesen"));
+    QCOMPARE(ctl<QTreeWidget>(k, "KlassLibo")->topLevelItemCount(), 0);
+
+    auto *schueler = ctl<QTreeWidget>(w, "SchList");
+    for (const auto &[zeile, klasse] : {std::pair {0, "10a"}, std::pair {1, "10b"}}) {
+        zeileKlicken(schueler, zeile);
+        tippen(ctl<QLineEdit>(w, "SchKlasse1"), QString::fromLatin1(klasse));
+        klick(ctl<QWidget>(w, "SchSpeichern"));
+    }
+    QCOMPARE(Fixture::rows("SELECT Name, Klasse FROM Schueler ORDER BY SchNummer"),
+             (QList<QVariantList> {{"Abel", "10a"}, {"Berg", "10b"}}));
+    env.dialogs.clear();
+    klick(ctl<QWidget>(k, "KlLesen"));
+    QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList {"10a", "10b"}));
+    env.dialogs.answers = QStringList {"Eintragen"};
+    klick(ctl<QWidget>(k, "PushButton1"));
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID FROM Klassen ORDER BY KlasseKurz"),
+             (QList<QVariantList> {{"10a", "a"}, {"10b", "b"}}));
 }
 
 void TestImportFenster::wahlenBleibenNachTextimport_data()

@@ -1020,7 +1020,7 @@ void TestOberstufenfenster::sicherungReaktivieren()
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?",
                                                 "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"NEU"});
-    QVERIFY(!QFileInfo::exists(kopie));
+    QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
     QCOMPARE(Jhrg, QStringLiteral("ALT")); // the user chooses anew
 }
 
