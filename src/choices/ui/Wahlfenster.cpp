@@ -173,9 +173,14 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
                 klasse = Db::scalar(QStringLiteral("SELECT Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
                                     {nr, jahrgang});
                 klassen = Jahrgang::laden(jahrgang).klassen;
-            })
-            || !klasse.isValid())
+            }))
             return false;
+        // He is gone: what was marked for him can be stored nowhere. The
+        // list drops him and says so, as for a window holding nothing.
+        if (!klasse.isValid()) {
+            folgen();
+            return true;
+        }
         {
             QSignalBlocker block(klassenfilter);
             const QString gewaehlt = klassenfilter->currentIndex() > 0 ? klassenfilter->currentText() : QString();

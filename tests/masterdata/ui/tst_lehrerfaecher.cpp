@@ -1070,6 +1070,8 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel()
         QCOMPARE(alles(), vorher);
     for (const auto &[sql, wert] : fall.danach)
         QCOMPARE(Db::scalar(sql).toString(), wert);
+}
+
 void TestLehrerFaecher::sperreLaesstListeStehen_data()
 {
     QTest::addColumn<QString>("knopf");

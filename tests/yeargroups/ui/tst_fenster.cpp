@@ -808,6 +808,8 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     // A window that follows shows the new year group; one that refuses
     // keeps the old one.
     QCOMPARE(ScopeGuard::of(w)->wert().kennung, fenster == "WahlenI" ? alteKennung : neueKennung);
+}
+
 namespace {
 // The classes window on 07 with the class in row `zeile` shown.
 KlassenJg *klasseZeigen(int zeile)
