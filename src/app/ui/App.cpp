@@ -4,6 +4,7 @@
 #include "app/ui/Fensterfolge.h"
 #include "app/ui/FrontWindow.h"
 #include "app/ui/MenuBar1.h"
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "app/ui/Sicherungsweg.h"
 #include "app/Menus.h"
@@ -12,6 +13,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Db.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/print/Drucken.h"
 #include "common/print/PageSetupString.h"
 #include "common/db/globalsModule.h"
@@ -74,6 +76,26 @@ QMainWindow *App::frame()
     return m_frame.data();
 }
 
+namespace {
+// Closing the frame ends the program as "Ende" does: one question for the
+// input of every window, then each window closes in turn (the frame's
+// windows would go with it unasked).
+class RahmenSchliessen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Close || ScopeGuard::beendenEntschieden())
+            return false;
+        e->ignore();
+        QTimer::singleShot(0, qApp, [] { MenuCommands::quitProgram(); });
+        return true;
+    }
+};
+} // namespace
+
 void App::rahmenBauen()
 {
     if (m_rahmenGebaut)
@@ -83,6 +105,7 @@ void App::rahmenBauen()
     m_frame->setObjectName(QStringLiteral("Velmora"));
     m_frame->setWindowTitle(QStringLiteral("Velmora"));
     m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    m_frame->installEventFilter(new RahmenSchliessen(m_frame));
     // Every window of the program is kept above the frame.
     ProgramWindow::setFrame(m_frame);
     FrontWindow::install();

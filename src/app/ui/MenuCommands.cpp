@@ -1,5 +1,7 @@
 #include "app/ui/MenuCommands.h"
 
+#include "common/ui/ScopeGuard.h"
+
 #include "app/ui/App.h"
 #include "app/ui/FrontWindow.h"
 #include "app/Menus.h"
@@ -13,6 +15,7 @@
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/WindowHelpers.h"
 #include "tools/ui/cAutoUpdate.h"
 
@@ -210,10 +213,15 @@ void quitProgram()
 {
     if (!qApp)
         return;
+    // One question for the unsaved input of every window, not one a window.
+    if (!ScopeGuard::beendenErlaubt())
+        return;
     QApplication::closeAllWindows();
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+            ScopeGuard::beendenAbgebrochen();
             return; // a window refused to close: the program goes on
+        }
     QCoreApplication::exit(0);
 }
 

@@ -220,6 +220,7 @@ private:
     // The subject "nicht gesetzt:" belongs to: the one chosen last.
     QString m_umwahlFach;
     bool geaendertSeitSpeichern() const;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine()};
     static QPointer<BlockungI_II> s_instance;
 };

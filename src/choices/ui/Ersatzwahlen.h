@@ -103,7 +103,8 @@ private:
     void schuelerGeaendert(const QString &jahrgang);
 
     std::unique_ptr<Ui::Ersatzwahlen> ui;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine()};
     int m_art = 0;
 
     int FAnzahl = 0;

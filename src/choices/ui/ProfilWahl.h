@@ -100,6 +100,7 @@ private:
     // The year group of the opening; after another was chosen the window
     // shows that one. The area is always 8. Its profile list follows the
     // stored one.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { fuellen(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben::keine(), [this] { fuellen(); }};
     static QPointer<ProfilWahl> s_instance;
 };

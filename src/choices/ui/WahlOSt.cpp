@@ -120,11 +120,6 @@ WahlOSt::WahlOSt(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlOSt::schuelerGeaendert);
-    // Marks not stored stay when a change elsewhere comes in.
-    m_scope.haeltEingaben([this] {
-        const bool geklickt = aktuelleZeile() >= 0 && !m_geladen.empty() && knoepfe() != m_geladen;
-        return geklickt ? wahlVon(ui->SchName->text()) : QString();
-    });
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -136,6 +131,12 @@ WahlOSt::WahlOSt(QWidget *parent)
 }
 
 WahlOSt::~WahlOSt() = default;
+
+QString WahlOSt::ungespeicherteEingaben() const
+{
+    const bool geklickt = aktuelleZeile() >= 0 && !m_geladen.empty() && knoepfe() != m_geladen;
+    return geklickt ? wahlVon(ui->SchName->text()) : QString();
+}
 
 int WahlOSt::grosserBereich(const Jahrgang &j)
 {

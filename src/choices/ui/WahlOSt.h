@@ -112,6 +112,9 @@ private:
     std::vector<OberstufenWahl::Knopf> m_geladen;
     // The year group and area of the opening; brought up for others, or
     // after another year group was chosen, the window shows those.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern_Action(); }), [this] { neuLaden(); }};
     static QPointer<WahlOSt> s_instance;
 };

@@ -120,15 +120,16 @@ WahlenA::WahlenA(QWidget *parent)
     // window shows the stored ones, also when it is checked before a store.
     m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); });
     m_scope.ersetztSelbstPruefen();
-    // Buttons not stored stay when a change elsewhere comes in.
-    m_scope.haeltEingaben([this] {
-        return aktuelleZeile() >= 0 && std::pair(gewaehlterKnopf(A1), gewaehlterKnopf(A2)) != m_geladen
-                   ? wahlVon(ui->SchNa->text())
-                   : QString();
-    });
 }
 
 WahlenA::~WahlenA() = default;
+
+QString WahlenA::ungespeicherteEingaben() const
+{
+    return aktuelleZeile() >= 0 && std::pair(gewaehlterKnopf(A1), gewaehlterKnopf(A2)) != m_geladen
+               ? wahlVon(ui->SchNa->text())
+               : QString();
+}
 
 // --- Opening ---------------------------------------------------------------
 

@@ -121,7 +121,10 @@ private:
 
     std::unique_ptr<Ui::WahlenA> ui;
     // The window works on both areas whatever area it was opened for.
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen_Action(); })};
     QStringList m_faecherA1, m_faecherA2; // the codes of the buttons in use
     QButtonGroup *m_gruppeA1 = nullptr;
     QButtonGroup *m_gruppeA2 = nullptr;

@@ -152,14 +152,15 @@ WahlenI::WahlenI(QWidget *parent)
     // stored one, also when it is checked before a save.
     m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); });
     m_scope.ersetztSelbstPruefen();
-    // Marks not stored stay when a change elsewhere comes in.
-    m_scope.haeltEingaben([this] {
-        return gewaehlterSchueler() >= 0 && m_raster.rollen(m_zeilenFaecher) != m_geladen ? wahlVon(ui->SchNa->text())
-                                                                                          : QString();
-    });
 }
 
 WahlenI::~WahlenI() = default;
+
+QString WahlenI::ungespeicherteEingaben() const
+{
+    return gewaehlterSchueler() >= 0 && m_raster.rollen(m_zeilenFaecher) != m_geladen ? wahlVon(ui->SchNa->text())
+                                                                                      : QString();
+}
 
 void WahlenI::zeilenBauen()
 {

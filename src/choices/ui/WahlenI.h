@@ -110,7 +110,10 @@ private:
 
     std::unique_ptr<Ui::WahlenI> ui;
     // Before m_bereich: the area is taken from the year group it loads.
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen1_Action(); })};
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;

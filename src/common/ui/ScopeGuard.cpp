@@ -7,9 +7,76 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Speicherstand.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// Every guard alive, for the quit question and the modified marks.
+std::vector<ScopeGuard *> &alleWaechter()
+{
+    static std::vector<ScopeGuard *> alle;
+    return alle;
+}
+
+// The user answered the quit question: the windows close without asking.
+bool g_beendenEntschieden = false;
+
+// After every input of the user, once the window has handled it, each
+// guard shows in its window's title whether input is unsaved.
+class Eingabebeobachter : public QObject {
+public:
+    using QObject::QObject;
+
+    static void einrichten()
+    {
+        static QPointer<Eingabebeobachter> beobachter;
+        if (beobachter || !QCoreApplication::instance())
+            return;
+        beobachter = new Eingabebeobachter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(beobachter);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+        case QEvent::Wheel:
+        case QEvent::FocusOut:
+            if (!m_geplant) {
+                m_geplant = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_geplant = false;
+                    const std::vector<ScopeGuard *> alle = alleWaechter();
+                    for (ScopeGuard *g : alle)
+                        g->markeZeigen();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_geplant = false;
+};
+
+const QString platzhalter = QStringLiteral("[*]");
+
+} // namespace
 
 WindowScope ScopeGuard::current()
 {
@@ -23,21 +90,44 @@ WindowScope ScopeGuard::current()
 
 bool ScopeGuard::showsCurrentYearGroup() const { return m_scope.showsYearGroup(globalsModule::Jhrg); }
 
-ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload, QString hint)
-    : QObject(window), m_scope(current()), m_mode(mode), m_depends(depends), m_reload(std::move(reload)),
-      m_hint(std::move(hint))
+ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben eingaben, std::function<void()> reload,
+                       QString hint)
+    : QObject(window), m_scope(current()), m_mode(mode), m_depends(depends), m_eingaben(std::move(eingaben)),
+      m_reload(std::move(reload)), m_hint(std::move(hint))
 {
     setObjectName(QStringLiteral("ScopeGuard"));
     Q_ASSERT(mode == Refuse || m_reload);
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, &ScopeGuard::datenbankErsetzt);
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &ScopeGuard::jahrgaengeGeaendert);
+    // Closing the window and its title's mark pass here.
+    if (window)
+        window->installEventFilter(this);
+    alleWaechter().push_back(this);
+    Eingabebeobachter::einrichten();
 }
+
+ScopeGuard::~ScopeGuard()
+{
+    auto &alle = alleWaechter();
+    alle.erase(std::remove(alle.begin(), alle.end(), this), alle.end());
+}
+
+QWidget *ScopeGuard::fenster() const { return qobject_cast<QWidget *>(parent()); }
 
 void ScopeGuard::datenbankErsetzt()
 {
-    if (m_ersetztSelbst)
-        return;
-    if (m_mode == Refuse) {
-        m_ersetzt = true;
+    const QString satz = QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden.");
+    if (m_ersetztSelbst || m_mode == Refuse) {
+        // The window's saves are refused from now on (its own Stand or
+        // listenPruefen()); the input is named at once, not at the save.
+        if (!m_ersetztSelbst)
+            m_ersetzt = true;
+        if (!ungespeichert().isEmpty())
+            globalsModule::MsgBox(
+                satz
+                + QStringLiteral(" Ihre Eingabe (%1) ist nicht gespeichert und kann nicht in die Sicherungskopie "
+                                 "gespeichert werden; sie bleibt zum Abschreiben stehen.")
+                      .arg(ungespeichert()));
         return;
     }
     const auto laden = [this] {
@@ -50,26 +140,32 @@ void ScopeGuard::datenbankErsetzt()
     if (ungespeichert().isEmpty())
         laden();
     else
-        behalten(QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden."), laden, true);
+        behalten(satz, laden, true);
 }
 
-void ScopeGuard::haeltEingaben(std::function<QString()> eingaben) { m_eingaben = std::move(eingaben); }
-
-QString ScopeGuard::ungespeichert() const { return m_eingaben ? m_eingaben() : QString(); }
+QString ScopeGuard::ungespeichert() const { return m_eingaben.m_was ? m_eingaben.m_was() : QString(); }
 
 void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen)
 {
     if (ungespeichert().isEmpty()) {
         // Whatever was kept back for input since dropped comes along.
-        std::vector<Behalten> vorher = std::exchange(m_behalten, {});
-        for (const Behalten &b : vorher)
-            b.folgen();
+        nachholen();
         folgen();
+        markeZeigen();
         return;
     }
-    if (uebernehmen && uebernehmen())
+    if (uebernehmen && uebernehmen()) {
+        markeZeigen();
         return;
+    }
     behalten(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1.").arg(was), std::move(folgen));
+}
+
+void ScopeGuard::nachholen()
+{
+    std::vector<Behalten> vorher = std::exchange(m_behalten, {});
+    for (const Behalten &b : vorher)
+        b.folgen();
 }
 
 void ScopeGuard::behalten(const QString &satz, std::function<void()> folgen, bool ersetzt)
@@ -97,9 +193,8 @@ bool ScopeGuard::behaltenAblehnen()
         saetze << b.satz;
     Speicherstand::neuLadenAnbieten(saetze.join(QLatin1Char(' ')) + QStringLiteral(" Es wurde nichts gespeichert."),
                                     [this] {
-                                        std::vector<Behalten> vorher = std::exchange(m_behalten, {});
-                                        for (const Behalten &b : vorher)
-                                            b.folgen();
+                                        nachholen();
+                                        markeZeigen();
                                     },
                                     !ungespeichert().isEmpty());
     return false;
@@ -125,8 +220,27 @@ bool ScopeGuard::check()
         return behaltenAblehnen();
     if (m_ersetzt)
         return listenPruefen(); // which refuses
-    if (showsCurrentYearGroup())
+    if (showsCurrentYearGroup() || m_speichertEigenes)
         return listenPruefen();
+    if (const QString eingaben = ungespeichert(); !eingaben.isEmpty()) {
+        // The input belongs to the year group the window shows: the user
+        // decides whether it is stored there. The action asked for stops.
+        MessageBoxSpec frage;
+        frage.message = m_scope.changeText(globalsModule::Jhrg)
+            + QStringLiteral(" Die Eingaben (%1) sind noch nicht gespeichert.").arg(eingaben);
+        frage.explanation = QStringLiteral("„Speichern“ speichert sie in den Jahrgang %1, den das Fenster zeigt.")
+                                .arg(m_scope.jahrgang());
+        frage.actionCaption = QStringLiteral("Speichern");
+        frage.cancelCaption = QStringLiteral("Abbruch");
+        if (m_mode == Reload)
+            frage.alternateCaption = QStringLiteral("Verwerfen");
+        const QString antwort = Dialogs::service().ask(frage);
+        if (antwort == frage.actionCaption)
+            eingabenSpeichern();
+        else if (m_mode == Reload && antwort == frage.alternateCaption)
+            reload(current());
+        return false;
+    }
     if (m_mode == Refuse) {
         globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' ') + m_hint);
         return false;
@@ -162,6 +276,26 @@ bool ScopeGuard::listenPruefen()
             return false;
         }
         globalsModule::MsgBox(text + QStringLiteral(" Das Fenster zeigt jetzt den neu angelegten Jahrgang."));
+        reload(std::move(*gespeichert));
+        return false;
+    }
+    if (andereStufe(gespeichert->wert())) {
+        // A year turn: nothing is stored under an area the year group no
+        // longer has.
+        const QString text = QStringLiteral("Inzwischen ist der Jahrgang %1 in eine andere Stufe gewechselt (jetzt "
+                                            "„%2“).")
+                                 .arg(m_scope.jahrgang(), gespeichert->wert().stufe);
+        if (m_mode == Refuse) {
+            globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts gespeichert.") + QLatin1Char(' ') + m_hint);
+            return false;
+        }
+        if (!ungespeichert().isEmpty()) {
+            Speicherstand::neuLadenAnbieten(text + QStringLiteral(" Es wurde nichts gespeichert."),
+                                            [&] { reload(std::move(*gespeichert)); }, true);
+            return false;
+        }
+        globalsModule::MsgBox(text + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt den Jahrgang "
+                                                    "in seiner neuen Stufe."));
         reload(std::move(*gespeichert));
         return false;
     }
@@ -240,6 +374,33 @@ bool ScopeGuard::neuAngelegt(const Jahrgang &gespeichert) const
     return m_scope.wert().vorhanden && gespeichert.vorhanden && gespeichert.kennung != m_scope.wert().kennung;
 }
 
+bool ScopeGuard::andereStufe(const Jahrgang &gespeichert) const
+{
+    return m_scope.wert().vorhanden && gespeichert.vorhanden && gespeichert.stufe != m_scope.wert().stufe;
+}
+
+void ScopeGuard::jahrgaengeGeaendert()
+{
+    if (!m_scope.wert().vorhanden)
+        return;
+    std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert)
+        return;
+    if (neuAngelegt(gespeichert->wert()) || !andereStufe(gespeichert->wert()))
+        return;
+    // A Refuse window cannot show the year group in its new stage: its
+    // next action is refused (listenPruefen()).
+    if (m_mode == Refuse)
+        return;
+    folgenOderBehalten(QStringLiteral("die Stufe des Jahrgangs %1 (jetzt „%2“)")
+                           .arg(m_scope.jahrgang(), gespeichert->wert().stufe),
+                       [this] {
+                           std::optional<WindowScope> neu = gespeicherteListen();
+                           if (neu)
+                               reload(std::move(*neu));
+                       });
+}
+
 void ScopeGuard::listenGeaendert(const QString &jahrgang)
 {
     // A window that does not follow keeps what it shows; its next action
@@ -286,14 +447,166 @@ void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), 
 
 void ScopeGuard::broughtUp()
 {
+    markeZeigen();
     if (m_mode != Reload)
         return;
     const WindowScope now = current();
-    if (m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art())
-        || m_scope.wert() != now.wert())
+    const bool anderer =
+        m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art());
+    if (!ungespeichert().isEmpty()) {
+        // The input stays: a change of what the window shows was kept back
+        // when it came. Another year group chosen is the user's own step.
+        if (anderer && weiter())
+            reload(current());
+        return;
+    }
+    if (anderer || m_scope.wert() != now.wert())
         reload(now);
     else
         m_scope = now; // an area the window does not depend on is simply noted
+}
+
+ScopeGuard::Antwort ScopeGuard::fragen(const QString &eingaben)
+{
+    MessageBoxSpec frage;
+    frage.message = QStringLiteral("Die Eingaben (%1) sind noch nicht gespeichert.").arg(eingaben);
+    frage.actionCaption = QStringLiteral("Speichern");
+    frage.alternateCaption = QStringLiteral("Verwerfen");
+    frage.cancelCaption = QStringLiteral("Abbruch");
+    const QString antwort = Dialogs::service().ask(frage);
+    if (antwort == frage.actionCaption)
+        return Antwort::Speichern;
+    if (antwort == frage.alternateCaption)
+        return Antwort::Verwerfen;
+    return Antwort::Abbruch;
+}
+
+bool ScopeGuard::eingabenSpeichern()
+{
+    if (m_eingaben.m_speichern) {
+        m_speichertEigenes = true;
+        m_eingaben.m_speichern();
+        m_speichertEigenes = false;
+    }
+    markeZeigen();
+    return ungespeichert().isEmpty();
+}
+
+bool ScopeGuard::weiter()
+{
+    const QString eingaben = ungespeichert();
+    if (eingaben.isEmpty())
+        return true;
+    switch (fragen(eingaben)) {
+    case Antwort::Speichern:
+        return eingabenSpeichern();
+    case Antwort::Verwerfen:
+        // What was kept back for the input comes along once the window has
+        // moved on.
+        QTimer::singleShot(0, this, [this] {
+            if (ungespeichert().isEmpty())
+                nachholen();
+            markeZeigen();
+        });
+        return true;
+    case Antwort::Abbruch:
+        break;
+    }
+    return false;
+}
+
+bool ScopeGuard::schliessenErlaubt()
+{
+    if (g_beendenEntschieden)
+        return true;
+    const QString eingaben = ungespeichert();
+    if (eingaben.isEmpty())
+        return true;
+    switch (m_eingaben.m_frage ? m_eingaben.m_frage() : fragen(eingaben)) {
+    case Antwort::Speichern:
+        return eingabenSpeichern();
+    case Antwort::Verwerfen:
+        return true;
+    case Antwort::Abbruch:
+        break;
+    }
+    return false;
+}
+
+bool ScopeGuard::beendenErlaubt()
+{
+    if (g_beendenEntschieden)
+        return true;
+    QStringList teile;
+    std::vector<QPointer<ScopeGuard>> mitEingaben;
+    for (ScopeGuard *g : alleWaechter()) {
+        const QString eingaben = g->ungespeichert();
+        if (eingaben.isEmpty())
+            continue;
+        QString titel;
+        if (QWidget *w = g->fenster())
+            titel = w->windowTitle().remove(platzhalter).trimmed();
+        teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
+        mitEingaben.emplace_back(g);
+    }
+    if (!mitEingaben.empty()) {
+        switch (fragen(teile.join(QStringLiteral("; ")))) {
+        case Antwort::Speichern:
+            for (const QPointer<ScopeGuard> &g : mitEingaben)
+                if (g && !g->eingabenSpeichern())
+                    return false; // the program goes on; what was stored stays stored
+            break;
+        case Antwort::Verwerfen:
+            break;
+        case Antwort::Abbruch:
+            return false;
+        }
+    }
+    g_beendenEntschieden = true;
+    return true;
+}
+
+void ScopeGuard::beendenAbgebrochen() { g_beendenEntschieden = false; }
+
+bool ScopeGuard::beendenEntschieden() { return g_beendenEntschieden; }
+
+void ScopeGuard::markeZeigen()
+{
+    QWidget *w = fenster();
+    if (!w)
+        return;
+    const bool geaendert = !ungespeichert().isEmpty();
+    m_markeSetzen = true;
+    if (geaendert && !w->windowTitle().contains(platzhalter)) {
+        w->setWindowTitle(w->windowTitle() + platzhalter);
+        m_platzhalter = true;
+    }
+    w->setWindowModified(geaendert);
+    if (!geaendert && m_platzhalter) {
+        QString titel = w->windowTitle();
+        if (titel.endsWith(platzhalter))
+            titel.chop(platzhalter.size());
+        w->setWindowTitle(titel);
+        m_platzhalter = false;
+    }
+    m_markeSetzen = false;
+}
+
+bool ScopeGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent()) {
+        if (event->type() == QEvent::Close && !schliessenErlaubt()) {
+            event->ignore();
+            return true;
+        }
+        // A title the window sets anew keeps the mark.
+        if (event->type() == QEvent::WindowTitleChange && !m_markeSetzen) {
+            m_platzhalter = false;
+            if (QWidget *w = fenster(); w && w->isWindowModified())
+                QTimer::singleShot(0, this, &ScopeGuard::markeZeigen);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 ScopeGuard *ScopeGuard::of(const QObject *window)
@@ -307,4 +620,5 @@ void ScopeGuard::reload(WindowScope now)
     m_scope = std::move(now);
     if (m_reload)
         m_reload();
+    markeZeigen();
 }

@@ -1,57 +1,76 @@
 #pragma once
-// A window's guard of the year group and area it was opened for.
+// A window's guard of the year group and area it was opened for, and of
+// what the user typed there and has not saved.
 //
-// globalsModule::Jhrg and globalsModule::art say what the NEXT window opens
-// on; another window may change them at any time. So every window that
-// works on a year group's data captures them when it opens: its ScopeGuard
-// loads the year group as one value (common/db/WindowScope.h). The window passes that value (or its name) to the
-// routines it calls and reads no global year group afterwards; before each
-// action that writes it asks its ScopeGuard whether the current year group
-// is still the one it shows:
-//
-//     class KlassenJg : public QWidget {
-//         ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { KlasslistUpdate(); }};
+//     class KurseA : public QWidget {
+//         ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+//                             ScopeGuard::Eingaben([this] { return ungespeichert(); },  // "die Lehrer der Kurse im Fach Mus"
+//                                                  [this] { speichern_Action(); })};
 //         ...
 //     };
-//     void KlassenJg::KlasLoesch_Action()
+//     void KurseA::FachList_Change()
+//     {
+//         if (!m_scope.weiter()) // asks "Speichern" / "Verwerfen" / "Abbruch"
+//             return waehleWiederDasVorige();
+//         zeigeFach(...);
+//     }
+//     void KurseA::speichern_Action()
 //     {
 //         if (!m_scope.check())
-//             return; // told the user, and shows the current year group now
-//         KlassenDaten::loeschen(m_scope.jahrgang(), ...);
+//             return; // told the user
+//         KurseAGitter::speichern(m_scope.wert(), ...);
 //     }
 //
-// A change of the current year group is caught by check(): the window
-// refuses with a German message (Refuse) or says so and shows the current
-// year group instead (Reload). It never writes one year group's rows under
+// A window with nothing the user can type says so: ScopeGuard::Eingaben::
+// keine(). There is no default: a window cannot leave its input out.
+//
+// What the user typed, on every path that replaces what the window shows:
+// - a change made elsewhere (a notice, a backup put back) goes through
+//   folgenOderBehalten(): with nothing unsaved the window follows at once;
+//   with unsaved input it takes the change in where that does not touch
+//   the input, or keeps the input, says so once, and refuses its next save
+//   with "Neu laden" / "Abbruch";
+// - brought up again (Routing): the input stays; brought up for another
+//   year group the start window chose, the window asks first;
+// - its own navigation (another student, subject, course, class; an action
+//   of its own that reloads): the window calls weiter() before it, which
+//   asks "Die Eingaben (…) sind noch nicht gespeichert." with "Speichern" /
+//   "Verwerfen" / "Abbruch";
+// - closing the window: the guard asks the same, by itself;
+// - quitting: beendenErlaubt() asks once, naming every window's input.
+// The window's title shows unsaved input with the modified mark ([*]); the
+// guard keeps it up to date after every user input, and a save clears it.
+//
+// The year group: globalsModule::Jhrg and globalsModule::art say what the
+// NEXT window opens on; another window may change them at any time. So
+// every window that works on a year group's data captures them when it
+// opens: its ScopeGuard loads the year group as one value
+// (common/db/WindowScope.h). The window passes that value (or its name) to
+// the routines it calls and reads no global year group afterwards; before
+// each action that writes it asks check() whether the current year group
+// is still the one it shows. A change of the current year group is caught
+// by check(): the window refuses with a German message (Refuse) or says so
+// and shows the current year group instead (Reload); with unsaved input
+// both refuse and keep it. It never writes one year group's rows under
 // another's name. The area is the window's own: a change of
-// globalsModule::art by another window is no mismatch. When the window is
-// brought up again (the start window's buttons, the menu), Routing calls
-// broughtUp(): a Reload window then shows the new year group or area (the
-// area only when it works on one), or its own year group loaded anew when
-// its lists or classes changed meanwhile; a Refuse window stays as it is.
+// globalsModule::art by another window is no mismatch.
 //
 // A backup put back into service replaces the database under every open
 // window (ProgramSignals::datenbankErsetzt): a Reload window then loads its
 // year group anew from the new file; a Refuse window refuses its next
 // action (check(), listenPruefen()) with a German message until it captures
-// anew (recapture()). Nothing it loaded from the former file is written.
+// anew (recapture()). Nothing it loaded from the former file is written;
+// unsaved input is named at once.
 //
 // A window that holds code lists of its year group (subjects, sports,
 // profiles) and stores codes taken from them says which with
-// haeltListen({8}): check() then also compares those lists with the stored
-// ones, so a list changed elsewhere (another window, an import) stops the
-// action before a code that is gone is stored; and a Reload window shows
-// the stored lists as soon as a change of them is committed
-// (ProgramSignals::codeListsChanged). A Refuse window keeps its year group
-// but may still follow its lists: it passes the function that shows them.
-// Follow or keep, for every window: a change made elsewhere to what the
-// window shows (a notice, a backup put back, the window's own action on
-// other rows) goes through folgenOderBehalten(). With nothing unsaved the
-// window follows at once. With input of the user not yet saved
-// (haeltEingaben) it keeps the input on screen, says once that nothing is
-// lost yet, and its next action that writes (check()) is refused with
-// "Neu laden" / "Abbruch"; or, where the change does not touch the input,
-// the window takes it in and keeps the input.
+// haeltListen({8}): check() then also compares those lists, and the stage,
+// with the stored ones, so a list changed elsewhere (another window, an
+// import) or a year turn stops the action before a code is stored where
+// it no longer belongs; and a Reload window shows the stored lists as soon
+// as a change of them is committed (ProgramSignals::codeListsChanged). A
+// Refuse window keeps its year group but may still follow its lists: it
+// passes the function that shows them.
 //
 // A year group deleted and made again under the window's name is not the
 // one the window loaded, though its students and classes may carry the
@@ -69,6 +88,9 @@
 #include <optional>
 #include <vector>
 
+class QEvent;
+class QWidget;
+
 // A window's guard of its scope. Make it a member of the window (it is a
 // QObject child of the window, which is how Routing finds it).
 class ScopeGuard : public QObject {
@@ -83,11 +105,46 @@ public:
         YearGroup,        // the area plays no part (the classes window)
         YearGroupAndArea, // the window works on one area of the year group
     };
-    // Captures the current year group and area. reload refills the window
-    // for the current year group and area; a Reload guard needs it.
-    // hint (Refuse): what the user can do, appended to the message.
-    ScopeGuard(QObject *window, Mode mode, Depends depends, std::function<void()> reload = {},
+    // The answer to "Die Eingaben (…) sind noch nicht gespeichert.".
+    enum class Antwort { Speichern, Verwerfen, Abbruch };
+
+    // What the user typed in the window and has not saved.
+    class Eingaben {
+    public:
+        // was: names the input not yet saved as a phrase ("die Wahl von
+        // Berg, Bernd"); empty when there is none. speichern: runs the
+        // window's own save of it (its checks and messages included); what
+        // was names afterwards is what it did not store.
+        Eingaben(std::function<QString()> was, std::function<void()> speichern)
+            : m_was(std::move(was)), m_speichern(std::move(speichern))
+        {
+        }
+        // A window where the user types nothing to store.
+        static Eingaben keine() { return Eingaben(); }
+        // The window's own question before it is closed with unsaved input,
+        // in place of the guard's (the blocking's "Soll die Blockung
+        // wirklich beendet werden?").
+        Eingaben &frageBeimSchliessen(std::function<Antwort()> frage)
+        {
+            m_frage = std::move(frage);
+            return *this;
+        }
+
+    private:
+        Eingaben() = default;
+        friend class ScopeGuard;
+        std::function<QString()> m_was;
+        std::function<void()> m_speichern;
+        std::function<Antwort()> m_frage;
+    };
+
+    // Captures the current year group and area. eingaben: what the window
+    // holds unsaved (see above). reload refills the window for the current
+    // year group and area; a Reload guard needs it. hint (Refuse): what the
+    // user can do, appended to the message.
+    ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben eingaben, std::function<void()> reload = {},
                QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
+    ~ScopeGuard() override;
 
     const WindowScope &scope() const { return m_scope; }
     const QString &jahrgang() const { return m_scope.jahrgang(); }
@@ -96,11 +153,11 @@ public:
     int art() const { return m_scope.art(); }
 
     // At the start of every action on the window's data. True: go on.
-    // False: the current year group has changed, its own was made anew, or
-    // a code list the window holds has been stored changed; the user has
-    // been told and, for
-    // Reload, the window shows the current year group (or its own with the
-    // stored lists) now.
+    // False: the current year group has changed, its own was made anew or
+    // turned to another stage, or a code list the window holds has been
+    // stored changed; the user has been told and, for Reload without
+    // unsaved input, the window shows the current year group (or its own
+    // with the stored lists) now.
     bool check();
     // The window holds the code lists of these areas (1..8) and stores
     // codes taken from them (see above). folgen shows the stored lists of
@@ -112,7 +169,8 @@ public:
     void haeltListen(const QList<int> &areas, std::function<void()> folgen = {}, std::function<bool()> uebernehmen = {});
     // The window's saves check a Db::Stand of what they write over, which
     // notices a backup put back itself and offers to load again: the guard
-    // then neither reloads nor refuses for it.
+    // then neither reloads nor refuses for it (it still names unsaved
+    // input at once).
     void ersetztSelbstPruefen() { m_ersetztSelbst = true; }
     // The comparison of the held lists alone, as in check(), after the
     // check of a replaced database: for an action that writes the window's
@@ -131,13 +189,12 @@ public:
     void bereichSetzen(int art);
     // Routing brought the open window up for the current year group and
     // area: a Reload window that shows others, or its own whose stored
-    // lists, stage or classes changed, shows the current ones now.
+    // lists, stage or classes changed, shows the current ones now. Unsaved
+    // input stays; for another year group the window asks first.
     void broughtUp();
 
-    // Follow or keep (see above). eingaben names what the window holds
-    // unsaved now, as a phrase ("die Wahl von Berg, Bernd"); empty when
-    // nothing is.
-    void haeltEingaben(std::function<QString()> eingaben);
+    // Follow or keep (see above). What the window holds unsaved now, as a
+    // phrase; empty when nothing is.
     QString ungespeichert() const;
     // A change made elsewhere reached what the window shows; was names it
     // after "geändert: " ("die Fächerliste des Jahrgangs Q1"). Nothing
@@ -149,6 +206,29 @@ public:
     // Changes the window keeps back until "Neu laden".
     bool behaelt() const { return !m_behalten.empty(); }
 
+    // Before the window's own navigation replaces what it shows (another
+    // student, subject, course or class; an action that reloads). Nothing
+    // unsaved: true. Else asks "Die Eingaben (…) sind noch nicht
+    // gespeichert." — "Speichern" stores them (true when stored),
+    // "Verwerfen" drops them (true; changes kept back are shown first),
+    // "Abbruch" keeps them (false): the window then stays where it is.
+    bool weiter();
+    // Shows the input's state in the window's title (the modified mark).
+    // The guard calls it after every user input and after its own paths;
+    // a window calls it where its input changes without one.
+    void markeZeigen();
+
+    // Before the program ends: asks once, naming the unsaved input of every
+    // open window; "Speichern" stores each in turn (false when one is not
+    // stored: the program goes on), "Verwerfen" ends without storing,
+    // "Abbruch" goes on. True: the windows may close without asking again.
+    static bool beendenErlaubt();
+    // The program did not end after beendenErlaubt() (a window stayed open).
+    static void beendenAbgebrochen();
+    // The user has answered the question of beendenErlaubt(): the program
+    // is ending.
+    static bool beendenEntschieden();
+
     // The guard of a window, or nullptr.
     static ScopeGuard *of(const QObject *window);
     // The start window's choice: the year group of globalsModule::Jhrg,
@@ -156,6 +236,9 @@ public:
     static WindowScope current();
     // Whether the start window's choice is still the year group captured.
     bool showsCurrentYearGroup() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void reload(WindowScope now);
@@ -165,10 +248,14 @@ private:
     // The year group stored under the window's name was made anew since
     // the window loaded its own (another JahrgKennung).
     bool neuAngelegt(const Jahrgang &gespeichert) const;
+    // It has another stage (a year turn) than the one the window loaded.
+    bool andereStufe(const Jahrgang &gespeichert) const;
     // The window's year group as stored now; nothing when it could not be
     // read (the user was told).
     std::optional<WindowScope> gespeicherteListen() const;
     void listenGeaendert(const QString &jahrgang);
+    // Year groups were changed: the window's own may have another stage.
+    void jahrgaengeGeaendert();
     // A backup was put back into service.
     void datenbankErsetzt();
     // What shows the stored lists; empty when the window does not follow.
@@ -180,10 +267,21 @@ private:
     void behalten(const QString &satz, std::function<void()> folgen, bool ersetzt = false);
     // check() while changes are kept back: offers "Neu laden".
     bool behaltenAblehnen();
+    // Shows what was kept back (the input is gone or saved).
+    void nachholen();
+    // The question about unsaved input; fenster: for the quit question.
+    static Antwort fragen(const QString &eingaben);
+    // Stores the input on the user's "Speichern"; true when nothing is left
+    // unsaved.
+    bool eingabenSpeichern();
+    // Closing the window: true when it may close.
+    bool schliessenErlaubt();
+    QWidget *fenster() const;
 
     WindowScope m_scope;
     Mode m_mode;
     Depends m_depends;
+    Eingaben m_eingaben;
     std::function<void()> m_reload;
     QString m_hint;
     QList<int> m_listen;
@@ -193,10 +291,16 @@ private:
     // replaced.
     bool m_ersetzt = false;
     bool m_ersetztSelbst = false;
-    std::function<QString()> m_eingaben;
     struct Behalten {
         QString satz;
         std::function<void()> folgen;
     };
     std::vector<Behalten> m_behalten;
+    // The user chose to store the input of the year group the window shows
+    // (a question of the guard): the start window's choice plays no part.
+    bool m_speichertEigenes = false;
+    // The title carries the modified mark's placeholder, put there by the
+    // guard.
+    bool m_platzhalter = false;
+    bool m_markeSetzen = false;
 };

@@ -89,7 +89,8 @@ private:
     void folgen();
 
     std::unique_ptr<Ui::KurseA> ui;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine()};
     ControlArray<QLabel> m_kl, m_f, m_kurs, m_kl1;
     std::array<ControlArray<QLineEdit>, KurseAGitter::Faecher> m_w;
     ControlArray<QLineEdit> m_ku, m_l, m_sch;

@@ -78,15 +78,17 @@ KurseF::KurseF(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseF::folgen);
-    m_scope.haeltEingaben([this] {
-        return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
-                                                          : QString();
-    });
 
     Event_Open();
 }
 
 KurseF::~KurseF() = default;
+
+QString KurseF::ungespeicherteEingaben() const
+{
+    return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
+                                                      : QString();
+}
 
 void KurseF::Event_Open()
 {

@@ -97,6 +97,9 @@ private:
     // Whether the courses shown were read: after a read that failed,
     // "Kurse einrichten" would take the 0 shown for the subject's courses.
     bool m_gelesen = false;
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Speichern_Action(); }), [this] { neuLaden(); }};
     static QPointer<KurseF> s_instance;
 };

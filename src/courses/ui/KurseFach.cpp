@@ -83,15 +83,17 @@ KurseFach::KurseFach(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseFach::folgen);
-    m_scope.haeltEingaben([this] {
-        return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
-                                                          : QString();
-    });
 
     Event_Open();
 }
 
 KurseFach::~KurseFach() = default;
+
+QString KurseFach::ungespeicherteEingaben() const
+{
+    return !m_fachkuerzl.isEmpty() && ungespeichert() ? QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl)
+                                                      : QString();
+}
 
 void KurseFach::Event_Open()
 {

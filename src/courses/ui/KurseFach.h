@@ -105,6 +105,9 @@ private:
     // The hours and numbers of courses of the two levels as shown.
     Kurssatz::Stunden m_stundenK, m_stundenEA;
     QString m_anzahlK, m_anzahlEA;
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern_Action(); }), [this] { neuLaden(); }};
     static QPointer<KurseFach> s_instance;
 };

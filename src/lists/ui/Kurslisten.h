@@ -140,6 +140,7 @@ private:
     // While all lists are filled anew: the names are shortened at the end.
     bool m_fuellen = false;
 
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine()};
     static QPointer<Kurslisten> s_instance;
 };

@@ -78,7 +78,8 @@ private:
     void namenKuerzen();
 
     std::unique_ptr<Ui::KurslistenA> ui;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben::keine()};
     ControlArray<KursListe> m_kurs1;
     // The rows each list shows, in its order.
     std::array<std::vector<AKurslisten::Zeile>, AKurslisten::Listen> m_zeilen;

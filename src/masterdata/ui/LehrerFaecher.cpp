@@ -195,13 +195,6 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &LehrerFaecher::Jahrgangswahl_Open);
     // Teachers changed elsewhere (an import): the list shows them as stored.
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &LehrerFaecher::lehrerListeFuellen);
-    // A teacher typed and not saved stays when a change comes in.
-    m_scope.haeltEingaben([this] {
-        const bool geaendert = m_lehrer.geaendert({{QStringLiteral("LehrerKuerzel"), ui->LehrerKuerzel->text()},
-                                                   {QStringLiteral("LehrerAnrede"), ui->LehrerAnrede->text()},
-                                                   {QStringLiteral("LehrerName"), ui->LehrerName->text()}});
-        return geaendert ? QStringLiteral("die Angaben des Lehrers %1").arg(ui->LehrerKuerzel->text()).trimmed() : QString();
-    });
     // A backup put back: the teacher and catalogue pages show the new file
     // (the guard shows the year group's part anew).
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, [this] {
@@ -242,6 +235,14 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
 }
 
 LehrerFaecher::~LehrerFaecher() = default;
+
+QString LehrerFaecher::ungespeicherteEingaben() const
+{
+    const bool geaendert = m_lehrer.geaendert({{QStringLiteral("LehrerKuerzel"), ui->LehrerKuerzel->text()},
+                                               {QStringLiteral("LehrerAnrede"), ui->LehrerAnrede->text()},
+                                               {QStringLiteral("LehrerName"), ui->LehrerName->text()}});
+    return geaendert ? QStringLiteral("die Angaben des Lehrers %1").arg(ui->LehrerKuerzel->text()).trimmed() : QString();
+}
 
 void LehrerFaecher::Event_Open() { WindowToCenter(this); }
 

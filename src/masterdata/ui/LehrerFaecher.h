@@ -162,7 +162,10 @@ private:
     ControlArray<QLineEdit> m_PFW;
     // The teacher and catalogue pages do not depend on the year group; the
     // label and the area buttons are shown anew for a new one.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] {
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { LehrerSpeichern_Action(); }), [this] {
                             jahrgangZeigen();
                             profilSeiteZeigen();
                         }};

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Ui::AuswertungOSt> ui;
     ControlArray<QRadioButton> W;
     ControlArray<QComboBox> FachpopU;
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     static QPointer<AuswertungOSt> s_instance;
 };

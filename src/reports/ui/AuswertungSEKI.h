@@ -88,6 +88,7 @@ private:
     QString m_gezeigt; // the year group the list and the class buttons show
     // Reloads for another year group (after saying so), or takes the area
     // it was brought up for.
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea, [this] { neuLaden(); }};
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                        ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     static QPointer<AuswertungSEKI> s_instance;
 };

@@ -93,7 +93,8 @@ private:
     // Its students, classes and sports list stay those of the opening; the
     // course save writes that year group's course by its key, so it needs
     // no check against the start window's choice.
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup};
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben::keine()};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
     // The course the course data shows, as loaded.

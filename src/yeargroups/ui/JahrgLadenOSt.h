@@ -130,7 +130,8 @@ private:
     // as the window's own phase change sets the stage and not the lists.
     Db::Stand m_jahrgangStand;
     Db::Stand m_listen;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben::keine(), {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;
 };

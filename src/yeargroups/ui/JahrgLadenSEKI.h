@@ -87,7 +87,8 @@ private:
     // The lists the window shows, as loaded: what "Fächer speichern" writes
     // over.
     Db::Stand m_listen;
-    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup, {},
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben::keine(), {},
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;
 };

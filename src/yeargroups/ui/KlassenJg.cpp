@@ -66,18 +66,20 @@ KlassenJg::KlassenJg(QWidget *parent)
         if (jahrgang == m_scope.jahrgang())
             lehrerGeaendert();
     });
-    m_scope.haeltEingaben([this] {
-        if (!ungespeichert())
-            return QString();
-        return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
-                                               : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
-    });
 
     KlasslistUpdate();
     Event_Open();
 }
 
 KlassenJg::~KlassenJg() = default;
+
+QString KlassenJg::ungespeicherteEingaben() const
+{
+    if (!ungespeichert())
+        return QString();
+    return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
+                                           : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
+}
 
 void KlassenJg::Event_Open() { platziereUnterMitte(this); }
 

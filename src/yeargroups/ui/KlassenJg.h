@@ -68,6 +68,9 @@ private:
     QString m_gespeicherteId;
     // The stored class the editor shows, as loaded: what its save writes over.
     Db::Formular m_klasse;
-    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup, [this] { neuLaden(); }};
+    // What the user typed and has not saved, as a phrase; empty when nothing.
+    QString ungespeicherteEingaben() const;
+    ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { KlasSpeichern_Action(); }), [this] { neuLaden(); }};
     static QPointer<KlassenJg> s_instance;
 };

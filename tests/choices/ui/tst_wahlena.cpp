@@ -413,7 +413,9 @@ void TestWahlenA::schreibtNurInSeinenJahrgang_data()
 void TestWahlenA::schreibtNurInSeinenJahrgang()
 {
     // Opened on 07; the user chooses 08 in the start window and comes back:
-    // no action of the window may write to 07 or 08.
+    // no action of the window may write to 07 or 08 unasked. The unsaved
+    // marks are named; answered otherwise than "Speichern", nothing is
+    // written.
     QFETCH(QString, aktion);
     TestEnv env;
     const auto j = WahlenATest::aufbauen();
@@ -441,8 +443,8 @@ void TestWahlenA::schreibtNurInSeinenJahrgang()
 
     QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
     QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster schließen und neu "
-                                               "öffnen."});
+                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Wahl von Abel, Anna (7a)) sind "
+                                               "noch nicht gespeichert."});
     // The window stays on its student.
     QCOMPARE(ausgewaehlt(w), QList<int> {0});
 }

@@ -565,8 +565,8 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
     QCOMPARE(WahlenITest::stand(), vorher);
     QVERIFY(!QFile::exists(QDir(env.root()).filePath("Wahlen WP12.txt")));
     QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster schließen und neu "
-                                               "öffnen."});
+                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Wahl von Abel, Anna (7a)) sind "
+                                               "noch nicht gespeichert."});
     QCOMPARE(gewaehlteZeile(w), 0);
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
 }

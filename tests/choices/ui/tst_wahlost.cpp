@@ -612,7 +612,7 @@ void TestWahlOSt::fremderJahrgangAendertNichts_data()
 void TestWahlOSt::fremderJahrgangAendertNichts()
 {
     // Opened on Q1; Q2 is chosen in the start window; no action may touch
-    // either year group.
+    // either year group unasked. The unsaved mark is named and stays.
     QFETCH(QString, aktion);
     TestEnv env;
     jahrgang({"Deu"});
@@ -637,9 +637,10 @@ void TestWahlOSt::fremderJahrgangAendertNichts()
     QCOMPARE(KurseTest::alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    // The window shows Q2 now.
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
-    QCOMPARE(ausgewaehlt(w), QList<int> {});
+    QVERIFY2(env.dialogs.lastText().contains("Die Eingaben ("), qPrintable(env.dialogs.lastText()));
+    // The window keeps Q1 and the mark.
+    QCOMPARE(w->scope().jahrgang(), J);
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
 }
 
 void TestWahlOSt::zeilenklickNachAnderemJahrgang()

@@ -31,7 +31,7 @@ void TestWindowScope::capturesAtOpening()
     Jhrg = "07";
     art = 2;
     QObject window;
-    ScopeGuard guard(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
+    ScopeGuard guard(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea, ScopeGuard::Eingaben::keine());
     Jhrg = "08";
     art = 4;
     QCOMPARE(guard.jahrgang(), QStringLiteral("07"));
@@ -50,7 +50,7 @@ void TestWindowScope::holdsTheLoadedYearGroup()
     Jhrg = "07";
     art = 1;
     QObject window;
-    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea, ScopeGuard::Eingaben::keine());
     QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
     QCOMPARE(g.wert().klassen, QStringList {"7a"});
     QVERIFY(g.wert().seki);
@@ -111,7 +111,7 @@ void TestWindowScope::changedYearGroup()
     QObject window;
     QStringList reloadedFor;
     ScopeGuard *guard = nullptr;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroupAndArea, [&] { reloadedFor << guard->jahrgang(); });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroupAndArea, ScopeGuard::Eingaben::keine(), [&] { reloadedFor << guard->jahrgang(); });
     guard = &g;
     QVERIFY(g.check());
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -135,7 +135,7 @@ void TestWindowScope::anotherAreaIsNoMismatch()
     Jhrg = "07";
     art = 1;
     QObject window;
-    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea);
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea, ScopeGuard::Eingaben::keine());
     art = 2;
     QVERIFY(g.check());
     QCOMPARE(g.art(), 1);
@@ -180,7 +180,7 @@ void TestWindowScope::broughtUpAgain()
     art = 1;
     QObject window;
     int reloaded = 0;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::Depends(depends), [&] { ++reloaded; });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::Depends(depends), ScopeGuard::Eingaben::keine(), [&] { ++reloaded; });
     if (geaendert)
         Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Bio, Che'");
     Jhrg = jahrgang;
@@ -199,7 +199,7 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
 {
     TestEnv env;
     QObject window;
-    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroup, {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
+    ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroup, ScopeGuard::Eingaben::keine(), {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
     Jhrg = "07"; // chosen in the window's own list
     g.recapture();
     QVERIFY(g.check());
@@ -228,7 +228,7 @@ void TestWindowScope::backupPutBack()
     Jhrg = "07";
     QObject window;
     int reloaded = 0;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup, [&] { ++reloaded; });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup, ScopeGuard::Eingaben::keine(), [&] { ++reloaded; });
     g.haeltListen({1});
     Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Bio, Che'");
     Db::andereDatei();

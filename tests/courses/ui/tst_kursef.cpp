@@ -541,9 +541,9 @@ void TestKurseF::bleibtBeiSeinemBereich()
 
 void TestKurseF::andererJahrgang()
 {
-    // Opened on Jg10; the start window chose Jg09 meanwhile: the action is
-    // refused with one message, nothing of either year group changes, and
-    // the window shows Jg09 now.
+    // Opened on Jg10; the start window chose Jg09 meanwhile: the action
+    // asks about the typed count, nothing of either year group changes,
+    // and after "Verwerfen" the window shows Jg09.
     TestEnv env;
     jahrgangAnlegen();
     Fixture::yearGroup("Jg09", "09", {{"JahrgWP12", "Mat"}});
@@ -554,6 +554,7 @@ void TestKurseF::andererJahrgang()
     waehle("Jg09");
     const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(ctl<QLineEdit>(w, "KurseGK"), "3");
+    env.dialogs.answers << "Verwerfen";
     klick(ctl<QPushButton>(w, "KurseEinrichten"));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);

@@ -566,8 +566,11 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
     env.dialogs.clear();
     const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler");
 
-    if (aktion == QLatin1String("speichern")) {
+    const bool getippt = aktion == QLatin1String("speichern");
+    if (getippt) {
+        // Typed input is named and, on "Verwerfen", dropped.
         tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
+        env.dialogs.answers << "Verwerfen";
         klick(ctl<QWidget>(k, "KlasSpeichern"));
     } else if (aktion == QLatin1String("löschen")) {
         env.dialogs.answers << "Löschen";
@@ -585,9 +588,12 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
 
     QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler"), vorher);
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang 07, "
-                          "gewählt ist der Jahrgang 08. Es wurde nichts geändert; das Fenster zeigt jetzt den "
-                          "Jahrgang 08."});
+             QStringList {getippt ? "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
+                                    "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Angaben der Klasse 7a) "
+                                    "sind noch nicht gespeichert."
+                                  : "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
+                                    "Jahrgang 07, gewählt ist der Jahrgang 08. Es wurde nichts geändert; das Fenster "
+                                    "zeigt jetzt den Jahrgang 08."});
     // The window shows 08 now, with an empty editor, and works on it.
     QCOMPARE(k->scope().jahrgang(), QStringLiteral("08"));
     QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QString());
