@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -513,6 +514,28 @@ bool ScopeGuard::weiter()
         break;
     }
     return false;
+}
+
+bool ScopeGuard::weiter(QTreeWidget *liste, const QString &gezeigt, int spalte)
+{
+    const auto waehlen = [&](const QString &text) {
+        const QSignalBlocker sperre(liste);
+        const QList<QTreeWidgetItem *> zeilen = liste->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, spalte);
+        liste->clearSelection();
+        if (!zeilen.isEmpty()) {
+            liste->setCurrentItem(zeilen.first());
+            zeilen.first()->setSelected(true);
+        }
+    };
+    const QTreeWidgetItem *jetzt = liste->currentItem();
+    const QString gewaehlt = jetzt ? jetzt->text(spalte) : QString();
+    if (!weiter()) {
+        waehlen(gezeigt);
+        return false;
+    }
+    if (!gewaehlt.isEmpty())
+        waehlen(gewaehlt);
+    return true;
 }
 
 bool ScopeGuard::schliessenErlaubt()

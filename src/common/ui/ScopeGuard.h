@@ -89,6 +89,7 @@
 #include <vector>
 
 class QEvent;
+class QTreeWidget;
 class QWidget;
 
 // A window's guard of its scope. Make it a member of the window (it is a
@@ -213,6 +214,11 @@ public:
     // "Verwerfen" drops them (true; changes kept back are shown first),
     // "Abbruch" keeps them (false): the window then stays where it is.
     bool weiter();
+    // weiter() for a list whose selection has moved from the row shown (its
+    // text in spalte: gezeigt) to another: "Abbruch" selects the row shown
+    // again, "Speichern" the row chosen (the save may fill the list anew),
+    // each without the list's signals.
+    bool weiter(QTreeWidget *liste, const QString &gezeigt, int spalte = 0);
     // Shows the input's state in the window's title (the modified mark).
     // The guard calls it after every user input and after its own paths;
     // a window calls it where its input changes without one.

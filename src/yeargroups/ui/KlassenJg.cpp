@@ -113,6 +113,11 @@ void KlassenJg::ClearKlass()
 
 void KlassenJg::KlassLibo_Change()
 {
+    if (m_ui->KlassLibo->selectedItems().isEmpty())
+        return;
+    // Typed input of the class shown is the user's: asked first.
+    if (!m_scope.weiter(m_ui->KlassLibo, m_klasse.text(QStringLiteral("KlasseKurz"))))
+        return;
     const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
     if (sel.isEmpty())
         return;
@@ -213,6 +218,8 @@ void KlassenJg::gespeichertZeigen()
 
 void KlassenJg::KlasNeu_Action()
 {
+    if (!m_scope.weiter())
+        return;
     ClearKlass();
     m_gespeicherteId.clear();
     m_ui->KlasLoesch->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "app/ui/FrontWindow.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ControlArray.h"
+#include "common/ui/ScopeGuard.h"
 #include "tools/Abruf.h"
 
 namespace {
@@ -15,6 +16,7 @@ const bool g_installed = [] {
     // The UI library's module state is reset with the rest.
     TestEnv::addReset(Bilder::vergessen);
     TestEnv::addReset(FrontWindow::reset);
+    TestEnv::addReset(ScopeGuard::beendenAbgebrochen);
     // The release check's plugin, from the build tree.
     Abruf::setModulpfad(QStringLiteral(ORDALIS_ABRUF_MODUL));
     return true;

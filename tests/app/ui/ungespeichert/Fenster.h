@@ -1,0 +1,80 @@
+#pragma once
+// One window of the program as the test of unsaved input drives it: how it
+// is opened on a row, what the user types there, what it shows of that and
+// what is stored of it, and the changes and steps that reach it. Each
+// folder's windows are listed in a header of their own beside this one.
+#include "support/TestEnv.h"
+#include "support/ui/Bedienung.h"
+
+#include "app/ui/Routing.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ungespeichert {
+
+struct Fenster {
+    // The row's name ("KlassenJg", "WahlenA A2") and the window class as the
+    // source names it.
+    QString name;
+    QString klasse;
+    // The data the window works on, in a fresh test environment.
+    std::function<void(TestEnv &)> aufbauen;
+    // Opens the window as the user does and goes to the row the input is
+    // for.
+    std::function<QWidget *()> oeffnen;
+    // The user's input, typed or clicked. Empty: the window has nothing
+    // to type; it must then never ask.
+    std::function<void(QWidget *)> eingeben;
+    // What the window shows of the input (typed text, marks, placements).
+    std::function<QString(QWidget *)> gezeigt;
+    // What is stored of it, read from the database.
+    std::function<QString()> gespeichert;
+    // The window's save, as the user presses it.
+    std::function<void(QWidget *)> speichern;
+
+    // A change made elsewhere (another window's routine, an import) that
+    // touches the input: the window keeps it, names it, and refuses its
+    // save. beruehrtUebernommen: the window takes the change in and the save
+    // stores the input (the blocking's "Übernehmen").
+    std::function<void(TestEnv &, QWidget *)> aendernBeruehrt;
+    bool beruehrtUebernommen = false;
+    // A change elsewhere that does not touch it: taken in, the save stores
+    // the input.
+    std::function<void(TestEnv &, QWidget *)> aendernUnberuehrt;
+    // Brought up again: the start window's button (array, index) and the
+    // menu item; empty where the window has none.
+    QString startKnopf;
+    int startIndex = -1;
+    QString menuePunkt;
+    // The window's own navigation that replaces what it shows (another
+    // student, subject, course; an action of its own that reloads).
+    std::function<void(QWidget *)> navigieren;
+    // What the window itself asks before it closes with unsaved input, and
+    // its buttons for storing, dropping and staying (empty: the guard's
+    // question "Die Eingaben (…) sind noch nicht gespeichert.").
+    QString schliessFrage;
+    QStringList schliessKnoepfe {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")};
+};
+
+// Opens through the start window's button, as the user does.
+inline QWidget *imStartfenster(const QString &jahrgang, const QString &knopf, int index)
+{
+    Bedienung::waehleImStartfenster(jahrgang);
+    return Routing::bringUp(Routing::buttonRoute(knopf, index));
+}
+
+// The values of the query's rows, joined with "/".
+inline QString werte(const QString &sql, const QVariantList &param = {})
+{
+    QStringList out;
+    for (const QVariantList &z : Fixture::rows(sql, param))
+        for (const QVariant &v : z)
+            out << v.toString();
+    return out.join(QLatin1Char('/'));
+}
+
+} // namespace Ungespeichert

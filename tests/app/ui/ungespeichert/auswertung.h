@@ -1,0 +1,10 @@
+#pragma once
+#include "Fenster.h"
+
+#include <vector>
+
+namespace Ungespeichert {
+
+inline std::vector<Fenster> fenster_auswertung() { return {}; }
+
+} // namespace Ungespeichert
