@@ -9,6 +9,7 @@
 #include "support/ui/Bedienung.h"
 #include "support/ui/Sicherung.h"
 
+#include "app/ui/App.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/ui/ScopeGuard.h"
@@ -37,6 +38,8 @@ private slots:
     void jedesFensterHatZeilen();
     void weg_data();
     void weg();
+    void einmalFuerAlle_data();
+    void einmalFuerAlle();
 };
 
 namespace {
@@ -105,6 +108,29 @@ int gesagt(const TestEnv &env, const QString &teil)
 }
 
 void markeNachEingaben() { QCoreApplication::processEvents(); }
+
+// A window with a guard and one typed value; its save stores it unless it
+// is told to refuse.
+class Testfenster : public QWidget {
+public:
+    Testfenster(QWidget *rahmen, const QString &titel, const QString &was) : QWidget(rahmen, Qt::Window), m_was(was)
+    {
+        setWindowTitle(titel);
+    }
+    QString getippt, gespeichert;
+    bool verweigert = false;
+    int gefragt = 0;
+
+private:
+    QString m_was;
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben([this] { return getippt != gespeichert ? m_was : QString(); },
+                                             [this] {
+                                                 ++gefragt;
+                                                 if (!verweigert)
+                                                     gespeichert = getippt;
+                                             })};
+};
 
 } // namespace
 
@@ -308,3 +334,66 @@ void TestUngespeichert::weg()
 
 QTEST_MAIN(TestUngespeichert)
 #include "tst_ungespeichert.moc"
+
+void TestUngespeichert::einmalFuerAlle_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("ersterVerweigert");
+    QTest::newRow("Ende, Speichern") << "Ende" << "Speichern" << false;
+    QTest::newRow("Ende, Speichern, das erste Speichern verweigert") << "Ende" << "Speichern" << true;
+    QTest::newRow("Ende, Verwerfen") << "Ende" << "Verwerfen" << false;
+    QTest::newRow("Ende, Abbruch") << "Ende" << "Abbruch" << false;
+    QTest::newRow("Rahmen geschlossen, Speichern") << "Rahmen" << "Speichern" << false;
+    QTest::newRow("Rahmen geschlossen, Abbruch") << "Rahmen" << "Abbruch" << false;
+}
+
+void TestUngespeichert::einmalFuerAlle()
+{
+    // Two windows hold input: quitting (Ctrl+Q or the frame closed) asks
+    // once, naming both, and stores both on "Speichern"; a save refused
+    // stops the end with everything still there.
+    QFETCH(QString, weg);
+    QFETCH(QString, antwort);
+    QFETCH(bool, ersterVerweigert);
+    TestEnv env;
+    App app;
+    app.frame()->show();
+    QPointer<Testfenster> a = new Testfenster(app.frame(), QStringLiteral("Kurse"), QStringLiteral("die Lehrer der Kurse im Fach Mus"));
+    QPointer<Testfenster> b = new Testfenster(app.frame(), QStringLiteral("Klassen"), QStringLiteral("die Angaben der Klasse 7a"));
+    QPointer<Testfenster> c = new Testfenster(app.frame(), QStringLiteral("Ohne"), QStringLiteral("nichts"));
+    for (Testfenster *w : {a.data(), b.data(), c.data()})
+        w->show();
+    a->getippt = QStringLiteral("Mue");
+    b->getippt = QStringLiteral("Sch");
+    a->verweigert = ersterVerweigert;
+    env.dialogs.answers << antwort;
+
+    if (weg == QLatin1String("Ende")) {
+        MenuCommands::quitProgram();
+    } else {
+        app.frame()->close();
+        QCoreApplication::processEvents();
+    }
+
+    QCOMPARE(env.dialogs.shown.size(), 1);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Eingaben (die Lehrer der Kurse im Fach Mus im Fenster „Kurse“; die "
+                                                    "Angaben der Klasse 7a im Fenster „Klassen“) sind noch nicht gespeichert."));
+    const bool ende = antwort == QLatin1String("Verwerfen") || (antwort == QLatin1String("Speichern") && !ersterVerweigert);
+    if (!ende) {
+        // Nothing closed; the second window was not asked to store.
+        QVERIFY(a && b && c);
+        QVERIFY(a->isVisible() && b->isVisible() && c->isVisible() && app.frame()->isVisible());
+        QCOMPARE(b->gefragt, 0);
+        QCOMPARE(a->gefragt, antwort == QLatin1String("Speichern") ? 1 : 0);
+        QVERIFY(!ScopeGuard::beendenEntschieden());
+        return;
+    }
+    QVERIFY(!a || !a->isVisible());
+    QVERIFY(!b || !b->isVisible());
+    if (antwort == QLatin1String("Speichern")) {
+        QVERIFY(a.isNull() || a->gespeichert == QLatin1String("Mue"));
+        QVERIFY(b.isNull() || b->gespeichert == QLatin1String("Sch"));
+        QVERIFY(a.isNull() || a->gefragt == 1);
+    }
+}
