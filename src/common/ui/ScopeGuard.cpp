@@ -518,6 +518,10 @@ bool ScopeGuard::weiter()
 
 bool ScopeGuard::weiter(QTreeWidget *liste, const QString &gezeigt, int spalte)
 {
+    // Nothing asked: the list's selection stays as the user made it (more
+    // than one row, too).
+    if (ungespeichert().isEmpty())
+        return true;
     const auto waehlen = [&](const QString &text) {
         const QSignalBlocker sperre(liste);
         const QList<QTreeWidgetItem *> zeilen = liste->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, spalte);
