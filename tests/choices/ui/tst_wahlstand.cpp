@@ -451,8 +451,10 @@ void TestWahlstand::langeNamen()
         QVERIFY(voll.contains("Schwarzenberger-Hölderlin, " + v));
     QCOMPARE(gelesen.size(), 6);
     QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Abel"));
-    // The name above the grid is the whole name.
+    // The name above the grid is the whole name (the mark made on Berg is
+    // dropped when asked).
     const int letzte = int(voll.indexOf("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
+    env.dialogs.answers << "Verwerfen";
     Bedienung::zeileKlicken(liste, letzte);
     QVERIFY(fenster(name).gezeigt(w).startsWith("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
 }

@@ -198,7 +198,9 @@ Fall fall(const QString &name)
 {
     Fall f;
     if (name.startsWith("WahlOSt")) {
-        // Phy clicked for Berg; the catalogue renames Che.
+        // Phy clicked for Berg; the catalogue renames Che, which his choice
+        // does not name: taken in.
+        f.behalten = false;
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
         f.eingabe = [](QWidget *w) {
@@ -218,10 +220,13 @@ Fall fall(const QString &name)
         f.eingabe = wahlenIMarken;
         f.speichern = taste;
         f.gespeichert = [] { return wahlenI(1); };
-        if (name.contains("angehängt"))
+        if (name.contains("angehängt")) {
+            // A row more: taken in.
+            f.behalten = false;
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
-        else
+        } else {
             klassenwechsel(f, name);
+        }
     } else if (name.startsWith("WahlenA")) {
         // A1's first button turned on.
         f.oeffnen = [] { return aufBergIn7a(4); };
@@ -338,7 +343,7 @@ void TestEingabenBleiben::cleanup()
 void TestEingabenBleiben::eingabeBleibt_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *n : {"WahlOSt: Kürzel im Katalog umbenannt", "WahlenI: Code an die Liste angehängt",
+    for (const char *n : {"WahlOSt: anderes Kürzel im Katalog umbenannt", "WahlenI: Code an die Liste angehängt",
                           "WahlenI: Schüler in eine andere Klasse", "WahlenI: Klassen umbenannt 7 -> 8",
                           "WahlenA: Schüler in eine andere Klasse", "WahlenA: Klassen umbenannt 7 -> 8",
                           "KurseF: Code an die Liste angehängt", "KurseF: anderes Kürzel im Katalog umbenannt",
