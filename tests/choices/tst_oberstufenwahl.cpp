@@ -16,6 +16,8 @@ class TestOberstufenWahl : public QObject {
 private slots:
     void raster_data();
     void raster();
+    void umordnen_data();
+    void umordnen();
     void ladenMitProfil();
     void speichern_data();
     void speichern();
@@ -459,6 +461,43 @@ void TestOberstufenWahl::schuelerlisteFilter()
     // A NULL tutor (Mueller) is neither own nor cooperating.
     QCOMPARE(nummern(SchuelerDaten::Filter::Eigene), (QList<qint64> {h, m1}));
     QCOMPARE(nummern(SchuelerDaten::Filter::Koop), QList<qint64> {k});
+}
+
+void TestOberstufenWahl::umordnen_data()
+{
+    QTest::addColumn<QStringList>("alt");
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QStringList>("neu");
+    QTest::addColumn<QStringList>("erwartet"); // empty: nothing
+    QTest::addColumn<bool>("geht");
+    const QStringList alt {"Bio", "Ges", "The"};
+    QTest::newRow("anderes Kürzel umbenannt") << alt << QStringList {"", "FL", ""} << QStringList {"Bio", "Ges", "Tht"}
+                                             << QStringList {"", "FL", ""} << true;
+    QTest::newRow("umgestellt, Schreibung") << alt << QStringList {"F", "", "P"} << QStringList {"the", "Bio", "Ges"}
+                                           << QStringList {"P", "F", ""} << true;
+    QTest::newRow("Fach angehängt") << alt << QStringList {"", "F", ""} << QStringList {"Bio", "Ges", "The", "Geo"}
+                                   << QStringList {"", "F", "", ""} << true;
+    QTest::newRow("zweimal gelistet") << QStringList {"Bio", "Ges", "bio"} << QStringList {"F", "", "L"}
+                                     << QStringList {"Ges", "Bio"} << QStringList {"", "FL"} << true;
+    QTest::newRow("markiertes Kürzel umbenannt") << alt << QStringList {"", "F", ""} << QStringList {"Bio", "Gsc", "The"}
+                                                << QStringList {} << false;
+    QTest::newRow("unmarkiertes gestrichen") << alt << QStringList {"F", "", ""} << QStringList {"Bio"}
+                                            << QStringList {"F"} << true;
+}
+
+void TestOberstufenWahl::umordnen()
+{
+    // The grid carried to another list by code: a marked code without a
+    // button there gives nothing.
+    QFETCH(QStringList, alt);
+    QFETCH(QStringList, grid);
+    QFETCH(QStringList, neu);
+    QFETCH(QStringList, erwartet);
+    QFETCH(bool, geht);
+    const std::optional<std::vector<OW::Knopf>> r = OW::umordnen(alt, knoepfe(grid), neu);
+    QCOMPARE(r.has_value(), geht);
+    if (r)
+        QCOMPARE(alsText(*r), erwartet);
 }
 
 QTEST_MAIN(TestOberstufenWahl)
