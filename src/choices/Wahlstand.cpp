@@ -64,10 +64,10 @@ Wahlstand::Wahlstand(const QString &jahrgang, qint64 sch, const Umfang &umfang) 
     // writes over; joined, left or another kind is.
     if (!umfang.kurse.isEmpty())
         m_stand.dazu(QStringLiteral("die Kurszuordnungen") + von,
-                     QStringLiteral("SELECT S.Art, COALESCE(K.FachKuerzel, ''), COALESCE(K.KursArt, ''), COUNT(*) "
-                                    "FROM SchKurse S LEFT JOIN Kurse K ON K.KursNummer = S.KursNummer AND K.Jahrgang = "
-                                    "S.Jahrgang WHERE S.Jahrgang = ? AND S.SchNummer = ? AND S.Art IN %1 "
-                                    "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
+                     QStringLiteral("SELECT S.Art, COALESCE(K.FachKuerzel, '') AS Fach, COALESCE(K.KursArt, '') AS Kind, "
+                                    "COUNT(*) FROM SchKurse S LEFT JOIN Kurse K ON K.KursNummer = S.KursNummer AND "
+                                    "K.Jahrgang = S.Jahrgang WHERE S.Jahrgang = ? AND S.SchNummer = ? AND S.Art IN %1 "
+                                    "GROUP BY S.Art, Fach, Kind ORDER BY S.Art, Fach, Kind")
                          .arg(marken(int(umfang.kurse.size()))),
                      werte(jahrgang, sch, umfang.kurse, false));
 }

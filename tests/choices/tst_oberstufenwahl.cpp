@@ -22,6 +22,8 @@ private slots:
     void speichern_data();
     void speichern();
     void speichernMitFehlerAendertNichts();
+    void standDerKurszuordnungen_data();
+    void standDerKurszuordnungen();
     void speichernBehaeltWahlenJenseitsDerKnoepfe();
     void speichernFachZweimalGelistet_data();
     void speichernFachZweimalGelistet();
@@ -498,6 +500,50 @@ void TestOberstufenWahl::umordnen()
     QCOMPARE(r.has_value(), geht);
     if (r)
         QCOMPARE(alsText(*r), erwartet);
+}
+
+void TestOberstufenWahl::standDerKurszuordnungen_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QStringList>("kurse"); // the courses bound, in order
+    QTest::addColumn<bool>("geaendert");    // what the store checks changed
+    QTest::newRow("in einen anderen Kurs des Fachs") << "UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"
+                                                     << QStringList {"Che2", "Che1"} << false;
+    QTest::newRow("Kurs eingefroren") << "UPDATE SchKurse SET Status = 1" << QStringList {} << false;
+    QTest::newRow("aus dem Fach") << "DELETE FROM SchKurse WHERE KursNummer = ?" << QStringList {"Che1"} << true;
+    QTest::newRow("in den eA-Kurs") << "UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"
+                                    << QStringList {"CheA", "Che1"} << true;
+    QTest::newRow("dazu in einen zweiten Kurs") << "INSERT INTO SchKurse (SchNummer, Art, Jahrgang, KursNummer, Status) "
+                                                   "SELECT SchNummer, 3, Jahrgang, ?, 0 FROM SchKurse"
+                                                << QStringList {"Che2"} << true;
+}
+
+void TestOberstufenWahl::standDerKurszuordnungen()
+{
+    // What a choice store writes over of the student's memberships: by
+    // subject and kind of course, so a move between two courses of his
+    // subject (the blocking's save) is no change, one to another kind is.
+    QFETCH(QString, aenderung);
+    QFETCH(QStringList, kurse);
+    QFETCH(bool, geaendert);
+    TestEnv env;
+    jahrgang({"Che", "Bio"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const QHash<QString, qint64> kurs {{"Che1", Fixture::course(J, 3, "Che", "1", "K")},
+                                       {"Che2", Fixture::course(J, 3, "Che", "2", "K")},
+                                       {"CheA", Fixture::course(J, 3, "Che", "1", "eA")}};
+    Fixture::choiceII(J, a, "Che", "3", "K");
+    Fixture::membership(a, kurs.value("Che1"), J, 3);
+    Wahlstand stand;
+    QVERIFY(Db::read([&] { stand = Wahlstand(J, a, OW::speicherUmfang(3)); }));
+    QVariantList werte;
+    for (const QString &k : kurse)
+        werte << kurs.value(k);
+    Db::exec(aenderung, werte);
+    QString text;
+    QVERIFY(Db::read([&] { text = stand.aenderung(); }));
+    QCOMPARE(text.contains(QStringLiteral(": die Kurszuordnungen von Abel, Anna. Es wurde nichts gespeichert.")), geaendert);
+    QCOMPARE(text.isEmpty(), !geaendert);
 }
 
 QTEST_MAIN(TestOberstufenWahl)
