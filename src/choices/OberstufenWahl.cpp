@@ -129,6 +129,25 @@ std::vector<Knopf> raster(const QStringList &codes, int area, const Schuelerwahl
     return out;
 }
 
+std::optional<std::vector<Knopf>> umordnen(const QStringList &alt, const std::vector<Knopf> &grid, const QStringList &neu)
+{
+    QHash<QString, Knopf> nachCode;
+    for (const Fachknopf &f : nachFach(alt, grid))
+        if (f.knopf.fach || f.knopf.eA || f.knopf.profil)
+            nachCode.insert(f.fach.toCaseFolded(), f.knopf);
+    std::vector<Knopf> out(std::size_t(gezeigt(int(neu.size()))), Knopf {});
+    QSet<QString> gezeigte;
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        const QString code = neu.at(int(j)).toCaseFolded();
+        out[j] = nachCode.value(code);
+        gezeigte.insert(code);
+    }
+    for (auto it = nachCode.cbegin(); it != nachCode.cend(); ++it)
+        if (!gezeigte.contains(it.key()))
+            return std::nullopt;
+    return out;
+}
+
 Schuelerwahl lade(const QString &jahrgang, int area, qint64 sch)
 {
     Schuelerwahl w;

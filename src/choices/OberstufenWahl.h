@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace OberstufenWahl {
@@ -59,6 +60,13 @@ int gezeigt(int n);
 // for "eA"; the positions of the profile's subjects are marked as profile
 // subjects. One entry per shown position.
 std::vector<Knopf> raster(const QStringList &codes, int area, const Schuelerwahl &w);
+
+// The grid carried to another list of the area: each position of the new
+// list takes the state of its code (letter case ignored) in the old grid
+// (merged where the old list named it twice), a new code none. Nothing
+// when a code marked in the old grid has no button in the new list: the
+// grid cannot show it there.
+std::optional<std::vector<Knopf>> umordnen(const QStringList &alt, const std::vector<Knopf> &grid, const QStringList &neu);
 
 // Reads what the window shows of the student. Throws Db::Error.
 Schuelerwahl lade(const QString &jahrgang, int area, qint64 sch);

@@ -63,6 +63,18 @@ Raster rangGewaehlt(Raster r, int zeile, int rang)
     return r;
 }
 
+Raster umordnen(const Raster &r, const QStringList &alt, const QStringList &neu)
+{
+    Raster out = geloescht();
+    for (int j = 0; j < inGebrauch(int(neu.size())); ++j)
+        for (int i = 0; i < inGebrauch(int(alt.size())); ++i)
+            if (alt.at(i).compare(neu.at(j), Qt::CaseInsensitive) == 0) {
+                out[std::size_t(j)] = r[std::size_t(i)];
+                break;
+            }
+    return out;
+}
+
 Wahl wahl(const Raster &r, const QStringList &codes)
 {
     Wahl w;

@@ -54,6 +54,10 @@ Raster profilGeklickt(Raster r, int zeile, bool gedrueckt);
 // rank 1; rank 2 or 3 makes it white and takes that rank from every other
 // row. Pressed states stay.
 Raster rangGewaehlt(Raster r, int zeile, int rang);
+// The grid carried to another profile list: the row of each code still in
+// use there (letter case ignored) goes to its place; the other rows are
+// released, white and without rank.
+Raster umordnen(const Raster &r, const QStringList &alt, const QStringList &neu);
 // What the grid marks, as the list's codes.
 Wahl wahl(const Raster &r, const QStringList &codes);
 

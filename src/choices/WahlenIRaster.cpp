@@ -49,6 +49,18 @@ void Raster::klickFach(int r)
             knopf(z, W1) = weiss;
 }
 
+Raster Raster::umordnen(const QStringList &alt, const QStringList &neu) const
+{
+    Raster out(int(neu.size()));
+    for (int j = 0; j < out.zeilen(); ++j)
+        for (int i = 0; i < zeilen() && i < alt.size(); ++i)
+            if (alt.at(i).compare(neu.at(j), Qt::CaseInsensitive) == 0) {
+                out.m_zeilen[std::size_t(j)] = m_zeilen[std::size_t(i)];
+                break;
+            }
+    return out;
+}
+
 void Raster::leeren()
 {
     for (Zeile &z : m_zeilen) {

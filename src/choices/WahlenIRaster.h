@@ -56,6 +56,10 @@ public:
     // pink; the indicator turns green where the slot counts (R1 = 1, R2 = 2,
     // R3 and R4 = 1 or 2). `codes` are the codes of the rows.
     void zeige(const WahlenIDaten::Wahl &w, const QStringList &codes);
+    // The rows carried to another list of codes: the row of each code still
+    // listed (case ignored) goes to its place there; rows of new codes are
+    // released and white.
+    Raster umordnen(const QStringList &alt, const QStringList &neu) const;
     // The slots the toggles give: per row the first pressed toggle in the
     // order W1, W2, E1, E2; a later row with the same role wins.
     WahlenIDaten::Plaetze rollen(const QStringList &codes) const;

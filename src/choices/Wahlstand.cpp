@@ -58,13 +58,28 @@ Wahlstand::Wahlstand(const QString &jahrgang, qint64 sch, const Umfang &umfang) 
                                     "AND Art IN %1 ORDER BY rowid")
                          .arg(marken(int(umfang.wahlenII.size()))),
                      werte(jahrgang, sch, umfang.wahlenII, true));
-    // A membership made anew the same is no change: by course, not by row.
+    // By subject and kind of course, not by course: a store keeps the
+    // student in whichever course of a chosen subject's kind he sits in, so
+    // a move to another course of it (the blocking's save) is nothing it
+    // writes over; joined, left or another kind is.
     if (!umfang.kurse.isEmpty())
         m_stand.dazu(QStringLiteral("die Kurszuordnungen") + von,
-                     QStringLiteral("SELECT KursNummer, Art, Status FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? "
-                                    "AND Art IN %1 ORDER BY KursNummer, Art, Status")
+                     QStringLiteral("SELECT S.Art, COALESCE(K.FachKuerzel, '') AS Fach, COALESCE(K.KursArt, '') AS Kind, "
+                                    "COUNT(*) FROM SchKurse S LEFT JOIN Kurse K ON K.KursNummer = S.KursNummer AND "
+                                    "K.Jahrgang = S.Jahrgang WHERE S.Jahrgang = ? AND S.SchNummer = ? AND S.Art IN %1 "
+                                    "GROUP BY S.Art, Fach, Kind ORDER BY S.Art, Fach, Kind")
                          .arg(marken(int(umfang.kurse.size()))),
                      werte(jahrgang, sch, umfang.kurse, false));
+}
+
+Wahlstand Wahlstand::ungelesen(const QString &jahrgang, qint64 sch)
+{
+    Wahlstand s;
+    s.m_jahrgang = jahrgang;
+    s.m_sch = sch;
+    s.m_wer = QStringLiteral("der Schüler Nr. %1").arg(sch);
+    s.m_stand = Db::Stand::ungelesen();
+    return s;
 }
 
 QString Wahlstand::aenderung() const

@@ -2,11 +2,11 @@
 // What a choice entry loaded of the student it shows, so that its store
 // writes only over that: the student (that he is still in the year group),
 // his choice rows of the areas the store rewrites and his memberships in
-// the courses of the areas it moves him in. Taken when the student is
-// shown; the store checks it inside its transaction before it writes
-// (pruefen). A student deleted meanwhile, his choices or memberships
-// changed elsewhere, or a backup put back into service: the store stops
-// with Db::Veraltet and writes nothing.
+// the courses of the areas it moves him in, by subject and kind of course.
+// Taken when the student is shown; the store checks it inside its
+// transaction before it writes (pruefen). A student deleted meanwhile, his
+// choices or memberships changed elsewhere, or a backup put back into
+// service: the store stops with Db::Veraltet and writes nothing.
 //
 // A store never writes rows for a student who is gone: pruefen() also
 // refuses when the student was missing already when he was shown (a list
@@ -31,6 +31,11 @@ public:
     Wahlstand() = default;
     // Reads the rows now. Throws Db::Error.
     Wahlstand(const QString &jahrgang, qint64 sch, const Umfang &umfang);
+
+    // The student shown before his rows are read: pruefen() refuses until a
+    // Wahlstand read in full takes its place, so a read that fails leaves
+    // the store refused (Db::Stand::ungelesen()).
+    static Wahlstand ungelesen(const QString &jahrgang, qint64 sch);
 
     bool leer() const { return m_sch == 0; }
     qint64 schueler() const { return m_sch; }

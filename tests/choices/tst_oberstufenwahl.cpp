@@ -16,10 +16,14 @@ class TestOberstufenWahl : public QObject {
 private slots:
     void raster_data();
     void raster();
+    void umordnen_data();
+    void umordnen();
     void ladenMitProfil();
     void speichern_data();
     void speichern();
     void speichernMitFehlerAendertNichts();
+    void standDerKurszuordnungen_data();
+    void standDerKurszuordnungen();
     void speichernBehaeltWahlenJenseitsDerKnoepfe();
     void speichernFachZweimalGelistet_data();
     void speichernFachZweimalGelistet();
@@ -459,6 +463,87 @@ void TestOberstufenWahl::schuelerlisteFilter()
     // A NULL tutor (Mueller) is neither own nor cooperating.
     QCOMPARE(nummern(SchuelerDaten::Filter::Eigene), (QList<qint64> {h, m1}));
     QCOMPARE(nummern(SchuelerDaten::Filter::Koop), QList<qint64> {k});
+}
+
+void TestOberstufenWahl::umordnen_data()
+{
+    QTest::addColumn<QStringList>("alt");
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QStringList>("neu");
+    QTest::addColumn<QStringList>("erwartet"); // empty: nothing
+    QTest::addColumn<bool>("geht");
+    const QStringList alt {"Bio", "Ges", "The"};
+    QTest::newRow("anderes Kürzel umbenannt") << alt << QStringList {"", "FL", ""} << QStringList {"Bio", "Ges", "Tht"}
+                                             << QStringList {"", "FL", ""} << true;
+    QTest::newRow("umgestellt, Schreibung") << alt << QStringList {"F", "", "P"} << QStringList {"the", "Bio", "Ges"}
+                                           << QStringList {"P", "F", ""} << true;
+    QTest::newRow("Fach angehängt") << alt << QStringList {"", "F", ""} << QStringList {"Bio", "Ges", "The", "Geo"}
+                                   << QStringList {"", "F", "", ""} << true;
+    QTest::newRow("zweimal gelistet") << QStringList {"Bio", "Ges", "bio"} << QStringList {"F", "", "L"}
+                                     << QStringList {"Ges", "Bio"} << QStringList {"", "FL"} << true;
+    QTest::newRow("markiertes Kürzel umbenannt") << alt << QStringList {"", "F", ""} << QStringList {"Bio", "Gsc", "The"}
+                                                << QStringList {} << false;
+    QTest::newRow("unmarkiertes gestrichen") << alt << QStringList {"F", "", ""} << QStringList {"Bio"}
+                                            << QStringList {"F"} << true;
+}
+
+void TestOberstufenWahl::umordnen()
+{
+    // The grid carried to another list by code: a marked code without a
+    // button there gives nothing.
+    QFETCH(QStringList, alt);
+    QFETCH(QStringList, grid);
+    QFETCH(QStringList, neu);
+    QFETCH(QStringList, erwartet);
+    QFETCH(bool, geht);
+    const std::optional<std::vector<OW::Knopf>> r = OW::umordnen(alt, knoepfe(grid), neu);
+    QCOMPARE(r.has_value(), geht);
+    if (r)
+        QCOMPARE(alsText(*r), erwartet);
+}
+
+void TestOberstufenWahl::standDerKurszuordnungen_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QStringList>("kurse"); // the courses bound, in order
+    QTest::addColumn<bool>("geaendert");    // what the store checks changed
+    QTest::newRow("in einen anderen Kurs des Fachs") << "UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"
+                                                     << QStringList {"Che2", "Che1"} << false;
+    QTest::newRow("Kurs eingefroren") << "UPDATE SchKurse SET Status = 1" << QStringList {} << false;
+    QTest::newRow("aus dem Fach") << "DELETE FROM SchKurse WHERE KursNummer = ?" << QStringList {"Che1"} << true;
+    QTest::newRow("in den eA-Kurs") << "UPDATE SchKurse SET KursNummer = ? WHERE KursNummer = ?"
+                                    << QStringList {"CheA", "Che1"} << true;
+    QTest::newRow("dazu in einen zweiten Kurs") << "INSERT INTO SchKurse (SchNummer, Art, Jahrgang, KursNummer, Status) "
+                                                   "SELECT SchNummer, 3, Jahrgang, ?, 0 FROM SchKurse"
+                                                << QStringList {"Che2"} << true;
+}
+
+void TestOberstufenWahl::standDerKurszuordnungen()
+{
+    // What a choice store writes over of the student's memberships: by
+    // subject and kind of course, so a move between two courses of his
+    // subject (the blocking's save) is no change, one to another kind is.
+    QFETCH(QString, aenderung);
+    QFETCH(QStringList, kurse);
+    QFETCH(bool, geaendert);
+    TestEnv env;
+    jahrgang({"Che", "Bio"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    const QHash<QString, qint64> kurs {{"Che1", Fixture::course(J, 3, "Che", "1", "K")},
+                                       {"Che2", Fixture::course(J, 3, "Che", "2", "K")},
+                                       {"CheA", Fixture::course(J, 3, "Che", "1", "eA")}};
+    Fixture::choiceII(J, a, "Che", "3", "K");
+    Fixture::membership(a, kurs.value("Che1"), J, 3);
+    Wahlstand stand;
+    QVERIFY(Db::read([&] { stand = Wahlstand(J, a, OW::speicherUmfang(3)); }));
+    QVariantList werte;
+    for (const QString &k : kurse)
+        werte << kurs.value(k);
+    Db::exec(aenderung, werte);
+    QString text;
+    QVERIFY(Db::read([&] { text = stand.aenderung(); }));
+    QCOMPARE(text.contains(QStringLiteral(": die Kurszuordnungen von Abel, Anna. Es wurde nichts gespeichert.")), geaendert);
+    QCOMPARE(text.isEmpty(), !geaendert);
 }
 
 QTEST_MAIN(TestOberstufenWahl)

@@ -22,6 +22,7 @@ private slots:
     void rasterRegeln();
     void rasterZeigen_data();
     void rasterZeigen();
+    void rasterUmordnen();
     void speichern_data();
     void speichern();
     void speichernMitFehlerAendertNichts();
@@ -389,6 +390,16 @@ void TestProfilwahl::zuVieleProfile()
     QCOMPARE(Profilwahl::zuVieleMeldung(profile(19)),
              QStringLiteral("Die Profilliste dieses Jahrgangs hat 19 Profile; hier können nur die ersten 17 gewählt werden. "
                             "Nicht gezeigt: P18, P19."));
+}
+
+void TestProfilwahl::rasterUmordnen()
+{
+    // The ranks and pressed rows go with their codes to another list (case
+    // ignored); a row whose code is gone is dropped.
+    PR::Raster r = PR::zeigen({"P01", "P02", "P03"}, {"P01", "P03", ""});
+    r = PR::profilGeklickt(r, 1, true);
+    QCOMPARE(text(PR::umordnen(r, {"P01", "P02", "P03"}, {"p03", "P02", "P04", "P01"})), QStringLiteral("0:2,W 1:0,P,R 3:1,ROT"));
+    QCOMPARE(text(PR::umordnen(r, {"P01", "P02", "P03"}, {"P02"})), QStringLiteral("0:0,P,R"));
 }
 
 QTEST_MAIN(TestProfilwahl)

@@ -15,6 +15,7 @@ private slots:
     void zeigen_data();
     void zeigen();
     void rollenFuerDasSpeichern();
+    void umordnen();
 };
 
 namespace {
@@ -154,6 +155,20 @@ void TestWahlenRaster::rollenFuerDasSpeichern()
     gross.klickRolle(W1, 32);
     gross.klickFach(-1);
     QCOMPARE(gross.rollen(codes), WahlenIDaten::Plaetze {});
+}
+
+void TestWahlenRaster::umordnen()
+{
+    // The rows go with their codes to another list (case ignored); a new
+    // code's row is white, a code gone takes its row along.
+    const QStringList codes {"Bio", "Che", "Inf"};
+    Raster raster(3);
+    raster.klickRolle(W2, 1);
+    raster.klickRolle(E1, 2);
+    const Raster neu = raster.umordnen(codes, {"Geo", "inf", "Che"});
+    QCOMPARE(bild(neu), QStringLiteral("wwwwww|wwwRww|PwRwww"));
+    QCOMPARE(neu.rollen({"Geo", "inf", "Che"}), (WahlenIDaten::Plaetze {"", "Che", "inf", ""}));
+    QCOMPARE(bild(raster.umordnen(codes, {"Bio"})), QStringLiteral("wwwwww"));
 }
 
 QTEST_MAIN(TestWahlenRaster)

@@ -1,6 +1,7 @@
 #include "choices/ui/Ersatzwahlen.h"
 
 #include "choices/ui/ErsatzListe.h"
+#include "choices/ui/Wahlfenster.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
@@ -81,8 +82,9 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(982, 648);
     m_art = m_scope.art();
-    // The columns are the area's list: changed elsewhere, a drop is refused.
-    m_scope.haeltListen({m_art});
+    // The columns are the area's list: changed elsewhere, the window shows
+    // the stored one, also when it is checked before a drop.
+    m_scope.haeltListen({m_art}, [this] { listeGeaendert(); });
     m_scope.ersetztSelbstPruefen();
 
     Kurs1 = ControlArray<ErsatzListe>(this, QStringLiteral("Kurs1"), 0, Ersatz::Spalten - 1);
@@ -193,8 +195,43 @@ void Ersatzwahlen::neuLaden()
 
 void Ersatzwahlen::schuelerGeaendert(const QString &jahrgang)
 {
-    if (jahrgang == m_scope.jahrgang())
+    if (jahrgang != m_scope.jahrgang())
+        return;
+    // Made anew: none of its students in the old columns.
+    const auto leeren = [this] {
+        const bool gezeigt = !m_zeilen.isEmpty();
+        arbeitBeenden();
+        LoeschKurse();
+        m_zeilen.clear();
+        m_stand = Db::Stand::ungelesen();
+        for (int i = 0; i < Ersatz::Spalten; ++i)
+            spaltenZahlZeigen(i);
+        return gezeigt;
+    };
+    if (!jahrgangNeuAngelegtFolgen(m_scope, leeren))
         neuLaden();
+}
+
+void Ersatzwahlen::listeGeaendert()
+{
+    if (!Ersatzfach.isEmpty() && !m_scope.wert().liste(m_art).contains(Ersatzfach, Qt::CaseInsensitive))
+        arbeitBeenden();
+    FAnzahl = 0;
+    LoeschKurse();
+    if (m_art == 8)
+        open2();
+    else
+        FachList();
+    if (!Ersatzfach.isEmpty())
+        arbeitslisteNeu();
+}
+
+void Ersatzwahlen::arbeitBeenden()
+{
+    ui->Kurs->clear();
+    Ersatzfach.clear();
+    ui->Kurs->setBand(0);
+    ui->Ersatz->clear();
 }
 
 void Ersatzwahlen::zeigen(ErsatzListe *liste, const QList<Ersatz::Listenzeile> &zeilen)
@@ -334,11 +371,8 @@ void Ersatzwahlen::lire_Action(int i)
 
 void Ersatzwahlen::PushButton3_Action()
 {
-    ui->Kurs->clear();
+    arbeitBeenden();
     LoeschKurse();
-    Ersatzfach.clear();
-    ui->Kurs->setBand(0);
-    ui->Ersatz->clear();
     FAnzahl = 0;
     FachList();
 }

@@ -101,8 +101,15 @@ private:
     // was refused, or students were changed elsewhere.
     void neuLaden();
     void schuelerGeaendert(const QString &jahrgang);
+    // The area's list was stored changed elsewhere: the columns show it;
+    // the subject in work stays in work while it is listed.
+    void listeGeaendert();
+    // No subject in work any more.
+    void arbeitBeenden();
 
     std::unique_ptr<Ui::Ersatzwahlen> ui;
+    // Every drop, conversion and doubling is stored when the user makes it:
+    // nothing typed waits for a save.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine()};
     int m_art = 0;

@@ -98,21 +98,51 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     buchstabenleisteFuellen(ui->Alpha);
     // The grid's codes are what "a" stores: a profile list changed
     // elsewhere is shown at once, and checked again before each store.
-    m_scope.haeltListen({8});
+    m_scope.haeltListen({8}, [this] { fuellen(); }, [this] { return profileUebernehmen(); });
     m_scope.ersetztSelbstPruefen();
     fuellen();
 }
 
 ProfilWahl::~ProfilWahl() = default;
 
+QString ProfilWahl::ungespeicherteEingaben() const
+{
+    return m_gezeigt != 0 && PR::wahl(m_raster, m_codes) != m_geladen ? wahlVon(ui->SchName->text()) : QString();
+}
+
+bool ProfilWahl::profileUebernehmen()
+{
+    const QStringList neu = m_scope.wert().liste(8);
+    const QStringList mitZeile = neu.mid(0, PR::Zeilen);
+    const auto hatZeilen = [&](const PR::Wahl &w) {
+        for (int rang = 1; rang <= 3; ++rang)
+            if (!w.rang(rang).isEmpty() && !mitZeile.contains(w.rang(rang), Qt::CaseInsensitive))
+                return false;
+        return true;
+    };
+    bool unveraendert = false;
+    if (!hatZeilen(PR::wahl(m_raster, m_codes)) || !hatZeilen(m_geladen)
+        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        return false;
+    const PR::Raster raster = PR::umordnen(m_raster, m_codes, neu);
+    m_codes = neu;
+    profileZeigen();
+    m_raster = raster;
+    rasterZeigen();
+    return true;
+}
+
 void ProfilWahl::fuellen()
 {
     // Its own year group with another profile list: the student shown
     // stays chosen and shows his stored choice.
     const int zeile = ersteAusgewaehlte(ui->SchList);
-    const qint64 gezeigt = m_gezeigt == m_scope.jahrgang() && zeile >= 0 ? schuelerNummer(ui->SchList, zeile) : 0;
-    m_gezeigt = m_scope.jahrgang();
+    const qint64 gezeigt =
+        m_jahrgangGezeigt == m_scope.jahrgang() && zeile >= 0 ? schuelerNummer(ui->SchList, zeile) : 0;
+    m_jahrgangGezeigt = m_scope.jahrgang();
     m_codes = m_scope.wert().liste(8);
+    m_gezeigt = 0;
+    m_geladen = {};
     for (BevelButton *b : m_prof) {
         b->setChecked(false);
         b->setText(QString());
@@ -132,7 +162,14 @@ void ProfilWahl::Event_Open()
     filterEinrichten(ui->SchPopup);
     SchUpdate();
     m_change = false;
+    profileZeigen();
+    eingabeVerbergen();
+    PruefSchKurse(m_scope.jahrgang());
+    WindowToCenter(this);
+}
 
+void ProfilWahl::profileZeigen()
+{
     // The captions by one name table: a missing name is said once.
     const int n = PR::inGebrauch(int(m_codes.size()));
     QString fehlend;
@@ -150,9 +187,6 @@ void ProfilWahl::Event_Open()
     for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText6, ui->StaticText7, ui->StaticText10, ui->StaticText14,
                                                         ui->StaticText15})
         w->setVisible(n > 0);
-    eingabeVerbergen();
-    PruefSchKurse(m_scope.jahrgang());
-    WindowToCenter(this);
     if (!fehlend.isEmpty())
         MsgBox(fehlend);
     if (const QString zuViele = Profilwahl::zuVieleMeldung(m_codes); !zuViele.isEmpty())
@@ -207,7 +241,9 @@ void ProfilWahl::rasterZeigen()
 void ProfilWahl::WahlLoesch()
 {
     // No student's choice is loaded any more.
+    m_gezeigt = 0;
     m_stand = {};
+    m_geladen = {};
     m_raster = PR::geloescht();
     rasterZeigen();
 }
@@ -239,6 +275,9 @@ void ProfilWahl::SchEintrag()
     }
     WahlLoesch();
     const qint64 s = schuelerNummer(ui->SchList, zeile);
+    // Marks count from here; a read that fails leaves his store refused.
+    m_gezeigt = s;
+    m_stand = Wahlstand::ungelesen(m_scope.jahrgang(), s);
     QString name;
     std::optional<PR::Wahl> gespeichert;
     Wahlstand stand;
@@ -260,10 +299,10 @@ bool ProfilWahl::eintrag()
     if (!m_scope.check())
         return false;
     m_change = true;
-    const int zeile = ersteAusgewaehlte(ui->SchList);
-    if (zeile < 0)
+    // The student shown: the list may already point at the next one.
+    const qint64 s = m_gezeigt;
+    if (s == 0)
         return true;
-    const qint64 s = schuelerNummer(ui->SchList, zeile);
     const PR::Wahl w = PR::wahl(m_raster, m_codes);
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored. Without profiles there is no choice to store;
@@ -316,10 +355,20 @@ void ProfilWahl::Bevelbutton2_Action()
 
 // Student list
 
-void ProfilWahl::SchUpdate() { schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang()); }
+void ProfilWahl::SchUpdate()
+{
+    m_filter = ui->SchPopup->currentIndex();
+    schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang());
+}
 
 void ProfilWahl::SchPopup_Change()
 {
+    if (!m_scope.weiter()) {
+        const QSignalBlocker block(ui->SchPopup);
+        ui->SchPopup->setCurrentIndex(m_filter);
+        return;
+    }
+    WahlLoesch();
     SchUpdate();
     // No student is chosen any more: nothing to store.
     ui->SchName->clear();
@@ -342,7 +391,7 @@ void ProfilWahl::schuelerNeuLaden(qint64 s)
 
 void ProfilWahl::schuelerGeaendert(const QString &jahrgang)
 {
-    if (jahrgang != m_scope.jahrgang())
+    if (jahrgang != m_scope.jahrgang() || jahrgangNeuAngelegtFolgen(m_scope))
         return;
     // The arrows follow the place of the student shown.
     if (schuelerFolgen(ui->SchList, jahrgang, [this] { SchUpdate(); }, ui->SchName, [this] { keinSchueler(); })
@@ -352,6 +401,14 @@ void ProfilWahl::schuelerGeaendert(const QString &jahrgang)
 
 void ProfilWahl::SchList_Change()
 {
+    // Another student: his marks go only with the user's answer.
+    const int zeile = ersteAusgewaehlte(ui->SchList);
+    if (zeile >= 0 && schuelerNummer(ui->SchList, zeile) == m_gezeigt)
+        return;
+    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+        return;
+    if (ersteAusgewaehlte(ui->SchList) < 0)
+        return keinSchueler();
     SchEintrag();
     ui->StaticText18->show();
     ui->BevelButton3->show();
@@ -369,9 +426,11 @@ void ProfilWahl::AusgangWin_Action() { close(); }
 
 // Import and rebuild
 
+bool ProfilWahl::eigeneAktion() { return m_scope.check() && m_scope.weiter(); }
+
 void ProfilWahl::WahlImport_Action()
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
     if (!zeilen)

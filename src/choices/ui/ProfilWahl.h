@@ -63,6 +63,19 @@ private:
     // another year group was chosen.
     void fuellen();
     void Event_Open();
+    // The captions and rows of the profile list.
+    void profileZeigen();
+    // The profile list was stored changed elsewhere while marks are
+    // unsaved: the rows of the stored list with the marks kept; false when
+    // a profile ranked has no row there any more or the student's rows
+    // changed.
+    bool profileUebernehmen();
+    // What the user marked and has not stored, as a phrase; empty when
+    // nothing.
+    QString ungespeicherteEingaben() const;
+    // Before an action of the window that shows the student anew: asks
+    // about unsaved marks (ScopeGuard::weiter()).
+    bool eigeneAktion();
     bool Event_KeyDown(const QString &key);
     // A completed click on a profile button (its new state is read).
     void Prof_MouseDown(int index);
@@ -91,16 +104,19 @@ private:
     ControlArray<QRadioButton> m_w1, m_w2, m_w3;
     ProfilRaster::Raster m_raster {};
     QStringList m_codes; // the year group's profile list, all of it
-    QString m_gezeigt;   // the year group fuellen() showed last
+    QString m_jahrgangGezeigt; // the year group fuellen() showed last
     bool m_change = false;
-    // What the store of the student shown writes over, and his choice as
-    // loaded.
+    int m_filter = 0; // the filter the list shows
+    // The student whose marks the grid shows (0: none), what his store
+    // writes over, and his choice as loaded.
+    qint64 m_gezeigt = 0;
     Wahlstand m_stand;
     ProfilRaster::Wahl m_geladen;
     // The year group of the opening; after another was chosen the window
     // shows that one. The area is always 8. Its profile list follows the
     // stored one.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine(), [this] { fuellen(); }};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { BevelButton3_Action(); }),
+                        [this] { fuellen(); }};
     static QPointer<ProfilWahl> s_instance;
 };

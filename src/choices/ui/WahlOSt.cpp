@@ -134,7 +134,7 @@ WahlOSt::~WahlOSt() = default;
 
 QString WahlOSt::ungespeicherteEingaben() const
 {
-    const bool geklickt = aktuelleZeile() >= 0 && !m_geladen.empty() && knoepfe() != m_geladen;
+    const bool geklickt = m_gezeigt != 0 && !m_geladen.empty() && knoepfe() != m_geladen;
     return geklickt ? wahlVon(ui->SchName->text()) : QString();
 }
 
@@ -163,16 +163,30 @@ void WahlOSt::listeGeaendert()
     schuelerWaehlen(ui->SchList, gezeigt);
 }
 
+bool WahlOSt::listeUebernehmen()
+{
+    const QStringList neu = m_scope.wert().liste(m_area);
+    const std::optional<std::vector<OW::Knopf>> grid = OW::umordnen(m_codes, knoepfe(), neu);
+    const std::optional<std::vector<OW::Knopf>> geladen = OW::umordnen(m_codes, m_geladen, neu);
+    bool unveraendert = false;
+    if (!grid || !geladen || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        return false;
+    m_codes = neu;
+    faecherZeigen();
+    knoepfeZeigen(*grid);
+    m_geladen = *geladen;
+    return true;
+}
+
 void WahlOSt::fuellen()
 {
     m_codes = m_scope.wert().liste(m_area);
     // The buttons are the area's list: changed elsewhere, the window shows
     // the stored one, also when it is checked before a store.
-    m_scope.haeltListen({m_area}, [this] { listeGeaendert(); });
+    m_scope.haeltListen({m_area}, [this] { listeGeaendert(); }, [this] { return listeUebernehmen(); });
     m_scope.ersetztSelbstPruefen();
     for (int i = 0; i < OW::Paare; ++i)
         LK_Open(i);
-    Fachpop1_Open();
     WahlFelderLoesch();
     ui->SchName->clear();
     Event_Open();
@@ -199,9 +213,26 @@ void WahlOSt::Alpha_Open() { buchstabenleisteFuellen(ui->Alpha); }
 void WahlOSt::Event_Open()
 {
     filterEinrichten(ui->SchPopup);
+    m_filter = 0;
     SchUpdate();
     m_change = false;
+    faecherZeigen();
+    const bool oberstufe = m_area == 3;
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 17})
+        st(k)->setVisible(oberstufe);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->Profil, ui->stunden, ui->StuEintrag, ui->NivoPop, ui->Vermerke2})
+        w->setVisible(oberstufe);
+    st(18)->setText(oberstufe ? QStringLiteral("Fachwahl beginnt schon hinter dem ersten Profil.")
+                              : QStringLiteral("Fachwahl beginnt direkt hinter dem Schülernamen."));
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
+                                                        ui->speichern})
+        w->hide();
+    PruefSchKurse(m_scope.jahrgang());
+}
 
+void WahlOSt::faecherZeigen()
+{
+    Fachpop1_Open();
     const bool oberstufe = m_area == 3;
     const int n = OW::gezeigt(int(m_codes.size()));
     // One message for every missing name, with where names are entered
@@ -219,16 +250,6 @@ void WahlOSt::Event_Open()
         Fach(i)->setVisible(mitFach);
         LK(i)->setVisible(mitFach && oberstufe);
     }
-    for (int k : {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 17})
-        st(k)->setVisible(oberstufe);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->Profil, ui->stunden, ui->StuEintrag, ui->NivoPop, ui->Vermerke2})
-        w->setVisible(oberstufe);
-    st(18)->setText(oberstufe ? QStringLiteral("Fachwahl beginnt schon hinter dem ersten Profil.")
-                              : QStringLiteral("Fachwahl beginnt direkt hinter dem Schülernamen."));
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->Bevelbutton1, ui->Bevelbutton2, ui->StaticText1, ui->StaticText3,
-                                                        ui->speichern})
-        w->hide();
-    PruefSchKurse(m_scope.jahrgang());
     if (m_codes.size() > OW::MitFach)
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
                               "Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern erhalten.")
@@ -241,6 +262,7 @@ void WahlOSt::Event_Open()
 void WahlOSt::WahlFelderLoesch()
 {
     // No student's choice is loaded any more.
+    m_gezeigt = 0;
     m_stand = {};
     m_geladen.clear();
     for (BevelButton *b : m_fach) {
@@ -257,6 +279,30 @@ void WahlOSt::WahlFelderLoesch()
     ui->Profil->clear();
 }
 
+void WahlOSt::knoepfeZeigen(const std::vector<OW::Knopf> &grid)
+{
+    for (int k = 0; k < OW::Paare; ++k) {
+        const OW::Knopf b = k < int(grid.size()) ? grid[std::size_t(k)] : OW::Knopf {};
+        Fach(k)->setChecked(b.fach);
+        setBold(Fach(k), b.profil);
+        // The profile marks come last: a chosen profile subject stays
+        // pressed and shows green and bold.
+        if (b.profil)
+            Farben::gruen(Fach(k));
+        else if (b.fach || b.eA)
+            Farben::rosa1(Fach(k));
+        else
+            Farben::weiss(Fach(k));
+        if (m_area == 3) {
+            LK(k)->setChecked(b.eA);
+            if (b.eA)
+                Farben::rot(LK(k));
+            else
+                Farben::weiss(LK(k));
+        }
+    }
+}
+
 void WahlOSt::SchEintrag()
 {
     const int zeile = aktuelleZeile();
@@ -266,6 +312,10 @@ void WahlOSt::SchEintrag()
     }
     WahlFelderLoesch();
     const qint64 s = schuelerIn(zeile);
+    // Clicks count from here; a read that fails leaves his store refused.
+    m_gezeigt = s;
+    m_stand = Wahlstand::ungelesen(m_scope.jahrgang(), s);
+    m_geladen = knoepfe();
     OW::Schuelerwahl w;
     QString name, profil;
     Wahlstand stand;
@@ -281,24 +331,7 @@ void WahlOSt::SchEintrag()
     ui->SchName->setText(name);
     ui->Profil->setText(profil);
 
-    const std::vector<OW::Knopf> raster = OW::raster(m_codes, m_area, w);
-    for (int k = 0; k < int(raster.size()); ++k) {
-        const OW::Knopf &b = raster[std::size_t(k)];
-        if (b.fach) {
-            Fach(k)->setChecked(true);
-            Farben::rosa1(Fach(k));
-        }
-        if (b.eA) {
-            LK(k)->setChecked(true);
-            Farben::rot(LK(k));
-        }
-        // The profile marks come last: a chosen profile subject stays
-        // pressed and shows green and bold.
-        if (b.profil) {
-            Farben::gruen(Fach(k));
-            setBold(Fach(k), true);
-        }
-    }
+    knoepfeZeigen(OW::raster(m_codes, m_area, w));
     m_stand = stand;
     m_geladen = knoepfe();
 }
@@ -316,10 +349,10 @@ bool WahlOSt::eintrag()
     if (!m_scope.check())
         return false;
     m_change = true;
-    const int zeile = aktuelleZeile();
-    if (zeile < 0)
+    // The student shown: the list may already point at the next one.
+    const qint64 s = m_gezeigt;
+    if (s == 0)
         return true;
-    const qint64 s = schuelerIn(zeile);
     const std::vector<OW::Knopf> grid = knoepfe();
     int stunden = 0;
     // Only over what was loaded: changed elsewhere, the window offers to
@@ -384,7 +417,16 @@ void WahlOSt::LK_MouseDown(int index)
 
 void WahlOSt::SchUpdate() { schuelerListeFuellen(ui->SchList, ui->SchPopup, ui->Alpha, m_scope.jahrgang()); }
 
-void WahlOSt::SchPopup_Change() { listeNeu(); }
+void WahlOSt::SchPopup_Change()
+{
+    if (!m_scope.weiter()) {
+        const QSignalBlocker block(ui->SchPopup);
+        ui->SchPopup->setCurrentIndex(m_filter);
+        return;
+    }
+    m_filter = ui->SchPopup->currentIndex();
+    listeNeu();
+}
 
 void WahlOSt::listeNeu()
 {
@@ -409,7 +451,7 @@ void WahlOSt::schuelerNeuLaden(qint64 s)
 
 void WahlOSt::schuelerGeaendert(const QString &jahrgang)
 {
-    if (jahrgang != m_scope.jahrgang())
+    if (jahrgang != m_scope.jahrgang() || jahrgangNeuAngelegtFolgen(m_scope))
         return;
     // The arrows follow the place of the student shown.
     if (schuelerFolgen(ui->SchList, jahrgang, [this] { SchUpdate(); }, ui->SchName, [this] { keinSchueler(); })
@@ -432,7 +474,16 @@ QList<qint64> WahlOSt::ausgewaehlt() const
 
 void WahlOSt::SchList_Change()
 {
-    SchEintrag();
+    const int zeile = aktuelleZeile();
+    // Another student, not another row selected beside him: his marks go
+    // only with the user's answer.
+    if (zeile < 0 || schuelerIn(zeile) != m_gezeigt) {
+        if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+            return;
+        if (aktuelleZeile() < 0)
+            return keinSchueler();
+        SchEintrag();
+    }
     ui->speichern->show();
     pfeileZeigen(ui->SchList, ui->Bevelbutton2, ui->StaticText3, ui->Bevelbutton1, ui->StaticText1);
 }
@@ -441,6 +492,8 @@ void WahlOSt::schreite(int richtung)
 {
     schreiten(ui->SchList, richtung, [this] { WahlFelderLoesch(); }, [this] { SchList_Change(); });
 }
+
+bool WahlOSt::eigeneAktion() { return m_scope.check() && m_scope.weiter(); }
 
 void WahlOSt::Bevelbutton1_Action()
 {
@@ -463,7 +516,7 @@ void WahlOSt::FachEintrag_Action()
     const QString fach = ui->Fachpop1->currentText();
     if (fach.trimmed().isEmpty())
         return;
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei den ausgewählten Schülern")))
         return;
@@ -481,7 +534,7 @@ void WahlOSt::FachLoesch_Action()
     const QString fach = ui->Fachpop1->currentText();
     if (fach.trimmed().isEmpty())
         return;
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     if (!ConfirmDelete(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei allen ausgewählten Schülern")))
         return;
@@ -513,7 +566,7 @@ void WahlOSt::StuEintrag_Action()
 
 void WahlOSt::WahlImport_Action()
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
     if (!zeilen)

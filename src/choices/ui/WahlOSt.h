@@ -72,6 +72,14 @@ private:
     void neuLaden();
     // The area's list was stored changed elsewhere.
     void listeGeaendert();
+    // ... while marks are unsaved: the buttons of the stored list with the
+    // marks kept; false when a marked subject has no button there any more
+    // or the student's rows changed.
+    bool listeUebernehmen();
+    // The captions and buttons of the area's list.
+    void faecherZeigen();
+    // The grid shows these states.
+    void knoepfeZeigen(const std::vector<OberstufenWahl::Knopf> &grid);
     void Event_Open();
     bool Event_KeyDown(const QString &key);
     void LK_Open(int index);
@@ -92,6 +100,9 @@ private:
     void schuelerGeaendert(const QString &jahrgang);
     // Selects the next (+1) or previous (-1) student, if any.
     void schreite(int richtung);
+    // Before an action of the window that shows the student anew: asks
+    // about unsaved marks (ScopeGuard::weiter()).
+    bool eigeneAktion();
     void SchUpdate();
 
     // The first selected row, or -1.
@@ -106,10 +117,12 @@ private:
     int m_area = 3;
     QStringList m_codes; // the area's list, all of it
     bool m_change = false;
-    // What the store of the student shown writes over, and his buttons as
-    // loaded.
+    // The student whose marks the grid shows (0: none), what his store
+    // writes over, and his buttons as loaded.
+    qint64 m_gezeigt = 0;
     Wahlstand m_stand;
     std::vector<OberstufenWahl::Knopf> m_geladen;
+    int m_filter = 0; // the filter the list shows
     // The year group and area of the opening; brought up for others, or
     // after another year group was chosen, the window shows those.
     // What the user typed and has not saved, as a phrase; empty when nothing.

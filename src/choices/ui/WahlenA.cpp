@@ -118,7 +118,7 @@ WahlenA::WahlenA(QWidget *parent)
     Event_Open();
     // The buttons stand for the A1 and A2 lists: changed elsewhere, the
     // window shows the stored ones, also when it is checked before a store.
-    m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); });
+    m_scope.haeltListen({A1, A2}, [this] { listenGeaendert(); }, [this] { return listenUebernehmen(); });
     m_scope.ersetztSelbstPruefen();
 }
 
@@ -126,7 +126,7 @@ WahlenA::~WahlenA() = default;
 
 QString WahlenA::ungespeicherteEingaben() const
 {
-    return aktuelleZeile() >= 0 && std::pair(gewaehlterKnopf(A1), gewaehlterKnopf(A2)) != m_geladen
+    return m_gezeigt != 0 && std::pair(gewaehlterKnopf(A1), gewaehlterKnopf(A2)) != m_geladen
                ? wahlVon(ui->SchNa->text())
                : QString();
 }
@@ -183,6 +183,36 @@ void WahlenA::listenGeaendert()
     SchEintrag();
 }
 
+bool WahlenA::listenUebernehmen()
+{
+    const QStringList a1 = m_scope.wert().liste(A1).mid(0, WahlenADaten::Knoepfe);
+    const QStringList a2 = m_scope.wert().liste(A2).mid(0, WahlenADaten::Knoepfe);
+    // A button's place in the stored list; -2 when its subject has none.
+    const auto stelle = [](const QStringList &alt, const QStringList &neu, int knopf) {
+        if (knopf < 0)
+            return -1;
+        for (int i = 0; i < neu.size(); ++i)
+            if (neu.at(i).compare(alt.value(knopf), Qt::CaseInsensitive) == 0)
+                return i;
+        return -2;
+    };
+    const std::pair<int, int> an {stelle(m_faecherA1, a1, gewaehlterKnopf(A1)), stelle(m_faecherA2, a2, gewaehlterKnopf(A2))};
+    const std::pair<int, int> geladen {stelle(m_faecherA1, a1, m_geladen.first), stelle(m_faecherA2, a2, m_geladen.second)};
+    bool unveraendert = false;
+    if (an.first == -2 || an.second == -2 || geladen.first == -2 || geladen.second == -2
+        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        return false;
+    m_namen.clear();
+    faecherZeigen();
+    Wahlloesch();
+    if (an.first >= 0)
+        W[an.first]->setChecked(true);
+    if (an.second >= 0)
+        WR[an.second]->setChecked(true);
+    m_geladen = geladen;
+    return true;
+}
+
 void WahlenA::knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area)
 {
     const QStringList &codes = faecher(area);
@@ -224,6 +254,12 @@ int WahlenA::gewaehlterKnopf(int area) const
 
 void WahlenA::popupwahl_Change()
 {
+    if (!m_scope.weiter()) {
+        const QSignalBlocker block(ui->popupwahl);
+        ui->popupwahl->setCurrentIndex(m_klasse);
+        return;
+    }
+    keinSchueler();
     listeFuellen();
     QTreeWidget *liste = ui->SchList;
     if (liste->topLevelItemCount() > 0)
@@ -234,6 +270,7 @@ void WahlenA::listeFuellen()
 {
     QTreeWidget *liste = ui->SchList;
     const int eintrag = ui->popupwahl->currentIndex();
+    m_klasse = eintrag;
     {
         QSignalBlocker block(liste);
         liste->clear();
@@ -254,6 +291,7 @@ void WahlenA::keinSchueler()
 {
     Wahlloesch();
     ui->SchNa->clear();
+    m_gezeigt = 0;
     m_stand = {};
 }
 
@@ -271,7 +309,19 @@ void WahlenA::schuelerGeaendert(const QString &jahrgang)
                                    [this] { keinSchueler(); });
 }
 
-void WahlenA::SchList_Change() { SchEintrag(); }
+void WahlenA::SchList_Change()
+{
+    // Another student, not another row selected beside him: his buttons go
+    // only with the user's answer.
+    const int zeile = aktuelleZeile();
+    if (zeile >= 0 && schuelerInZeile(zeile) == m_gezeigt)
+        return;
+    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+        return;
+    if (aktuelleZeile() < 0)
+        return keinSchueler();
+    SchEintrag();
+}
 
 void WahlenA::PushButton1_Action() { ui->SchList->selectAll(); }
 
@@ -324,6 +374,8 @@ void WahlenA::Wahlloesch()
             b->setChecked(false);
         g->setExclusive(true);
     }
+    // No button on is nothing unsaved.
+    m_geladen = {-1, -1};
 }
 
 void WahlenA::SchEintrag()
@@ -333,9 +385,13 @@ void WahlenA::SchEintrag()
         return;
     const qint64 nr = schuelerInZeile(zeile);
     keinSchueler();
+    // Buttons count from here; a read that fails leaves his store refused.
+    m_gezeigt = nr;
+    m_stand = Wahlstand::ungelesen(m_scope.jahrgang(), nr);
     Db::read([&] {
-        m_stand = Wahlstand(m_scope.jahrgang(), nr, WahlenADaten::speicherUmfang());
+        const Wahlstand stand(m_scope.jahrgang(), nr, WahlenADaten::speicherUmfang());
         ui->SchNa->setText(schuelerUeberschrift(m_scope.jahrgang(), nr));
+        m_stand = stand;
     });
     for (const int area : {A1, A2}) {
         std::optional<QString> fach;
@@ -357,8 +413,9 @@ void WahlenA::SchEintrag()
 
 bool WahlenA::eintrag()
 {
-    const int zeile = aktuelleZeile();
-    if (zeile < 0)
+    // The student shown: the list may already point at the next one.
+    const qint64 nr = m_gezeigt;
+    if (nr == 0)
         return true;
     const int a1 = gewaehlterKnopf(A1);
     const int a2 = gewaehlterKnopf(A2);
@@ -366,7 +423,6 @@ bool WahlenA::eintrag()
         return true;
     if (!m_scope.check())
         return false;
-    const qint64 nr = schuelerInZeile(zeile);
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored.
     if (!Speicherstand::speichern(
@@ -473,7 +529,8 @@ void WahlenA::InfoKomp11_MouseDown() { Importtext(); }
 
 void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
 {
-    if (!m_scope.check())
+    // Deleting shows the student anew.
+    if (!(eintragen ? m_scope.check() : eigeneAktion()))
         return;
     const WahlenADaten::Fachwahl fach = WahlenADaten::fachFuerSammelaktion(faecher(area), gewaehlterKnopf(area), false);
     if (!fach.fehler.isEmpty()) {
@@ -495,9 +552,12 @@ void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
                 WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
         });
     }
-    // Entering leaves the chosen button on; deleting shows what is stored.
+    // Entering leaves the chosen button on, now stored; deleting shows what
+    // is stored.
     if (!eintragen)
         SchEintrag();
+    else if (m_gezeigt != 0)
+        (area == A1 ? m_geladen.first : m_geladen.second) = int(faecher(area).indexOf(fach.code));
 }
 
 void WahlenA::fuerAlleOhneWahl(int area)
@@ -525,9 +585,11 @@ void WahlenA::EK2_Action() { fuerAlleOhneWahl(A2); }
 
 // --- Choice files ----------------------------------------------------------
 
+bool WahlenA::eigeneAktion() { return m_scope.check() && m_scope.weiter(); }
+
 void WahlenA::importieren(int area)
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     if (!ConfirmEintrag(area == A1 ? QStringLiteral("en die A 1-Wahlen bei allen Schülern")
                                    : QStringLiteral("en die A2-Wahlen bei allen Schülern")))

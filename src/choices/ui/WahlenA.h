@@ -85,6 +85,13 @@ private:
     void faecherZeigen();
     // A list was stored changed elsewhere: the window shows it.
     void listenGeaendert();
+    // ... while a button is turned on unsaved: the buttons of the stored
+    // lists with the subjects kept on; false when a subject on has no
+    // button there any more or the student's rows changed.
+    bool listenUebernehmen();
+    // Before an action of the window that shows the student anew: asks
+    // about an unsaved button (ScopeGuard::weiter()).
+    bool eigeneAktion();
     // The captions of one area's buttons; hides those without a subject.
     void knoepfeBeschriften(const ControlArray<QRadioButton> &knoepfe, int area);
     // The subject name of a code, looked up once per window.
@@ -129,9 +136,11 @@ private:
     QButtonGroup *m_gruppeA1 = nullptr;
     QButtonGroup *m_gruppeA2 = nullptr;
     QHash<QString, QString> m_namen; // code -> subject name
-    // What the store of the student shown writes over, and his buttons as
-    // loaded (A1, A2; -1 none).
+    // The student whose buttons are shown (0: none), what his store writes
+    // over, and his buttons as loaded (A1, A2; -1 none).
+    qint64 m_gezeigt = 0;
     Wahlstand m_stand;
     std::pair<int, int> m_geladen {-1, -1};
+    int m_klasse = 0; // the filter entry the list shows
     static QPointer<WahlenA> s_instance;
 };

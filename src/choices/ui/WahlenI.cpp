@@ -150,7 +150,7 @@ WahlenI::WahlenI(QWidget *parent)
     Event_Open();
     // The rows are the area's list: changed elsewhere, the window shows the
     // stored one, also when it is checked before a save.
-    m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); });
+    m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); }, [this] { return listeUebernehmen(); });
     m_scope.ersetztSelbstPruefen();
 }
 
@@ -158,8 +158,7 @@ WahlenI::~WahlenI() = default;
 
 QString WahlenI::ungespeicherteEingaben() const
 {
-    return gewaehlterSchueler() >= 0 && m_raster.rollen(m_zeilenFaecher) != m_geladen ? wahlVon(ui->SchNa->text())
-                                                                                      : QString();
+    return m_gezeigt != 0 && m_raster.rollen(m_zeilenFaecher) != m_geladen ? wahlVon(ui->SchNa->text()) : QString();
 }
 
 void WahlenI::zeilenBauen()
@@ -261,10 +260,37 @@ void WahlenI::listeGeaendert()
     SchEintrag();
 }
 
+bool WahlenI::listeUebernehmen()
+{
+    const WahlenIDaten::Bereich neu = WahlenIDaten::Bereich::von(m_scope.wert(), m_scope.art());
+    const QStringList zeilen = neu.zeilenFaecher();
+    const auto hatZeilen = [&](const WahlenIDaten::Plaetze &p) {
+        return std::all_of(p.cbegin(), p.cend(), [&](const QString &c) {
+            return c.isEmpty() || zeilen.contains(c, Qt::CaseInsensitive);
+        });
+    };
+    bool unveraendert = false;
+    if (!hatZeilen(m_raster.rollen(m_zeilenFaecher)) || !hatZeilen(m_geladen)
+        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        return false;
+    const WahlenIRaster::Raster raster = m_raster.umordnen(m_zeilenFaecher, zeilen);
+    m_bereich = neu;
+    faecherZeigen();
+    m_raster = raster;
+    rasterZeigen();
+    return true;
+}
+
 // --- Student list ----------------------------------------------------------
 
 void WahlenI::popupwahl_Change()
 {
+    if (!m_scope.weiter()) {
+        const QSignalBlocker block(ui->popupwahl);
+        ui->popupwahl->setCurrentIndex(m_klasse);
+        return;
+    }
+    keinSchueler();
     listeFuellen();
     QTreeWidget *liste = ui->SchList;
     if (liste->topLevelItemCount() > 0)
@@ -275,6 +301,7 @@ void WahlenI::listeFuellen()
 {
     QTreeWidget *liste = ui->SchList;
     const int eintrag = ui->popupwahl->currentIndex();
+    m_klasse = eintrag;
     {
         QSignalBlocker block(liste);
         liste->clear();
@@ -304,6 +331,7 @@ void WahlenI::keinSchueler()
 {
     WahlLoesch();
     ui->SchNa->clear();
+    m_gezeigt = 0;
     m_stand = {};
 }
 
@@ -334,7 +362,17 @@ void WahlenI::listeFaerben()
     }
 }
 
-void WahlenI::SchList_Change() { SchEintrag(); }
+void WahlenI::SchList_Change()
+{
+    // Another student: his marks go only with the user's answer.
+    if (gewaehlterSchueler() == m_gezeigt)
+        return;
+    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+        return;
+    if (gewaehlterSchueler() < 0)
+        return keinSchueler();
+    SchEintrag();
+}
 
 qint64 WahlenI::gewaehlterSchueler() const
 {
@@ -404,7 +442,9 @@ void WahlenI::PushButton1_Action()
 
 void WahlenI::WahlLoesch()
 {
+    // Nothing marked is nothing unsaved.
     m_raster.leeren();
+    m_geladen = m_raster.rollen(m_zeilenFaecher);
     rasterZeigen();
 }
 
@@ -413,13 +453,16 @@ void WahlenI::SchEintrag()
     const qint64 nr = gewaehlterSchueler();
     if (nr < 0)
         return;
-    m_raster.leeren();
-    m_stand = {};
+    WahlLoesch();
+    // Marks count from here; a read that fails leaves his store refused.
+    m_gezeigt = nr;
+    m_stand = Wahlstand::ungelesen(m_bereich.jahrgang, nr);
     Db::read([&] {
-        m_stand = Wahlstand(m_bereich.jahrgang, nr, WahlenIDaten::speicherUmfang(m_bereich.art));
+        const Wahlstand stand(m_bereich.jahrgang, nr, WahlenIDaten::speicherUmfang(m_bereich.art));
         ui->SchNa->setText(schuelerUeberschrift(m_bereich.jahrgang, nr));
         if (const auto w = WahlenIDaten::wahl(m_bereich.jahrgang, m_bereich.art, nr))
             m_raster.zeige(*w, m_zeilenFaecher);
+        m_stand = stand;
     });
     m_geladen = m_raster.rollen(m_zeilenFaecher);
     rasterZeigen();
@@ -427,8 +470,9 @@ void WahlenI::SchEintrag()
 
 bool WahlenI::eintrag()
 {
-    const qint64 nr = gewaehlterSchueler();
-    if (nr < 0)
+    // The student shown: the list may already point at the next one.
+    const qint64 nr = m_gezeigt;
+    if (nr == 0)
         return true;
     const WahlenIDaten::Plaetze markiert = m_raster.rollen(m_zeilenFaecher);
     WahlenIDaten::Speicherplan plan;
@@ -487,6 +531,8 @@ void WahlenI::schreite(int richtung)
     WahlLoesch();
     liste->setCurrentItem(liste->topLevelItem(ziel));
 }
+
+bool WahlenI::eigeneAktion() { return m_scope.check() && m_scope.weiter(); }
 
 void WahlenI::zurueck_Action()
 {
@@ -553,7 +599,7 @@ void WahlenI::AusgangWin_Action() { close(); }
 
 void WahlenI::AlleWahl1_Action()
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     const QString code = ui->Fachpop3->currentText();
     if (code.trimmed().isEmpty())
@@ -571,7 +617,7 @@ void WahlenI::AlleWahl1_Action()
 
 void WahlenI::AlleWahl11_Action()
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     const QString text = ui->Fachpop3->currentText();
     KurseSchueler::ResetWahlFach_I(m_scope.wert(), text.trimmed().isEmpty() ? QStringLiteral("alle") : text, QString(),
@@ -594,7 +640,7 @@ void WahlenI::Vermerke_MouseDown()
 
 void WahlenI::WahlImport_Action()
 {
-    if (!m_scope.check())
+    if (!eigeneAktion())
         return;
     const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
     if (!zeilen)

@@ -89,6 +89,13 @@ private:
     void faecherZeigen();
     // The area's list was stored changed elsewhere: the window shows it.
     void listeGeaendert();
+    // ... while marks are unsaved: the rows of the stored list with the
+    // marks kept; false when a marked code has no row there any more or the
+    // student's rows changed.
+    bool listeUebernehmen();
+    // Before an action of the window that shows the student anew: asks
+    // about unsaved marks (ScopeGuard::weiter()).
+    bool eigeneAktion();
     // Shows the raster's state in the buttons of the rows in use.
     void rasterZeigen();
     void rolleGeklickt(WahlenIRaster::Spalte rolle, int index);
@@ -117,9 +124,11 @@ private:
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;
-    // What the store of the student shown writes over, and his marks as
-    // loaded.
+    // The student whose marks the rows show (0: none), what his store
+    // writes over, and his marks as loaded.
+    qint64 m_gezeigt = 0;
     Wahlstand m_stand;
     WahlenIDaten::Plaetze m_geladen;
+    int m_klasse = 0; // the filter entry the list shows
     static QPointer<WahlenI> s_instance;
 };

@@ -162,6 +162,16 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
                                 const std::function<void()> &fuellen, QLabel *ueberschrift,
                                 const std::function<void()> &keinSchueler)
 {
+    // Made anew: the list empties, the rows stay those of the old one.
+    const auto leeren = [=] {
+        const bool gezeigt = liste->topLevelItemCount() > 0;
+        keinSchueler();
+        const QSignalBlocker block(liste);
+        liste->clear();
+        return gezeigt;
+    };
+    if (jahrgangNeuAngelegtFolgen(guard, leeren))
+        return;
     const auto folgen = [=] { schuelerFolgen(liste, jahrgang, fuellen, ueberschrift, keinSchueler); };
     // A move to another class, or classes renamed, leaves his choice rows
     // as they are: he stays listed.
@@ -195,4 +205,23 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
         return true;
     };
     guard.folgenOderBehalten(QStringLiteral("die Schüler des Jahrgangs ") + jahrgang, folgen, uebernehmen);
+}
+
+bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren)
+{
+    const Jahrgang &geladen = guard.wert();
+    if (!geladen.vorhanden)
+        return false;
+    Jahrgang gespeichert;
+    if (!Db::read([&] { gespeichert = Jahrgang::laden(geladen.name); }) || !gespeichert.vorhanden
+        || gespeichert.kennung == geladen.kennung)
+        return false;
+    guard.folgenOderBehalten(QStringLiteral("der Jahrgang %1 (gelöscht und neu angelegt)").arg(geladen.name),
+                             [&guard, leeren] {
+                                 // Emptied before: said then.
+                                 if (leeren && !leeren())
+                                     return;
+                                 guard.listenPruefen();
+                             });
+    return true;
 }

@@ -72,10 +72,21 @@ QString wahlVon(const QString &ueberschrift);
 // filtered by class: with unsaved marks of the student shown, who is still
 // in the year group, the filter takes the stored classes (all students
 // when his class is no longer the one chosen) and he stays shown with his
-// marks; deleted, his marks stay and his store is refused.
+// marks; deleted, his marks stay and his store is refused. The year group
+// made anew: the list shows none of its students (jahrgangNeuAngelegtFolgen).
 void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox *klassenfilter, const QString &jahrgang,
                                 const std::function<void()> &fuellen, QLabel *ueberschrift,
                                 const std::function<void()> &keinSchueler);
+// The window's year group was deleted and made again under its name since
+// the window loaded it (another JahrgKennung): its students are others,
+// though their numbers may come back, and its lists may differ. The window
+// shows none of the new students under its old lists; through the guard,
+// with nothing unsaved, leeren empties what it shows of the old year group
+// (true when it showed something) and the guard says so, where a Reload
+// window (no leeren) shows the new year group whole; with unsaved marks
+// they stay, named, and the next store offers "Neu laden". True when it
+// was made anew: the window then does not follow the students.
+bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren = {});
 // The arrows under the list after a change of its selection: back and its
 // caption hidden on the first row, forward and its caption on the last.
 void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

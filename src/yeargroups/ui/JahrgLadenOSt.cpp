@@ -661,6 +661,8 @@ void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
     // The year group as stored now: stage, lists, students and what the
     // saves check, before anything can be saved.
     wiederZeigen(jahrgang);
+    // Windows open on it follow its new stage, or keep their input.
+    emit ProgramSignals::instance().yearGroupsChanged();
 }
 
 void JahrgLadenOSt::JgNeu1_Action()

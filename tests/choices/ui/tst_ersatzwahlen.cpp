@@ -10,7 +10,9 @@
 #include "choices/ui/Ersatzwahlen.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
+#include "common/db/ProgramSignals.h"
 #include "common/ui/Farben.h"
+#include "masterdata/Katalog.h"
 #include "start/ui/Startfenster.h"
 
 #include <QApplication>
@@ -47,6 +49,9 @@ private slots:
     void umwandelnUndZeigeAlle();
     void profilVerdoppeln();
     void schreibtNurInSeinenJahrgang();
+    void gescheitertesLesenSpeichertNichts_data();
+    void gescheitertesLesenSpeichertNichts();
+    void folgtDerGespeichertenListe();
 };
 
 namespace {
@@ -483,6 +488,70 @@ void TestErsatzwahlen::schreibtNurInSeinenJahrgang()
     const QString meldung = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
                                            "Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster schließen und neu öffnen.");
     QCOMPARE(env.dialogs.texts(), QStringList(2, meldung));
+}
+
+void TestErsatzwahlen::gescheitertesLesenSpeichertNichts_data()
+{
+    QTest::addColumn<QString>("jahrgang");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("inArbeit"); // the column taken in work
+    QTest::addColumn<int>("von");      // the candidate's column
+    QTest::addColumn<QString>("wer");
+    QTest::newRow("Bereich 1/2") << "07" << 1 << 2 << 0 << "Abel";
+    QTest::newRow("Profile") << "Q1" << 8 << 0 << 1 << "Fink";
+}
+
+void TestErsatzwahlen::gescheitertesLesenSpeichertNichts()
+{
+    // A candidate's drag begun; the window reads its rows anew (students
+    // changed elsewhere) while another program holds the database: the
+    // drop then writes nothing over rows it could not read, and says so.
+    QFETCH(QString, jahrgang);
+    QFETCH(int, area);
+    QFETCH(int, inArbeit);
+    QFETCH(int, von);
+    QFETCH(QString, wer);
+    TestEnv env;
+    if (area == 8)
+        ErsatzTest::profile();
+    else
+        ErsatzTest::sek1();
+    Ersatzwahlen *w = oeffnen(jahrgang, area);
+    ::inArbeit(w, inArbeit);
+    const auto daten = ziehe(w, von, {wer});
+    QVERIFY(daten);
+    {
+        ForeignLock sperre(env);
+        ProgramSignals::schuelerGespeichert(jahrgang);
+    }
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")).isEmpty());
+    const QStringList vorher = Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Abbruch"};
+    ablegen(arbeitsliste(w), daten.get());
+    QCOMPARE(Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse"), vorher);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde "
+                                               "nichts gespeichert. Soll das Fenster neu geladen werden?"});
+}
+
+void TestErsatzwahlen::folgtDerGespeichertenListe()
+{
+    // Inf in work; Deu gets the code Dts in the catalogue: the columns show
+    // the stored list at once, Inf stays in work, and a drop goes through.
+    TestEnv env;
+    const auto s = ErsatzTest::sek1();
+    Ersatzwahlen *w = oeffnen("07", 1);
+    inArbeit(w, 2);
+    QVERIFY(Katalog::umbenennen("Deu", "Dts"));
+    QCOMPARE(koepfe(w), (QStringList {"Bio", "Che", "Inf", "Mus", "Dts", "Eng"}));
+    QCOMPARE(w->ersatzfach(), QStringLiteral("Inf"));
+    QVERIFY(rot(w, 2));
+    const auto daten = ziehe(w, 0, {"Abel"});
+    QVERIFY(daten);
+    env.dialogs.clear();
+    ablegen(arbeitsliste(w), daten.get());
+    QCOMPARE(wahlzeile(s.abel), QStringLiteral("Bio/3 Che/2 Inf/1 Mus/4"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 }
 
 QTEST_MAIN(TestErsatzwahlen)

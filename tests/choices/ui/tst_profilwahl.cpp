@@ -299,9 +299,14 @@ void TestProfilWahlFenster::speichernWeiterImportieren()
     klick(ctl<QWidget>(w, "Bevelbutton2"));
     QCOMPARE(zeile(w), 0);
     QCOMPARE(reihe(w, 16), QStringLiteral("2/weiss"));
-    // A click on another student stores nothing.
+    // A click on another student stores nothing: it asks, and "Verwerfen"
+    // drops the marks.
     klick(w->W1(4));
+    env.dialogs.clear();
+    env.dialogs.answers << "Verwerfen";
     zeileKlicken(w, 2);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (die Wahl von Abel, Anna (12a)) sind noch nicht gespeichert."});
+    QCOMPARE(zeile(w), 2);
     QCOMPARE(zeilen(a), QStringList {"P01/1,P17/2,P11/3"});
     QVERIFY(KurseTest::groessenStimmen());
 
@@ -434,7 +439,8 @@ void TestProfilWahlFenster::fremderJahrgangAendertNichts()
     klick(w->W1(1));
     Bedienung::waehleImStartfenster("Q2");
     const QStringList vorher = KurseTest::alles();
-    env.dialogs.answers << "Eintragen" << env.root() + "/keine.txt";
+    // The mark is dropped when asked.
+    env.dialogs.answers << "Verwerfen" << "Eintragen" << env.root() + "/keine.txt";
     if (aktion == "Taste a")
         QTest::keyClick(liste(w), 'a');
     else
@@ -480,15 +486,16 @@ void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()
     QCOMPARE(env.dialogs.shown.size(), 1);
 
     // Stored changed by a writer that sends no notice: "a" stores nothing,
-    // says so, and the window shows the stored list with Abel's choice.
+    // says so, and "Neu laden" shows the stored list with Abel's choice.
     zeileKlicken(w, 0);
     klick(w->W1(1));
     Db::exec("UPDATE Jahrgaenge SET JahrgProfile = 'Spr, Nwt' WHERE Jahrgang = ?", {J});
     const QStringList vorher = KurseTest::alles();
+    env.dialogs.answers << "Neu laden";
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(KurseTest::alles(), vorher);
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Inzwischen ist die Profilliste des Jahrgangs Q1 geändert worden. Es wurde "
-                                                    "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."));
+                                                    "nichts gespeichert. Soll das Fenster neu geladen werden?"));
     QCOMPARE(w->scope().wert().liste(8), (QStringList {"Spr", "Nwt"}));
     QCOMPARE(zeile(w), 0);
     QVERIFY(w->W1(1)->isChecked() && w->W2(0)->isChecked());

@@ -354,14 +354,20 @@ void TestWahlenI::speichernUndSchreiten()
     QCOMPARE(gewaehlteZeile(w), 0);
     QCOMPARE(zeile(w, 2), QStringLiteral("wwwRww"));
 
-    // Another student clicked: the marks of the one before are dropped.
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // Another student clicked: the marks of the one before go only when the
+    // user drops them.
     knopf(w, "W1", 3)->click();
+    env.dialogs.answers << "Verwerfen";
     liste->setCurrentItem(liste->topLevelItem(1));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (die Wahl von Abel, Anna (7a)) sind noch nicht gespeichert."});
+    QCOMPARE(gewaehlteZeile(w), 1);
     liste->setCurrentItem(liste->topLevelItem(0));
     QCOMPARE(zeile(w, 3), QStringLiteral("wwwwww"));
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 Che/2 Fra/3 /4"));
     QVERIFY(WahlenITest::groessenStimmen());
-    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(env.dialogs.shown.size(), 1);
 }
 
 void TestWahlenI::schreitenBehaeltDieBlockung()
@@ -450,18 +456,20 @@ void TestWahlenI::importUeberDasFenster()
     Fixture::membership(j.abel, j.fra1, "07", 1);
     WahlenI *w = oeffnen07();
     QVERIFY(w);
-    // Marks for Abel that were not saved: the import replaces what is shown.
+    // Marks for Abel that were not saved: the import replaces what is shown,
+    // once the user drops them.
     knopf(w, "W1", 0)->click();
 
     const QString pfad = env.datei("wahlen.txt", "Abel; Anna; Che; Fra; Bio\nNiemand;Nie;Bio\nConrad;Clara;Inf;Inf\n");
     QComboBox *kodierung = ctl<QComboBox>(w, "PopCode1");
     kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
-    env.dialogs.answers = QStringList {"Eintragen", pfad};
+    env.dialogs.answers = QStringList {"Verwerfen", "Eintragen", pfad};
     klick(ctl<QPushButton>(w, "WahlImport"));
 
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
-    QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
-    QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Die Eingaben (die Wahl von Abel, Anna (7a)) sind noch nicht gespeichert."));
+    QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(2).kind, QStringLiteral("open"));
+    QCOMPARE(env.dialogs.shown.at(2).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\n"
                                                     "Zeile 2: Schüler/in Niemand, Nie nicht im Jahrgang 07"));
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Che/1 Fra/2 Bio/3 /0"));

@@ -10,6 +10,7 @@
 #include "common/ui/BevelButton.h"
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
     void zeilenklickNachAnderemJahrgang();
+    void folgtDemJahrgangswechsel();
 };
 
 namespace {
@@ -80,6 +82,7 @@ WahlOSt *oeffnen()
 void TestWahlOSt::cleanup()
 {
     delete WahlOSt::existing();
+    delete JahrgLadenOSt::existing();
     delete Startfenster::existing();
 }
 
@@ -658,6 +661,35 @@ void TestWahlOSt::zeilenklickNachAnderemJahrgang()
     QCOMPARE(ctl<QLabel>(w, "SchName")->text(), QStringLiteral("Abel, Anna (11a)"));
     QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestWahlOSt::folgtDemJahrgangswechsel()
+{
+    // Opened on the introductory phase, nothing clicked; "Vorstufe ->
+    // Studienstufe" in the upper-secondary window: the window shows the
+    // main phase at once, and its store goes to area 3, none to area 6.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"}, 6, "Vorstufe");
+    Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat' WHERE Jahrgang = ?", {J});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+    QVERIFY(w);
+    QCOMPARE(w->bereich(), 6);
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(jg, "JgList");
+    Bedienung::zeileKlicken(jahrgaenge, jahrgaenge->indexOfTopLevelItem(jahrgaenge->findItems(J, Qt::MatchExactly).value(0)));
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(w->bereich(), 3);
+    QVERIFY(!w->LK(1)->isHidden());
+    QCOMPARE(env.dialogs.texts().filter("Inzwischen"), QStringList());
+
+    zeileKlicken(w, 0);
+    klick(w->LK(1));
+    QTest::keyClick(liste(w), 'a');
+    QCOMPARE(wahlen(a), QStringList {"Mat/eA"});
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = ? AND Art = 6", {J}), 0);
 }
 
 QTEST_MAIN(TestWahlOSt)

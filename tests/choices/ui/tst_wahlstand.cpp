@@ -22,6 +22,7 @@
 #include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/BevelButton.h"
@@ -58,6 +59,8 @@ private slots:
     void anderswoGeaendert();
     void langeNamen_data();
     void langeNamen();
+    void neuAngelegt_data();
+    void neuAngelegt();
 };
 
 namespace {
@@ -405,6 +408,74 @@ void TestWahlstand::anderswoGeaendert()
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
+void TestWahlstand::neuAngelegt_data() { zeilen(alleFenster); }
+
+// The year group deleted and made again under its name (other students,
+// other lists) while the window shows Berg, nothing marked: the window
+// shows the new year group whole, its first store of a new student goes
+// through; or, where it keeps the lists of its opening, nothing of it and
+// it says so.
+void TestWahlstand::neuAngelegt()
+{
+    QFETCH(QString, name);
+    TestEnv env;
+    aufbauen();
+    const Fenster f = fenster(name);
+    const QString j = f.jahrgang;
+    QWidget *w = name == "Ersatzwahlen" ? ersatzMitPhy()
+                 : name == "WahlOSt"   ? aufBerg(j, 3)
+                 : name == "ProfilWahl" ? aufBerg(j, 8)
+                 : name == "WahlenI"    ? aufBerg(j, 1)
+                                        : aufBerg(j, 4);
+    QVERIFY(w);
+    env.dialogs.clear();
+    QVERIFY(Db::transaction([&] {
+        for (const char *t : {"Schueler", "SchWahl_I", "SchWahl_II", "SchKurse", "Kurse", "Klassen", "Jahrgaenge"})
+            Db::exec(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = ?").arg(QLatin1String(t)), {j});
+        Fixture::yearGroup(j, j == "Q1" ? "Studienstufe" : "07",
+                           {{"JahrgWP12", "Phy, Bio"}, {"JahrgWPA1", "Lat, Frz"}, {"JahrgFaecher", "Phy, Bio"},
+                            {"JahrgProfile", "Pb, Pa"}});
+        Fixture::klasse(j, "7a", "a");
+        Fixture::student(j, "Neu", "Nina", "7a");
+        Fixture::student(j, "Zorn", "Zoe", "7a");
+        ProgramSignals::schuelerGespeichert(j);
+    }));
+    const bool ganz = name == "WahlOSt" || name == "ProfilWahl";
+    const QString text = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang %1 (seitdem neu angelegt). Es "
+                                            "wurde nichts gespeichert. ")
+                             .arg(j)
+                         + (ganz ? QStringLiteral("Das Fenster zeigt jetzt den neu angelegten Jahrgang.")
+                                 : QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
+    QCOMPARE(env.dialogs.texts(), QStringList {text});
+    if (!ganz) {
+        // Nothing of the new one; nothing is stored.
+        QVERIFY(f.liste(w).isEmpty());
+        QVERIFY(f.gezeigt(w).isEmpty());
+        const QStringList vorher = gespeichert();
+        env.dialogs.clear();
+        f.speichern(w);
+        QCOMPARE(gespeichert(), vorher);
+        return;
+    }
+    // Whole: its students under its lists; Neu's first choice is stored.
+    QCOMPARE(f.liste(w), (QStringList {"Neu", "Zorn"}));
+    Bedienung::zeileKlicken(schList(w), 0);
+    if (auto *o = qobject_cast<WahlOSt *>(w)) {
+        QCOMPARE(o->Fach(0)->text(), QStringLiteral("Physik"));
+        klick(o->Fach(0));
+    } else {
+        auto *p = qobject_cast<ProfilWahl *>(w);
+        QVERIFY2(p->Prof(0)->text().contains("Pb"), qPrintable(p->Prof(0)->text()));
+        klick(p->W1(0));
+    }
+    env.dialogs.clear();
+    f.speichern(w);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    const QString gewaehlt = name == "WahlOSt" ? "SELECT Fach FROM SchWahl_II WHERE Jahrgang = 'Q1'"
+                                               : "SELECT Fach1 FROM SchWahl_I WHERE Jahrgang = 'Q1' AND Art = 8";
+    QCOMPARE(Fixture::rows(gewaehlt).value(0).value(0).toString(), name == "WahlOSt" ? QStringLiteral("Phy") : QStringLiteral("Pb"));
+}
+
 QTEST_MAIN(TestWahlstand)
 #include "tst_wahlstand.moc"
 
@@ -451,8 +522,10 @@ void TestWahlstand::langeNamen()
         QVERIFY(voll.contains("Schwarzenberger-Hölderlin, " + v));
     QCOMPARE(gelesen.size(), 6);
     QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("Abel"));
-    // The name above the grid is the whole name.
+    // The name above the grid is the whole name (the mark made on Berg is
+    // dropped when asked).
     const int letzte = int(voll.indexOf("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
+    env.dialogs.answers << "Verwerfen";
     Bedienung::zeileKlicken(liste, letzte);
     QVERIFY(fenster(name).gezeigt(w).startsWith("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
 }

@@ -318,9 +318,10 @@ void TestCodelisten::ersatzwahlenNurUeberDieGespeicherteListe_data() { aenderung
 void TestCodelisten::ersatzwahlenNurUeberDieGespeicherteListe()
 {
     // Che in work; Berg, who has it as his substitute, stands in Bio's
-    // column. The list changes elsewhere, then Berg is dragged onto the
-    // working list: the window keeps its year group and columns, so the
-    // drop is refused and nothing is written.
+    // column. The list changes elsewhere: the columns show the stored list
+    // at once, Che stays in work while it is listed. Berg dragged onto the
+    // working list then goes through only over the stored list; a list
+    // changed without a notice is found at the drop, which writes nothing.
     QFETCH(QString, aenderung);
     TestEnv env;
     aufbauen();
@@ -332,19 +333,33 @@ void TestCodelisten::ersatzwahlenNurUeberDieGespeicherteListe()
     auto *bio = ctl<ErsatzListe>(w, "Kurs1_0");
     QCOMPARE(Bedienung::spalte(bio, 1).size(), 1);
     aendern(aenderung, "07", 1, "JahrgWP12");
+    const bool bleibt = aenderung == "angehängt" || aenderung == "ohne Nachricht";
+    QCOMPARE(w->ersatzfach(), bleibt ? QStringLiteral("Che") : QString());
+    QVERIFY(env.dialogs.shown.isEmpty());
     const QStringList vorher = Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse");
 
-    bio->topLevelItem(0)->setSelected(true);
+    bio->clearSelection();
+    if (bio->topLevelItemCount() > 0)
+        bio->topLevelItem(0)->setSelected(true);
     std::unique_ptr<QMimeData> daten(bio->ziehen());
-    QVERIFY(daten);
+    // Nothing in work: nothing to drag.
+    QCOMPARE(bool(daten), bleibt);
+    if (!daten)
+        return;
     QWidget *ziel = ctl<ErsatzListe>(w, "Kurs")->viewport();
     QDragEnterEvent rein(QPoint(20, 20), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
     QApplication::sendEvent(ziel, &rein);
     QDropEvent fallen(QPointF(20, 20), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
     QApplication::sendEvent(ziel, &fallen);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist die Fächerliste des Jahrgangs 07 geändert worden. Bitte das "
-                                               "Fenster schließen und neu öffnen."});
+    if (aenderung == "angehängt") {
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY(Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse") != vorher);
+        return;
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist die Fächerliste des Jahrgangs 07 geändert worden. Es wurde "
+                                               "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."});
     QCOMPARE(Fixture::snapshot("SchWahl_I") + Fixture::snapshot("SchKurse"), vorher);
+    QVERIFY(w->ersatzfach().isEmpty());
 }
 
 void TestCodelisten::kursfensterBehaeltDasUmbenannteFach_data()

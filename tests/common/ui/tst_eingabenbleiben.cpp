@@ -10,19 +10,24 @@
 #include "support/ui/Sicherung.h"
 
 #include "app/ui/Routing.h"
+#include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenA.h"
 #include "choices/ui/WahlenI.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
+#include "masterdata/ProfilDaten.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "yeargroups/KlassenDaten.h"
+#include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/SchuelerDaten.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/KlassenJg.h"
 
 #include <QComboBox>
@@ -60,8 +65,10 @@ struct Fall {
     std::function<void(TestEnv &, QWidget *)> aendern;
     std::function<void(QWidget *)> speichern;
     std::function<QString()> gespeichert;
-    // The change touches the input: kept and refused. Else taken in.
+    // The change touches the input: kept and refused. Else taken in, and
+    // the save stores erwartet (when given).
     bool behalten = true;
+    QString erwartet;
 };
 
 // Berg, by year group.
@@ -194,21 +201,130 @@ void klassenwechsel(Fall &f, const QString &name)
     };
 }
 
+// WahlOSt: the buttons pressed, by subject name.
+QString wahlOStMarken(QWidget *w)
+{
+    auto *o = qobject_cast<WahlOSt *>(w);
+    QStringList an;
+    for (int i = 0; i < 3; ++i)
+        if (o->Fach(i)->isChecked())
+            an << o->Fach(i)->text();
+    return an.join(QLatin1Char(' '));
+}
+
+// Berg's choice rows of the year group and his courses.
+QString wahlenII(const QString &jahrgang)
+{
+    return werte("SELECT Art, Fach FROM SchWahl_II WHERE SchNummer = ? ORDER BY rowid", {berg.value(jahrgang)})
+           + QLatin1Char('|')
+           + werte("SELECT K.FachKuerzel || K.KursNr FROM SchKurse S JOIN Kurse K ON K.KursNummer = S.KursNummer "
+                   "WHERE S.SchNummer = ? ORDER BY 1",
+                   {berg.value(jahrgang)});
+}
+
+// The year turn of V1 in the upper-secondary window, as the user does it.
+void zurStudienstufe(TestEnv &env)
+{
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *liste = ctl<QTreeWidget>(jg, "JgList");
+    Bedienung::zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems("V1", Qt::MatchExactly).value(0)));
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(Fixture::rows("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'V1'").value(0).value(0).toString(),
+             QStringLiteral("Studienstufe"));
+}
+
+// 07 deleted and made again under its name, as the lower-secondary import
+// does: other students, another list.
+void neuAngelegt07()
+{
+    QVERIFY(Db::transaction([] {
+        for (const char *t : {"Schueler", "SchWahl_I", "SchKurse", "Kurse", "Klassen", "Jahrgaenge"})
+            Db::exec(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = '07'").arg(QLatin1String(t)));
+        Fixture::yearGroup("07", "07", {{"JahrgWP12", "Geo, Bio"}});
+        Fixture::klasse("07", "7a", "a");
+        Fixture::student("07", "Neu", "Nina", "7a");
+        ProgramSignals::schuelerGespeichert("07");
+    }));
+}
+
 Fall fall(const QString &name)
 {
     Fall f;
-    if (name.startsWith("WahlOSt")) {
-        // Phy clicked for Berg; the catalogue renames Che.
+    if (name.startsWith("WahlOSt V1")) {
+        // Three subjects clicked for Berg in the introductory phase; the
+        // year turn: nothing is stored under area 6, nor made there.
+        f.oeffnen = [] { return oeffnen("V1", "Wahlein", 3, "SchList", 1); };
+        f.eingeben = [](QWidget *w) {
+            for (int i = 0; i < 3; ++i)
+                klick(qobject_cast<WahlOSt *>(w)->Fach(i));
+        };
+        f.eingabe = wahlOStMarken;
+        f.aendern = [](TestEnv &env, QWidget *) { zurStudienstufe(env); };
+        f.speichern = taste;
+        f.gespeichert = [] {
+            return wahlenII("V1") + QLatin1Char('|') + werte("SELECT Art, FachKuerzel FROM Kurse WHERE Jahrgang = 'V1'");
+        };
+    } else if (name.startsWith("WahlOSt: Jahrgang")) {
+        // Phy clicked for Berg; Q1 made anew in the upper-secondary window.
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
-        f.eingabe = [](QWidget *w) {
-            auto *o = qobject_cast<WahlOSt *>(w);
-            QStringList an;
-            for (int i = 0; i < 3; ++i)
-                if (o->Fach(i)->isChecked())
-                    an << o->Fach(i)->text();
-            return an.join(QLatin1Char(' '));
+        f.eingabe = wahlOStMarken;
+        f.aendern = [](TestEnv &, QWidget *) { QVERIFY(OberstufeDaten::neuerJahrgang("Q1", false)); };
+        f.speichern = taste;
+        f.gespeichert = [] { return werte("SELECT SchNummer, Fach FROM SchWahl_II ORDER BY rowid"); };
+    } else if (name.startsWith("WahlOSt: Blockung")) {
+        // Berg chose Che and sits in Che1; Phy clicked; the blocking's save
+        // moves him to Che2: his store keeps him there.
+        f.behalten = false;
+        f.oeffnen = [] {
+            const qint64 che1 = Fixture::course("Q1", 3, "Che", "1", "K");
+            Fixture::course("Q1", 3, "Che", "2", "K");
+            Fixture::choiceII("Q1", berg.value("Q1"), "Che", "3", "K");
+            Fixture::membership(berg.value("Q1"), che1, "Q1", 3);
+            return oeffnen("Q1", "Wahlein", 3, "SchList", 1);
         };
+        f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
+        f.eingabe = wahlOStMarken;
+        f.aendern = [](TestEnv &, QWidget *) {
+            // As the blocking writes the memberships: course by course anew.
+            Db::exec("DELETE FROM SchKurse WHERE SchNummer = ? AND Jahrgang = 'Q1'", {berg.value("Q1")});
+            Db::exec("INSERT INTO SchKurse (SchNummer, Art, Jahrgang, KursNummer, Status) SELECT ?, 3, 'Q1', KursNummer, 0 "
+                     "FROM Kurse WHERE Jahrgang = 'Q1' AND FachKuerzel = 'Che' AND KursNr = '2'",
+                     {berg.value("Q1")});
+            ProgramSignals::kurseGespeichert("Q1", 3);
+        };
+        f.speichern = taste;
+        f.gespeichert = [] { return wahlenII("Q1"); };
+        f.erwartet = QStringLiteral("3/Che/3/Phy|Che2/Phy0");
+    } else if (name.startsWith("ProfilWahl")) {
+        // Pnw ranked first for Berg; the profile page renames it, or Pge.
+        f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 8, "SchList", 1); };
+        f.eingeben = [](QWidget *w) { klick(qobject_cast<ProfilWahl *>(w)->W1(0)); };
+        f.eingabe = [](QWidget *w) {
+            auto *p = qobject_cast<ProfilWahl *>(w);
+            return QString::number(p->W1(0)->isChecked()) + QLatin1Char('|') + ctl<QLabel>(w, "SchName")->text();
+        };
+        f.speichern = taste;
+        f.gespeichert = [] {
+            return werte("SELECT Fach1, R1, Fach2, R2, Fach3, R3 FROM SchWahl_I WHERE SchNummer = ? AND Art = 8",
+                         {berg.value("Q1")})
+                   + QLatin1Char('|') + werte("SELECT Wostu FROM Schueler WHERE SchNummer = ?", {berg.value("Q1")});
+        };
+        if (name.contains("anderes")) {
+            f.behalten = false;
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pge", "Pgs")); };
+            f.erwartet = QStringLiteral("Pnw/1//2//3|4");
+        } else {
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pnw", "Pnt")); };
+        }
+    } else if (name.startsWith("WahlOSt")) {
+        // Phy clicked for Berg; the catalogue renames Che, which his choice
+        // does not name: taken in.
+        f.behalten = false;
+        f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
+        f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
+        f.eingabe = wahlOStMarken;
         f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
         f.speichern = taste;
         f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
@@ -218,10 +334,19 @@ Fall fall(const QString &name)
         f.eingabe = wahlenIMarken;
         f.speichern = taste;
         f.gespeichert = [] { return wahlenI(1); };
-        if (name.contains("angehängt"))
+        if (name.contains("angehängt")) {
+            // A row more: taken in.
+            f.behalten = false;
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
-        else
+        } else if (name.contains("Kürzel")) {
+            f.behalten = false;
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
+            f.erwartet = QStringLiteral("Bio///");
+        } else if (name.contains("neu angelegt")) {
+            f.aendern = [](TestEnv &, QWidget *) { neuAngelegt07(); };
+        } else {
             klassenwechsel(f, name);
+        }
     } else if (name.startsWith("WahlenA")) {
         // A1's first button turned on.
         f.oeffnen = [] { return aufBergIn7a(4); };
@@ -232,7 +357,13 @@ Fall fall(const QString &name)
         f.eingabe = [](QWidget *w) {
             return QString::number(qobject_cast<WahlenA *>(w)->W[0]->isChecked()) + QLatin1Char('|') + ueberschrift(w);
         };
-        klassenwechsel(f, name);
+        if (name.contains("Kürzel")) {
+            f.behalten = false;
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Phy", "Phx")); };
+            f.erwartet = QStringLiteral("Bio///");
+        } else {
+            klassenwechsel(f, name);
+        }
         f.speichern = taste;
         f.gespeichert = [] { return wahlenI(4); };
     } else if (name.startsWith("KurseF")) {
@@ -313,8 +444,15 @@ void aufbauen()
     Fixture::yearGroup("07", "07", {{"JahrgWP12", faecher}, {"JahrgWPA1", faecher}, {"JahrgWPA2", faecher}});
     Fixture::klasse("07", "7a", "a");
     Fixture::klasse("07", "7b", "b");
-    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", faecher}});
-    for (const char *j : {"07", "Q1"}) {
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", faecher}, {"JahrgProfile", "Pnw, Pge"}});
+    Fixture::yearGroup("V1", "Vorstufe", {{"JahrgVS", faecher}});
+    for (const char *p : {"Pnw", "Pge"}) {
+        Db::exec(QStringLiteral("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, ProfilFach1, "
+                                "Pro1Stdn) VALUES (?, 'Q1', ?, ?, 'Bio', 4)"),
+                 {Db::nextNumber("Profile", "ProfilNummer"), QStringLiteral("Profil ") + p, QString::fromLatin1(p)});
+        Fixture::subject(p, QStringLiteral("Profil ") + p, 8);
+    }
+    for (const char *j : {"07", "Q1", "V1"}) {
         Fixture::student(j, "Abel", "Anna", "7a");
         berg[QString::fromLatin1(j)] = Fixture::student(j, "Berg", "Bernd", "7a");
     }
@@ -330,6 +468,7 @@ void aufbauen()
 void TestEingabenBleiben::cleanup()
 {
     for (QWidget *w : std::initializer_list<QWidget *> {WahlenI::existing(), WahlenA::existing(), WahlOSt::existing(),
+                                                        ProfilWahl::existing(), JahrgLadenOSt::existing(),
                                                         KurseF::existing(), KurseFach::existing(), KlassenJg::existing(),
                                                         LehrerFaecher::existing(), Startfenster::existing()})
         delete w;
@@ -338,13 +477,18 @@ void TestEingabenBleiben::cleanup()
 void TestEingabenBleiben::eingabeBleibt_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *n : {"WahlOSt: Kürzel im Katalog umbenannt", "WahlenI: Code an die Liste angehängt",
+    for (const char *n : {"WahlOSt: anderes Kürzel im Katalog umbenannt", "WahlenI: Code an die Liste angehängt",
                           "WahlenI: Schüler in eine andere Klasse", "WahlenI: Klassen umbenannt 7 -> 8",
                           "WahlenA: Schüler in eine andere Klasse", "WahlenA: Klassen umbenannt 7 -> 8",
                           "KurseF: Code an die Liste angehängt", "KurseF: anderes Kürzel im Katalog umbenannt",
                           "KurseFach: Kürzel des gezeigten Fachs im Katalog umbenannt", "KurseFach: Kurse einrichten",
                           "Lehrerseite: eigenes Ändern eines Kürzels", "KurseF: Sicherung zurückgeholt",
-                          "Klassen: Sicherung zurückgeholt", "Lehrerseite: Sicherung zurückgeholt"})
+                          "Klassen: Sicherung zurückgeholt", "Lehrerseite: Sicherung zurückgeholt",
+                          "WahlenI: anderes Kürzel im Katalog umbenannt", "WahlenA: anderes Kürzel im Katalog umbenannt",
+                          "WahlOSt: Blockung setzt ihn in einen anderen Kurs des Fachs",
+                          "ProfilWahl: Kürzel des markierten Profils umbenannt", "ProfilWahl: anderes Profilkürzel umbenannt",
+                          "WahlOSt V1: Jahrgang Vorstufe -> Studienstufe", "WahlOSt: Jahrgang neu angelegt",
+                          "WahlenI: Jahrgang neu angelegt"})
         QTest::newRow(n) << QString::fromUtf8(n);
 }
 
@@ -380,6 +524,8 @@ void TestEingabenBleiben::eingabeBleibt()
         f.speichern(w);
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
         QVERIFY2(f.gespeichert() != stand, qPrintable(f.eingabe(w)));
+        if (!f.erwartet.isEmpty())
+            QCOMPARE(f.gespeichert(), f.erwartet);
         return;
     }
     // Kept: one word that nothing is lost yet.

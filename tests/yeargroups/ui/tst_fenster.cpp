@@ -799,6 +799,10 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
         vorher << Fixture::snapshot(QString::fromLatin1(t));
 
     env.dialogs.clear();
+    // A choice window kept the mark, named, and offers to load again.
+    const bool wahl = fenster != "KlassenJg";
+    if (wahl)
+        env.dialogs.answers = QStringList {"Neu laden"};
     if (fenster == "WahlenI")
         klick(ctl<AutoButton>(w, "Eintragen1"));
     else if (fenster == "KlassenJg")
@@ -810,7 +814,12 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         danach << Fixture::snapshot(QString::fromLatin1(t));
     QCOMPARE(danach, vorher);
-    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QStringList gesagt {meldung};
+    if (wahl)
+        gesagt.prepend(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang %1 (gelöscht und neu "
+                                      "angelegt). Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
+                           .arg(jg));
+    QCOMPARE(env.dialogs.texts(), gesagt);
     // A window that follows shows the new year group; one that refuses
     // keeps the old one.
     QCOMPARE(ScopeGuard::of(w)->wert().kennung, fenster == "WahlenI" ? alteKennung : neueKennung);
