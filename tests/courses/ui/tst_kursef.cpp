@@ -394,7 +394,7 @@ void TestKurseF::folgtAenderungenAnderswo()
 
     tippen(w->GKL(1), "SCH");
     QVERIFY(LehrerDaten::kuerzelAendern("MÜL", "MUE"));
-    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MÜL"));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MUE"));
     QCOMPARE(w->GKL(1)->text(), QStringLiteral("SCH"));
     klick(ctl<AutoButton>(w, "Speichern"));
     QCOMPARE(Fixture::rows("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 1 AND KursNr IN ('1', '2') "

@@ -232,8 +232,10 @@ void TestAuswertungSport::kursWaehlenUndSpeichern()
     QCOMPARE(w->kursNummer(), b.vol2);
     bild(w, "AuswertungSport-Kurs");
 
-    // Three rows selected: the topmost is shown, typing is replaced.
+    // Three rows selected: the topmost is shown; typing is replaced once
+    // the question about it is answered "Verwerfen".
     tippen(ctl<QLineEdit>(w, "Ort"), "getippt");
+    env->dialogs.answers << "Verwerfen";
     waehleKurs(w, b.bad1, Qt::ControlModifier);
     waehleKurs(w, b.tur2, Qt::ControlModifier);
     QCOMPARE(w->kursNummer(), b.bad1);
@@ -356,7 +358,9 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
     QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(), QString("Platz"));
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
 
-    // Another course chosen meanwhile: its fields stay.
+    // Another course chosen meanwhile (the typed teacher dropped): its
+    // fields stay.
+    env->dialogs.answers << "Verwerfen";
     waehleKurs(w, b.bad1);
     emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
     QVERIFY(feld(w, "Stpl").isEmpty());
@@ -494,7 +498,8 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                tippen(k->GKL(0), "ABC"); // Vol1: input the window keeps
                tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
-               QCOMPARE(k->GKL(1)->text(), QString("MUE")); // not read again over the input
+               QCOMPARE(k->GKL(1)->text(), QString("SCH")); // taken in around the input
+               QCOMPARE(k->GKL(0)->text(), QString("ABC"));
                speichereKurse(k);
                QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Vol' AND KursNr = '1'").toString(),
                         QString("ABC"));
@@ -518,11 +523,10 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Vol 2"));
                klick(editor->MO(1)); // input of its own
                waehleKurs(w, b.bad1);
-               env.dialogs.answers << "Anderen Kurs zeigen";
+               env.dialogs.answers << "Verwerfen";
                QCOMPARE(stundenplan(w), editor);
                QCOMPARE(env.dialogs.shown.value(0).text,
-                        QString("Das Stundenplan-Fenster zeigt Änderungen am Kurs Vol 2, die noch nicht gesichert sind. "
-                                "Soll es stattdessen den gewählten Kurs zeigen?"));
+                        QString("Die Eingaben (der Stundenplan des Kurses Vol 2) sind noch nicht gespeichert."));
                QCOMPARE(editor->kursNummer(), b.bad1);
                QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Bad 1"));
                QVERIFY(!editor->MO(1)->isChecked());
@@ -632,17 +636,18 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
     QVERIFY(env->dialogs.shown.isEmpty());
 
     // Stored changed by a writer that sends no notice: the save writes
-    // nothing and says so, and the window shows the stored list with the
+    // nothing and asks, and "Neu laden" shows the stored list with the
     // course as stored; whatever the start window chose, the next save
     // writes.
     Db::exec("UPDATE Jahrgaenge SET JahrgSport = 'Vol, Bdm, Tur' WHERE Jahrgang = 'Q1'");
     Jhrg = QStringLiteral("Q2");
     const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
+    env->dialogs.answers << "Neu laden";
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(env->dialogs.texts(), QStringList({"Inzwischen ist die Sportliste des Jahrgangs Q1 geändert worden. Es wurde "
-                                                "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."}));
+                                                "nichts gespeichert. Soll das Fenster neu geladen werden?"}));
     QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Tur"}));
     QCOMPARE(w->kursNummer(), b.bad1);
     QCOMPARE(feld(w, "Ort"), QString("Halle 3"));
