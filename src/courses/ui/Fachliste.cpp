@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
+#include "common/ui/ScopeGuard.h"
 #include "reports/Fachnamen.h"
 
 #include <QHeaderView>
@@ -102,10 +103,13 @@ bool beruehrt(const Getippt &getippt)
     return false;
 }
 
-bool aenderungUebernehmen(const std::function<bool()> &beruehrt, const std::function<void()> &zeigen)
+bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const std::function<bool()> &beruehrt,
+                          const std::function<void()> &zeigen)
 {
+    if (guard.behaelt())
+        return true;
     bool ja = true;
-    if (!Db::read([&] { ja = beruehrt(); }) || ja)
+    if (!Db::read([&] { ja = !Jahrgang::laden(guard.jahrgang()).liste(guard.art()).contains(fach) || beruehrt(); }) || ja)
         return false;
     zeigen();
     return true;

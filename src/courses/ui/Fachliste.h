@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QTreeWidget;
+class ScopeGuard;
 struct Jahrgang;
 
 namespace Fachliste {
@@ -46,11 +47,15 @@ void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, co
 // of theirs is gone, or its teacher was stored as another than the one
 // loaded and the one typed. Reads; throws Db::Error.
 bool beruehrt(const Getippt &getippt);
-// A change stored elsewhere taken in while the subject shown holds input:
-// beruehrt (run in a read) says whether it touches the input; when it does
-// not (and the read went through), zeigen shows the subject anew with the
-// input. True when taken in.
-bool aenderungUebernehmen(const std::function<bool()> &beruehrt, const std::function<void()> &zeigen);
+// A change of courses stored elsewhere taken in while the subject shown
+// (fach) holds input: beruehrt (run in a read) says whether it touches the
+// input, as does the subject gone from the stored list of the area (a
+// rename: its rows would be read under a code they no longer have); when
+// neither does (and the read went through), zeigen shows the subject anew
+// with the input. While the guard keeps a change back already, the window
+// shows all on "Neu laden": nothing to do now. True when taken in.
+bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const std::function<bool()> &beruehrt,
+                          const std::function<void()> &zeigen);
 
 // Texts typed into fields of the subject shown (numbers of courses, hours),
 // each with the text the field showed when the subject was read; those

@@ -152,6 +152,7 @@ void KurseF::folgen()
         return;
     m_scope.folgenOderBehalten(QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl), [this] { Eintrag(); }, [this] {
         return Fachliste::aenderungUebernehmen(
+            m_scope, m_fachkuerzl,
             [this] { return Fachliste::beruehrt(Fachliste::getippt(lehrer(), [this](int i) { return GK(i); })); },
             [this] { eintragMitEingaben(); });
     });

@@ -213,6 +213,7 @@ void KurseFach::folgen()
             return feld->text() != s.geladen && !s.stand.unveraendert();
         };
         return Fachliste::aenderungUebernehmen(
+            m_scope, m_fachkuerzl,
             [&] {
                 return Fachliste::beruehrt(Fachliste::getippt(lehrer(false), [this](int i) { return GK(i); }))
                     || Fachliste::beruehrt(Fachliste::getippt(lehrer(true), [this](int i) { return KN1(i); }))
