@@ -10,7 +10,8 @@
 // elsewhere meanwhile is said, and nothing is written. A change of its
 // course stored elsewhere is shown at once while the grid holds nothing
 // unsaved; with changes in the grid a new name is taken in, new times or a
-// new place keep the grid and are said.
+// new place keep the grid and are said. Left or closed with changes in its
+// grid, it asks first ("Speichern" / "Verwerfen" / "Abbruch").
 //
 //     // the sports window's button "Stundenplan":
 //     Routing::toFront(Stundenpln::instance(kursNummer));

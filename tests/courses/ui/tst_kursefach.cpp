@@ -48,6 +48,8 @@ private slots:
     void anderesFachFragtErst_data();
     void anderesFachFragtErst();
     void hervorgeholtBleibtDieEingabe();
+    void aktionBehaeltEingaben_data();
+    void aktionBehaeltEingaben();
 };
 
 namespace {
@@ -795,6 +797,18 @@ QStringList getippteLehrer(KurseFach *w)
     return out;
 }
 
+// The window on Deu of ST1 with these courses, SCH typed as the teacher of
+// the row.
+KurseFach *deuMitLehrer(const QStringList &kurse, int zeile)
+{
+    jahrgaengeAnlegen();
+    kurseAnlegen(J, 3, "Deu", "K", kurse);
+    KurseFach *w = oeffne(J);
+    fachWaehlen(w, "Deu");
+    tippen(w->GKL(zeile), "SCH");
+    return w;
+}
+
 // A click on a subject of the list, which may stay on the one shown.
 void fachKlicken(KurseFach *w, const QString &code)
 {
@@ -858,11 +872,7 @@ void TestKurseFach::hervorgeholtBleibtDieEingabe()
     // keeps the teacher and says so, once. Brought up again from the start
     // window it still holds it, and its save offers "Neu laden".
     TestEnv env;
-    jahrgaengeAnlegen();
-    kurseAnlegen(J, 3, "Deu", "K", {"0", "1", "2"});
-    KurseFach *w = oeffne(J);
-    fachWaehlen(w, "Deu");
-    tippen(w->GKL(0), "SCH");
+    KurseFach *w = deuMitLehrer({"0", "1", "2"}, 0);
     env.dialogs.clear();
     QVERIFY(Katalog::umbenennen("Deu", "Dtz"));
     QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: die Fächerliste des Jahrgangs "
@@ -877,6 +887,32 @@ void TestKurseFach::hervorgeholtBleibtDieEingabe()
     QCOMPARE(env.dialogs.shown.value(0).buttons, (QStringList {"Neu laden", "Abbruch"}));
     QCOMPARE(w->GKL(0)->text(), QStringLiteral("SCH"));
     QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'SCH'"), 0);
+}
+
+void TestKurseFach::aktionBehaeltEingaben_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("antworten");
+    QTest::newRow("Blockeinträge löschen") << "BlockLoesche" << QStringList();
+    QTest::newRow("Schüler-Kurs-Zuordnung löschen") << "leerenGKFach" << QStringList {"Löschen"};
+}
+
+void TestKurseFach::aktionBehaeltEingaben()
+{
+    // A teacher and hours typed, then an action that reads the subject
+    // anew: both stay, and the save stores them.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, antworten);
+    TestEnv env;
+    KurseFach *w = deuMitLehrer({"0", "1:2@4", "2"}, 1);
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "4");
+    env.dialogs.answers = antworten;
+    klick(ctl<QPushButton>(w, knopf));
+    QCOMPARE(zeilen(w, false).value(1), QStringLiteral("Deu2/0/SCH/0"));
+    QCOMPARE(text(w, "GKStunden"), QStringLiteral("4"));
+    klick(ctl<AutoButton>(w, "speichern"));
+    QCOMPARE(kurse(J, "Deu", "K", "IFNULL(LehrerKuerzel, ''), KursStunden"),
+             (QList<QVariantList> {{"", 4}, {"", 4}, {"SCH", 4}}));
 }
 
 QTEST_MAIN(TestKurseFach)
