@@ -393,8 +393,11 @@ void AuswertungSport::stundpla_Action()
     if (m_kurs.gefunden() && m_kurs.geaendert(QStringLiteral("StuPla"), ui->Stpl->text()))
         getippt = ui->Stpl->text();
     Stundenpln *editor = Stundenpln::instance(m_kursNummer, getippt);
-    if (getippt && editor->kursNummer() == m_kursNummer && editor->angefangen() == getippt)
+    if (getippt && editor->kursNummer() == m_kursNummer && editor->angefangen() == getippt) {
         m_stplImEditor = getippt;
+        // Left without saving, the text is the window's own input again.
+        connect(editor, &QObject::destroyed, this, [this] { m_stplImEditor.reset(); });
+    }
     Routing::toFront(editor);
 }
 
