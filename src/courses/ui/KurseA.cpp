@@ -127,12 +127,7 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
     // The subject rows are the area's list, and courses are set up for
     // them: changed elsewhere, the grid shows the stored one, with what was
     // typed for subjects it still holds (a renamed one under its new code).
-    m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); }, [this] {
-        if (!uebernehmen(getippt(), true))
-            return false;
-        hinweiseZeigen();
-        return true;
-    });
+    m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); }, [this] { return allesUebernehmen(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
         if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
             folgen();
@@ -144,12 +139,7 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
         if (jahrgang != m_scope.jahrgang() || m_eigeneAktion)
             return;
         m_scope.folgenOderBehalten(QStringLiteral("die Schüler und Klassen des Jahrgangs %1").arg(jahrgang),
-                                   [this] { neuLesen(); }, [this] {
-                                       if (!uebernehmen(getippt(), true))
-                                           return false;
-                                       hinweiseZeigen();
-                                       return true;
-                                   });
+                                   [this] { neuLesen(); }, [this] { return allesUebernehmen(); });
     });
 }
 
@@ -439,6 +429,14 @@ bool KurseA::uebernehmen(const Getippt &g, bool streng)
             Ku(s)->setText(*kursZahl[std::size_t(s)]);
     pruefeKlasseKurs();
     m_scope.markeZeigen();
+    return true;
+}
+
+bool KurseA::allesUebernehmen()
+{
+    if (!uebernehmen(getippt(), true))
+        return false;
+    hinweiseZeigen();
     return true;
 }
 

@@ -113,6 +113,9 @@ private:
     // still there, its teacher or mask not stored changed meanwhile); false,
     // and nothing changed, when it does not. Else what has no place goes.
     bool uebernehmen(const Getippt &g, bool streng);
+    // A list or the classes changed elsewhere: taken in as a whole, with
+    // what the grid leaves out said.
+    bool allesUebernehmen();
     // Courses or teachers were stored changed elsewhere: the course rows
     // are read again, the input kept where it is still possible.
     void folgen();
