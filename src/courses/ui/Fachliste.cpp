@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/text/Lookups.h"
+#include "common/ui/ScopeGuard.h"
 #include "reports/Fachnamen.h"
 
 #include <QHeaderView>
@@ -83,11 +84,50 @@ void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, co
 {
     for (int i = 0; i < int(zeilen.size()); ++i) {
         const auto it = getippt.constFind(kursname(i)->text());
-        if (it == getippt.constEnd())
+        if (it == getippt.constEnd() || zeilen[std::size_t(i)].text(QStringLiteral("LehrerKuerzel")) == it->kuerzel)
             continue;
         zeilen[std::size_t(i)] = it->kurs;
         lehrer(i)->setText(it->kuerzel);
     }
+}
+
+bool beruehrt(const Getippt &getippt)
+{
+    for (const Kurssatz::Lehrer &l : getippt) {
+        Db::Formular jetzt = l.kurs;
+        jetzt.erneuern();
+        const QString gespeichert = jetzt.text(QStringLiteral("LehrerKuerzel"));
+        if (!jetzt.gefunden() || (gespeichert != l.kurs.text(QStringLiteral("LehrerKuerzel")) && gespeichert != l.kuerzel))
+            return true;
+    }
+    return false;
+}
+
+bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const std::function<bool()> &beruehrt,
+                          const std::function<void()> &zeigen)
+{
+    if (guard.behaelt())
+        return true;
+    bool ja = true;
+    if (!Db::read([&] { ja = !Jahrgang::laden(guard.jahrgang()).liste(guard.art()).contains(fach) || beruehrt(); }) || ja)
+        return false;
+    zeigen();
+    return true;
+}
+
+Felder getippteFelder(const Felder &geladen)
+{
+    Felder out;
+    for (const auto &[feld, text] : geladen)
+        if (feld->text() != text)
+            out.emplace_back(feld, feld->text());
+    return out;
+}
+
+void zuruecksetzen(const Felder &getippt)
+{
+    for (const auto &[feld, text] : getippt)
+        feld->setText(text);
 }
 
 } // namespace Fachliste

@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QTreeWidget;
+class ScopeGuard;
 struct Jahrgang;
 
 namespace Fachliste {
@@ -38,7 +39,28 @@ using Getippt = QHash<QString, Kurssatz::Lehrer>;
 Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function<QLineEdit *(int)> &kursname);
 // After the rows were loaded anew: a row of a course typed for before
 // shows the teacher typed and keeps the form it was typed over, so its
-// save still writes only over what was loaded then.
+// save still writes only over what was loaded then (unless the row now
+// shows the teacher typed: stored so, nothing is left to save).
 void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, const std::function<QLineEdit *(int)> &kursname,
                    const std::function<QLineEdit *(int)> &lehrer);
+// Whether a change stored elsewhere touches the teachers typed: a course
+// of theirs is gone, or its teacher was stored as another than the one
+// loaded and the one typed. Reads; throws Db::Error.
+bool beruehrt(const Getippt &getippt);
+// A change of courses stored elsewhere taken in while the subject shown
+// (fach) holds input: beruehrt (run in a read) says whether it touches the
+// input, as does the subject gone from the stored list of the area (a
+// rename: its rows would be read under a code they no longer have); when
+// neither does (and the read went through), zeigen shows the subject anew
+// with the input. While the guard keeps a change back already, the window
+// shows all on "Neu laden": nothing to do now. True when taken in.
+bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const std::function<bool()> &beruehrt,
+                          const std::function<void()> &zeigen);
+
+// Texts typed into fields of the subject shown (numbers of courses, hours),
+// each with the text the field showed when the subject was read; those
+// that differ go back into their fields after the subject is read anew.
+using Felder = std::vector<std::pair<QLineEdit *, QString>>;
+Felder getippteFelder(const Felder &geladen);
+void zuruecksetzen(const Felder &getippt);
 } // namespace Fachliste

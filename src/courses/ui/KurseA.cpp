@@ -11,13 +11,16 @@
 #include "common/ui/Wartecursor.h"
 #include "common/ui/WindowHelpers.h"
 #include "reports/Fachnamen.h"
+#include "yeargroups/Kuerzel.h"
 #include "ui_KurseA.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
+#include <optional>
 #include <type_traits>
 
 using namespace globalsModule;
@@ -122,18 +125,21 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
             K_Open(k, j);
     Event_Open();
     // The subject rows are the area's list, and courses are set up for
-    // them: changed elsewhere, the grid shows the stored one.
-    m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); });
+    // them: changed elsewhere, the grid shows the stored one, with what was
+    // typed for subjects it still holds (a renamed one under its new code).
+    m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); }, [this] { return allesUebernehmen(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
         if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseA::folgen);
     // Students added, moved or deleted: the classes (columns) and counts
-    // are read anew, unless the grid holds input.
+    // are read anew, the marks staying with their classes.
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
-        if (jahrgang == m_scope.jahrgang() && !ungespeichert())
-            neuLesen();
+        if (jahrgang != m_scope.jahrgang() || m_eigeneAktion)
+            return;
+        m_scope.folgenOderBehalten(QStringLiteral("die Schüler und Klassen des Jahrgangs %1").arg(jahrgang),
+                                   [this] { neuLesen(); }, [this] { return allesUebernehmen(); });
     });
 }
 
@@ -225,11 +231,16 @@ void KurseA::listeGeaendert()
 
 void KurseA::Neu()
 {
+    m_spalten = klassenspalten(m_scope.jahrgang());
+    m_faecher = faecherzeilen(m_scope.wert(), m_scope.art());
+    m_zahlen = zaehlen(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, m_spalten.spalten);
+    zeigeOben();
+}
+
+void KurseA::zeigeOben()
+{
     const int area = m_scope.art();
     setWindowTitle(area == 4 ? QStringLiteral("Wahlpflichtbereich A1") : QStringLiteral("Wahlpflichtbereich A 2"));
-    m_spalten = klassenspalten(m_scope.jahrgang());
-    m_faecher = faecherzeilen(m_scope.wert(), area);
-    m_zahlen = zaehlen(m_scope.jahrgang(), area, m_faecher.codes, m_spalten.spalten);
     const int klassen = int(m_spalten.spalten.size());
     const int faecher = int(m_faecher.codes.size());
 
@@ -261,8 +272,6 @@ void KurseA::Neu()
 
 void KurseA::neuLesen()
 {
-    for (int s = 0; s < Faecher; ++s)
-        Ku(s)->clear();
     Db::read([this] {
         Neu();
         EintragLoesch();
@@ -272,23 +281,175 @@ void KurseA::neuLesen()
     hinweiseZeigen();
 }
 
-bool KurseA::ungespeichert() const
+KurseA::Getippt KurseA::getippt() const
 {
+    Getippt g;
+    for (std::size_t k = 0; k < m_raster.zeilen.size() && int(k) < Zeilen; ++k) {
+        const Kurszeile &z = m_raster.zeilen[k];
+        if (L(int(k))->text() != z.lehrer)
+            g.lehrer.insert(z.nummer, L(int(k))->text());
+        if (m_marken[k] != m_raster.marken[k]) {
+            QList<int> bits;
+            for (std::size_t c = 0; c < m_spalten.spalten.size() && int(c) < Spalten; ++c)
+                if (m_marken[k][c])
+                    bits << m_spalten.spalten[c].bit;
+            g.marken.insert(z.nummer, bits);
+        }
+    }
+    for (int s = 0; s < Faecher && s < m_faecher.codes.size(); ++s)
+        if (Ku(s)->text() != m_kursZahlGezeigt[std::size_t(s)])
+            g.kursZahl.insert(m_faecher.codes.at(s), Ku(s)->text());
+    return g;
+}
+
+bool KurseA::ungespeichert() const { return !getippt().leer(); }
+
+QString KurseA::ungespeicherteEingaben() const
+{
+    const Getippt g = getippt();
+    QStringList teile;
+    if (!g.marken.isEmpty())
+        teile << QStringLiteral("Klassen");
+    if (!g.lehrer.isEmpty())
+        teile << QStringLiteral("Lehrer");
+    QStringList was;
+    if (!teile.isEmpty())
+        was << QStringLiteral("die %1 der Kurse").arg(teile.join(QStringLiteral(" und ")));
+    if (!g.kursZahl.isEmpty())
+        was << QStringLiteral("die Zahl der Kurse");
+    if (was.isEmpty())
+        return {};
+    return was.join(QStringLiteral(" und ")) + (m_scope.art() == 4 ? QStringLiteral(" im Bereich A1") : QStringLiteral(" im Bereich A2"));
+}
+
+void KurseA::eingabenSpeichern()
+{
+    // The numbers of courses are set up first; the rows typed keep their
+    // input through it.
+    if (!getippt().kursZahl.isEmpty())
+        KuEinr_Action();
+    const Getippt g = getippt();
+    if (!g.lehrer.isEmpty() || !g.marken.isEmpty())
+        KuSpeichern_Action();
+}
+
+bool KurseA::uebernehmen(const Getippt &g, bool streng)
+{
+    const QString jahrgang = m_scope.jahrgang();
+    const int area = m_scope.art();
+    Klassenspalten spalten;
+    Faecherzeilen faecher;
+    Zahlen zahlen;
+    Kursraster raster;
+    Geladen geladen;
+    if (!Db::read([&] {
+            spalten = klassenspalten(jahrgang);
+            faecher = faecherzeilen(m_scope.wert(), area);
+            zahlen = zaehlen(jahrgang, area, faecher.codes, spalten.spalten);
+            raster = kursraster(jahrgang, area, faecher.codes, spalten.spalten);
+            geladen = laden(jahrgang, area, raster.zeilen);
+        })) {
+        // What the grid shows is no longer known to be stored.
+        m_geladen = {Db::Stand::ungelesen(), {}};
+        return false;
+    }
+    const auto zeileVon = [](const std::vector<Kurszeile> &zeilen, qint64 nummer) {
+        for (std::size_t k = 0; k < zeilen.size() && int(k) < Zeilen; ++k)
+            if (zeilen[k].nummer == nummer)
+                return int(k);
+        return -1;
+    };
+    const std::vector<Kurszeile> &alt = m_raster.zeilen;
+    std::array<QString, Zeilen> lehrer;
+    for (std::size_t k = 0; k < raster.zeilen.size() && int(k) < Zeilen; ++k)
+        lehrer[k] = raster.zeilen[k].lehrer;
+    Marken marken = raster.marken;
+    for (auto it = g.lehrer.cbegin(); it != g.lehrer.cend(); ++it) {
+        const int k = zeileVon(raster.zeilen, it.key());
+        const int a = zeileVon(alt, it.key());
+        const QString jetzt = k < 0 ? QString() : raster.zeilen[std::size_t(k)].lehrer;
+        // Its course gone, or its teacher stored changed meanwhile.
+        if (k < 0 || (a >= 0 && jetzt != alt[std::size_t(a)].lehrer && jetzt != it.value())) {
+            if (streng)
+                return false;
+            continue;
+        }
+        lehrer[std::size_t(k)] = it.value();
+    }
+    for (auto it = g.marken.cbegin(); it != g.marken.cend(); ++it) {
+        const int k = zeileVon(raster.zeilen, it.key());
+        const int a = zeileVon(alt, it.key());
+        std::array<bool, Spalten> zeile {};
+        bool ohneSpalte = false;
+        for (const int bit : it.value()) {
+            int c = 0;
+            while (c < int(spalten.spalten.size()) && c < Spalten && spalten.spalten[std::size_t(c)].bit != bit)
+                ++c;
+            if (c < int(spalten.spalten.size()) && c < Spalten)
+                zeile[std::size_t(c)] = true;
+            else
+                ohneSpalte = true;
+        }
+        const bool anderswo = k >= 0 && a >= 0 && raster.zeilen[std::size_t(k)].maske != alt[std::size_t(a)].maske
+            && raster.zeilen[std::size_t(k)].maske != maske(zeile, spalten.spalten);
+        if (k < 0 || ohneSpalte || anderswo) {
+            if (streng)
+                return false;
+            if (k < 0 || anderswo)
+                continue;
+        }
+        marken[std::size_t(k)] = zeile;
+    }
+    std::array<std::optional<QString>, Faecher> kursZahl;
+    for (auto it = g.kursZahl.cbegin(); it != g.kursZahl.cend(); ++it) {
+        const int s = int(faecher.codes.indexOf(Kuerzel::anStelle(m_faecher.codes, faecher.codes, it.key())));
+        if (s < 0 || s >= Faecher) {
+            if (streng)
+                return false;
+            continue;
+        }
+        kursZahl[std::size_t(s)] = it.value();
+    }
+
+    m_spalten = std::move(spalten);
+    m_faecher = std::move(faecher);
+    m_zahlen = zahlen;
+    m_raster = std::move(raster);
+    m_geladen = std::move(geladen);
+    Db::read([this] { zeigeOben(); });
+    zeigeKurse();
+    for (std::size_t k = 0; k < m_raster.zeilen.size() && int(k) < Zeilen; ++k) {
+        L(int(k))->setText(lehrer[k]);
+        m_marken[k] = marken[k];
+        for (int j = 0; j < Spalten; ++j)
+            zeigeMarke(int(k), j);
+    }
     for (int s = 0; s < Faecher; ++s)
-        if (!m_raster.kursZahl[std::size_t(s)].isEmpty() && Ku(s)->text() != m_raster.kursZahl[std::size_t(s)])
-            return true;
-    for (std::size_t k = 0; k < m_raster.zeilen.size() && int(k) < Zeilen; ++k)
-        if (m_marken[k] != m_raster.marken[k] || L(int(k))->text() != m_raster.zeilen[k].lehrer)
-            return true;
-    return false;
+        if (kursZahl[std::size_t(s)])
+            Ku(s)->setText(*kursZahl[std::size_t(s)]);
+    pruefeKlasseKurs();
+    m_scope.markeZeigen();
+    return true;
+}
+
+bool KurseA::allesUebernehmen()
+{
+    if (!uebernehmen(getippt(), true))
+        return false;
+    hinweiseZeigen();
+    return true;
 }
 
 void KurseA::folgen()
 {
-    if (ungespeichert())
+    if (m_eigeneAktion)
         return;
-    Db::read([this] { updateKurse(); });
-    pruefeKlasseKurs();
+    m_scope.folgenOderBehalten(QStringLiteral("die Kurse des Bereichs %1").arg(m_scope.art() == 4 ? QStringLiteral("A1") : QStringLiteral("A2")),
+                               [this] {
+                                   Db::read([this] { updateKurse(); });
+                                   pruefeKlasseKurs();
+                               },
+                               [this] { return uebernehmen(getippt(), true); });
 }
 
 void KurseA::updateKurse()
@@ -297,9 +458,16 @@ void KurseA::updateKurse()
     // A read that fails leaves the save refused.
     m_geladen = {Db::Stand::ungelesen(), {}};
     m_geladen = laden(m_scope.jahrgang(), m_scope.art(), m_raster.zeilen);
-    for (int s = 0; s < Faecher; ++s)
-        if (!m_raster.kursZahl[std::size_t(s)].isEmpty())
-            Ku(s)->setText(m_raster.kursZahl[std::size_t(s)]);
+    zeigeKurse();
+}
+
+void KurseA::zeigeKurse()
+{
+    // A subject without courses shows no number.
+    for (int s = 0; s < Faecher; ++s) {
+        Ku(s)->setText(m_raster.kursZahl[std::size_t(s)]);
+        m_kursZahlGezeigt[std::size_t(s)] = Ku(s)->text();
+    }
     const int klassen = int(m_spalten.spalten.size());
     for (int k = 0; k < Zeilen; ++k) {
         const bool da = k < int(m_raster.zeilen.size());
@@ -386,17 +554,24 @@ void KurseA::KuEinr_Action()
     std::array<int, Faecher> wuensche {};
     for (int s = 0; s < Faecher; ++s)
         wuensche[std::size_t(s)] = wunsch(Ku(s)->text());
+    // Teachers and marks typed and not stored stay in the rows of their
+    // courses; the numbers asked for are set up, or stay after a refusal.
+    Getippt g = getippt();
     QStringList meldungen;
-    if (Db::transaction([&] {
+    bool eingerichtet = false;
+    {
+        const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+        eingerichtet = Db::transaction([&] {
             meldungen = kurseEinrichten(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, wuensche);
-        }))
+        });
+    }
+    if (eingerichtet) {
+        g.kursZahl.clear();
         for (const QString &m : std::as_const(meldungen))
             MsgBox(m);
-    Db::read([this] {
-        Neu();
-        EintragLoesch();
-        updateKurse();
-    });
+    }
+    EintragLoesch();
+    uebernehmen(g, false);
     hinweiseZeigen();
 }
 
@@ -407,19 +582,29 @@ void KurseA::KuSpeichern_Action()
     QStringList lehrer;
     for (std::size_t k = 0; k < m_raster.zeilen.size(); ++k)
         lehrer << L(int(k))->text();
-    const bool gespeichert = Speicherstand::speichern(
-        [&] {
-            Wartecursor warte;
-            return Db::transaction([&] {
-                speichern(m_scope.jahrgang(), m_scope.art(), m_scope.wert().liste(m_scope.art()), m_spalten.spalten,
-                          m_raster.zeilen, m_marken, lehrer, m_geladen);
-            });
-        },
-        [this] { neuLesen(); }, ungespeichert());
+    bool gespeichert = false;
+    {
+        const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+        gespeichert = Speicherstand::speichern(
+            [&] {
+                Wartecursor warte;
+                return Db::transaction([&] {
+                    speichern(m_scope.jahrgang(), m_scope.art(), m_scope.wert().liste(m_scope.art()), m_spalten.spalten,
+                              m_raster.zeilen, m_marken, lehrer, m_geladen);
+                });
+            },
+            [this] { neuLesen(); }, ungespeichert());
+    }
     // The rows show what is stored now, and the next save writes over it
-    // (the counts are coloured anew when the grid opens).
-    if (gespeichert)
+    // (the counts are coloured anew when the grid opens). Numbers of courses
+    // typed and not set up stay.
+    if (gespeichert) {
+        const Getippt g = getippt();
         Db::read([this] { updateKurse(); });
+        for (int s = 0; s < Faecher && s < m_faecher.codes.size(); ++s)
+            if (g.kursZahl.contains(m_faecher.codes.at(s)))
+                Ku(s)->setText(g.kursZahl.value(m_faecher.codes.at(s)));
+    }
 }
 
 void KurseA::AusgangWin_Action() { close(); }

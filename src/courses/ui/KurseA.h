@@ -7,11 +7,16 @@
 // every student into the first course of his subject that takes his class.
 // The window keeps the year group and area it was opened for; brought up
 // for the other area it stays as it is (the title says which it shows).
+// Marks, teachers and numbers of courses typed and not stored stay when a
+// change made elsewhere leaves them possible (a code renamed, students or
+// classes added): the grid shows what is stored around them.
 // The logic is courses/KurseAGitter.h.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/KurseAGitter.h"
 
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -80,17 +85,44 @@ private:
     void hinweiseZeigen();
     // Everything read anew, as on opening.
     void neuLesen();
+    // The upper band and the course rows as the members hold them.
+    void zeigeOben();
+    void zeigeKurse();
+    // What the user typed and has not stored: by course key the teacher
+    // and the class bits of a row whose marks changed, by subject code the
+    // number of courses.
+    struct Getippt {
+        QHash<qint64, QString> lehrer;
+        QHash<qint64, QList<int>> marken;
+        QHash<QString, QString> kursZahl;
+        bool leer() const { return lehrer.isEmpty() && marken.isEmpty() && kursZahl.isEmpty(); }
+    };
+    Getippt getippt() const;
     // Whether the grid holds input that is not stored (marks, teachers,
     // numbers of courses).
     bool ungespeichert() const;
+    // The input as a phrase for the guard ("die Klassen und Lehrer der Kurse
+    // im Bereich A1"); empty when there is none.
+    QString ungespeicherteEingaben() const;
+    // The guard's "Speichern": the numbers of courses set up, the rows saved.
+    void eingabenSpeichern();
+    // Reads everything anew and puts what was typed back into the rows of
+    // its courses, the columns of its classes and the rows of its subjects
+    // (after a rename, under the new code). streng: a change made elsewhere,
+    // which must leave every input possible (its course, class and subject
+    // still there, its teacher or mask not stored changed meanwhile); false,
+    // and nothing changed, when it does not. Else what has no place goes.
+    bool uebernehmen(const Getippt &g, bool streng);
+    // A list or the classes changed elsewhere: taken in as a whole, with
+    // what the grid leaves out said.
+    bool allesUebernehmen();
     // Courses or teachers were stored changed elsewhere: the course rows
-    // are read again, unless they hold input of the user (the save then
-    // checks what it writes over).
+    // are read again, the input kept where it is still possible.
     void folgen();
 
     std::unique_ptr<Ui::KurseA> ui;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); })};
     ControlArray<QLabel> m_kl, m_f, m_kurs, m_kl1;
     std::array<ControlArray<QLineEdit>, KurseAGitter::Faecher> m_w;
     ControlArray<QLineEdit> m_ku, m_l, m_sch;
@@ -103,5 +135,9 @@ private:
     KurseAGitter::Marken m_marken {};
     // What the rows loaded of what the save writes over.
     KurseAGitter::Geladen m_geladen;
+    // The numbers of courses the subject rows showed when they were read.
+    std::array<QString, KurseAGitter::Faecher> m_kursZahlGezeigt;
+    // The window's own action runs: its notices are no change elsewhere.
+    bool m_eigeneAktion = false;
     static QPointer<KurseA> s_instance;
 };

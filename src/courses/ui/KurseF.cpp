@@ -19,6 +19,7 @@
 #include "ui_KurseF.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -147,9 +148,24 @@ bool KurseF::ungespeichert() const { return ui->KurseGK->text() != m_anzahl || K
 
 void KurseF::folgen()
 {
-    // Typed input stays: the rows' save checks each course it writes over.
-    if (!m_fachkuerzl.isEmpty())
-        m_scope.folgenOderBehalten(QStringLiteral("die Kurse"), [this] { Eintrag(); }, [] { return true; });
+    if (m_fachkuerzl.isEmpty() || m_eigeneAktion)
+        return;
+    m_scope.folgenOderBehalten(QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl), [this] { Eintrag(); }, [this] {
+        return Fachliste::aenderungUebernehmen(
+            m_scope, m_fachkuerzl,
+            [this] { return Fachliste::beruehrt(Fachliste::getippt(lehrer(), [this](int i) { return GK(i); })); },
+            [this] { eintragMitEingaben(); });
+    });
+}
+
+void KurseF::eintragMitEingaben()
+{
+    const auto kursname = [this](int i) { return GK(i); };
+    const Fachliste::Getippt getippt = Fachliste::getippt(lehrer(), kursname);
+    const Fachliste::Felder felder = Fachliste::getippteFelder({{ui->KurseGK, m_anzahl}});
+    Eintrag();
+    Fachliste::zuruecksetzen(getippt, m_zeilenKurse, kursname, [this](int i) { return GKL(i); });
+    Fachliste::zuruecksetzen(felder);
 }
 
 void KurseF::KurseLoesch()
@@ -171,8 +187,12 @@ void KurseF::KurseLoesch()
 
 void KurseF::FachList_Change()
 {
-    if (!gewaehltesFach().isEmpty())
-        Eintrag();
+    if (gewaehltesFach().isEmpty())
+        return;
+    // Another subject replaces the rows: unsaved input is asked for first.
+    if (!m_scope.weiter(ui->FachList, m_fachkuerzl, 0))
+        return;
+    Eintrag();
 }
 
 void KurseF::Eintrag()
@@ -235,6 +255,7 @@ void KurseF::KurseEinrichten_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     // No subject chosen (yet, or its code was dropped): no course without
     // a subject.
     if (m_fachkuerzl.isEmpty()) {
@@ -260,6 +281,7 @@ void KurseF::Speichern_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     if (m_fachkuerzl.isEmpty())
         return;
     // Only the teachers the user changed, over what the rows loaded.
@@ -273,6 +295,7 @@ void KurseF::leereKurse_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     const int area = m_scope.art();
     const bool alle = ui->alle->isChecked();
     if (!alle && m_fachkuerzl.isEmpty()) {
@@ -293,7 +316,7 @@ void KurseF::leereKurse_Action()
             KurseSchueler::ResetKurseFach_I(m_scope.wert(), alle ? QStringLiteral("alle") : m_fachkuerzl, area);
         }
     }
-    Eintrag();
+    eintragMitEingaben();
 }
 
 void KurseF::WahlReset_Action()

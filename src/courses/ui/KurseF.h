@@ -80,9 +80,14 @@ private:
     // Whether the rows hold input that is not stored.
     bool ungespeichert() const;
     // Courses or teachers were stored changed elsewhere: the subject shown
-    // is read again, unless it holds input of the user (its save then
-    // checks what it writes over).
+    // is read again, with the input of the user where the change does not
+    // touch it (its save checks what it writes over).
     void folgen();
+    // The window's own action writes: its notices are no change elsewhere.
+    bool m_eigeneAktion = false;
+    // The subject shown read anew, teachers typed in the rows of its
+    // courses and the number of courses typed kept.
+    void eintragMitEingaben();
 
     std::unique_ptr<Ui::KurseF> ui;
     ControlArray<QLineEdit> m_gk;

@@ -18,6 +18,7 @@
 #include "ui_KurseFach.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -203,15 +204,49 @@ bool KurseFach::ungespeichert() const
 
 void KurseFach::folgen()
 {
-    // Typed input stays: the rows' save checks each course it writes over.
-    if (!m_fachkuerzl.isEmpty())
-        m_scope.folgenOderBehalten(QStringLiteral("die Kurse"), [this] { Eintrag(); }, [] { return true; });
+    if (m_fachkuerzl.isEmpty() || m_eigeneAktion)
+        return;
+    m_scope.folgenOderBehalten(QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl), [this] { Eintrag(); }, [this] {
+        // Hours typed touch a change of the hours; teachers typed one of
+        // their courses.
+        const auto stundenGetippt = [](const Kurssatz::Stunden &s, const QLineEdit *feld) {
+            return feld->text() != s.geladen && !s.stand.unveraendert();
+        };
+        return Fachliste::aenderungUebernehmen(
+            m_scope, m_fachkuerzl,
+            [&] {
+                return Fachliste::beruehrt(Fachliste::getippt(lehrer(false), [this](int i) { return GK(i); }))
+                    || Fachliste::beruehrt(Fachliste::getippt(lehrer(true), [this](int i) { return KN1(i); }))
+                    || stundenGetippt(m_stundenK, ui->GKStunden) || stundenGetippt(m_stundenEA, ui->KurNiv1Stunden);
+            },
+            [this] { eintragMitEingaben(); });
+    });
+}
+
+void KurseFach::eintragMitEingaben()
+{
+    const auto kursK = [this](int i) { return GK(i); };
+    const auto kursEA = [this](int i) { return KN1(i); };
+    const Fachliste::Getippt getipptK = Fachliste::getippt(lehrer(false), kursK);
+    const Fachliste::Getippt getipptEA = Fachliste::getippt(lehrer(true), kursEA);
+    const Fachliste::Felder felder = Fachliste::getippteFelder({{ui->KurseGK, m_anzahlK},
+                                                                {ui->KurseNiv1, m_anzahlEA},
+                                                                {ui->GKStunden, m_stundenK.geladen},
+                                                                {ui->KurNiv1Stunden, m_stundenEA.geladen}});
+    Eintrag();
+    Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
+    Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
+    Fachliste::zuruecksetzen(felder);
 }
 
 void KurseFach::FachList_Change()
 {
-    if (!gewaehltesFach().isEmpty())
-        Eintrag();
+    if (gewaehltesFach().isEmpty())
+        return;
+    // Another subject replaces the rows: unsaved input is asked for first.
+    if (!m_scope.weiter(ui->FachList, m_fachkuerzl, 0))
+        return;
+    Eintrag();
 }
 
 void KurseFach::Eintrag()
@@ -303,6 +338,7 @@ void KurseFach::KurseEinrichten_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     // No subject chosen (yet, or its code was dropped): no course without
     // a subject.
     if (m_fachkuerzl.isEmpty()) {
@@ -363,6 +399,7 @@ void KurseFach::speichernWL()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     if (m_fachkuerzl.isEmpty())
         return;
     // Each shown row's teacher for the course the row stands for; only
@@ -391,6 +428,7 @@ void KurseFach::leerenGKFach_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     const bool alle = ui->alle->isChecked();
     if (!alle && m_fachkuerzl.isEmpty()) {
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
@@ -410,13 +448,14 @@ void KurseFach::leerenGKFach_Action()
                 KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), area(), f);
         });
     }
-    Eintrag();
+    eintragMitEingaben();
 }
 
 void KurseFach::BlockLoesche_Action()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     QStringList faecher;
     if (ui->alle->isChecked()) {
         for (int i = 0; i < ui->FachList->topLevelItemCount(); ++i)
@@ -433,7 +472,7 @@ void KurseFach::BlockLoesche_Action()
                 Kurssatz::bloeckeLoeschen({m_scope.jahrgang(), area(), f, EA});
         }
     });
-    Eintrag();
+    eintragMitEingaben();
 }
 
 void KurseFach::AutoButton2_Action() { druck3(false); }

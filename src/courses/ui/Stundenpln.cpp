@@ -13,6 +13,7 @@
 #include "ui_Stundenpln.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 QPointer<Stundenpln> Stundenpln::s_instance;
 
@@ -32,26 +33,18 @@ constexpr int kHoehe = 22;
 
 Stundenpln *Stundenpln::existing() { return s_instance.data(); }
 
-Stundenpln *Stundenpln::instance(qint64 kursNummer)
+Stundenpln *Stundenpln::instance(qint64 kursNummer, const std::optional<QString> &getippt)
 {
     if (!s_instance) {
-        s_instance = new Stundenpln(kursNummer, ProgramWindow::frame());
+        s_instance = new Stundenpln(kursNummer, getippt, ProgramWindow::frame());
         s_instance->show();
     } else if (kursNummer != s_instance->m_kursNummer) {
         // The editor shows its course in the title; another course asked
         // for replaces it, unless the user keeps the changes of the grid.
         Stundenpln *w = s_instance.data();
-        if (w->ungespeichert()) {
-            const QString gezeigt = Stundenplan::kursname(w->m_kurs);
-            if (!globalsModule::ConfirmAktion(
-                    QStringLiteral("Das Stundenplan-Fenster zeigt Änderungen am Kurs %1, die noch nicht gesichert sind. "
-                                   "Soll es stattdessen den gewählten Kurs zeigen?")
-                        .arg(gezeigt),
-                    QStringLiteral("Die Änderungen am Kurs %1 gehen dabei verloren.").arg(gezeigt),
-                    QStringLiteral("Anderen Kurs zeigen")))
-                return w;
-        }
-        w->laden(kursNummer);
+        if (!w->m_scope.weiter())
+            return w;
+        w->laden(kursNummer, getippt);
     } else {
         return s_instance.data();
     }
@@ -60,7 +53,7 @@ Stundenpln *Stundenpln::instance(qint64 kursNummer)
     return s_instance.data();
 }
 
-Stundenpln::Stundenpln(qint64 kursNummer, QWidget *parent)
+Stundenpln::Stundenpln(qint64 kursNummer, const std::optional<QString> &getippt, QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
       ui(std::make_unique<Ui::Stundenpln>()),
       m_kursNummer(kursNummer)
@@ -94,19 +87,25 @@ Stundenpln::Stundenpln(qint64 kursNummer, QWidget *parent)
     ui->AusgangWin->setBackdrop(Bilder::Exit1());
     connect(ui->stuspeich, &QToolButton::clicked, this, &Stundenpln::stuspeich_Action);
     connect(ui->AusgangWin, &AutoButton::Action, this, &Stundenpln::AusgangWin_Action);
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
+        if ((jahrgang.isEmpty() || jahrgang == m_kurs.text(QStringLiteral("Jahrgang"))) && (art == 0 || art == 7))
+            folgen();
+    });
+    // Its save's form refuses a database put back and offers to load again.
+    m_scope.ersetztSelbstPruefen();
 
-    Event_Open();
+    Event_Open(getippt);
 }
 
 Stundenpln::~Stundenpln() = default;
 
-void Stundenpln::Event_Open()
+void Stundenpln::Event_Open(const std::optional<QString> &getippt)
 {
-    laden(m_kursNummer);
+    laden(m_kursNummer, getippt);
     globalsModule::WindowToCenter(this);
 }
 
-void Stundenpln::laden(qint64 kursNummer)
+void Stundenpln::laden(qint64 kursNummer, const std::optional<QString> &getippt)
 {
     m_kursNummer = kursNummer;
     m_kurs = {};
@@ -114,13 +113,68 @@ void Stundenpln::laden(qint64 kursNummer)
     m_gespeichert = Stundenplan::werte(m_kurs);
     QStringList nichtGelesen;
     m_gelesenesRaster = Stundenplan::parseTimetable(m_gespeichert.stuPla, &nichtGelesen);
+    // A text typed in the sports window is what the user means to store:
+    // the grid shows it, what it adds goes with it.
+    m_angefangen = m_kurs.gefunden() ? getippt : std::nullopt;
+    if (m_angefangen) {
+        nichtGelesen.clear();
+        zeige(Stundenplan::parseTimetable(*m_angefangen, &nichtGelesen));
+    } else {
+        zeige(m_gelesenesRaster);
+    }
     m_hinweis = Stundenplan::nichtImRaster(nichtGelesen);
-    zeige(m_gelesenesRaster);
+    titelZeigen();
+    m_scope.markeZeigen();
+}
+
+void Stundenpln::neuLaden()
+{
+    laden(m_kursNummer);
+    if (!m_hinweis.isEmpty())
+        globalsModule::MsgBox(m_hinweis);
+}
+
+void Stundenpln::titelZeigen()
+{
     const QString name = Stundenplan::kursname(m_kurs);
     setWindowTitle(name.isEmpty() ? QStringLiteral("Stundenplan – kein Kurs") : QStringLiteral("Stundenplan – Kurs ") + name);
 }
 
 bool Stundenpln::ungespeichert() const { return raster() != m_gelesenesRaster; }
+
+QString Stundenpln::ungespeicherteEingaben() const
+{
+    return m_gelesen && m_kurs.gefunden() && ungespeichert()
+        ? QStringLiteral("der Stundenplan des Kurses ") + Stundenplan::kursname(m_kurs)
+        : QString();
+}
+
+void Stundenpln::folgen()
+{
+    // Its own save, or nothing read that the grid writes over.
+    if (m_speichert || !m_gelesen || !m_kurs.gefunden())
+        return;
+    Db::Formular jetzt;
+    if (!Db::read([&] { jetzt = Stundenplan::formular(m_kursNummer); }))
+        return;
+    const bool zeiten = !jetzt.gefunden() || !(Stundenplan::werte(jetzt) == m_gespeichert);
+    if (!zeiten && Stundenplan::kursname(jetzt) == Stundenplan::kursname(m_kurs))
+        return;
+    m_scope.folgenOderBehalten(QStringLiteral("der Kurs ") + Stundenplan::kursname(m_kurs), [this] { neuLaden(); },
+                               [this, zeiten, jetzt] {
+                                   // The times and the place are what the grid writes over; stored
+                                   // as the grid shows them, nothing is left to store.
+                                   const Stundenplan::Speicherwerte neu = Stundenplan::werte(jetzt);
+                                   if (zeiten && (!jetzt.gefunden() || Stundenplan::parseTimetable(neu.stuPla) != raster()))
+                                       return false;
+                                   m_kurs = jetzt;
+                                   m_gespeichert = neu;
+                                   m_gelesenesRaster = Stundenplan::parseTimetable(neu.stuPla);
+                                   m_angefangen.reset();
+                                   titelZeigen();
+                                   return true;
+                               });
+}
 
 void Stundenpln::zeige(const Stundenplan::Raster &raster)
 {
@@ -153,34 +207,43 @@ Stundenplan::Raster Stundenpln::raster() const
 
 void Stundenpln::erzeugeStuPL(QString &text) const { text = Stundenplan::buildTimetable(raster()); }
 
-void Stundenpln::stuspeich_Action()
+bool Stundenpln::speichern()
 {
     if (!m_gelesen) {
         globalsModule::MsgBox(Stundenplan::NichtGelesen);
-        return;
+        return false;
     }
     // No course (none chosen, or none with the key when the editor
     // opened): nothing to write.
-    if (!m_kurs.gefunden()) {
-        close();
-        return;
-    }
+    if (!m_kurs.gefunden())
+        return true;
+    // A change kept back for the grid: "Neu laden" or "Abbruch" first.
+    if (m_scope.behaelt() && !m_scope.check())
+        return false;
     const Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(raster(), m_gelesenesRaster, m_gespeichert);
     bool geschrieben = false;
-    if (!Speicherstand::speichern(
+    bool gespeichert = false;
+    {
+        const QScopedValueRollback<bool> eigenes(m_speichert, true);
+        gespeichert = Speicherstand::speichern(
             [&] { return Db::transaction([&] { geschrieben = Stundenplan::schreiben(m_kurs, werte); }); },
-            [this] {
-                laden(m_kursNummer);
-                if (!m_hinweis.isEmpty())
-                    globalsModule::MsgBox(m_hinweis);
-            },
-            ungespeichert()))
-        return; // told; the grid stays for another try
+            [this] { neuLaden(); }, ungespeichert());
+    }
+    if (!gespeichert)
+        return false; // told; the grid stays for another try
     // Saved unchanged, nothing was written: the other windows keep what
     // they show.
     if (geschrieben)
         emit ProgramSignals::instance().sportkursZeitGespeichert(m_kursNummer, werte.stuPla, werte.ort);
-    close();
+    // What it shows is what is stored now.
+    laden(m_kursNummer);
+    return true;
+}
+
+void Stundenpln::stuspeich_Action()
+{
+    if (speichern())
+        close();
 }
 
 void Stundenpln::AusgangWin_Action() { close(); }

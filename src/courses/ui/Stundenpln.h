@@ -3,16 +3,21 @@
 // the periods 0 to 14 as toggle buttons, one room field per day. Its title
 // names the course it edits. Asked for another course (the sports window's
 // "Stundenplan" pressed again after choosing another one) it shows that
-// one, after asking when its grid holds changes. Its save writes the
-// timetable text and place it changed, over what it loaded, in one
-// transaction, announces them through ProgramSignals::
+// one, after its guard's question when its grid holds changes. Its save
+// writes the timetable text and place it changed, over what it loaded, in
+// one transaction, announces them through ProgramSignals::
 // sportkursZeitGespeichert and closes; a course changed or deleted
-// elsewhere meanwhile is said, and nothing is written.
+// elsewhere meanwhile is said, and nothing is written. A change of its
+// course stored elsewhere is shown at once while the grid holds nothing
+// unsaved; with changes in the grid a new name is taken in, new times or a
+// new place keep the grid and are said. Left or closed with changes in its
+// grid, it asks first ("Speichern" / "Verwerfen" / "Abbruch").
 //
 //     // the sports window's button "Stundenplan":
 //     Routing::toFront(Stundenpln::instance(kursNummer));
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
+#include "common/ui/ScopeGuard.h"
 #include "courses/Stundenplan.h"
 
 #include <QPointer>
@@ -20,6 +25,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -33,15 +39,21 @@ public:
     // The editor for the course with the key kursNummer (0 or a missing
     // course: an empty grid whose save writes nothing): a new one, shown, or
     // the open one, which changes to that course when it shows another
-    // (after asking, when its grid holds changes; answered no, it keeps its
-    // own). An editor that loads a course says what of the stored timetable
-    // its grid cannot show.
-    static Stundenpln *instance(qint64 kursNummer);
+    // (after the guard's question when its grid holds changes; "Abbruch"
+    // keeps its own). An editor that loads a course says what of the stored
+    // timetable its grid cannot show. getippt: the course's timetable text
+    // as typed in the sports window and not saved there; an editor that
+    // loads the course starts its grid from it in place of the stored one,
+    // so its save stores what was typed with what the grid adds.
+    static Stundenpln *instance(qint64 kursNummer, const std::optional<QString> &getippt = std::nullopt);
     // The open editor, or nullptr.
     static Stundenpln *existing();
     ~Stundenpln() override;
 
     qint64 kursNummer() const { return m_kursNummer; }
+    // The typed text the grid started from (instance()); nothing when it
+    // started from the stored one.
+    const std::optional<QString> &angefangen() const { return m_angefangen; }
 
     // Period buttons of Monday to Friday (0..14) and the room fields (0..4,
     // Monday to Friday); nullptr outside.
@@ -62,13 +74,25 @@ public slots:
     void AusgangWin_Action();
 
 private:
-    Stundenpln(qint64 kursNummer, QWidget *parent);
-    void Event_Open();
-    // Loads the course with that key into the grid and the title.
-    void laden(qint64 kursNummer);
+    Stundenpln(qint64 kursNummer, const std::optional<QString> &getippt, QWidget *parent);
+    void Event_Open(const std::optional<QString> &getippt);
+    // Loads the course with that key into the grid and the title; the grid
+    // from getippt when given.
+    void laden(qint64 kursNummer, const std::optional<QString> &getippt = std::nullopt);
+    // laden() for the course shown, and what its grid cannot show said.
+    void neuLaden();
+    void titelZeigen();
     void zeige(const Stundenplan::Raster &raster);
     // Whether the grid differs from what was loaded.
     bool ungespeichert() const;
+    // The grid's changes as a phrase for the guard; empty when there are
+    // none or nothing can be stored (no course, or one that could not be
+    // read).
+    QString ungespeicherteEingaben() const;
+    // The save without closing: true when nothing is left to store.
+    bool speichern();
+    // Courses were stored changed elsewhere: the editor's own follows.
+    void folgen();
 
     std::unique_ptr<Ui::Stundenpln> ui;
     std::array<ControlArray<BevelButton>, Stundenplan::Tage> m_tage;
@@ -85,5 +109,12 @@ private:
     Stundenplan::Raster m_gelesenesRaster;
     // What the grid could not show of the stored text, said once it is open.
     QString m_hinweis;
+    std::optional<QString> m_angefangen;
+    // Its own save runs: the notice of it is no change made elsewhere.
+    bool m_speichert = false;
+    // The grid is all it holds; it writes a course by its key, whatever
+    // year group is chosen.
+    ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern(); })};
     static QPointer<Stundenpln> s_instance;
 };

@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QIcon>
+#include <QSet>
 
 using namespace globalsModule;
 using namespace SportAuswertung;
@@ -100,7 +101,13 @@ AuswertungSport::AuswertungSport(QWidget *parent)
     Event_Open();
     // The sports list and the course codes follow what is stored: a code
     // renamed or dropped elsewhere is not written back by the course save.
-    m_scope.haeltListen({7}, [this] { listeGeaendert(); });
+    m_scope.haeltListen({7}, [this] { listeGeaendert(); }, [this] {
+        if (!uebernehmen(true, false))
+            return false;
+        Fachpop1_Open();
+        Fachpop2_Open();
+        return true;
+    });
     connect(ui->PopupWahl, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupWahl_Change);
     connect(ui->PopupMenu1, &QComboBox::currentIndexChanged, this, &AuswertungSport::PopupMenu1_Change);
 }
@@ -147,21 +154,40 @@ void AuswertungSport::AusgangWin_Action() { close(); }
 
 void AuswertungSport::KursListeNeu(int filter) { kurseFuellen(filter, true); }
 
-void AuswertungSport::kurseFuellen(int filter, bool melden)
+void AuswertungSport::zeilenFuellen(int filter, bool melden)
 {
-    {
-        const QSignalBlocker stumm(ui->KursList);
-        ui->KursList->clear();
-        std::vector<KursZeile> zeilen;
-        if (Db::read([&] { zeilen = kursListe(jahrgang(), filter, melden); }))
-            for (const KursZeile &k : zeilen)
-                ui->KursList->addTopLevelItem(
-                    new QTreeWidgetItem({QString::number(k.nummer), k.kuerzel, k.lehrer, k.sportart}));
-    }
-    kursdatenLeeren();
+    const QSignalBlocker stumm(ui->KursList);
+    m_filter = filter;
+    ui->KursList->clear();
+    std::vector<KursZeile> zeilen;
+    if (Db::read([&] { zeilen = kursListe(jahrgang(), filter, melden); }))
+        for (const KursZeile &k : zeilen) {
+            auto *zeile = new QTreeWidgetItem({QString::number(k.nummer), k.kuerzel, k.lehrer, k.sportart});
+            ui->KursList->addTopLevelItem(zeile);
+            if (m_kursNummer != 0 && k.nummer == m_kursNummer) {
+                ui->KursList->setCurrentItem(zeile);
+                zeile->setSelected(true);
+            }
+        }
 }
 
-void AuswertungSport::PopupMenu1_Change() { KursListeNeu(std::max(0, ui->PopupMenu1->currentIndex())); }
+void AuswertungSport::kurseFuellen(int filter, bool melden)
+{
+    kursdatenLeeren();
+    zeilenFuellen(filter, melden);
+}
+
+void AuswertungSport::PopupMenu1_Change()
+{
+    // Another movement field replaces the course data: asked first.
+    const int filter = std::max(0, ui->PopupMenu1->currentIndex());
+    if (filter != m_filter && !m_scope.weiter()) {
+        const QSignalBlocker stumm(ui->PopupMenu1);
+        ui->PopupMenu1->setCurrentIndex(m_filter);
+        return;
+    }
+    KursListeNeu(filter);
+}
 
 void AuswertungSport::kursdatenLeeren()
 {
@@ -169,16 +195,44 @@ void AuswertungSport::kursdatenLeeren()
         f->clear();
     m_kursNummer = 0;
     m_kurs = {};
+    m_stplImEditor.reset();
     ui->KursNummer1->clear();
     ui->KuNu->clear();
 }
 
+namespace {
+// The topmost selected row: the course the course data shows.
+QTreeWidgetItem *oberste(QTreeWidget *liste)
+{
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->isSelected())
+            return liste->topLevelItem(i);
+    return nullptr;
+}
+} // namespace
+
 void AuswertungSport::KursList_Change()
 {
-    QTreeWidgetItem *gewaehlt = nullptr;
-    for (int i = 0; i < ui->KursList->topLevelItemCount() && !gewaehlt; ++i)
-        if (ui->KursList->topLevelItem(i)->isSelected())
-            gewaehlt = ui->KursList->topLevelItem(i);
+    QTreeWidgetItem *gewaehlt = oberste(ui->KursList);
+    // Rows selected below the course shown leave its data as it is.
+    if (gewaehlt && m_kursNummer != 0 && gewaehlt->text(0).toLongLong() == m_kursNummer)
+        return;
+    if (m_kursNummer != 0) {
+        // Rows selected as the user left them (a save may fill the list
+        // anew); "Abbruch" goes back to the course shown alone.
+        QSet<QString> auswahl;
+        for (const QTreeWidgetItem *z : ui->KursList->selectedItems())
+            auswahl << z->text(0);
+        const bool weiter = m_scope.weiter();
+        if (!weiter)
+            auswahl = {QString::number(m_kursNummer)};
+        const QSignalBlocker stumm(ui->KursList);
+        for (int i = 0; i < ui->KursList->topLevelItemCount(); ++i)
+            ui->KursList->topLevelItem(i)->setSelected(auswahl.contains(ui->KursList->topLevelItem(i)->text(0)));
+        if (!weiter)
+            return;
+    }
+    gewaehlt = oberste(ui->KursList);
     if (!gewaehlt) {
         kursdatenLeeren();
         return;
@@ -198,6 +252,7 @@ void AuswertungSport::KursList_Change()
         || !k)
         return;
     m_kurs = form;
+    m_stplImEditor.reset();
     ui->Kurs1->setText(k->fach + QLatin1Char(' ') + k->kursNr);
     ui->Stpl->setText(k->stuPla);
     ui->Lehrerk->setText(k->lehrer);
@@ -240,14 +295,87 @@ bool AuswertungSport::ungespeichert() const
                              {QStringLiteral("Ort"), e.ort}});
 }
 
+QString AuswertungSport::ungespeicherteEingaben() const
+{
+    return ungespeichert() ? QStringLiteral("die Daten des Kurses %1 %2")
+                                 .arg(m_kurs.text(QStringLiteral("FachKuerzel")), m_kurs.text(QStringLiteral("KursNr")))
+                           : QString();
+}
+
 void AuswertungSport::folgen()
 {
-    if (!ungespeichert())
-        kurseNeuLesen(false);
+    m_scope.folgenOderBehalten(QStringLiteral("die Sportkurse des Jahrgangs %1").arg(jahrgang()),
+                               [this] { kurseNeuLesen(false); }, [this] { return uebernehmen(false, true); });
+}
+
+bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
+{
+    std::optional<KursDaten> k;
+    Db::Formular neu;
+    QString name;
+    if (m_kurs.gefunden()
+        && (!Db::read([&] {
+                k = kurs(m_kursNummer);
+                if (k) {
+                    neu = formular(jahrgang(), *k);
+                    name = lehrername(k->lehrer);
+                }
+            })
+            || !k || !neu.gefunden()))
+        return false; // the course gone: what was typed for it can be stored nowhere
+    // Field by field: a field not typed shows what is stored now; a typed
+    // one stays, and touches the change when its stored value changed too.
+    // The timetable text the slot editor started from is in its save.
+    const Eingabe e = eingabe();
+    const std::pair<QString, QString> felder[] = {{QStringLiteral("FachKuerzel"), e.kurs1.left(3)},
+                                                  {QStringLiteral("StuPla"), e.stpl},
+                                                  {QStringLiteral("LehrerKuerzel"), e.lehrerk},
+                                                  {QStringLiteral("Ort"), e.ort}};
+    QStringList zeigen;
+    bool beruehrt = false;
+    for (const auto &[spalte, wert] : felder) {
+        if (!m_kurs.gefunden() || neu.text(spalte) == m_kurs.text(spalte))
+            continue;
+        const bool imEditor = spalte == QLatin1String("StuPla") && m_stplImEditor == wert;
+        if (!m_kurs.geaendert(spalte, wert) || imEditor)
+            zeigen << spalte;
+        else if (wert != neu.text(spalte))
+            beruehrt = true;
+    }
+    if (beruehrt && !teilweise)
+        return false;
+    zeilenFuellen(m_filter, melden);
+    if (!m_kurs.gefunden())
+        return true;
+    ui->KuNu->setText(k->kursNr);
+    if (zeigen.contains(QStringLiteral("FachKuerzel")))
+        ui->Kurs1->setText(k->fach + QLatin1Char(' ') + k->kursNr);
+    if (zeigen.contains(QStringLiteral("StuPla"))) {
+        ui->Stpl->setText(k->stuPla);
+        m_stplImEditor.reset();
+    }
+    if (zeigen.contains(QStringLiteral("LehrerKuerzel"))) {
+        ui->Lehrerk->setText(k->lehrer);
+        ui->LName1->setText(name);
+    }
+    if (zeigen.contains(QStringLiteral("Ort")))
+        ui->Ort->setText(k->ort);
+    if (beruehrt) {
+        // The fields shown anew are stored so; the typed one is written
+        // only over what it was typed over, which its save refuses.
+        if (!zeigen.isEmpty())
+            Db::read([&] { m_kurs.erneuern(zeigen); });
+        return false;
+    }
+    m_kurs = neu;
+    return true;
 }
 
 void AuswertungSport::KursSpeichern1_Action()
 {
+    // A change kept back for the input: "Neu laden" or "Abbruch" first.
+    if (m_scope.behaelt() && !m_scope.check())
+        return;
     // The year group is the window's own whatever is chosen now; only its
     // sports list must still be the stored one.
     if (!m_scope.listenPruefen())
@@ -258,27 +386,27 @@ void AuswertungSport::KursSpeichern1_Action()
         kurseNeuLesen(false); // the list and the fields as stored now
 }
 
-void AuswertungSport::stundpla_Action() { Routing::toFront(Stundenpln::instance(m_kursNummer)); }
-
-void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &stuPla, const QString &ort)
+void AuswertungSport::stundpla_Action()
 {
-    // Only the fields of that course take the saved times over, and only
-    // those that hold no input of the user: a place typed and not saved
-    // stays, and its save writes it over what it was typed over.
-    if (kursNummer == 0 || kursNummer != m_kursNummer)
-        return;
-    QStringList uebernommen;
-    const std::pair<QLineEdit *, QString> felder[] = {{ui->Stpl, QStringLiteral("StuPla")}, {ui->Ort, QStringLiteral("Ort")}};
-    const QString werte[] = {stuPla, ort};
-    for (int i = 0; i < 2; ++i) {
-        if (m_kurs.geaendert(felder[i].second, felder[i].first->text()))
-            continue;
-        felder[i].first->setText(werte[i]);
-        uebernommen << felder[i].second;
+    // A timetable text typed here and not saved goes into the editor's grid.
+    std::optional<QString> getippt;
+    if (m_kurs.gefunden() && m_kurs.geaendert(QStringLiteral("StuPla"), ui->Stpl->text()))
+        getippt = ui->Stpl->text();
+    Stundenpln *editor = Stundenpln::instance(m_kursNummer, getippt);
+    if (getippt && editor->kursNummer() == m_kursNummer && editor->angefangen() == getippt) {
+        m_stplImEditor = getippt;
+        // Left without saving, the text is the window's own input again.
+        connect(editor, &QObject::destroyed, this, [this] { m_stplImEditor.reset(); });
     }
-    // What those fields show now is what is stored.
-    if (!uebernommen.isEmpty())
-        Db::read([&] { m_kurs.erneuern(uebernommen); });
+    Routing::toFront(editor);
+}
+
+void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &, const QString &)
+{
+    // The course data of that course takes in what the editor stored, as
+    // any change of it made elsewhere.
+    if (kursNummer != 0 && kursNummer == m_kursNummer)
+        folgen();
 }
 
 void AuswertungSport::listeGeaendert()
@@ -293,7 +421,7 @@ void AuswertungSport::kurseNeuLesen(bool melden)
     // The courses as stored, the one shown still chosen with its stored
     // data; fields changed but not saved are dropped.
     const qint64 gezeigt = m_kursNummer;
-    kurseFuellen(std::max(0, ui->PopupMenu1->currentIndex()), melden);
+    kurseFuellen(m_filter, melden);
     for (int i = 0; gezeigt != 0 && i < ui->KursList->topLevelItemCount(); ++i)
         if (ui->KursList->topLevelItem(i)->text(0).toLongLong() == gezeigt) {
             ui->KursList->setCurrentItem(ui->KursList->topLevelItem(i));

@@ -6,7 +6,10 @@
 // was opened for until it closes, whatever is chosen elsewhere (a Refuse
 // guard: brought up again it reloads nothing) and follows its sports list
 // as stored; the lists, the course save and the reports are core (reports/SportAuswertung.h,
-// reports/SportBerichte.h).
+// reports/SportBerichte.h). What the user typed into the course data stays
+// when a change arrives that leaves those fields as they were loaded (the
+// fields not typed show what is stored now); another course or movement
+// field chosen asks first.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "reports/SportAuswertung.h"
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class AuswertungSport;
@@ -77,6 +81,9 @@ private:
     // The course list for a movement field; a missing sport name is said
     // when melden.
     void kurseFuellen(int filter, bool melden);
+    // The rows of the course list for a movement field, the course shown
+    // still selected (no change signal).
+    void zeilenFuellen(int filter, bool melden);
     // The courses and the course shown read anew, as stored.
     void kurseNeuLesen(bool melden);
     // The slot editor saved a course's times.
@@ -85,19 +92,31 @@ private:
     SportAuswertung::Eingabe eingabe() const;
     // Whether the course data holds input that is not stored.
     bool ungespeichert() const;
+    // The course data's input as a phrase for the guard; empty when none.
+    QString ungespeicherteEingaben() const;
     // Courses or teachers were stored changed elsewhere: the list and the
-    // course shown are read again, unless the course data holds input of
-    // the user (its save then checks what it writes over).
+    // course shown are read again, and typed input stays (uebernehmen).
     void folgen();
+    // Takes what is stored now into the list and the course data keeping
+    // what the user typed: a field not typed shows the stored value, a
+    // typed one stays. False when the course is gone or a typed field was
+    // stored changed too; then nothing changed, or with teilweise the
+    // fields not typed show the stored values all the same.
+    bool uebernehmen(bool melden, bool teilweise);
 
     // Its students, classes and sports list stay those of the opening; the
     // course save writes that year group's course by its key, so it needs
     // no check against the start window's choice.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { KursSpeichern1_Action(); })};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
     // The course the course data shows, as loaded.
     Db::Formular m_kurs;
+    // The movement field the course list shows.
+    int m_filter = 0;
+    // The timetable text typed here that the slot editor started from: its
+    // save of the course stores it, with what the grid added.
+    std::optional<QString> m_stplImEditor;
     static QPointer<AuswertungSport> s_instance;
 };

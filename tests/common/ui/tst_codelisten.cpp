@@ -266,17 +266,13 @@ void TestCodelisten::nurCodesDerGespeichertenListe()
         // (with a mark or a number typed, after "Neu laden").
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(f.spalte),
                  {sport ? "Fus, Sch" : "Bio, Phy", f.jahrgang});
-        const bool eingabe = name != "KurseA";
-        if (eingabe)
-            env.dialogs.answers << "Neu laden";
+        env.dialogs.answers << "Neu laden";
         f.speichern(w, 1);
         QCOMPARE(f.geschrieben(), QStringList());
         const QString text = QStringLiteral("Inzwischen ist die %1 des Jahrgangs %2 geändert worden. ")
                                  .arg(sport ? "Sportliste" : "Fächerliste", f.jahrgang);
         QCOMPARE(env.dialogs.texts(),
-                 QStringList {text + (eingabe ? QStringLiteral("Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
-                                              : QStringLiteral("Es wurde nichts geändert; das Fenster zeigt jetzt die "
-                                                               "gespeicherte Liste."))});
+                 QStringList {text + QStringLiteral("Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")});
         env.dialogs.clear();
     }
     QCOMPARE(ScopeGuard::of(w)->wert().liste(f.area), Jahrgang::laden(f.jahrgang).liste(f.area));

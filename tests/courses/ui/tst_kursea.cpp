@@ -2,21 +2,28 @@
 // the start window, course counts set, classes marked, saved.
 #include "support/TestEnv.h"
 
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Bilder.h"
 #include "courses/ui/KurseA.h"
+#include "masterdata/Katalog.h"
 #include "start/YearGroupChoice.h"
 #include "support/ui/Bedienung.h"
 #include "support/ui/Sicherung.h"
+#include "yeargroups/GeschwisterFixture.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
+
+#include <functional>
 
 using namespace globalsModule;
 using Bedienung::bild;
@@ -35,6 +42,10 @@ private slots:
     void andererJahrgang();
     void wasNichtPasst();
     void sicherungUnterDemFenster();
+    void eingabenBleiben_data();
+    void eingabenBleiben();
+    void gescheitertesLesenSpeichertNicht_data();
+    void gescheitertesLesenSpeichertNicht();
 };
 
 namespace {
@@ -94,7 +105,11 @@ QWidget *tab(QWidget *w)
 bool rot(QWidget *w) { return w->styleSheet().contains(QLatin1String("color: #ff0000")); }
 } // namespace
 
-void TestKurseA::cleanup() { delete KurseA::existing(); }
+void TestKurseA::cleanup()
+{
+    delete KurseA::existing();
+    delete JahrgLadenSEKI::existing();
+}
 
 void TestKurseA::aufbau()
 {
@@ -353,6 +368,139 @@ void TestKurseA::sicherungUnterDemFenster()
     QCOMPARE(Fixture::snapshot("Kurse"), kurse);
     QCOMPARE(Fixture::snapshot("SchKurse"), mitglieder);
     delete JahrgLadenOSt::existing();
+}
+
+// What a row of the input table does to the A1 grid, whose Eng 1 holds the
+// teacher SCH typed and class 7c marked, unsaved.
+using Schritt = std::function<void(KurseA *w, TestEnv &env)>;
+Q_DECLARE_METATYPE(Schritt)
+
+namespace {
+// "Schüler zusätzlich laden" in the lower-secondary window: the sibling's
+// year group 8 brings class 7h (letter h) with one student.
+void zusaetzlichLaden(KurseA *, TestEnv &env)
+{
+    const QString klar = QDir(env.root()).filePath(QStringLiteral("klar.rbd"));
+    GeschwisterFixture::seki(klar);
+    {
+        GeschwisterFixture::Datei d(klar);
+        d.sql(QStringLiteral("UPDATE Klassen SET KlasseID = 'h', KlasseKurz = '7h' WHERE KlasseKurz = '8a'"));
+        d.sql(QStringLiteral("UPDATE Schueler SET Klasse = '7h' WHERE Name = 'Cohn'"));
+        d.sql(QStringLiteral("INSERT INTO Jahrgaenge (Jahrgang) VALUES ('8')"));
+    }
+    const QString datei = QDir(env.root()).filePath(QStringLiteral("SEKI/Lunaris.rbd"));
+    QVERIFY(GeschwisterFixture::verschluesseln(klar, datei, Geschwisterschluessel));
+    JahrgLadenSEKI *jg = JahrgLadenSEKI::instance();
+    tippen(ctl<QLineEdit>(jg, QStringLiteral("JgBezeichnung1")), QStringLiteral("8"));
+    env.dialogs.answers = QStringList {QStringLiteral("Import"), datei, QStringLiteral("Weiter")};
+    klick(ctl<QWidget>(jg, QStringLiteral("SchImport1")));
+    QCOMPARE(Fixture::count("Klassen", "Jahrgang = ? AND KlasseKurz = '7h'", {J}), 1);
+    env.dialogs.clear(); // the import's own messages
+}
+} // namespace
+
+void TestKurseA::eingabenBleiben_data()
+{
+    QTest::addColumn<Schritt>("schritt");
+    QTest::addColumn<QString>("kurs");          // the course's code afterwards
+    QTest::addColumn<QStringList>("texte");     // what was shown, the save included
+    QTest::addColumn<QString>("antwort");       // the answer to the first question
+
+    // A code renamed in the catalogue: the input stays in the row of its
+    // course, under the new code.
+    QTest::newRow("Kürzel umbenannt")
+        << Schritt([](KurseA *w, TestEnv &) {
+               QVERIFY(Katalog::umbenennen("Eng", "Egl"));
+               QCOMPARE(w->Kurs(1)->text(), QStringLiteral("Egl 1"));
+           })
+        << "Egl" << QStringList() << "";
+    // Students and a class added: the marks stay with their classes, the
+    // new class has its column, and the save goes through.
+    QTest::newRow("Schüler zusätzlich laden")
+        << Schritt([](KurseA *w, TestEnv &env) {
+               zusaetzlichLaden(w, env);
+               QCOMPARE(w->Kl(7)->text(), QStringLiteral("7h"));
+               QVERIFY(w->K(1, 7)->isVisibleTo(w) && !w->Pruefe1(1, 7));
+           })
+        << "Eng" << QStringList() << "";
+    // Quitting asks once for every window, and "Speichern" stores.
+    QTest::newRow("Programm beendet, Speichern")
+        << Schritt([](KurseA *, TestEnv &) { MenuCommands::quitProgram(); }) << "Eng"
+        << QStringList {"Die Eingaben (die Klassen und Lehrer der Kurse im Bereich A1 im Fenster „Wahlpflichtbereich A1“) "
+                        "sind noch nicht gespeichert."}
+        << "Speichern";
+}
+
+void TestKurseA::eingabenBleiben()
+{
+    // A teacher typed and a class marked, then a change made elsewhere or
+    // the program ended: nothing typed goes without a word, and the save
+    // stores exactly what was typed.
+    QFETCH(Schritt, schritt);
+    QFETCH(QString, kurs);
+    QFETCH(QStringList, texte);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    jahrgangAnlegen();
+    Fixture::course(J, 4, "Bio", "1", "WP4", 0, 2, {{"KursKlassen", 1}, {"LehrerKuerzel", "MUE"}});
+    Fixture::course(J, 4, "Eng", "1", "WP4", 0, 2, {{"KursKlassen", 2}, {"LehrerKuerzel", "ALT"}});
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 1/ALT"}));
+    tippen(w->L(1), "SCH");
+    klick(w->K(1, 2));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    schritt(w, env);
+    if (KurseA::existing()) {
+        QCOMPARE(zeilen(w).value(1), QStringLiteral("%1 1/SCH").arg(kurs));
+        QVERIFY(w->Pruefe1(1, 1) && w->Pruefe1(1, 2) && !w->Pruefe1(1, 0));
+        klick(ctl<QToolButton>(w, "KuSpeichern"));
+    }
+    QCOMPARE(env.dialogs.texts(), texte);
+    // Eng 1 takes 7b and 7c (bits 1 and 2), Bio 1 as it was.
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, KursKlassen, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? ORDER BY KursNummer", {J}),
+             (QList<QVariantList> {{"Bio", 1, "MUE"}, {kurs, 6, "SCH"}}));
+}
+
+void TestKurseA::gescheitertesLesenSpeichertNicht_data()
+{
+    QTest::addColumn<int>("bereich");
+    QTest::newRow("A1") << 4;
+    QTest::newRow("A2") << 5;
+}
+
+void TestKurseA::gescheitertesLesenSpeichertNicht()
+{
+    // The rows read anew after a change elsewhere, and the classes fail to
+    // read meanwhile (read again later, they are there): the grid does not
+    // know what its save writes over, so the save writes nothing and offers
+    // to load again.
+    QFETCH(int, bereich);
+    TestEnv env;
+    jahrgangAnlegen();
+    const qint64 k = Fixture::course(J, bereich, bereich == 4 ? "Bio" : "Spa", "1", QStringLiteral("WP%1").arg(bereich), 0, 2,
+                                     {{"KursKlassen", 1}, {"LehrerKuerzel", "MUE"}});
+    waehle(J);
+    KurseA *w = oeffne(bereich == 4 ? "KuKlaA1" : "KuKlaA2");
+    env.dialogs.clear();
+    Fixture::damage("Klassen");
+    ProgramSignals::kurseGespeichert(J, bereich);
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Datenbankfehler")));
+    Db::exec("DROP VIEW Klassen");
+    Db::exec("ALTER TABLE Klassen_heil RENAME TO Klassen");
+    const QStringList kurse = Fixture::snapshot("Kurse");
+    env.dialogs.clear();
+    tippen(w->L(0), "SCH");
+    klick(w->K(0, 1));
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde "
+                                               "nichts gespeichert. Soll das Fenster neu geladen werden?"});
+    QCOMPARE(Fixture::snapshot("Kurse"), kurse);
+    QCOMPARE(Fixture::count("SchKurse"), 0);
+    QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k}).toString(), QStringLiteral("MUE"));
 }
 
 QTEST_MAIN(TestKurseA)

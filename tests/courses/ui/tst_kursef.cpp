@@ -394,7 +394,7 @@ void TestKurseF::folgtAenderungenAnderswo()
 
     tippen(w->GKL(1), "SCH");
     QVERIFY(LehrerDaten::kuerzelAendern("MÜL", "MUE"));
-    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MÜL"));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("MUE"));
     QCOMPARE(w->GKL(1)->text(), QStringLiteral("SCH"));
     klick(ctl<AutoButton>(w, "Speichern"));
     QCOMPARE(Fixture::rows("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 1 AND KursNr IN ('1', '2') "
@@ -446,12 +446,14 @@ void TestKurseF::kurseLeeren()
 
     // "Löschen", then "Neu": every Deu chooser whose choice counts (Sch0,
     // Sch1, Sch4, Sch6) is in the base course once, the courses are empty.
+    // A teacher typed and not saved stays.
     env.dialogs.clear();
+    tippen(w->GKL(1), "SCH");
     env.dialogs.answers << "Löschen" << "Neu";
     klick(knopf);
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu wirklich gelöscht werden?",
                                                "Sollen alle Kurse im Fach Deu geleert werden?"}));
-    QCOMPARE(sichtbareKurse(w), (QStringList {"Deu1/0/MUE/3", "Deu2/0//15", "Deu3/0//0"}));
+    QCOMPARE(sichtbareKurse(w), (QStringList {"Deu1/0/MUE/3", "Deu2/0/SCH/15", "Deu3/0//0"}));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.basis}), 4);
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse WHERE KursNummer = ?", {k.basis}).value(0).value(0).toInt(), 4);
 
@@ -463,6 +465,8 @@ void TestKurseF::kurseLeeren()
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung wirklich gelöscht werden?",
                                                "Sollen alle Kurse geleert werden?"}));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.basis}), 4);
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}).toString(), QStringLiteral("SCH"));
 }
 
 void TestKurseF::kurseLeerenGrosserBereich()

@@ -10,6 +10,7 @@
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
 #include "courses/ui/KurseFach.h"
+#include "masterdata/Katalog.h"
 #include "start/YearGroupChoice.h"
 #include "courses/ui/kurse_fenster.h"
 
@@ -44,6 +45,11 @@ private slots:
     void ganzerDurchgang();
     void gescheitertesLadenSchreibtNichts_data();
     void gescheitertesLadenSchreibtNichts();
+    void anderesFachFragtErst_data();
+    void anderesFachFragtErst();
+    void hervorgeholtBleibtDieEingabe();
+    void aktionBehaeltEingaben_data();
+    void aktionBehaeltEingaben();
 };
 
 namespace {
@@ -716,6 +722,7 @@ void TestKurseFach::gescheitertesLadenSchreibtNichts_data()
 {
     // What happens while another program holds the database, the button
     // pressed afterwards and its refusal.
+    QTest::addColumn<QString>("jahrgang");
     QTest::addColumn<bool>("gewaehlt"); // the subject chosen before
     QTest::addColumn<Sperrfall>("gesperrt");
     QTest::addColumn<QString>("knopf");
@@ -726,9 +733,15 @@ void TestKurseFach::gescheitertesLadenSchreibtNichts_data()
                                              "Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?");
     const QString ungelesen = QStringLiteral("Was dieses Fenster zeigt, konnte nicht vollständig gelesen werden. Es wurde "
                                              "nichts gespeichert. Soll das Fenster neu geladen werden?");
-    QTest::newRow("Kurse einrichten gesperrt, dann Kurse einrichten") << true << einrichten << "KurseEinrichten" << geaendert;
-    QTest::newRow("Fach gewählt gesperrt, dann Kurse einrichten") << false << waehlen << "KurseEinrichten" << ungelesen;
-    QTest::newRow("Fach gewählt gesperrt, dann speichern") << false << waehlen << "speichern" << ungelesen;
+    // The main phase (area 3) and the introductory phase (area 6).
+    for (const QString &jg : {J, V}) {
+        const QByteArray vor = jg == J ? "" : "Vorstufe: ";
+        QTest::newRow(vor + "Kurse einrichten gesperrt, dann Kurse einrichten")
+            << jg << true << einrichten << "KurseEinrichten" << geaendert;
+        QTest::newRow(vor + "Fach gewählt gesperrt, dann Kurse einrichten")
+            << jg << false << waehlen << "KurseEinrichten" << ungelesen;
+        QTest::newRow(vor + "Fach gewählt gesperrt, dann speichern") << jg << false << waehlen << "speichern" << ungelesen;
+    }
 }
 
 void TestKurseFach::gescheitertesLadenSchreibtNichts()
@@ -736,14 +749,15 @@ void TestKurseFach::gescheitertesLadenSchreibtNichts()
     // A press or a load refused by a locked database: the window's next
     // press writes neither typed hours over hours changed elsewhere nor
     // fewer courses, and "Neu laden" shows what is stored.
+    QFETCH(QString, jahrgang);
     QFETCH(bool, gewaehlt);
     QFETCH(Sperrfall, gesperrt);
     QFETCH(QString, knopf);
     QFETCH(QString, meldung);
     TestEnv env;
     jahrgaengeAnlegen();
-    kurseAnlegen(J, 3, "Deu", "K", {"0", "1:1", "2"});
-    KurseFach *w = oeffne(J);
+    kurseAnlegen(jahrgang, jahrgang == J ? 3 : 6, "Deu", "K", {"0", "1:1", "2"});
+    KurseFach *w = oeffne(jahrgang);
     if (gewaehlt)
         fachWaehlen(w, "Deu");
     {
@@ -752,7 +766,7 @@ void TestKurseFach::gescheitertesLadenSchreibtNichts()
         gesperrt(w);
     }
     QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")).isEmpty());
-    Db::exec("UPDATE Kurse SET KursStunden = 5 WHERE Jahrgang = ? AND FachKuerzel = 'Deu'", {J});
+    Db::exec("UPDATE Kurse SET KursStunden = 5 WHERE Jahrgang = ? AND FachKuerzel = 'Deu'", {jahrgang});
     const QStringList anderswo = Fixture::snapshot("Kurse");
 
     env.dialogs.clear();
@@ -763,6 +777,142 @@ void TestKurseFach::gescheitertesLadenSchreibtNichts()
     QCOMPARE(Fixture::snapshot("Kurse"), anderswo);
     QCOMPARE(text(w, "GKStunden"), QStringLiteral("5"));
     QCOMPARE(text(w, "KurseGK"), QStringLiteral("2"));
+}
+
+namespace {
+// The teachers stored for Deu's courses 1 to 6.
+QStringList deuLehrer(const QString &jahrgang)
+{
+    QStringList out;
+    for (const QVariantList &r : kurse(jahrgang, "Deu", "K", "IFNULL(LehrerKuerzel, '')"))
+        out << r.at(0).toString();
+    return out.mid(1);
+}
+
+QStringList getippteLehrer(KurseFach *w)
+{
+    QStringList out;
+    for (int i = 0; i < 6; ++i)
+        out << w->GKL(i)->text();
+    return out;
+}
+
+// The window on Deu of ST1 with these courses, SCH typed as the teacher of
+// the row.
+KurseFach *deuMitLehrer(const QStringList &kurse, int zeile)
+{
+    jahrgaengeAnlegen();
+    kurseAnlegen(J, 3, "Deu", "K", kurse);
+    KurseFach *w = oeffne(J);
+    fachWaehlen(w, "Deu");
+    tippen(w->GKL(zeile), "SCH");
+    return w;
+}
+
+// A click on a subject of the list, which may stay on the one shown.
+void fachKlicken(KurseFach *w, const QString &code)
+{
+    auto *liste = ctl<QTreeWidget>(w, QStringLiteral("FachList"));
+    liste->setCurrentItem(liste->findItems(code, Qt::MatchExactly, 0).value(0));
+}
+} // namespace
+
+void TestKurseFach::anderesFachFragtErst_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("danach");      // the subject shown then
+    QTest::addColumn<bool>("gespeichert");    // the six teachers stored
+    QTest::newRow("Speichern") << "Speichern" << "Eng" << true;
+    QTest::newRow("Verwerfen") << "Verwerfen" << "Eng" << false;
+    QTest::newRow("Abbruch") << "Abbruch" << "Deu" << false;
+}
+
+void TestKurseFach::anderesFachFragtErst()
+{
+    // Six teacher codes typed for Deutsch, then Englisch clicked: the window
+    // asks before it shows Englisch, and "Speichern" stores the six.
+    // Deutsch again shows what is stored.
+    QFETCH(QString, antwort);
+    QFETCH(QString, danach);
+    QFETCH(bool, gespeichert);
+    TestEnv env;
+    jahrgaengeAnlegen();
+    kurseAnlegen(J, 3, "Deu", "K", {"0", "1", "2", "3", "4", "5", "6"});
+    kurseAnlegen(J, 3, "Eng", "K", {"0", "1"});
+    KurseFach *w = oeffne(J);
+    fachWaehlen(w, "Deu");
+    const QStringList sechs {"AAA", "BBB", "CCC", "DDD", "EEE", "FFF"};
+    for (int i = 0; i < 6; ++i)
+        tippen(w->GKL(i), sechs.at(i));
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    fachKlicken(w, "Eng");
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (die Kurse im Fach Deu) sind noch nicht gespeichert."});
+    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Speichern", "Verwerfen", "Abbruch"}));
+    QCOMPARE(w->Fachkuerzl(), danach);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->selectedItems().value(0)->text(0), danach);
+    const QStringList leer(6);
+    QCOMPARE(deuLehrer(J), gespeichert ? sechs : leer);
+    if (danach == QLatin1String("Deu")) {
+        QCOMPARE(getippteLehrer(w), sechs);
+        QCoreApplication::processEvents(); // the title's mark follows the input
+        QVERIFY(w->isWindowModified());
+        return;
+    }
+    QCOMPARE(zeilen(w, false), QStringList {"Eng1/0//0"});
+    env.dialogs.clear();
+    fachWaehlen(w, "Deu");
+    QCOMPARE(getippteLehrer(w), gespeichert ? sechs : leer);
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseFach::hervorgeholtBleibtDieEingabe()
+{
+    // A teacher typed for Deu, then Deu renamed in the catalogue: the window
+    // keeps the teacher and says so, once. Brought up again from the start
+    // window it still holds it, and its save offers "Neu laden".
+    TestEnv env;
+    KurseFach *w = deuMitLehrer({"0", "1", "2"}, 0);
+    env.dialogs.clear();
+    QVERIFY(Katalog::umbenennen("Deu", "Dtz"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: die Fächerliste des Jahrgangs "
+                                               "ST1. Ihre Eingabe (die Kurse im Fach Deu) ist noch nicht gespeichert und "
+                                               "bleibt stehen; beim Speichern wird „Neu laden“ angeboten."});
+    env.dialogs.clear();
+    QCOMPARE(oeffne(J), w);
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("SCH"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    env.dialogs.answers << "Abbruch";
+    klick(ctl<AutoButton>(w, "speichern"));
+    QCOMPARE(env.dialogs.shown.value(0).buttons, (QStringList {"Neu laden", "Abbruch"}));
+    QCOMPARE(w->GKL(0)->text(), QStringLiteral("SCH"));
+    QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'SCH'"), 0);
+}
+
+void TestKurseFach::aktionBehaeltEingaben_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("antworten");
+    QTest::newRow("Blockeinträge löschen") << "BlockLoesche" << QStringList();
+    QTest::newRow("Schüler-Kurs-Zuordnung löschen") << "leerenGKFach" << QStringList {"Löschen"};
+}
+
+void TestKurseFach::aktionBehaeltEingaben()
+{
+    // A teacher and hours typed, then an action that reads the subject
+    // anew: both stay, and the save stores them.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, antworten);
+    TestEnv env;
+    KurseFach *w = deuMitLehrer({"0", "1:2@4", "2"}, 1);
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "4");
+    env.dialogs.answers = antworten;
+    klick(ctl<QPushButton>(w, knopf));
+    QCOMPARE(zeilen(w, false).value(1), QStringLiteral("Deu2/0/SCH/0"));
+    QCOMPARE(text(w, "GKStunden"), QStringLiteral("4"));
+    klick(ctl<AutoButton>(w, "speichern"));
+    QCOMPARE(kurse(J, "Deu", "K", "IFNULL(LehrerKuerzel, ''), KursStunden"),
+             (QList<QVariantList> {{"", 4}, {"", 4}, {"SCH", 4}}));
 }
 
 QTEST_MAIN(TestKurseFach)

@@ -118,12 +118,11 @@ void TestStundenpln::zeigtSeinenKurs()
     bild(w, "stundenplan-zwei-tage");
 
     // Another course asked for while the grid holds changes: the editor
-    // asks, and kept, it keeps its own.
+    // asks, and "Abbruch" keeps its own.
     klick(w->MI(0));
     QCOMPARE(Stundenpln::instance(b), w);
-    QCOMPARE(env.dialogs.shown.size(), 1);
-    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Anderen Kurs zeigen", "Abbruch"}));
-    QCOMPARE(env.dialogs.shown.first().explanation, QString("Die Änderungen am Kurs Fus 1 gehen dabei verloren."));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (der Stundenplan des Kurses Fus 1) sind noch nicht gespeichert."});
+    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Speichern", "Verwerfen", "Abbruch"}));
     QCOMPARE(w->kursNummer(), a);
     QCOMPARE(w->windowTitle(), QString("Stundenplan – Kurs Fus 1"));
     QCOMPARE(gedrueckt(w, &Stundenpln::FR), QString());
@@ -206,17 +205,27 @@ void TestStundenpln::verlassenSchreibtNichts()
     const QStringList vorher = Fixture::snapshot("Kurse");
     QSignalSpy gespeichert(&ProgramSignals::instance(), &ProgramSignals::sportkursZeitGespeichert);
 
+    // Left with changes: asked, and "Verwerfen" writes nothing.
     Stundenpln *w = Stundenpln::instance(a);
     klick(w->FR(9));
     tippen(w->RAUM(4), "Bad");
+    env.dialogs.answers << "Verwerfen";
     klick(ctl<AutoButton>(w, "AusgangWin"));
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (der Stundenplan des Kurses Fus 1) sind noch nicht gespeichert."});
 
     w = Stundenpln::instance(a);
     QCOMPARE(gedrueckt(w, &Stundenpln::FR), QString()); // read anew
     klick(w->FR(9));
+    env.dialogs.answers << "Verwerfen";
     w->close(); // the close box
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
+    // Nothing changed: left without a question.
+    w = Stundenpln::instance(a);
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, "AusgangWin"));
+    QTRY_VERIFY(Stundenpln::existing() == nullptr);
+    QVERIFY(env.dialogs.shown.isEmpty());
 
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(gespeichert.size(), 0);

@@ -52,6 +52,8 @@ private slots:
     void unveraendertGesichertBleibtAlles();
     void zweiFensterEinKurs_data();
     void zweiFensterEinKurs();
+    void eingabenBleiben_data();
+    void eingabenBleiben();
     void kuerzelNurAndersGeschrieben();
     void folgtDerGespeichertenSportliste();
     void jahrgangGeloescht();
@@ -232,8 +234,10 @@ void TestAuswertungSport::kursWaehlenUndSpeichern()
     QCOMPARE(w->kursNummer(), b.vol2);
     bild(w, "AuswertungSport-Kurs");
 
-    // Three rows selected: the topmost is shown, typing is replaced.
+    // Three rows selected: the topmost is shown; typing is replaced once
+    // the question about it is answered "Verwerfen".
     tippen(ctl<QLineEdit>(w, "Ort"), "getippt");
+    env->dialogs.answers << "Verwerfen";
     waehleKurs(w, b.bad1, Qt::ControlModifier);
     waehleKurs(w, b.tur2, Qt::ControlModifier);
     QCOMPARE(w->kursNummer(), b.bad1);
@@ -356,7 +360,9 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
     QCOMPARE(Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(), QString("Platz"));
     QTRY_VERIFY(Stundenpln::existing() == nullptr);
 
-    // Another course chosen meanwhile: its fields stay.
+    // Another course chosen meanwhile (the typed teacher dropped): its
+    // fields stay.
+    env->dialogs.answers << "Verwerfen";
     waehleKurs(w, b.bad1);
     emit ProgramSignals::instance().sportkursZeitGespeichert(b.vol2, "Mi 1,", "Nord");
     QVERIFY(feld(w, "Stpl").isEmpty());
@@ -369,32 +375,43 @@ void TestAuswertungSport::feldAendernNurBeiDiesemKurs()
 
 void TestAuswertungSport::ortNurAusGetipptemRaum_data()
 {
+    QTest::addColumn<QString>("stundenplan"); // Vol 2's timetable text and place as stored
+    QTest::addColumn<QString>("ortVorher");
     QTest::addColumn<QString>("ort");        // typed here, not saved
     QTest::addColumn<QString>("raum");       // typed in the editor's grid
     QTest::addColumn<QString>("gespeichert"); // Ort after the editor's save
     QTest::addColumn<QString>("angezeigt");  // the field Ort then
     QTest::addColumn<QString>("danach");     // Ort after this window's save
-    QTest::newRow("nur Stunden") << "" << "" << "Halle 1" << "Halle 1" << "Halle 1";
-    QTest::newRow("nur Stunden, Ort hier getippt") << "Halle 2" << "" << "Halle 1" << "Halle 2" << "Halle 2";
-    QTest::newRow("Raum im Raster") << "" << "Platz" << "Platz" << "Platz" << "Platz";
-    QTest::newRow("Raum im Raster, Ort hier getippt") << "Halle 2" << "Platz" << "Platz" << "Halle 2" << "Platz";
+    const QString mo = QStringLiteral("Mo 3/4,");
+    QTest::newRow("nur Stunden") << mo << "Halle 1" << "" << "" << "Halle 1" << "Halle 1" << "Halle 1";
+    QTest::newRow("nur Stunden, Ort hier getippt") << mo << "Halle 1" << "Halle 2" << "" << "Halle 1" << "Halle 2" << "Halle 2";
+    QTest::newRow("Raum im Raster") << mo << "Halle 1" << "" << "Platz" << "Platz" << "Platz" << "Platz";
+    // Typed over a place another save stored meanwhile: kept and said, and
+    // the save offers "Neu laden" (answered "Abbruch").
+    QTest::newRow("Raum im Raster, Ort hier getippt") << mo << "Halle 1" << "Halle 2" << "Platz" << "Platz" << "Halle 2" << "Platz";
+    // The room of the stored timetable is not the place: a period added
+    // leaves the place as it is.
+    QTest::newRow("nur Stunden, Raum schon im Stundenplan")
+        << "Mo 3/4(Halle 1)," << "Sportplatz" << "" << "" << "Sportplatz" << "Sportplatz" << "Sportplatz";
 }
 
 void TestAuswertungSport::ortNurAusGetipptemRaum()
 {
-    // Vol 2 is stored with the place "Halle 1" and no room in its
-    // timetable. The editor's save of a period writes the place only from
-    // a room typed in its grid; a place typed here and not saved stays, and
-    // its save writes it only over the place it was typed over.
+    // The editor's save of a period writes the place only from a room typed
+    // in its grid; a place typed here and not saved stays, and its save
+    // writes it only over the place it was typed over.
+    QFETCH(QString, stundenplan);
+    QFETCH(QString, ortVorher);
     QFETCH(QString, ort);
     QFETCH(QString, raum);
     QFETCH(QString, gespeichert);
     QFETCH(QString, angezeigt);
     QFETCH(QString, danach);
     auto ortGespeichert = [this] { return Db::scalar("SELECT Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).toString(); };
+    Db::exec("UPDATE Kurse SET StuPla = ?, Ort = ? WHERE KursNummer = ?", {stundenplan, ortVorher, b.vol2});
     AuswertungSport *w = oeffne();
     waehleKurs(w, b.vol2);
-    QCOMPARE(feld(w, "Ort"), QString("Halle 1"));
+    QCOMPARE(feld(w, "Ort"), ortVorher);
     if (!ort.isEmpty())
         tippen(ctl<QLineEdit>(w, "Ort"), ort);
     klick(ctl<QPushButton>(w, "stundpla"));
@@ -494,7 +511,8 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                tippen(k->GKL(0), "ABC"); // Vol1: input the window keeps
                tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
-               QCOMPARE(k->GKL(1)->text(), QString("MUE")); // not read again over the input
+               QCOMPARE(k->GKL(1)->text(), QString("SCH")); // taken in around the input
+               QCOMPARE(k->GKL(0)->text(), QString("ABC"));
                speichereKurse(k);
                QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Vol' AND KursNr = '1'").toString(),
                         QString("ABC"));
@@ -518,11 +536,10 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Vol 2"));
                klick(editor->MO(1)); // input of its own
                waehleKurs(w, b.bad1);
-               env.dialogs.answers << "Anderen Kurs zeigen";
+               env.dialogs.answers << "Verwerfen";
                QCOMPARE(stundenplan(w), editor);
                QCOMPARE(env.dialogs.shown.value(0).text,
-                        QString("Das Stundenplan-Fenster zeigt Änderungen am Kurs Vol 2, die noch nicht gesichert sind. "
-                                "Soll es stattdessen den gewählten Kurs zeigen?"));
+                        QString("Die Eingaben (der Stundenplan des Kurses Vol 2) sind noch nicht gespeichert."));
                QCOMPARE(editor->kursNummer(), b.bad1);
                QCOMPARE(editor->windowTitle(), QString("Stundenplan – Kurs Bad 1"));
                QVERIFY(!editor->MO(1)->isChecked());
@@ -565,6 +582,7 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
 
 void TestAuswertungSport::zweiFensterEinKurs()
 {
+    // One row, on the sports window showing Vol 2.
     QFETCH(Ablauf, ablauf);
     QFETCH(QString, kurs);
     QFETCH(QVariantList, gespeichert);
@@ -578,6 +596,80 @@ void TestAuswertungSport::zweiFensterEinKurs()
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, StuPla, Ort FROM Kurse WHERE KursNummer = ?", {nr}).value(0), gespeichert);
     QCOMPARE((QStringList {feld(w, "Lehrerk"), feld(w, "Stpl"), feld(w, "Ort")}), felder);
     QCOMPARE(env->dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {meldung});
+}
+
+void TestAuswertungSport::eingabenBleiben_data()
+{
+    QTest::addColumn<Ablauf>("ablauf");
+    QTest::addColumn<QString>("kurs");
+    QTest::addColumn<QVariantList>("gespeichert");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<QString>("meldung");
+
+    // A place and a teacher typed; another sport renamed in the catalogue:
+    // both stay, nothing is said, and the save stores both.
+    QTest::newRow("andere Sportart umbenannt")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &) {
+               SportHilfe::sport("Tur", "Turnen", 4); // the list reads without a message
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               QVERIFY(Katalog::umbenennen("Bad", "Bdm"));
+               QVERIFY(spalte(kursListe(w), 1).contains("Bdm 1"));
+               QCOMPARE(feld(w, "Ort"), QString("Nord"));
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+           })
+        << "vol2" << QVariantList {"SCH", "Mo 3/4,", "Nord"} << QStringList {"SCH", "Mo 3/4,", "Nord"} << "";
+    // Another course chosen with a place typed: asked first.
+    const QString frage = QStringLiteral("Die Eingaben (die Daten des Kurses Vol 2) sind noch nicht gespeichert.");
+    for (const char *antwort : {"Speichern", "Abbruch"})
+        QTest::addRow("anderer Kurs gewählt, %s", antwort)
+            << Ablauf([antwort](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &env) {
+                   tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+                   env.dialogs.answers << antwort;
+                   waehleKurs(w, b.bad1);
+                   QCOMPARE(w->kursNummer(), QString(antwort) == "Abbruch" ? b.vol2 : b.bad1);
+                   QCOMPARE(kursListe(w)->selectedItems().size(), 1);
+                   if (QString(antwort) == "Speichern")
+                       waehleKurs(w, b.vol2);
+               })
+            << "vol2" << QVariantList {"MUE", "Mo 3/4,", QString(antwort) == "Abbruch" ? "Halle 1" : "Nord"}
+            << QStringList {"MUE", "Mo 3/4,", "Nord"} << frage;
+    // Another movement field chosen: asked first, "Abbruch" keeps the list.
+    QTest::newRow("anderes Bewegungsfeld, Abbruch")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &b, TestEnv &env) {
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               env.dialogs.answers << "Abbruch";
+               ctl<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
+               QCOMPARE(ctl<QComboBox>(w, "PopupMenu1")->currentIndex(), 0);
+               QCOMPARE(w->kursNummer(), b.vol2);
+               QCOMPARE(spalte(kursListe(w), 1).size(), 6);
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Halle 1"} << QStringList {"MUE", "Mo 3/4,", "Nord"} << frage;
+    // Periods and a teacher typed, then the slot editor: it starts from the
+    // periods typed, its save stores them with its own, and the sports
+    // window takes that in keeping the teacher, whose save goes through.
+    QTest::newRow("Stunden getippt, Stundenplan gespeichert")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &) {
+               tippen(ctl<QLineEdit>(w, "Stpl"), "Di 1,");
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               Stundenpln *editor = stundenplan(w);
+               QVERIFY(editor->Di(1)->isChecked() && !editor->MO(3)->isChecked());
+               klick(editor->FR(7));
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+               QCOMPARE(feld(w, "Stpl"), QString("Di 1,Fr 7,"));
+               QCOMPARE(feld(w, "Lehrerk"), QString("SCH"));
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+           })
+        << "vol2" << QVariantList {"SCH", "Di 1,Fr 7,", "Halle 1"} << QStringList {"SCH", "Di 1,Fr 7,", "Halle 1"} << "";
+}
+
+void TestAuswertungSport::eingabenBleiben()
+{
+    // What the user typed into the course data stays through a change made
+    // elsewhere that leaves it possible, and through the slot editor; another
+    // course or movement field asks first.
+    zweiFensterEinKurs();
 }
 
 void TestAuswertungSport::kuerzelNurAndersGeschrieben()
@@ -632,17 +724,18 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
     QVERIFY(env->dialogs.shown.isEmpty());
 
     // Stored changed by a writer that sends no notice: the save writes
-    // nothing and says so, and the window shows the stored list with the
+    // nothing and asks, and "Neu laden" shows the stored list with the
     // course as stored; whatever the start window chose, the next save
     // writes.
     Db::exec("UPDATE Jahrgaenge SET JahrgSport = 'Vol, Bdm, Tur' WHERE Jahrgang = 'Q1'");
     Jhrg = QStringLiteral("Q2");
     const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
+    env->dialogs.answers << "Neu laden";
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(env->dialogs.texts(), QStringList({"Inzwischen ist die Sportliste des Jahrgangs Q1 geändert worden. Es wurde "
-                                                "nichts geändert; das Fenster zeigt jetzt die gespeicherte Liste."}));
+                                                "nichts gespeichert. Soll das Fenster neu geladen werden?"}));
     QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Tur"}));
     QCOMPARE(w->kursNummer(), b.bad1);
     QCOMPARE(feld(w, "Ort"), QString("Halle 3"));
