@@ -320,6 +320,13 @@ bool ScopeGuard::listenPruefen()
         return false;
     }
     if (!ungespeichert().isEmpty()) {
+        // Unannounced, as it would have been taken in on its notice.
+        if (m_listenUebernehmen) {
+            WindowScope vorher = std::exchange(m_scope, *gespeichert);
+            if (m_listenUebernehmen())
+                return true;
+            m_scope = std::move(vorher);
+        }
         Speicherstand::neuLadenAnbieten(text + QStringLiteral(" Es wurde nichts gespeichert."),
                                         [&] { listenZeigen(zeigen); }, true);
         return false;

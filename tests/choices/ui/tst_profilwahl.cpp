@@ -485,25 +485,20 @@ void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()
     QCOMPARE(zeile(w), 1);
     QCOMPARE(env.dialogs.shown.size(), 1);
 
-    // Stored changed by a writer that sends no notice: "a" stores nothing,
-    // says so, and "Neu laden" shows the stored list with Abel's choice.
+    // Stored changed by a writer that sends no notice: "a" takes the list
+    // in as on a notice (the marks by their codes) and stores them.
     zeileKlicken(w, 0);
     klick(w->W1(1));
     Db::exec("UPDATE Jahrgaenge SET JahrgProfile = 'Spr, Nwt' WHERE Jahrgang = ?", {J});
-    const QStringList vorher = KurseTest::alles();
-    env.dialogs.answers << "Neu laden";
+    env.dialogs.clear();
     QTest::keyClick(liste(w), 'a');
-    QCOMPARE(KurseTest::alles(), vorher);
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Inzwischen ist die Profilliste des Jahrgangs Q1 geändert worden. Es wurde "
-                                                    "nichts gespeichert. Soll das Fenster neu geladen werden?"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(w->scope().wert().liste(8), (QStringList {"Spr", "Nwt"}));
-    QCOMPARE(zeile(w), 0);
-    QVERIFY(w->W1(1)->isChecked() && w->W2(0)->isChecked());
-    QCOMPARE(w->Prof(1)->text(), QStringLiteral("Nat-Profil"));
-    bild(w, "profilwahl-gespeicherte-liste");
-    QTest::keyClick(liste(w), 'a');
-    QCOMPARE(zeilen(a), QStringList {"Nwt/1,Spr/2,/0"});
+    QCOMPARE(zeilen(a), QStringList {"Spr/1,/2,/3"});
     QCOMPARE(zeile(w), 1);
+    zeileKlicken(w, 0);
+    QCOMPARE(w->Prof(0)->text(), QStringLiteral("Spr-Profil"));
+    bild(w, "profilwahl-gespeicherte-liste");
 }
 
 void TestProfilWahlFenster::folgtDemJahrgangsfenster()

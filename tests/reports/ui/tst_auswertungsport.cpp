@@ -723,26 +723,27 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
              (QList<QVariantList> {{"Bdm", "Halle 3"}}));
     QVERIFY(env->dialogs.shown.isEmpty());
 
-    // Stored changed by a writer that sends no notice: the save writes
-    // nothing and asks, and "Neu laden" shows the stored list with the
-    // course as stored; whatever the start window chose, the next save
-    // writes.
+    // Stored changed by a writer that sends no notice, with a place typed:
+    // the save takes the list in as on a notice (Sch struck, not touching
+    // the course), and stores the place; whatever the start window chose.
     Db::exec("UPDATE Jahrgaenge SET JahrgSport = 'Vol, Bdm, Tur' WHERE Jahrgang = 'Q1'");
     Jhrg = QStringLiteral("Q2");
-    const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
-    env->dialogs.answers << "Neu laden";
-    klick(ctl<QToolButton>(w, "KursSpeichern1"));
-    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
-    QCOMPARE(env->dialogs.texts(), QStringList({"Inzwischen ist die Sportliste des Jahrgangs Q1 geändert worden. Es wurde "
-                                                "nichts gespeichert. Soll das Fenster neu geladen werden?"}));
-    QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Tur"}));
-    QCOMPARE(w->kursNummer(), b.bad1);
-    QCOMPARE(feld(w, "Ort"), QString("Halle 3"));
-    tippen(ctl<QLineEdit>(w, "Ort"), "Halle 4");
+    env->dialogs.answers << "Speichern";
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.bad1}),
              (QList<QVariantList> {{"Bdm", "Halle 4"}}));
+    QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Tur"}));
+    QCOMPARE(w->kursNummer(), b.bad1);
+
+    // Without typed input the save shows the stored list first.
+    Db::exec("UPDATE Jahrgaenge SET JahrgSport = 'Vol, Bdm' WHERE Jahrgang = 'Q1'");
+    env->dialogs.clear();
+    const QStringList vorher = Fixture::snapshot("Kurse");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm"}));
+    QCOMPARE(feld(w, "Ort"), QString("Halle 4"));
 }
 
 void TestAuswertungSport::jahrgangGeloescht()
