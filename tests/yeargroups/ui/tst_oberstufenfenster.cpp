@@ -347,12 +347,17 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     }
 
     // Another year group chosen in the list, its phase box cleared but not
-    // stored: it goes back with its stored phase, also through the close box.
+    // stored: closing asks, and "Verwerfen" gives it back with its stored
+    // phase, also through the close box.
     w = oeffnen();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     klick(w_(w, "VS"));
     QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    env.dialogs.clear();
+    env.dialogs.answers << "Verwerfen";
     schliessen(w);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Eingaben (die Stufe des Jahrgangs V2) sind noch nicht gespeichert."});
     QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
     einig("V2", "Jahrgang V2 (Vorstufe)", 6);
     if (QTest::currentTestFailed())
@@ -611,8 +616,11 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang_data()
 {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("antwort");
-    for (const char *k : {"SchSpeichern", "SchLoeschen", "SchPruefen", "FaecherSpeichern", "JgLoeschen"})
-        QTest::newRow(k) << k << "Löschen";
+    QTest::addColumn<bool>("getippt"); // a name and a list typed for Q1
+    for (const char *k : {"SchSpeichern", "SchLoeschen", "SchPruefen", "FaecherSpeichern", "JgLoeschen"}) {
+        QTest::newRow(k) << k << "Löschen" << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, nichts getippt").arg(QLatin1String(k)))) << k << "Löschen" << false;
+    }
 }
 
 void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
@@ -621,6 +629,7 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     // writes to Q1 or Q2, each says why once.
     QFETCH(QString, knopf);
     QFETCH(QString, antwort);
+    QFETCH(bool, getippt);
     TestEnv env;
     for (const char *jg : {"Q1", "Q2"}) {
         Fixture::yearGroup(jg, "Studienstufe", {{"JahrgFaecher", "Deu"}});
@@ -630,8 +639,10 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
-    tippen(w_(w, "SchName"), "Neu");
-    tippen(w_(w, "FachKuerzel"), "Mat");
+    if (getippt) {
+        tippen(w_(w, "SchName"), "Neu");
+        tippen(w_(w, "FachKuerzel"), "Mat");
+    }
     waehleImStartfenster("Q2");
     env.dialogs.clear();
     QStringList vorher;
@@ -644,9 +655,14 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     for (const char *t : {"Jahrgaenge", "Schueler"})
         danach << Fixture::snapshot(t);
     QCOMPARE(danach, vorher);
+    // The input typed for Q1 stays: the check asks where it is to go.
+    const QString anders = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
+                                          "Jahrgang Q1, gewählt ist der Jahrgang Q2. ");
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den Jahrgang Q1, "
-                          "gewählt ist der Jahrgang Q2. Bitte den Jahrgang in der Liste erneut auswählen."});
+             QStringList {anders
+                          + (getippt ? QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna und die "
+                                                      "Fächerlisten des Jahrgangs Q1) sind noch nicht gespeichert.")
+                                     : QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen."))});
 }
 
 void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
