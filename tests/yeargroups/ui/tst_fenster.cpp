@@ -22,7 +22,9 @@
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "yeargroups/SchuelerDaten.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/Lehrerseite.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
@@ -68,6 +70,8 @@ private slots:
     void neuAngelegtIstFuerAlteFensterGeloescht();
     void formZeigtGespeichertes_data();
     void formZeigtGespeichertes();
+    void eingabenUeberAenderungen_data();
+    void eingabenUeberAenderungen();
 };
 
 using namespace Bedienung;
@@ -412,9 +416,9 @@ void TestFenster::listenNurUeberGeladenes()
         klick(ctl<QWidget>(w, "FaecherSpeichern"));
         QCOMPARE(env.dialogs.texts(), QStringList());
         QCOMPARE(gespeichert(area), gezeigt);
+        const QHash<QString, int> areas {{"WPA1", 4}, {"FachKuerzel", 3}, {"Sportkuerzel", 7}};
         if (!andere.isEmpty())
-            QCOMPARE(Jahrgang::laden("J1").folge[std::size_t(andererName == "WPA1" ? 4 : andererName == "FachKuerzel" ? 3 : 7)],
-                     andererText);
+            QCOMPARE(gespeichert(areas.value(andererName)), andererText);
         return;
     }
     const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1 des Jahrgangs J1.").arg(behalten);
@@ -884,12 +888,7 @@ void TestFenster::formZeigtGespeichertes_data()
         [](TestEnv &env) {
             KlassenJg *k = klasseZeigen(0);
             tippen(ctl<QLineEdit>(k, "Tut2"), "CD");
-            QVERIFY(MenuCommands::run(QStringLiteral("JahrgangLehrer")));
-            LehrerFaecher *l = LehrerFaecher::existing();
-            tippen(ctl<QLineEdit>(l, "von"), "AB");
-            tippen(ctl<QLineEdit>(l, "nach"), "XY");
-            env.dialogs.answers << "Ändern";
-            klick(ctl<QWidget>(l, "LehrerAendern"));
+            Lehrerseite::umbenennen(env, "AB", "XY");
             zweimalSpeichern(k);
         },
         {{"7a", "Abel", "", ""}, {"7a", "b", "XY", "CD"}, {"7b", "Berg", "XY", "I"}, {"7b", "a", "", ""}},
@@ -952,6 +951,197 @@ void TestFenster::formZeigtGespeichertes()
     QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID, COALESCE(Tutor1, ''), COALESCE(Tutor2, '') FROM Klassen "
                            "UNION ALL SELECT Klasse, Name, COALESCE(Tutor, ''), COALESCE(Status, '') FROM Schueler "
                            "ORDER BY 1, 2"),
+             fall.gespeichert);
+    QCOMPARE(fall.angezeigt(), fall.erwartet);
+    QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());
+}
+
+namespace {
+// The lower-secondary window on 07 with the student of that surname shown.
+JahrgLadenSEKI *schuelerZeigen(const char *name)
+{
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, "SchList");
+    const QList<QTreeWidgetItem *> zeile = liste->findItems(QString::fromUtf8(name), Qt::MatchExactly, 1);
+    if (zeile.isEmpty())
+        qFatal("no student %s", name);
+    zeileKlicken(liste, liste->indexOfTopLevelItem(zeile.first()));
+    return w;
+}
+
+
+// "Schüler zusätzlich laden" of the sibling's 8 into 07, the answer given
+// to the question about the form.
+void zusaetzlichLaden(TestEnv &env, JahrgLadenSEKI *w, const char *antwort)
+{
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung1"), "8");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {QString::fromLatin1(antwort), "Import", QDir(env.root()).filePath("SEKI/Lunaris.rbd"),
+                                       "Weiter"};
+    klick(ctl<QWidget>(w, "SchImport1"));
+}
+
+const QString vornameFrage = QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna) sind noch nicht gespeichert.");
+
+// The student form of the lower-secondary window.
+QString form(QWidget *w)
+{
+    QStringList f;
+    for (const char *n : {"SchName", "SchVorname", "SchKlasse1", "SchTutor1"})
+        f << ctl<QLineEdit>(w, n)->text();
+    return f.join('|');
+}
+} // namespace
+
+void TestFenster::eingabenUeberAenderungen_data()
+{
+    QTest::addColumn<Formfall>("fall");
+    // Stored afterwards: each student's surname, first name, class, tutor.
+    const QList<QVariantList> vorher {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Abbruch") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Abbruch");
+            QCOMPARE(env.dialogs.texts(), QStringList {vornameFrage});
+            QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg"}));
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "Abel|Anne|7a|ALT"};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Speichern") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Speichern");
+            QCOMPARE(env.dialogs.texts().value(0), vornameFrage);
+            QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
+        },
+        {{"Abel", "Anne", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cohn", "Carl", "8a", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Verwerfen") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Verwerfen");
+            QCOMPARE(env.dialogs.texts().value(0), vornameFrage);
+        },
+        {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cohn", "Carl", "8a", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("neuer Schüler, Tutor getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            QCOMPARE(form(w), QStringLiteral("Cramer|Clara|7b|BRN"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+        },
+        {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cramer", "Clara", "7b", "BRN"}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Tutor über einen anderen getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anna", "7a", "BRN"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Tutor im Klassenfenster getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(1);
+            tippen(ctl<QLineEdit>(k, "Tut2"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            QCOMPARE(ctl<QLineEdit>(k, "Tut2Lang")->text(), QStringLiteral("Herr Braun"));
+            klick(ctl<QWidget>(k, "KlasSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+            QCOMPARE(Fixture::rows("SELECT Tutor2 FROM Klassen WHERE KlasseKurz = '7b'"), QList<QVariantList> {{"BRN"}});
+        },
+        vorher, [] { return ctl<QLineEdit>(KlassenJg::existing(), "Tut2")->text(); }, "BRN"};
+    QTest::newRow("Formular ohne Eingabe, 7 -> 8 im Klassenfenster") << Formfall {
+        [](TestEnv &) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            KlassenJg *k = KlassenJg::instance();
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(form(w), QStringLiteral("Abel|Anna|8a|ALT"));
+        },
+        {{"Abel", "Anna", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return ScopeGuard::of(JahrgLadenSEKI::existing())->ungespeichert(); }, ""};
+    QTest::newRow("Formular ohne Eingabe, Lehrer umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            Lehrerseite::umbenennen(env, "ALT", "ALN");
+            QCOMPARE(form(w), QStringLiteral("Abel|Anna|7a|ALN"));
+        },
+        {{"Abel", "Anna", "7a", "ALN"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return ScopeGuard::of(JahrgLadenSEKI::existing())->ungespeichert(); }, ""};
+    QTest::newRow("Vorname getippt, 7 -> 8 anderswo") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            env.dialogs.clear();
+            QVERIFY(KlassenDaten::umbenennen("07", "7", "8"));
+            QCOMPARE(form(w), QStringLiteral("Abel|Anne|8a|ALT"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anne", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("dieselbe Änderung zweimal, während die Eingabe steht") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            env.dialogs.clear();
+            const qint64 nr = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Abel'").toLongLong();
+            for (const char *name : {"Abelt", "Abeltz"}) {
+                SchuelerDaten::Schueler s = *SchuelerDaten::finde(nr, "07");
+                s.name = QString::fromLatin1(name);
+                QVERIFY(SchuelerDaten::aendern("07", s, SchuelerDaten::formular("07", nr)));
+            }
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Inzwischen wurde an anderer Stelle geändert: die Schüler und Klassen des Jahrgangs 07. "
+                                  "Ihre Eingabe (die Angaben des Schülers Abel, Anna) ist noch nicht gespeichert und "
+                                  "bleibt stehen; beim Speichern wird „Neu laden“ angeboten."});
+            env.dialogs.clear();
+            env.dialogs.answers << "Abbruch";
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Inzwischen wurde an anderer Stelle geändert: die Schüler und Klassen des Jahrgangs 07. "
+                                  "Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
+        },
+        {{"Abeltz", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "Abel|Anne|7a|ALT"};
+}
+
+void TestFenster::eingabenUeberAenderungen()
+{
+    // What the user typed into a year-group window meets the window's own
+    // steps and changes made elsewhere: it is asked about, or taken along
+    // (a renamed tutor code renamed in it), or kept and named; a form that
+    // holds nothing shows what is stored at once.
+    QFETCH(Formfall, fall);
+    TestEnv env;
+    GeschwisterFixture::Datei(GeschwisterFixture::seki(QDir(env.root()).filePath("SEKI/Lunaris.rbd")))
+        .sql("INSERT INTO Jahrgaenge (Jahrgang) VALUES ('8')");
+    Fixture::teacher("ALT", "Frau", "Alt");
+    Fixture::teacher("BRA", "Herr", "Braun");
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("07", "7a", "a");
+    Fixture::klasse("07", "7b", "b");
+    Fixture::student("07", "Abel", "Anna", "7a");
+    Fixture::student("07", "Berg", "Bernd", "7b");
+    Db::exec("UPDATE Schueler SET Tutor = 'ALT' WHERE Name = 'Abel'");
+    Jhrg = "07";
+    fall.ablauf(env);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Fixture::rows("SELECT Name, Vorname, Klasse, COALESCE(Tutor, '') FROM Schueler WHERE Name <> '' "
+                           "ORDER BY SchNummer"),
              fall.gespeichert);
     QCOMPARE(fall.angezeigt(), fall.erwartet);
     QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());
