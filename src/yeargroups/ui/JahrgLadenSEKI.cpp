@@ -437,6 +437,9 @@ void JahrgLadenSEKI::SchImport_Action()
         MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
         return;
     }
+    // The window shows the imported year group afterwards.
+    if (!m_scope.weiter())
+        return;
     if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
