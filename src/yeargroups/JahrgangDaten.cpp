@@ -25,6 +25,25 @@ QStringList namen()
 
 int grosserBereich(bool seki, const QString &stufe) { return Jahrgang::grosserBereich(seki, stufe); }
 
+std::optional<QString> neueStufe(const Jahrgang &j)
+{
+    if (!j.vorhanden)
+        return std::nullopt;
+    std::optional<Jahrgang> jetzt;
+    if (!Db::read([&] { jetzt = Jahrgang::laden(j.name); }) || !jetzt->vorhanden || jetzt->kennung != j.kennung
+        || jetzt->stufe == j.stufe)
+        return std::nullopt;
+    return jetzt->stufe;
+}
+
+bool derselbe(const Jahrgang &j)
+{
+    std::optional<Jahrgang> jetzt;
+    if (!j.vorhanden || !Db::read([&] { jetzt = Jahrgang::laden(j.name); }))
+        return true;
+    return !jetzt->vorhanden || jetzt->kennung == j.kennung;
+}
+
 std::optional<Auswahl> lesen(const QString &name)
 {
     Jahrgang j = Jahrgang::laden(name);

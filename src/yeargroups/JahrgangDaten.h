@@ -47,6 +47,16 @@ int grosserBereich(bool seki, const QString &stufe);
 // nothing and changes no choice. Nothing when the year group is missing.
 std::optional<Auswahl> lesen(const QString &name);
 
+// The stage of the year group j as stored now, when it is no longer the
+// stage j was loaded with (a phase change, a backup put back); nothing when
+// it is the same, j's year group was made anew or is gone, or the read
+// failed (said once).
+std::optional<QString> neueStufe(const Jahrgang &j);
+// Whether the year group stored under j's name is still the one j was
+// loaded from: false when it was made anew since (another JahrgKennung);
+// true for one not loaded, or when the read failed (said once).
+bool derselbe(const Jahrgang &j);
+
 // The tables a year group's rows are deleted from, in this order. A
 // lower-secondary year group takes its classes along; an upper-secondary
 // one keeps them (a year group made later under the name finds them) and

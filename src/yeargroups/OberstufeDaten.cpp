@@ -197,6 +197,7 @@ bool zurStudienstufe(const QString &jahrgang)
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
         Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '3'"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
+        ProgramSignals::kurseGespeichert(jahrgang);
     });
 }
 
@@ -206,6 +207,7 @@ bool vorstufeLoeschen(const QString &jahrgang)
         kurseLoeschen(jahrgang, QStringLiteral("Art = 6"));
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
         Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
+        ProgramSignals::kurseGespeichert(jahrgang, 6);
     });
 }
 
@@ -222,6 +224,7 @@ bool vorstufeKorrigieren(const QString &jahrgang)
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art IN ('3', '1')"), {jahrgang});
         OberstufenWahl::einmalJeFach(jahrgang, 6);
+        ProgramSignals::kurseGespeichert(jahrgang);
     });
 }
 

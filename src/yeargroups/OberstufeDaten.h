@@ -82,7 +82,9 @@ struct ErsteZeile {
 ErsteZeile ersteZeile(const QString &pfad);
 
 // The phase changes of a year group, each one transaction; true after the
-// commit. Courses that go take their memberships along.
+// commit, and the course windows are told. Courses that go take their
+// memberships along. (A stage changed is announced by the window, with
+// the year groups.)
 // Areas 6 become 3, replacing the area-3 rows; refused (with a message) for
 // a year group that is in the main phase already or has no row.
 bool zurStudienstufe(const QString &jahrgang);

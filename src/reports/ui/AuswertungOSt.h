@@ -61,6 +61,8 @@ private:
     std::unique_ptr<Ui::AuswertungOSt> ui;
     ControlArray<QRadioButton> W;
     ControlArray<QComboBox> FachpopU;
+    // Nothing typed here is stored: the fields (blocks, minimum, date,
+    // school year) and the subject menus go to the report only.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     static QPointer<AuswertungOSt> s_instance;

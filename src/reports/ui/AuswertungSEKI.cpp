@@ -1,6 +1,7 @@
 #include "reports/ui/AuswertungSEKI.h"
 
 #include "app/Preferences.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"
@@ -91,6 +92,10 @@ AuswertungSEKI::AuswertungSEKI(QWidget *parent)
 
     Event_Open();
     connect(ui->PopupWahl, &QComboBox::currentIndexChanged, this, &AuswertungSEKI::PopupWahl_Change);
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_gezeigt)
+            schuelerFolgen();
+    });
 }
 
 AuswertungSEKI::~AuswertungSEKI() = default;
@@ -116,31 +121,53 @@ void AuswertungSEKI::Event_Open()
     FachAuswahlAlt(m_art);
 
     // Twelve class buttons; the classes beyond them are named.
+    klassenZeigen(false);
+    kl.clear();
+    PopupWahl_Change();
+    WindowToCenter(this);
+
+    const QString ohne = klassenOhneKnopf(m_scope.wert().klassen);
+    if (!ohne.isEmpty())
+        MsgBox(ohne);
+}
+
+void AuswertungSEKI::klassenZeigen(bool behalten)
+{
     const QStringList &klassen = m_scope.wert().klassen;
     for (int i = 0; i < KlassenKnoepfe; ++i)
         if (QPushButton *b = k.value(i)) {
-            b->setChecked(false);
+            b->setChecked(behalten && b->isChecked() && i < klassen.size());
             b->setVisible(i < klassen.size());
             if (i < klassen.size())
                 b->setText(klassen.at(i));
         }
-    if (QPushButton *alleKlassen = k.value(KlassenKnoepfe))
+    if (QPushButton *alleKlassen = k.value(KlassenKnoepfe); alleKlassen && !behalten)
         alleKlassen->setChecked(false);
-    kl.clear();
+    QSignalBlocker block(ui->PopupWahl);
+    const int gewaehlt = behalten ? ui->PopupWahl->currentIndex() : 0;
+    ui->PopupWahl->clear();
+    ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
+    ui->PopupWahl->addItems(klassen);
+    ui->PopupWahl->setCurrentIndex(gewaehlt > klassen.size() ? 0 : gewaehlt);
+}
 
-    {
-        QSignalBlocker block(ui->PopupWahl);
-        ui->PopupWahl->clear();
-        ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
-        ui->PopupWahl->addItems(klassen);
-        ui->PopupWahl->setCurrentIndex(0);
+void AuswertungSEKI::schuelerFolgen()
+{
+    // Classes renamed ("7 -> 8") come with the students: the year group as
+    // stored now, in the window's area, while it is the current one.
+    if (m_scope.showsCurrentYearGroup()) {
+        const QStringList vorher = m_scope.wert().klassen;
+        m_scope.recapture();
+        m_scope.bereichSetzen(m_art);
+        if (m_scope.wert().klassen != vorher)
+            klassenZeigen(true);
     }
+    const QList<qint64> ausgewaehlt = ausgewaehlteSchueler();
     PopupWahl_Change();
-    WindowToCenter(this);
-
-    const QString ohne = klassenOhneKnopf(klassen);
-    if (!ohne.isEmpty())
-        MsgBox(ohne);
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *zeile = ui->SchList->topLevelItem(i);
+        zeile->setSelected(ausgewaehlt.contains(zeile->text(0).toLongLong()));
+    }
 }
 
 void AuswertungSEKI::neuLaden()

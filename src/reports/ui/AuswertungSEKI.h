@@ -80,6 +80,13 @@ private:
     void Event_Open();
     void neuLaden();
     void ladeListe(const QString &klasse, bool alleAuswaehlen);
+    // The class buttons and the class filter for the classes of the year
+    // group the guard holds; behalten: the buttons pressed and the filter
+    // chosen stay where they still are.
+    void klassenZeigen(bool behalten);
+    // The year group's students or classes were changed elsewhere: the list
+    // shows them as stored (names, classes), its selection kept.
+    void schuelerFolgen();
     bool RadioText_MouseDown(int index);
     void waehleBereich(int bereich);
 
@@ -87,7 +94,8 @@ private:
     int m_art = 1;
     QString m_gezeigt; // the year group the list and the class buttons show
     // Reloads for another year group (after saying so), or takes the area
-    // it was brought up for.
+    // it was brought up for. Nothing typed here is stored: the report
+    // options, the school's name and the margins go to the report only.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     static QPointer<AuswertungSEKI> s_instance;

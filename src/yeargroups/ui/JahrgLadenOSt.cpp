@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 using namespace globalsModule;
 
@@ -68,6 +69,22 @@ JahrgLadenOSt::JahrgLadenOSt(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->setupUi(this);
     setFixedSize(940, 457);
+    m_form = std::make_unique<Schuelerformular>(
+        Schuelerformular::Felder {m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1, m_ui->SchTutor, m_ui->SchNummer,
+                                  nullptr, m_ui->SchList},
+        m_scope,
+        [this] {
+            static const SchuelerDaten::Filter filter[] = {SchuelerDaten::Filter::Alle, SchuelerDaten::Filter::Eigene,
+                                                           SchuelerDaten::Filter::Koop};
+            m_ui->SchList->clear();
+            m_filter = m_ui->SchPopup->currentIndex();
+            if (m_filter >= 0 && m_filter < 3)
+                for (const SchuelerDaten::Schueler &st : SchuelerDaten::liste(m_scope.jahrgang(), filter[m_filter]))
+                    m_ui->SchList->addTopLevelItem(new SchuelerZeile(st));
+            m_ui->SchList->sortItems(1, Qt::AscendingOrder);
+            m_ui->Schuezahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
+        },
+        true);
     m_s = ControlArray<QLabel>(this, QStringLiteral("s"), QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 46, 47, 48, 49});
 
     schuelerListeEinrichten(m_ui->SchList);
@@ -113,7 +130,10 @@ JahrgLadenOSt::JahrgLadenOSt(QWidget *parent)
     for (const auto &[knopf, handler] : bilder)
         connect(knopf, &AutoButton::Action, this, handler);
 
-    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenOSt::JgListUpdate);
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenOSt::jahrgaengeGeaendert);
+    // The lists follow a change elsewhere (a catalogue rename, a code
+    // appended on the master-data page), or are taken in keeping typed ones.
+    m_listenfelder.halten(m_scope, {3, 6, 7, 8}, [this] { listenZeigen(); }, m_listen, m_form->eigeneAktion);
 
     // The controls open first, then the window.
     JgList_Open();
@@ -258,11 +278,18 @@ void JahrgLadenOSt::JgListUpdate()
     if (!gewaehlterJahrgang().isEmpty())
         return;
     // Gone (deleted, not in a backup put back): the window shows none
-    // chosen, as after a click beside the rows.
-    if (!gewaehlt.isEmpty())
-        JgList_Change();
-    else
+    // chosen, as after a click beside the rows; input for it is kept until
+    // the user lets it go.
+    if (gewaehlt.isEmpty())
         keinJahrgangGewaehlt();
+    else
+        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { auswahlZeigen(true); });
+}
+
+void JahrgLadenOSt::jahrgaengeGeaendert()
+{
+    JgListUpdate();
+    Jahrgangsliste::stufeFolgen(m_scope, m_form->eigeneAktion, [this] { wiederZeigen(m_scope.jahrgang()); });
 }
 
 QString JahrgLadenOSt::gewaehlterJahrgang() const
@@ -292,7 +319,13 @@ void JahrgLadenOSt::keinJahrgangGewaehlt()
     zeige({m_ui->SchImport2, m_ui->PopCode1, s(3)}, false);
 }
 
-void JahrgLadenOSt::JgList_Change() { auswahlZeigen(true); }
+void JahrgLadenOSt::JgList_Change()
+{
+    // What the user typed for the year group shown is his: asked first.
+    if (!Jahrgangsliste::weiter(m_scope, m_ui->JgList, m_scope.jahrgang()))
+        return;
+    auswahlZeigen(true);
+}
 
 void JahrgLadenOSt::neuerJahrgangAus()
 {
@@ -307,6 +340,9 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
     neuerJahrgangAus();
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
+        m_listenfelder.keine();
+        m_vorstufeGezeigt.reset();
+        m_form->leeren();
         VisibSch(false);
         zeige({m_ui->JgLoeschen, s(2), m_ui->StaticText11, s(4), m_ui->SchImport1}, false);
         m_ui->JgBezeichnung->clear();
@@ -363,11 +399,9 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
                   oberstufe);
             m_ui->JgNummer->setText(QString::number(a->nummer));
             m_ui->JgBezeichnung->setText(a->jahrgang);
-            m_ui->FachKuerzel->setPlainText(a->faecher);
-            if (oberstufe) {
-                m_ui->Sportkuerzel->setPlainText(a->sport);
-                m_ui->ProfilKuerzel->setPlainText(a->profile);
-            }
+            listenZeigen();
+        } else {
+            m_listenfelder.keine();
         }
         VisibSch(true);
         zeige({s(2), s(4), s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS, m_ui->JgNeu}, oberstufe);
@@ -382,11 +416,65 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
         m_ui->SchPruefen->setVisible(oberstufe);
         SchUpdate();
     });
+    stufeGezeigt();
     importOptionenAus();
+}
+
+void JahrgLadenOSt::listenZeigen()
+{
+    const Jahrgang &j = m_scope.wert();
+    QList<Listenfelder::Feld> felder {{m_ui->FachKuerzel, j.grosserBereich()}};
+    if (!j.seki)
+        felder << Listenfelder::Feld {m_ui->Sportkuerzel, 7} << Listenfelder::Feld {m_ui->ProfilKuerzel, 8};
+    m_listenfelder.zeigen(felder, j);
+}
+
+bool JahrgLadenOSt::stufeGetippt() const { return m_vorstufeGezeigt && *m_vorstufeGezeigt != m_ui->VS->isChecked(); }
+
+void JahrgLadenOSt::stufeGezeigt()
+{
+    if (m_scope.wert().vorhanden && !m_scope.wert().seki)
+        m_vorstufeGezeigt = m_ui->VS->isChecked();
+    else
+        m_vorstufeGezeigt.reset();
+}
+
+QString JahrgLadenOSt::ungespeicherteEingaben() const
+{
+    if (!m_form)
+        return QString(); // still being built
+    QStringList teile;
+    if (const QString form = m_form->eingaben(); !form.isEmpty())
+        teile << form;
+    if (m_form->nurFormular())
+        return teile.join(QStringLiteral(" und "));
+    const bool listen = m_listenfelder.getippt();
+    const bool stufe = stufeGetippt();
+    if (listen || stufe)
+        teile << QStringLiteral("%1 des Jahrgangs %2")
+                     .arg(listen && stufe ? QStringLiteral("die Fächerlisten und die Stufe")
+                          : listen        ? QStringLiteral("die Fächerlisten")
+                                          : QStringLiteral("die Stufe"),
+                          m_scope.jahrgang());
+    return teile.join(QStringLiteral(" und "));
+}
+
+void JahrgLadenOSt::eingabenSpeichern()
+{
+    if (!m_form->eingaben().isEmpty())
+        SchSpeichern_Action();
+    if (!m_form->nurFormular() && (m_listenfelder.getippt() || stufeGetippt()))
+        FaecherSpeichern_Action();
 }
 
 void JahrgLadenOSt::JgNeu_Action()
 {
+    // The year group shown goes from the window: its input is asked about.
+    if (!m_scope.weiter())
+        return;
+    m_listenfelder.keine();
+    m_vorstufeGezeigt.reset();
+    m_form->leeren();
     m_ui->JgNummer->clear();
     m_ui->JgBezeichnung->clear();
     m_ui->JgLoeschen->hide();
@@ -414,6 +502,7 @@ void JahrgLadenOSt::NeueDatei()
         return;
     }
     bool angelegt = false;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     {
         Wartecursor warten;
         angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked());
@@ -454,6 +543,7 @@ void JahrgLadenOSt::JgLoeschen_Action()
 
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
             JahrgangAbwaehlen(jahrgang);
             m_scope.deleted(jahrgang);
@@ -477,6 +567,7 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
     // offers to show what is stored (the typed lists would go).
     Db::Stand geladen = m_jahrgangStand;
     geladen.dazu(m_listen);
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!Speicherstand::speichern(
             [&] { return OberstufeDaten::listenSpeichern(m_scope.jahrgang(), m_seki, vs, listen, geladen); },
             [this] { wiederZeigen(m_scope.jahrgang()); }, true))
@@ -493,6 +584,8 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
         if (!vs)
             m_ui->ProfilKuerzel->setPlainText(listen.profile);
     }
+    m_listenfelder.gespeichert();
+    stufeGezeigt();
 }
 
 void JahrgLadenOSt::VS_Action()
@@ -653,15 +746,19 @@ QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaeru
     }
     if (!m_scope.check())
         return {};
+    // The year group is shown anew afterwards: what the user typed is asked
+    // about first.
+    if (!m_scope.weiter())
+        return {};
     return ConfirmAktion(frage.arg(name), erklaerung) ? name : QString();
 }
 
 void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
 {
     // The year group as stored now: stage, lists, students and what the
-    // saves check, before anything can be saved.
+    // saves check, before anything can be saved; then every window on it
+    // follows its new stage.
     wiederZeigen(jahrgang);
-    // Windows open on it follow its new stage, or keep their input.
     emit ProgramSignals::instance().yearGroupsChanged();
 }
 
@@ -676,6 +773,7 @@ void JahrgLadenOSt::JgNeu1_Action()
     phaseGeaendert(n);
     art = 3;
     m_ui->VS->setChecked(false);
+    stufeGezeigt();
 }
 
 void JahrgLadenOSt::JgNeu11_Action()
@@ -686,6 +784,7 @@ void JahrgLadenOSt::JgNeu11_Action()
         return;
     phaseGeaendert(n);
     m_ui->VS->setChecked(false);
+    stufeGezeigt();
 }
 
 void JahrgLadenOSt::JgNeu12_Action()
@@ -698,6 +797,7 @@ void JahrgLadenOSt::JgNeu12_Action()
     phaseGeaendert(n);
     art = 6;
     m_ui->VS->setChecked(true);
+    stufeGezeigt();
 }
 
 void JahrgLadenOSt::PruefeBasiskurse()
@@ -717,8 +817,10 @@ void JahrgLadenOSt::Archivladen1_Action()
         return;
     switch (Sicherungsweg::einsetzen()) {
     case Reaktivierung::Ausgang::Reaktiviert:
-        // The year group chosen, as the backup holds it.
-        wiederZeigen(gewaehlterJahrgang());
+        // The year group chosen, as the backup holds it; input not saved
+        // stays to be copied (the guard has named it).
+        if (m_scope.ungespeichert().isEmpty())
+            wiederZeigen(gewaehlterJahrgang());
         break;
     case Reaktivierung::Ausgang::OhneDatenbank:
         MenuCommands::quitProgram();
@@ -731,57 +833,26 @@ void JahrgLadenOSt::Archivladen1_Action()
 
 // --- Students ------------------------------------------------------------------------
 
-void JahrgLadenOSt::SchPopup_Change() { SchUpdate(); }
-
-void JahrgLadenOSt::SchUpdate()
+void JahrgLadenOSt::SchPopup_Change()
 {
-    static const SchuelerDaten::Filter filter[] = {SchuelerDaten::Filter::Alle, SchuelerDaten::Filter::Eigene,
-                                                   SchuelerDaten::Filter::Koop};
-    QSignalBlocker block(m_ui->SchList);
-    m_ui->SchList->clear();
-    const int f = m_ui->SchPopup->currentIndex();
-    if (f >= 0 && f < 3)
-        for (const SchuelerDaten::Schueler &st : SchuelerDaten::liste(m_scope.jahrgang(), filter[f]))
-            m_ui->SchList->addTopLevelItem(new SchuelerZeile(st));
-    m_ui->SchList->sortItems(1, Qt::AscendingOrder);
-    m_ui->Schuezahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
-    m_ui->SchNummer->clear();
-    m_ui->SchName->clear();
-    m_ui->SchVorname->clear();
-    m_ui->SchTutor->clear();
-    m_schueler = {};
-}
-
-void JahrgLadenOSt::SchList_Change()
-{
-    const QList<QTreeWidgetItem *> sel = m_ui->SchList->selectedItems();
-    if (sel.isEmpty()) {
-        for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor, m_ui->SchKlasse1})
-            f->clear();
-        m_ui->SchNummer->clear();
-        m_schueler = {};
+    // Another filter fills the list anew and empties the form.
+    if (!m_form->weiter()) {
+        const QSignalBlocker block(m_ui->SchPopup);
+        m_ui->SchPopup->setCurrentIndex(m_filter);
         return;
     }
-    const auto st = SchuelerDaten::finde(sel.first()->text(0).toLongLong(), m_scope.jahrgang());
-    if (!st)
-        return;
-    Db::Formular form;
-    if (!Db::read([&] { form = SchuelerDaten::formular(m_scope.jahrgang(), st->nummer); }))
-        return;
-    m_schueler = form;
-    m_ui->SchName->setText(st->name);
-    m_ui->SchVorname->setText(st->vorname);
-    m_ui->SchTutor->setText(st->tutor);
-    m_ui->SchKlasse1->setText(st->klasse);
-    m_ui->SchNummer->setText(QString::number(st->nummer));
+    SchUpdate();
 }
+
+void JahrgLadenOSt::SchUpdate() { m_form->neuFuellen(); }
+
+void JahrgLadenOSt::SchList_Change() { m_form->auswahlGeaendert(); }
 
 void JahrgLadenOSt::SchNeu_Action()
 {
-    for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchTutor})
-        f->clear();
-    m_ui->SchNummer->clear();
-    m_schueler = {};
+    if (!m_form->weiter())
+        return;
+    m_form->leeren();
     m_ui->SchName->setFocus();
 }
 
@@ -796,18 +867,14 @@ void JahrgLadenOSt::SchSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    SchuelerDaten::Schueler st;
-    st.name = m_ui->SchName->text();
-    st.vorname = m_ui->SchVorname->text();
-    st.klasse = m_ui->SchKlasse1->text();
-    st.tutor = m_ui->SchTutor->text();
+    const SchuelerDaten::Schueler st = m_form->eingabe();
     bool ok = false;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (m_ui->SchNummer->text().isEmpty()) {
         ok = SchuelerDaten::neu(m_scope.jahrgang(), st).has_value();
     } else {
         // Only the fields the user changed, over what the form loaded.
-        st.nummer = m_ui->SchNummer->text().toLongLong();
-        ok = Speicherstand::speichern([&] { return SchuelerDaten::aendernOhneStatus(m_scope.jahrgang(), st, m_schueler); },
+        ok = Speicherstand::speichern([&] { return SchuelerDaten::aendernOhneStatus(m_scope.jahrgang(), st, m_form->geladen()); },
                                       [this] { SchUpdate(); }, true);
     }
     if (ok)
@@ -816,6 +883,7 @@ void JahrgLadenOSt::SchSpeichern_Action()
 
 void JahrgLadenOSt::SchLoeschen_Action()
 {
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     const QList<QTreeWidgetItem *> sel = m_ui->SchList->selectedItems();
     if (sel.isEmpty())
         return;
@@ -831,6 +899,10 @@ void JahrgLadenOSt::SchPruefen_Action()
 {
     if (!m_scope.check())
         return;
+    // The check fills the list anew.
+    if (!m_form->weiter())
+        return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (OberstufeDaten::schuelerdateiPruefen(m_scope.jahrgang()))
         SchUpdate();
 }
@@ -840,6 +912,10 @@ void JahrgLadenOSt::SchPruefen_Action()
 void JahrgLadenOSt::SchImport_Action()
 {
     const QString name = m_ui->JgBezeichnung->text().trimmed();
+    // The window shows the imported year group afterwards.
+    if (!m_scope.weiter())
+        return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
@@ -867,6 +943,11 @@ void JahrgLadenOSt::SchImport1_Action()
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
     }
+    // The window shows the year group anew afterwards: what the user typed
+    // is asked about first.
+    if (!m_scope.weiter())
+        return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
@@ -927,6 +1008,9 @@ void JahrgLadenOSt::SchImport2_Action()
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
     }
+    if (!m_scope.weiter())
+        return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);

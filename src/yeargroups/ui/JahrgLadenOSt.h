@@ -6,11 +6,14 @@
 #include "common/db/Stand.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
+#include "yeargroups/ui/Listenfelder.h"
+#include "yeargroups/ui/Schuelerformular.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 namespace Geschwister {
@@ -119,19 +122,43 @@ private:
     void phaseGeaendert(const QString &jahrgang);
     int semester() const;
 
+    // The stored lists of the year group the guard holds, in the fields.
+    void listenZeigen();
+    // The phase box as the year group shown stands (what "Fächer / Stufe
+    // sichern" would keep).
+    void stufeGezeigt();
+    // Whether the phase box was set otherwise, not yet saved.
+    bool stufeGetippt() const;
+    // What the user typed and has not saved, as a phrase: the student form,
+    // the lists and the phase box; empty when nothing is.
+    QString ungespeicherteEingaben() const;
+    // The guard's "Speichern": the form and the lists, each by its own save.
+    void eingabenSpeichern();
+    // Year groups were changed: the list follows, and a year group shown in
+    // a stage it no longer has is shown anew.
+    void jahrgaengeGeaendert();
+
     std::unique_ptr<Ui::JahrgLadenOSt> m_ui;
     ControlArray<QLabel> m_s;
     bool m_seki = false; // the shown year group is a lower-secondary one
     bool m_closed = false;
-    // The student the form shows, as loaded: what its save writes over.
-    Db::Formular m_schueler;
+    // The student form and the student it shows, as loaded: what its save
+    // writes over.
+    std::unique_ptr<Schuelerformular> m_form;
+    // The list fields and what each showed as stored.
+    Listenfelder m_listenfelder;
+    // The phase box as the upper-secondary year group shown stands; nothing
+    // while none is shown.
+    std::optional<bool> m_vorstufeGezeigt;
+    // The filter of the student list the list shows.
+    int m_filter = 0;
     // What "Fächer / Stufe sichern" writes over: the year group's row
     // (number and stage) and the lists the window shows, as loaded. Apart,
     // as the window's own phase change sets the stage and not the lists.
     Db::Stand m_jahrgangStand;
     Db::Stand m_listen;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine(), {},
-                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
+                        {}, QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;
 };

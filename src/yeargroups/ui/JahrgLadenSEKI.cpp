@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -56,6 +57,18 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->setupUi(this);
     setFixedSize(972, 543);
+    m_form = std::make_unique<Schuelerformular>(
+        Schuelerformular::Felder {m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1, m_ui->SchTutor1, m_ui->SchNummer,
+                                  m_ui->Status, m_ui->SchList},
+        m_scope,
+        [this] {
+            m_ui->SchList->clear();
+            for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
+                m_ui->SchList->addTopLevelItem(new SchuelerZeile(s));
+            m_ui->SchList->sortItems(1, Qt::AscendingOrder);
+            m_ui->Anzahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
+        },
+        false);
     m_sekIText = {m_ui->SEK_IText_0, m_ui->SEK_IText_1, m_ui->SEK_IText_2,
                   m_ui->SEK_IText_3, m_ui->SEK_IText_4, m_ui->SEK_IText_5};
 
@@ -95,7 +108,10 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     connect(m_ui->FaecherSpeichern, &AutoButton::Action, this, &JahrgLadenSEKI::FaecherSpeichern_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &JahrgLadenSEKI::AusgangWin_Action);
 
-    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenSEKI::JgListUpdate);
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &JahrgLadenSEKI::jahrgaengeGeaendert);
+    // The lists follow a change elsewhere (a catalogue rename, a code
+    // appended on the master-data page), or are taken in keeping typed ones.
+    m_listenfelder.halten(m_scope, {1, 2, 3, 4, 5, 6}, [this] { listenZeigen(); }, m_listen, m_form->eigeneAktion);
 
     // The controls open first, then the window.
     JgList_Open();
@@ -218,9 +234,28 @@ void JahrgLadenSEKI::JgListUpdate()
     const QString gewaehlt = Jahrgangsliste::neuFuellen(m_ui->JgList);
     if (m_ui->JgList->topLevelItemCount() == 0)
         m_ui->JgNeu->setVisible(true);
-    // Gone: the window shows none chosen, as after a click beside the rows.
+    // Gone: the window shows none chosen, as after a click beside the rows;
+    // input for it is kept until the user lets it go.
     if (!gewaehlt.isEmpty() && m_ui->JgList->selectedItems().isEmpty())
-        JgList_Change();
+        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { auswahlZeigen(true); });
+}
+
+void JahrgLadenSEKI::jahrgaengeGeaendert()
+{
+    JgListUpdate();
+    Jahrgangsliste::stufeFolgen(m_scope, m_form->eigeneAktion, [this] { wiederZeigen(); });
+}
+
+void JahrgLadenSEKI::wiederZeigen()
+{
+    QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, m_scope.jahrgang());
+    if (!it || !m_scope.showsCurrentYearGroup())
+        return;
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->setCurrentItem(it);
+    }
+    auswahlZeigen(false);
 }
 
 void JahrgLadenSEKI::JgList_Open()
@@ -240,12 +275,20 @@ void JahrgLadenSEKI::KlasseStufe_Open()
     m_ui->KlasseStufe->setCurrentIndex(-1);
 }
 
-void JahrgLadenSEKI::JgList_Change() { auswahlZeigen(true); }
+void JahrgLadenSEKI::JgList_Change()
+{
+    // What the user typed for the year group shown is his: asked first.
+    if (!Jahrgangsliste::weiter(m_scope, m_ui->JgList, m_scope.jahrgang()))
+        return;
+    auswahlZeigen(true);
+}
 
 void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
 {
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
+        m_listenfelder.keine();
+        m_form->leeren();
         m_ui->JgNeu->setVisible(true);
         VisibJg(false);
         m_ui->JgBezeichnung->clear();
@@ -287,11 +330,7 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
             l->setVisible(seki);
         m_ui->WPA2->setVisible(seki);
         m_ui->WPA1->setVisible(seki);
-        m_ui->WP12->setPlainText(a->wp12);
-        m_ui->WP34->setPlainText(a->wp34);
-        m_ui->WP14->setPlainText(a->wp14);
-        m_ui->WPA1->setPlainText(a->wpa1);
-        m_ui->WPA2->setPlainText(a->wpa2);
+        listenZeigen();
         SchUpdate();
         m_ui->SchList->sortItems(1, Qt::AscendingOrder);
         VisibJg(true);
@@ -301,6 +340,10 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
 
 void JahrgLadenSEKI::JgNeu_Action()
 {
+    // The year group shown goes from the window: its input is asked about.
+    if (!m_scope.weiter())
+        return;
+    m_form->leeren();
     m_ui->SEK_IText_4->setVisible(true);
     m_ui->Label1->setVisible(true);
     m_ui->StaticText12->setVisible(true);
@@ -318,10 +361,19 @@ void JahrgLadenSEKI::JgNeu_Action()
 
 void JahrgLadenSEKI::FaecherSpeichern_Action() { FaecherBereicheSpeichern(); }
 
+void JahrgLadenSEKI::listenZeigen()
+{
+    const Jahrgang &j = m_scope.wert();
+    m_listenfelder.zeigen({{m_ui->WP12, 1}, {m_ui->WP34, 2}, {m_ui->WP14, j.grosserBereich()}, {m_ui->WPA1, 4},
+                           {m_ui->WPA2, 5}},
+                          j);
+}
+
 void JahrgLadenSEKI::FaecherBereicheSpeichern()
 {
     if (!m_scope.check())
         return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
     const FaecherListen::Texte vorher = t;
@@ -340,6 +392,7 @@ void JahrgLadenSEKI::FaecherBereicheSpeichern()
         m_ui->WP34->setPlainText(t.wp34);
     if (t.wp14 != vorher.wp14)
         m_ui->WP14->setPlainText(t.wp14);
+    m_listenfelder.gespeichert();
 }
 
 void JahrgLadenSEKI::JgLoeschen_Action()
@@ -366,6 +419,7 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] {
             JahrgangAbwaehlen(jahrgang);
             m_scope.deleted(jahrgang);
@@ -383,8 +437,12 @@ void JahrgLadenSEKI::SchImport_Action()
         MsgBox(QStringLiteral("Bitte die Jahrgangsbezeichnung des SEK I-Programms und die Klassenstufe eingeben."));
         return;
     }
+    // The window shows the imported year group afterwards.
+    if (!m_scope.weiter())
+        return;
     if (!ConfirmImport(QStringLiteral("Jahrgangs")))
         return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
     if (!quelle)
         return;
@@ -445,6 +503,11 @@ void JahrgLadenSEKI::SchImport1_Action()
     // The students go into the year group the window shows.
     if (!m_scope.check())
         return;
+    // The import fills the student list anew and empties the form: the
+    // form's input is asked about first.
+    if (!m_form->weiter())
+        return;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, false,
@@ -477,55 +540,37 @@ void JahrgLadenSEKI::SchImport1_Action()
 
 // --- Students ----------------------------------------------------------------
 
-void JahrgLadenSEKI::SchUpdate()
+void JahrgLadenSEKI::SchUpdate() { m_form->neuFuellen(); }
+
+QString JahrgLadenSEKI::ungespeicherteEingaben() const
 {
-    QSignalBlocker block(m_ui->SchList);
-    m_ui->SchList->clear();
-    for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
-        m_ui->SchList->addTopLevelItem(new SchuelerZeile(s));
-    m_ui->Anzahl->setText(QString::number(m_ui->SchList->topLevelItemCount()));
-    formLeeren();
+    if (!m_form)
+        return QString(); // still being built
+    QStringList teile;
+    if (const QString form = m_form->eingaben(); !form.isEmpty())
+        teile << form;
+    if (!m_form->nurFormular() && m_listenfelder.getippt())
+        teile << QStringLiteral("die Fächerlisten des Jahrgangs %1").arg(m_scope.jahrgang());
+    return teile.join(QStringLiteral(" und "));
 }
 
-void JahrgLadenSEKI::formLeeren()
+void JahrgLadenSEKI::eingabenSpeichern()
 {
-    for (QLineEdit *f : {m_ui->SchName, m_ui->SchVorname, m_ui->SchKlasse1, m_ui->SchTutor1})
-        f->clear();
-    m_ui->SchNummer->clear();
-    m_ui->Status->setChecked(false);
-    m_schueler = {};
+    if (!m_form->eingaben().isEmpty())
+        SchSpeichern_Action();
+    if (!m_form->nurFormular() && m_listenfelder.getippt())
+        FaecherBereicheSpeichern();
 }
 
-void JahrgLadenSEKI::SchList_Change()
-{
-    QTreeWidgetItem *top = nullptr;
-    for (int i = 0; i < m_ui->SchList->topLevelItemCount() && !top; ++i)
-        if (m_ui->SchList->topLevelItem(i)->isSelected())
-            top = m_ui->SchList->topLevelItem(i);
-    if (!top) {
-        formLeeren();
-        return;
-    }
-    const auto s = SchuelerDaten::finde(top->text(0).toLongLong(), m_scope.jahrgang());
-    if (!s)
-        return;
-    Db::Formular form;
-    if (!Db::read([&] { form = SchuelerDaten::formular(m_scope.jahrgang(), s->nummer); }))
-        return;
-    m_schueler = form;
-    m_ui->SchName->setText(s->name);
-    m_ui->SchVorname->setText(s->vorname);
-    m_ui->SchKlasse1->setText(s->klasse);
-    m_ui->SchTutor1->setText(s->tutor);
-    m_ui->SchNummer->setText(QString::number(s->nummer));
-    m_ui->Status->setChecked(s->status);
-}
+void JahrgLadenSEKI::SchList_Change() { m_form->auswahlGeaendert(); }
 
 void JahrgLadenSEKI::SchNeu_Action()
 {
     // A new student starts empty: nothing of the one shown before is
     // stored for him.
-    formLeeren();
+    if (!m_form->weiter())
+        return;
+    m_form->leeren();
     m_ui->SchName->setFocus();
 }
 
@@ -540,19 +585,14 @@ void JahrgLadenSEKI::SchSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    SchuelerDaten::Schueler s;
-    s.name = m_ui->SchName->text();
-    s.vorname = m_ui->SchVorname->text();
-    s.klasse = m_ui->SchKlasse1->text();
-    s.tutor = m_ui->SchTutor1->text();
-    s.status = m_ui->Status->isChecked();
+    const SchuelerDaten::Schueler s = m_form->eingabe();
     bool gespeichert = false;
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (m_ui->SchNummer->text().isEmpty()) {
         gespeichert = SchuelerDaten::neu(m_scope.jahrgang(), s).has_value();
     } else {
         // Only the fields the user changed, over what the form loaded.
-        s.nummer = m_ui->SchNummer->text().toLongLong();
-        gespeichert = Speicherstand::speichern([&] { return SchuelerDaten::aendern(m_scope.jahrgang(), s, m_schueler); },
+        gespeichert = Speicherstand::speichern([&] { return SchuelerDaten::aendern(m_scope.jahrgang(), s, m_form->geladen()); },
                                                [this] { SchUpdate(); }, true);
     }
     // A failed save has been reported; the list has not changed.
@@ -570,6 +610,7 @@ void JahrgLadenSEKI::SchLoeschen_Action()
     for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
+    const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!nummern.isEmpty() && !SchuelerDaten::loeschen(nummern))
         return;
     SchUpdate();

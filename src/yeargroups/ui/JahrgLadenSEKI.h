@@ -4,6 +4,8 @@
 #include "common/db/Formular.h"
 #include "common/db/Stand.h"
 #include "common/ui/ScopeGuard.h"
+#include "yeargroups/ui/Listenfelder.h"
+#include "yeargroups/ui/Schuelerformular.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -74,21 +76,37 @@ private:
     // The choice in the list; hinweise: with the notes on its lists (an
     // action that changed the year group shows it without them).
     void auswahlZeigen(bool hinweise);
-    // The student form empty, standing for no stored student.
-    void formLeeren();
+    // The stored lists of the year group the guard holds, in the fields.
+    void listenZeigen();
+    // After the window's own action: the list shows the year group it holds
+    // chosen, and the window shows it as stored, as a choice does but
+    // without the notes; only while it is the current one.
+    void wiederZeigen();
+
+    // What the user typed and has not saved, as a phrase: the student form
+    // and the lists; empty when nothing is.
+    QString ungespeicherteEingaben() const;
+    // The guard's "Speichern": the form and the lists, each by its own save.
+    void eingabenSpeichern();
+    // Year groups were changed: the list follows, and a year group shown in
+    // a stage it no longer has, or gone, is shown anew.
+    void jahrgaengeGeaendert();
 
     std::unique_ptr<Ui::JahrgLadenSEKI> m_ui;
     std::array<QLabel *, 6> m_sekIText{};
     bool m_closed = false;
     // The year group whose lists and students are shown: the current one
     // at opening, then each one chosen in the window's own list.
-    // The student the form shows, as loaded: what its save writes over.
-    Db::Formular m_schueler;
     // The lists the window shows, as loaded: what "Fächer speichern" writes
     // over.
     Db::Stand m_listen;
+    // The five list fields and what each showed as stored.
+    Listenfelder m_listenfelder;
+    // The student form and the student it shows, as loaded: what its save
+    // writes over.
+    std::unique_ptr<Schuelerformular> m_form;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine(), {},
-                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
+                        {}, QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;
 };

@@ -3,8 +3,11 @@
 // year group, its name in the only column.
 #include <QString>
 
+#include <functional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
+class ScopeGuard;
 
 namespace Jahrgangsliste {
 // The row of the name; nullptr for none or an empty name.
@@ -13,4 +16,16 @@ QTreeWidgetItem *zeile(const QTreeWidget *liste, const QString &jahrgang);
 // chosen while it is listed; the list sends no change signal. The name
 // chosen before (empty: none).
 QString neuFuellen(QTreeWidget *liste);
+// Before a year-group window shows what another selection of one of its
+// lists (year groups, students) chose: ScopeGuard::weiter for the list,
+// also when the selection was cleared (a click beside the rows), where
+// "Abbruch" selects the row shown (gezeigt, in column spalte) again.
+bool weiter(ScopeGuard &guard, QTreeWidget *liste, const QString &gezeigt, int spalte = 0);
+// Year groups were changed: the one the guard holds has another stage now
+// (a phase change), or the one chosen in the list (gewaehlt) is gone.
+// zeigen shows what is stored: at once after the window's own action
+// (eigen), else as ScopeGuard::folgenOderBehalten decides (at once, or when
+// the user lets the input go).
+void stufeFolgen(ScopeGuard &guard, bool eigen, const std::function<void()> &zeigen);
+void wegFolgen(ScopeGuard &guard, const QString &gewaehlt, bool eigen, const std::function<void()> &zeigen);
 } // namespace Jahrgangsliste

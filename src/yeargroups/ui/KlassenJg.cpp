@@ -1,5 +1,7 @@
 #include "yeargroups/ui/KlassenJg.h"
 
+#include "yeargroups/Formularabgleich.h"
+#include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/KlassenDaten.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "app/ui/App.h"
@@ -16,6 +18,7 @@
 #include "ui_KlassenJg.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -60,12 +63,15 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->KlasSpeichern, &QToolButton::clicked, this, &KlassenJg::KlasSpeichern_Action);
     connect(m_ui->KlasLoesch, &QToolButton::clicked, this, &KlassenJg::KlasLoesch_Action);
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
-    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KlassenJg::lehrerGeaendert);
-    // Students added or moved (an import) may bring classes: the same.
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this,
+            [this] { anderswoGeaendert(QStringLiteral("die Lehrerliste")); });
+    // Students added or moved (an import), or the classes renamed, may
+    // bring classes: the same.
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
         if (jahrgang == m_scope.jahrgang())
-            lehrerGeaendert();
+            anderswoGeaendert(QStringLiteral("die Klassen und Schüler des Jahrgangs %1").arg(jahrgang));
     });
+    Db::read([&] { m_lehrer = Tutoren::lesen(); });
 
     KlasslistUpdate();
     Event_Open();
@@ -134,15 +140,7 @@ void KlassenJg::zeigeKlasse(const KlassenDaten::Klasse &k)
     if (!Db::read([&] { m_klasse = KlassenDaten::formular(m_scope.jahrgang(), k); }))
         return;
     m_ui->KlasID->setText(QString::number(k.nummer));
-    // A letter the pop-up does not offer (upper case, after "m") selects
-    // nothing; a save then keeps the stored letter.
-    m_gespeicherteId = k.id;
-    int index = 0;
-    if (!k.id.isEmpty()) {
-        const int code = k.id.at(0).unicode() - 96;
-        index = (code >= 1 && code < m_ui->PopupID->count()) ? code : -1;
-    }
-    m_ui->PopupID->setCurrentIndex(index);
+    idZeigen(k.id);
     m_ui->KlasNam->setText(k.kurz);
     const std::pair<QLineEdit *, QLineEdit *> paare[] = {
         {m_ui->Tut1, m_ui->Tut1Lang}, {m_ui->Tut2, m_ui->Tut2Lang}, {m_ui->Tut3, m_ui->Tut3Lang}};
@@ -155,6 +153,19 @@ void KlassenJg::zeigeKlasse(const KlassenDaten::Klasse &k)
     });
     m_ui->KlasLoesch->setEnabled(true);
     m_ui->KlasSpeichern->setEnabled(true);
+}
+
+void KlassenJg::idZeigen(const QString &id)
+{
+    // A letter the pop-up does not offer (upper case, after "m") selects
+    // nothing; a save then keeps the stored letter.
+    m_gespeicherteId = id;
+    int index = 0;
+    if (!id.isEmpty()) {
+        const int code = id.at(0).unicode() - 96;
+        index = (code >= 1 && code < m_ui->PopupID->count()) ? code : -1;
+    }
+    m_ui->PopupID->setCurrentIndex(index);
 }
 
 KlassenDaten::Klasse KlassenJg::eingabe() const
@@ -189,16 +200,91 @@ std::optional<KlassenDaten::Klasse> KlassenJg::gespeicherteKlasse(qint64 nummer,
     return k;
 }
 
+void KlassenJg::anderswoGeaendert(const QString &was)
+{
+    if (m_eigeneAktion)
+        return; // the action shows what it did
+    m_scope.folgenOderBehalten(was, [this] { lehrerGeaendert(); }, [this] { return uebernehmen(); });
+}
+
 void KlassenJg::lehrerGeaendert()
 {
-    const bool neuZeigen = m_klasse.gefunden() && !ungespeichert();
+    // Also on "Neu laden" after the input was kept: the class as stored.
+    const bool neuZeigen = m_klasse.gefunden();
     const qint64 nummer = m_ui->KlasID->text().toLongLong();
-    const QString kurz = m_ui->KlasNam->text();
+    const QString kurz = m_klasse.text(QStringLiteral("KlasseKurz"));
+    Db::read([&] { m_lehrer = Tutoren::lesen(); });
     KlasslistUpdate();
     if (!neuZeigen)
         return;
     if (const auto k = gespeicherteKlasse(nummer, kurz))
         zeigeKlasse(*k);
+    else
+        ClearKlass(); // gone
+    gezeigteWaehlen();
+}
+
+bool KlassenJg::uebernehmen()
+{
+    // Made anew under its name: the next check says so and shows the new one.
+    if (!JahrgangDaten::derselbe(m_scope.wert()))
+        return true;
+    Tutoren::Register lehrer;
+    Db::Formular jetzt;
+    if (!Db::read([&] {
+            lehrer = Tutoren::lesen();
+            if (m_klasse.gefunden()) {
+                const QVariant nummer = m_klasse.wert(QStringLiteral("KlassNummer"));
+                KlassenDaten::Klasse k;
+                k.nummer = nummer.isNull() ? -1 : nummer.toLongLong();
+                k.kurz = m_klasse.text(QStringLiteral("KlasseKurz"));
+                jetzt = KlassenDaten::formular(m_scope.jahrgang(), k);
+            }
+        }))
+        return false;
+    const std::pair<QLineEdit *, QLineEdit *> paare[] = {
+        {m_ui->Tut1, m_ui->Tut1Lang}, {m_ui->Tut2, m_ui->Tut2Lang}, {m_ui->Tut3, m_ui->Tut3Lang}};
+    // A stored class keeps the input while the change leaves the fields
+    // the user changed, and the class's name, alone.
+    if (m_klasse.gefunden()) {
+        const KlassenDaten::Klasse e = eingabe();
+        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), e.kurz},
+                                   {QStringLiteral("Tutor1"), e.tutor1},
+                                   {QStringLiteral("Tutor2"), e.tutor2},
+                                   {QStringLiteral("Tutor3"), e.tutor3},
+                                   {QStringLiteral("KlasseID"), e.id}};
+        if (!Formularabgleich::uebernehmen(m_klasse, jetzt, werte, {QStringLiteral("KlasseKurz")}))
+            return false;
+        for (int i = 0; i < 3; ++i)
+            paare[i].first->setText(werte.at(i + 1).second.toString());
+        if (werte.at(4).second.toString() != e.id)
+            idZeigen(werte.at(4).second.toString());
+    }
+    // A teacher code typed before its teacher got another one stands for
+    // that teacher: saved as typed, it would name no one.
+    Db::read([&] {
+        for (const auto &[kurz, lang] : paare) {
+            kurz->setText(Tutoren::umbenannt(m_lehrer, lehrer, kurz->text()));
+            lang->setText(lehrername(kurz->text()));
+        }
+    });
+    m_lehrer = std::move(lehrer);
+    KlasslistUpdate();
+    gezeigteWaehlen();
+    return true;
+}
+
+void KlassenJg::gezeigteWaehlen()
+{
+    const QString kurz = m_klasse.text(QStringLiteral("KlasseKurz"));
+    if (kurz.isEmpty())
+        return;
+    const QSignalBlocker block(m_ui->KlassLibo);
+    const QList<QTreeWidgetItem *> zeilen = m_ui->KlassLibo->findItems(kurz, Qt::MatchExactly, 0);
+    if (!zeilen.isEmpty()) {
+        m_ui->KlassLibo->setCurrentItem(zeilen.first());
+        zeilen.first()->setSelected(true);
+    }
 }
 
 void KlassenJg::gespeichertZeigen()
@@ -277,8 +363,11 @@ void KlassenJg::KlasPlus1_Action()
         MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
         return;
     }
-    if (!KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach))
-        return;
+    {
+        const QScopedValueRollback<bool> eigen(m_eigeneAktion, true);
+        if (!KlassenDaten::umbenennen(m_scope.jahrgang(), von, nach))
+            return;
+    }
     m_scope.recapture(); // its classes as they are stored now
     KlasslistUpdate();
     gespeichertZeigen();

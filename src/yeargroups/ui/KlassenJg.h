@@ -6,6 +6,7 @@
 #include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "yeargroups/KlassenDaten.h"
+#include "yeargroups/Tutoren.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,6 +48,8 @@ private:
     void neuLaden();
     // Shows the stored class in the editor, as loaded now.
     void zeigeKlasse(const KlassenDaten::Klasse &k);
+    // The class's order letter in the pop-up.
+    void idZeigen(const QString &id);
     // What the editor holds for a save.
     KlassenDaten::Klasse eingabe() const;
     // Whether the editor holds changes of the class it loaded.
@@ -57,10 +60,18 @@ private:
     // stored, its fields and what its next save writes over together,
     // unless it holds input of the user.
     void gespeichertZeigen();
-    // Teachers, or the year group's students, were stored changed
-    // elsewhere: the list and, unless the editor holds changes, the class
-    // shown are read again.
+    // Teachers, or the year group's students or classes, were stored
+    // changed elsewhere (was: what, for the message): the window follows, or
+    // takes the change in keeping the input, or keeps the input and says so.
+    void anderswoGeaendert(const QString &was);
+    // The list and the class shown, read again.
     void lehrerGeaendert();
+    // With input in the editor: the list follows and the class shown takes
+    // the change in where it leaves the input alone (typed teacher codes
+    // renamed meanwhile are renamed). False when it touches the input.
+    bool uebernehmen();
+    // The class shown selected in the list, without its change signal.
+    void gezeigteWaehlen();
 
     std::unique_ptr<Ui::KlassenJg> m_ui;
     // Order letter of the class in the editor, kept when the pop-up does
@@ -68,6 +79,11 @@ private:
     QString m_gespeicherteId;
     // The stored class the editor shows, as loaded: what its save writes over.
     Db::Formular m_klasse;
+    // The teacher codes as the editor last saw them: a code typed in it
+    // follows a rename.
+    Tutoren::Register m_lehrer;
+    // The window's own action is changing what the notices announce.
+    bool m_eigeneAktion = false;
     // What the user typed and has not saved, as a phrase; empty when nothing.
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,

@@ -5,11 +5,14 @@
 #include "support/TestEnv.h"
 
 #include "app/ui/Routing.h"
+#include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "start/YearGroupChoice.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
 #include "reports/ui/AuswertungSEKI.h"
+#include "yeargroups/KlassenDaten.h"
+#include "yeargroups/SchuelerDaten.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -31,6 +34,8 @@ private slots:
     void classReportTakesThePressedClasses();
     void anotherYearGroupIsNamedNotMixed();
     void broughtUpForAnotherAreaShowsIt();
+    void listShowsStoredStudents_data();
+    void listShowsStoredStudents();
 
 private:
     void jahrgang(const QString &jg, int klassenZahl);
@@ -304,6 +309,52 @@ void TestAuswertungSEKI::broughtUpForAnotherAreaShowsIt()
     QCOMPARE(Routing::bringUp(Routing::menuRoute(QStringLiteral("Auswertung14"))), w);
     QVERIFY(a->Bereich[3]->isChecked());
     QCOMPARE(a->bereichsArt(), 6);
+    QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+using Change = std::function<void()>;
+Q_DECLARE_METATYPE(Change)
+
+void TestAuswertungSEKI::listShowsStoredStudents_data()
+{
+    QTest::addColumn<int>("filter");        // the class filter chosen (0: all students)
+    QTest::addColumn<Change>("elsewhere");
+    QTest::addColumn<QStringList>("names"); // the list afterwards
+    QTest::addColumn<QString>("filterText");
+    const Change renamed([] {
+        const qint64 nr = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Müller'").toLongLong();
+        SchuelerDaten::Schueler s = *SchuelerDaten::finde(nr, QStringLiteral("08"));
+        s.name = QStringLiteral("Möller");
+        QVERIFY(SchuelerDaten::aendern(QStringLiteral("08"), s, SchuelerDaten::formular(QStringLiteral("08"), nr)));
+    });
+    QTest::newRow("student renamed, all students") << 0 << renamed << QStringList {"von Ahn", "Möller", "Zander"}
+                                                   << "alle Schüler";
+    QTest::newRow("student renamed, class filter") << 2 << renamed << QStringList {"von Ahn", "Möller"} << "8b";
+    QTest::newRow("classes renamed 8 -> 9, class filter")
+        << 2 << Change([] { QVERIFY(KlassenDaten::umbenennen(QStringLiteral("08"), "8", "9")); })
+        << QStringList {"von Ahn", "Müller"} << "9b";
+}
+
+void TestAuswertungSEKI::listShowsStoredStudents()
+{
+    // A student renamed, or the classes renamed, elsewhere while the window
+    // is open: the list and the class filter show what is stored at once,
+    // the students selected stay selected.
+    QFETCH(int, filter);
+    QFETCH(Change, elsewhere);
+    QFETCH(QStringList, names);
+    QFETCH(QString, filterText);
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
+    ctl<QComboBox>(w, QStringLiteral("PopupWahl"))->setCurrentIndex(filter);
+    klick(ctl<QPushButton>(w, QStringLiteral("alle")));
+    const QList<qint64> selected = w->ausgewaehlteSchueler();
+    elsewhere();
+    QCOMPARE(namen(liste), names);
+    QCOMPARE(ctl<QComboBox>(w, QStringLiteral("PopupWahl"))->currentText(), filterText);
+    QCOMPARE(w->ausgewaehlteSchueler(), selected);
+    if (filterText == "9b")
+        QCOMPARE(w->k[1]->text(), QStringLiteral("9b"));
     QVERIFY(env->dialogs.shown.isEmpty());
 }
 

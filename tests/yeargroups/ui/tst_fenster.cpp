@@ -22,7 +22,9 @@
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "yeargroups/SchuelerDaten.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/Lehrerseite.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
 #include "yeargroups/ui/Platzierung.h"
@@ -68,6 +70,8 @@ private slots:
     void neuAngelegtIstFuerAlteFensterGeloescht();
     void formZeigtGespeichertes_data();
     void formZeigtGespeichertes();
+    void eingabenUeberAenderungen_data();
+    void eingabenUeberAenderungen();
 };
 
 using namespace Bedienung;
@@ -161,8 +165,13 @@ void TestFenster::jahrgangDurchDieFenster()
     QCOMPARE(env.dialogs.shown.last().explanation, QStringLiteral("Eine Eingabe ist erforderlich bei: \n     - Vorname"));
     QCOMPARE(Fixture::count("Schueler"), 3);
 
-    // Editing the name field does not move a student to another year group.
+    // The surname typed is not dropped without a question.
+    env.dialogs.clear();
+    env.dialogs.answers << "Verwerfen";
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 2);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Eingaben (die Angaben eines neuen Schülers) sind noch nicht gespeichert."});
+    // Editing the name field does not move a student to another year group.
     QCOMPARE(ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Özdemir"));
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Anderer");
     tippen(ctl<QLineEdit>(w, "SchKlasse1"), "5a");
@@ -236,8 +245,10 @@ void TestFenster::jahrgangDurchDieFenster()
     klick(ctl<QWidget>(k, "AusgangWin"));
     QTRY_VERIFY(!KlassenJg::existing());
 
-    // A student is deleted with his choices and memberships.
+    // A student is deleted with his choices and memberships (the one typed
+    // into the wrong year group is let go).
     Fixture::choiceI("Jg5", 3, 1, {"Fra"});
+    env.dialogs.answers << "Verwerfen";
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
     QCOMPARE(ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Meier"));
     env.dialogs.answers << "Löschen";
@@ -305,88 +316,124 @@ void TestFenster::listenNurUeberGeladenes_data()
 {
     QTest::addColumn<bool>("oberstufe"); // the upper-secondary window, else the lower-secondary one
     QTest::addColumn<QString>("stufe");
-    QTest::addColumn<QString>("feld");   // the list the user edits: a code appended
-    QTest::addColumn<int>("area");       // the area of that list
+    QTest::addColumn<QString>("feld");     // the list the user types: a code appended
+    QTest::addColumn<int>("area");         // the area of that list
+    QTest::addColumn<bool>("vorher");      // the change elsewhere comes before the typing, else after it
     QTest::addColumn<Anderswo>("anderswo");
-    QTest::addColumn<QString>("meldung"); // empty: saved
+    QTest::addColumn<QString>("gezeigt");  // what the typed list shows then
+    QTest::addColumn<QString>("andere");   // another list afterwards ("WPA1=Kun, Mus"), as shown and stored
+    QTest::addColumn<QString>("behalten"); // the list named when the change touches the typed one; empty: taken in
     QTest::addColumn<QString>("antwort");
     const auto bereich = [](int area, const char *code) {
         return Anderswo([=] { QVERIFY(Bereichslisten::einfuegen("J1", area, {QString::fromLatin1(code)}).gespeichert); });
     };
-    const QString geaendert = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1 im Jahrgang J1. Es wurde "
-                                             "nichts gespeichert. Soll das Fenster neu geladen werden?");
-    QTest::newRow("Oberstufe, nichts anderswo") << true << "Studienstufe" << "FachKuerzel" << 3 << Anderswo() << "" << "";
-    QTest::newRow("Oberstufe, Fach ergänzt")
-        << true << "Studienstufe" << "FachKuerzel" << 3 << bereich(3, "Bio") << geaendert.arg("die Fächerliste")
+    const Anderswo mat([] { QVERIFY(Katalog::umbenennen("Mat", "Mth")); });
+    const Anderswo fra([] { QVERIFY(Katalog::umbenennen("Fra", "Frz")); });
+    QTest::newRow("Oberstufe, nichts anderswo")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << false << Anderswo() << "Deu, Mat, Inf" << "" << "" << "";
+    QTest::newRow("Oberstufe, Fach ergänzt vor der Eingabe")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << true << bereich(3, "Bio") << "Deu, Mat, Bio, Inf" << "" << ""
+        << "";
+    QTest::newRow("Oberstufe, Fach ergänzt in der getippten Liste, neu geladen")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << false << bereich(3, "Bio") << "Deu, Mat, Inf" << ""
+        << "die Fächerliste" << "Neu laden";
+    QTest::newRow("Oberstufe, Fach ergänzt in der getippten Liste, nicht neu geladen")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << false << bereich(3, "Bio") << "Deu, Mat, Inf" << ""
+        << "die Fächerliste" << "Abbruch";
+    QTest::newRow("Oberstufe, Sportart ergänzt, Profil getippt")
+        << true << "Studienstufe" << "ProfilKuerzel" << 8 << false << bereich(7, "Bad") << "Pnw, Inf"
+        << "Sportkuerzel=Vol, Bad" << "" << "";
+    QTest::newRow("Oberstufe, Fach umbenannt, Sport getippt")
+        << true << "Studienstufe" << "Sportkuerzel" << 7 << false << mat << "Vol, Inf" << "FachKuerzel=Deu, Mth" << ""
+        << "";
+    QTest::newRow("Oberstufe, Fach umbenannt in der getippten Liste")
+        << true << "Studienstufe" << "FachKuerzel" << 3 << false << mat << "Deu, Mth, Inf" << "" << "" << "";
+    QTest::newRow("Vorstufe, Fach ergänzt in der getippten Liste")
+        << true << "Vorstufe" << "FachKuerzel" << 6 << false << bereich(6, "Che") << "Deu, Bio, Inf" << ""
+        << "die Fächerliste" << "Neu laden";
+    QTest::newRow("Sek I, nichts anderswo")
+        << false << "05" << "WP12" << 1 << false << Anderswo() << "Fra, Inf" << "" << "" << "";
+    QTest::newRow("Sek I, Bereich A1 ergänzt vor der Eingabe")
+        << false << "05" << "WP12" << 1 << true << bereich(4, "Mus") << "Fra, Inf" << "WPA1=Kun, Mus" << "" << "";
+    QTest::newRow("Sek I, Bereich A1 ergänzt, 1/2 getippt")
+        << false << "05" << "WP12" << 1 << false << bereich(4, "Mus") << "Fra, Inf" << "WPA1=Kun, Mus" << "" << "";
+    QTest::newRow("Sek I, Bereich 1/2 ergänzt in der getippten Liste, neu geladen")
+        << false << "05" << "WP12" << 1 << false << bereich(1, "Spa") << "Fra, Inf" << "" << "die Fächerliste"
         << "Neu laden";
-    QTest::newRow("Oberstufe, Sportart ergänzt, Profil bearbeitet")
-        << true << "Studienstufe" << "ProfilKuerzel" << 8 << bereich(7, "Bad") << geaendert.arg("die Sportliste")
-        << "Neu laden";
-    QTest::newRow("Oberstufe, Fach umbenannt")
-        << true << "Studienstufe" << "Sportkuerzel" << 7 << Anderswo([] { QVERIFY(Katalog::umbenennen("Mat", "Mth")); })
-        << geaendert.arg("die Fächerliste") << "Neu laden";
-    QTest::newRow("Vorstufe, Fach ergänzt")
-        << true << "Vorstufe" << "FachKuerzel" << 6 << bereich(6, "Che") << geaendert.arg("die Fächerliste") << "Neu laden";
-    QTest::newRow("Oberstufe, Fach ergänzt, nicht neu geladen")
-        << true << "Studienstufe" << "FachKuerzel" << 3 << bereich(3, "Bio") << geaendert.arg("die Fächerliste")
+    QTest::newRow("Sek I, großer Bereich ergänzt in der getippten Liste, nicht neu geladen")
+        << false << "05" << "WP14" << 6 << false << bereich(6, "Che") << "Deu, Bio, Inf" << "" << "die Fächerliste"
         << "Abbruch";
-    QTest::newRow("Sek I, nichts anderswo") << false << "05" << "WP12" << 1 << Anderswo() << "" << "";
-    QTest::newRow("Sek I, Bereich A1 ergänzt")
-        << false << "05" << "WP12" << 1 << bereich(4, "Mus") << geaendert.arg("die Fächerliste des Bereichs A1")
-        << "Neu laden";
-    QTest::newRow("Sek I, Bereich 1/2 ergänzt")
-        << false << "05" << "WP12" << 1 << bereich(1, "Spa") << geaendert.arg("die Fächerliste des Bereichs 1/2")
-        << "Neu laden";
-    QTest::newRow("Sek I, großer Bereich ergänzt, A2 bearbeitet")
-        << false << "05" << "WPA2" << 5 << bereich(6, "Che")
-        << geaendert.arg("die Fächerliste des großen Wahlbereichs") << "Neu laden";
-    QTest::newRow("Sek I, Bereich A1 ergänzt, nicht neu geladen")
-        << false << "05" << "WP12" << 1 << bereich(4, "Mus") << geaendert.arg("die Fächerliste des Bereichs A1")
-        << "Abbruch";
+    QTest::newRow("Sek I, Fach umbenannt in der getippten Liste")
+        << false << "05" << "WP12" << 1 << false << fra << "Frz, Inf" << "" << "" << "";
 }
 
 void TestFenster::listenNurUeberGeladenes()
 {
-    // A year-group window shows J1's lists; a code is added to one of them
-    // elsewhere (the master-data page's area button, a catalogue rename);
-    // then the user appends a code to a list and saves. The other change is
-    // not undone without a word: nothing is written, the question names it,
-    // and "Neu laden" shows the stored lists, which then save with the
-    // user's code.
+    // A year-group window shows J1's lists; a list is changed elsewhere
+    // (the master-data page's area button, a catalogue rename) before or
+    // after the user appends a code to a list. Before: the window shows the
+    // stored lists at once. After, where the change only renamed codes or
+    // changed another list: it is taken in, the typed list keeps its input
+    // (renamed codes renamed) and the save goes through. Else the other
+    // change is not undone without a word: the input stays, a message says
+    // so, the save stores nothing and offers "Neu laden", which shows the
+    // stored lists, which then save with the user's code.
     QFETCH(bool, oberstufe);
     QFETCH(QString, stufe);
     QFETCH(QString, feld);
     QFETCH(int, area);
+    QFETCH(bool, vorher);
     QFETCH(Anderswo, anderswo);
-    QFETCH(QString, meldung);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, andere);
+    QFETCH(QString, behalten);
     QFETCH(QString, antwort);
     TestEnv env;
     Fixture::yearGroup("J1", stufe, {{"JahrgFaecher", "Deu, Mat"}, {"JahrgVS", "Deu, Bio"}, {"JahrgSport", "Vol"},
                                      {"JahrgProfile", "Pnw"}, {"JahrgWP12", "Fra"}, {"JahrgWP34", "Lat"},
                                      {"JahrgWPA1", "Kun"}, {"JahrgWPA2", "The"}});
     Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Fra", "Französisch", 1);
     QWidget *w = oberstufe ? static_cast<QWidget *>(JahrgLadenOSt::instance()) : JahrgLadenSEKI::instance();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     env.dialogs.clear();
     auto *liste = ctl<QPlainTextEdit>(w, feld);
-    if (anderswo)
+    if (vorher && anderswo)
         anderswo();
-    const QStringList vorher = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
-    const QString getippt = liste->toPlainText() + ", Inf";
-    tippen(liste, getippt);
-    env.dialogs.answers << antwort;
-    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    tippen(liste, liste->toPlainText() + ", Inf");
+    const QString getippt = liste->toPlainText();
+    if (!vorher && anderswo)
+        anderswo();
     const auto gespeichert = [&](int a) { return Jahrgang::laden("J1").folge[std::size_t(a)]; };
+    QCOMPARE(liste->toPlainText(), behalten.isEmpty() ? gezeigt : getippt);
+    const QString andererName = andere.section('=', 0, 0);
+    const QString andererText = andere.section('=', 1);
+    if (!andere.isEmpty())
+        QCOMPARE(ctl<QPlainTextEdit>(w, andererName)->toPlainText(), andererText);
 
-    if (meldung.isEmpty()) {
-        QVERIFY(env.dialogs.shown.isEmpty());
-        QCOMPARE(gespeichert(area), getippt);
+    if (behalten.isEmpty()) {
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        klick(ctl<QWidget>(w, "FaecherSpeichern"));
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        QCOMPARE(gespeichert(area), gezeigt);
+        const QHash<QString, int> areas {{"WPA1", 4}, {"FachKuerzel", 3}, {"Sportkuerzel", 7}};
+        if (!andere.isEmpty())
+            QCOMPARE(gespeichert(areas.value(andererName)), andererText);
         return;
     }
-    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1 des Jahrgangs J1.").arg(behalten);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {satz + QStringLiteral(" Ihre Eingabe (die Fächerlisten des Jahrgangs J1) ist noch nicht "
+                                                "gespeichert und bleibt stehen; beim Speichern wird „Neu laden“ angeboten.")});
+    const QStringList davor = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {satz + QStringLiteral(" Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")});
     QCOMPARE(env.dialogs.shown.first().explanation,
              QStringLiteral("Was in diesem Fenster noch nicht gespeichert ist, geht dabei verloren."));
-    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), davor);
     if (antwort != "Neu laden") {
         QCOMPARE(liste->toPlainText(), getippt);
         return;
@@ -850,12 +897,7 @@ void TestFenster::formZeigtGespeichertes_data()
         [](TestEnv &env) {
             KlassenJg *k = klasseZeigen(0);
             tippen(ctl<QLineEdit>(k, "Tut2"), "CD");
-            QVERIFY(MenuCommands::run(QStringLiteral("JahrgangLehrer")));
-            LehrerFaecher *l = LehrerFaecher::existing();
-            tippen(ctl<QLineEdit>(l, "von"), "AB");
-            tippen(ctl<QLineEdit>(l, "nach"), "XY");
-            env.dialogs.answers << "Ändern";
-            klick(ctl<QWidget>(l, "LehrerAendern"));
+            Lehrerseite::umbenennen(env, "AB", "XY");
             zweimalSpeichern(k);
         },
         {{"7a", "Abel", "", ""}, {"7a", "b", "XY", "CD"}, {"7b", "Berg", "XY", "I"}, {"7b", "a", "", ""}},
@@ -918,6 +960,197 @@ void TestFenster::formZeigtGespeichertes()
     QCOMPARE(Fixture::rows("SELECT KlasseKurz, KlasseID, COALESCE(Tutor1, ''), COALESCE(Tutor2, '') FROM Klassen "
                            "UNION ALL SELECT Klasse, Name, COALESCE(Tutor, ''), COALESCE(Status, '') FROM Schueler "
                            "ORDER BY 1, 2"),
+             fall.gespeichert);
+    QCOMPARE(fall.angezeigt(), fall.erwartet);
+    QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());
+}
+
+namespace {
+// The lower-secondary window on 07 with the student of that surname shown.
+JahrgLadenSEKI *schuelerZeigen(const char *name)
+{
+    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, "SchList");
+    const QList<QTreeWidgetItem *> zeile = liste->findItems(QString::fromUtf8(name), Qt::MatchExactly, 1);
+    if (zeile.isEmpty())
+        qFatal("no student %s", name);
+    zeileKlicken(liste, liste->indexOfTopLevelItem(zeile.first()));
+    return w;
+}
+
+
+// "Schüler zusätzlich laden" of the sibling's 8 into 07, the answer given
+// to the question about the form.
+void zusaetzlichLaden(TestEnv &env, JahrgLadenSEKI *w, const char *antwort)
+{
+    tippen(ctl<QLineEdit>(w, "JgBezeichnung1"), "8");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {QString::fromLatin1(antwort), "Import", QDir(env.root()).filePath("SEKI/Lunaris.rbd"),
+                                       "Weiter"};
+    klick(ctl<QWidget>(w, "SchImport1"));
+}
+
+const QString vornameFrage = QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna) sind noch nicht gespeichert.");
+
+// The student form of the lower-secondary window.
+QString form(QWidget *w)
+{
+    QStringList f;
+    for (const char *n : {"SchName", "SchVorname", "SchKlasse1", "SchTutor1"})
+        f << ctl<QLineEdit>(w, n)->text();
+    return f.join('|');
+}
+} // namespace
+
+void TestFenster::eingabenUeberAenderungen_data()
+{
+    QTest::addColumn<Formfall>("fall");
+    // Stored afterwards: each student's surname, first name, class, tutor.
+    const QList<QVariantList> vorher {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Abbruch") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Abbruch");
+            QCOMPARE(env.dialogs.texts(), QStringList {vornameFrage});
+            QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg"}));
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "Abel|Anne|7a|ALT"};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Speichern") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Speichern");
+            QCOMPARE(env.dialogs.texts().value(0), vornameFrage);
+            QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
+        },
+        {{"Abel", "Anne", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cohn", "Carl", "8a", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Schüler zusätzlich laden, Vorname getippt, Verwerfen") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            zusaetzlichLaden(env, w, "Verwerfen");
+            QCOMPARE(env.dialogs.texts().value(0), vornameFrage);
+        },
+        {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cohn", "Carl", "8a", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("neuer Schüler, Tutor getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            QCOMPARE(form(w), QStringLiteral("Cramer|Clara|7b|BRN"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+        },
+        {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cramer", "Clara", "7b", "BRN"}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Tutor über einen anderen getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anna", "7a", "BRN"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Tutor im Klassenfenster getippt, dann umbenannt") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(1);
+            tippen(ctl<QLineEdit>(k, "Tut2"), "BRA");
+            Lehrerseite::umbenennen(env, "BRA", "BRN");
+            QCOMPARE(ctl<QLineEdit>(k, "Tut2Lang")->text(), QStringLiteral("Herr Braun"));
+            klick(ctl<QWidget>(k, "KlasSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+            QCOMPARE(Fixture::rows("SELECT Tutor2 FROM Klassen WHERE KlasseKurz = '7b'"), QList<QVariantList> {{"BRN"}});
+        },
+        vorher, [] { return ctl<QLineEdit>(KlassenJg::existing(), "Tut2")->text(); }, "BRN"};
+    QTest::newRow("Formular ohne Eingabe, 7 -> 8 im Klassenfenster") << Formfall {
+        [](TestEnv &) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            KlassenJg *k = KlassenJg::instance();
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(form(w), QStringLiteral("Abel|Anna|8a|ALT"));
+        },
+        {{"Abel", "Anna", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return ScopeGuard::of(JahrgLadenSEKI::existing())->ungespeichert(); }, ""};
+    QTest::newRow("Formular ohne Eingabe, Lehrer umbenannt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            Lehrerseite::umbenennen(env, "ALT", "ALN");
+            QCOMPARE(form(w), QStringLiteral("Abel|Anna|7a|ALN"));
+        },
+        {{"Abel", "Anna", "7a", "ALN"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return ScopeGuard::of(JahrgLadenSEKI::existing())->ungespeichert(); }, ""};
+    QTest::newRow("Vorname getippt, 7 -> 8 anderswo") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            env.dialogs.clear();
+            QVERIFY(KlassenDaten::umbenennen("07", "7", "8"));
+            QCOMPARE(form(w), QStringLiteral("Abel|Anne|8a|ALT"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anne", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("dieselbe Änderung zweimal, während die Eingabe steht") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Anne");
+            env.dialogs.clear();
+            const qint64 nr = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Abel'").toLongLong();
+            for (const char *name : {"Abelt", "Abeltz"}) {
+                SchuelerDaten::Schueler s = *SchuelerDaten::finde(nr, "07");
+                s.name = QString::fromLatin1(name);
+                QVERIFY(SchuelerDaten::aendern("07", s, SchuelerDaten::formular("07", nr)));
+            }
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Inzwischen wurde an anderer Stelle geändert: die Schüler und Klassen des Jahrgangs 07. "
+                                  "Ihre Eingabe (die Angaben des Schülers Abel, Anna) ist noch nicht gespeichert und "
+                                  "bleibt stehen; beim Speichern wird „Neu laden“ angeboten."});
+            env.dialogs.clear();
+            env.dialogs.answers << "Abbruch";
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Inzwischen wurde an anderer Stelle geändert: die Schüler und Klassen des Jahrgangs 07. "
+                                  "Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
+        },
+        {{"Abeltz", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "Abel|Anne|7a|ALT"};
+}
+
+void TestFenster::eingabenUeberAenderungen()
+{
+    // What the user typed into a year-group window meets the window's own
+    // steps and changes made elsewhere: it is asked about, or taken along
+    // (a renamed tutor code renamed in it), or kept and named; a form that
+    // holds nothing shows what is stored at once.
+    QFETCH(Formfall, fall);
+    TestEnv env;
+    GeschwisterFixture::Datei(GeschwisterFixture::seki(QDir(env.root()).filePath("SEKI/Lunaris.rbd")))
+        .sql("INSERT INTO Jahrgaenge (Jahrgang) VALUES ('8')");
+    Fixture::teacher("ALT", "Frau", "Alt");
+    Fixture::teacher("BRA", "Herr", "Braun");
+    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+    Fixture::klasse("07", "7a", "a");
+    Fixture::klasse("07", "7b", "b");
+    Fixture::student("07", "Abel", "Anna", "7a");
+    Fixture::student("07", "Berg", "Bernd", "7b");
+    Db::exec("UPDATE Schueler SET Tutor = 'ALT' WHERE Name = 'Abel'");
+    Jhrg = "07";
+    fall.ablauf(env);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Fixture::rows("SELECT Name, Vorname, Klasse, COALESCE(Tutor, '') FROM Schueler WHERE Name <> '' "
+                           "ORDER BY SchNummer"),
              fall.gespeichert);
     QCOMPARE(fall.angezeigt(), fall.erwartet);
     QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());

@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 
 #include "app/Menus.h"
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlOSt.h"
 #include "common/db/Db.h"
@@ -15,7 +16,10 @@
 #include "yeargroups/OberstufeDaten.h"
 #include "support/ui/Bedienung.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/Lehrerseite.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "common/ui/ScopeGuard.h"
+#include "masterdata/ui/LehrerFaecher.h"
 
 #include <QtTest>
 
@@ -43,6 +47,12 @@ private slots:
     void listeOhneKuerzelMitKursen_data();
     void listeOhneKuerzelMitKursen();
     void sicherungReaktivieren();
+    void phasenknoepfePruefenVorDerFrage_data();
+    void phasenknoepfePruefenVorDerFrage();
+    void phasenwechselErreichtAndereFenster_data();
+    void phasenwechselErreichtAndereFenster();
+    void formularUeberAenderungen_data();
+    void formularUeberAenderungen();
 };
 
 namespace {
@@ -89,7 +99,8 @@ QString text(JahrgLadenOSt *w, const char *name)
 void TestOberstufenfenster::cleanup()
 {
     for (QWidget *w : {static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(WahlOSt::existing()),
-                       static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(Startfenster::existing())})
+                       static_cast<QWidget *>(JahrgLadenSEKI::existing()), static_cast<QWidget *>(Startfenster::existing()),
+                       static_cast<QWidget *>(LehrerFaecher::existing())})
         delete w;
 }
 
@@ -347,12 +358,17 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     }
 
     // Another year group chosen in the list, its phase box cleared but not
-    // stored: it goes back with its stored phase, also through the close box.
+    // stored: closing asks, and "Verwerfen" gives it back with its stored
+    // phase, also through the close box.
     w = oeffnen();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     klick(w_(w, "VS"));
     QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    env.dialogs.clear();
+    env.dialogs.answers << "Verwerfen";
     schliessen(w);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Eingaben (die Stufe des Jahrgangs V2) sind noch nicht gespeichert."});
     QCOMPARE(Stufe, QStringLiteral("Vorstufe"));
     einig("V2", "Jahrgang V2 (Vorstufe)", 6);
     if (QTest::currentTestFailed())
@@ -611,8 +627,11 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang_data()
 {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("antwort");
-    for (const char *k : {"SchSpeichern", "SchLoeschen", "SchPruefen", "FaecherSpeichern", "JgLoeschen"})
-        QTest::newRow(k) << k << "Löschen";
+    QTest::addColumn<bool>("getippt"); // a name and a list typed for Q1
+    for (const char *k : {"SchSpeichern", "SchLoeschen", "SchPruefen", "FaecherSpeichern", "JgLoeschen"}) {
+        QTest::newRow(k) << k << "Löschen" << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, nichts getippt").arg(QLatin1String(k)))) << k << "Löschen" << false;
+    }
 }
 
 void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
@@ -621,6 +640,7 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     // writes to Q1 or Q2, each says why once.
     QFETCH(QString, knopf);
     QFETCH(QString, antwort);
+    QFETCH(bool, getippt);
     TestEnv env;
     for (const char *jg : {"Q1", "Q2"}) {
         Fixture::yearGroup(jg, "Studienstufe", {{"JahrgFaecher", "Deu"}});
@@ -630,8 +650,10 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
-    tippen(w_(w, "SchName"), "Neu");
-    tippen(w_(w, "FachKuerzel"), "Mat");
+    if (getippt) {
+        tippen(w_(w, "SchName"), "Neu");
+        tippen(w_(w, "FachKuerzel"), "Mat");
+    }
     waehleImStartfenster("Q2");
     env.dialogs.clear();
     QStringList vorher;
@@ -644,9 +666,14 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     for (const char *t : {"Jahrgaenge", "Schueler"})
         danach << Fixture::snapshot(t);
     QCOMPARE(danach, vorher);
+    // The input typed for Q1 stays: the check asks where it is to go.
+    const QString anders = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
+                                          "Jahrgang Q1, gewählt ist der Jahrgang Q2. ");
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den Jahrgang Q1, "
-                          "gewählt ist der Jahrgang Q2. Bitte den Jahrgang in der Liste erneut auswählen."});
+             QStringList {anders
+                          + (getippt ? QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna und die "
+                                                      "Fächerlisten des Jahrgangs Q1) sind noch nicht gespeichert.")
+                                     : QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen."))});
 }
 
 void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
@@ -1022,6 +1049,188 @@ void TestOberstufenfenster::sicherungReaktivieren()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"NEU"});
     QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
     QCOMPARE(Jhrg, QStringLiteral("ALT")); // the user chooses anew
+}
+
+namespace {
+// Q1 in the introductory phase (Deu, Mat; Bio in the main phase's list)
+// with Abel, chosen in the window's list.
+JahrgLadenOSt *vorstufeQ1()
+{
+    for (const char *c : {"Deu", "Mat", "Bio"})
+        Fixture::subject(c, QStringLiteral("%1-Fach").arg(c));
+    Fixture::yearGroup("Q1", "Vorstufe", {{"JahrgVS", "Deu, Mat"}, {"JahrgFaecher", "Bio"}});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Fixture::student("Q1", "Abel", "Anna");
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    if (Jhrg != QLatin1String("Q1"))
+        qFatal("Q1 not chosen");
+    return w;
+}
+
+QStringList jahrgaenge()
+{
+    return Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse") + Fixture::snapshot("SchWahl_II");
+}
+} // namespace
+
+void TestOberstufenfenster::phasenknoepfePruefenVorDerFrage_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("anderswo"); // what happened since the window showed Q1
+    QTest::addColumn<QString>("meldung");
+    const QString anderer = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
+                                           "Jahrgang Q1, gewählt ist der Jahrgang Q2. Bitte den Jahrgang in der Liste "
+                                           "erneut auswählen.");
+    const QString neu = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang Q1 (seitdem neu "
+                                       "angelegt). Es wurde nichts gespeichert. Bitte den Jahrgang in der Liste erneut "
+                                       "auswählen.");
+    for (const char *k : {"JgNeu1", "JgNeu11", "JgNeu12"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, anderer Jahrgang gewählt").arg(QLatin1String(k)))) << k << "Q2" << anderer;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Jahrgang neu angelegt").arg(QLatin1String(k)))) << k << "neu" << neu;
+    }
+}
+
+void TestOberstufenfenster::phasenknoepfePruefenVorDerFrage()
+{
+    // A phase button checks the year group it acts on before it asks: the
+    // user is not asked to change a year group the window no longer holds.
+    QFETCH(QString, knopf);
+    QFETCH(QString, anderswo);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    JahrgLadenOSt *w = vorstufeQ1();
+    if (anderswo == "neu")
+        QVERIFY(OberstufeDaten::neuerJahrgang("Q1", true));
+    else
+        Jhrg = anderswo;
+    const QStringList vorher = jahrgaenge();
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, qPrintable(knopf)));
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(jahrgaenge(), vorher);
+}
+
+void TestOberstufenfenster::phasenwechselErreichtAndereFenster_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::newRow("Wahleingabe mit einem Klick") << "WahlOSt getippt";
+    QTest::newRow("Wahleingabe ohne Eingabe") << "WahlOSt";
+    QTest::newRow("SEK-I-Fenster auf Q1") << "JahrgLadenSEKI";
+}
+
+void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
+{
+    // "Vorstufe -> Studienstufe" while another window shows Q1: it follows
+    // the new stage at once, or keeps a click not yet stored and says so at
+    // once; nothing is stored under the area Q1 no longer has.
+    QFETCH(QString, fenster);
+    TestEnv env;
+    JahrgLadenOSt *w = vorstufeQ1();
+    QWidget *anderes = nullptr;
+    QString eingabe;
+    if (fenster.startsWith("WahlOSt")) {
+        auto *wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+        QVERIFY(wahl);
+        QCOMPARE(wahl->scope().art(), 6);
+        if (fenster.endsWith("getippt")) {
+            zeileKlicken(ctl<QTreeWidget>(wahl, "SchList"), 0);
+            wahl->Fach(1)->click();
+            eingabe = ScopeGuard::of(wahl)->ungespeichert();
+            QVERIFY(!eingabe.isEmpty());
+        }
+        anderes = wahl;
+    } else {
+        anderes = JahrgLadenSEKI::instance();
+        QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Deu, Mat"));
+    }
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "JgNeu1"));
+    QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Studienstufe"));
+    const QStringList gesagt = env.dialogs.texts().mid(1);
+    if (fenster == "JahrgLadenSEKI") {
+        QCOMPARE(gesagt, QStringList());
+        QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Bio"));
+        QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
+        return;
+    }
+    if (eingabe.isEmpty()) {
+        QCOMPARE(gesagt, QStringList());
+        QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
+        return;
+    }
+    const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Stufe des Jahrgangs Q1 (jetzt "
+                                        "„Studienstufe“).");
+    QCOMPARE(gesagt, QStringList {satz + QStringLiteral(" Ihre Eingabe (%1) ist noch nicht gespeichert und bleibt stehen; "
+                                                        "beim Speichern wird „Neu laden“ angeboten.")
+                                             .arg(eingabe)});
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch";
+    QTest::keyClick(ctl<QTreeWidget>(anderes, "SchList"), 'a');
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {satz + QStringLiteral(" Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")});
+    QCOMPARE(Fixture::count("SchWahl_II"), 0);
+    QCOMPARE(Fixture::count("Kurse", "Art = 6"), 0);
+}
+
+using Ablauf = std::function<void(TestEnv &, JahrgLadenOSt *)>;
+Q_DECLARE_METATYPE(Ablauf)
+
+void TestOberstufenfenster::formularUeberAenderungen_data()
+{
+    QTest::addColumn<Ablauf>("ablauf");
+    QTest::addColumn<QString>("gezeigt");     // surname, first name, tutor afterwards
+    QTest::addColumn<QString>("gespeichert"); // Abel's and Berg's rows (first name, tutor)
+    QTest::newRow("Tutor getippt, dann umbenannt") << Ablauf([](TestEnv &env, JahrgLadenOSt *w) {
+        tippen(w_(w, "SchTutor"), "BRA");
+        Lehrerseite::umbenennen(env, "BRA", "BRN");
+        QCOMPARE(text(w, "SchTutor"), QStringLiteral("BRN"));
+        klick(w_(w, "SchSpeichern"));
+        QCOMPARE(env.dialogs.texts(), QStringList());
+    }) << "||" << "Anna/BRN/Bernd/";
+    QTest::newRow("Vorname getippt, anderer Filter, Abbruch") << Ablauf([](TestEnv &env, JahrgLadenOSt *w) {
+        tippen(w_(w, "SchVorname"), "Anne");
+        env.dialogs.clear();
+        env.dialogs.answers << "Abbruch";
+        ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(1);
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {"Die Eingaben (die Angaben des Schülers Abel, Anna) sind noch nicht gespeichert."});
+        QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentIndex(), 0);
+    }) << "Abel|Anne|" << "Anna//Bernd/";
+    QTest::newRow("Vorname getippt, anderer Filter, Speichern") << Ablauf([](TestEnv &env, JahrgLadenOSt *w) {
+        tippen(w_(w, "SchVorname"), "Anne");
+        env.dialogs.answers << "Speichern";
+        ctl<QComboBox>(w, "SchPopup")->setCurrentIndex(1);
+        QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentIndex(), 1);
+    }) << "||" << "Anne//Bernd/";
+}
+
+void TestOberstufenfenster::formularUeberAenderungen()
+{
+    // The student form of the upper-secondary window holds Abel with input
+    // of the user; a step of the window or a change elsewhere meets it.
+    QFETCH(Ablauf, ablauf);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, gespeichert);
+    TestEnv env;
+    Fixture::teacher("BRA", "Herr", "Braun");
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Fixture::student("Q1", "Abel", "Anna");
+    Fixture::student("Q1", "Berg", "Bernd");
+    Jhrg = "Q1";
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+    QCOMPARE(text(w, "SchName"), QStringLiteral("Abel"));
+    ablauf(env, w);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QStringList({text(w, "SchName"), text(w, "SchVorname"), text(w, "SchTutor")}).join('|'), gezeigt);
+    QStringList zeilen;
+    for (const QVariantList &z : Fixture::rows("SELECT Vorname, COALESCE(Tutor, '') FROM Schueler ORDER BY SchNummer"))
+        zeilen << z.at(0).toString() << z.at(1).toString();
+    QCOMPARE(zeilen.join('/'), gespeichert);
 }
 
 QTEST_MAIN(TestOberstufenfenster)

@@ -1,10 +1,30 @@
 #pragma once
+// The evaluation windows: nothing typed there is stored.
 #include "Fenster.h"
 
 #include <vector>
 
 namespace Ungespeichert {
 
-inline std::vector<Fenster> fenster_auswertung() { return {}; }
+inline std::vector<Fenster> fenster_auswertung()
+{
+    Fenster s;
+    s.name = s.klasse = QStringLiteral("AuswertungSEKI");
+    s.aufbauen = [](TestEnv &) {
+        Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
+        Fixture::klasse("07", "7a", "a");
+        Fixture::student("07", "Abel", "Anna", "7a");
+    };
+    s.oeffnen = [] { return imStartfenster(QStringLiteral("07"), QStringLiteral("Auswe"), 1); };
+
+    Fenster o;
+    o.name = o.klasse = QStringLiteral("AuswertungOSt");
+    o.aufbauen = [](TestEnv &) {
+        Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}});
+        Fixture::student("Q1", "Abel", "Anna");
+    };
+    o.oeffnen = [] { return imStartfenster(QStringLiteral("Q1"), QStringLiteral("Auswe"), 3); };
+    return {s, o};
+}
 
 } // namespace Ungespeichert

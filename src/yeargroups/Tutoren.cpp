@@ -1,0 +1,32 @@
+#include "yeargroups/Tutoren.h"
+
+#include "common/db/Db.h"
+
+#include <QSqlQuery>
+
+namespace Tutoren {
+
+Register lesen()
+{
+    Register r;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, COALESCE(LehrerKuerzel, '') FROM Lehrer"));
+    while (Db::next(q))
+        r.insert(q.value(0).toLongLong(), q.value(1).toString());
+    return r;
+}
+
+QString umbenannt(const Register &vorher, const Register &jetzt, const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return code;
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+        if (it.value().compare(code.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        const auto neu = jetzt.constFind(it.key());
+        if (neu != jetzt.cend() && !neu.value().isEmpty() && neu.value().compare(it.value(), Qt::CaseInsensitive) != 0)
+            return neu.value();
+    }
+    return code;
+}
+
+} // namespace Tutoren
