@@ -127,8 +127,10 @@ void TestLehrerFaecher::oeffnenAusDemMenue()
     seiten(w)->setCurrentIndex(2);
     QCOMPARE(w->ArtF, qint64(7));
 
-    // Closed with the exit button, the next command makes a new window.
+    // Closed with the exit button, the typed name dropped, the next command
+    // makes a new window.
     QPointer<LehrerFaecher> alt = w;
+    env.dialogs.answers << "Verwerfen";
     klick(ctl<QWidget>(w, "AusgangWin"));
     QTRY_VERIFY(!alt);
     w = oeffne("Faecher");
@@ -388,7 +390,7 @@ struct Seitenfall {
     std::function<void(LehrerFaecher *, TestEnv &)> anderswo;  // the change elsewhere
     QString speichern;                                          // the save button
     QList<std::pair<QString, QString>> danach;                  // query and stored value afterwards
-    QString konflikt;                                           // the field named when both changed it
+    QString konflikt;                                           // what the refusal names when both changed it
     QString feld;                                               // the editor field "Neu laden" fills
     QString gespeichert;                                        // with the value stored
 };
@@ -447,13 +449,14 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst_data()
         << Seitenfall {3, profil("PFL_1", "CD"), bioBil, "ProfilSpeichern",
                        {{"SELECT ProfilFach1 FROM Profile", "Bil"}, {"SELECT PF2Lehrer FROM Profile", "CD"}}, {}, {}, {}};
     QTest::newRow("Profil speichern, the same teacher changed")
-        << Seitenfall {3, profil("PFL_0", "CD"), lehrerAbXy, "ProfilSpeichern", {}, "Lehrer 1", "PFL_0", "XY"};
+        << Seitenfall {3, profil("PFL_0", "CD"), lehrerAbXy, "ProfilSpeichern", {}, "geändert: die Lehrerdatei.", "PFL_0",
+                       "XY"};
     QTest::newRow("Fach speichern, code renamed")
         << Seitenfall {1, fach("FachName1", "Biologie neu"), bioBil, "FachSpeichern1",
                        {{"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 3", "Bil,Che"},
                         {"SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Bil'", "Biologie neu"}}, {}, {}, {}};
     QTest::newRow("Fach speichern, the code changed")
-        << Seitenfall {1, fach("FachKuerzel1", "Bix"), bioBil, "FachSpeichern1", {}, "Kürzel", "FachKuerzel1", "Bil"};
+        << Seitenfall {1, fach("FachKuerzel1", "Bix"), bioBil, "FachSpeichern1", {}, "(Kürzel)", "FachKuerzel1", "Bil"};
     QTest::newRow("Sportart speichern, code renamed")
         << Seitenfall {2,
                        [](LehrerFaecher *w) {
@@ -502,7 +505,7 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     }
     QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Lehrer"), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY2(env.dialogs.lastText().contains("(" + fall.konflikt + ")"), qPrintable(env.dialogs.lastText()));
+    QVERIFY2(env.dialogs.lastText().contains(fall.konflikt), qPrintable(env.dialogs.lastText()));
     QVERIFY(env.dialogs.lastText().contains("Es wurde nichts gespeichert."));
     QCOMPARE(ctl<QLineEdit>(w, fall.feld)->text(), fall.gespeichert);
 }
@@ -682,8 +685,11 @@ void TestLehrerFaecher::faecherSeite()
     klick(ctl<QWidget>(w, "FachSpeichern1"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Fachkürzel müssen 3-stellig sein."));
 
-    // Export of the chosen subjects, then import of the file.
+    // Export of the chosen subjects, then import of the file; the code
+    // refused is dropped when another subject is chosen.
+    env.dialogs.answers << "Verwerfen";
     zeileKlicken(liste, 0);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Eingaben (die Angaben des Fachs Info) sind noch nicht gespeichert."));
     const QString pfad = env.root() + "/Fachkürzel.txt";
     env.dialogs.clear();
     env.dialogs.answers << pfad;
@@ -1112,7 +1118,8 @@ void TestLehrerFaecher::sperreLaesstListeStehen()
         QCOMPARE(spalte(liste, 1), (QStringList {"Deutsch", "Französisch"}));
     }
     QCOMPARE(Fixture::snapshot("Faecher"), vorher);
-    // The lock gone, the rows answer as before.
+    // The lock gone, the rows answer as before (the typed name dropped).
+    env.dialogs.answers = QStringList {"Verwerfen"};
     zeileKlicken(liste, 1);
     QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Fra"));
 }
