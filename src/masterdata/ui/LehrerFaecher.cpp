@@ -1381,7 +1381,14 @@ void LehrerFaecher::ProfilSpeichern_Action()
         },
         [this] { gespeichertZeigen(false); }, true);
     if (ok) {
-        m_scope.recapture(); // its longer profile list
+        // Its longer profile list; a year group chosen meanwhile (the input
+        // kept the page on its own) is shown now.
+        const QString gezeigt = m_scope.jahrgang();
+        m_scope.recapture();
+        if (m_scope.jahrgang() != gezeigt) {
+            jahrgangZeigen();
+            profilSeiteZeigen();
+        }
         // The editor shows the row as stored (its code in the stored case
         // form); a new one is the stored profile from now on.
         ui->Profilnummer->setText(QString::number(*nummer));

@@ -36,6 +36,8 @@ private slots:
     void editorZeigtWasGespeichertIst();
     void gespeichertesUndNeuesProfil_data();
     void gespeichertesUndNeuesProfil();
+    void andererJahrgangMitEingabe_data();
+    void andererJahrgangMitEingabe();
 };
 
 namespace {
@@ -416,6 +418,60 @@ void TestProfilseite::gespeichertesUndNeuesProfil()
                  QList<int> {int(spalte(ctl<QTreeWidget>(w, "ProfilList"), 0).indexOf(nummer))});
     klick(ctl<QToolButton>(w, "ProfilSpeichern"));
     QCOMPARE(Fixture::count("Profile"), profile);
+}
+
+void TestProfilseite::andererJahrgangMitEingabe_data()
+{
+    // Where the other year group is chosen, the answer to the question;
+    // the year group the page shows then, and where the typed profile is.
+    QTest::addColumn<bool>("startfenster");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("seite");
+    QTest::addColumn<QString>("profil");
+    QTest::newRow("Seitenmenü, Speichern") << false << "Speichern" << "ST2" << "ST1";
+    QTest::newRow("Seitenmenü, Verwerfen") << false << "Verwerfen" << "ST2" << "";
+    QTest::newRow("Seitenmenü, Abbruch") << false << "Abbruch" << "ST1" << "Editor";
+    QTest::newRow("Startfenster, dann Speichern") << true << "Speichern" << "ST2" << "ST1";
+}
+
+void TestProfilseite::andererJahrgangMitEingabe()
+{
+    // A new profile typed for ST1 belongs to ST1: the page's year-group
+    // menu asks first; a choice in the start window leaves the page on
+    // ST1 until its save, which asks first and then shows ST2.
+    QFETCH(bool, startfenster);
+    QFETCH(QString, antwort);
+    QFETCH(QString, seite);
+    QFETCH(QString, profil);
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio"}});
+    Fixture::yearGroup("ST2", "Studienstufe", {{"JahrgFaecher", "Che"}});
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    QVERIFY(w);
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Technik");
+    tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Tec");
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    if (startfenster) {
+        waehleImStartfenster("ST2");
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), QStringLiteral("ST1"));
+        klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    } else {
+        menuWahl(ctl<QToolButton>(w, "Jahrgangswahl"), "ST2");
+    }
+    QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
+    QVERIFY2(env.dialogs.shown.first().text.contains("Die Eingaben (die Angaben des Profils Technik) sind noch nicht gespeichert."),
+             qPrintable(env.dialogs.shown.first().text));
+    QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), seite);
+    QCOMPARE(w->scope().jahrgang(), seite);
+    QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Profile WHERE ProfilKuerzel = 'Tec'"),
+             profil.startsWith("ST") ? QList<QVariantList> {{profil}} : QList<QVariantList> {});
+    QCOMPARE(ctl<QLineEdit>(w, "Profilname")->text(), profil.isEmpty() ? QString() : QStringLiteral("Technik"));
 }
 
 QTEST_MAIN(TestProfilseite)
