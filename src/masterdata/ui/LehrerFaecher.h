@@ -7,7 +7,10 @@
 // opened, and follow one chosen in the start window at once (one made
 // current without telling is found by the next press, which is refused).
 // The profile page's year-group menu makes its choice current for the
-// whole program.
+// whole program. Each page's editor keeps what the user typed until its
+// save; another entry chosen in its list asks about that editor's input
+// alone, and teachers or catalogue entries changed elsewhere (an import)
+// are shown at once or taken in beside the input.
 #include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
@@ -207,6 +210,8 @@ private:
     void sportFelderZeigen(const QStringList &felder);
     // The editor as loaded.
     void profilGeladen(const ProfilEditor::Editor &e, const ProfilDaten::Geladen &geladen);
+    // The teacher, subject and sports editors emptied.
+    void editorenLeeren();
 
     // The teacher and catalogue pages do not depend on the year group; the
     // label and the area buttons are shown anew for a new one.
@@ -228,8 +233,6 @@ private:
     // A backup was put back while an editor of a row held unsaved input:
     // its row is the former file's until the guard's "Neu laden".
     bool m_ausAlterDatei = false;
-    // The teacher, subject and sports editors emptied.
-    void editorenLeeren();
     bool m_waehltJahrgang = false; // the page's own year-group choice runs
     ProfilDaten::Geladen m_profil; // the profile the editor shows, as loaded
     ProfilEditor::Editor m_profilGezeigt; // ... as the editor showed it then
