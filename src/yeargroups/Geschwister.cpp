@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/Paths.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
@@ -319,6 +320,7 @@ QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr)
 
 void lehrerUebernehmen(const Datenbank &db)
 {
+    ProgramSignals::lehrerGespeichert();
     QSqlQuery q = db.exec(QStringLiteral("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer"));
     while (Db::next(q)) {
         const QString code = q.value(0).toString();

@@ -20,7 +20,7 @@ public:
     // the routines that write a year group's code lists.
     static void listenGespeichert(const QString &jahrgang);
     // The same for students (deleted, renamed, added, moved), teachers
-    // (deleted, code or name changed) and courses (deleted, renamed, made,
+    // (deleted, added by an import, code or name changed) and courses (deleted, renamed, made,
     // their members or blocks changed) of a year group's area (0: every
     // area of it; no year group: courses of every year group).
     static void schuelerGespeichert(const QString &jahrgang);
@@ -57,7 +57,8 @@ signals:
     // another class (schuelerGespeichert): a window that shows them reads
     // them again or knows that the rows it holds are gone.
     void schuelerGeaendert(const QString &jahrgang);
-    // A teacher was deleted or got another code or name (lehrerGespeichert).
+    // A teacher was deleted, imported or got another code or name
+    // (lehrerGespeichert).
     void lehrerGeaendert();
     // Courses of a year group's area (0: of any area; an empty year group:
     // of any year group) were deleted, renamed or made, or their members,

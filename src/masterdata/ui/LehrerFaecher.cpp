@@ -29,6 +29,9 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 using namespace globalsModule;
 
@@ -193,23 +196,26 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     }
     connect(&ProgramSignals::instance(), &ProgramSignals::currentYearGroupChosen, this, &LehrerFaecher::jahrgangGewaehlt);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &LehrerFaecher::Jahrgangswahl_Open);
-    // Teachers changed elsewhere (an import): the list shows them as stored.
-    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &LehrerFaecher::lehrerListeFuellen);
+    // Teachers changed elsewhere (an import): the list shows them as stored,
+    // and so does the editor unless it holds unsaved input.
+    connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this,
+            [this] { anderswoGeaendert(LehrerTeil | ProfilTeil, QStringLiteral("die Lehrerdatei")); });
+    // Year groups made, taken over or imported bring subjects and sports.
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this,
+            [this] { anderswoGeaendert(FachTeil | SportTeil, QStringLiteral("der Fächerkatalog")); });
     // A backup put back: the teacher and catalogue pages show the new file
     // (the guard shows the year group's part anew).
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, [this] {
-        // The guard has kept a teacher typed and not saved (and said so).
-        if (m_scope.behaelt())
-            lehrerListeFuellen();
-        else
-            LehrerListUpdate();
-        FachNeu1_Action(); // its row number belonged to the former file
-        const qint64 art = ArtF;
-        for (qint64 a : {qint64(Katalog::Fach), qint64(Katalog::Sport)}) {
-            ArtF = a;
-            FachlisteNeu();
-        }
-        ArtF = art;
+        // An editor's row belonged to the former file: it is emptied, unless
+        // it holds unsaved input, which the guard has named (its save is
+        // refused until "Neu laden").
+        m_ausAlterDatei = lehrerUngespeichert() || fachUngespeichert() || sportUngespeichert();
+        if (!m_ausAlterDatei)
+            editorenLeeren();
+        if (!profilUngespeichert())
+            ClearProfil();
+        lehrerListeFuellen();
+        beideListenNeu();
     });
     connect(ui->FaecherList1, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList1_Change);
     connect(ui->FaecherList, &QTreeWidget::itemSelectionChanged, this, &LehrerFaecher::FaecherList_Change);
@@ -236,12 +242,249 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
 
 LehrerFaecher::~LehrerFaecher() = default;
 
-QString LehrerFaecher::ungespeicherteEingaben() const
+// ---- What the user typed ----
+
+namespace {
+
+const QStringList LehrerSpalten {QStringLiteral("LehrerKuerzel"), QStringLiteral("LehrerAnrede"),
+                                 QStringLiteral("LehrerName")};
+const QStringList FachSpalten {QStringLiteral("FachKuerzel"), QStringLiteral("Fachname")};
+
+// A form's fields as texts, in the order of spalten (empty without a row).
+QStringList formFelder(const Db::Formular &form, const QStringList &spalten)
 {
-    const bool geaendert = m_lehrer.geaendert({{QStringLiteral("LehrerKuerzel"), ui->LehrerKuerzel->text()},
-                                               {QStringLiteral("LehrerAnrede"), ui->LehrerAnrede->text()},
-                                               {QStringLiteral("LehrerName"), ui->LehrerName->text()}});
-    return geaendert ? QStringLiteral("die Angaben des Lehrers %1").arg(ui->LehrerKuerzel->text()).trimmed() : QString();
+    QStringList out;
+    for (const QString &spalte : spalten)
+        out << form.text(spalte);
+    return out;
+}
+
+// The sports editor's fields: code, name and the movement field as a
+// number (0 for none, also where the row holds no value).
+QStringList sportFormFelder(const Db::Formular &form)
+{
+    return formFelder(form, FachSpalten) << QString::number(form.wert(QStringLiteral("BewFeld")).toInt());
+}
+
+QStringList profilFelder(const ProfilEditor::Editor &e)
+{
+    QStringList out {e.name, e.kuerzel};
+    for (int i = 0; i < ProfilDaten::Faecher; ++i)
+        out << e.faecher[i] << e.lehrer[i] << e.stunden[i];
+    return out;
+}
+
+ProfilEditor::Editor mitProfilFeldern(ProfilEditor::Editor e, const QStringList &felder)
+{
+    e.name = felder.value(0);
+    e.kuerzel = felder.value(1);
+    for (int i = 0; i < ProfilDaten::Faecher; ++i) {
+        e.faecher[i] = felder.value(2 + 3 * i);
+        e.lehrer[i] = felder.value(3 + 3 * i);
+        e.stunden[i] = felder.value(4 + 3 * i);
+    }
+    return e;
+}
+
+// What an editor shows when a change elsewhere reached the row it loaded
+// while it holds unsaved input: the fields the user changed as typed, the
+// others as stored now; nothing when a field the user changed was changed
+// there too (to another value).
+std::optional<QStringList> zusammenfuehren(const QStringList &geladen, const QStringList &getippt, const QStringList &jetzt)
+{
+    QStringList out;
+    for (int i = 0; i < getippt.size(); ++i) {
+        const bool hier = getippt.at(i) != geladen.value(i);
+        const bool dort = jetzt.value(i) != geladen.value(i);
+        if (hier && dort && jetzt.value(i) != getippt.at(i))
+            return std::nullopt;
+        out << (hier ? getippt.at(i) : jetzt.value(i));
+    }
+    return out;
+}
+
+// An editor over one stored row (form) after a change elsewhere, as
+// LehrerFaecher::teileFolgen says. felder: a form's fields as the editor
+// shows them; getippt: what it shows now.
+bool formularFolgen(Db::Formular &form, bool behalten, const QStringList &getippt,
+                    const std::function<QStringList(const Db::Formular &)> &felder,
+                    const std::function<void(const QStringList &)> &zeigen)
+{
+    const bool eingabe = behalten && getippt != felder(form);
+    if (!form.gefunden()) {
+        // A new entry: nothing stored it could follow.
+        if (!eingabe)
+            zeigen(felder(form));
+        return true;
+    }
+    Db::Formular jetzt = form;
+    if (!Db::read([&] { jetzt.erneuern(); }))
+        return true; // said; the editor stays as it is
+    if (!eingabe) {
+        form = jetzt.gefunden() ? jetzt : Db::Formular();
+        zeigen(felder(form));
+        return true;
+    }
+    if (!jetzt.gefunden())
+        return false;
+    const std::optional<QStringList> neu = zusammenfuehren(felder(form), getippt, felder(jetzt));
+    if (!neu)
+        return false;
+    form = jetzt;
+    zeigen(*neu);
+    return true;
+}
+
+} // namespace
+
+bool LehrerFaecher::lehrerUngespeichert() const { return lehrerFelder() != formFelder(m_lehrer, LehrerSpalten); }
+bool LehrerFaecher::fachUngespeichert() const { return fachFelder() != formFelder(m_fach, FachSpalten); }
+bool LehrerFaecher::sportUngespeichert() const { return sportFelder() != sportFormFelder(m_sport); }
+bool LehrerFaecher::profilUngespeichert() const { return profilFelder(editorLesen()) != profilFelder(m_profilGezeigt); }
+
+QString LehrerFaecher::ungespeicherteEingaben(int teile) const
+{
+    const auto benannt = [](const QString &text, const QString &sonst) { return text.isEmpty() ? sonst : text; };
+    QStringList teileText;
+    if ((teile & LehrerTeil) && lehrerUngespeichert())
+        teileText << QStringLiteral("die Angaben des Lehrers %1").arg(benannt(ui->LehrerKuerzel->text(), m_lehrer.text(LehrerSpalten[0]))).trimmed();
+    if ((teile & FachTeil) && fachUngespeichert())
+        teileText << QStringLiteral("die Angaben des Fachs %1").arg(benannt(ui->FachKuerzel1->text(), m_fach.text(FachSpalten[0]))).trimmed();
+    if ((teile & SportTeil) && sportUngespeichert())
+        teileText << QStringLiteral("die Angaben der Sportart %1").arg(benannt(ui->FachKuerzel->text(), m_sport.text(FachSpalten[0]))).trimmed();
+    if ((teile & ProfilTeil) && profilUngespeichert())
+        teileText << QStringLiteral("die Angaben des Profils %1").arg(benannt(ui->Profilname->text(), ui->ProfilKuerzel->text())).trimmed();
+    return teileText.join(QStringLiteral(", "));
+}
+
+void LehrerFaecher::eingabenSpeichern()
+{
+    // Each through its page's save, with its checks and questions; what
+    // one does not store stays named.
+    if ((m_teile & LehrerTeil) && lehrerUngespeichert())
+        LehrerSpeichern_Action();
+    if ((m_teile & FachTeil) && fachUngespeichert())
+        FachSpeichern1_Action();
+    if ((m_teile & SportTeil) && sportUngespeichert())
+        FachSpeichern_Action();
+    if ((m_teile & ProfilTeil) && profilUngespeichert() && ui->ProfilSpeichern->isEnabled())
+        ProfilSpeichern_Action();
+}
+
+bool LehrerFaecher::weiterIn(Teil teil, QTreeWidget *liste, const QString &gezeigt)
+{
+    // Nothing to ask: the list keeps its selection (several rows chosen).
+    if (ungespeicherteEingaben(teil).isEmpty())
+        return true;
+    bool weiter = true;
+    {
+        QScopedValueRollback<int> nur(m_teile, teil);
+        weiter = liste ? m_scope.weiter(liste, gezeigt) : m_scope.weiter();
+    }
+    m_scope.markeZeigen(); // the other editors' input counts again
+    return weiter;
+}
+
+std::optional<QTreeWidgetItem *> LehrerFaecher::naechsteZeile(Teil teil, QTreeWidget *liste, const QString &gezeigt)
+{
+    // A row added to the selection (to delete several, for the area
+    // buttons): the entry shown stays, with what was typed.
+    const QTreeWidgetItem *zeile = ersteAuswahl(liste);
+    if (zeile && !gezeigt.isEmpty() && zeile->text(0) == gezeigt)
+        return std::nullopt;
+    if (!weiterIn(teil, liste, gezeigt))
+        return std::nullopt;
+    return ersteAuswahl(liste); // a save fills the list anew
+}
+
+void LehrerFaecher::anderswoGeaendert(int teile, const QString &was)
+{
+    m_scope.folgenOderBehalten(was, [this, teile] { teileFolgen(teile, false); },
+                               [this, teile] { return teileFolgen(teile, true); });
+}
+
+bool LehrerFaecher::teileFolgen(int teile, bool behalten)
+{
+    bool ok = true;
+    if (teile & LehrerTeil)
+        ok = lehrerFolgen(behalten) && ok;
+    if (teile & FachTeil)
+        ok = fachFolgen(behalten) && ok;
+    if (teile & SportTeil)
+        ok = sportFolgen(behalten) && ok;
+    if (teile & ProfilTeil)
+        ok = profilFolgen(behalten) && ok;
+    return ok;
+}
+
+QStringList LehrerFaecher::lehrerFelder() const
+{
+    return {ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()};
+}
+
+void LehrerFaecher::lehrerFelderZeigen(const QStringList &felder)
+{
+    ui->LehrerKuerzel->setText(felder.value(0));
+    ui->LehrerAnrede->setText(felder.value(1));
+    ui->LehrerName->setText(felder.value(2));
+}
+
+bool LehrerFaecher::lehrerFolgen(bool behalten)
+{
+    lehrerListeFuellen();
+    return formularFolgen(
+        m_lehrer, behalten, lehrerFelder(), [](const Db::Formular &f) { return formFelder(f, LehrerSpalten); },
+        [this](const QStringList &felder) { lehrerFelderZeigen(felder); });
+}
+
+QStringList LehrerFaecher::fachFelder() const { return {ui->FachKuerzel1->text(), ui->FachName1->text()}; }
+
+void LehrerFaecher::fachFelderZeigen(const QStringList &felder)
+{
+    if (!m_fach.gefunden())
+        ui->FNummer->clear();
+    ui->FachKuerzel1->setText(felder.value(0));
+    ui->FachName1->setText(felder.value(1));
+}
+
+bool LehrerFaecher::fachFolgen(bool behalten)
+{
+    const qint64 art = std::exchange(ArtF, Katalog::Fach);
+    FachlisteNeu();
+    ArtF = art;
+    return formularFolgen(
+        m_fach, behalten, fachFelder(), [](const Db::Formular &f) { return formFelder(f, FachSpalten); },
+        [this](const QStringList &felder) { fachFelderZeigen(felder); });
+}
+
+QStringList LehrerFaecher::sportFelder() const
+{
+    return {ui->FachKuerzel->text(), ui->FachName->text(), QString::number(bewegungsfeld())};
+}
+
+void LehrerFaecher::sportFelderZeigen(const QStringList &felder)
+{
+    ui->FachKuerzel->setText(felder.value(0));
+    ui->FachName->setText(felder.value(1));
+    zeigeBewegungsfeld(felder.value(2).toInt());
+}
+
+bool LehrerFaecher::sportFolgen(bool behalten)
+{
+    const qint64 art = std::exchange(ArtF, Katalog::Sport);
+    FachlisteNeu();
+    ArtF = art;
+    return formularFolgen(m_sport, behalten, sportFelder(), sportFormFelder,
+                          [this](const QStringList &felder) { sportFelderZeigen(felder); });
+}
+
+void LehrerFaecher::editorenLeeren()
+{
+    LehrerListUpdate();
+    m_fach = {};
+    fachZeigen(0);
+    m_sport = {};
+    sportZeigen();
 }
 
 void LehrerFaecher::Event_Open() { WindowToCenter(this); }
@@ -303,11 +546,16 @@ void LehrerFaecher::LehrerListUpdate()
 
 void LehrerFaecher::LehrerList_Change()
 {
-    QTreeWidgetItem *zeile = ersteAuswahl(ui->LehrerList);
+    const std::optional<QTreeWidgetItem *> naechste =
+        naechsteZeile(LehrerTeil, ui->LehrerList, m_lehrer.text(LehrerSpalten[0]));
+    if (!naechste)
+        return;
+    QTreeWidgetItem *zeile = *naechste;
     if (!zeile) {
         ui->LehrerKuerzel->clear();
         ui->LehrerName->clear();
         ui->LehrerAnrede->clear();
+        m_lehrer = {};
         return;
     }
     std::optional<LehrerDaten::Lehrer> l;
@@ -327,6 +575,8 @@ void LehrerFaecher::LehrerList_Change()
 
 void LehrerFaecher::LehrerEinfuegen_Action()
 {
+    if (!weiterIn(LehrerTeil))
+        return;
     ui->LehrerKuerzel->clear();
     ui->LehrerAnrede->clear();
     ui->LehrerName->clear();
@@ -337,6 +587,9 @@ void LehrerFaecher::LehrerEinfuegen_Action()
 
 void LehrerFaecher::LehrerSpeichern_Action()
 {
+    // A change kept back for the input is offered first ("Neu laden").
+    if (m_scope.behaelt() && !m_scope.check())
+        return;
     if (!CheckMandatoryFields({ui->LehrerKuerzel, ui->LehrerAnrede, ui->LehrerName},
                               {QStringLiteral("Lehrerkürzel"), QStringLiteral("Anrede"), QStringLiteral("Lehrername")}))
         return;
@@ -366,8 +619,12 @@ void LehrerFaecher::LehrerLoeschen_Action()
 {
     if (!ConfirmDelete(QStringLiteral(" der Lehrer")))
         return;
-    LehrerDaten::loeschen(gewaehlteCodes(ui->LehrerList));
-    LehrerListUpdate();
+    const QStringList codes = gewaehlteCodes(ui->LehrerList);
+    // The editor shows one of them: he goes with what was typed for him.
+    // A teacher it shows otherwise stays, with what was typed.
+    if (m_lehrer.gefunden() && codes.contains(m_lehrer.text(LehrerSpalten[0])))
+        LehrerListUpdate();
+    LehrerDaten::loeschen(codes); // its notice shows the list as stored
 }
 
 void LehrerFaecher::LehrerAendern_Action()
@@ -408,8 +665,9 @@ void LehrerFaecher::LehrerAendern_Action()
 
 void LehrerFaecher::LehrerLoeschen1_Action()
 {
+    // The editor's teacher is the one kept of his code: it stays, with
+    // what was typed; the notice shows the list as stored.
     LehrerDaten::bereinigen();
-    LehrerListUpdate();
 }
 
 void LehrerFaecher::LehrerImport1_Action()
@@ -430,7 +688,8 @@ void LehrerFaecher::LehrerImport1_Action()
     }
     if (const auto bilanz = LehrerDaten::importieren(datei.zeilen))
         ShowMessage(bilanz->meldung(QStringLiteral("Lehrer")));
-    LehrerListUpdate();
+    // New rows only: the editor keeps what it shows.
+    lehrerListeFuellen();
 }
 
 // ---- Catalogue lists ----
@@ -465,7 +724,10 @@ void LehrerFaecher::FaecherList_Open()
 
 void LehrerFaecher::FaecherList1_Change()
 {
-    QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList1);
+    const std::optional<QTreeWidgetItem *> naechste = naechsteZeile(FachTeil, ui->FaecherList1, m_fach.text(FachSpalten[0]));
+    if (!naechste)
+        return;
+    QTreeWidgetItem *zeile = *naechste;
     if (!zeile) {
         m_fach = {};
         fachZeigen(0);
@@ -488,6 +750,8 @@ void LehrerFaecher::FaecherList1_Change()
 
 void LehrerFaecher::FachNeu1_Action()
 {
+    if (!weiterIn(FachTeil))
+        return;
     m_fach = {};
     fachZeigen(0);
 }
@@ -511,6 +775,8 @@ void LehrerFaecher::fachNeuLaden()
 
 void LehrerFaecher::FachSpeichern1_Action()
 {
+    if (m_scope.behaelt() && !m_scope.check())
+        return;
     if (!App::CheckEingabe({ui->FachName1, ui->FachKuerzel1}, {QStringLiteral("Fachname"), QStringLiteral("Kürzel")}))
         return;
     const QString code = ui->FachKuerzel1->text();
@@ -654,11 +920,13 @@ void LehrerFaecher::zeigeBewegungsfeld(int feld)
 
 void LehrerFaecher::FaecherList_Change()
 {
-    QTreeWidgetItem *zeile = ersteAuswahl(ui->FaecherList);
+    const std::optional<QTreeWidgetItem *> naechste = naechsteZeile(SportTeil, ui->FaecherList, m_sport.text(FachSpalten[0]));
+    if (!naechste)
+        return;
+    QTreeWidgetItem *zeile = *naechste;
     if (!zeile) {
         m_sport = {};
-        ui->FachKuerzel->clear();
-        ui->FachName->clear();
+        sportZeigen();
         return;
     }
     std::optional<Katalog::Eintrag> e;
@@ -701,13 +969,17 @@ void LehrerFaecher::PopupMenu1_Change()
 
 void LehrerFaecher::FachNeu_Action()
 {
+    if (!weiterIn(SportTeil))
+        return;
+    // A new sport starts empty, its movement field too.
     m_sport = {};
-    ui->FachName->clear();
-    ui->FachKuerzel->clear();
+    sportZeigen();
 }
 
 void LehrerFaecher::FachSpeichern_Action()
 {
+    if (m_scope.behaelt() && !m_scope.check())
+        return;
     if (!App::CheckEingabe({ui->FachName, ui->FachKuerzel}, {QStringLiteral("Fachname"), QStringLiteral("Kürzel")}))
         return;
     const QString code = ui->FachKuerzel->text();
@@ -903,15 +1175,27 @@ void LehrerFaecher::ProfillistUpdate()
         MsgBox(QStringLiteral("Bitte beachten: Es können nur 17 Profile bei der Wahleingabe verarbeitet werden."));
 }
 
-void LehrerFaecher::gespeichertZeigen()
+void LehrerFaecher::gespeichertZeigen(bool behalten)
 {
     ProfillistUpdate();
     Profl_Open();
+    bool weg = false;
+    if (!profilFolgen(behalten, &weg) && weg)
+        ClearProfil(); // deleted on the page: what was typed for it goes with it
+}
+
+bool LehrerFaecher::profilFolgen(bool behalten, bool *weg)
+{
+    const bool eingabe = behalten && profilUngespeichert();
     const qint64 nummer = ui->Profilnummer->text().toLongLong();
-    if (nummer == 0)
-        return; // a new profile stays as typed
+    if (nummer == 0) {
+        // A new profile: nothing stored it could follow.
+        if (!eingabe)
+            profilGeladen(ProfilEditor::Editor(), {});
+        return true;
+    }
     std::optional<ProfilDaten::Profil> p;
-    ProfilEditor::Editor e = editorLesen();
+    ProfilEditor::Editor e;
     ProfilDaten::Geladen geladen;
     // Missing subject names were said when the profile was chosen.
     if (!Db::read([&] {
@@ -922,25 +1206,43 @@ void LehrerFaecher::gespeichertZeigen()
                 geladen = {ProfilDaten::formular(nummer), e.profil()};
             }
         }))
-        return;
+        return true;
+    if (weg)
+        *weg = !p;
     if (!p) {
+        if (eingabe)
+            return false;
         ClearProfil();
-        return;
+        return true;
     }
-    editorZeigen(e);
-    m_profil = geladen;
+    ProfilEditor::Editor zeigen = e;
+    if (eingabe) {
+        const std::optional<QStringList> felder =
+            zusammenfuehren(profilFelder(m_profilGezeigt), profilFelder(editorLesen()), profilFelder(e));
+        if (!felder)
+            return false;
+        zeigen = mitProfilFeldern(e, *felder);
+    }
+    profilGeladen(e, geladen);
+    editorZeigen(zeigen);
     const QSignalBlocker block(ui->ProfilList);
     for (int i = 0; i < ui->ProfilList->topLevelItemCount(); ++i)
         if (ui->ProfilList->topLevelItem(i)->text(0).toLongLong() == nummer)
             ui->ProfilList->setCurrentItem(ui->ProfilList->topLevelItem(i));
+    return true;
+}
+
+void LehrerFaecher::profilGeladen(const ProfilEditor::Editor &e, const ProfilDaten::Geladen &geladen)
+{
+    editorZeigen(e);
+    m_profil = geladen;
+    m_profilGezeigt = e;
 }
 
 void LehrerFaecher::ClearProfil()
 {
-    ProfilEditor::Editor e = editorLesen();
-    e.leeren();
-    editorZeigen(e);
-    m_profil = {};
+    // A new record starts empty, its total of hours too.
+    profilGeladen(ProfilEditor::Editor(), {});
     ui->Profl->setVisible(false);
 }
 
@@ -971,6 +1273,11 @@ void LehrerFaecher::Jahrgangswahl_Open()
 
 void LehrerFaecher::Jahrgangswahl_Action(const QString &jahrgang)
 {
+    // A profile typed belongs to the year group shown.
+    if (!weiterIn(ProfilTeil))
+        return;
+    if (profilUngespeichert())
+        ClearProfil(); // dropped
     {
         QScopedValueRollback<bool> selbst(m_waehltJahrgang, true);
         YearGroupChoice::makeCurrent(jahrgang);
@@ -984,6 +1291,10 @@ void LehrerFaecher::jahrgangGewaehlt(const QString &jahrgang)
 {
     if (m_waehltJahrgang || jahrgang == m_scope.jahrgang())
         return;
+    // A profile typed belongs to the year group shown: the page stays on
+    // it, and its next action asks (check()).
+    if (profilUngespeichert())
+        return;
     m_scope.recapture();
     jahrgangZeigen();
     profilSeiteZeigen();
@@ -991,10 +1302,19 @@ void LehrerFaecher::jahrgangGewaehlt(const QString &jahrgang)
 
 void LehrerFaecher::ProfilList_Change()
 {
+    const auto gewaehlt = [this] {
+        QTreeWidgetItem *zeile = ui->ProfilList->currentItem();
+        return zeile && zeile->isSelected() ? zeile : ersteAuswahl(ui->ProfilList);
+    };
+    const QString gezeigt = ui->Profilnummer->text();
+    // A row added to the selection (to delete several): the profile shown
+    // stays, with what was typed.
+    if (QTreeWidgetItem *zeile = gewaehlt(); zeile && !gezeigt.isEmpty() && zeile->text(0) == gezeigt)
+        return;
+    if (!weiterIn(ProfilTeil, ui->ProfilList, gezeigt))
+        return;
     ClearProfil();
-    QTreeWidgetItem *zeile = ui->ProfilList->currentItem();
-    if (!zeile || !zeile->isSelected())
-        zeile = ersteAuswahl(ui->ProfilList);
+    QTreeWidgetItem *zeile = gewaehlt(); // a save fills the list anew
     if (!zeile)
         return;
     const qint64 nummer = zeile->text(0).toLongLong();
@@ -1015,8 +1335,7 @@ void LehrerFaecher::ProfilList_Change()
         ui->PFWstdn->setText(QStringLiteral("0"));
         return;
     }
-    editorZeigen(e);
-    m_profil = geladen;
+    profilGeladen(e, geladen);
     ui->Profilloeschen->setEnabled(true);
     ui->ProfilSpeichern->setEnabled(true);
     namen->meldeFehlende();
@@ -1024,6 +1343,8 @@ void LehrerFaecher::ProfilList_Change()
 
 void LehrerFaecher::ProfilNeu_Action()
 {
+    if (!weiterIn(ProfilTeil))
+        return;
     ClearProfil();
     ui->Profl->setVisible(true);
     ui->Profilname->setFocus();
@@ -1041,6 +1362,7 @@ void LehrerFaecher::Fachwahl_Action(int index, const QString &code)
         }))
         return;
     Fachwahl(index)->setText(text);
+    m_scope.markeZeigen();
     namen->meldeFehlende();
 }
 
@@ -1051,16 +1373,31 @@ void LehrerFaecher::ProfilSpeichern_Action()
     if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
         return;
     const ProfilDaten::Profil p = editorLesen().profil();
+    std::optional<qint64> nummer;
     const bool ok = Speicherstand::speichern(
-        [&] { return ProfilDaten::speichern(m_scope.jahrgang(), p, m_profil).has_value(); },
-        [this] { gespeichertZeigen(); }, true);
+        [&] {
+            nummer = ProfilDaten::speichern(m_scope.jahrgang(), p, m_profil);
+            return nummer.has_value();
+        },
+        [this] { gespeichertZeigen(false); }, true);
     if (ok) {
-        m_scope.recapture(); // its longer profile list
-        gespeichertZeigen();
+        // Its longer profile list; a year group chosen meanwhile (the input
+        // kept the page on its own) is shown now.
+        const QString gezeigt = m_scope.jahrgang();
+        m_scope.recapture();
+        if (m_scope.jahrgang() != gezeigt) {
+            jahrgangZeigen();
+            profilSeiteZeigen();
+        }
+        // The editor shows the row as stored (its code in the stored case
+        // form); a new one is the stored profile from now on.
+        ui->Profilnummer->setText(QString::number(*nummer));
+        gespeichertZeigen(false);
+        ui->Profilloeschen->setEnabled(true);
     } else {
         ProfillistUpdate();
     }
-    if (p.nummer != 0)
+    if (ok || p.nummer != 0)
         ui->Profl->setVisible(false);
 }
 
@@ -1111,7 +1448,7 @@ void LehrerFaecher::FAendern1_Action()
 
 void LehrerFaecher::ProfilLaden_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.check() || !weiterIn(ProfilTeil))
         return;
     ClearProfil();
     if (ProfilDaten::kopieren(m_scope.jahrgang(), ui->Jg->text()))
@@ -1145,5 +1482,6 @@ void LehrerFaecher::Profl_Action(const QString &kuerzel)
         || !p)
         return;
     editorZeigen(e);
+    m_scope.markeZeigen();
     namen->meldeFehlende();
 }

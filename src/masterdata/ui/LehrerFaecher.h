@@ -7,7 +7,10 @@
 // opened, and follow one chosen in the start window at once (one made
 // current without telling is found by the next press, which is refused).
 // The profile page's year-group menu makes its choice current for the
-// whole program.
+// whole program. Each page's editor keeps what the user typed until its
+// save; another entry chosen in its list asks about that editor's input
+// alone, and teachers or catalogue entries changed elsewhere (an import)
+// are shown at once or taken in beside the input.
 #include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
@@ -21,9 +24,12 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 namespace Ui {
 class LehrerFaecher;
 }
@@ -145,8 +151,9 @@ private:
     void editorZeigen(const ProfilEditor::Editor &e);
     // After a change: the list and the template menu as stored, and the
     // editor's profile as stored now (its row chosen), or the editor
-    // emptied when that profile is gone.
-    void gespeichertZeigen();
+    // emptied when that profile is gone. behalten: unsaved input stays,
+    // taking in what the change did to the fields the user left.
+    void gespeichertZeigen(bool behalten = true);
     // The subject and sports editors show their row as loaded (empty when
     // none is); after a save or "Neu laden".
     void fachZeigen(qint64 rowid);
@@ -160,17 +167,75 @@ private:
     ControlArray<QToolButton> m_Fachwahl;
     ControlArray<QLineEdit> m_PFL;
     ControlArray<QLineEdit> m_PFW;
+    // What the user types and saves later: the four editors, each of its
+    // page. Their questions and changes from elsewhere concern one editor
+    // at a time; the other pages keep their input.
+    enum Teil { LehrerTeil = 1, FachTeil = 2, SportTeil = 4, ProfilTeil = 8, AlleTeile = 15 };
+    // What the editors of teile hold unsaved, as one phrase; empty when
+    // nothing.
+    QString ungespeicherteEingaben(int teile) const;
+    bool lehrerUngespeichert() const;
+    bool fachUngespeichert() const;
+    bool sportUngespeichert() const;
+    bool profilUngespeichert() const;
+    // Stores the unsaved input of each editor of m_teile through its
+    // page's own save.
+    void eingabenSpeichern();
+    // Before an editor's own navigation replaces what it shows: the
+    // guard's question about that editor's input alone (weiter()).
+    bool weiterIn(Teil teil, QTreeWidget *liste = nullptr, const QString &gezeigt = QString());
+    // The selection of an editor's list moved away from the row it shows
+    // (gezeigt, its first column; empty for a new entry): the row to show
+    // now (nullptr: none), after that question; nothing when the editor
+    // stays as it is (its row still the first chosen, or "Abbruch").
+    std::optional<QTreeWidgetItem *> naechsteZeile(Teil teil, QTreeWidget *liste, const QString &gezeigt);
+    // A change made elsewhere reached what the editors of teile show
+    // (teachers, the catalogue): follow or keep (ScopeGuard).
+    void anderswoGeaendert(int teile, const QString &was);
+    // Each editor of teile shows its row as stored (emptied when it is
+    // gone), its list as stored too. behalten: an editor holding unsaved
+    // input keeps it, taking in the fields the user left as they were;
+    // false when the change touches the input of one (left as it is).
+    bool teileFolgen(int teile, bool behalten);
+    bool lehrerFolgen(bool behalten);
+    bool fachFolgen(bool behalten);
+    bool sportFolgen(bool behalten);
+    // weg: the profile the editor showed is gone.
+    bool profilFolgen(bool behalten, bool *weg = nullptr);
+    QStringList lehrerFelder() const;
+    void lehrerFelderZeigen(const QStringList &felder);
+    QStringList fachFelder() const;
+    void fachFelderZeigen(const QStringList &felder);
+    QStringList sportFelder() const;
+    void sportFelderZeigen(const QStringList &felder);
+    // The editor as loaded.
+    void profilGeladen(const ProfilEditor::Editor &e, const ProfilDaten::Geladen &geladen);
+    // The teacher, subject and sports editors emptied.
+    void editorenLeeren();
+
     // The teacher and catalogue pages do not depend on the year group; the
     // label and the area buttons are shown anew for a new one.
-    // What the user typed and has not saved, as a phrase; empty when nothing.
-    QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { LehrerSpeichern_Action(); }), [this] {
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(m_teile); },
+                                             [this] { eingabenSpeichern(); }),
+                        [this] {
+                            // The profile editor's input belonged to the
+                            // year group shown before, an editor's row kept
+                            // over a backup put back to the former file.
+                            if (profilUngespeichert())
+                                ClearProfil();
+                            if (std::exchange(m_ausAlterDatei, false))
+                                editorenLeeren();
                             jahrgangZeigen();
                             profilSeiteZeigen();
                         }};
+    int m_teile = AlleTeile; // the editors the guard's question is about now
+    // A backup was put back while an editor of a row held unsaved input:
+    // its row is the former file's until the guard's "Neu laden".
+    bool m_ausAlterDatei = false;
     bool m_waehltJahrgang = false; // the page's own year-group choice runs
     ProfilDaten::Geladen m_profil; // the profile the editor shows, as loaded
+    ProfilEditor::Editor m_profilGezeigt; // ... as the editor showed it then
     Db::Formular m_lehrer;         // the teacher the editor shows, as loaded
     Db::Formular m_fach;           // the subject the editor shows, as loaded
     Db::Formular m_sport;          // the sport the editor shows, as loaded

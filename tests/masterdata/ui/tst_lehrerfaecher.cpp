@@ -5,6 +5,8 @@
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
+#include "../../yeargroups/GeschwisterFixture.h"
+
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
@@ -18,6 +20,8 @@
 #include "reports/ui/AuswertungSport.h"
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/Geschwister.h"
+#include "yeargroups/ImportSekI.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/KlassenJg.h"
 
@@ -58,6 +62,10 @@ private slots:
     void jederKuerzelwechselNachEinerRegel();
     void sperreLaesstListeStehen_data();
     void sperreLaesstListeStehen();
+    void lehrerSeiteFolgtEinemImport_data();
+    void lehrerSeiteFolgtEinemImport();
+    void jederEditorFragtNachSeinerEingabe_data();
+    void jederEditorFragtNachSeinerEingabe();
 };
 
 namespace {
@@ -127,8 +135,10 @@ void TestLehrerFaecher::oeffnenAusDemMenue()
     seiten(w)->setCurrentIndex(2);
     QCOMPARE(w->ArtF, qint64(7));
 
-    // Closed with the exit button, the next command makes a new window.
+    // Closed with the exit button, the typed name dropped, the next command
+    // makes a new window.
     QPointer<LehrerFaecher> alt = w;
+    env.dialogs.answers << "Verwerfen";
     klick(ctl<QWidget>(w, "AusgangWin"));
     QTRY_VERIFY(!alt);
     w = oeffne("Faecher");
@@ -388,7 +398,7 @@ struct Seitenfall {
     std::function<void(LehrerFaecher *, TestEnv &)> anderswo;  // the change elsewhere
     QString speichern;                                          // the save button
     QList<std::pair<QString, QString>> danach;                  // query and stored value afterwards
-    QString konflikt;                                           // the field named when both changed it
+    QString konflikt;                                           // what the refusal names when both changed it
     QString feld;                                               // the editor field "Neu laden" fills
     QString gespeichert;                                        // with the value stored
 };
@@ -447,13 +457,14 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst_data()
         << Seitenfall {3, profil("PFL_1", "CD"), bioBil, "ProfilSpeichern",
                        {{"SELECT ProfilFach1 FROM Profile", "Bil"}, {"SELECT PF2Lehrer FROM Profile", "CD"}}, {}, {}, {}};
     QTest::newRow("Profil speichern, the same teacher changed")
-        << Seitenfall {3, profil("PFL_0", "CD"), lehrerAbXy, "ProfilSpeichern", {}, "Lehrer 1", "PFL_0", "XY"};
+        << Seitenfall {3, profil("PFL_0", "CD"), lehrerAbXy, "ProfilSpeichern", {}, "geändert: die Lehrerdatei.", "PFL_0",
+                       "XY"};
     QTest::newRow("Fach speichern, code renamed")
         << Seitenfall {1, fach("FachName1", "Biologie neu"), bioBil, "FachSpeichern1",
                        {{"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 3", "Bil,Che"},
                         {"SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Bil'", "Biologie neu"}}, {}, {}, {}};
     QTest::newRow("Fach speichern, the code changed")
-        << Seitenfall {1, fach("FachKuerzel1", "Bix"), bioBil, "FachSpeichern1", {}, "Kürzel", "FachKuerzel1", "Bil"};
+        << Seitenfall {1, fach("FachKuerzel1", "Bix"), bioBil, "FachSpeichern1", {}, "(Kürzel)", "FachKuerzel1", "Bil"};
     QTest::newRow("Sportart speichern, code renamed")
         << Seitenfall {2,
                        [](LehrerFaecher *w) {
@@ -502,7 +513,7 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     }
     QCOMPARE(Fixture::snapshot("Profile") + Fixture::snapshot("Faecher") + Fixture::snapshot("Lehrer"), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY2(env.dialogs.lastText().contains("(" + fall.konflikt + ")"), qPrintable(env.dialogs.lastText()));
+    QVERIFY2(env.dialogs.lastText().contains(fall.konflikt), qPrintable(env.dialogs.lastText()));
     QVERIFY(env.dialogs.lastText().contains("Es wurde nichts gespeichert."));
     QCOMPARE(ctl<QLineEdit>(w, fall.feld)->text(), fall.gespeichert);
 }
@@ -682,8 +693,11 @@ void TestLehrerFaecher::faecherSeite()
     klick(ctl<QWidget>(w, "FachSpeichern1"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Fachkürzel müssen 3-stellig sein."));
 
-    // Export of the chosen subjects, then import of the file.
+    // Export of the chosen subjects, then import of the file; the code
+    // refused is dropped when another subject is chosen.
+    env.dialogs.answers << "Verwerfen";
     zeileKlicken(liste, 0);
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Eingaben (die Angaben des Fachs Info) sind noch nicht gespeichert."));
     const QString pfad = env.root() + "/Fachkürzel.txt";
     env.dialogs.clear();
     env.dialogs.answers << pfad;
@@ -755,6 +769,10 @@ void TestLehrerFaecher::sportSeite()
     std::unique_ptr<QMimeData> zug(liste->model()->mimeData({liste->currentIndex()}));
     QCOMPARE(zug->text(), QStringLiteral("Fus"));
     klick(ctl<QWidget>(w, "FachNeu"));
+    // A new sport starts empty, without the field of the one before.
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(!w->BF(i)->isChecked());
+    QVERIFY(!w->isWindowModified());
     tippen(ctl<QLineEdit>(w, "FachName"), "Rudern");
     tippen(ctl<QLineEdit>(w, "FachKuerzel"), "Rudx");
     QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel")->text(), QStringLiteral("Rud"));
@@ -1112,9 +1130,157 @@ void TestLehrerFaecher::sperreLaesstListeStehen()
         QCOMPARE(spalte(liste, 1), (QStringList {"Deutsch", "Französisch"}));
     }
     QCOMPARE(Fixture::snapshot("Faecher"), vorher);
-    // The lock gone, the rows answer as before.
+    // The lock gone, the rows answer as before (the typed name dropped).
+    env.dialogs.answers = QStringList {"Verwerfen"};
     zeileKlicken(liste, 1);
     QCOMPARE(ctl<QLineEdit>(w, "FachKuerzel1")->text(), QStringLiteral("Fra"));
+}
+
+using Vorher = std::function<void(LehrerFaecher *)>;
+Q_DECLARE_METATYPE(Vorher)
+
+void TestLehrerFaecher::lehrerSeiteFolgtEinemImport_data()
+{
+    // What the user did on the teacher page before the import; the editor
+    // afterwards (code/form of address/name); whether that is unsaved.
+    QTest::addColumn<Vorher>("vorher");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("ungespeichert");
+    QTest::newRow("nichts gewählt") << Vorher([](LehrerFaecher *) {}) << "//" << false;
+    QTest::newRow("ein Lehrer gewählt") << Vorher([](LehrerFaecher *w) {
+        zeileKlicken(ctl<QTreeWidget>(w, "LehrerList"), 0);
+    }) << "Alt/Herr/Altmann" << false;
+    QTest::newRow("sein Name getippt") << Vorher([](LehrerFaecher *w) {
+        zeileKlicken(ctl<QTreeWidget>(w, "LehrerList"), 0);
+        tippen(ctl<QLineEdit>(w, "LehrerName"), "Altmann-Berg");
+    }) << "Alt/Herr/Altmann-Berg" << true;
+    QTest::newRow("ein neuer Lehrer getippt") << Vorher([](LehrerFaecher *w) {
+        klick(ctl<QWidget>(w, "LehrerEinfuegen"));
+        tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "Neb");
+        tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
+        tippen(ctl<QLineEdit>(w, "LehrerName"), "Neben");
+    }) << "Neb/Frau/Neben" << true;
+}
+
+void TestLehrerFaecher::lehrerSeiteFolgtEinemImport()
+{
+    // The teacher page left open while the lower-secondary import brings
+    // teachers: the list shows them at once; what the editor holds stays,
+    // typed input with it, and its save still goes through.
+    QFETCH(Vorher, vorher);
+    QFETCH(QString, editor);
+    QFETCH(bool, ungespeichert);
+    TestEnv env;
+    Fixture::teacher("Alt", "Herr", "Altmann");
+    LehrerFaecher *w = oeffne("JahrgangLehrer");
+    QVERIFY(w);
+    auto *liste = ctl<QTreeWidget>(w, "LehrerList");
+    vorher(w);
+    const auto q = Geschwister::Datenbank::oeffne(GeschwisterFixture::seki(QDir(env.root()).filePath("SEKI/Lunaris.rbd")),
+                                                  Geschwisterschluessel);
+    QVERIFY(q);
+    env.dialogs.clear();
+    QVERIFY(ImportSekI::importiere(*q, "7", "7", true, "07").ok);
+
+    QCOMPARE(spalte(liste, 0), (QStringList {"Alt", "MEI", "NEU"}));
+    const auto gezeigt = [w] {
+        return QStringList {ctl<QLineEdit>(w, "LehrerKuerzel")->text(), ctl<QLineEdit>(w, "LehrerAnrede")->text(),
+                            ctl<QLineEdit>(w, "LehrerName")->text()}
+            .join('/');
+    };
+    QCOMPARE(gezeigt(), editor);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(w->isWindowModified(), ungespeichert);
+    if (!ungespeichert)
+        return;
+    klick(ctl<QWidget>(w, "LehrerSpeichern"));
+    const QStringList felder = editor.split('/');
+    QCOMPARE(Fixture::count("Lehrer", "LehrerKuerzel = ? AND LehrerAnrede = ? AND LehrerName = ?", {felder[0], felder[1], felder[2]}),
+             1);
+    QCOMPARE(Fixture::count("Lehrer"), felder[0] == "Alt" ? 3 : 4);
+}
+
+namespace {
+// One editor of the window: opened on its row, input typed, the row to
+// go to, what its question names, what is stored of it.
+struct Editor {
+    int seite;
+    const char *liste;
+    QString zeile;   // its row, in the list's first column
+    QString weiter;  // another row
+    std::function<void(LehrerFaecher *)> eingeben;
+    QString eingabe; // as the question names it
+    QString sql;     // what is stored of it
+};
+QList<Editor> editoren()
+{
+    const auto tippe = [](const char *feld, const char *text) {
+        return [feld, text](LehrerFaecher *w) { tippen(ctl<QLineEdit>(w, QLatin1String(feld)), QString::fromUtf8(text)); };
+    };
+    return {{0, "LehrerList", "AB", "CD", tippe("LehrerName", "Bergmann"), "die Angaben des Lehrers AB",
+             "SELECT LehrerName FROM Lehrer WHERE LehrerKuerzel = 'AB'"},
+            {1, "FaecherList1", "Bio", "Che", tippe("FachName1", "Biologie neu"), "die Angaben des Fachs Bio",
+             "SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Bio'"},
+            {2, "FaecherList", "Fus", "Ten", tippe("FachName", "Fußball neu"), "die Angaben der Sportart Fus",
+             "SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Fus'"},
+            {3, "ProfilList", "1", "2", tippe("Profilname", "Natur neu"), "die Angaben des Profils Natur neu",
+             "SELECT ProfilName FROM Profile WHERE ProfilNummer = 1"}};
+}
+} // namespace
+
+void TestLehrerFaecher::jederEditorFragtNachSeinerEingabe_data()
+{
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<QString>("antwort");
+    for (int e = 0; e < 4; ++e)
+        for (const char *a : {"Speichern", "Verwerfen", "Abbruch"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editoren().at(e).liste, QLatin1String(a)))) << e << a;
+}
+
+void TestLehrerFaecher::jederEditorFragtNachSeinerEingabe()
+{
+    // Input typed in all four editors. Another row chosen in one list: the
+    // question names that editor's input alone, "Speichern" stores only it,
+    // "Abbruch" stays on its row; the others keep theirs, unsaved, and the
+    // title still shows it.
+    QFETCH(int, editor);
+    QFETCH(QString, antwort);
+    TestEnv env;
+    Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
+    Fixture::subject("Bio", "Biologie");
+    Fixture::subject("Che", "Chemie");
+    Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5), ('Ten', 'Tennis', 7, 3)");
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat, Spr"}});
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, Pro1Stdn) VALUES "
+             "(1, 'ST1', 'Nat', 'Naturwissenschaft', 'Bio', 4), (2, 'ST1', 'Spr', 'Sprachen', 'Che', 2)");
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = oeffne("Faecher");
+    QVERIFY(w);
+    const QList<Editor> alle = editoren();
+    QStringList vorher;
+    for (const Editor &e : alle) {
+        seiten(w)->setCurrentIndex(e.seite);
+        auto *l = ctl<QTreeWidget>(w, QLatin1String(e.liste));
+        zeileKlicken(l, spalte(l, 0).indexOf(e.zeile));
+        e.eingeben(w);
+        vorher << Db::scalar(e.sql).toString();
+    }
+    const Editor &e = alle.at(editor);
+    seiten(w)->setCurrentIndex(e.seite);
+    auto *l = ctl<QTreeWidget>(w, QLatin1String(e.liste));
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    zeileKlicken(l, spalte(l, 0).indexOf(e.weiter));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (" + e.eingabe + ") sind noch nicht gespeichert."});
+    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Speichern", "Verwerfen", "Abbruch"}));
+    QCOMPARE(ausgewaehlt(l), QList<int> {int(spalte(l, 0).indexOf(antwort == "Abbruch" ? e.zeile : e.weiter))});
+    for (int i = 0; i < alle.size(); ++i) {
+        const bool gespeichert = i == editor && antwort == "Speichern";
+        QCOMPARE(Db::scalar(alle.at(i).sql).toString() != vorher.at(i), gespeichert);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
 }
 
 QTEST_MAIN(TestLehrerFaecher)

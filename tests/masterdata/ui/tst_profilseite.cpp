@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace globalsModule;
 using namespace Bedienung;
 
@@ -32,6 +34,10 @@ private slots:
     void jahrgangswahlGiltFuerDasProgramm();
     void knoepfeUndWarnung();
     void editorZeigtWasGespeichertIst();
+    void gespeichertesUndNeuesProfil_data();
+    void gespeichertesUndNeuesProfil();
+    void andererJahrgangMitEingabe_data();
+    void andererJahrgangMitEingabe();
 };
 
 namespace {
@@ -354,6 +360,118 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
     QCOMPARE(nummer->text(), QString());
     QCOMPARE(kuerzel->text(), QString());
     QCOMPARE(name->text(), QString());
+}
+
+using Schritte = std::function<void(LehrerFaecher *)>;
+Q_DECLARE_METATYPE(Schritte)
+
+void TestProfilseite::gespeichertesUndNeuesProfil_data()
+{
+    // What the user does; the editor afterwards (number, name, code, hours
+    // of the first subject, total); the profiles stored.
+    QTest::addColumn<Schritte>("schritte");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<int>("profile");
+    QTest::newRow("neues Profil PNW gespeichert") << Schritte([](LehrerFaecher *w) {
+        klick(ctl<QPushButton>(w, "ProfilNeu"));
+        tippen(ctl<QLineEdit>(w, "Profilname"), "Naturwissenschaft");
+        tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "PNW");
+        menuWahl(w->Fachwahl(0), "Bio");
+        tippen(w->PFW(0), "4");
+        klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    }) << "2/Naturwissenschaft/Pnw/4/4" << 2;
+    QTest::newRow("neues Profil nach einem mit 6 Stunden") << Schritte([](LehrerFaecher *w) {
+        zeileKlicken(ctl<QTreeWidget>(w, "ProfilList"), 0);
+        QCOMPARE(ctl<QLineEdit>(w, "PFWstdn")->text(), QStringLiteral("6"));
+        klick(ctl<QPushButton>(w, "ProfilNeu"));
+    }) << "////" << 1;
+}
+
+void TestProfilseite::gespeichertesUndNeuesProfil()
+{
+    // After its own save the editor shows the row as stored (the code in
+    // its stored case form, the number it was stored under), so saving
+    // again changes that row; a new profile starts empty, the total too.
+    // Neither leaves anything unsaved.
+    QFETCH(Schritte, schritte);
+    QFETCH(QString, editor);
+    QFETCH(int, profile);
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Kul"}});
+    profil("ST1", "Kul", "Kultur");
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    QVERIFY(w);
+    schritte(w);
+    QCOMPARE(QStringList({ctl<QLabel>(w, "Profilnummer")->text(), ctl<QLineEdit>(w, "Profilname")->text(),
+                          ctl<QLineEdit>(w, "ProfilKuerzel")->text(), w->PFW(0)->text(), ctl<QLineEdit>(w, "PFWstdn")->text()})
+                 .join('/'),
+             editor);
+    QCoreApplication::processEvents();
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(Fixture::count("Profile"), profile);
+    const QString nummer = ctl<QLabel>(w, "Profilnummer")->text();
+    if (!nummer.isEmpty())
+        QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "ProfilList")),
+                 QList<int> {int(spalte(ctl<QTreeWidget>(w, "ProfilList"), 0).indexOf(nummer))});
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(Fixture::count("Profile"), profile);
+}
+
+void TestProfilseite::andererJahrgangMitEingabe_data()
+{
+    // Where the other year group is chosen, the answer to the question;
+    // the year group the page shows then, and where the typed profile is.
+    QTest::addColumn<bool>("startfenster");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("seite");
+    QTest::addColumn<QString>("profil");
+    QTest::newRow("Seitenmenü, Speichern") << false << "Speichern" << "ST2" << "ST1";
+    QTest::newRow("Seitenmenü, Verwerfen") << false << "Verwerfen" << "ST2" << "";
+    QTest::newRow("Seitenmenü, Abbruch") << false << "Abbruch" << "ST1" << "Editor";
+    QTest::newRow("Startfenster, dann Speichern") << true << "Speichern" << "ST2" << "ST1";
+}
+
+void TestProfilseite::andererJahrgangMitEingabe()
+{
+    // A new profile typed for ST1 belongs to ST1: the page's year-group
+    // menu asks first; a choice in the start window leaves the page on
+    // ST1 until its save, which asks first and then shows ST2.
+    QFETCH(bool, startfenster);
+    QFETCH(QString, antwort);
+    QFETCH(QString, seite);
+    QFETCH(QString, profil);
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio"}});
+    Fixture::yearGroup("ST2", "Studienstufe", {{"JahrgFaecher", "Che"}});
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    QVERIFY(w);
+    klick(ctl<QPushButton>(w, "ProfilNeu"));
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Technik");
+    tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Tec");
+    env.dialogs.clear();
+    env.dialogs.answers << antwort;
+    if (startfenster) {
+        waehleImStartfenster("ST2");
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), QStringLiteral("ST1"));
+        klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    } else {
+        menuWahl(ctl<QToolButton>(w, "Jahrgangswahl"), "ST2");
+    }
+    QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
+    QVERIFY2(env.dialogs.shown.first().text.contains("Die Eingaben (die Angaben des Profils Technik) sind noch nicht gespeichert."),
+             qPrintable(env.dialogs.shown.first().text));
+    QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), seite);
+    QCOMPARE(w->scope().jahrgang(), seite);
+    QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Profile WHERE ProfilKuerzel = 'Tec'"),
+             profil.startsWith("ST") ? QList<QVariantList> {{profil}} : QList<QVariantList> {});
+    QCOMPARE(ctl<QLineEdit>(w, "Profilname")->text(), profil.isEmpty() ? QString() : QStringLiteral("Technik"));
 }
 
 QTEST_MAIN(TestProfilseite)
