@@ -280,7 +280,7 @@ void TestProfilwahl::importZeilen()
     QCOMPARE(e.uebernommen, 5);
     QCOMPARE(e.uebersprungen, 2);
     QCOMPARE(e.meldung, QStringLiteral("5 Zeilen übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
-                                       "Zeile 4: Xyz steht nicht in der Profilliste"));
+                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)"));
     QCOMPARE(zeilen(m), QStringList {"PrB/1,/2,/3"});
     QCOMPARE(WahlOStTest::kurse(m), QStringList {"PrB/P/0"});
     QCOMPARE(zeilen(a), QStringList {"Bio/1,/2,PrA/3"});

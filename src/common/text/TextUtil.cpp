@@ -234,6 +234,16 @@ QString Rechtschr(const QString &code)
     return c;
 }
 
+bool einKuerzel(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString kuerzelInListe(const QStringList &liste, const QString &code)
+{
+    for (const QString &c : liste)
+        if (einKuerzel(c, code))
+            return c;
+    return QString();
+}
+
 double zahlAmAnfang(const QString &text)
 {
     static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
