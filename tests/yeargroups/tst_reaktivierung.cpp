@@ -22,6 +22,7 @@ private slots:
     void sicherungMisslungen();
     void sicherungImWalModus();
     void sicherungOhneJahrgKennung();
+    void sicherungNichtEinzurichten();
 };
 
 namespace {
@@ -103,6 +104,41 @@ void TestReaktivierung::sicherungOhneJahrgKennung()
     QCOMPARE(rows.size(), 1);
     QVERIFY(!rows[0][1].toString().isEmpty());
     QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
+}
+
+void TestReaktivierung::sicherungNichtEinzurichten()
+{
+    // A backup from before JahrgKennung whose year groups take no change (a
+    // trigger refuses the write, as a file that cannot be written does): it
+    // does not take the database's place unmigrated. The database in use
+    // stays, intact and open; the chosen file as it was; the reason told
+    // once, by the caller.
+    TestEnv env;
+    Fixture::yearGroup("ALT", "Studienstufe");
+    backupOrdner(env);
+    const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+        db.setDatabaseName(gewaehlt);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER nein BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+    const QByteArray kopie = inhalt(gewaehlt);
+    const QStringList vorher = Fixture::snapshot("Jahrgaenge");
+
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
+    QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten (Datenbankfehler: "
+                                       "gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
+    QVERIFY(WahlenDB.isOpen());
+    QCOMPARE(WahlenDB.databaseName(), env.dbPath());
+    QCOMPARE(Fixture::snapshot("Jahrgaenge"), vorher);
+    QVERIFY(Db::transaction([] { Fixture::yearGroup("NOCH", "Vorstufe"); }));
+    QCOMPARE(inhalt(gewaehlt), kopie);
+    QCOMPARE(QDir(env.programFolder()).entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files), QStringList());
+    QCOMPARE(env.dialogs.texts(), QStringList {"Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."});
 }
 
 void TestReaktivierung::erfolg()

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace Db {
@@ -124,6 +125,11 @@ private:
 // schadenMeldung() and runs nothing; a damage found while fn runs rolls
 // everything back.
 bool transaction(const std::function<void()> &fn);
+// The same for a caller that says a failure in its own words: the error of
+// the outermost level (after the rollback) goes to fehler instead of being
+// shown. False with fehler empty: the failure was said already (a damage
+// found before, a refusal).
+bool transaction(const std::function<void()> &fn, std::optional<Error> &fehler);
 bool inTransaction();
 
 // Runs fn once the outermost transaction has committed, at once when none
