@@ -70,6 +70,14 @@ void TestWahlenADatei::zeilen_data()
     QTest::newRow("Leerzeichen") << QStringList {"  Abel ;  Anna; Inf  "} << "Inf" << "-" << "1 Zeile übernommen.";
     QTest::newRow("Leerzeilen") << QStringList {"", " ; ; ", "Brandt;Ben;Lat"} << "Frz" << "Lat"
                                 << "1 Zeile übernommen.";
+    // Only a code of the area's list, as the list spells it; a code from
+    // A2 or from before a rename keeps the student's choice and is named.
+    QTest::newRow("andere Schreibweise") << QStringList {"Abel;Anna;tec", "Brandt;Ben;LAT"} << "Tec" << "Lat"
+                                         << "2 Zeilen übernommen.";
+    QTest::newRow("nicht in der Liste") << QStringList {"Abel;Anna;Mus", "Brandt;Ben;Spa", "Conrad;Clara;Inf", "Dietz;Dora;mus"}
+                                        << "Frz" << "-"
+                                        << "1 Zeile übernommen, 3 Zeilen übersprungen:\n"
+                                           "Nicht in der Fächerliste, daher übergangen:\nMus (Zeilen 1, 4)\nSpa (Zeile 2)";
 }
 
 void TestWahlenADatei::zeilen()
