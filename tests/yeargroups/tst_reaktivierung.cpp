@@ -22,6 +22,7 @@ private slots:
     void sicherungMisslungen();
     void sicherungImWalModus();
     void sicherungOhneJahrgKennung();
+    void sicherungNichtEinzurichten_data();
     void sicherungNichtEinzurichten();
 };
 
@@ -106,15 +107,31 @@ void TestReaktivierung::sicherungOhneJahrgKennung()
     QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
 }
 
+void TestReaktivierung::sicherungNichtEinzurichten_data()
+{
+    QTest::addColumn<bool>("beschaedigt"); // the database in use
+    QTest::newRow("database intact") << false;
+    QTest::newRow("database damaged") << true;
+}
+
 void TestReaktivierung::sicherungNichtEinzurichten()
 {
     // A backup from before JahrgKennung whose year groups take no change (a
     // trigger refuses the write, as a file that cannot be written does): it
     // does not take the database's place unmigrated. The database in use
-    // stays, intact and open; the chosen file as it was; the reason told
-    // once, by the caller.
+    // stays open as it was, its damage included; the chosen file as it was;
+    // the reason told once, by the caller.
+    QFETCH(bool, beschaedigt);
     TestEnv env;
     Fixture::yearGroup("ALT", "Studienstufe");
+    if (beschaedigt) {
+        env.closeDatabase();
+        Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+        env.openDatabase(env.dbPath(), false);
+        Db::read([] { Fixture::rows("SELECT * FROM Jahrgaenge"); });
+        QVERIFY(Db::beschaedigt());
+        env.dialogs.clear();
+    }
     backupOrdner(env);
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
     {
@@ -126,7 +143,7 @@ void TestReaktivierung::sicherungNichtEinzurichten()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
     const QByteArray kopie = inhalt(gewaehlt);
-    const QStringList vorher = Fixture::snapshot("Jahrgaenge");
+    const QByteArray datenbank = inhalt(env.dbPath());
 
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
@@ -134,11 +151,16 @@ void TestReaktivierung::sicherungNichtEinzurichten()
                                        "gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(WahlenDB.databaseName(), env.dbPath());
-    QCOMPARE(Fixture::snapshot("Jahrgaenge"), vorher);
-    QVERIFY(Db::transaction([] { Fixture::yearGroup("NOCH", "Vorstufe"); }));
+    QCOMPARE(inhalt(env.dbPath()), datenbank);
     QCOMPARE(inhalt(gewaehlt), kopie);
     QCOMPARE(QDir(env.programFolder()).entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files), QStringList());
-    QCOMPARE(env.dialogs.texts(), QStringList {"Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."});
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."),
+             qPrintable(env.dialogs.lastText()));
+    // A damaged database still takes no change; an intact one does.
+    QCOMPARE(Db::beschaedigt(), beschaedigt);
+    env.dialogs.clear();
+    QCOMPARE(Db::transaction([] { Fixture::yearGroup("NOCH", "Vorstufe"); }), !beschaedigt);
 }
 
 void TestReaktivierung::erfolg()

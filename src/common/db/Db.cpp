@@ -164,14 +164,37 @@ QString schadenMeldung()
     return text;
 }
 
-void andereDatei()
+namespace {
+void schadenVergessen()
 {
-    dateiErsetzt();
     const bool war = !g_schaden.isEmpty();
     g_schaden.clear();
     g_neuOeffnen = false;
     if (war && globalsModule::WahlenDB.isOpen())
         QSqlQuery(globalsModule::WahlenDB).exec(QStringLiteral("PRAGMA query_only = OFF"));
+}
+} // namespace
+
+void andereDatei()
+{
+    dateiErsetzt();
+    schadenVergessen();
+}
+
+Probedatei::Probedatei() : m_schaden(g_schaden) { schadenVergessen(); }
+
+void Probedatei::aufgeben()
+{
+    if (!std::exchange(m_offen, false))
+        return;
+    g_schaden = m_schaden;
+    g_neuOeffnen = false;
+}
+
+void Probedatei::behalten()
+{
+    if (std::exchange(m_offen, false))
+        andereDatei();
 }
 
 QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *beschaedigt)

@@ -75,6 +75,25 @@ QString schadenMeldung();
 // The connection holds another file now (a backup put back into service):
 // a damage found in the former file refuses nothing any more.
 void andereDatei();
+// While one lives, the connection holds a file on trial in the database's
+// place (a backup put back, until it is migrated): the former file's damage
+// refuses nothing and nothing counts as replaced yet. behalten() makes the
+// file the database (andereDatei()); aufgeben(), or the end without either,
+// gives the former file back the damage state it had, for the connection
+// opened on it again afterwards.
+class Probedatei {
+public:
+    Probedatei();
+    ~Probedatei() { aufgeben(); }
+    Probedatei(const Probedatei &) = delete;
+    Probedatei &operator=(const Probedatei &) = delete;
+    void behalten();
+    void aufgeben();
+
+private:
+    QString m_schaden;
+    bool m_offen = true;
+};
 
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
