@@ -9,7 +9,9 @@
 //   bench_automatik --db F --jahrgang J --bereich A [--seeds N]
 //                                        year group J, area A of the school
 //                                        database F; every run works on a
-//                                        fresh copy, F is never written
+//                                        fresh copy, F is never written; a
+//                                        case it cannot read ends with the
+//                                        reason and exit status 1
 //   --ohne-vergleich                     without the step-by-step runs
 #include "blocking/Automatik.h"
 #include "blocking/BlockFenster.h"
@@ -207,6 +209,31 @@ void messe(const Quelle &q, int seeds, bool vergleich)
     }
 }
 
+// Why the case cannot be measured: its year group is not in the file, or
+// reading it says something (a file from before a column of the program's
+// tables fails on it), or the area holds no course. Empty when it can. On
+// a copy, as every run.
+QString unlesbar(const Quelle &q)
+{
+    const QString kopie = QDir(g_env->root()).filePath(QStringLiteral("pruefung.rbd"));
+    g_env->closeDatabase();
+    QFile::remove(kopie);
+    if (!QFile::copy(q.pfad, kopie))
+        return QStringLiteral("the file cannot be copied");
+    g_env->openDatabase(kopie, false);
+    g_env->dialogs.clear();
+    globalsModule::art = q.art;
+    const ::Jahrgang jahrgang = ::Jahrgang::laden(q.jahrgang);
+    if (g_env->dialogs.texts().isEmpty() && jahrgang.vorhanden) {
+        leseKurse(jahrgang, q.art);
+        if (g_env->dialogs.texts().isEmpty() && modell().KursZahl() == 0)
+            return QStringLiteral("area %1 of year group %2 has no courses").arg(q.art).arg(q.jahrgang);
+    }
+    if (!jahrgang.vorhanden && g_env->dialogs.texts().isEmpty())
+        return QStringLiteral("the file has no year group %1").arg(q.jahrgang);
+    return g_env->dialogs.texts().join(QLatin1Char('\n'));
+}
+
 QString argument(const QStringList &a, const QString &name)
 {
     const qsizetype i = a.indexOf(name);
@@ -235,6 +262,11 @@ int main(int argc, char **argv)
         if (!QFile::exists(q.pfad) || q.jahrgang.isEmpty() || q.art < 1) {
             std::fprintf(stderr, "usage: bench_automatik --db FILE --jahrgang J --bereich A [--seeds N]\n");
             return 2;
+        }
+        if (const QString warum = unlesbar(q); !warum.isEmpty()) {
+            std::fprintf(stderr, "bench_automatik: cannot read %s:\n%s\n", qPrintable(q.name), qPrintable(warum));
+            g_env = nullptr;
+            return 1;
         }
         messe(q, seeds, vergleich);
     } else {

@@ -170,21 +170,44 @@ bool reopen(const QString &path)
 
 namespace {
 
-// The database file is damaged or no database at all: said in German with
-// the file and the backup folder, and the way back offered until it is
-// taken or the user ends. true: a backup is the database now (befund
-// tells what lies at the path then).
-bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &rueckweg)
+// Why the program cannot work on the file, as the way back says it.
+struct Grund {
+    QString satz;  // the question's sentence, naming the file
+    QString vorab; // what the explanation says before the backups (empty: nothing)
+};
+
+Grund beschaedigt(const QString &path)
+{
+    return {QStringLiteral("Die Datenbank „%1“ ist beschädigt oder keine Datenbank; das Programm kann sie nicht öffnen.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString()};
+}
+
+// The start's clean-up and migration could not write the file (read only,
+// held by another program): the database's reason follows.
+Grund nichtEingerichtet(const QString &path, const Db::Error &fehler)
+{
+    return {QStringLiteral("Die Datenbank „%1“ kann beim Start nicht für dieses Programm eingerichtet werden; das "
+                           "Programm kann mit ihr nicht arbeiten.")
+                .arg(QDir::toNativeSeparators(path)),
+            fehler.message};
+}
+
+// The database file cannot be worked on: said in German with the file and
+// the backup folder, and the way back offered until it is taken or the
+// user ends. true: a backup is the database now (befund tells what lies at
+// the path then).
+bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &rueckweg, const Grund &grund)
 {
     for (;;) {
         MessageBoxSpec frage;
-        frage.message = QStringLiteral("Die Datenbank „%1“ ist beschädigt oder keine Datenbank; das Programm kann sie "
-                                       "nicht öffnen.")
-                            .arg(QDir::toNativeSeparators(path));
+        frage.message = grund.satz;
         frage.explanation = QStringLiteral("Die Sicherungskopien liegen im Ordner %1. „Sicherungskopie reaktivieren“ "
                                            "setzt eine von ihnen an ihre Stelle; die Datei selbst wird vorher "
                                            "unverändert gesichert.")
                                 .arg(QDir::toNativeSeparators(SicherungsPfad));
+        if (!grund.vorab.isEmpty())
+            frage.explanation = grund.vorab + QStringLiteral("\n\n") + frage.explanation;
         frage.actionCaption = QStringLiteral("Sicherungskopie reaktivieren");
         frage.cancelCaption = QStringLiteral("Beenden");
         if (Dialogs::service().ask(frage) != frage.actionCaption) {
@@ -262,7 +285,7 @@ bool run(const Rueckweg &rueckweg)
         return false;
     }
 
-    if (schaden && !zurueckZurSicherung(path, befund, rueckweg)) {
+    if (schaden && !zurueckZurSicherung(path, befund, rueckweg, beschaedigt(path))) {
         closeConnection();
         return false;
     }
@@ -288,8 +311,32 @@ bool run(const Rueckweg &rueckweg)
         return false;
     }
 
-    Schema::cleanUpAndMigrate();
-    return true;
+    // A file the start cannot bring up to date is not read as if it were
+    // (every year group would fail on the missing column): the way back, as
+    // for a damaged file, or the end.
+    for (;;) {
+        std::optional<Db::Error> fehler;
+        if (Schema::cleanUpAndMigrate(&fehler))
+            return true;
+        // A damage met on the way is said, and the run goes on reading, with
+        // the way back in the first menu.
+        if (!fehler || Db::istSchaden(fehler->code)) {
+            if (fehler)
+                Db::showError(*fehler);
+            return true;
+        }
+        const Grund grund = nichtEingerichtet(path, *fehler);
+        if (!rueckweg) {
+            closeConnection();
+            MsgBox(grund.satz + QStringLiteral("\n\n") + grund.vorab);
+            ok_ende = true;
+            return false;
+        }
+        if (!zurueckZurSicherung(path, befund, rueckweg, grund)) {
+            closeConnection();
+            return false;
+        }
+    }
 }
 
 } // namespace DatabaseStage

@@ -79,9 +79,16 @@ bool createTables()
     });
 }
 
-bool cleanUpAndMigrate()
+namespace {
+bool alsEineAktion(const std::function<void()> &fn, std::optional<Db::Error> *fehler)
 {
-    return Db::transaction([] {
+    return fehler ? Db::transaction(fn, *fehler) : Db::transaction(fn);
+}
+} // namespace
+
+bool cleanUpAndMigrate(std::optional<Db::Error> *fehler)
+{
+    return alsEineAktion([] {
         Db::exec(QStringLiteral("DELETE FROM Klassen WHERE Jahrgang = ''"));
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = '0'"));
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = '0' or Art is NULL"));
@@ -97,12 +104,12 @@ bool cleanUpAndMigrate()
         }
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
         kennungenNachtragen();
-    });
+    }, fehler);
 }
 
-bool kennungenNachtragen()
+bool kennungenNachtragen(std::optional<Db::Error> *fehler)
 {
-    return Db::transaction([] {
+    return alsEineAktion([] {
         // What tells a year group made anew under a stored name from the
         // one before: added to older files, given to rows that lack it.
         if (!hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JahrgKennung")))
@@ -113,7 +120,7 @@ bool kennungenNachtragen()
             ohne << q.value(0);
         for (const QVariant &rowid : ohne)
             Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgKennung = ? WHERE rowid = ?"), {Jahrgang::neueKennung(), rowid});
-    });
+    }, fehler);
 }
 
 } // namespace Schema

@@ -1,8 +1,12 @@
 #pragma once
 // The ten tables of the school database and the clean-up, migration and
 // repair that run at every start.
+#include "common/db/Db.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace Schema {
 // The CREATE TABLE statements, in creation order.
@@ -16,10 +20,12 @@ bool isTableName(const QString &name);
 bool createTables();
 // Start-up clean-up, BlockZahlMax4 and JahrgKennung migration and
 // Faecher.Art repair, as one transaction; false (after the error message and
-// rollback) on failure.
-bool cleanUpAndMigrate();
+// rollback) on failure. With fehler given the error is not shown but handed
+// back there, for a caller that says in its own words what the failure
+// means (Db::transaction).
+bool cleanUpAndMigrate(std::optional<Db::Error> *fehler = nullptr);
 // The JahrgKennung column and a value for every year group lacking one (part
 // of cleanUpAndMigrate; also for a backup put back into service during a
-// run). False after the error message on failure.
-bool kennungenNachtragen();
+// run). False on failure, after the error message or with it in fehler.
+bool kennungenNachtragen(std::optional<Db::Error> *fehler = nullptr);
 } // namespace Schema

@@ -2,6 +2,7 @@
 #include "blocking/ModellLadung.h"
 
 #include "common/db/Db.h"
+#include "common/text/Fachkuerzel.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -246,7 +247,7 @@ void Modell::leseEintrag(Ladung &l, const QString &code, const QString &kind, in
         const qint64 t = k == F ? 0 : zahlwert(z->kursNr);
         if (z->stunden > 2)
             m_stund4 = true;
-        c.label = (erhoeht ? z->fach.toUpper() : z->fach) + QString::number(t);
+        c.label = (erhoeht ? Fachkuerzel::erhoehtesKuerzel(z->fach) : z->fach) + QString::number(t);
         c.erhoeht = erhoeht ? 1 : 0;
         c.nummer = z->kursNummer;
         c.stunden = z->stunden;

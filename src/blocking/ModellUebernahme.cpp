@@ -2,6 +2,7 @@
 // the refusal of its save, and taken in with the placements the model made
 // meanwhile put back.
 #include "blocking/ModellLadung.h"
+#include "common/text/Fachkuerzel.h"
 
 #include <algorithm>
 #include <map>
@@ -16,7 +17,7 @@ using Zuordnungen = std::vector<std::pair<qint64, qint64>>; // (KursNummer, stat
 QString kursLabel(const KursRohzeile &z)
 {
     const bool erhoeht = z.kursArt.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-    return (erhoeht ? z.fach.toUpper() : z.fach) + QString::number(zahlwert(z.kursNr));
+    return (erhoeht ? Fachkuerzel::erhoehtesKuerzel(z.fach) : z.fach) + QString::number(zahlwert(z.kursNr));
 }
 
 // "a, b, c und 2 weitere".

@@ -1,6 +1,7 @@
 #include "choices/Profilwahl.h"
 
 #include "choices/OberstufenWahl.h"
+#include "choices/Wahldatei.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/membership/KurseSchueler.h"
@@ -8,7 +9,6 @@
 #include "common/text/Textdatei.h"
 #include "masterdata/Spalten.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 namespace Profilwahl {
@@ -80,39 +80,21 @@ bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w, const Wahlsta
 
 Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, const QStringList &codes)
 {
-    QHash<QString, QString> liste; // case-folded code -> the list's spelling
-    for (const QString &c : codes)
-        if (!liste.contains(c.toCaseFolded()))
-            liste.insert(c.toCaseFolded(), c);
-
     Textdatei::Bilanz bilanz;
     const bool ok = Db::transaction([&] {
-        bilanz = Textdatei::Bilanz();
+        bilanz = Textdatei::Bilanz(QStringLiteral("Profilliste"));
         for (int i = 0; i < zeilen.size(); ++i) {
             if (zeilen.at(i).trimmed().isEmpty())
                 continue;
-            const QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), Felder);
+            QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), Felder);
             const qint64 sch = globalsModule::SucheSch(jahrgang, f.value(0), f.value(1));
             if (sch == 0) {
                 bilanz.ueberspringe(i + 1, QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(f.value(0), f.value(1)));
                 continue;
             }
-            QString w[3], fremd;
-            for (int k = 0; k < 3 && fremd.isEmpty(); ++k) {
-                const QString code = f.value(2 + k);
-                if (code.isEmpty())
-                    continue;
-                const auto it = liste.constFind(code.toCaseFolded());
-                if (it == liste.constEnd())
-                    fremd = code;
-                else
-                    w[k] = *it;
-            }
-            if (!fremd.isEmpty()) {
-                bilanz.ueberspringe(i + 1, QStringLiteral("%1 steht nicht in der Profilliste").arg(fremd));
+            if (!Wahldatei::inDieListe(f, {codes, 2}, i + 1, bilanz))
                 continue;
-            }
-            speichern(jahrgang, sch, {w[0], w[1], w[2]});
+            speichern(jahrgang, sch, {f.value(2), f.value(3), f.value(4)});
             bilanz.nimm();
         }
     });

@@ -56,10 +56,11 @@ struct Importergebnis {
 // Imports the lines (fields at their places) into the year group, each
 // student found by surname and first name exactly, all in one
 // transaction: a code is taken in the spelling of the profile list
-// (`codes`, letter case ignored); a line naming a code outside it, or no
-// student, is skipped and listed; empty lines are passed over. Each line
-// is stored as speichern() stores, so the same student twice ends with the
-// later line.
+// (`codes`, letter case ignored); a line naming no student is skipped
+// with its reason, a line naming a code outside the list is skipped and
+// the message names each such code with its lines; empty lines are passed
+// over. Each line is stored as speichern() stores, so the same student
+// twice ends with the later line.
 Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, const QStringList &codes);
 
 // "Wahl rekonstruieren": every membership of the year group goes and every

@@ -5,9 +5,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
-
-#include <QHash>
-#include <QMap>
+#include "common/text/TextUtil.h"
 
 namespace WahlOStImport {
 
@@ -51,21 +49,12 @@ QList<Paar> paare(const QStringList &felder, int erste, QString *fehler)
 
 Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area, const QStringList &codes, bool profile1)
 {
-    // The list's spelling of each code.
-    QHash<QString, QString> liste;
-    for (const QString &c : codes)
-        if (!liste.contains(c.toCaseFolded()))
-            liste.insert(c.toCaseFolded(), c);
     const int erste = ersteCodePosition(area, profile1);
 
     Textdatei::Bilanz bilanz;
-    QMap<QString, QList<int>> unbekannt; // code -> lines
-    QStringList reihenfolge;             // unknown codes as first met
     const bool ok = Db::transaction([&] {
         ProgramSignals::kurseGespeichert(jahrgang, area);
         bilanz = Textdatei::Bilanz();
-        unbekannt.clear();
-        reihenfolge.clear();
         OberstufenWahl::Eintrag eintrag(jahrgang, area);
         for (int i = 0; i < zeilen.size(); ++i) {
             if (zeilen.at(i).trimmed().isEmpty())
@@ -83,17 +72,14 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
                 bilanz.ueberspringe(i + 1, fehler);
                 continue;
             }
+            // A subject outside the list is passed over; the line's other
+            // subjects are entered, which takes nothing from the student.
             for (const Paar &p : gelesen) {
-                const auto it = liste.constFind(p.code.toCaseFolded());
-                if (it == liste.constEnd()) {
-                    if (!unbekannt.contains(p.code))
-                        reihenfolge << p.code;
-                    QList<int> &nr = unbekannt[p.code];
-                    if (nr.isEmpty() || nr.last() != i + 1)
-                        nr << i + 1;
-                    continue;
-                }
-                eintrag.eintragen(sch, *it, area == 3 && p.erhoeht ? QStringLiteral("eA") : QStringLiteral("K"));
+                const QString code = globalsModule::kuerzelInListe(codes, p.code);
+                if (code.isEmpty())
+                    bilanz.fremdesKuerzel(i + 1, p.code);
+                else
+                    eintrag.eintragen(sch, code, area == 3 && p.erhoeht ? QStringLiteral("eA") : QStringLiteral("K"));
             }
             bilanz.nimm();
         }
@@ -104,23 +90,8 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
     e.ok = ok;
     e.uebernommen = bilanz.uebernommen();
     e.uebersprungen = bilanz.uebersprungen();
-    if (!ok)
-        return e;
-    e.meldung = bilanz.meldung();
-    if (!reihenfolge.isEmpty()) {
-        e.meldung += QStringLiteral("\nNicht in der Fächerliste, daher übergangen:");
-        const int gezeigt = 10;
-        for (int k = 0; k < reihenfolge.size() && k < gezeigt; ++k) {
-            QStringList nr;
-            for (const int z : unbekannt.value(reihenfolge.at(k)))
-                nr << QString::number(z);
-            e.meldung += QStringLiteral("\n%1 (%2 %3)")
-                             .arg(reihenfolge.at(k), nr.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
-                                  nr.join(QStringLiteral(", ")));
-        }
-        if (reihenfolge.size() > gezeigt)
-            e.meldung += QStringLiteral("\n… und %1 weitere.").arg(reihenfolge.size() - gezeigt);
-    }
+    if (ok)
+        e.meldung = bilanz.meldung();
     return e;
 }
 

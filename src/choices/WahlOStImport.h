@@ -48,7 +48,9 @@ struct Ergebnis {
 // Imports the lines into the year group for the area. Students of the year
 // group are found by surname and first name exactly (SucheSch); codes are taken when the area's list
 // (`codes`) holds them, letter case ignored, and stored as the list spells
-// them. The level is "eA" only in area 3. Each pair is entered as the bulk
+// them; a code outside the list is passed over (the line's other codes are
+// entered, which takes nothing from the student) and named at the end with
+// its lines. The level is "eA" only in area 3. Each pair is entered as the bulk
 // entry enters a subject (OberstufenWahl::Eintrag): the student moves to
 // a course of the pair's level, and a stored row of the subject takes the
 // level, so he never holds one subject twice in the area.

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
 
 #include <QSqlQuery>
 
@@ -9,12 +10,31 @@
 
 namespace Wahldatei {
 
-void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, Textdatei::Bilanz &bilanz,
-                const std::function<QString(const QStringList &)> &pruefe,
+bool inDieListe(QStringList &f, const Codes &codes, int zeile, Textdatei::Bilanz &bilanz)
+{
+    bool fremd = false;
+    for (int k = codes.ab; k < f.size(); ++k) {
+        if (f.at(k).isEmpty())
+            continue;
+        const QString code = globalsModule::kuerzelInListe(codes.liste, f.at(k));
+        if (code.isEmpty()) {
+            bilanz.fremdesKuerzel(zeile, f.at(k));
+            fremd = true;
+        } else {
+            f[k] = code;
+        }
+    }
+    if (fremd)
+        bilanz.ueberspringeFremde();
+    return !fremd;
+}
+
+void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, const Codes &codes,
+                Textdatei::Bilanz &bilanz, const std::function<QString(const QStringList &)> &pruefe,
                 const std::function<QString(qint64, const QStringList &)> &nimm)
 {
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), felder);
+        QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), felder);
         if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
             continue;
         if (const QString grund = pruefe(f); !grund.isEmpty()) {
@@ -27,6 +47,8 @@ void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, 
                                            + QStringLiteral(" nicht im Jahrgang ") + jahrgang);
             continue;
         }
+        if (!inDieListe(f, codes, i + 1, bilanz))
+            continue;
         if (const QString grund = nimm(nr, f); !grund.isEmpty())
             bilanz.ueberspringe(i + 1, grund);
         else

@@ -12,14 +12,29 @@
 
 namespace Wahldatei {
 
+// The list the codes of a line must be in: the fields from index `ab` on.
+struct Codes {
+    QStringList liste; // the area's codes as stored
+    int ab = 2;
+};
+
+// A line's choice goes in whole or not at all: a code outside the list (a
+// file written before a rename) would stand in no list of the year group
+// and get no course. Replaces the codes of f from codes.ab on by the list's
+// spelling (letter case aside); false when one is outside the list: each
+// such code is named with line zeile (Bilanz::fremdesKuerzel) and the line
+// is counted as skipped.
+bool inDieListe(QStringList &f, const Codes &codes, int zeile, Textdatei::Bilanz &bilanz);
+
 // Reads the lines, each cut into its first `felder` fields at their places.
 // A line without any field is passed over; a reason from `pruefe` skips the
-// line; the student of the year group named by the first two fields
-// (SucheSch) gets the line through `nimm`, and a line naming none is
-// skipped as "Schüler/in Name, Vorname nicht im Jahrgang …". A reason
-// from `nimm` skips the line, an empty one counts it as taken.
-void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, Textdatei::Bilanz &bilanz,
-                const std::function<QString(const QStringList &f)> &pruefe,
+// line; a line naming no student of the year group by its first two fields
+// (SucheSch) is skipped as "Schüler/in Name, Vorname nicht im Jahrgang …".
+// Its codes are then taken as the list spells them (inDieListe). Else the
+// student gets the line through `nimm`: a reason from it skips the line, an empty one counts
+// it as taken.
+void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, const Codes &codes,
+                Textdatei::Bilanz &bilanz, const std::function<QString(const QStringList &f)> &pruefe,
                 const std::function<QString(qint64 schueler, const QStringList &f)> &nimm);
 
 // The export lines for the students in this order: "Name;Vorname" of the

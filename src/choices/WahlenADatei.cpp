@@ -8,13 +8,13 @@
 
 namespace WahlenADatei {
 
-Importergebnis importiere(const QString &jahrgang, int area, const QStringList &zeilen)
+Importergebnis importiere(const QString &jahrgang, int area, const QStringList &codes, const QStringList &zeilen)
 {
     Importergebnis e;
     e.ok = Db::transaction([&] {
         e.bilanz = Textdatei::Bilanz();
         Wahldatei::liesZeilen(
-            zeilen, 3, jahrgang, e.bilanz,
+            zeilen, 3, jahrgang, {codes, 2}, e.bilanz,
             [](const QStringList &f) {
                 // A line without ";" is one field: not a name without a first name.
                 return f.size() < 2           ? QStringLiteral("zu wenige Felder (erwartet: Name;Vorname;Fachkürzel)")

@@ -21,11 +21,13 @@ struct Importergebnis {
 
 // Takes the lines into the area in one transaction: per line the student
 // found by surname and first name in the year group (the first one stored)
-// gets the code as his or her choice (Fach1 of the row, or a new row).
+// gets the code as his or her choice (Fach1 of the row, or a new row), as
+// the area's list `codes` spells it (letter case aside).
 // Blank lines are passed over; a line whose surname, first name or code is
 // empty, or whose student is not in the year group, is skipped and counted
-// with its reason. A student named twice keeps the later code.
-Importergebnis importiere(const QString &jahrgang, int area, const QStringList &zeilen);
+// with its reason; a line whose code is not in the list is skipped and the
+// code named with its lines. A student named twice keeps the later code.
+Importergebnis importiere(const QString &jahrgang, int area, const QStringList &codes, const QStringList &zeilen);
 
 // The export's lines for the students in this order: surname;first name
 // and, with a choice row of the area, ;Fach1 (empty for a cleared choice);

@@ -18,11 +18,11 @@ Importergebnis importiere(const Bereich &b, const QStringList &zeilen)
     Importergebnis e;
     e.ok = Db::transaction([&] {
         ProgramSignals::kurseGespeichert(b.jahrgang, b.art);
-        e.bilanz = Textdatei::Bilanz();
+        e.bilanz = Textdatei::Bilanz(b.art == 7 ? QStringLiteral("Sportliste") : QStringLiteral("Fächerliste"));
         // By position, as the export writes them: an empty slot stays empty
         // and moves no later code up.
         Wahldatei::liesZeilen(
-            zeilen, 6, b.jahrgang, e.bilanz,
+            zeilen, 6, b.jahrgang, {b.faecher, 2}, e.bilanz,
             [](const QStringList &f) { return f.size() < 2 ? QStringLiteral("nur ein Feld") : QString(); },
             [&](qint64 nr, const QStringList &f) {
                 Plaetze fach;

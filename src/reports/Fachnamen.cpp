@@ -16,8 +16,10 @@ Fachnamen::Fachnamen(const QString &jahrgang)
         const QString code = q.value(0).toString();
         const QString name = q.value(1).toString();
         const int art = q.value(2).toInt();
-        if (!m_erste.contains(code))
+        if (!m_erste.contains(code)) {
             m_erste.insert(code, {name, art});
+            m_codes << code;
+        }
         const QString key = code + QLatin1Char('\n') + QString::number(art);
         if (!m_nachArt.contains(key))
             m_nachArt.insert(key, name);
@@ -66,9 +68,10 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
     // raised level; the catalogue holds the code in its usual spelling.
     QString gesucht = code;
     bool gross = false;
-    if (area == 3 && Fachkuerzel::erhoeht(code)) {
-        gesucht = code.left(1) + code.mid(1).toLower();
-        gross = true;
+    if (area == 3) {
+        const Fachkuerzel::Lesart gelesen = Fachkuerzel::lesen(code, m_codes);
+        gesucht = gelesen.code;
+        gross = gelesen.erhoeht;
     }
     const auto it = m_erste.constFind(gesucht);
     if (it == m_erste.constEnd())

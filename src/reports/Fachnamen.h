@@ -26,10 +26,10 @@ public:
     // sports, 8 profiles).
     QString nameN(const QString &code, int art);
     // The name as an upper-secondary area names a code: area 8 the
-    // profile of the year group; area 3 a code with a capital second
-    // letter (a raised-level course) by its usual spelling, the name in
-    // capitals unless the catalogue row is a profile; otherwise the first
-    // catalogue row with the code.
+    // profile of the year group; area 3 a raised-level label by the code
+    // it stands for (Fachkuerzel::lesen over the catalogue's codes), the
+    // name in capitals unless the catalogue row is a profile; otherwise the
+    // first catalogue row with the code.
     QString nameImBereich(const QString &code, int area);
 
     // One "Datenfehler" message that lists every code that was missing;
@@ -52,6 +52,7 @@ private:
     };
     QString fehlt(const QString &code, bool profil);
     QHash<QString, Eintrag> m_erste;
+    QStringList m_codes; // the keys of m_erste, in catalogue order
     QHash<QString, QString> m_nachArt; // key: code + '\n' + art
     QHash<QString, QString> m_profile;
     globalsModule::FehlendeNamen::Fehlend m_fehlend;

@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Fachkuerzel.h"
 #include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -102,7 +103,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString 
             // A raised-level course is named in capitals.
             QString fach = m.value(0).toString();
             if (m.value(1).toString().compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
-                fach = fach.toUpper();
+                fach = Fachkuerzel::erhoehtesKuerzel(fach);
             const QString name = namen.nameImBereich(fach, namensArt) + halbjahr(m.value(2).toInt(), m.value(3).toLongLong());
             b.kurse.push_back({name, m.value(4).toLongLong()});
         }

@@ -5,6 +5,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
+#include "common/text/Fachkuerzel.h"
 #include "reports/Fachnamen.h"
 #include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
@@ -87,7 +88,7 @@ Drucken::Plan planeFach(const FachDaten &d, int fontSize, const Drucken::Seite &
         Drucken::Spalte s;
         s.kopf.links = k.kursNr.trimmed() == QLatin1String("0")
             ? QStringLiteral("nicht gesetzt")
-            : (hoeheresNiveau(k) ? k.fach.toUpper() : k.fach) + QLatin1Char(' ') + k.kursNr.trimmed();
+            : (hoeheresNiveau(k) ? Fachkuerzel::erhoehtesKuerzel(k.fach) : k.fach) + QLatin1Char(' ') + k.kursNr.trimmed();
         if (!k.lehrer.isEmpty())
             s.kopf.rechts = QLatin1Char('(') + k.lehrer + QLatin1Char(')');
         s.zeilen = mitglieder(k.members);
@@ -177,7 +178,7 @@ Drucken::Plan planeBloecke(const BlockDaten &d, int fontSize, const Drucken::Sei
     for (const Kurs &k : d.kurse) {
         Drucken::Spalte s;
         s.band = QString::number(k.block);
-        s.kopf.links = (hoeheresNiveau(k) ? k.fach.toUpper() : k.fach) + QLatin1Char(' ') + k.kursNr + QLatin1Char(' ');
+        s.kopf.links = (hoeheresNiveau(k) ? Fachkuerzel::erhoehtesKuerzel(k.fach) : k.fach) + QLatin1Char(' ') + k.kursNr + QLatin1Char(' ');
         s.kopf.rechts = QLatin1Char('(') + k.lehrer + QLatin1Char(')');
         s.zeilen = mitglieder(k.members);
         spalten.push_back(s);

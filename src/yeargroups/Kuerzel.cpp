@@ -9,7 +9,7 @@ QStringList codes(const QString &liste) { return globalsModule::felderVon(liste,
 int indexOf(const QStringList &liste, const QString &code)
 {
     for (int i = 0; i < liste.size(); ++i)
-        if (liste.at(i).compare(code, Qt::CaseInsensitive) == 0)
+        if (globalsModule::einKuerzel(liste.at(i), code))
             return i;
     return -1;
 }

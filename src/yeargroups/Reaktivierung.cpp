@@ -12,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace Reaktivierung {
 
 namespace {
@@ -138,10 +140,29 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
         umbenennen(alt, datenbank);
         return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
     }
-    // A damage of the former file refuses no change of this one.
-    Db::andereDatei();
-    // A backup from before JahrgKennung gets it, as at a start.
-    Schema::kennungenNachtragen();
+    {
+        // A damage of the former file refuses no change of this one. A
+        // backup from before JahrgKennung gets it, as at a start; one that
+        // cannot be brought up to date is not worked on as if it were.
+        Db::Probedatei probe;
+        if (std::optional<Db::Error> fehler; !Schema::kennungenNachtragen(&fehler)) {
+            DatabaseStage::closeConnection();
+            entfernen(datenbank);
+            umbenennen(alt, datenbank);
+            QString grund = fehler ? fehler->message : QString();
+            if (grund.endsWith(QLatin1Char('.')))
+                grund.chop(1);
+            const QString warum = grund.isEmpty()
+                                      ? QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten.")
+                                      : QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten "
+                                                       "(Datenbankfehler: %1).")
+                                            .arg(grund);
+            // The former file comes back with its damage state, then opened again.
+            probe.aufgeben();
+            return zurueck(warum);
+        }
+        probe.behalten();
+    }
     entfernen(alt);
     // The picked file stays where it is: the user may want that state back
     // again after working on.

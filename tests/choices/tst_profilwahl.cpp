@@ -270,7 +270,7 @@ void TestProfilwahl::importZeilen()
         "Müller;Jörg;PrA;PrB;Bio",
         "Müller;Jörg;PrB",             // short line after a full one: the later line decides
         "Zorn;Zoe;PrA",                // no such student
-        "Abel;Anna;Xyz;PrA",           // code outside the list
+        "Abel;Anna;Xyz;PrA;Qrs",       // codes outside the list
         " Abel ; Anna ;bio;;PrA",      // "bio" for "Bio", blanks around the fields
         felder45.join(';'),            // fields after the fifth ignored
         "",                            // passed over
@@ -281,7 +281,7 @@ void TestProfilwahl::importZeilen()
     QCOMPARE(e.uebernommen, 5);
     QCOMPARE(e.uebersprungen, 2);
     QCOMPARE(e.meldung, QStringLiteral("5 Zeilen übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
-                                       "Zeile 4: Xyz steht nicht in der Profilliste"));
+                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)\nQrs (Zeile 4)"));
     QCOMPARE(zeilen(m), QStringList {"PrB/1,/2,/3"});
     QCOMPARE(WahlOStTest::kurse(m), QStringList {"PrB/P/0"});
     QCOMPARE(zeilen(a), QStringList {"Bio/1,/2,PrA/3"});

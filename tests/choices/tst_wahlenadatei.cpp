@@ -70,6 +70,14 @@ void TestWahlenADatei::zeilen_data()
     QTest::newRow("Leerzeichen") << QStringList {"  Abel ;  Anna; Inf  "} << "Inf" << "-" << "1 Zeile übernommen.";
     QTest::newRow("Leerzeilen") << QStringList {"", " ; ; ", "Brandt;Ben;Lat"} << "Frz" << "Lat"
                                 << "1 Zeile übernommen.";
+    // Only a code of the area's list, as the list spells it; a code from
+    // A2 or from before a rename keeps the student's choice and is named.
+    QTest::newRow("andere Schreibweise") << QStringList {"Abel;Anna;tec", "Brandt;Ben;LAT"} << "Tec" << "Lat"
+                                         << "2 Zeilen übernommen.";
+    QTest::newRow("nicht in der Liste") << QStringList {"Abel;Anna;Mus", "Brandt;Ben;Spa", "Conrad;Clara;Inf", "Dietz;Dora;mus"}
+                                        << "Frz" << "-"
+                                        << "1 Zeile übernommen, 3 Zeilen übersprungen:\n"
+                                           "Nicht in der Fächerliste, daher übergangen:\nMus (Zeilen 1, 4)\nSpa (Zeile 2)";
 }
 
 void TestWahlenADatei::zeilen()
@@ -83,7 +91,7 @@ void TestWahlenADatei::zeilen()
     wahl(j.abel, A1, "Frz");
     wahl(j.abel, A2, "Mus");
 
-    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A1, datei);
+    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A1, WahlenATest::liste(A1), datei);
     QVERIFY(e.ok);
     QCOMPARE(e.bilanz.meldung(), meldung);
     QCOMPARE(fach(j.abel, A1), abel);
@@ -127,7 +135,7 @@ void TestWahlenADatei::kodierungenUndZeilenenden()
 
     const Textdatei::Inhalt datei = Textdatei::lies(env.datei("wahlen.txt", daten), popup);
     QVERIFY2(datei.ok(), qPrintable(datei.fehler));
-    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A2, datei.zeilen);
+    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", A2, WahlenATest::liste(A2), datei.zeilen);
     QVERIFY(e.ok);
     QCOMPARE(fach(j.abel, A2), QStringLiteral("Kun"));
     QCOMPARE(fach(max, A2), mueller);
@@ -144,7 +152,7 @@ void TestWahlenADatei::fehlerNimmtNichts()
     const QStringList vorher = Fixture::snapshot("SchWahl_I");
 
     const WahlenADatei::Importergebnis e =
-        WahlenADatei::importiere("07", A1, {"Abel;Anna;Lat", "Brandt;Ben;Tec", "Conrad;Clara;Inf", "Dietz;Dora;Inf"});
+        WahlenADatei::importiere("07", A1, WahlenATest::liste(A1), {"Abel;Anna;Lat", "Brandt;Ben;Tec", "Conrad;Clara;Inf", "Dietz;Dora;Inf"});
     QVERIFY(!e.ok);
     QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
     QCOMPARE(env.dialogs.texts().size(), 1);
@@ -174,7 +182,7 @@ void TestWahlenADatei::export_()
     // Read back, the student without a first name is named, not taken for
     // someone else.
     const WahlenADatei::Importergebnis e =
-        WahlenADatei::importiere("07", A1, Textdatei::lies(QDir(env.root()).filePath("Wahlen A1.txt"), "UTF-8").zeilen);
+        WahlenADatei::importiere("07", A1, WahlenATest::liste(A1), Textdatei::lies(QDir(env.root()).filePath("Wahlen A1.txt"), "UTF-8").zeilen);
     QCOMPARE(e.bilanz.meldung(), QStringLiteral("1 Zeile übernommen, 3 Zeilen übersprungen:\nZeile 2: kein Fachkürzel\n"
                                                 "Zeile 3: kein Fachkürzel\nZeile 5: kein Vorname"));
 }
@@ -194,7 +202,7 @@ void TestWahlenADatei::exportUndWiederImport()
     Db::exec("DELETE FROM SchWahl_I");
     const Textdatei::Inhalt datei = Textdatei::lies(QDir(env.root()).filePath("Wahlen A1.txt"), "UTF-8");
     QVERIFY(datei.ok());
-    QVERIFY(WahlenADatei::importiere("07", A1, datei.zeilen).ok);
+    QVERIFY(WahlenADatei::importiere("07", A1, WahlenATest::liste(A1), datei.zeilen).ok);
     wahl(j.brandt, A2, "Kun");
     QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
 }

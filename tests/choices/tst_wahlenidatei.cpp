@@ -23,6 +23,9 @@ private slots:
     void zeilenDerDatei();
     void exportNachListe();
     void fehlerRolltDenGanzenImportZurueck();
+    void alteDateiNachUmbenennung();
+    void kuerzelDerListe_data();
+    void kuerzelDerListe();
 };
 
 namespace {
@@ -206,6 +209,89 @@ void TestWahlenIDatei::fehlerRolltDenGanzenImportZurueck()
     QCOMPARE(env.dialogs.shown.size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
     QVERIFY(env.dialogs.lastText().contains("gesperrt"));
+}
+
+void TestWahlenIDatei::alteDateiNachUmbenennung()
+{
+    // A class teacher's file written before Inf became Ifo still says Inf.
+    // Its lines would put choices under a code no list holds, which the
+    // window does not show and no course takes: they keep the students'
+    // stored choices and are named; only what was stored counts as taken.
+    TestEnv env;
+    auto j = WahlenITest::aufbauen();
+    QVERIFY(importiere(j.bereich, {"Abel;Anna;Inf;Che", "Brandt;Ben;Bio;Fra;Inf", "Conrad;Clara;Fra;Bio"}).ok);
+    QCOMPARE(exportiere(j.bereich, {j.abel, j.brandt, j.conrad}, env.root()), QString());
+
+    WahlenITest::umbenannt("Inf", "Ifo");
+    j.bereich.faecher = QStringList {"Bio", "Che", "Fra", "Ifo"};
+    Db::exec("DELETE FROM SchWahl_I WHERE SchNummer = ?", {j.conrad});
+    const QStringList vorher = {wahlzeile(j.abel), wahlzeile(j.brandt)};
+    const QStringList kurseVorher = {kurse(j.abel).join(' '), kurse(j.brandt).join(' ')};
+
+    const Textdatei::Inhalt datei = Textdatei::lies(QDir(env.root()).filePath("Wahlen WP12.txt"), QStringLiteral("UTF-8"));
+    QVERIFY2(datei.ok(), qPrintable(datei.fehler));
+    const Importergebnis e = importiere(j.bereich, datei.zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.meldung(), QStringLiteral("1 Zeile übernommen, 2 Zeilen übersprungen:\n"
+                                                "Nicht in der Fächerliste, daher übergangen:\n"
+                                                "Inf (Zeilen 1, 2)"));
+    QCOMPARE(e.bilanz.uebernommen(), 1);
+    QCOMPARE((QStringList {wahlzeile(j.abel), wahlzeile(j.brandt)}), vorher);
+    QCOMPARE(vorher.first(), QStringLiteral("Ifo/1 Che/2 /0 /0"));
+    QCOMPARE((QStringList {kurse(j.abel).join(' '), kurse(j.brandt).join(' ')}), kurseVorher);
+    QCOMPARE(wahlzeile(j.conrad), QStringLiteral("Fra/1 Bio/2 /0 /0"));
+    QCOMPARE(Fixture::count("SchWahl_I", "'Inf' IN (Fach1, Fach2, Fach3, Fach4)"), 0);
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Inf'"), 0);
+    QVERIFY(WahlenITest::groessenStimmen());
+}
+
+void TestWahlenIDatei::kuerzelDerListe_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("abel"); // Abel's row afterwards
+    QTest::addColumn<QString>("meldung");
+    // Abel's stored rows: Fra, Inf in area 1; Fub in sport.
+    QTest::newRow("other letter case: the list's spelling")
+        << 1 << QStringList {"Abel;Anna;bio;CHE;;inf"} << "Bio/1 Che/2 /3 Inf/4" << "1 Zeile übernommen.";
+    QTest::newRow("a substitute outside the list: the whole line stays out")
+        << 1 << QStringList {"Abel;Anna;Bio;Che;Xyz"} << "Fra/1 Inf/2 /0 /0"
+        << "0 Zeilen übernommen, 1 Zeile übersprungen:\nNicht in der Fächerliste, daher übergangen:\nXyz (Zeile 1)";
+    QTest::newRow("each code once, with its lines, after the other reasons")
+        << 1 << QStringList {"Abel;Anna;The;Xyz", "Zorn;Zoe;Bio", "Brandt;Ben;Bio;the", "Conrad;Clara;Che"}
+        << "Fra/1 Inf/2 /0 /0"
+        << "1 Zeile übernommen, 3 Zeilen übersprungen:\nZeile 2: Schüler/in Zorn, Zoe nicht im Jahrgang 07\n"
+           "Nicht in der Fächerliste, daher übergangen:\nThe (Zeilen 1, 3)\nXyz (Zeile 1)";
+    QTest::newRow("sport: the sports list") << 7 << QStringList {"Abel;Anna;Vol;ten"} << "Fub/1 /0 /0 /0"
+                                            << "0 Zeilen übernommen, 1 Zeile übersprungen:\n"
+                                               "Nicht in der Sportliste, daher übergangen:\nVol (Zeile 1)";
+    QTest::newRow("sport, other letter case") << 7 << QStringList {"Abel;Anna;ten;FUB"} << "Ten/1 Fub/2 /3 /4"
+                                              << "1 Zeile übernommen.";
+}
+
+void TestWahlenIDatei::kuerzelDerListe()
+{
+    QFETCH(int, art);
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, abel);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    auto j = WahlenITest::aufbauen();
+    if (art == 7) {
+        j.bereich.art = 7;
+        j.bereich.kursArt = QStringLiteral("S");
+        j.bereich.faecher = QStringList {"Fub", "Ten"};
+        for (const QString &c : j.bereich.faecher)
+            Fixture::course("07", 7, c, "0", "S");
+    }
+    QVERIFY(importiere(j.bereich, {art == 7 ? "Abel;Anna;Fub" : "Abel;Anna;Fra;Inf"}).ok);
+    const Importergebnis e = importiere(j.bereich, zeilen);
+    QVERIFY(e.ok);
+    QCOMPARE(e.bilanz.meldung(), meldung);
+    QCOMPARE(wahlzeile(j.abel, art), abel);
+    // Only codes of the list get courses.
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel NOT IN ('Bio', 'Che', 'Fra', 'Inf', 'Fub', 'Ten')"), 0);
+    QVERIFY(WahlenITest::groessenStimmen());
 }
 
 QTEST_MAIN(TestWahlenIDatei)

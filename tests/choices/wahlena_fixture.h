@@ -56,6 +56,12 @@ inline QString fach(qint64 nr, int area, const QString &jg = QStringLiteral("07"
     return out.join(QLatin1Char('|'));
 }
 
+// The area's list as the fixture stores it (A1 4, A2 5).
+inline QStringList liste(int area)
+{
+    return area == 4 ? QStringList {"Frz", "Lat", "Inf", "Tec"} : QStringList {"Mus", "Kun", "Dar"};
+}
+
 // Writes to the student's choice rows fail from now on.
 inline void sperren(qint64 nr)
 {

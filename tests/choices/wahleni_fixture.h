@@ -44,6 +44,22 @@ inline Jahrgang aufbauen(const QString &jg = QStringLiteral("07"))
     return j;
 }
 
+// What a rename of the code leaves in the fixture's tables (catalogue, the
+// area's list, courses, choices), done behind the import's back.
+inline void umbenannt(const QString &alt, const QString &neu)
+{
+    Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), {neu, alt});
+    const QString liste = Db::scalar(QStringLiteral("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'")).toString();
+    QStringList codes = liste.split(QLatin1Char(','));
+    for (QString &c : codes)
+        if (c.trimmed() == alt)
+            c = neu;
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = ? WHERE Jahrgang = '07'"), {codes.join(QLatin1Char(','))});
+    Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), {neu, alt});
+    for (const char *f : {"Fach1", "Fach2", "Fach3", "Fach4"})
+        Db::exec(QStringLiteral("UPDATE SchWahl_I SET %1 = ? WHERE %1 = ?").arg(QLatin1String(f)), {neu, alt});
+}
+
 // The student's choice row as "Fach1/R1 Fach2/R2 Fach3/R3 Fach4/R4", or
 // "-" without one.
 inline QString wahlzeile(qint64 nr, int art = 1, const QString &jg = QStringLiteral("07"))

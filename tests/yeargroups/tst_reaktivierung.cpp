@@ -22,6 +22,8 @@ private slots:
     void sicherungMisslungen();
     void sicherungImWalModus();
     void sicherungOhneJahrgKennung();
+    void sicherungNichtEinzurichten_data();
+    void sicherungNichtEinzurichten();
 };
 
 namespace {
@@ -103,6 +105,62 @@ void TestReaktivierung::sicherungOhneJahrgKennung()
     QCOMPARE(rows.size(), 1);
     QVERIFY(!rows[0][1].toString().isEmpty());
     QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
+}
+
+void TestReaktivierung::sicherungNichtEinzurichten_data()
+{
+    QTest::addColumn<bool>("beschaedigt"); // the database in use
+    QTest::newRow("database intact") << false;
+    QTest::newRow("database damaged") << true;
+}
+
+void TestReaktivierung::sicherungNichtEinzurichten()
+{
+    // A backup from before JahrgKennung whose year groups take no change (a
+    // trigger refuses the write, as a file that cannot be written does): it
+    // does not take the database's place unmigrated. The database in use
+    // stays open as it was, its damage included; the chosen file as it was;
+    // the reason told once, by the caller.
+    QFETCH(bool, beschaedigt);
+    TestEnv env;
+    Fixture::yearGroup("ALT", "Studienstufe");
+    if (beschaedigt) {
+        env.closeDatabase();
+        Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+        env.openDatabase(env.dbPath(), false);
+        Db::read([] { Fixture::rows("SELECT * FROM Jahrgaenge"); });
+        QVERIFY(Db::beschaedigt());
+        env.dialogs.clear();
+    }
+    backupOrdner(env);
+    const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+        db.setDatabaseName(gewaehlt);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER nein BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+    const QByteArray kopie = inhalt(gewaehlt);
+    const QByteArray datenbank = inhalt(env.dbPath());
+
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
+    QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten (Datenbankfehler: "
+                                       "gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
+    QVERIFY(WahlenDB.isOpen());
+    QCOMPARE(WahlenDB.databaseName(), env.dbPath());
+    QCOMPARE(inhalt(env.dbPath()), datenbank);
+    QCOMPARE(inhalt(gewaehlt), kopie);
+    QCOMPARE(QDir(env.programFolder()).entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files), QStringList());
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."),
+             qPrintable(env.dialogs.lastText()));
+    // A damaged database still takes no change; an intact one does.
+    QCOMPARE(Db::beschaedigt(), beschaedigt);
+    env.dialogs.clear();
+    QCOMPARE(Db::transaction([] { Fixture::yearGroup("NOCH", "Vorstufe"); }), !beschaedigt);
 }
 
 void TestReaktivierung::erfolg()

@@ -607,7 +607,7 @@ void WahlenA::importieren(int area)
     WahlenADatei::Importergebnis e;
     {
         Wartecursor warte;
-        e = WahlenADatei::importiere(m_scope.jahrgang(), area, datei.zeilen);
+        e = WahlenADatei::importiere(m_scope.jahrgang(), area, m_scope.wert().liste(area), datei.zeilen);
         // The buttons would otherwise store the student's old choice over
         // the imported one at the next step.
         SchEintrag();

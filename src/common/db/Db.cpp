@@ -164,14 +164,37 @@ QString schadenMeldung()
     return text;
 }
 
-void andereDatei()
+namespace {
+void schadenVergessen()
 {
-    dateiErsetzt();
     const bool war = !g_schaden.isEmpty();
     g_schaden.clear();
     g_neuOeffnen = false;
     if (war && globalsModule::WahlenDB.isOpen())
         QSqlQuery(globalsModule::WahlenDB).exec(QStringLiteral("PRAGMA query_only = OFF"));
+}
+} // namespace
+
+void andereDatei()
+{
+    dateiErsetzt();
+    schadenVergessen();
+}
+
+Probedatei::Probedatei() : m_schaden(g_schaden) { schadenVergessen(); }
+
+void Probedatei::aufgeben()
+{
+    if (!std::exchange(m_offen, false))
+        return;
+    g_schaden = m_schaden;
+    g_neuOeffnen = false;
+}
+
+void Probedatei::behalten()
+{
+    if (std::exchange(m_offen, false))
+        andereDatei();
 }
 
 QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *beschaedigt)
@@ -326,10 +349,17 @@ std::optional<Error> rollBackOuter()
                     : QStringLiteral("\n\nDie Datenbank konnte nicht wieder geöffnet werden. Bitte das Programm neu starten.");
     return Error(code, msg);
 }
-} // namespace
 
-bool transaction(const std::function<void()> &fn)
+// transaction(), an error of the outermost level shown or, with fehler,
+// handed back there.
+bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
 {
+    const auto melden = [fehler](const Error &e) {
+        if (!fehler)
+            showError(e);
+        else if (!*fehler)
+            *fehler = e;
+    };
     const int level = g_depth; // 0: this is the outermost action
     const bool outer = level == 0;
     const QString sp = QStringLiteral("sp%1").arg(level);
@@ -348,7 +378,7 @@ bool transaction(const std::function<void()> &fn)
     } catch (const Error &e) {
         if (!outer || g_readDepth > 0)
             throw;
-        showError(e);
+        melden(e);
         return false;
     }
     g_depth = level + 1;
@@ -374,13 +404,13 @@ bool transaction(const std::function<void()> &fn)
         frischOeffnen();
         if (g_readDepth > 0) {
             if (rollbackFailed)
-                showError(*rollbackFailed);
+                melden(*rollbackFailed);
             throw; // the read action around it reports
         }
         try {
             throw;
         } catch (const Error &e) {
-            showError(e);
+            melden(e);
         } catch (const Veraltet &v) {
             veraltetMelden(v);
         } catch (const Refused &r) {
@@ -391,12 +421,22 @@ bool transaction(const std::function<void()> &fn)
                                        + QStringLiteral("\n\nDie Änderungen wurden nicht gespeichert."));
         }
         if (rollbackFailed)
-            showError(*rollbackFailed);
+            melden(*rollbackFailed);
         return false;
     }
     if (outer)
         runPending();
     return true;
+}
+
+} // namespace
+
+bool transaction(const std::function<void()> &fn) { return transaktion(fn, nullptr); }
+
+bool transaction(const std::function<void()> &fn, std::optional<Error> &fehler)
+{
+    fehler.reset();
+    return transaktion(fn, &fehler);
 }
 
 bool read(const std::function<void()> &fn)

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace Db {
@@ -74,6 +75,25 @@ QString schadenMeldung();
 // The connection holds another file now (a backup put back into service):
 // a damage found in the former file refuses nothing any more.
 void andereDatei();
+// While one lives, the connection holds a file on trial in the database's
+// place (a backup put back, until it is migrated): the former file's damage
+// refuses nothing and nothing counts as replaced yet. behalten() makes the
+// file the database (andereDatei()); aufgeben(), or the end without either,
+// gives the former file back the damage state it had, for the connection
+// opened on it again afterwards.
+class Probedatei {
+public:
+    Probedatei();
+    ~Probedatei() { aufgeben(); }
+    Probedatei(const Probedatei &) = delete;
+    Probedatei &operator=(const Probedatei &) = delete;
+    void behalten();
+    void aufgeben();
+
+private:
+    QString m_schaden;
+    bool m_offen = true;
+};
 
 // Prepares, binds (positional '?' placeholders) and runs a statement.
 // Throws Db::Error on failure.
@@ -124,6 +144,11 @@ private:
 // schadenMeldung() and runs nothing; a damage found while fn runs rolls
 // everything back.
 bool transaction(const std::function<void()> &fn);
+// The same for a caller that says a failure in its own words: the error of
+// the outermost level (after the rollback) goes to fehler instead of being
+// shown. False with fehler empty: the failure was said already (a damage
+// found before, a refusal).
+bool transaction(const std::function<void()> &fn, std::optional<Error> &fehler);
 bool inTransaction();
 
 // Runs fn once the outermost transaction has committed, at once when none

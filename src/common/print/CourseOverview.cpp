@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/print/Drucken.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
@@ -64,7 +65,7 @@ std::vector<Kurs> lade(const Auswahl &a)
         // A higher-level course carries its code in capitals, as in every
         // course label, so "DEU 1" and "Deu 1" stay apart.
         const bool eA = k.kursArt.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0;
-        k.label = (eA ? k.fach.toUpper() : k.fach) + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer
+        k.label = (eA ? Fachkuerzel::erhoehtesKuerzel(k.fach) : k.fach) + QLatin1Char(' ') + k.kursNr + QStringLiteral(" (") + k.lehrer
             + QLatin1Char(')');
         kurse.push_back(k);
     }

@@ -4,12 +4,35 @@
 
 namespace Fachkuerzel {
 
-bool erhoeht(const QString &code)
+namespace {
+// ß has no capital of its own in the simple case mapping; the capital ẞ
+// keeps the label at three characters and reads back as ß.
+constexpr char16_t kSz = 0x00DF;
+constexpr char16_t kGrossesSz = 0x1E9E;
+
+QChar gross(QChar c) { return c == QChar(kSz) ? QChar(kGrossesSz) : c.toUpper(); }
+} // namespace
+
+bool erhoeht(const QString &code) { return code.size() == 3 && code.at(1).isUpper(); }
+
+QString erhoehtesKuerzel(const QString &code)
 {
-    if (code.size() != 3)
-        return false;
-    const QChar zweites = code.at(1);
-    return zweites >= QLatin1Char('A') && zweites <= QLatin1Char('Z');
+    QString out = code;
+    for (QChar &c : out)
+        c = gross(c);
+    return out;
+}
+
+Lesart lesen(const QString &label, const QStringList &codes)
+{
+    if (const QString code = globalsModule::kuerzelInListe(codes, label); !code.isEmpty())
+        return {code, code != label && label == erhoehtesKuerzel(code)};
+    if (!erhoeht(label))
+        return {label, false};
+    QString code = label;
+    for (qsizetype i = 1; i < code.size(); ++i)
+        code[i] = code.at(i).toLower();
+    return {code, true};
 }
 
 bool erlaubt(const QString &code) { return !erhoeht(code); }

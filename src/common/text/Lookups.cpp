@@ -131,10 +131,11 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
     QString code = kuerzel;
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
-    // on the higher level; the catalogue holds it in the usual case.
-    if (area == 3 && !jahrgang.seki && Fachkuerzel::erhoeht(code)) {
-        code = code.left(1) + code.mid(1).toLower();
-        capitals = true;
+    // on the higher level; the catalogue holds it as the list spells it.
+    if (area == 3 && !jahrgang.seki) {
+        const Fachkuerzel::Lesart gelesen = Fachkuerzel::lesen(kuerzel, jahrgang.liste(3));
+        code = gelesen.code;
+        capitals = gelesen.erhoeht;
     }
     if (area == 8) {
         const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
@@ -164,7 +165,7 @@ QString KursnameBl(const QString &jahrgang, qint64 kursNummer)
     QString label = col(row, "FachKuerzel");
     const QString kursArt = col(row, "KursArt");
     if (kursArt.endsWith(QLatin1Char('1')) || kursArt.compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
-        label = label.toUpper();
+        label = Fachkuerzel::erhoehtesKuerzel(label);
     const int nr = col(row, "KursNr").trimmed().toInt();
     if (nr > 0)
         label += QString::number(nr);
@@ -181,7 +182,7 @@ QString KursFach(const QString &jahrgang, qint64 kursNummer)
         return QString();
     const QString fach = col(row, "FachKuerzel");
     if (col(row, "KursArt").compare(QLatin1String("eA"), Qt::CaseInsensitive) == 0)
-        return fach.toUpper();
+        return Fachkuerzel::erhoehtesKuerzel(fach);
     return fach;
 }
 

@@ -225,13 +225,23 @@ QString Rechtschr(const QString &code)
     // Codes have three characters; shorter ones stay as they are.
     if (code.size() < 3)
         return code;
-    auto isCapAZ = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    // Capitals of any alphabet: "PÄD" is "Päd" as "DEU" is "Deu".
     QString c = code;
-    if (isCapAZ(c.at(1)))
+    if (c.at(1).isUpper())
         c = c.left(1).toUpper() + c.at(1).toLower() + c.right(1);
-    if (isCapAZ(c.at(c.size() - 1)))
+    if (c.at(c.size() - 1).isUpper())
         c = c.left(1).toUpper() + c.mid(1, 1) + c.at(c.size() - 1).toLower();
     return c;
+}
+
+bool einKuerzel(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString kuerzelInListe(const QStringList &liste, const QString &code)
+{
+    for (const QString &c : liste)
+        if (einKuerzel(c, code))
+            return c;
+    return QString();
 }
 
 double zahlAmAnfang(const QString &text)

@@ -56,6 +56,13 @@ void sortiereSchnr(std::vector<qint64> &nummern);
 // A three-character code in the program's letter case ("DEU" -> "Deu").
 QString Rechtschr(const QString &code);
 
+// Whether two codes are one code: equal, letter case aside ("PÄD" and
+// "Päd"). The one comparison of every code lookup: lists, imports, renames.
+bool einKuerzel(const QString &a, const QString &b);
+// The code typed or read, as the list spells it (the first entry that is
+// the same code); empty when the list does not hold it.
+QString kuerzelInListe(const QStringList &liste, const QString &code);
+
 // The number a text field begins with, as the program's number fields read
 // it: leading blanks, a sign, digits with a point as the decimal
 // separator ("2.9x" -> 2.9, " -3" -> -3, ".5" -> 0.5); 0 when the text does

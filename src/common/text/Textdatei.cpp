@@ -290,10 +290,31 @@ QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens)
     return out;
 }
 
+namespace {
+// Reasons and foreign codes the closing message lists before "… und n weitere."
+constexpr int gezeigt = 10;
+} // namespace
+
 void Bilanz::ueberspringe(int zeile, const QString &grund)
 {
     ++m_uebersprungen;
     m_gruende << QStringLiteral("Zeile %1: %2").arg(zeile).arg(grund);
+}
+
+void Bilanz::fremdesKuerzel(int zeile, const QString &code)
+{
+    // "the" and "The" are one code.
+    qsizetype k = 0;
+    while (k < m_fremde.size() && !globalsModule::einKuerzel(m_fremde.at(k), code))
+        ++k;
+    if (k == m_fremde.size()) {
+        k = m_fremde.size();
+        m_fremde << code;
+        m_fremdZeilen.append(QList<int>());
+    }
+    QList<int> &nr = m_fremdZeilen[k];
+    if (nr.isEmpty() || nr.last() != zeile)
+        nr << zeile;
 }
 
 QString Bilanz::meldung(const QString &was) const
@@ -302,15 +323,32 @@ QString Bilanz::meldung(const QString &was) const
     const QString genommen = zeilen && m_uebernommen == 1 ? QStringLiteral("Zeile") : was;
     QString text = QStringLiteral("%1 %2 übernommen").arg(m_uebernommen).arg(genommen);
     if (m_uebersprungen == 0)
-        return text + QLatin1Char('.');
+        return text + QLatin1Char('.') + fremde();
     text += QStringLiteral(", %1 %2 übersprungen:")
                 .arg(m_uebersprungen)
                 .arg(m_uebersprungen == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"));
-    const int gezeigt = 10;
     for (int i = 0; i < m_gruende.size() && i < gezeigt; ++i)
         text += QLatin1Char('\n') + m_gruende.at(i);
     if (m_gruende.size() > gezeigt)
         text += QStringLiteral("\n… und %1 weitere.").arg(m_gruende.size() - gezeigt);
+    return text + fremde();
+}
+
+QString Bilanz::fremde() const
+{
+    if (m_fremde.isEmpty())
+        return QString();
+    QString text = QStringLiteral("\nNicht in der %1, daher übergangen:").arg(m_liste);
+    for (int k = 0; k < m_fremde.size() && k < gezeigt; ++k) {
+        QStringList nr;
+        for (const int z : m_fremdZeilen.at(k))
+            nr << QString::number(z);
+        text += QStringLiteral("\n%1 (%2 %3)")
+                    .arg(m_fremde.at(k), nr.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
+                         nr.join(QStringLiteral(", ")));
+    }
+    if (m_fremde.size() > gezeigt)
+        text += QStringLiteral("\n… und %1 weitere.").arg(m_fremde.size() - gezeigt);
     return text;
 }
 

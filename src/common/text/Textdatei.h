@@ -15,6 +15,7 @@
 //     }
 //     ShowMessage(bilanz.meldung("Schüler"));
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -65,19 +66,37 @@ QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens);
 // ones, for the window's closing message.
 class Bilanz {
 public:
+    // liste: how the message names the list an imported code must be in
+    // ("Fächerliste", "Sportliste", "Profilliste").
+    Bilanz() = default;
+    explicit Bilanz(const QString &liste) : m_liste(liste) {}
     void nimm() { ++m_uebernommen; }
     // Line numbers count from 1.
     void ueberspringe(int zeile, const QString &grund);
+    // Line zeile names a code that the list does not hold. Named at the end,
+    // each code once with its lines; the line itself is counted by nimm()
+    // (its other codes were taken) or by ueberspringeFremde().
+    void fremdesKuerzel(int zeile, const QString &code);
+    // Skips a line for its codes outside the list: counted, and said by the
+    // list of those codes rather than by a reason of its own.
+    void ueberspringeFremde() { ++m_uebersprungen; }
     int uebernommen() const { return m_uebernommen; }
     int uebersprungen() const { return m_uebersprungen; }
     // "3 Schüler übernommen, 2 Zeilen übersprungen:" and the first ten
-    // reasons ("Zeile 4: Schüler nicht gefunden"), then how many more.
+    // reasons ("Zeile 4: Schüler nicht gefunden"), then how many more;
+    // then the codes outside the list ("Nicht in der Fächerliste, daher
+    // übergangen:" and "The (Zeilen 3, 5)"), the first ten codes with all
+    // their lines, then how many more.
     QString meldung(const QString &was = QStringLiteral("Zeilen")) const;
 
 private:
+    QString fremde() const;
+    QString m_liste = QStringLiteral("Fächerliste");
     int m_uebernommen = 0;
     int m_uebersprungen = 0;
     QStringList m_gruende;
+    QStringList m_fremde;            // codes outside the list, as first met
+    QList<QList<int>> m_fremdZeilen; // their lines, at the same places
 };
 
 // How the lines of an export end.

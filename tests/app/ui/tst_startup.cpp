@@ -108,6 +108,8 @@ private slots:
     void fileThatIsNoDatabaseOffersTheWayBack_data();
     void fileThatIsNoDatabaseOffersTheWayBack();
     void damagedDatabaseAtStartShowsOneBox();
+    void migrationThatCannotWriteOffersTheWayBack_data();
+    void migrationThatCannotWriteOffersTheWayBack();
     void damagedTableWayBackThroughTheFirstMenu();
     void theChosenBackupStays_data();
     void theChosenBackupStays();
@@ -355,6 +357,109 @@ void TestStartup::damagedDatabaseAtStartShowsOneBox()
         env.dialogs.answers << "Ende";
         app.Event_Close();
     }
+}
+
+void TestStartup::migrationThatCannotWriteOffersTheWayBack_data()
+{
+    QTest::addColumn<bool>("gesperrt"); // else read only
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("grund"); // what the database says
+    const QString benutzt = QStringLiteral("wird gerade von einem anderen Programm benutzt, das sie gesperrt hält");
+    QTest::newRow("held by another program, Beenden") << true << QStringList {"Beenden"} << false << benutzt;
+    QTest::newRow("held by another program, a backup put in its place")
+        << true << QStringList {"Sicherungskopie reaktivieren", "@backup"} << true << benutzt;
+    QTest::newRow("read only, Beenden") << false << QStringList {"Beenden"} << false << "ist schreibgeschützt";
+}
+
+void TestStartup::migrationThatCannotWriteOffersTheWayBack()
+{
+    // A file from before JahrgKennung that the start cannot write: another
+    // program holds it, or it is read only. The start does not go on with
+    // it unmigrated (every year group would fail on the missing column); it
+    // says why in German with the file and offers the way back.
+    QFETCH(bool, gesperrt);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, started);
+    QFETCH(QString, grund);
+    if (!gesperrt && geteuid() == 0)
+        QSKIP("root writes a read-only file");
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    env.openDatabase(env.dbPath());
+    Fixture::yearGroup("11", "Studienstufe");
+    Db::exec("ALTER TABLE Jahrgaenge DROP COLUMN JahrgKennung");
+    env.closeDatabase();
+    const QString ordner = QDir(env.root()).filePath("Sicherungskopien");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString sicherung = QDir(ordner).filePath("Ordalis(01.03. 10.00).rbd");
+    env.openDatabase(sicherung);
+    Fixture::yearGroup("12", "Vorstufe");
+    env.closeDatabase();
+    for (QString &a : answers)
+        a = a == "@backup" ? sicherung : a;
+    reset();
+    schreibePrefs(env);
+    const auto spalten = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pruefen"));
+        db.setDatabaseName(env.dbPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        const bool ok = db.open() && q.exec("SELECT count(*) FROM pragma_table_info('Jahrgaenge') WHERE name = 'JahrgKennung'")
+                        && q.next();
+        const int n = ok ? q.value(0).toInt() : -1;
+        q = QSqlQuery();
+        db.close();
+        return n;
+    };
+
+    {
+        QSqlDatabase fremd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremd"));
+        fremd.setDatabaseName(env.dbPath());
+        if (gesperrt)
+            QVERIFY(fremd.open() && QSqlQuery(fremd).exec("BEGIN IMMEDIATE"));
+        else
+            QVERIFY(QFile::setPermissions(env.dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+        App app;
+        env.dialogs.answers = answers;
+        const bool gestartet = app.Event_Open();
+        QVERIFY2(gestartet == started, qPrintable(env.dialogs.texts().join("\n----\n")));
+        const ScriptedDialogs::Shown &erste = env.dialogs.shown.first();
+        QCOMPARE(erste.text, QStringLiteral("Die Datenbank „%1“ kann beim Start nicht für dieses Programm eingerichtet "
+                                            "werden; das Programm kann mit ihr nicht arbeiten.")
+                                 .arg(QDir::toNativeSeparators(env.dbPath())));
+        QVERIFY2(erste.explanation.contains(grund), qPrintable(erste.explanation));
+        QVERIFY2(erste.explanation.contains(QStringLiteral("Die Sicherungskopien liegen im Ordner %1.")
+                                                .arg(QDir::toNativeSeparators(ordner))),
+                 qPrintable(erste.explanation));
+        QCOMPARE(erste.buttons, QStringList({"Sicherungskopie reaktivieren", "Beenden"}));
+        for (const QString &t : env.dialogs.texts())
+            QVERIFY2(!t.startsWith("Datenbankfehler") && !t.contains("no such column"), qPrintable(t));
+        if (started) {
+            // The backup is the database now, migrated.
+            const auto rows = Fixture::rows("SELECT Jahrgang, JahrgKennung FROM Jahrgaenge");
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0][0].toString(), QStringLiteral("12"));
+            QVERIFY(!rows[0][1].toString().isEmpty());
+            env.dialogs.answers = QStringList {"Ende"};
+        } else {
+            QVERIFY(ok_ende);
+            QVERIFY(!WahlenDB.isOpen());
+            env.dialogs.clear();
+        }
+        app.Event_Close();
+        if (!started)
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join("\n----\n")));
+        if (fremd.isOpen())
+            QSqlQuery(fremd).exec("ROLLBACK");
+        fremd.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fremd"));
+    if (!started)
+        QCOMPARE(spalten(), 0); // the file as it was
+    QSqlDatabase::removeDatabase(QStringLiteral("pruefen"));
 }
 
 void TestStartup::damagedTableWayBackThroughTheFirstMenu()

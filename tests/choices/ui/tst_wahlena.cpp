@@ -38,6 +38,7 @@ private slots:
     void schreiten_data();
     void schreiten();
     void importierenUndMitASchreiten();
+    void importNimmtDieListeSeinesBereichs();
     void speichernIstEinSchritt();
     void sammelknoepfe();
     void dateifehler();
@@ -297,6 +298,28 @@ void TestWahlenA::importierenUndMitASchreiten()
     QCOMPARE(fach(j.abel, A1), QStringLiteral("Lat"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("-"));
     QCOMPARE(fach(j.abel, A2), QStringLiteral("-"));
+}
+
+void TestWahlenA::importNimmtDieListeSeinesBereichs()
+{
+    // The A2 import takes the A2 list: an A1 code is named and leaves the
+    // student's choice as it was; a code in other letters is stored as the
+    // list spells it.
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    wahl(j.abel, A2, "Mus");
+    WahlenA *w = oeffnen07();
+    QVERIFY(w);
+    const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Lat\nBrandt;Ben;kun\n");
+    QComboBox *kodierung = ctl<QComboBox>(w, "PopCode11");
+    kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
+    env.dialogs.answers = QStringList {"Eintragen", pfad};
+    klick(ctl<QPushButton>(w, "WahlImport1"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Zeile übernommen, 1 Zeile übersprungen:\n"
+                                                    "Nicht in der Fächerliste, daher übergangen:\nLat (Zeile 1)"));
+    QCOMPARE(fach(j.abel, A2), QStringLiteral("Mus"));
+    QCOMPARE(fach(j.brandt, A2), QStringLiteral("Kun"));
+    QCOMPARE(fach(j.abel, A1), QStringLiteral("-"));
 }
 
 void TestWahlenA::speichernIstEinSchritt()

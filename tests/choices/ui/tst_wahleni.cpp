@@ -6,6 +6,7 @@
 
 #include "app/Menus.h"
 #include "app/ui/Routing.h"
+#include "choices/WahlenIDatei.h"
 #include "choices/ui/WahlenI.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
@@ -42,6 +43,7 @@ private slots:
     void verlorenerKursWirdVorherGenannt();
     void fehlgeschlagenesSichernSchreitetNicht();
     void importUeberDasFenster();
+    void alteDateiNachUmbenennung();
     void exportUndFachBeiAllenLoeschenNachKlasse();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
@@ -54,6 +56,7 @@ using Bedienung::bild;
 using Bedienung::klick;
 using Bedienung::spalte;
 using Bedienung::waehleImStartfenster;
+using Bedienung::zeileKlicken;
 
 BevelButton *knopf(QWidget *w, const char *array, int zeile)
 {
@@ -492,6 +495,36 @@ void TestWahlenI::importUeberDasFenster()
     QCOMPARE(WahlenITest::stand(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 3);
     QVERIFY(env.dialogs.lastText().contains("wahlen.txt"));
+}
+
+void TestWahlenI::alteDateiNachUmbenennung()
+{
+    // A class teacher exports the choices; Inf becomes Ifo; the file
+    // written before comes back through the window. Its lines with Inf
+    // keep the students' choices and are named; the count is what came in.
+    TestEnv env;
+    auto j = WahlenITest::aufbauen();
+    QVERIFY(WahlenIDatei::importiere(j.bereich, {"Abel;Anna;Inf;Che", "Brandt;Ben;Bio;Fra", "Conrad;Clara;Fra;Inf"}).ok);
+    QCOMPARE(WahlenIDatei::exportiere(j.bereich, {j.abel, j.brandt, j.conrad}, env.root()), QString());
+    WahlenITest::umbenannt("Inf", "Ifo");
+    Db::exec("UPDATE SchWahl_I SET Fach1 = 'Che', Fach2 = 'Bio' WHERE SchNummer = ?", {j.brandt});
+
+    WahlenI *w = oeffnen07();
+    QVERIFY(w);
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Eintragen", QDir(env.root()).filePath("Wahlen WP12.txt")};
+    klick(ctl<QPushButton>(w, "WahlImport"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Zeile übernommen, 2 Zeilen übersprungen:\n"
+                                                    "Nicht in der Fächerliste, daher übergangen:\n"
+                                                    "Inf (Zeilen 1, 3)"));
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Ifo/1 Che/2 /0 /0"));
+    QCOMPARE(kurse(j.abel), (QStringList {"Che/0", "Ifo/0"}));
+    QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Bio/1 Fra/2 /3 /4"));
+    QCOMPARE(Fixture::count("SchWahl_I", "'Inf' IN (Fach1, Fach2, Fach3, Fach4)"), 0);
+    // The window shows Abel's stored choice: Ifo in the fourth row.
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+    QCOMPARE(zeile(w, 3), QStringLiteral("PRwwwg"));
+    QVERIFY(WahlenITest::groessenStimmen());
 }
 
 void TestWahlenI::exportUndFachBeiAllenLoeschenNachKlasse()

@@ -164,7 +164,9 @@ Fenster fenster(const QString &name)
                 },
                 taste, namen, ueberschrift("SchNa"),
                 [a1] {
-                    import(WahlenADatei::importiere("07", a1 ? 4 : 5, {a1 ? "Berg;Bernd;Lat" : "Berg;Bernd;Kun"}).ok);
+                    import(WahlenADatei::importiere("07", a1 ? 4 : 5, {a1 ? "Lat" : "Kun"},
+                                                   {a1 ? "Berg;Bernd;Lat" : "Berg;Bernd;Kun"})
+                               .ok);
                 }};
     }
     if (name == "WahlenI")

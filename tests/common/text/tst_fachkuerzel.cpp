@@ -1,8 +1,10 @@
-// The code rule: no capital A to Z in second place of a subject code, which
+// The code rule: no capital letter in second place of a subject code, which
 // the large area of the main phase would read as the raised level. Refused
 // wherever a subject code enters the catalogue or a year group's list.
 #include "support/TestEnv.h"
 
+#include "blocking/BlockUebersicht.h"
+#include "blocking/BlockungsMethoden.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
@@ -26,6 +28,8 @@ private slots:
     void regel();
     void ueberallAbgelehnt_data();
     void ueberallAbgelehnt();
+    void erhoehtesNiveauHinUndZurueck_data();
+    void erhoehtesNiveauHinUndZurueck();
 };
 
 void TestFachkuerzel::regel_data()
@@ -37,7 +41,8 @@ void TestFachkuerzel::regel_data()
     QTest::newRow("all capitals") << "DEU" << false;
     QTest::newRow("capital third letter") << "DsP" << true;
     QTest::newRow("umlaut") << "Päd" << true;
-    QTest::newRow("capital umlaut second") << "PÄd" << true; // read as the usual level
+    // The raised level of "Päd" is "PÄD": "PÄd" would be read as it.
+    QTest::newRow("capital umlaut second") << "PÄd" << false;
     QTest::newRow("digit second") << "E5a" << true;
     // Not a raised-level mark, for the rule and the readers alike.
     QTest::newRow("digit second, capital third") << "D1A" << true;
@@ -161,6 +166,72 @@ void TestFachkuerzel::ueberallAbgelehnt()
             QCOMPARE(nachher, vorher);
         }
     }
+}
+
+// The raised level of every code the rule lets in: the writer's label and
+// what the readers make of it, umlauts and ß included. Plain ASCII codes
+// keep the labels they always had.
+void TestFachkuerzel::erhoehtesNiveauHinUndZurueck_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");      // the raised level's
+    QTest::addColumn<QString>("ohneListe"); // what the label reads as without a list
+    QTest::newRow("umlaut second") << "Päd" << "PÄD" << "Päd";
+    QTest::newRow("umlaut first") << "Öko" << "ÖKO" << "Öko";
+    QTest::newRow("umlaut second, another") << "Mäs" << "MÄS" << "Mäs";
+    QTest::newRow("sharp s last") << "Maß" << "MAẞ" << "Maß";
+    QTest::newRow("sharp s second") << "Aßt" << "AẞT" << "Aßt";
+    QTest::newRow("plain") << "Bio" << "BIO" << "Bio";
+    QTest::newRow("digit second") << "D1A" << "D1A" << "D1A"; // reads as itself
+    // Spellings only the list tells apart.
+    QTest::newRow("capital third") << "DsP" << "DSP" << "Dsp";
+    QTest::newRow("small first, from a sibling") << "deu" << "DEU" << "Deu";
+    QTest::newRow("digit second, small third") << "E5a" << "E5A" << "E5A";
+}
+
+void TestFachkuerzel::erhoehtesNiveauHinUndZurueck()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    QFETCH(QString, ohneListe);
+    QVERIFY(Fachkuerzel::erlaubt(code));
+    QCOMPARE(Fachkuerzel::erhoehtesKuerzel(code), label);
+    const bool gross = label != code;
+    const QStringList liste {"Mat", code, "Xyz"};
+    QCOMPARE(Fachkuerzel::lesen(label, liste), (Fachkuerzel::Lesart {code, gross}));
+    QCOMPARE(Fachkuerzel::lesen(code, liste), (Fachkuerzel::Lesart {code, false}));
+    QCOMPARE(Fachkuerzel::lesen(label), (Fachkuerzel::Lesart {ohneListe, Fachkuerzel::erhoeht(label)}));
+
+    // A raised-level course of the subject, placed in block 1, as the
+    // program makes its labels and reads them back.
+    TestEnv env;
+    Fixture::subject("Mat", "Mathematik");
+    Fixture::subject(code, QStringLiteral("Pädagogik"));
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", liste.mid(0, 2).join(", ")}, {"BlockZahl", 6}});
+    Fixture::course("Q1", 3, code, "0", "eA");
+    const qint64 kurs = Fixture::course("Q1", 3, code, "1", "eA", 1, 4);
+    const Jahrgang q1 = Jahrgang::laden("Q1");
+    const QString name = gross ? QStringLiteral("PÄDAGOGIK") : QStringLiteral("Pädagogik");
+    QCOMPARE(globalsModule::KursFach("Q1", kurs), label);
+    QCOMPARE(globalsModule::FachnameBl(q1, label, 3), name);
+    QCOMPARE(globalsModule::FachnameBl(q1, code, 3), QStringLiteral("Pädagogik"));
+    Berichte::Fachnamen namen(QStringLiteral("Q1"));
+    QCOMPARE(namen.nameImBereich(label, 3), name);
+    QCOMPARE(namen.fehlende(), QStringList());
+
+    globalsModule::Jhrg = "Q1";
+    globalsModule::art = 3;
+    BlockungsMethoden::BlockZahl() = 6;
+    BlockungsMethoden::BlockZahl4() = 0;
+    BlockungsMethoden::leseKurse(q1, 3);
+    const BlockungsMethoden::Modell &m = BlockungsMethoden::modell();
+    QStringList labels;
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        labels << m.kurs(k).label;
+    QVERIFY2(labels.contains(label + "1"), qPrintable(labels.join(' ')));
+    const BlockUebersicht::Daten d = BlockUebersicht::lade(m, liste.mid(0, 2));
+    QCOMPARE(d.bloecke.front().kurse, QStringList {name + " 1   (0)"});
+    QCOMPARE(env.dialogs.texts(), QStringList());
 }
 
 QTEST_MAIN(TestFachkuerzel)

@@ -215,7 +215,9 @@ void TestTextUtil::rechtschr_data()
     QTest::newRow("deU") << "deU" << "Deu";
     QTest::newRow("dEu") << "dEu" << "Deu";
     QTest::newRow("deu") << "deu" << "deu";
-    QTest::newRow("PÄD") << "PÄD" << "PÄd";
+    // Capitals of any alphabet, as the raised-level mark reads them.
+    QTest::newRow("PÄD") << "PÄD" << "Päd";
+    QTest::newRow("PÄd") << "PÄd" << "Päd";
     QTest::newRow("SPA") << "SPA" << "Spa";
     QTest::newRow("M1A") << "M1A" << "M1a";
     QTest::newRow("äBC umlaut first") << "äBC" << "Äbc";
