@@ -147,6 +147,9 @@ int WahlOSt::grosserBereich(const Jahrgang &j)
 void WahlOSt::neuLaden()
 {
     m_area = grosserBereich(m_scope.wert());
+    // After a year turn the guard holds the area of the new stage too.
+    if (m_scope.art() != m_area)
+        m_scope.bereichSetzen(m_area);
     fuellen();
     WindowToCenter(this);
 }
