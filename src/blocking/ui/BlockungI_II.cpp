@@ -479,6 +479,7 @@ void BlockungI_II::uebernahmeZeigen(Uebernahme &u, Modell &neu, const Jahrgang &
 {
     // The block counts typed here are unsaved work too: shown as they are,
     // not as an opening would make them of the stored ones.
+    zahlenDesFensters();
     const Blockzahlen getippt {BlockZahl(), BlockZahl4(), BlockZahlMax4, BloZ};
     ladenMitAnsicht(
         gespeichert,
@@ -565,10 +566,19 @@ void BlockungI_II::alsGespeichertMerken()
 
 bool BlockungI_II::geaendertSeitSpeichern() const
 {
-    // The course lists' redraw mark is no change of the blocking.
+    // The course lists' redraw mark is no change of the blocking; the block
+    // counts are those the window shows.
     Modell jetzt = modell();
     jetzt.wechsel = m_gespeichert.wechsel;
+    jetzt.BlockZahl = m_blockzal;
+    jetzt.BlockZahl4 = m_blockzal4;
     return jetzt != m_gespeichert || BlockZahlMax4 != m_gespeichertMax4;
+}
+
+void BlockungI_II::zahlenDesFensters()
+{
+    BlockZahl() = m_blockzal;
+    BlockZahl4() = m_blockzal4;
 }
 
 QString BlockungI_II::ungespeichert() const
@@ -616,6 +626,7 @@ bool BlockungI_II::uebernehmen()
     // Refused when what it would write over changed elsewhere: the window
     // says what and offers to take that in keeping its placements, or the
     // stored blocking, which drops them.
+    zahlenDesFensters();
     const Modell vorher = modell();
     const auto save = [this] { return modell().speichern(BlockZahlMax4); };
     const bool ok = geaendertSeitSpeichern()

@@ -249,8 +249,12 @@ private:
     ControlArray<QLabel> VorschlSch;
     ControlArray<QLabel> s;
     ControlArray<class_iOS_Button> wal;
-    // Last valid values of the block-count fields.
+    // Last valid values of the block-count fields: the window's counts,
+    // which the model holds too (another window may write the model's, the
+    // year-group window when it shows a year group).
     int m_blockzal = 0, m_blockzal4 = 0, m_blockzal41 = 0;
+    // The model's block counts as the window shows them.
+    void zahlenDesFensters();
     // Identifies this window's drags.
     quint64 m_kennung = 0;
     // The blocking as loaded or saved last: closing warns only when the
