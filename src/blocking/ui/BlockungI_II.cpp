@@ -567,12 +567,18 @@ void BlockungI_II::alsGespeichertMerken()
 bool BlockungI_II::geaendertSeitSpeichern() const
 {
     // The course lists' redraw mark is no change of the blocking; the block
-    // counts are those the window shows.
-    Modell jetzt = modell();
+    // counts are those the window shows. Asked after every input: the model
+    // is copied only where those differ.
+    if (BlockZahlMax4 != m_gespeichertMax4)
+        return true;
+    const Modell &m = modell();
+    if (m.wechsel == m_gespeichert.wechsel && m.BlockZahl == m_blockzal && m.BlockZahl4 == m_blockzal4)
+        return m != m_gespeichert;
+    Modell jetzt = m;
     jetzt.wechsel = m_gespeichert.wechsel;
     jetzt.BlockZahl = m_blockzal;
     jetzt.BlockZahl4 = m_blockzal4;
-    return jetzt != m_gespeichert || BlockZahlMax4 != m_gespeichertMax4;
+    return jetzt != m_gespeichert;
 }
 
 void BlockungI_II::zahlenDesFensters()
