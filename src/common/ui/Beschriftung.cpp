@@ -4,6 +4,7 @@
 #include "common/ui/ControlArray.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -21,6 +22,17 @@ bool nahe(const QRect &a, const QRect &b)
     const int waagrecht = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
     const int senkrecht = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
     return (waagrecht <= kNaehe && senkrecht < 0) || (senkrecht <= kNaehe && waagrecht < 0);
+}
+
+// A layout places the widget: its geometry is the layout's.
+bool imLayout(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *it = layout->itemAt(i);
+        if (it->widget() == w || imLayout(it->layout(), w))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -108,7 +120,7 @@ void Beschriftung::feldSetzen()
 {
     QWidget *eltern = parentWidget();
     QWidget *k = knopfWidget();
-    if (!eltern || !k || !eltern->isAncestorOf(k))
+    if (!eltern || !k || !eltern->isAncestorOf(k) || imLayout(eltern->layout(), this))
         return;
     const QRect text = geometry().marginsRemoved(m_feldRand);
     const QRect knopf(k->mapTo(eltern, QPoint(0, 0)), k->size());
