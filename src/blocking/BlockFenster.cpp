@@ -312,11 +312,12 @@ QString uebernehmenErklaerung()
 
 QString uebernahmeMeldung(const Uebernahme &u)
 {
-    QString text = QStringLiteral("Die Änderungen wurden übernommen. ");
+    QString text = QStringLiteral("Die Änderungen wurden übernommen.");
+    // Without a placement of its own the blocking had none to keep.
     if (u.behalten == 1)
-        text += QStringLiteral("1 noch nicht gespeicherte Setzung eines Kurses ist erhalten geblieben.");
-    else
-        text += QStringLiteral("%1 noch nicht gespeicherte Setzungen von Kursen sind erhalten geblieben.").arg(u.behalten);
+        text += QStringLiteral(" 1 noch nicht gespeicherte Setzung eines Kurses ist erhalten geblieben.");
+    else if (u.behalten > 1)
+        text += QStringLiteral(" %1 noch nicht gespeicherte Setzungen von Kursen sind erhalten geblieben.").arg(u.behalten);
     if (!u.nichtBehalten.isEmpty())
         text += QStringLiteral("\n\nNicht behalten werden konnte:\n") + u.nichtBehalten.join(QLatin1Char('\n'));
     return text + QStringLiteral("\n\nBitte die Blockung prüfen und dann sichern.");

@@ -435,7 +435,8 @@ public:
     // window offers to take it in or to load again). False when the
     // database refused: everything is rolled back and the error has been
     // shown. After a save the model's Stand and its stored rows are the
-    // rows as written.
+    // rows as written, and its students have their names and classes as
+    // stored (changed elsewhere, they do not stop the save).
     bool speichern(int blockZahlMax4);
     // The stored rows the model was loaded from, as the save checks them.
     // Not part of ==: two models of the same blocking are equal whenever
@@ -453,7 +454,9 @@ public:
     // value jahrgang, and puts back what was placed since the load or the
     // last save: each numbered course whose block or status the model holds
     // otherwise than it was loaded goes to that block with that status when
-    // its stored row did not change meanwhile, and each student keeps his
+    // its stored row did not change meanwhile (a subject renamed meanwhile
+    // leaves its courses the same courses, under the new code), and each
+    // student keeps his
     // courses in every subject whose memberships did not change elsewhere
     // (in the others, and in a course not kept, they are the stored ones).
     // A course deleted or changed elsewhere is named in nichtBehalten. The

@@ -201,8 +201,13 @@ Modell::Ladestand Modell::Ladestand::aus(const Ladung &l)
         std::sort(v.begin(), v.end());
     st.wahlen = l.wahlen;
     for (const SchuelerRohzeile &x : l.schueler)
-        if (!st.namen.contains(x.wert))
-            st.namen.insert(x.wert, (x.vorname + QLatin1Char(' ') + x.name).trimmed());
+        if (!st.namen.contains(x.wert)) {
+            // As every list names a student: surname first.
+            QString name = x.name.trimmed();
+            if (!x.vorname.trimmed().isEmpty())
+                name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + x.vorname.trimmed();
+            st.namen.insert(x.wert, name);
+        }
     return st;
 }
 

@@ -26,9 +26,13 @@ struct KursRohzeile {
     QString kursArt;
 
     // The columns the save's check compares.
-    bool gleichGespeichert(const KursRohzeile &o) const
+    bool gleichGespeichert(const KursRohzeile &o) const { return fach == o.fach && selberKurs(o); }
+    // The same course where a take-in puts a placement back: the subject
+    // code may have been renamed meanwhile (the course takes the stored
+    // one), its number within the subject, its kind, block and status not.
+    bool selberKurs(const KursRohzeile &o) const
     {
-        return kursNr == o.kursNr && fach == o.fach && kursArt == o.kursArt && block == o.block && status == o.status;
+        return kursNr == o.kursNr && kursArt == o.kursArt && block == o.block && status == o.status;
     }
     // The subject group the load puts the course in.
     QString gruppe() const { return fach + QLatin1Char('\n') + kursArt; }
@@ -64,7 +68,7 @@ struct Modell::Ladestand {
     QHash<qint64, KursRohzeile> kurse;                  // KursNummer -> row
     QHash<qint64, std::vector<std::pair<qint64, qint64>>> mitglieder; // SchNummer -> (KursNummer, status), sorted
     QHash<qint64, QStringList> wahlen;                  // SchNummer -> choice entries
-    QHash<qint64, QString> namen;                       // SchNummer -> "Vorname Name"
+    QHash<qint64, QString> namen;                       // SchNummer -> "Name, Vorname"
     // KursNummer -> block and status of the numbered course as the model
     // held it then: a course the model holds otherwise now is placed anew.
     QHash<qint64, std::pair<qint64, qint64>> gesetzt;

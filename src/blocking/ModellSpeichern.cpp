@@ -117,6 +117,7 @@ bool Modell::speichern(int blockZahlMax4)
     const int art = m_art;
     Db::Stand danach;
     std::shared_ptr<Ladestand> geschrieben;
+    std::vector<SchuelerRohzeile> schuelerJetzt;
     const bool ok = Db::transaction([&] {
         // Nothing is written over rows changed elsewhere since the load; the
         // refusal says whose.
@@ -157,9 +158,22 @@ bool Modell::speichern(int blockZahlMax4)
             throw Db::Refused(b.meldungen.join(QLatin1Char(' ')));
         }
         geschrieben = std::make_shared<Ladestand>(Ladestand::aus(l));
+        schuelerJetzt = std::move(l.schueler);
     });
     if (!ok)
         return false;
+    // A name or class changed elsewhere does not stop the save (the check
+    // holds the numbers): the lists and their print show it as stored.
+    QHash<qint64, const SchuelerRohzeile *> nachNummer;
+    for (const SchuelerRohzeile &x : schuelerJetzt)
+        if (!nachNummer.contains(x.wert))
+            nachNummer.insert(x.wert, &x);
+    for (int s = 1; s <= m_schZahl; ++s)
+        if (const SchuelerRohzeile *x = nachNummer.value(zahlwert(schueler(s).nummer))) {
+            schueler(s).name = x->name;
+            schueler(s).vorname = x->vorname;
+            schueler(s).klasse = x->klasse;
+        }
     m_stand = std::move(danach);
     gesetztMerken(*geschrieben);
     m_ladestand = std::move(geschrieben);

@@ -51,6 +51,42 @@ std::set<qint64> schluessel(const H &a, const H &b)
     return alle;
 }
 
+// The subject codes renamed meanwhile, old to new: a course that kept its
+// number under another code, a list entry that changed in its place. The
+// capitals of a code (the raised level of a choice) go along.
+QHash<QString, QString> umbenannt(const QHash<qint64, KursRohzeile> &vorher, const QHash<qint64, KursRohzeile> &jetzt,
+                                  const QStringList &alteListe, const QStringList &neueListe)
+{
+    QHash<QString, QString> neu;
+    const auto dazu = [&neu](const QString &alt, const QString &code) {
+        if (alt.isEmpty() || code.isEmpty() || alt == code)
+            return;
+        neu.insert(alt, code);
+        if (alt.toUpper() != alt)
+            neu.insert(alt.toUpper(), code.toUpper());
+    };
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        if (const auto j = jetzt.constFind(it.key()); j != jetzt.cend())
+            dazu(it->fach, j->fach);
+    if (alteListe.size() == neueListe.size())
+        for (qsizetype i = 0; i < alteListe.size(); ++i)
+            if (!neueListe.contains(alteListe.at(i)))
+                dazu(alteListe.at(i), neueListe.at(i));
+    return neu;
+}
+
+// Choice entries ("Fach Rolle") with renamed codes written as now.
+QStringList mitNeuenCodes(QStringList wahlen, const QHash<QString, QString> &codes)
+{
+    for (QString &w : wahlen) {
+        const QString fach = w.section(QLatin1Char(' '), 0, 0);
+        if (const auto it = codes.constFind(fach); it != codes.cend())
+            w = *it + w.mid(fach.size());
+    }
+    wahlen.sort();
+    return wahlen;
+}
+
 } // namespace
 
 QString Modell::aenderungenAnderswo() const
@@ -66,6 +102,10 @@ QString Modell::aenderungenAnderswo() const
         return {};
     }
     const Ladestand jetzt = Ladestand::aus(l);
+    // A renamed subject is one subject, not two: the choices compare with
+    // its code as now.
+    const QHash<QString, QString> codes =
+        umbenannt(vorher.kurse, jetzt.kurse, m_jahrgang.liste(m_art), Jahrgang::laden(m_jahrgang.name).liste(m_art));
     auto fachVon = [&](qint64 kursNummer) {
         const auto it = jetzt.kurse.constFind(kursNummer);
         if (it != jetzt.kurse.constEnd())
@@ -89,7 +129,7 @@ QString Modell::aenderungenAnderswo() const
             if (!f.isEmpty() && !faecher.contains(f))
                 faecher << f;
         };
-        const QStringList wv = vorher.wahlen.value(n), wj = jetzt.wahlen.value(n);
+        const QStringList wv = mitNeuenCodes(vorher.wahlen.value(n), codes), wj = jetzt.wahlen.value(n);
         for (const QString &e : unterschied(std::vector<QString>(wv.begin(), wv.end()),
                                             std::vector<QString>(wj.begin(), wj.end())))
             dazu(e.section(QLatin1Char(' '), 0, 0));
@@ -184,7 +224,9 @@ Uebernahme Modell::uebernehmen(const Jahrgang &wert)
                 continue;
             }
             const KursRohzeile &z = *j->front();
-            if (v == vorher.kurse.constEnd() || !v->gleichGespeichert(z)) {
+            // Renamed meanwhile, it is still the course: it takes its code
+            // from the stored row.
+            if (v == vorher.kurse.constEnd() || !v->selberKurs(z)) {
                 if (v != vorher.kurse.constEnd() && z.block != v->block)
                     was += z.block == 0 ? QStringLiteral("Der Kurs wurde an anderer Stelle aus seinem Block genommen.")
                                         : QStringLiteral("Der Kurs wurde an anderer Stelle in Block %1 gesetzt.").arg(z.block);

@@ -295,13 +295,13 @@ void TestSpeichern::nurWasDieBlockungTraegt_data()
     // A choice of a subject without courses changes no membership.
     QTest::newRow("Wahl (Bereich 3)")
         << 3 << "INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) VALUES ('11', 1, 'Phy', '3', 'K')"
-        << "die Kurswahlen von 11" << "Betroffene Schüler: V Anna (Phy).";
+        << "die Kurswahlen von 11" << "Betroffene Schüler: Anna, V (Phy).";
     QTest::newRow("Wahl (Bereich 1/2)")
         << 1 << "INSERT INTO SchWahl_I (Jahrgang, SchNummer, Art, Fach1, R1) VALUES ('11', 1, 1, 'Phy', 1)"
-        << "die Kurswahlen von 11" << "Betroffene Schüler: V Anna (Phy).";
+        << "die Kurswahlen von 11" << "Betroffene Schüler: Anna, V (Phy).";
     QTest::newRow("Schutz einer Zuordnung") << 1 << "UPDATE SchKurse SET Status = 2"
                                             << "die Kurszuordnungen der Blockung von 11"
-                                            << "Betroffene Schüler: V Anna (Deu), V Ben (Deu).";
+                                            << "Betroffene Schüler: Anna, V (Deu), Ben, V (Deu).";
 }
 
 void TestSpeichern::nurWasDieBlockungTraegt()
@@ -357,7 +357,7 @@ void TestSpeichern::uebernehmenBehaeltDieArbeit()
                  "WHERE KursNummer = (SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1') "
                  "AND SchNummer = (SELECT SchNummer FROM Schueler WHERE Vorname = 'Dora' OR Name = 'Dora')");
         QVERIFY(modell().stand().aenderung().contains("die Kurszuordnungen"));
-        QCOMPARE(modell().aenderungenAnderswo(), QStringLiteral("Betroffene Schüler: V Dora (Eng)."));
+        QCOMPARE(modell().aenderungenAnderswo(), QStringLiteral("Betroffene Schüler: Dora, V (Eng)."));
         for (QString &z : erwartet) {
             if (z.startsWith("Dora "))
                 z = QStringLiteral("Dora (Eng0),Deu1,Mat2");

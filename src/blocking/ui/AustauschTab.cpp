@@ -42,7 +42,8 @@ AustauschTab *AustauschTab::instance()
 
 AustauschTab::AustauschTab(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
-      m_scope(ScopeGuard::current()),
+      m_scope(this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
+              ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { speichern_Action(); })),
       m_faecher(faecherliste(m_scope.jahrgang())),
       ui(std::make_unique<Ui::AustauschTab>())
 {
@@ -95,9 +96,28 @@ void AustauschTab::Event_Open()
         MsgBox(datei.fehler);
     else if (datei.vorhanden)
         BemTextlesen(datei.tabelle);
+    // As shown: a half block read may have changed its double block.
+    m_gespeichert = tabelle();
     if (!datei.nichtInListe.isEmpty())
         MsgBox(meldungNichtInListe(m_scope.jahrgang(), datei.nichtInListe));
     WindowToCenter(this);
+}
+
+QString AustauschTab::ungespeichert() const
+{
+    const Tabelle jetzt = tabelle();
+    bool gleich = jetzt.bloecke == m_gespeichert.bloecke && jetzt.faecher.size() == m_gespeichert.faecher.size();
+    for (qsizetype s = 0; gleich && s < jetzt.faecher.size(); ++s)
+        gleich = jetzt.faecher.at(s).eintrag == m_gespeichert.faecher.at(s).eintrag
+            && jetzt.faecher.at(s).bezeichnung == m_gespeichert.faecher.at(s).bezeichnung;
+    return gleich ? QString()
+                  : QStringLiteral("die Bezeichnungen der Block-Tauschtabelle von %1").arg(m_scope.jahrgang());
+}
+
+void AustauschTab::gespeichertZeigen()
+{
+    BemTextlesen(m_gespeichert);
+    m_scope.markeZeigen();
 }
 
 void AustauschTab::BemTextlesen(const Tabelle &t)
@@ -109,8 +129,8 @@ void AustauschTab::BemTextlesen(const Tabelle &t)
             setzeText(f, t.bloecke.value(r));
     for (int s = 0; s < Fachzeilen; ++s) {
         const Fachzeile z = t.faecher.value(s);
-        if (z.eintrag > 0 && FachBl[s])
-            FachBl[s]->setCurrentIndex(z.eintrag);
+        if (FachBl[s] && z.eintrag < FachBl[s]->count())
+            FachBl[s]->setCurrentIndex(std::max(0, z.eintrag));
         if (Fach1[s])
             setzeText(Fach1[s], z.bezeichnung);
     }
@@ -123,9 +143,31 @@ void AustauschTab::listeGeaendert(const QString &jahrgang)
     const QStringList neu = faecherliste(jahrgang);
     if (neu == m_faecher)
         return;
-    QList<Fachzeile> zeilen = tabelle().faecher;
+    m_scope.folgenOderBehalten(
+        QStringLiteral("die Fächerliste des Jahrgangs %1").arg(jahrgang),
+        [this] {
+            // The list as stored when it is shown, and the table as in the file.
+            listeUebernehmen(faecherliste(m_scope.jahrgang()), true);
+            gespeichertZeigen();
+        },
+        [this, neu] { return listeUebernehmen(neu, false); });
+}
+
+bool AustauschTab::listeUebernehmen(const QStringList &neu, bool auchGetippte)
+{
+    const QList<Fachzeile> vorher = tabelle().faecher;
+    QList<Fachzeile> zeilen = vorher;
+    QList<Fachzeile> gespeichert = m_gespeichert.faecher;
     const QStringList weg = Austauschtabelle::listeGeaendert(zeilen, m_faecher, neu);
+    Austauschtabelle::listeGeaendert(gespeichert, m_faecher, neu);
+    for (qsizetype s = 0; !auchGetippte && s < vorher.size(); ++s) {
+        const Fachzeile g = m_gespeichert.faecher.value(s);
+        const bool getippt = vorher.at(s).eintrag != g.eintrag || vorher.at(s).bezeichnung != g.bezeichnung;
+        if (getippt && vorher.at(s).eintrag > 0 && zeilen.at(s).eintrag == 0)
+            return false; // its subject is gone: the row stays as typed
+    }
     m_faecher = neu;
+    m_gespeichert.faecher = gespeichert;
     for (int s = 0; s < Fachzeilen; ++s) {
         QComboBox *p = FachBl[s];
         if (!p)
@@ -135,7 +177,8 @@ void AustauschTab::listeGeaendert(const QString &jahrgang)
         p->setCurrentIndex(zeilen.value(s).eintrag);
     }
     if (!weg.isEmpty())
-        MsgBox(meldungNichtInListe(jahrgang, weg));
+        MsgBox(meldungNichtInListe(m_scope.jahrgang(), weg));
+    return true;
 }
 
 void AustauschTab::BlocNeu_TextChange(int r)
@@ -178,12 +221,24 @@ QStringList AustauschTab::bezeichnungen() const
 
 void AustauschTab::BloeckeSpeichern()
 {
-    const QString fehler = schreibe(m_scope.jahrgang(), tabelle(), m_faecher);
-    if (!fehler.isEmpty())
+    const Tabelle t = tabelle();
+    const QString fehler = schreibe(m_scope.jahrgang(), t, m_faecher);
+    if (!fehler.isEmpty()) {
         MsgBox(fehler);
+        return;
+    }
+    m_gespeichert = t;
+    m_scope.markeZeigen();
 }
 
-void AustauschTab::speichern_Action() { BloeckeSpeichern(); }
+void AustauschTab::speichern_Action()
+{
+    // Whatever year group is chosen now: the file is this one's. Refused
+    // over a list kept back ("Neu laden") or a database put back since.
+    if (m_scope.behaelt() ? !m_scope.check() : !m_scope.listenPruefen())
+        return;
+    BloeckeSpeichern();
+}
 
 void AustauschTab::PushButton1_Action()
 {

@@ -5,6 +5,11 @@
 // whole life (its file is that year group's, whatever is chosen meanwhile),
 // reads the file when it opens and writes it on its save button. The rules
 // live in blocking/Austauschtabelle.h.
+//
+// What is typed and not yet in the file its guard names. The year group's
+// subject list changed elsewhere is taken in (a renamed code in its row)
+// unless a subject the user chose anew is gone from it: then the table
+// stays as typed and its save offers "Neu laden".
 #include "blocking/Austauschtabelle.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
@@ -49,10 +54,22 @@ private:
     // The year group's list was stored changed: the popups offer it, each
     // row keeps its subject (renamed, it shows the new code).
     void listeGeaendert(const QString &jahrgang);
+    // Takes the list neu in, the fields as typed and what is stored alike;
+    // the rows of codes gone are emptied and said. False, with nothing
+    // changed, when such a row holds a subject not yet saved.
+    bool listeUebernehmen(const QStringList &neu, bool auchGetippte);
+    // The table as the file holds it (read or written last), shown.
+    void gespeichertZeigen();
     Austauschtabelle::Tabelle tabelle() const;
     QStringList bezeichnungen() const;
+    // "die Bezeichnungen der Block-Tauschtabelle von Q1" while the fields
+    // differ from the file; empty otherwise.
+    QString ungespeichert() const;
 
-    const WindowScope m_scope;
+    ScopeGuard m_scope;
+    // The table as read from the file or written to it last, in the rows
+    // of the popups as they are now.
+    Austauschtabelle::Tabelle m_gespeichert;
     // The area-3 codes the popups were filled with.
     QStringList m_faecher;
     std::unique_ptr<Ui::AustauschTab> ui;

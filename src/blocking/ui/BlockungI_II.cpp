@@ -240,23 +240,25 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     // Other windows changed what the blocking was loaded from.
     ProgramSignals &signale = ProgramSignals::instance();
     connect(&signale, &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
-        if (jahrgang != m_scope.jahrgang())
-            return;
         // A name or class changed leaves the save's check as it was (it
-        // holds the student numbers): with nothing unsaved the blocking and
-        // its course lists show the students as stored.
-        if (geaendertSeitSpeichern())
-            anderswoGeaendert();
-        else
-            Event_Open(Jahrgang::laden(m_scope.jahrgang()), true);
+        // holds the student numbers): the blocking and its course lists show
+        // the students as stored all the same.
+        if (jahrgang == m_scope.jahrgang())
+            anderswoGeaendert(QStringLiteral("die Schüler des Jahrgangs %1").arg(jahrgang), true);
     });
     connect(&signale, &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
-        if (jahrgang == m_scope.jahrgang() && (art == 0 || art == m_scope.art()))
-            anderswoGeaendert();
+        // No year group: courses of every one (a code renamed in the catalogue).
+        if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
+            anderswoGeaendert(QStringLiteral("die Kurse des Jahrgangs %1").arg(m_scope.jahrgang()));
     });
-    connect(&signale, &ProgramSignals::yearGroupsChanged, this, &BlockungI_II::anderswoGeaendert);
+    connect(&signale, &ProgramSignals::codeListsChanged, this, [this](const QString &jahrgang) {
+        if (jahrgang == m_scope.jahrgang())
+            anderswoGeaendert(QStringLiteral("die Fächerliste des Jahrgangs %1").arg(jahrgang));
+    });
+    connect(&signale, &ProgramSignals::yearGroupsChanged, this,
+            [this] { anderswoGeaendert(QStringLiteral("der Jahrgang %1").arg(m_scope.jahrgang())); });
     m_scope.ersetztSelbstPruefen(); // its Stand and anderswoGeaendert see to a backup put back
-    connect(&signale, &ProgramSignals::datenbankErsetzt, this, &BlockungI_II::anderswoGeaendert);
+    connect(&signale, &ProgramSignals::datenbankErsetzt, this, [this] { anderswoGeaendert(QString()); });
 
     Event_Open(m_scope.wert());
     globalsModule::WindowToCenter(this);
@@ -267,7 +269,7 @@ BlockungI_II::~BlockungI_II() = default;
 // ---- Opening and closing ----
 
 void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
-                              const std::function<Ladebericht()> &laden)
+                              const std::function<Ladebericht()> &laden, const std::optional<Blockzahlen> &zahlen)
 {
     const int art = m_scope.art();
     const bool gross = grosserBereich(art);
@@ -281,7 +283,7 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
     LoescheSchUmwahl();
     LoeschVorschlFach();
 
-    const Blockzahlen z = beimOeffnen(art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
+    const Blockzahlen z = zahlen ? *zahlen : beimOeffnen(art, {jahrgang.blockZahl, jahrgang.blockZahl4, jahrgang.blockZahlMax4});
     BlockZahl() = z.BlockZahl;
     ZeigeBloecke();
     BlockZahlMax4 = z.BlockZahlMax4;
@@ -343,19 +345,99 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
     s[8]->setVisible(st4);
 
     LoeschVorschlaege();
-    blowindow = true;
     alsGespeichertMerken();
+    m_gesagt = false;
 
+    // A subject with choices but no courses: the save refuses (and says so)
+    // until courses are set up, which a load or take-in then finds.
     QStringList ohneKurse;
     Db::read([&] { ohneKurse = faecherOhneKurse(jahrgang.name, art, jahrgang.liste(art)); });
+    blowindow = ohneKurse.isEmpty();
     if (!ohneKurse.isEmpty()) {
         hinweise << meldungOhneKurse(ohneKurse);
         if (!nurNeueHinweise || !m_hinweise.contains(hinweise.last()))
             globalsModule::MsgBox(hinweise.last());
-        blowindow = false;
-        ui->BlockungUebern->setEnabled(false);
     }
     m_hinweise = hinweise;
+    m_scope.markeZeigen();
+}
+
+void BlockungI_II::ladenMitAnsicht(const Jahrgang &jahrgang, const std::function<Ladebericht()> &laden,
+                                   const std::optional<Blockzahlen> &zahlen)
+{
+    const Ansicht a = ansicht();
+    Event_Open(jahrgang, true, laden, zahlen);
+    ansichtZeigen(a);
+}
+
+namespace {
+// The row of the course with this number in the model; 0 when none.
+int zeileVon(qint64 nummer)
+{
+    for (int k = 1; k <= modell().KursZahl(); ++k)
+        if (nummer != 0 && modell().kurs(k).nummer == nummer)
+            return k;
+    return 0;
+}
+
+// The base course of the subject (its pool row), by its number.
+qint64 basisVon(const QString &code)
+{
+    for (int k = 1; k <= modell().KursZahl(); ++k)
+        if (modell().kurs(k).pool == k && Modell::gleichesFach(modell().kurs(k).label, code))
+            return modell().kurs(k).nummer;
+    return 0;
+}
+
+QString fachVon(qint64 basis)
+{
+    const int k = zeileVon(basis);
+    return k > 0 ? modell().kurs(k).label.left(3) : QString();
+}
+} // namespace
+
+BlockungI_II::Ansicht BlockungI_II::ansicht() const
+{
+    Ansicht a;
+    for (int r : ui->FachList->gewaehlteZeilen())
+        a.faecher << basisVon(ui->FachList->topLevelItem(r)->text(1));
+    for (int k : ui->KursList->gewaehlteNummern())
+        if (k >= 1 && k <= modell().KursZahl())
+            a.kurse << modell().kurs(k).nummer;
+    a.umwahl = basisVon(m_umwahlFach);
+    for (int k = 1; k <= modell().KursZahl() && a.panel == 0; ++k)
+        if (!ui->VorschlKurs->text().isEmpty() && modell().kurs(k).label == ui->VorschlKurs->text())
+            a.panel = modell().kurs(k).nummer;
+    a.filter = wahl;
+    a.st4 = st4;
+    return a;
+}
+
+void BlockungI_II::ansichtZeigen(const Ansicht &a)
+{
+    if (a.st4 != st4 && grosserBereich(m_scope.art()) && !m_scope.wert().seki)
+        modusSetzen(schalterFuerModus(a.st4));
+    if (a.filter != ui->PopupKurse->currentIndex() && a.filter < ui->PopupKurse->count())
+        ui->PopupKurse->setCurrentIndex(a.filter);
+    QStringList faecher;
+    for (qint64 n : a.faecher)
+        faecher << fachVon(n);
+    {
+        // Chosen again, not chosen anew: no proposals are searched.
+        QSignalBlocker f(ui->FachList), k(ui->KursList);
+        for (int r = 0; r < ui->FachList->topLevelItemCount(); ++r)
+            if (faecher.contains(ui->FachList->topLevelItem(r)->text(1)))
+                ui->FachList->topLevelItem(r)->setSelected(true);
+        for (int r = 0; r < ui->KursList->topLevelItemCount(); ++r) {
+            const int k = ui->KursList->topLevelItem(r)->text(0).toInt();
+            if (k >= 1 && k <= modell().KursZahl() && a.kurse.contains(modell().kurs(k).nummer))
+                ui->KursList->topLevelItem(r)->setSelected(true);
+        }
+    }
+    m_umwahlFach = fachVon(a.umwahl);
+    zeigeUmwahl();
+    if (const int k = zeileVon(a.panel))
+        zeigeKursPanel(k);
 }
 
 void BlockungI_II::neuLaden()
@@ -374,17 +456,40 @@ void BlockungI_II::aenderungenUebernehmen()
         zeigeBericht(u.bericht); // the window keeps what it holds
         return;
     }
-    // The block counts typed here are unsaved work too.
-    Jahrgang anzeige = gespeichert;
-    anzeige.blockZahl = BlockZahl();
-    anzeige.blockZahl4 = BlockZahl4();
-    anzeige.blockZahlMax4 = BlockZahlMax4;
-    Event_Open(anzeige, true, [&] {
-        neu.BlockZahl = BlockZahl();
-        neu.BlockZahl4 = BlockZahl4();
-        modell() = neu;
-        return u.bericht;
-    });
+    uebernahmeZeigen(u, neu, gespeichert);
+    globalsModule::MsgBox(uebernahmeMeldung(u));
+}
+
+bool BlockungI_II::uebernehmenOhneVerlust()
+{
+    const Jahrgang gespeichert = Jahrgang::laden(m_scope.jahrgang());
+    // Never into a year group deleted, made anew or turned to another stage.
+    const Jahrgang &geladen = modell().jahrgangWert();
+    if (!gespeichert.vorhanden || gespeichert.kennung != geladen.kennung || gespeichert.stufe != geladen.stufe)
+        return false;
+    Modell neu = modell();
+    Uebernahme u = neu.uebernehmen(gespeichert);
+    if (!u.geladen || !u.nichtBehalten.isEmpty())
+        return false;
+    uebernahmeZeigen(u, neu, gespeichert);
+    return true;
+}
+
+void BlockungI_II::uebernahmeZeigen(Uebernahme &u, Modell &neu, const Jahrgang &gespeichert)
+{
+    // The block counts typed here are unsaved work too: shown as they are,
+    // not as an opening would make them of the stored ones.
+    zahlenDesFensters();
+    const Blockzahlen getippt {BlockZahl(), BlockZahl4(), BlockZahlMax4, BloZ};
+    ladenMitAnsicht(
+        gespeichert,
+        [&] {
+            neu.BlockZahl = getippt.BlockZahl;
+            neu.BlockZahl4 = getippt.BlockZahl4;
+            modell() = neu;
+            return u.bericht;
+        },
+        getippt);
     // What is stored is what the next closing compares with.
     const Blockzahlen z = beimOeffnen(m_scope.art(), {gespeichert.blockZahl, gespeichert.blockZahl4,
                                                       gespeichert.blockZahlMax4});
@@ -392,18 +497,41 @@ void BlockungI_II::aenderungenUebernehmen()
     m_gespeichert.BlockZahl = z.BlockZahl;
     m_gespeichert.BlockZahl4 = grosserBereich(m_scope.art()) ? z.BlockZahl4 : 0;
     m_gespeichertMax4 = z.BlockZahlMax4;
-    globalsModule::MsgBox(uebernahmeMeldung(u));
+    m_scope.markeZeigen();
 }
 
-void BlockungI_II::anderswoGeaendert()
+bool BlockungI_II::listeGeaendert() const
 {
-    // Unsaved placements are the user's: the save will say what changed.
-    if (geaendertSeitSpeichern())
+    return Jahrgang::laden(m_scope.jahrgang()).liste(m_scope.art()) != modell().jahrgangWert().liste(m_scope.art());
+}
+
+void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
+{
+    QString aenderung;
+    bool liste = false;
+    if (!Db::read([&] {
+            aenderung = modell().stand().aenderung();
+            liste = listeGeaendert();
+        }))
         return;
-    bool veraltet = false;
-    if (!Db::read([&] { veraltet = !modell().stand().unveraendert(); }) || !veraltet)
+    if (!immer && aenderung.isEmpty() && !liste)
         return;
-    Event_Open(Jahrgang::laden(m_scope.jahrgang()), true);
+    if (!geaendertSeitSpeichern()) {
+        ladenMitAnsicht(Jahrgang::laden(m_scope.jahrgang()));
+        return;
+    }
+    // A backup put back: the guard has named the placements, which go into
+    // it only on the user's "Übernehmen".
+    if (aenderung == Db::StandTexte::dateiErsetzt() || uebernehmenOhneVerlust())
+        return;
+    // Said once; the save names what changed and offers to take it in.
+    if (m_gesagt)
+        return;
+    m_gesagt = true;
+    globalsModule::MsgBox(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Ihre Eingabe (%2) ist noch "
+                                         "nicht gespeichert und bleibt stehen; beim Sichern werden „Übernehmen“ und "
+                                         "„Neu laden“ angeboten.")
+                              .arg(was, ungespeichert()));
 }
 
 void BlockungI_II::setzeBreite(int breite)
@@ -438,34 +566,50 @@ void BlockungI_II::alsGespeichertMerken()
 
 bool BlockungI_II::geaendertSeitSpeichern() const
 {
-    // The course lists' redraw mark is no change of the blocking.
-    Modell jetzt = modell();
+    // The course lists' redraw mark is no change of the blocking; the block
+    // counts are those the window shows. Asked after every input: the model
+    // is copied only where those differ.
+    if (BlockZahlMax4 != m_gespeichertMax4)
+        return true;
+    const Modell &m = modell();
+    if (m.wechsel == m_gespeichert.wechsel && m.BlockZahl == m_blockzal && m.BlockZahl4 == m_blockzal4)
+        return m != m_gespeichert;
+    Modell jetzt = m;
     jetzt.wechsel = m_gespeichert.wechsel;
-    return jetzt != m_gespeichert || BlockZahlMax4 != m_gespeichertMax4;
+    jetzt.BlockZahl = m_blockzal;
+    jetzt.BlockZahl4 = m_blockzal4;
+    return jetzt != m_gespeichert;
 }
 
-bool BlockungI_II::Event_CancelClose()
+void BlockungI_II::zahlenDesFensters()
 {
-    if (!blowindow)
-        return true;
-    // Nothing changed since the load or the last save: nothing to lose.
-    if (!geaendertSeitSpeichern()) {
-        blowindow = false;
-        return true;
+    BlockZahl() = m_blockzal;
+    BlockZahl4() = m_blockzal4;
+}
+
+QString BlockungI_II::ungespeichert() const
+{
+    return geaendertSeitSpeichern() ? QStringLiteral("die Blockung von %1").arg(m_scope.jahrgang()) : QString();
+}
+
+ScopeGuard::Antwort BlockungI_II::schliessFrage()
+{
+    switch (ConfirmEnde()) {
+    case 1:
+        return ScopeGuard::Antwort::Verwerfen;
+    case 2:
+        return ScopeGuard::Antwort::Speichern; // a save that fails keeps the window open
+    default:
+        return ScopeGuard::Antwort::Abbruch; // closed otherwise: nothing is dropped
     }
-    if (ConfirmEnde() == 2 && !uebernehmen())
-        return false; // the save failed: the blocking stays open, nothing is lost
-    blowindow = false;
-    return true;
 }
 
 void BlockungI_II::closeEvent(QCloseEvent *e)
 {
-    if (!Event_CancelClose()) {
-        e->ignore();
-        return;
-    }
+    // The guard has asked already (or the program's end, once for every
+    // window).
     e->accept();
+    blowindow = false;
     // The windows working on this blocking's model beside it go with it.
     emit ProgramSignals::instance().blockungBeendet();
 }
@@ -474,9 +618,22 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
+    // Courses set up meanwhile count: the list and courses as stored now.
+    QStringList ohneKurse;
+    if (!Db::read([&] {
+            ohneKurse = faecherOhneKurse(m_scope.jahrgang(), m_scope.art(),
+                                         Jahrgang::laden(m_scope.jahrgang()).liste(m_scope.art()));
+        }))
+        return false;
+    if (!ohneKurse.isEmpty()) {
+        globalsModule::MsgBox(meldungOhneKurse(ohneKurse));
+        return false;
+    }
     // Refused when what it would write over changed elsewhere: the window
     // says what and offers to take that in keeping its placements, or the
     // stored blocking, which drops them.
+    zahlenDesFensters();
+    const Modell vorher = modell();
     const auto save = [this] { return modell().speichern(BlockZahlMax4); };
     const bool ok = geaendertSeitSpeichern()
         ? Speicherstand::speichern(save, [this] { neuLaden(); }, [this] { aenderungenUebernehmen(); },
@@ -485,6 +642,16 @@ bool BlockungI_II::uebernehmen()
     if (!ok)
         return false;
     alsGespeichertMerken();
+    m_gesagt = false;
+    // The save took the students' names as stored: the lists say them.
+    bool namen = false;
+    for (int st = 1; st <= modell().SchZahl() && !namen; ++st)
+        namen = !(modell().schueler(st) == vorher.schueler(st));
+    if (namen) {
+        nachAenderungZeigen();
+        emit ProgramSignals::instance().blockungGeladen();
+    }
+    m_scope.markeZeigen();
     return true;
 }
 
@@ -536,6 +703,8 @@ void BlockungI_II::zeigeUmwahl()
 
 void BlockungI_II::nachAenderungZeigen()
 {
+    // A drop reaches the model after its event: the title's mark follows.
+    m_scope.markeZeigen();
     // Proposals of a subject were searched for the state before.
     LoeschVorschlFach();
     liboFachNeu();

@@ -7,6 +7,14 @@
 // keys "x" and "<", drag and drop of courses, the block overview print and
 // the save. The blocking keeps the year group and area it was loaded for;
 // bringing the open window up again changes neither.
+//
+// What it holds unsaved (placements, typed block counts, locks) its guard
+// names; closing asks "Soll die Blockung wirklich beendet werden?" while
+// there is any. A change elsewhere is followed at once when nothing is
+// unsaved, taken in keeping the placements when that keeps every one of
+// them, and else kept back for the save, which offers "Übernehmen". Each
+// keeps the subject and course the user had chosen.
+#include "blocking/BlockFenster.h"
 #include "blocking/Fachblockung.h"
 #include "blocking/Kurssuche.h"
 #include "blocking/Modell.h"
@@ -18,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -78,10 +87,14 @@ public:
     // Drops of course rows, as the lists report them.
     void Block_DropObject(int index, int quelle, const QList<int> &zeilen);
     void KursList_DropObject(int quelle, const QList<int> &zeilen);
-    // Writes the blocking to the database; false when that failed.
+    // Writes the blocking to the database; false when that failed or was
+    // refused (a subject with choices but no courses: said so).
     bool uebernehmen();
     // The closing question: 1 "Beenden", 2 "Blockung speichern", 0 other.
     int ConfirmEnde();
+    // What the window holds unsaved, as the guard names it; empty when
+    // nothing is.
+    QString ungespeichert() const;
     // Prints the block overview on the printer.
     void AutoButton1_Action();
 
@@ -124,24 +137,54 @@ private:
     // Loads the blocking of the window's area of the year group (as the
     // value holds it) and shows it. nurNeueHinweise: of the load's notices
     // only those the last load did not give.
-    // laden, when given, loads the model in place of a plain load.
+    // laden, when given, loads the model in place of a plain load; zahlen,
+    // when given, are the block counts shown in place of the stored ones
+    // (those typed here, kept through a take-in).
     void Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise = false,
-                    const std::function<BlockungsMethoden::Ladebericht()> &laden = {});
+                    const std::function<BlockungsMethoden::Ladebericht()> &laden = {},
+                    const std::optional<BlockFenster::Blockzahlen> &zahlen = {});
     // "Neu laden": the stored blocking, of the year group as stored now;
     // what the window held unsaved is gone.
     void neuLaden();
-    // Another window changed students or courses of the year group, or the
-    // database was replaced: a blocking without unsaved placements shows
-    // the stored one at once; one with them keeps them, and its save says
-    // what changed.
-    void anderswoGeaendert();
+    // Another window changed what the blocking was loaded from (was: what,
+    // "die Kurse des Jahrgangs Q1"; immer: also what the save's check does
+    // not see, names and classes). Nothing unsaved: the stored blocking is
+    // shown at once. Else it is taken in when that keeps every unsaved
+    // placement; otherwise the placements stay, the user is told once, and
+    // the save offers "Übernehmen".
+    void anderswoGeaendert(const QString &was, bool immer = false);
+    // The year group's list of the area is stored otherwise than the model
+    // holds it. Reads.
+    bool listeGeaendert() const;
     // "Übernehmen" after a refused save: the stored blocking with the
     // placements made here put back where their courses still stand as
     // loaded; says what it could not keep. The save stays the user's.
     void aenderungenUebernehmen();
-    // Closing: asks while a blocking is loaded; false keeps the window open
-    // (the save the user asked for failed).
-    bool Event_CancelClose();
+    // The same, without a word, when it keeps every unsaved placement in
+    // the year group the blocking was loaded from; false (nothing changed)
+    // otherwise.
+    bool uebernehmenOhneVerlust();
+    // Shows the model neu, which has taken in u, with the typed block counts.
+    void uebernahmeZeigen(BlockungsMethoden::Uebernahme &u, BlockungsMethoden::Modell &neu, const Jahrgang &gespeichert);
+    // The closing question as the guard asks it: "Blockung speichern"
+    // stores, "Beenden" drops; the box closed otherwise keeps the work.
+    ScopeGuard::Antwort schliessFrage();
+    // What the user had chosen, by the courses' numbers, so that it is found
+    // again in a blocking loaded anew (a subject renamed meanwhile too).
+    struct Ansicht {
+        QList<qint64> faecher; // base courses of the subjects selected
+        QList<qint64> kurse;   // courses selected in the course list
+        qint64 umwahl = 0;     // base course of the subject "nicht gesetzt:" shows
+        qint64 panel = 0;      // course of the course panel
+        int filter = 0;
+        int st4 = 0;
+    };
+    Ansicht ansicht() const;
+    // Chooses again what still exists.
+    void ansichtZeigen(const Ansicht &a);
+    // Loads anew (Event_Open), keeping the view.
+    void ladenMitAnsicht(const Jahrgang &jahrgang, const std::function<BlockungsMethoden::Ladebericht()> &laden = {},
+                         const std::optional<BlockFenster::Blockzahlen> &zahlen = {});
 
     // Shows the lists of the whole blocks in use / the double blocks.
     void ZeigeBloecke();
@@ -206,8 +249,12 @@ private:
     ControlArray<QLabel> VorschlSch;
     ControlArray<QLabel> s;
     ControlArray<class_iOS_Button> wal;
-    // Last valid values of the block-count fields.
+    // Last valid values of the block-count fields: the window's counts,
+    // which the model holds too (another window may write the model's, the
+    // year-group window when it shows a year group).
     int m_blockzal = 0, m_blockzal4 = 0, m_blockzal41 = 0;
+    // The model's block counts as the window shows them.
+    void zahlenDesFensters();
     // Identifies this window's drags.
     quint64 m_kennung = 0;
     // The blocking as loaded or saved last: closing warns only when the
@@ -219,8 +266,12 @@ private:
     QStringList m_hinweise;
     // The subject "nicht gesetzt:" belongs to: the one chosen last.
     QString m_umwahlFach;
+    // A change elsewhere kept back has been said (once, until the next load
+    // or save: the save names them all).
+    bool m_gesagt = false;
     bool geaendertSeitSpeichern() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { uebernehmen(); })
+                            .frageBeimSchliessen([this] { return schliessFrage(); })};
     static QPointer<BlockungI_II> s_instance;
 };

@@ -178,10 +178,21 @@ void Kurslisten::Event_Open()
 
 void Kurslisten::neuBeginnen()
 {
-    // Nothing of an earlier model survives: no subject, no course rows.
+    // The subject shown, when the same blocking was loaded anew and still
+    // has it; its code as the blocking has it now.
+    QString fach;
+    if (modell().jahrgang() == m_jahrgang && modell().art() == m_art)
+        for (int k = 1; k <= modell().KursZahl() && fach.isEmpty(); ++k)
+            if (m_fachKurs != 0 && modell().kurs(k).nummer == m_fachKurs)
+                fach = modell().kurs(k).label.left(3);
+    const int beg = m_beg;
+    m_jahrgang = modell().jahrgang();
+    m_art = modell().art();
+    // Nothing of an earlier model survives: no course rows.
     m_fach.clear();
     m_kurs.clear();
     m_beg = 0;
+    m_fachKurs = 0;
     rein1 = raus1 = -1;
     reinin = rausaus = 0;
     FachList();
@@ -192,6 +203,15 @@ void Kurslisten::neuBeginnen()
     for (QWidget *w : {static_cast<QWidget *>(s[1]), static_cast<QWidget *>(ui->links),
                        static_cast<QWidget *>(ui->rechts)})
         w->show();
+    const auto zeilen = ui->FachList1->findItems(fach, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (fach.isEmpty() || zeilen.isEmpty())
+        return;
+    {
+        QSignalBlocker sperre(ui->FachList1);
+        zeilen.first()->setSelected(true);
+    }
+    m_fach = fach;
+    SchreibeKurslisten(m_fach, beg);
 }
 
 void Kurslisten::closeEvent(QCloseEvent *e)
@@ -306,6 +326,7 @@ void Kurslisten::SchreibeKurslisten(const QString &code, int beg)
     m_fuellen = true;
     LoeschKurse();
     m_kurs = Listen::geblKurse(modell(), code);
+    m_fachKurs = m_kurs.empty() ? 0 : modell().kurs(m_kurs.front()).nummer;
     const int n = int(m_kurs.size());
     m_beg = std::max(1, std::min(beg, n - 5));
     std::array<bool, Listen::Spalten> offen {};

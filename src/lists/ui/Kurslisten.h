@@ -9,8 +9,9 @@
 //
 // Notices (ProgramSignals): closing after a change tells the blocking
 // window to redraw (blockungGeaendert); the window closes with the blocking
-// window (blockungBeendet) and starts afresh when a blocking is loaded anew
-// (blockungGeladen).
+// window (blockungBeendet). When a blocking is loaded anew (blockungGeladen)
+// it starts afresh, or, for the same blocking taken in anew, shows the
+// subject and page it showed wherever they still exist.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "lists/Wechselmarken.h"
@@ -140,6 +141,15 @@ private:
     // While all lists are filled anew: the names are shortened at the end.
     bool m_fuellen = false;
 
+    // The blocking the lists were filled from, and a course of the subject
+    // shown (by its number, so a renamed subject is found again).
+    QString m_jahrgang;
+    int m_art = 0;
+    qint64 m_fachKurs = 0;
+
+    // What the user moves here changes the blocking's model, which the
+    // blocking window declares and saves (and asks about): closing the
+    // lists loses nothing.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine()};
     static QPointer<Kurslisten> s_instance;

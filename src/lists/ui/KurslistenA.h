@@ -78,6 +78,8 @@ private:
     void namenKuerzen();
 
     std::unique_ptr<Ui::KurslistenA> ui;
+    // Every drop is stored at once, in its own transaction: nothing the
+    // user does here waits for a save.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben::keine()};
     ControlArray<KursListe> m_kurs1;

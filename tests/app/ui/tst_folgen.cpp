@@ -5,6 +5,7 @@
 #include "support/ui/Bedienung.h"
 #include "../../blocking/BlockungsTestHilfe.h"
 #include "../../yeargroups/GeschwisterFixture.h"
+#include "blocking/ui/blockung_fenster.h"
 #include "courses/ui/kurse_fenster.h"
 
 #include "app/ui/MenuCommands.h"
@@ -170,15 +171,7 @@ QStringList imBlock(int block)
 // Drags the course from the course list into the block's list.
 void ziehe(BlockungI_II *w, const QString &kurs, int block)
 {
-    BlockListe *von = ctl<BlockListe>(w, QStringLiteral("KursList"));
-    von->clearSelection();
-    const auto zeilen = von->findItems(kurs, Qt::MatchExactly, 1);
-    QVERIFY(!zeilen.isEmpty());
-    zeilen.first()->setSelected(true);
-    std::unique_ptr<QMimeData> daten(von->zugDaten());
-    emit von->gezogen(von->quelle());
-    Bedienung::ablegen(ctl<BlockListe>(w, QStringLiteral("Block_%1").arg(block - 1)), daten.get());
-    QCoreApplication::processEvents();
+    BlockungFenster::ziehe(w, kurs, QStringLiteral("Block_%1").arg(block - 1));
 }
 
 KurseF *kurseF(const QString &fach)

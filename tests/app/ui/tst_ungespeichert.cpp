@@ -300,7 +300,11 @@ void TestUngespeichert::weg()
         QVERIFY2(gefragt.text.contains(text), qPrintable(gefragt.text));
         if (Weg(weg) == Weg::Beendet)
             QVERIFY(gefragt.text.endsWith(QStringLiteral(") sind noch nicht gespeichert.")));
-        QCOMPARE(gefragt.buttons, knoepfe.filter(QRegularExpression(QStringLiteral("."))));
+        // In the window's own order (the blocking's question puts "Beenden" first).
+        QStringList gezeigt = gefragt.buttons, erwartet = knoepfe.filter(QRegularExpression(QStringLiteral(".")));
+        gezeigt.sort();
+        erwartet.sort();
+        QCOMPARE(gezeigt, erwartet);
         if (antwort == QLatin1String("Speichern")) {
             gespeichertGenau();
             if (Weg(weg) != Weg::Navigiert)

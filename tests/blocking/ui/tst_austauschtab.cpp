@@ -176,8 +176,12 @@ void TestAustauschTab::menueHoltFensterNachVorn()
     schreibeDatei(datei(env, "Q1"), {{4, "aus Datei"}});
     QCOMPARE(oeffne(), w);
     QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
-    // Closed and opened again: what was not saved is gone, the file shows.
+    // Closed and opened again, dropping what was not saved: the file shows.
+    env.dialogs.answers = QStringList {QStringLiteral("Verwerfen")};
     schliesse(w);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Eingaben (die Bezeichnungen der Block-Tauschtabelle von Q1) sind noch nicht gespeichert."});
+    env.dialogs.clear();
     w = oeffne();
     QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("aus Datei"));
     QVERIFY(env.dialogs.shown.isEmpty());

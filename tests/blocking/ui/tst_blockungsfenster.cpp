@@ -384,7 +384,9 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(spalte(fach, 0).last(), QStringLiteral("0"));
     QCOMPARE(spalte(fach, 2).last(), QStringLiteral("1"));
     QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V"}));
-    QCOMPARE(w->windowTitle(), QStringLiteral(" "));
+    // The title shows the unsaved placement by its mark alone.
+    QCOMPARE(w->windowTitle(), QStringLiteral(" [*]"));
+    QVERIFY(w->isWindowModified());
 }
 
 // 120 students of a subject left unplaced, some with names that read alike
@@ -669,7 +671,7 @@ void TestBlockungsfenster::beschriftungSichert_data()
 void TestBlockungsfenster::beschriftungSichert()
 {
     // A click on the caption "Blockung sichern" saves as the symbol does;
-    // where the symbol refuses, its caption refuses too.
+    // where the symbol refuses, its caption refuses too, and says why.
     QFETCH(bool, ohneKurse);
     TestEnv env;
     q1Jahrgang(12);
@@ -690,7 +692,7 @@ void TestBlockungsfenster::beschriftungSichert()
     Bedienung::klick(beschriftung);
     QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(),
              ohneKurse ? 0 : 5);
-    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(env.dialogs.texts(), ohneKurse ? QStringList {BlockFenster::meldungOhneKurse({"Phi"})} : QStringList());
 }
 
 void TestBlockungsfenster::fremdeAblageAbgelehnt()

@@ -5,6 +5,7 @@
 // the stored blocking.
 #include "support/ui/Bedienung.h"
 #include "../BlockungsTestHilfe.h"
+#include "blocking/ui/blockung_fenster.h"
 #include "courses/ui/kurse_fenster.h"
 
 #include "app/ui/MenuCommands.h"
@@ -43,7 +44,7 @@ using Bedienung::spalte;
 struct Zug {
     bool seki = false;                        // lower-secondary year group, area 1; else Q1, area 3
     std::function<void(TestEnv &)> aendern;   // the change in the other window
-    QString meldung;                          // what the refused save names
+    QString meldung;                          // what the refused save names; empty: taken in at once
     std::function<void(TestEnv &)> danach {}; // what follows once the stored blocking is saved again
 };
 Q_DECLARE_METATYPE(Zug)
@@ -154,21 +155,7 @@ void jg10()
 
 BlockListe *liste(QWidget *w, const QString &name) { return ctl<BlockListe>(w, name); }
 
-// Drags the course from the course list into the block list, as the mouse
-// would.
-void ziehe(BlockungI_II *w, const QString &kurs, const QString &blockliste)
-{
-    BlockListe *von = liste(w, QStringLiteral("KursList"));
-    BlockListe *nach = liste(w, blockliste);
-    von->clearSelection();
-    const auto zeilen = von->findItems(kurs, Qt::MatchExactly, 1);
-    QVERIFY(!zeilen.isEmpty());
-    zeilen.first()->setSelected(true);
-    std::unique_ptr<QMimeData> daten(von->zugDaten());
-    emit von->gezogen(von->quelle());
-    Bedienung::ablegen(nach, daten.get());
-    QCoreApplication::processEvents();
-}
+void ziehe(BlockungI_II *w, const QString &kurs, const QString &blockliste) { BlockungFenster::ziehe(w, kurs, blockliste); }
 
 // The row of the student in a window's student list (column 1 the name).
 int zeileVon(QTreeWidget *l, const QString &name)
@@ -362,23 +349,22 @@ void TestBlockungSichern::cleanup()
 void TestBlockungSichern::anderswoGeaendert_data()
 {
     QTest::addColumn<Zug>("zug");
-    const QString kurse = Geaendert.arg(QStringLiteral("die Kurse der Blockung von Q1"));
-    const QString wahlen = Geaendert.arg(QStringLiteral("die Kurswahlen von Q1"));
-    QTest::newRow("Wahl eingetragen") << Zug {false, eintragen, wahlen};
-    QTest::newRow("Wahlen importiert") << Zug {false, importieren, wahlen};
-    QTest::newRow("Wahl rekonstruiert") << Zug {false, rekonstruieren, kurse};
-    QTest::newRow("Blöcke gelöscht") << Zug {false, bloeckeLoeschen, kurse};
+    // Changes that leave the placement where it can stand are taken in at
+    // once; the save then goes through.
+    QTest::newRow("Wahl eingetragen") << Zug {false, eintragen, {}};
+    QTest::newRow("Wahlen importiert") << Zug {false, importieren, {}};
+    QTest::newRow("Wahl rekonstruiert") << Zug {false, rekonstruieren, {}};
+    QTest::newRow("Blöcke gelöscht") << Zug {false, bloeckeLoeschen, {}};
     // The memberships go back to the base courses, and the courses out of
     // their blocks.
-    QTest::newRow("Kurszuordnung im Fach gelöscht") << Zug {false, zuordnungLoeschen, kurse};
-    QTest::newRow("leere Kurse (Bereich 1/2)")
-        << Zug {true, leereKurse, Geaendert.arg(QStringLiteral("die Kurszuordnungen der Blockung von Jg10"))};
-    QTest::newRow("Fach im Katalog gelöscht") << Zug {false, fachLoeschen, kurse, neuerKursOhneMitglieder};
+    QTest::newRow("Kurszuordnung im Fach gelöscht") << Zug {false, zuordnungLoeschen, {}};
+    QTest::newRow("leere Kurse (Bereich 1/2)") << Zug {true, leereKurse, {}};
+    QTest::newRow("Fach im Katalog gelöscht") << Zug {false, fachLoeschen, {}, neuerKursOhneMitglieder};
     QTest::newRow("Jahrgang gelöscht (Bereich 3)")
         << Zug {false, jahrgangLoeschenOSt, Geloescht.arg(QStringLiteral("der Jahrgang Q1")), wiederImportiert};
     QTest::newRow("Jahrgang gelöscht (Bereich 1/2)")
         << Zug {true, jahrgangLoeschenSEKI, Geloescht.arg(QStringLiteral("der Jahrgang Jg10"))};
-    QTest::newRow("Schüler gelöscht") << Zug {false, schuelerLoeschen, Geaendert.arg(QStringLiteral("die Schüler von Q1"))};
+    QTest::newRow("Schüler gelöscht") << Zug {false, schuelerLoeschen, {}};
     QTest::newRow("Sicherungskopie reaktiviert")
         << Zug {false, sicherungReaktivieren,
                 QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts "
@@ -413,6 +399,32 @@ void TestBlockungSichern::anderswoGeaendert()
     zug.aendern(env);
     QCOMPARE(BlockungI_II::existing(), w);
     QCOMPARE(ku(k(kurs), 1), qint64(5)); // the placement is the user's until he decides
+    if (zug.meldung.isEmpty()) {
+        // Taken in without a word: the placement stands beside the change,
+        // which the save leaves whole.
+        QVERIFY2(env.dialogs.texts().filter(QStringLiteral("Inzwischen")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY(modell().stand().unveraendert());
+        QVERIFY(w->isWindowModified());
+        env.dialogs.clear();
+        klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        QCOMPARE(Db::scalar(QStringLiteral("SELECT Blocknummer FROM Kurse WHERE KursNummer = ?"), {ku(k(kurs), 0)}).toInt(), 5);
+        // What is stored now places the courses as the window does.
+        BlockungsMethoden::Modell gespeichert;
+        gespeichert.leseKurse(modell().jahrgangWert(), art);
+        const auto gesetzt = [](const BlockungsMethoden::Modell &m) {
+            QStringList out;
+            for (int i = 1; i <= m.KursZahl(); ++i)
+                out << m.kurs(i).label + QStringLiteral("@%1").arg(m.kurs(i).block);
+            return out;
+        };
+        QCOMPARE(gesetzt(gespeichert), gesetzt(modell()));
+        if (zug.danach)
+            zug.danach(env);
+        return;
+    }
+    // Kept back: said once at once (a backup put back by the guard).
+    QCOMPARE(env.dialogs.texts().filter(QRegularExpression(QStringLiteral("bleibt .*stehen"))).size(), 1);
     const QStringList vorher = tabellen();
     env.dialogs.clear();
     env.dialogs.answers = QStringList {QStringLiteral("Neu laden")};
@@ -604,8 +616,8 @@ void TestBlockungSichern::uebernehmenBehaeltSetzungen_data()
     QTest::addColumn<Aenderung>("aendern");
     QTest::addColumn<QString>("betroffen");    // what the refusal names
     QTest::addColumn<QStringList>("verloren"); // the placements named as not kept
-    QTest::newRow("Wahl eines Schülers geändert")
-        << Aenderung(annaWaehltUm) << QStringLiteral("Betroffene Schüler: Anna Abel (Bio, Geo).") << QStringList();
+    // Every placement can stay: taken in at once.
+    QTest::newRow("Wahl eines Schülers geändert") << Aenderung(annaWaehltUm) << QString() << QStringList();
     QTest::newRow("Kurs anderswo gelöscht")
         << Aenderung(geo2Geloescht) << QStringLiteral("Betroffene Kurse: Geo2 (gelöscht), GEO0 (neu).")
         << QStringList {QStringLiteral("Geo2 (Block 6): Der Kurs wurde an anderer Stelle gelöscht.")};
@@ -617,9 +629,11 @@ void TestBlockungSichern::uebernehmenBehaeltSetzungen_data()
 void TestBlockungSichern::uebernehmenBehaeltSetzungen()
 {
     // Ten courses placed by hand and not saved; something changes
-    // elsewhere; the save is refused naming it, and "Übernehmen" loads what
-    // is stored with the ten placements put back, but for those whose
-    // course changed elsewhere, which it names. The save then goes through.
+    // elsewhere. When every placement can stay, the blocking takes the
+    // change in at once; else the save is refused naming it, and
+    // "Übernehmen" loads what is stored with the ten placements put back,
+    // but for those whose course changed elsewhere, which it names. The save
+    // then goes through.
     QFETCH(Aenderung, aendern);
     QFETCH(QString, betroffen);
     QFETCH(QStringList, verloren);
@@ -640,25 +654,29 @@ void TestBlockungSichern::uebernehmenBehaeltSetzungen()
 
     aendern(env);
     const QStringList anderswo = tabellen();
-    QVERIFY(modell() == vorher); // the placements stand until the user decides
-    env.dialogs.clear();
-    env.dialogs.answers = QStringList {QStringLiteral("Übernehmen")};
-    klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
-    QCOMPARE(tabellen(), anderswo);
-    QCOMPARE(env.dialogs.shown.size(), 2);
-    const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
-    QVERIFY2(frage.text.startsWith(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: ")), qPrintable(frage.text));
-    QVERIFY2(frage.text.contains(QStringLiteral(". Es wurde nichts gespeichert.\n\n") + betroffen + QStringLiteral("\n\n")),
-             qPrintable(frage.text));
-    QVERIFY(frage.text.endsWith(QStringLiteral("Sollen die Änderungen übernommen werden?")));
-    QCOMPARE(frage.explanation, BlockFenster::uebernehmenErklaerung());
-    QCOMPARE(frage.buttons, (QStringList {QStringLiteral("Übernehmen"), QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
-    QString meldung = QStringLiteral("Die Änderungen wurden übernommen. %1 noch nicht gespeicherte Setzungen von Kursen "
-                                     "sind erhalten geblieben.")
-                          .arg(10 - verloren.size());
-    if (!verloren.isEmpty())
+    if (betroffen.isEmpty()) {
+        QVERIFY2(env.dialogs.texts().filter(QStringLiteral("Inzwischen")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY(modell().stand().unveraendert());
+    } else {
+        QVERIFY(modell() == vorher); // the placements stand until the user decides
+        env.dialogs.clear();
+        env.dialogs.answers = QStringList {QStringLiteral("Übernehmen")};
+        klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+        QCOMPARE(tabellen(), anderswo);
+        QCOMPARE(env.dialogs.shown.size(), 2);
+        const ScriptedDialogs::Shown frage = env.dialogs.shown.first();
+        QVERIFY2(frage.text.startsWith(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: ")), qPrintable(frage.text));
+        QVERIFY2(frage.text.contains(QStringLiteral(". Es wurde nichts gespeichert.\n\n") + betroffen + QStringLiteral("\n\n")),
+                 qPrintable(frage.text));
+        QVERIFY(frage.text.endsWith(QStringLiteral("Sollen die Änderungen übernommen werden?")));
+        QCOMPARE(frage.explanation, BlockFenster::uebernehmenErklaerung());
+        QCOMPARE(frage.buttons, (QStringList {QStringLiteral("Übernehmen"), QStringLiteral("Neu laden"), QStringLiteral("Abbruch")}));
+        QString meldung = QStringLiteral("Die Änderungen wurden übernommen. %1 noch nicht gespeicherte Setzungen von Kursen "
+                                         "sind erhalten geblieben.")
+                              .arg(10 - verloren.size());
         meldung += QStringLiteral("\n\nNicht behalten werden konnte:\n") + verloren.join(QLatin1Char('\n'));
-    QCOMPARE(env.dialogs.shown.last().text, meldung + QStringLiteral("\n\nBitte die Blockung prüfen und dann sichern."));
+        QCOMPARE(env.dialogs.shown.last().text, meldung + QStringLiteral("\n\nBitte die Blockung prüfen und dann sichern."));
+    }
 
     // The placements stand where their course did not change elsewhere;
     // the others as stored now. The block lists show it.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFrame>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,6 +43,8 @@ private slots:
     void captionActsLikeItsButton_data();
     void captionActsLikeItsButton();
     void captionOfAMissingButtonIsReported();
+    void theWholeFieldTakesTheClick_data();
+    void theWholeFieldTakesTheClick();
     void everyCaptionNamesAButtonOfItsWindow();
     void letterGrid();
     void switchButton();
@@ -417,6 +420,87 @@ void TestControls::captionOfAMissingButtonIsReported()
     QCOMPARE(gemeldet, QStringList({"QWidget: control umbenannt (button) is missing"}));
     // A click on it does nothing.
     QTest::mouseClick(caption, Qt::LeftButton);
+}
+
+void TestControls::theWholeFieldTakesTheClick_data()
+{
+    // Where the mouse is clicked, in the window; what takes the click: the
+    // symbol button ("knopf"), the other control on its field ("andere"),
+    // or nothing.
+    QTest::addColumn<QPoint>("wo");
+    QTest::addColumn<QString>("nimmt");
+    QTest::addColumn<bool>("verschoben"); // the window moved the controls after showing them
+    for (const bool verschoben : {false, true}) {
+        const char *wann = verschoben ? "moved" : "as laid out";
+        // The save symbol on its yellow ground (100, 20, 51 x 60), the
+        // caption under it (99, 55, 52 x 24).
+        QTest::addRow("%s: the symbol", wann) << QPoint(126, 38) << "knopf" << verschoben;
+        QTest::addRow("%s: between symbol and caption", wann) << QPoint(126, 53) << "knopf" << verschoben;
+        QTest::addRow("%s: the corner of its ground", wann) << QPoint(102, 22) << "knopf" << verschoben;
+        QTest::addRow("%s: the caption", wann) << QPoint(125, 66) << "knopf" << verschoben;
+        QTest::addRow("%s: a control on the field", wann) << QPoint(145, 25) << "andere" << verschoben;
+        QTest::addRow("%s: outside the field", wann) << QPoint(95, 40) << "" << verschoben;
+        // A symbol with its caption beside it: (10, 120, 26 x 26), the
+        // caption (40, 123, 60 x 20); one 40 away takes only its own.
+        QTest::addRow("%s: between symbol and caption beside it", wann) << QPoint(38, 130) << "knopf" << verschoben;
+        QTest::addRow("%s: between a symbol and its far caption", wann) << QPoint(60, 180) << "" << verschoben;
+    }
+}
+
+void TestControls::theWholeFieldTakesTheClick()
+{
+    QFETCH(QPoint, wo);
+    QFETCH(QString, nimmt);
+    QFETCH(bool, verschoben);
+    QWidget window;
+    window.resize(300, 250);
+    int knopf = 0, andere = 0;
+    const auto symbol = [&](QWidget *eltern, const char *name, const QRect &r) {
+        auto *b = new AutoButton(eltern);
+        b->setObjectName(QLatin1String(name));
+        b->setBackdrop(Bilder::DataIn());
+        b->setGeometry(r);
+        connect(b, &AutoButton::Action, [&] { ++knopf; });
+        return b;
+    };
+    const auto beschriftung = [&](const char *name, const QString &text, const QRect &r) {
+        auto *c = new Beschriftung(&window);
+        c->setKnopf(QLatin1String(name));
+        c->setText(text);
+        c->setAlignment(Qt::AlignCenter);
+        c->setGeometry(r);
+        return c;
+    };
+    auto *grund = new QFrame(&window);
+    grund->setGeometry(100, 20, 51, 60);
+    symbol(grund, "sichern", QRect(13, 5, 26, 26));
+    auto *fremd = new QToolButton(&window);
+    fremd->setGeometry(140, 21, 10, 10);
+    connect(fremd, &QToolButton::clicked, [&] { ++andere; });
+    Beschriftung *unten = beschriftung("sichern", "Blockung\nsichern", QRect(99, 55, 52, 24));
+    symbol(&window, "weiter", QRect(10, 120, 26, 26));
+    beschriftung("weiter", "weiter", QRect(40, 123, 60, 20));
+    symbol(&window, "fern", QRect(10, 170, 26, 26));
+    beschriftung("fern", "fern", QRect(77, 173, 60, 20));
+    const QRect text = unten->geometry();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (verschoben) {
+        // As a window anchors controls to its right edge.
+        for (QWidget *c : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            c->move(c->x() + 20, c->y());
+        wo += QPoint(20, 0);
+    }
+    QCoreApplication::processEvents();
+    // The caption's text stands where it stood.
+    QCOMPARE(QRect(unten->mapToParent(unten->contentsRect().topLeft()), unten->contentsRect().size()),
+             text.translated(verschoben ? 20 : 0, 0));
+
+    QWidget *ziel = window.childAt(wo);
+    if (ziel)
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(&window, wo));
+    QCOMPARE(knopf, nimmt == QLatin1String("knopf") ? 1 : 0);
+    QCOMPARE(andere, nimmt == QLatin1String("andere") ? 1 : 0);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
 #include "lists/ui/KursListe.h"
@@ -37,6 +38,8 @@ private slots:
     void ziehenUndAblegen();
     void ablegenNachDemBlaettern();
     void wasNichtVerschiebt();
+    void gescheitertesLesenVerweigert_data();
+    void gescheitertesLesenVerweigert();
     void zeilenUndSortierung();
     void spalten();
     void namenLesbarMitSechsKursenUndBildlauf();
@@ -306,6 +309,50 @@ void TestKurslistenA::wasNichtVerschiebt()
     QCOMPARE(Fixture::snapshot("SchKurse"), davor);
     QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Kurse des "
                                                              "Fachs Bio (A1).")));
+}
+
+void TestKurslistenA::gescheitertesLesenVerweigert_data()
+{
+    QTest::addColumn<QString>("liste"); // the subject list, of A1 or A2
+    QTest::addColumn<QString>("fach");
+    QTest::newRow("A1") << "FachList1" << "Bio";
+    QTest::newRow("A2") << "FachList2" << "Spa";
+}
+
+void TestKurslistenA::gescheitertesLesenVerweigert()
+{
+    // The lists read anew after a student was renamed, and that read
+    // failed: a drop begun before moves nobody, in either area, and the
+    // window offers to read its lists again.
+    QFETCH(QString, liste);
+    QFETCH(QString, fach);
+    TestEnv env;
+    anlegen();
+    const qint64 spa1 = Db::scalar("SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Spa' AND KursNr = '1'").toLongLong();
+    for (const char *n : {"Sand", "Tal"})
+        Fixture::membership(Fixture::student(J, QString::fromLatin1(n), "Vera", "7a"), spa1, J, 5);
+    waehle(env, J);
+    KurslistenA *w = KurslistenA::instance();
+    ::fach(w, qPrintable(liste), fach);
+    KursListe *erste = ::liste(w, 0);
+    erste->topLevelItem(0)->setSelected(true);
+    std::unique_ptr<QMimeData> daten(w->Kurs1_DragRow(0));
+    QVERIFY(daten);
+    const QStringList vorher = Fixture::snapshot("SchKurse");
+
+    Fixture::damage("SchKurse");
+    ProgramSignals::schuelerGespeichert(J);
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")).isEmpty());
+    // The table reads again; the window has not read it since.
+    Db::exec("DROP VIEW SchKurse");
+    Db::exec("ALTER TABLE SchKurse_heil RENAME TO SchKurse");
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch";
+    ablegen(w, 1, daten.get());
+    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
+    QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Was dieses Fenster zeigt, konnte nicht vollständig gelesen "
+                                                              "werden. Es wurde nichts gespeichert. Soll das Fenster neu "
+                                                              "geladen werden?")});
 }
 
 void TestKurslistenA::zeilenUndSortierung()
