@@ -47,9 +47,8 @@ private slots:
     void neuesKuerzelBleibtNachSpeichernAnderswo();
     void seitenSpeichernNurWasGeaendertIst_data();
     void seitenSpeichernNurWasGeaendertIst();
-    void lehrerKuerzelEinesAnderen();
-    void andererEintragNurNachFrage_data();
-    void andererEintragNurNachFrage();
+    void andererEintragBleibt_data();
+    void andererEintragBleibt();
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
@@ -507,78 +506,61 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     QCOMPARE(ctl<QLineEdit>(w, fall.feld)->text(), fall.gespeichert);
 }
 
-void TestLehrerFaecher::lehrerKuerzelEinesAnderen()
-{
-    // The code of another teacher typed in the editor: his row is written
-    // only after a question that names him.
-    TestEnv env;
-    Fixture::teacher("AB", "Herr", "Berg");
-    Fixture::teacher("CD", "Frau", "Dorn");
-    LehrerFaecher *w = oeffne("JahrgangLehrer");
-    QVERIFY(w);
-    const QStringList vorher = Fixture::snapshot("Lehrer");
-    zeileWaehlen(w, "LehrerList", "AB");
-    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
-    tippen(ctl<QLineEdit>(w, "LehrerName"), "Bergmann");
-    klick(ctl<QWidget>(w, "LehrerSpeichern"));
-    const QString frage = QStringLiteral("Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?");
-    QCOMPARE(env.dialogs.texts(), QStringList {frage});
-    QCOMPARE(Fixture::snapshot("Lehrer"), vorher);
-    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QStringLiteral("Bergmann")); // kept to correct
-
-    klick(ctl<QWidget>(w, "LehrerEinfuegen"));
-    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
-    tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
-    tippen(ctl<QLineEdit>(w, "LehrerName"), "Dorn-Berg");
-    env.dialogs.clear();
-    env.dialogs.answers << "Überschreiben";
-    klick(ctl<QWidget>(w, "LehrerSpeichern"));
-    QCOMPARE(env.dialogs.texts(), QStringList {frage});
-    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer ORDER BY rowid"),
-             (QList<QVariantList> {{"AB", "Herr", "Berg"}, {"CD", "Frau", "Dorn-Berg"}}));
-}
-
-// A row of the teacher or sports page, loaded and then given the code of
-// another row of the page.
+// A row of the teacher or sports page, loaded (or none: a new entry), and
+// then given the code of another row of the page.
 struct Ueberschreiben {
     int seite;
-    const char *liste;      // the page's list
-    QString geladen;        // the row chosen
-    const char *kuerzel;    // the code field
-    const char *name;       // the name field
-    const char *speichern;  // the save button
-    QString frage;          // the question naming the other row
-    QString tabelle;        // the page's table as rows "code name"
-    QStringList vorher;     // as stored before
-    QStringList ueberschrieben; // after "Überschreiben"
+    const char *liste;     // the page's list
+    QString geladen;       // the row chosen; empty: the page's "new" button
+    const char *neu;       // the page's "new" button
+    const char *kuerzel;   // the code field
+    const char *name;      // the name field
+    const char *speichern; // the save button
+    QString tabelle;       // the page's table as rows "code name"
+    QStringList vorher;    // as stored
 };
 Q_DECLARE_METATYPE(Ueberschreiben)
 
-void TestLehrerFaecher::andererEintragNurNachFrage_data()
+void TestLehrerFaecher::andererEintragBleibt_data()
 {
     QTest::addColumn<Ueberschreiben>("fall");
-    QTest::addColumn<QString>("antwort");
-    const Ueberschreiben lehrer {0, "LehrerList", "AB", "LehrerKuerzel", "LehrerName", "LehrerSpeichern",
-                                 "Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?",
-                                 "SELECT LehrerKuerzel || ' ' || LehrerName FROM Lehrer ORDER BY rowid",
-                                 {"AB Berg", "CD Dorn"}, {"AB Berg", "CD Neuname"}};
-    const Ueberschreiben sport {2, "FaecherList", "Fus", "FachKuerzel", "FachName", "FachSpeichern",
-                                "Die Sportart Sch (Schwimmen) gibt es schon. Sollen ihre Angaben überschrieben werden?",
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("meldung");
+    const Ueberschreiben lehrer {0, "LehrerList", "AB", "LehrerEinfuegen", "LehrerKuerzel", "LehrerName", "LehrerSpeichern",
+                                 "SELECT LehrerKuerzel || ' ' || LehrerName FROM Lehrer ORDER BY rowid", {"AB Berg", "CD Dorn"}};
+    const Ueberschreiben sport {2, "FaecherList", "Fus", "FachNeu", "FachKuerzel", "FachName", "FachSpeichern",
                                 "SELECT FachKuerzel || ' ' || Fachname FROM Faecher WHERE Art = 7 ORDER BY rowid",
-                                {"Fus Fußball", "Sch Schwimmen"}, {"Fus Fußball", "Sch Neuname"}};
-    QTest::newRow("Lehrer, Abbruch") << lehrer << "Abbruch";
-    QTest::newRow("Lehrer, Überschreiben") << lehrer << "Überschreiben";
-    QTest::newRow("Sportart, Abbruch") << sport << "Abbruch";
-    QTest::newRow("Sportart, Überschreiben") << sport << "Überschreiben";
+                                {"Fus Fußball", "Sch Schwimmen"}};
+    Ueberschreiben neuerLehrer = lehrer, neueSportart = sport;
+    neuerLehrer.geladen.clear();
+    neueSportart.geladen.clear();
+    const QString nichtGeaendert = QStringLiteral("Das %1 %2 kann nicht in %3 geändert werden, weil es das Kürzel %4 schon "
+                                                  "gibt. Es wurde nichts geändert.");
+    const QString lehrerDa = QStringLiteral("Den Lehrer CD gibt es schon. Es wurde nichts gespeichert.");
+    const QString sportDa = QStringLiteral("Die Sportart Sch gibt es schon. Es wurde nichts gespeichert.");
+    QTest::newRow("teacher loaded, another's code")
+        << lehrer << "CD" << nichtGeaendert.arg(QStringLiteral("Lehrerkürzel"), "AB", "CD", "CD");
+    QTest::newRow("teacher loaded, another's code in small letters")
+        << lehrer << "cd" << nichtGeaendert.arg(QStringLiteral("Lehrerkürzel"), "AB", "cd", "CD");
+    QTest::newRow("new teacher, another's code") << neuerLehrer << "CD" << lehrerDa;
+    QTest::newRow("new teacher, another's code in small letters") << neuerLehrer << "cd" << lehrerDa;
+    QTest::newRow("sport loaded, another's code")
+        << sport << "Sch" << nichtGeaendert.arg(QStringLiteral("Fachkürzel"), "Fus", "Sch", "Sch");
+    QTest::newRow("sport loaded, another's code in capitals")
+        << sport << "SCH" << nichtGeaendert.arg(QStringLiteral("Fachkürzel"), "Fus", "SCH", "Sch");
+    QTest::newRow("new sport, another's code") << neueSportart << "Sch" << sportDa;
+    QTest::newRow("new sport, another's code in small letters") << neueSportart << "sch" << sportDa;
 }
 
-void TestLehrerFaecher::andererEintragNurNachFrage()
+void TestLehrerFaecher::andererEintragBleibt()
 {
-    // The row of another teacher or sport is written over only when the
-    // user answers the question that names it; "Abbruch" keeps both rows
-    // and the input to correct.
+    // Another teacher's or sport's code typed in the editor, in any letter
+    // case: refused without a question; both rows stay, and so does the
+    // input, to be corrected. A row loaded would be renamed onto it, a new
+    // one would be a second entry of the code.
     QFETCH(Ueberschreiben, fall);
-    QFETCH(QString, antwort);
+    QFETCH(QString, getippt);
+    QFETCH(QString, meldung);
     TestEnv env;
     jahrgaenge();
     Fixture::teacher("AB", "Herr", "Berg");
@@ -596,19 +578,22 @@ void TestLehrerFaecher::andererEintragNurNachFrage()
         return out;
     };
     QCOMPARE(tabelle(), fall.vorher);
-    zeileWaehlen(w, fall.liste, fall.geladen);
-    tippen(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel)), fall.ueberschrieben.last().section(QLatin1Char(' '), 0, 0));
+    if (fall.geladen.isEmpty()) {
+        klick(ctl<QWidget>(w, QLatin1String(fall.neu)));
+        if (fall.seite == 0)
+            tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
+    } else {
+        zeileWaehlen(w, fall.liste, fall.geladen);
+    }
+    tippen(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel)), getippt);
     tippen(ctl<QLineEdit>(w, QLatin1String(fall.name)), "Neuname");
     env.dialogs.clear();
-    env.dialogs.answers << antwort;
+    env.dialogs.answers << "Ändern" << "Überschreiben";
     klick(ctl<QWidget>(w, QLatin1String(fall.speichern)));
-    QCOMPARE(env.dialogs.texts(), QStringList {fall.frage});
-    if (antwort == QLatin1String("Abbruch")) {
-        QCOMPARE(tabelle(), fall.vorher);
-        QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.name))->text(), QStringLiteral("Neuname"));
-    } else {
-        QCOMPARE(tabelle(), fall.ueberschrieben);
-    }
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(tabelle(), fall.vorher);
+    QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel))->text(), getippt);
+    QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.name))->text(), QStringLiteral("Neuname"));
 }
 
 void TestLehrerFaecher::lehrerImportMitKodierung()
