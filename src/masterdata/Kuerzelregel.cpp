@@ -112,16 +112,16 @@ QList<Gruppe> gruppen(Art art)
 // level.
 QString hoch(const QString &code) { return code.toUpper(); }
 
-// The rows of the place (only the year group's when one is given), with
-// their rowid in front when asked.
-QSqlQuery lesen(const Ort &o, const std::optional<QString> &jahrgang, bool mitRowid)
+// The rows of the place (only the year group's when one is given, or with
+// ausser those of every other one), with their rowid in front when asked.
+QSqlQuery lesen(const Ort &o, const std::optional<QString> &jahrgang, bool mitRowid, bool ausser = false)
 {
     QStringList bedingungen;
     QVariantList werte;
     if (!o.bedingung.isEmpty())
         bedingungen << o.bedingung;
     if (jahrgang && !o.geteilt) {
-        bedingungen << QStringLiteral("Jahrgang = ?");
+        bedingungen << (ausser ? QStringLiteral("Jahrgang IS NOT ?") : QStringLiteral("Jahrgang = ?"));
         werte << *jahrgang;
     }
     return Db::exec(QStringLiteral("SELECT %1%2 FROM %3%4 ORDER BY rowid")
@@ -142,16 +142,18 @@ bool da(const Ort &o, Gruppe g, const std::optional<QString> &jahrgang)
     return !o.optional || Spalten::gibtTabelle(o.tabelle);
 }
 
-// The exchange-table files there are of the year groups (or of the one).
-QStringList dateien(const std::optional<QString> &jahrgang)
+// The exchange-table files there are of the year groups (or of the one,
+// or of all others).
+QStringList dateien(const std::optional<QString> &jahrgang, bool ausser = false)
 {
     QStringList jahrgaenge;
-    if (jahrgang) {
+    if (jahrgang && !ausser) {
         jahrgaenge << *jahrgang;
     } else {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY rowid"));
         while (Db::next(q))
-            jahrgaenge << q.value(0).toString();
+            if (!jahrgang || q.value(0).toString() != *jahrgang)
+                jahrgaenge << q.value(0).toString();
     }
     QStringList out;
     for (const QString &j : std::as_const(jahrgaenge)) {
@@ -170,9 +172,9 @@ struct Codes {
 };
 
 // Every code the places of the kind hold; only the year group's rows when
-// one is given, and then without the catalogue's profile entries, which
-// every year group shares.
-Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege = false)
+// one is given (with ausser: every other year group's), and then without
+// the catalogue's profile entries, which every year group shares.
+Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege = false, bool ausser = false)
 {
     Codes out;
     const auto nimm = [&](const QString &c, bool eintrag) {
@@ -183,7 +185,7 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege 
     for (const Ort &o : orte(g)) {
         if (!da(o, g, jahrgang) || (nurEintraege && !o.eintrag))
             continue;
-        QSqlQuery q = lesen(o, jahrgang, false);
+        QSqlQuery q = lesen(o, jahrgang, false, ausser);
         while (Db::next(q))
             for (int i = 0; i < o.spalten.size(); ++i)
                 nimm(q.value(i).toString().trimmed(), o.eintrag);
@@ -197,7 +199,9 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege 
             spalten << QString::fromLatin1(Jahrgang::spalte(a));
         QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Jahrgaenge%2 ORDER BY rowid")
                                    .arg(spalten.join(QStringLiteral(", ")),
-                                        jahrgang ? QStringLiteral(" WHERE Jahrgang = ?") : QString()),
+                                        !jahrgang ? QString()
+                                        : ausser  ? QStringLiteral(" WHERE Jahrgang IS NOT ?")
+                                                  : QStringLiteral(" WHERE Jahrgang = ?")),
                                jahrgang ? QVariantList {*jahrgang} : QVariantList {});
         while (Db::next(q))
             for (int i = 0; i < spalten.size(); ++i)
@@ -205,7 +209,7 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege 
                     nimm(c, false);
     }
     if (g == Fach)
-        for (const QString &pfad : dateien(jahrgang)) {
+        for (const QString &pfad : dateien(jahrgang, ausser)) {
             const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
             for (const QString &c : Austauschtabelle::fachcodes(inhalt.zeilen))
                 nimm(c.trimmed(), false);
@@ -309,19 +313,11 @@ void dateienErsetzen(const Ersetzer &e, const std::optional<QString> &jahrgang)
     });
 }
 
-// Whether a year group other than this one uses the profile code.
+// Whether a year group other than this one uses the profile code, in any
+// place.
 bool andererJahrgangNutzt(const QString &jahrgang, const QString &code)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilKuerzel FROM Profile WHERE Jahrgang IS NOT ?"), {jahrgang});
-    while (Db::next(q))
-        if (gleich(q.value(0).toString().trimmed(), code))
-            return true;
-    q = Db::exec(QStringLiteral("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang IS NOT ?"), {jahrgang});
-    while (Db::next(q))
-        for (const QString &c : Kuerzel::codes(q.value(0).toString()))
-            if (gleich(c, code))
-                return true;
-    return false;
+    return !lage(Profil, codes(Profil, jahrgang, false, true), code).gespeichert.isEmpty();
 }
 
 // A year group's profile code in the shared catalogue: another year
