@@ -7,6 +7,7 @@
 
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "blocking/ui/AustauschTab.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
@@ -92,6 +93,7 @@ void jahrgaenge()
 
 void TestLehrerFaecher::cleanup()
 {
+    delete AustauschTab::existing();
     delete KurseFach::existing();
     delete KurseA::existing();
     delete AuswertungSport::existing();
@@ -866,7 +868,8 @@ LehrerFaecher *seite(int nummer)
     return w;
 }
 
-const QStringList Tabellen {"Faecher", "Lehrer", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Profile", "Klassen"};
+const QStringList Tabellen {"Faecher",    "Lehrer",  "Kurse",   "SchKurse", "Jahrgaenge",
+                            "SchWahl_I", "SchWahl_II", "Profile", "Klassen", "Schueler"};
 
 QStringList alles()
 {
@@ -985,6 +988,135 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel_data()
         {"Die Buchstabenfolge des Kürzels existiert schon. Bitte wählen Sie ein anderes Kürzel."},
         {}};
 
+    // The sequences users met: a code typed in another letter case than
+    // stored, an editor's code field onto another entry or as a second
+    // entry, a profile's code changed in its form, the exchange table.
+    const auto alleLehrerstellen = [](const char *code) {
+        const QString c = QString::fromLatin1(code);
+        return QList<std::pair<QString, QString>> {
+            {"SELECT group_concat(LehrerKuerzel) FROM Lehrer", c + ",CD"},
+            {"SELECT group_concat(LehrerKuerzel) FROM Kurse WHERE LehrerKuerzel <> ''", c + ",EF"},
+            {"SELECT Tutor1 FROM Klassen", c},
+            {"SELECT Tutor FROM Schueler", c},
+            {"SELECT PF1Lehrer FROM Profile", c}};
+    };
+    QTest::newRow("teacher page, ab with AB stored: every place")
+        << Kuerzelfall {lehrer("ab", "XY"), {"Soll AB wirklich in XY geändert werden?", "Änderungen wurden durchgeführt."},
+                        alleLehrerstellen("XY")};
+    QTest::newRow("teacher page, ab with AB stored, and back") << Kuerzelfall {
+        [](TestEnv &env) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            lehrerUmbenennen(w, env, "ab", "XY");
+            lehrerUmbenennen(w, env, "XY", "AB");
+        },
+        {"Soll AB wirklich in XY geändert werden?", "Änderungen wurden durchgeführt.",
+         "Soll XY wirklich in AB geändert werden?", "Änderungen wurden durchgeführt."},
+        alleLehrerstellen("AB")};
+    // Deleting a teacher leaves his class.
+    QTest::newRow("teacher page, a code only a class tutor holds")
+        << Kuerzelfall {lehrer("ij", "KL"), {"Soll IJ wirklich in KL geändert werden?", "Änderungen wurden durchgeführt."},
+                        {{"SELECT Tutor2 FROM Klassen", "KL"}}};
+    QTest::newRow("teacher editor, a new teacher as cd with CD stored") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "LehrerEinfuegen"));
+            tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "cd");
+            tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Herr");
+            tippen(ctl<QLineEdit>(w, "LehrerName"), "Clausen");
+            klick(ctl<QWidget>(w, "LehrerSpeichern"));
+        },
+        {"Den Lehrer CD gibt es schon. Es wurde nichts gespeichert."},
+        {}};
+    // The teacher editor: the row chosen, its code typed over, saved; a
+    // question answered "Ändern".
+    const auto lehrerEditor = [](const char *neu) {
+        return [neu](TestEnv &env) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            zeileWaehlen(w, "LehrerList", "AB");
+            tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), neu);
+            env.dialogs.answers << "Ändern" << "Überschreiben";
+            klick(ctl<QWidget>(w, "LehrerSpeichern"));
+        };
+    };
+    QTest::newRow("teacher editor, AB loaded, a new code carried everywhere")
+        << Kuerzelfall {lehrerEditor("GH"), {"Soll AB wirklich in GH geändert werden?"}, alleLehrerstellen("GH")};
+    QTest::newRow("teacher editor, AB loaded, onto CD")
+        << Kuerzelfall {lehrerEditor("CD"), {schonDa("Lehrerkürzel", "AB", "CD", "CD")}, {}};
+    QTest::newRow("catalogue ändern, bio with Bio stored: every place") << Kuerzelfall {
+        katalog("bio", "Bix"),
+        {"Soll das Fachkürzel Bio überall in Bix geändert werden?"},
+        {{"SELECT group_concat(FachKuerzel || ' ' || Fachname) FROM Faecher WHERE Art = 3", "Deu Deutsch,Bix Biologie,Che Chemie,Lat Latein"},
+         {"SELECT JahrgFaecher FROM Jahrgaenge", "Deu, Bix, Geo"},
+         {"SELECT COUNT(*) FROM Kurse WHERE FachKuerzel = 'Bix'", "1"},
+         {"SELECT group_concat(Fach) FROM SchWahl_II", "Deu,Bix,Geo,Erd"},
+         {"SELECT ProfilFach1 FROM Profile", "Bix"}}};
+    QTest::newRow("sports editor, a new sport as vol with Vol stored") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(2);
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "FachNeu"));
+            tippen(ctl<QLineEdit>(w, "FachName"), "Volley");
+            tippen(ctl<QLineEdit>(w, "FachKuerzel"), "vol");
+            klick(ctl<QWidget>(w, "FachSpeichern"));
+        },
+        {"Die Sportart Vol gibt es schon. Es wurde nichts gespeichert."},
+        {}};
+    // Refused, not written over: Volleyball keeps its name, courses and
+    // choices.
+    QTest::newRow("sports editor, Fus loaded, its code changed to Vol")
+        << Kuerzelfall {editor(2, "Fus", "Vol"), {schonDa("Fachkürzel", "Fus", "Vol", "Vol")}, {}};
+    QTest::newRow("profile editor, Spr changed to Sxx: list order, course, members, one catalogue entry") << Kuerzelfall {
+        [](TestEnv &env) {
+            Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName) VALUES (2, 'Q1', 'Spr', 'Sprachen')");
+            Fixture::subject("Spr", "Sprachen", Katalog::Profil);
+            Db::exec("UPDATE Jahrgaenge SET JahrgProfile = 'Spr, Nat'");
+            const qint64 s = Fixture::rows("SELECT SchNummer FROM Schueler").first().first().toLongLong();
+            Fixture::membership(s, Fixture::course("Q1", 8, "Spr", "1", "P"), "Q1", 8);
+            Fixture::choiceI("Q1", s, 8, {"Spr"});
+            LehrerFaecher *w = seite(3);
+            QVERIFY(w);
+            zeileWaehlen(w, "ProfilList", "Sprachen", 1);
+            tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Sxx");
+            env.dialogs.answers << "Ändern";
+            klick(ctl<QWidget>(w, "ProfilSpeichern"));
+        },
+        {"Soll Spr wirklich in Sxx geändert werden?"},
+        {{"SELECT JahrgProfile FROM Jahrgaenge", "Sxx, Nat"},
+         {"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 8", "Nat,Sxx"},
+         {"SELECT group_concat(ProfilKuerzel) FROM Profile", "Nat,Sxx"},
+         {"SELECT group_concat(k.FachKuerzel || ' ' || k.KursSchZ) FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+          "WHERE k.Art = 8",
+          "Sxx 1"},
+         {"SELECT Fach1 FROM SchWahl_I WHERE Art = 8", "Sxx"}}};
+    // Saved with Bio in its first subject row, the table holds Bix there
+    // after the rename, and says nothing is missing.
+    QTest::newRow("exchange table, its subject renamed") << Kuerzelfall {
+        [](TestEnv &env) {
+            waehleImStartfenster("Q1");
+            QVERIFY(MenuCommands::run(QStringLiteral("TauschTab")));
+            AustauschTab *t = AustauschTab::existing();
+            QVERIFY(t);
+            ctl<QComboBox>(t, "FachBl_0")->setCurrentIndex(2);
+            QCOMPARE(ctl<QComboBox>(t, "FachBl_0")->currentText(), QStringLiteral("Bio"));
+            tippen(ctl<QLineEdit>(t, "Fach1_0"), "B");
+            klick(ctl<QWidget>(t, "speichern"));
+            t->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            LehrerFaecher *w = seite(2);
+            QVERIFY(w);
+            fachUmbenennen(w, env, "Bio", "Bix");
+            QVERIFY(MenuCommands::run(QStringLiteral("TauschTab")));
+            t = AustauschTab::existing();
+            QVERIFY(t);
+            QCOMPARE(ctl<QComboBox>(t, "FachBl_0")->currentText(), QStringLiteral("Bix"));
+            QCOMPARE(ctl<QLineEdit>(t, "Fach1_0")->text(), QStringLiteral("B"));
+        },
+        {"Soll das Fachkürzel Bio überall in Bix geändert werden?"},
+        {{"SELECT JahrgFaecher FROM Jahrgaenge", "Deu, Bix, Geo"}}};
+
     // A code with a digit in second place is no raised-level mark: the
     // course window names the subject.
     QTest::newRow("D1A in the course window") << Kuerzelfall {
@@ -1047,6 +1179,11 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel()
     Fixture::course("Q1", 7, "Fus", "1", "S");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, PF1Lehrer, Pro1Stdn) "
              "VALUES (1, 'Q1', 'Nat', 'Naturwissenschaft', 'Bio', 'AB', 4)");
+    // AB is her class's tutor and her own; IJ, whose teacher was deleted,
+    // the class's second one.
+    Fixture::klasse("Q1", "a", "a", "AB");
+    Db::exec("UPDATE Klassen SET Tutor2 = 'IJ'");
+    Db::exec("UPDATE Schueler SET Tutor = 'AB'");
     const QStringList vorher = alles();
 
     fall.tun(env);
