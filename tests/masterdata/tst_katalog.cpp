@@ -7,6 +7,7 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QtTest>
 
