@@ -14,6 +14,7 @@
 #include "masterdata/LehrerDaten.h"
 #include "masterdata/ProfilDaten.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -28,6 +29,7 @@ private slots:
     void jederOrtJederTuer_data();
     void jederOrtJederTuer();
     void zweiSchreibweisenImBestand();
+    void tauschtabelleNurMitDerTransaktion();
     void zufaelligeUmbenennungen();
 };
 
@@ -500,6 +502,52 @@ void TestKuerzelregel::zweiSchreibweisenImBestand()
         QVERIFY(!LehrerDaten::kuerzelAendern(alt, "DEF"));
     QCOMPARE(env.dialogs.texts().first(),
              QStringLiteral("Das Lehrerkürzel abc gibt es in mehreren Schreibweisen (abc, ABC). Es wurde nichts geändert."));
+    QVERIFY(lesen() == vorher);
+}
+
+void TestKuerzelregel::tauschtabelleNurMitDerTransaktion()
+{
+    // The exchange table's file is a place of the subject: it changes with
+    // the rename's transaction or not at all.
+    TestEnv env;
+    grund(Art::Fach);
+    const Platz datei = [] {
+        for (const Platz &p : plaetze(Art::Fach))
+            if (!p.tabelle)
+                return p;
+        return Platz();
+    }();
+    datei.setzen("Q1", "Bio");
+    const auto bytes = [] {
+        QFile f(dateipfad("Q1"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // A later statement of the rename fails: the file keeps its text.
+    Fixture::course("Q1", 7, "Bio", "1", "S");
+    Db::exec("CREATE TRIGGER kaputt BEFORE UPDATE ON Kurse WHEN OLD.Art = 7 BEGIN SELECT RAISE(ABORT, 'kaputt'); END");
+    Stand vorher = lesen();
+    QByteArray inhalt = bytes();
+    QVERIFY(!Katalog::umbenennen("Bio", "Bix"));
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+    QCOMPARE(bytes(), inhalt);
+    QVERIFY(lesen() == vorher);
+    QCOMPARE(QDir(env.programFolder()).entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden), QStringList {"Blocknummern Q1.txt"});
+    Db::exec("DROP TRIGGER kaputt");
+
+    // A file that cannot be read: nothing is renamed.
+    QFile f(dateipfad("Q1"));
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("Bio;\xff\n");
+    f.close();
+    vorher = lesen();
+    inhalt = bytes();
+    env.dialogs.clear();
+    QVERIFY(!Katalog::umbenennen("Bio", "Bix"));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().contains("Blocknummern Q1.txt") && env.dialogs.lastText().endsWith("Es wurde nichts geändert."),
+             qPrintable(env.dialogs.lastText()));
+    QCOMPARE(bytes(), inhalt);
     QVERIFY(lesen() == vorher);
 }
 
