@@ -154,6 +154,28 @@ QString meldungNichtInListe(const QString &jahrgang, const QStringList &codes)
         .arg(jahrgang, codes.join(QStringLiteral(", ")));
 }
 
+QStringList fachcodes(const QStringList &zeilen)
+{
+    QStringList out;
+    for (int s = 0; s < Fachzeilen && Blockzeilen + s < zeilen.size(); ++s)
+        out << zeilen.at(Blockzeilen + s).section(QLatin1Char(';'), 0, 0);
+    return out;
+}
+
+QStringList umbenannt(const QStringList &zeilen, const std::function<QString(const QString &)> &ersetzen)
+{
+    QStringList out = zeilen;
+    for (int s = 0; s < Fachzeilen && Blockzeilen + s < out.size(); ++s) {
+        QString &zeile = out[Blockzeilen + s];
+        const qsizetype p = zeile.indexOf(QLatin1Char(';'));
+        const QString code = p < 0 ? zeile : zeile.left(p);
+        const QString neu = ersetzen(code);
+        if (neu != code)
+            zeile = neu + (p < 0 ? QString() : zeile.mid(p));
+    }
+    return out;
+}
+
 QString dateiname(const QString &jahrgang)
 {
     QString name = jahrgang;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 
 namespace Austauschtabelle {
@@ -66,6 +68,14 @@ Tabelle ausZeilen(const QStringList &zeilen, const QStringList &liste);
 QStringList listeGeaendert(QList<Fachzeile> &faecher, const QStringList &alt, const QStringList &neu);
 // The message on such codes; empty when there are none.
 QString meldungNichtInListe(const QString &jahrgang, const QStringList &codes);
+
+// The codes of the subject lines among the file's lines (the text before
+// their first ";"), in order: a place where the codes of the year group's
+// area-3 list live.
+QStringList fachcodes(const QStringList &zeilen);
+// The lines with the code of each subject line replaced by what ersetzen
+// makes of it; the designations and the block lines stay.
+QStringList umbenannt(const QStringList &zeilen, const std::function<QString(const QString &)> &ersetzen);
 
 // "Blocknummern " + the year group + ".txt"; separators and control
 // characters in the name become "_", so the file stays in the folder.

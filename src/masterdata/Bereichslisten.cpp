@@ -146,12 +146,13 @@ QString ohne(const QString &liste, const QStringList &codes)
     return rest.join(QLatin1Char(',')).trimmed();
 }
 
-QString ersetzt(const QString &liste, const QString &alt, const QString &neu)
+QString ersetzt(const QString &liste, const std::function<QString(const QString &)> &ersetzen)
 {
     QStringList teile = liste.split(QLatin1Char(','));
     for (QString &t : teile) {
         const QString code = t.trimmed();
-        if (code == alt && !code.isEmpty())
+        const QString neu = code.isEmpty() ? code : ersetzen(code);
+        if (neu != code)
             t.replace(t.indexOf(code), code.size(), neu);
     }
     return teile.join(QLatin1Char(','));
@@ -175,9 +176,10 @@ void entfernen(const QStringList &codes, const QList<int> &areas)
     jedeListe(areas, [&](const QString &t) { return ohne(t, codes); });
 }
 
-void umbenennen(const QString &alt, const QString &neu, const QList<int> &areas, const std::optional<QString> &jahrgang)
+void umbenennen(const std::function<QString(const QString &)> &ersetzen, const QList<int> &areas,
+                const std::optional<QString> &jahrgang)
 {
-    jedeListe(areas, [&](const QString &t) { return ersetzt(t, alt, neu); }, jahrgang);
+    jedeListe(areas, [&](const QString &t) { return ersetzt(t, ersetzen); }, jahrgang);
 }
 
 } // namespace Bereichslisten

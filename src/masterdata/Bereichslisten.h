@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Bereichslisten {
@@ -28,9 +29,9 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes);
 // The list text without the entries equal to one of the codes (letter case
 // included); unchanged when it holds none.
 QString ohne(const QString &liste, const QStringList &codes);
-// The list text with every entry equal to alt (letter case included)
-// replaced by neu; blanks and separators stay.
-QString ersetzt(const QString &liste, const QString &alt, const QString &neu);
+// The list text with every entry replaced by what ersetzen makes of it
+// (the entry given trimmed); blanks and separators stay.
+QString ersetzt(const QString &liste, const std::function<QString(const QString &)> &ersetzen);
 
 // Whether the list text holds an entry equal to the code (letter case
 // included).
@@ -40,10 +41,10 @@ bool enthaelt(const QString &liste, const QString &code);
 QString vorn(const QString &liste, const QString &code);
 
 // In every year group: removes the codes from the lists of the areas / puts
-// neu for alt in the lists of the areas (all eight unless given), or only
-// in the year group given. Inside the caller's transaction.
+// what ersetzen makes of each entry in its place (ersetzt()), or only in the
+// year group given. Inside the caller's transaction.
 void entfernen(const QStringList &codes, const QList<int> &areas);
-void umbenennen(const QString &alt, const QString &neu, const QList<int> &areas = {1, 2, 3, 4, 5, 6, 7, 8},
+void umbenennen(const std::function<QString(const QString &)> &ersetzen, const QList<int> &areas,
                 const std::optional<QString> &jahrgang = std::nullopt);
 
 } // namespace Bereichslisten

@@ -87,16 +87,17 @@ Db::Formular formular(const QString &was, qint64 rowid, const QString &art, cons
 const Db::Formular::Feld KuerzelFeld {QStringLiteral("FachKuerzel"), QStringLiteral("Kürzel")};
 const Db::Formular::Feld NameFeld {QStringLiteral("Fachname"), QStringLiteral("Name")};
 
-bool unterGeladenemKuerzel(const QString &kuerzel, const Db::Formular &geladen)
+// The editor's fields over the row loaded: a new code through the rule.
+void schreiben(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &kuerzel)
 {
-    return geladen.gefunden() && kuerzel == geladen.text(KuerzelFeld.spalte);
+    if (Kuerzelfeld.neuesKuerzel(geladen, kuerzel))
+        Kuerzelfeld.aendern(geladen, werte, kuerzel);
+    else
+        geladen.schreiben(werte);
 }
 } // namespace
 
-namespace {
-void ueberallUmbenennen(const QString &alt, const QString &neu);
-void kuerzelWechseln(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu);
-} // namespace
+const Kuerzelregel::Editor Kuerzelfeld {Kuerzelregel::Art::Katalog, QStringLiteral("FachKuerzel"), std::nullopt};
 
 Db::Formular fachFormular(qint64 rowid)
 {
@@ -118,18 +119,13 @@ std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const 
     const bool ok = Db::transaction([&] {
         geschrieben = rowid;
         if (rowid > 0) {
-            const Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}, {QStringLiteral("Art"), Fach}};
-            if (neuesKuerzel(kuerzel, geladen))
-                kuerzelWechseln(geladen, werte, kuerzel);
-            else
-                geladen.schreiben(werte);
+            schreiben(geladen, {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}, {QStringLiteral("Art"), Fach}},
+                      kuerzel);
             return;
         }
         // A second subject of a code would share its courses and choices.
-        QSqlQuery da = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Faecher WHERE ") + artBedingung(Fach));
-        while (Db::next(da))
-            if (da.value(0).toString().compare(kuerzel, Qt::CaseInsensitive) == 0)
-                throw Db::Refused(QStringLiteral("Das Fach %1 gibt es schon. Es wurde nichts gespeichert.").arg(da.value(0).toString()));
+        if (const QString da = Kuerzelregel::eintrag(Kuerzelregel::Art::Fach, kuerzel); !da.isEmpty())
+            throw Db::Refused(QStringLiteral("Das Fach %1 gibt es schon. Es wurde nichts gespeichert.").arg(da));
         const QSqlQuery q = Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
                                      {Spalten::wert(kuerzel), Spalten::wert(name)});
         geschrieben = q.lastInsertId().toLongLong();
@@ -139,33 +135,20 @@ std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const 
     return geschrieben;
 }
 
-std::optional<Eintrag> andereSportart(const QString &kuerzel, const Db::Formular &geladen)
-{
-    if (unterGeladenemKuerzel(kuerzel, geladen))
-        return std::nullopt;
-    return sportart(kuerzel);
-}
-
 bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
-        if (unterGeladenemKuerzel(kuerzel, geladen)) {
+        if (geladen.gefunden()) {
             Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}};
             // No field chosen is the 0 of a sport stored without one.
             if (bewFeld != geladen.wert(QStringLiteral("BewFeld")).toInt())
                 werte.append({QStringLiteral("BewFeld"), bewFeld});
-            geladen.schreiben(werte);
+            schreiben(geladen, werte, kuerzel);
             return;
         }
-        if (neuesKuerzel(kuerzel, geladen)) {
-            Db::Formular::Werte werte {{KuerzelFeld.spalte, kuerzel}, {NameFeld.spalte, name}};
-            if (bewFeld != geladen.wert(QStringLiteral("BewFeld")).toInt())
-                werte.append({QStringLiteral("BewFeld"), bewFeld});
-            kuerzelWechseln(geladen, werte, kuerzel);
-            return;
-        }
-        if (sportart(kuerzel))
-            throw Db::Refused(QStringLiteral("Die Sportart %1 gibt es schon. Es wurde nichts gespeichert.").arg(kuerzel));
+        // A second sport of a code would share its courses and choices.
+        if (const QString da = Kuerzelregel::eintrag(Kuerzelregel::Art::Sport, kuerzel); !da.isEmpty())
+            throw Db::Refused(QStringLiteral("Die Sportart %1 gibt es schon. Es wurde nichts gespeichert.").arg(da));
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES (?, ?, 7, ?)"),
                  {Spalten::wert(kuerzel), Spalten::wert(name), bewFeld});
     });
@@ -231,74 +214,9 @@ bool bereinigen(int art, const QStringList &kuerzel)
     });
 }
 
-void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfang &umfang)
-{
-    if (umfang.jahrgang)
-        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ? AND Jahrgang = ?"),
-                 {neu, alt, *umfang.jahrgang});
-    else
-        Db::exec(QStringLiteral("UPDATE Kurse SET FachKuerzel = ? WHERE FachKuerzel = ?"), {neu, alt});
-    Spalten::ersetze("SchWahl_I", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu, umfang.wahlen, umfang.jahrgang);
-    Bereichslisten::umbenennen(alt, neu, umfang.listen, umfang.jahrgang);
-    ProgramSignals::kurseGespeichert(umfang.jahrgang.value_or(QString()));
-}
-
-QString umbenennenVerweigert(const QString &alt, const QString &neu)
-{
-    return Kuerzelregel::pruefen({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}).meldung;
-}
-
 bool umbenennen(const QString &alt, const QString &neu)
 {
-    return Db::transaction([&] {
-        if (const QString nein = umbenennenVerweigert(alt, neu); !nein.isEmpty())
-            throw Db::Refused(nein);
-        ueberallUmbenennen(alt, neu);
-    });
+    return Db::transaction([&] { Kuerzelregel::aendern({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}); });
 }
-
-bool neuesKuerzel(const QString &kuerzel, const Db::Formular &geladen)
-{
-    return geladen.gefunden() && kuerzel != geladen.text(KuerzelFeld.spalte);
-}
-
-Wechsel kuerzelWechsel(const Db::Formular &geladen, const QString &neu)
-{
-    Db::Formular jetzt = geladen;
-    jetzt.erneuern();
-    // A row changed elsewhere is its form's to refuse, as changed.
-    if (!jetzt.gefunden() || jetzt.text(KuerzelFeld.spalte) != geladen.text(KuerzelFeld.spalte))
-        return {QString(), true};
-    return {umbenennenVerweigert(geladen.text(KuerzelFeld.spalte), neu), false};
-}
-
-namespace {
-// The statements of the renaming, inside the caller's transaction.
-void ueberallUmbenennen(const QString &alt, const QString &neu)
-{
-    const QVariantList werte {neu, alt};
-    Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ?"), werte);
-    for (const char *spalte : {"ProfilKuerzel", "ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"})
-        Db::exec(QStringLiteral("UPDATE Profile SET %1 = ? WHERE %1 = ?").arg(QLatin1String(spalte)), werte);
-    Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), werte);
-    if (alt.toUpper() != alt)
-        Db::exec(QStringLiteral("UPDATE SchWahl_II SET Fach = ? WHERE Fach = ?"), {neu.toUpper(), alt.toUpper()});
-    if (Spalten::gibtTabelle("SchWahl"))
-        Spalten::ersetzeOhneGrossKlein("SchWahl", {"Fach1", "Fach2", "Fach3", "Fach4"}, alt, neu);
-    ersetzeInKursenUndWahlen(alt, neu, Umfang {});
-}
-
-// The editor's row gets a new code: the rule, the fields the user changed
-// over those loaded, then the old code everywhere else.
-void kuerzelWechseln(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu)
-{
-    if (const QString nein = kuerzelWechsel(geladen, neu).meldung; !nein.isEmpty())
-        throw Db::Refused(nein);
-    const QString alt = geladen.text(KuerzelFeld.spalte);
-    geladen.schreiben(werte);
-    ueberallUmbenennen(alt, neu);
-}
-
-} // namespace
 
 } // namespace Katalog

@@ -7,6 +7,7 @@
 // dialog; a failed change has been reported as "Datenbankfehler: ..." and
 // undone when it returns false (or nothing).
 #include "common/db/Formular.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QList>
 #include <QString>
@@ -46,38 +47,25 @@ std::optional<Eintrag> sportart(const QString &kuerzel);
 Db::Formular fachFormular(qint64 rowid);
 Db::Formular sportFormular(qint64 rowid);
 
-// Whether the code typed in an editor changes the code of the row it
-// loaded (geladen): its save then gives that code the new one everywhere,
-// as umbenennen does, under the same rule.
-bool neuesKuerzel(const QString &kuerzel, const Db::Formular &geladen);
-// What the rule says to the editor's code change, before its question:
-// the refusal, or none; veraltet when the row's code was changed elsewhere
-// since loading (the save refuses that, with "Neu laden"). Throws Db::Error.
-struct Wechsel {
-    QString meldung;
-    bool veraltet = false;
-};
-Wechsel kuerzelWechsel(const Db::Formular &geladen, const QString &neu);
+// The code field of the subject and sports editors: a new code for the
+// row loaded is a rename of that code everywhere, as umbenennen does,
+// under the same rule.
+extern const Kuerzelregel::Editor Kuerzelfeld;
 
 // Saves the subject editor. rowid 0: a new subject (refused when a subject
-// has the code, letter case ignored). Else the subject row
-// rowid, which the editor loaded as geladen (fachFormular): the fields the
-// user changed, each over the value loaded, and the kind 3 (Db::Veraltet
-// when the row is gone or no longer a subject, or such a field was changed
-// elsewhere too); a new code (neuesKuerzel) everywhere. The row written, or
-// nothing after a failure.
+// has the code, letter case ignored). Else the subject row rowid, which the
+// editor loaded as geladen (fachFormular): the fields the user changed,
+// each over the value loaded, and the kind 3 (Db::Veraltet when the row is
+// gone or no longer a subject, or such a field was changed elsewhere too);
+// a new code through Kuerzelfeld. The row written, or nothing after a failure.
 std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const QString &name,
                                     const Db::Formular &geladen = {});
-// The sport stored first with the code when it is not the sport the editor
-// loaded (geladen): a save of that code would write over it, so the editor
-// asks first and then saves with its form (sportFormular()).
-std::optional<Eintrag> andereSportart(const QString &kuerzel, const Db::Formular &geladen);
-// Saves the sports editor under its code. With the code of the sport the
-// form holds (geladen): the fields the user changed, each over the value
-// loaded (Db::Veraltet as for a subject). With another code than the
-// sport loaded: that sport's new code everywhere (neuesKuerzel). None
-// loaded: a new sport; refused with a message naming the code when a
-// sport has it. Subjects and profile codes are left alone.
+// Saves the sports editor. With a sport loaded (geladen, sportFormular()):
+// the fields the user changed, each over the value loaded (Db::Veraltet as
+// for a subject); a new code through Kuerzelfeld, so another sport's code is
+// refused. None loaded: a new sport; refused with a message naming the
+// code when a sport has it, letter case ignored. Subjects and profile
+// codes are left alone.
 bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen = {});
 
 // Whether any year group has courses of the code (or of its capitals) in
@@ -93,29 +81,10 @@ bool loeschen(const QString &kuerzel, int art);
 // the kind with an empty code.
 bool bereinigen(int art, const QStringList &kuerzel);
 
-// Gives the code alt the code neu everywhere, in one transaction: catalogue,
-// courses, profiles and the eight area lists (letter case included), the
-// choices of SchWahl_I and of an old SchWahl table (without regard to
-// case), the upper-secondary choices (the code and its capitals, which mark
-// the higher level).
-// Refused (with the message of umbenennenVerweigert) when the new code
-// may not take the old one's place: nothing is changed.
+// Gives the code alt (in any letter case) the code neu everywhere, in one
+// transaction: Kuerzelregel::aendern for every kind in which alt lives.
+// Refused (with the rule's message) when the new code may not take the old
+// one's place: nothing is changed.
 bool umbenennen(const QString &alt, const QString &neu);
-// Why giving alt the code neu is refused, or empty: the rule of every code
-// change (Kuerzelregel::pruefen), here for the kinds in which alt lives.
-// Throws Db::Error.
-QString umbenennenVerweigert(const QString &alt, const QString &neu);
-
-// Where the statements that the renaming shares with the profile code change
-// replace a code.
-struct Umfang {
-    std::optional<QString> jahrgang;                   // none: every year group
-    Qt::CaseSensitivity wahlen = Qt::CaseInsensitive;  // how the choices compare
-    QList<int> listen {1, 2, 3, 4, 5, 6, 7, 8};        // the area lists
-};
-// Gives the code alt the code neu in the courses (exactly), the choices of
-// SchWahl_I (slots 1 to 4) and the area lists. Inside the caller's
-// transaction; throws Db::Error.
-void ersetzeInKursenUndWahlen(const QString &alt, const QString &neu, const Umfang &umfang);
 
 } // namespace Katalog

@@ -1,67 +1,85 @@
 #include "masterdata/Kuerzelregel.h"
 
+#include "blocking/Austauschtabelle.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
+#include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Textdatei.h"
+#include "masterdata/Bereichslisten.h"
 #include "masterdata/ProfilDaten.h"
+#include "masterdata/Spalten.h"
 #include "yeargroups/Kuerzel.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace Kuerzelregel {
+
+bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 namespace {
 
 enum Gruppe { Fach, Sport, Profil, Lehrer };
 
 // A place where codes of a kind stand: columns of a table (program
-// constants), the rows of the kind, and whether the rows belong to a year
-// group.
+// constants) and the rows of the kind.
 struct Ort {
     const char *tabelle;
     QStringList spalten;
     QString bedingung;
-    bool katalog = false;
+    bool eintrag = false;  // the kind's entries: catalogue, register, a year group's profiles
+    bool geteilt = false;  // shared by the year groups (no column Jahrgang)
+    bool optional = false; // a table of old files that the schema does not create
 };
 
+QStringList namen(std::initializer_list<const char *> spalten)
+{
+    QStringList out;
+    for (const char *s : spalten)
+        out << QString::fromLatin1(s);
+    return out;
+}
+
+// Every place of the kind but the area lists (bereiche()) and the
+// exchange-table files (a subject's, dateien()).
 QList<Ort> orte(Gruppe g)
 {
-    const QStringList wahlen {QStringLiteral("Fach1"), QStringLiteral("Fach2"), QStringLiteral("Fach3"), QStringLiteral("Fach4")};
+    const QStringList wahlen = namen({"Fach1", "Fach2", "Fach3", "Fach4"});
     const auto art = [](const char *bedingung) { return QString::fromLatin1(bedingung); };
     switch (g) {
     case Fach:
-        return {{"Faecher", {QStringLiteral("FachKuerzel")}, art("Art NOT IN (7, 8)"), true},
-                {"Kurse", {QStringLiteral("FachKuerzel")}, art("Art NOT IN (7, 8)")},
+        return {{"Faecher", namen({"FachKuerzel"}), art("Art NOT IN (7, 8)"), true, true},
+                {"Kurse", namen({"FachKuerzel"}), art("Art NOT IN (7, 8)")},
                 {"SchWahl_I", wahlen, art("Art NOT IN (7, 8)")},
-                {"SchWahl_II", {QStringLiteral("Fach")}, art("Art NOT IN ('7', '8')")},
-                {"Profile",
-                 {QStringLiteral("ProfilFach1"), QStringLiteral("ProfilFach2"), QStringLiteral("ProfilFach3"),
-                  QStringLiteral("ProfilFach4"), QStringLiteral("ProfilFach5")},
-                 QString()}};
+                {"SchWahl_II", namen({"Fach"}), art("Art NOT IN ('7', '8')")},
+                {"Profile", namen({"ProfilFach1", "ProfilFach2", "ProfilFach3", "ProfilFach4", "ProfilFach5"}), QString()},
+                {"SchWahl", wahlen, QString(), false, false, true}};
     case Sport:
-        return {{"Faecher", {QStringLiteral("FachKuerzel")}, art("Art = 7"), true},
-                {"Kurse", {QStringLiteral("FachKuerzel")}, art("Art = 7")},
+        return {{"Faecher", namen({"FachKuerzel"}), art("Art = 7"), true, true},
+                {"Kurse", namen({"FachKuerzel"}), art("Art = 7")},
                 {"SchWahl_I", wahlen, art("Art = 7")},
-                {"SchWahl_II", {QStringLiteral("Fach")}, art("Art = '7'")}};
+                {"SchWahl_II", namen({"Fach"}), art("Art = '7'")}};
     case Profil:
-        return {{"Faecher", {QStringLiteral("FachKuerzel")}, art("Art = 8"), true},
-                {"Profile", {QStringLiteral("ProfilKuerzel")}, QString()},
-                {"Kurse", {QStringLiteral("FachKuerzel")}, art("Art = 8")},
+        return {{"Faecher", namen({"FachKuerzel"}), art("Art = 8"), true, true},
+                {"Profile", namen({"ProfilKuerzel"}), QString(), true},
+                {"Kurse", namen({"FachKuerzel"}), art("Art = 8")},
                 {"SchWahl_I", wahlen, art("Art = 8")},
-                {"SchWahl_II", {QStringLiteral("Fach")}, art("Art = '8'")}};
+                {"SchWahl_II", namen({"Fach"}), art("Art = '8'")}};
     case Lehrer:
-        return {{"Lehrer", {QStringLiteral("LehrerKuerzel")}, QString(), true},
-                {"Kurse", {QStringLiteral("LehrerKuerzel")}, QString()},
-                {"Klassen", {QStringLiteral("Tutor1"), QStringLiteral("Tutor2"), QStringLiteral("Tutor3")}, QString()},
-                {"Profile",
-                 {QStringLiteral("PF1Lehrer"), QStringLiteral("PF2Lehrer"), QStringLiteral("PF3Lehrer"),
-                  QStringLiteral("PF4Lehrer"), QStringLiteral("PF5Lehrer")},
-                 QString()},
-                {"Schueler", {QStringLiteral("Tutor")}, QString()}};
+        return {{"Lehrer", namen({"LehrerKuerzel"}), QString(), true, true},
+                {"Kurse", namen({"LehrerKuerzel"}), QString()},
+                {"Klassen", namen({"Tutor1", "Tutor2", "Tutor3"}), QString()},
+                {"Profile", namen({"PF1Lehrer", "PF2Lehrer", "PF3Lehrer", "PF4Lehrer", "PF5Lehrer"}), QString()},
+                {"Schueler", namen({"Tutor"}), QString()}};
     }
     return {};
 }
@@ -78,17 +96,85 @@ QList<int> bereiche(Gruppe g)
     return {};
 }
 
-// The codes the places of a kind hold: the entries of the catalogue or
-// register, and what refers to them elsewhere.
+QList<Gruppe> gruppen(Art art)
+{
+    switch (art) {
+    case Art::Katalog: return {Fach, Sport, Profil};
+    case Art::Fach: return {Fach};
+    case Art::Sport: return {Sport};
+    case Art::Profil: return {Profil};
+    case Art::Lehrer: return {Lehrer};
+    }
+    return {};
+}
+
+// A subject's code as the large area of the main phase marks its raised
+// level.
+QString hoch(const QString &code) { return code.toUpper(); }
+
+// The rows of the place (only the year group's when one is given, or with
+// ausser those of every other one), with their rowid in front when asked.
+QSqlQuery lesen(const Ort &o, const std::optional<QString> &jahrgang, bool mitRowid, bool ausser = false)
+{
+    QStringList bedingungen;
+    QVariantList werte;
+    if (!o.bedingung.isEmpty())
+        bedingungen << o.bedingung;
+    if (jahrgang && !o.geteilt) {
+        bedingungen << (ausser ? QStringLiteral("Jahrgang IS NOT ?") : QStringLiteral("Jahrgang = ?"));
+        werte << *jahrgang;
+    }
+    return Db::exec(QStringLiteral("SELECT %1%2 FROM %3%4 ORDER BY rowid")
+                        .arg(mitRowid ? QStringLiteral("rowid, ") : QString(), o.spalten.join(QStringLiteral(", ")),
+                             QLatin1String(o.tabelle),
+                             bedingungen.isEmpty() ? QString()
+                                                   : QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "))),
+                    werte);
+}
+
+// Whether the place is one of the kind's to read: a table of old files may
+// be missing; a year group's profile codes do not count the catalogue's
+// entries, which every year group shares.
+bool da(const Ort &o, Gruppe g, const std::optional<QString> &jahrgang)
+{
+    if (jahrgang && o.geteilt && g == Profil)
+        return false;
+    return !o.optional || Spalten::gibtTabelle(o.tabelle);
+}
+
+// The exchange-table files there are of the year groups (or of the one,
+// or of all others).
+QStringList dateien(const std::optional<QString> &jahrgang, bool ausser = false)
+{
+    QStringList jahrgaenge;
+    if (jahrgang && !ausser) {
+        jahrgaenge << *jahrgang;
+    } else {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY rowid"));
+        while (Db::next(q))
+            if (!jahrgang || q.value(0).toString() != *jahrgang)
+                jahrgaenge << q.value(0).toString();
+    }
+    QStringList out;
+    for (const QString &j : std::as_const(jahrgaenge)) {
+        const QString pfad = Austauschtabelle::dateipfad(j);
+        if (!pfad.isEmpty() && !out.contains(pfad) && QFileInfo::exists(pfad))
+            out << pfad;
+    }
+    return out;
+}
+
+// The codes the places of a kind hold: the entries, and what refers to
+// them elsewhere.
 struct Codes {
     QStringList eintraege;
     QStringList sonst;
 };
 
 // Every code the places of the kind hold; only the year group's rows when
-// one is given, and then without the catalogue's profile entries, which
-// every year group shares.
-Codes codes(Gruppe g, const std::optional<QString> &jahrgang)
+// one is given (with ausser: every other year group's), and then without
+// the catalogue's profile entries, which every year group shares.
+Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege = false, bool ausser = false)
 {
     Codes out;
     const auto nimm = [&](const QString &c, bool eintrag) {
@@ -97,25 +183,15 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang)
             l << c;
     };
     for (const Ort &o : orte(g)) {
-        if (jahrgang && o.katalog && g == Profil)
+        if (!da(o, g, jahrgang) || (nurEintraege && !o.eintrag))
             continue;
-        QStringList bedingungen;
-        QVariantList werte;
-        if (!o.bedingung.isEmpty())
-            bedingungen << o.bedingung;
-        if (jahrgang && !o.katalog) {
-            bedingungen << QStringLiteral("Jahrgang = ?");
-            werte << *jahrgang;
-        }
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
-                                   .arg(o.spalten.join(QStringLiteral(", ")), QLatin1String(o.tabelle),
-                                        bedingungen.isEmpty() ? QString()
-                                                              : QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "))),
-                               werte);
+        QSqlQuery q = lesen(o, jahrgang, false, ausser);
         while (Db::next(q))
             for (int i = 0; i < o.spalten.size(); ++i)
-                nimm(q.value(i).toString().trimmed(), o.katalog);
+                nimm(q.value(i).toString().trimmed(), o.eintrag);
     }
+    if (nurEintraege)
+        return out;
     const QList<int> areas = bereiche(g);
     if (!areas.isEmpty()) {
         QStringList spalten;
@@ -123,80 +199,294 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang)
             spalten << QString::fromLatin1(Jahrgang::spalte(a));
         QSqlQuery q = Db::exec(QStringLiteral("SELECT %1 FROM Jahrgaenge%2 ORDER BY rowid")
                                    .arg(spalten.join(QStringLiteral(", ")),
-                                        jahrgang ? QStringLiteral(" WHERE Jahrgang = ?") : QString()),
+                                        !jahrgang ? QString()
+                                        : ausser  ? QStringLiteral(" WHERE Jahrgang IS NOT ?")
+                                                  : QStringLiteral(" WHERE Jahrgang = ?")),
                                jahrgang ? QVariantList {*jahrgang} : QVariantList {});
         while (Db::next(q))
             for (int i = 0; i < spalten.size(); ++i)
                 for (const QString &c : Kuerzel::codes(q.value(i).toString()))
                     nimm(c, false);
     }
+    if (g == Fach)
+        for (const QString &pfad : dateien(jahrgang, ausser)) {
+            const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+            for (const QString &c : Austauschtabelle::fachcodes(inhalt.zeilen))
+                nimm(c.trimmed(), false);
+        }
     return out;
 }
 
-bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// The spellings of the code among the codes, in order; a subject's
+// raised-level capitals are no spelling of their own beside the code.
+QStringList schreibweisen(Gruppe g, const QStringList &codes, const QString &code)
+{
+    QStringList alle;
+    for (const QString &c : codes)
+        if (gleich(c, code) && !alle.contains(c))
+            alle << c;
+    QStringList out;
+    for (const QString &c : std::as_const(alle))
+        if (g != Fach
+            || std::none_of(alle.cbegin(), alle.cend(), [&](const QString &d) { return d != c && hoch(d) == c; }))
+            out << c;
+    return out;
+}
+
+// Where the old code stands in a kind: its spelling as stored (that of the
+// entries, else the first one found elsewhere; empty: nowhere), and the
+// spellings when the entries hold it in more than one.
+struct Lage {
+    QString gespeichert;
+    QStringList mehrere;
+};
+Lage lage(Gruppe g, const Codes &c, const QString &alt)
+{
+    const QStringList eintraege = schreibweisen(g, c.eintraege, alt);
+    if (!eintraege.isEmpty())
+        return {eintraege.first(), eintraege.size() > 1 ? eintraege : QStringList()};
+    return {schreibweisen(g, c.sonst, alt).value(0), {}};
+}
+
+// What a stored code becomes: the new code where it is the old one, letter
+// case and blanks aside; a subject's raised-level mark stays one.
+struct Ersetzer {
+    QString alt; // as stored
+    QString neu;
+    bool fach = false;
+    QString operator()(const QString &gespeichert) const
+    {
+        const QString code = gespeichert.trimmed();
+        if (code.isEmpty() || !gleich(code, alt))
+            return gespeichert;
+        if (fach && code == hoch(alt) && code != alt)
+            return hoch(neu);
+        return neu;
+    }
+};
+
+void spaltenErsetzen(const Ort &o, const Ersetzer &e, const std::optional<QString> &jahrgang)
+{
+    struct Aenderung {
+        qint64 rowid;
+        int spalte;
+        QString text;
+    };
+    QList<Aenderung> aenderungen;
+    QSqlQuery q = lesen(o, jahrgang, true);
+    while (Db::next(q))
+        for (int i = 0; i < o.spalten.size(); ++i) {
+            const QString vorher = q.value(i + 1).toString();
+            const QString nachher = e(vorher);
+            if (nachher != vorher)
+                aenderungen.append({q.value(0).toLongLong(), i, nachher});
+        }
+    for (const Aenderung &a : std::as_const(aenderungen))
+        Db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(QLatin1String(o.tabelle), o.spalten.at(a.spalte)),
+                 {a.text, a.rowid});
+}
+
+// The files are replaced once the transaction commits; rolled back, their
+// new text is dropped with the work it belongs to.
+void dateienErsetzen(const Ersetzer &e, const std::optional<QString> &jahrgang)
+{
+    auto neu = std::make_shared<std::vector<std::unique_ptr<QSaveFile>>>();
+    for (const QString &pfad : dateien(jahrgang)) {
+        const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+        if (!inhalt.ok())
+            throw Db::Refused(inhalt.fehler + QStringLiteral(" Es wurde nichts geändert."));
+        const QStringList zeilen = Austauschtabelle::umbenannt(inhalt.zeilen, e);
+        if (zeilen == inhalt.zeilen)
+            continue;
+        auto datei = std::make_unique<QSaveFile>(pfad);
+        const QByteArray daten = Textdatei::daten(zeilen);
+        if (!datei->open(QIODevice::WriteOnly) || datei->write(daten) != daten.size())
+            throw Db::Refused(Textdatei::nichtGeschrieben(pfad) + QStringLiteral(" Es wurde nichts geändert."));
+        neu->push_back(std::move(datei));
+    }
+    if (neu->empty())
+        return;
+    Db::afterCommit([neu] {
+        for (const auto &datei : *neu)
+            if (!datei->commit())
+                globalsModule::MsgBox(Textdatei::nichtGeschrieben(datei->fileName()));
+    });
+}
+
+// Whether a year group other than this one uses the profile code, in any
+// place.
+bool andererJahrgangNutzt(const QString &jahrgang, const QString &code)
+{
+    return !lage(Profil, codes(Profil, jahrgang, false, true), code).gespeichert.isEmpty();
+}
+
+// A year group's profile code in the shared catalogue: another year
+// group's profile keeps the old code's entry, and the new code gets one of
+// its own.
+void profilKatalog(const Ort &katalog, const QString &jahrgang, const Ersetzer &e)
+{
+    std::optional<QString> name;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
+    while (Db::next(q)) {
+        const QString code = q.value(0).toString().trimmed();
+        if (gleich(code, e.neu))
+            return;
+        if (!name && q.value(2).toInt() == 8 && gleich(code, e.alt))
+            name = q.value(1).toString();
+    }
+    if (name && !andererJahrgangNutzt(jahrgang, e.alt)) {
+        spaltenErsetzen(katalog, e, std::nullopt);
+        return;
+    }
+    if (!name) {
+        q = Db::exec(QStringLiteral("SELECT ProfilKuerzel, ProfilName FROM Profile WHERE Jahrgang = ? ORDER BY rowid"), {jahrgang});
+        while (!name && Db::next(q))
+            if (gleich(q.value(0).toString().trimmed(), e.alt))
+                name = q.value(1).toString();
+    }
+    ProfilDaten::katalogEintrag(e.neu, name.value_or(QString()));
+}
 
 } // namespace
 
 Urteil pruefen(const Wechsel &w)
 {
     const QString art = w.art == Art::Lehrer ? QStringLiteral("Lehrerkürzel") : QStringLiteral("Fachkürzel");
-    // The kinds in which the old code lives; a catalogue code may be a
-    // subject and a sport at once.
-    QList<Gruppe> gruppen;
-    switch (w.art) {
-    case Art::Lehrer: gruppen = {Lehrer}; break;
-    case Art::Profil: gruppen = {Profil}; break;
-    case Art::Katalog: gruppen = {Fach, Sport, Profil}; break;
-    }
-    QList<Gruppe> mitAlt;
     QHash<int, Codes> gelesen;
     const auto lies = [&](Gruppe g) -> const Codes & {
         if (!gelesen.contains(g))
             gelesen.insert(g, codes(g, w.jahrgang));
         return gelesen[g];
     };
-    for (Gruppe g : gruppen) {
-        const Codes &c = lies(g);
-        if (std::any_of(c.eintraege.cbegin(), c.eintraege.cend(), [&](const QString &x) { return gleich(x, w.alt); })
-            || std::any_of(c.sonst.cbegin(), c.sonst.cend(), [&](const QString &x) { return gleich(x, w.alt); }))
-            mitAlt << g;
+    // The kinds in which the old code lives; a catalogue code may be a
+    // subject and a sport at once.
+    Urteil u;
+    QList<Gruppe> mitAlt;
+    QHash<int, QString> gespeichert;
+    for (Gruppe g : gruppen(w.art)) {
+        const Lage l = lage(g, lies(g), w.alt);
+        if (l.gespeichert.isEmpty())
+            continue;
+        if (!l.mehrere.isEmpty())
+            return {QStringLiteral("Das %1 %2 gibt es in mehreren Schreibweisen (%3). Es wurde nichts geändert.")
+                        .arg(art, w.alt, l.mehrere.join(QStringLiteral(", "))),
+                    QString(), l.gespeichert};
+        mitAlt << g;
+        gespeichert.insert(g, l.gespeichert);
+        if (u.alt.isEmpty())
+            u.alt = l.gespeichert;
     }
     if (mitAlt.isEmpty())
-        return {QStringLiteral("Das %1 %2 gibt es nicht. Es wurde nichts geändert.").arg(art, w.alt), QString()};
+        return {QStringLiteral("Das %1 %2 gibt es nicht. Es wurde nichts geändert.").arg(art, w.alt), QString(), QString()};
 
     // Subjects and profile codes meet each other: a profile code must not be
     // a subject's.
     QList<Gruppe> gegen;
-    for (Gruppe g : mitAlt) {
+    for (Gruppe g : std::as_const(mitAlt)) {
         gegen << g;
         if (g == Fach)
             gegen << Profil;
         if (g == Profil)
             gegen << Fach;
     }
+    // Another code meets the new one wherever it stands; the code's own
+    // letter case changed meets only another entry written so.
+    const bool eigener = gleich(w.alt, w.neu);
     for (Gruppe g : {Fach, Sport, Profil, Lehrer}) {
         if (!gegen.contains(g))
             continue;
         const Codes &c = lies(g);
-        // Another code meets the new one wherever it stands; the code's own
-        // letter case changed meets only another entry written so.
-        const bool eigener = gleich(w.alt, w.neu);
+        const QString eigen = gespeichert.value(g, u.alt);
         for (const QString &x : eigener ? c.eintraege : c.eintraege + c.sonst)
-            if (gleich(x, w.neu) && x != w.alt)
-                return {QStringLiteral("Das %1 %2 kann nicht in %3 geändert werden, weil es das Kürzel %4 schon gibt. "
-                                       "Es wurde nichts geändert.")
-                            .arg(art, w.alt, w.neu, x),
-                        x};
+            if (gleich(x, w.neu) && (!eigener || x != eigen)) {
+                u.vorhanden = x;
+                u.meldung = w.art == Art::Profil && w.jahrgang
+                                ? ProfilDaten::SchonDa
+                                : QStringLiteral("Das %1 %2 kann nicht in %3 geändert werden, weil es das Kürzel %4 schon "
+                                                 "gibt. Es wurde nichts geändert.")
+                                      .arg(art, w.alt, w.neu, x);
+                return u;
+            }
     }
 
     if (mitAlt.contains(Fach) && !Fachkuerzel::erlaubt(w.neu))
-        return {Fachkuerzel::meldung({w.neu}), QString()};
-    if (mitAlt.contains(Profil) && !mitAlt.contains(Fach)) {
-        const ProfilDaten::Kuerzel k = ProfilDaten::pruefeKuerzel(w.neu);
-        if (!k.ok())
-            return {k.meldung, QString()};
+        u.meldung = Fachkuerzel::meldung({w.neu});
+    else if (mitAlt.contains(Profil) && !mitAlt.contains(Fach))
+        u.meldung = ProfilDaten::pruefeKuerzel(w.neu).meldung;
+    return u;
+}
+
+void tragen(const Wechsel &w)
+{
+    for (Gruppe g : gruppen(w.art)) {
+        const QString gespeichert = lage(g, codes(g, w.jahrgang), w.alt).gespeichert;
+        if (gespeichert.isEmpty())
+            continue;
+        const Ersetzer e {gespeichert, w.neu, g == Fach};
+        for (const Ort &o : orte(g)) {
+            if (o.geteilt && w.jahrgang && g == Profil)
+                profilKatalog(o, *w.jahrgang, e);
+            else if (da(o, g, w.jahrgang))
+                spaltenErsetzen(o, e, w.jahrgang);
+        }
+        if (!bereiche(g).isEmpty())
+            Bereichslisten::umbenennen(e, bereiche(g), w.jahrgang);
+        if (g == Fach)
+            dateienErsetzen(e, w.jahrgang);
     }
-    return {};
+    if (w.art == Art::Lehrer)
+        ProgramSignals::lehrerGespeichert();
+    else
+        ProgramSignals::kurseGespeichert(w.jahrgang.value_or(QString()));
+}
+
+void aendern(const Wechsel &w)
+{
+    const Urteil u = pruefen(w);
+    if (!u.ok())
+        throw Db::Refused(u.meldung);
+    tragen(w);
+}
+
+QString eintrag(Art art, const QString &code, const std::optional<QString> &jahrgang)
+{
+    for (Gruppe g : gruppen(art))
+        for (const QString &x : codes(g, jahrgang, true).eintraege)
+            if (gleich(x, code))
+                return x;
+    return QString();
+}
+
+bool Editor::neuesKuerzel(const Db::Formular &geladen, const QString &neu) const
+{
+    return geladen.gefunden() && neu != geladen.text(spalte);
+}
+
+Editor::Vorpruefung Editor::pruefen(const Db::Formular &geladen, const QString &neu) const
+{
+    Db::Formular jetzt = geladen;
+    jetzt.erneuern();
+    if (!jetzt.gefunden() || jetzt.text(spalte) != geladen.text(spalte))
+        return {Urteil(), true};
+    return {Kuerzelregel::pruefen({art, geladen.text(spalte), neu, jahrgang}), false};
+}
+
+void Editor::aendern(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu) const
+{
+    const Vorpruefung v = pruefen(geladen, neu);
+    // The form refuses a row changed elsewhere, naming the code.
+    if (v.veraltet) {
+        geladen.schreiben(werte);
+        return;
+    }
+    if (!v.urteil.ok())
+        throw Db::Refused(v.urteil.meldung);
+    tragen({art, geladen.text(spalte), neu, jahrgang});
+    Db::Formular::Werte rest;
+    for (const auto &wert : werte)
+        if (wert.first != spalte)
+            rest.append(wert);
+    geladen.schreiben(rest);
 }
 
 } // namespace Kuerzelregel

@@ -4,7 +4,6 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Einlesen.h"
-#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -63,34 +62,26 @@ Db::Formular formular(const QString &kuerzel)
                          {QStringLiteral("LehrerName"), QStringLiteral("Name")}});
 }
 
-namespace {
-bool unterGeladenemKuerzel(const QString &kuerzel, const Db::Formular &geladen)
-{
-    return geladen.gefunden() && kuerzel == geladen.text(QStringLiteral("LehrerKuerzel"));
-}
-} // namespace
-
-std::optional<Lehrer> anderer(const QString &kuerzel, const Db::Formular &geladen)
-{
-    if (unterGeladenemKuerzel(kuerzel, geladen))
-        return std::nullopt;
-    return finde(kuerzel);
-}
+const Kuerzelregel::Editor Kuerzelfeld {Kuerzelregel::Art::Lehrer, QStringLiteral("LehrerKuerzel"), std::nullopt};
 
 bool speichern(const Lehrer &lehrer, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
         ProgramSignals::lehrerGespeichert();
-        // The teacher loaded, under his code: only what the user changed,
-        // so a code renamed elsewhere meanwhile is not put back.
-        if (unterGeladenemKuerzel(lehrer.kuerzel, geladen)) {
-            geladen.schreiben({{QStringLiteral("LehrerKuerzel"), lehrer.kuerzel},
-                               {QStringLiteral("LehrerAnrede"), lehrer.anrede},
-                               {QStringLiteral("LehrerName"), lehrer.name}});
+        // The teacher loaded: only what the user changed, so a code renamed
+        // elsewhere meanwhile is not put back.
+        if (geladen.gefunden()) {
+            const Db::Formular::Werte werte {{QStringLiteral("LehrerKuerzel"), lehrer.kuerzel},
+                                             {QStringLiteral("LehrerAnrede"), lehrer.anrede},
+                                             {QStringLiteral("LehrerName"), lehrer.name}};
+            if (Kuerzelfeld.neuesKuerzel(geladen, lehrer.kuerzel))
+                Kuerzelfeld.aendern(geladen, werte, lehrer.kuerzel);
+            else
+                geladen.schreiben(werte);
             return;
         }
-        if (finde(lehrer.kuerzel))
-            throw Db::Refused(QStringLiteral("Den Lehrer %1 gibt es schon. Es wurde nichts gespeichert.").arg(lehrer.kuerzel));
+        if (const QString da = Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, lehrer.kuerzel); !da.isEmpty())
+            throw Db::Refused(QStringLiteral("Den Lehrer %1 gibt es schon. Es wurde nichts gespeichert.").arg(da));
         const QString anrede = anredeAusListe(lehrer.anrede);
         Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
                  {Spalten::wert(lehrer.kuerzel), Spalten::wert(anrede.isEmpty() ? lehrer.anrede : anrede),
@@ -120,26 +111,11 @@ QString pruefeKuerzelAenderung(const QString &alt, const QString &neu)
     return QString();
 }
 
-QString kuerzelAenderungVerweigert(const QString &alt, const QString &neu)
-{
-    return Kuerzelregel::pruefen({Kuerzelregel::Art::Lehrer, alt, neu, std::nullopt}).meldung;
-}
-
 bool kuerzelAendern(const QString &alt, const QString &neu)
 {
     if (!pruefeKuerzelAenderung(alt, neu).isEmpty())
         return false;
-    return Db::transaction([&] {
-        if (const QString nein = kuerzelAenderungVerweigert(alt, neu); !nein.isEmpty())
-            throw Db::Refused(nein);
-        Db::exec(QStringLiteral("UPDATE Lehrer SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
-        Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = ? WHERE LehrerKuerzel = ?"), {neu, alt});
-        Spalten::ersetzeOhneGrossKlein("Klassen", {"Tutor1", "Tutor2", "Tutor3"}, alt, neu);
-        Spalten::ersetzeOhneGrossKlein("Profile", {"PF1Lehrer", "PF2Lehrer", "PF3Lehrer", "PF4Lehrer", "PF5Lehrer"},
-                                       alt, neu);
-        Spalten::ersetzeOhneGrossKlein("Schueler", {"Tutor"}, alt, neu);
-        ProgramSignals::lehrerGespeichert();
-    });
+    return Db::transaction([&] { Kuerzelregel::aendern({Kuerzelregel::Art::Lehrer, alt, neu, std::nullopt}); });
 }
 
 bool bereinigen()

@@ -8,6 +8,7 @@
 // action is committed.
 #include "common/db/Formular.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QList>
 #include <QString>
@@ -36,17 +37,17 @@ QString anredeAusListe(const QString &feld);
 // ("der Lehrer Mül"): what its save writes over. Without a row the form
 // holds none. A read error is thrown.
 Db::Formular formular(const QString &kuerzel);
-// The teacher stored first under the code when he is not the one the
-// editor loaded (geladen): a save of that code would write over him, so
-// the editor asks first and then saves with his form (formular()).
-std::optional<Lehrer> anderer(const QString &kuerzel, const Db::Formular &geladen);
-// Saves the teacher. With the code of the teacher the form holds
-// (geladen, formular()): the fields the user changed, each over the value
-// loaded (Db::Veraltet when that teacher is gone or such a field was
-// changed elsewhere too). With another code, or none loaded: a new row
-// (the form of address then as anredeAusListe names it, or as typed when
-// it names none); refused with a message naming the code when a row has
-// it, since nothing loaded it.
+// The code field of the teacher editor: a new code for the teacher loaded
+// is a rename of that code everywhere, as kuerzelAendern does, under the
+// same rule.
+extern const Kuerzelregel::Editor Kuerzelfeld;
+// Saves the teacher. With a teacher loaded (geladen, formular()): the
+// fields the user changed, each over the value loaded (Db::Veraltet when
+// that teacher is gone or such a field was changed elsewhere too); a new
+// code through Kuerzelfeld, so another teacher's code is refused. None
+// loaded: a new row (the form of address then as anredeAusListe names it,
+// or as typed when it names none); refused with a message naming the code
+// when a teacher has it, letter case ignored.
 bool speichern(const Lehrer &lehrer, const Db::Formular &geladen = {});
 // Deletes every row of each code.
 bool loeschen(const QStringList &kuerzel);
@@ -57,15 +58,10 @@ bool kleiner(const QString &nameA, const QString &nameB);
 
 // Why the code change cannot run (empty old or new code), or empty.
 QString pruefeKuerzelAenderung(const QString &alt, const QString &neu);
-// Why alt may not become neu (Kuerzelregel): a code that stands nowhere, or
-// one another teacher has anywhere (letter case ignored); else empty.
-// Throws Db::Error.
-QString kuerzelAenderungVerweigert(const QString &alt, const QString &neu);
-// Gives the code alt the code neu everywhere, in one transaction: the
-// register and the courses (exact match), the class teachers, the profile
-// teachers and the students' tutors (matched without regard to case).
-// Refuses empty codes (false, nothing shown: check first), and with the
-// message of kuerzelAenderungVerweigert.
+// Gives the code alt (in any letter case) the code neu everywhere, in one
+// transaction (Kuerzelregel::aendern): the register, the courses, the class
+// teachers, the profile teachers and the students' tutors. Refuses empty
+// codes (false, nothing shown: check first), and with the rule's message.
 bool kuerzelAendern(const QString &alt, const QString &neu);
 
 // Keeps the row stored first of every code and deletes the others.

@@ -7,7 +7,6 @@
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
-#include "masterdata/Katalog.h"
 #include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
@@ -54,16 +53,6 @@ std::optional<Profil> erstes(const QString &bedingung, const QVariant &wert)
     return profil(q);
 }
 
-// A kind-8 catalogue row for a code no catalogue row of any kind has. An
-// empty code gets none (an entry without a code names nothing).
-void katalogEintrag(const QString &code, const QString &name)
-{
-    if (code.isEmpty() || Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid())
-        return;
-    Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, Art, Fachname) VALUES (?, ?, 8, ?)"),
-             {Db::nextNumber("Faecher", "FachNummer"), code, ::Spalten::wert(name)});
-}
-
 // Applies f to the profile list of the year group's row (the first one);
 // no row: nothing.
 void listeAendern(const QString &jahrgang, const std::function<QString(const QString &)> &f)
@@ -102,13 +91,13 @@ QString gepruefterCode(const QString &getippt)
     return k.code;
 }
 
-// The rule of every code change, for a profile code of the year group: a
-// code that a subject or another profile of the year group has is refused.
-void regelPruefen(const QString &jahrgang, const QString &alt, const QString &neu)
+// A code a profile gets anew: refused when a subject or another profile of
+// the year group has it.
+void frei(const QString &jahrgang, const QString &code)
 {
-    const Kuerzelregel::Urteil u = Kuerzelregel::pruefen({Kuerzelregel::Art::Profil, alt, neu, jahrgang});
-    if (!u.ok())
-        throw Db::Refused(u.vorhanden.isEmpty() ? u.meldung : SchonDa);
+    if (!Kuerzelregel::eintrag(Kuerzelregel::Art::Fach, code).isEmpty()
+        || !Kuerzelregel::eintrag(Kuerzelregel::Art::Profil, code, jahrgang).isEmpty())
+        throw Db::Refused(SchonDa);
 }
 
 // The first row of the profile number: code, name and year group.
@@ -134,9 +123,6 @@ void aendern(const Profil &p, const QString &code, const Geladen &geladen)
         throw Db::Veraltet(QStringLiteral("Das Profil Nr. %1 gibt es nicht mehr (inzwischen gelöscht?). Es wurde nichts "
                                           "gespeichert.")
                                .arg(p.nummer));
-    // A new code follows the rule of every code change.
-    if (!vorher->kuerzel.isEmpty() && vorher->kuerzel.compare(code, Qt::CaseInsensitive) != 0)
-        regelPruefen(vorher->jahrgang, vorher->kuerzel, code);
     // Only what the user changed in the editor.
     const Profil &g = geladen.profil;
     Db::Formular::Werte werte;
@@ -151,32 +137,20 @@ void aendern(const Profil &p, const QString &code, const Geladen &geladen)
         feld(QStringLiteral("PF%1Lehrer").arg(i + 1), p.faecher[i].lehrer, g.faecher[i].lehrer);
         feld(QStringLiteral("Pro%1Stdn").arg(i + 1), p.faecher[i].stunden, g.faecher[i].stunden);
     }
-    geladen.zeile.schreiben(werte);
+    // A new code is the profile code's change in the profile's own year
+    // group, whatever year group the page shows now. A profile without a
+    // code has none to carry.
+    const Kuerzelregel::Editor codeFeld = kuerzelfeld(vorher->jahrgang);
+    if (codeFeld.neuesKuerzel(geladen.zeile, code) && !geladen.zeile.text(codeFeld.spalte).isEmpty()) {
+        codeFeld.aendern(geladen.zeile, werte, code);
+    } else {
+        if (codeFeld.neuesKuerzel(geladen.zeile, code))
+            frei(vorher->jahrgang, code);
+        geladen.zeile.schreiben(werte);
+    }
     const Gespeichert jetzt = gespeichert(p.nummer).value_or(*vorher);
-
-    // The choices and the list of the profile's own year group, whatever
-    // year group the page shows now. A profile without a code has no
-    // choices: empty slots stay empty.
-    if (!vorher->kuerzel.isEmpty() && vorher->kuerzel.compare(jetzt.kuerzel, Qt::CaseInsensitive) != 0)
-        for (int slot = 1; slot <= 3; ++slot)
-            Db::exec(QStringLiteral("UPDATE SchWahl_I SET Fach%1 = ? WHERE Jahrgang = ? AND Fach%1 = ?").arg(slot),
-                     {jetzt.kuerzel, jetzt.jahrgang, vorher->kuerzel});
     listeVorn(jetzt.jahrgang, jetzt.kuerzel);
     katalogEintrag(jetzt.kuerzel, jetzt.name);
-}
-
-// Whether another year group than this one uses the code as a profile code.
-bool andererJahrgangNutzt(const QString &jahrgang, const QString &code)
-{
-    if (Db::scalar(QStringLiteral("SELECT 1 FROM Profile WHERE Jahrgang IS NOT ? AND ProfilKuerzel = ? LIMIT 1"),
-                   {jahrgang, code})
-            .isValid())
-        return true;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang IS NOT ?"), {jahrgang});
-    while (Db::next(q))
-        if (Bereichslisten::enthaelt(q.value(0).toString(), code))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -202,12 +176,23 @@ Kuerzel pruefeKuerzel(const QString &getippt)
     return k;
 }
 
-bool istFachKuerzel(const QString &code)
+Kuerzelregel::Editor kuerzelfeld(const QString &jahrgang)
 {
-    for (const Katalog::Eintrag &e : Katalog::liste(Katalog::Fach))
-        if (e.kuerzel.compare(code, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return {Kuerzelregel::Art::Profil, QStringLiteral("ProfilKuerzel"), jahrgang};
+}
+
+bool istFachKuerzel(const QString &code) { return !Kuerzelregel::eintrag(Kuerzelregel::Art::Fach, code).isEmpty(); }
+
+void katalogEintrag(const QString &code, const QString &name)
+{
+    if (code.isEmpty())
+        return;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel FROM Faecher"));
+    while (Db::next(q))
+        if (Kuerzelregel::gleich(q.value(0).toString().trimmed(), code))
+            return;
+    Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, Art, Fachname) VALUES (?, ?, 8, ?)"),
+             {Db::nextNumber("Faecher", "FachNummer"), code, ::Spalten::wert(name)});
 }
 
 QList<Zeile> liste(const QString &jahrgang)
@@ -293,8 +278,7 @@ std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const 
         Profil q = p;
         q.kuerzel = gepruefterCode(p.kuerzel);
         if (p.nummer == 0) {
-            if (istFachKuerzel(q.kuerzel))
-                throw Db::Refused(SchonDa);
+            frei(jahrgang, q.kuerzel);
             nummer = einfuegen(jahrgang, q).value_or(0);
         } else {
             aendern(q, q.kuerzel, geladen);
@@ -340,35 +324,16 @@ bool kuerzelAendern(const QString &jahrgang, const QString &alt, const QString &
 {
     return Db::transaction([&] {
         const QString neu = gepruefterCode(neuGetippt);
-        const QString liste =
-            Db::scalar(QStringLiteral("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
-                       {jahrgang})
-                .toString();
-        if (alt.isEmpty() || (!profilcodeDa(jahrgang, alt) && !Bereichslisten::enthaelt(liste, alt)))
+        const Kuerzelregel::Wechsel w {Kuerzelregel::Art::Profil, alt, neu, jahrgang};
+        const Kuerzelregel::Urteil u = Kuerzelregel::pruefen(w);
+        if (alt.isEmpty() || u.alt.isEmpty())
             throw Db::Refused(QStringLiteral("%1 ist kein Profilkürzel des Jahrgangs %2. Es wurde nichts geändert.")
                                   .arg(alt, jahrgang));
-        if (neu == alt)
+        if (neu == u.alt)
             return;
-        regelPruefen(jahrgang, alt, neu);
-
-        // The catalogue is shared: another year group's profile keeps the
-        // old code's row, and the new code gets a row of its own.
-        if (!Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {neu}).isValid()) {
-            const QVariant name = Db::scalar(
-                QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = 8 ORDER BY rowid LIMIT 1"), {alt});
-            if (name.isValid() && !andererJahrgangNutzt(jahrgang, alt))
-                Db::exec(QStringLiteral("UPDATE Faecher SET FachKuerzel = ? WHERE FachKuerzel = ? AND Art = 8"), {neu, alt});
-            else
-                katalogEintrag(neu, name.isValid() ? name.toString()
-                                                   : Db::scalar(QStringLiteral("SELECT ProfilName FROM Profile WHERE "
-                                                                               "Jahrgang = ? AND ProfilKuerzel = ? "
-                                                                               "ORDER BY rowid LIMIT 1"),
-                                                                {jahrgang, alt})
-                                                         .toString());
-        }
-        Db::exec(QStringLiteral("UPDATE Profile SET ProfilKuerzel = ? WHERE Jahrgang = ? AND ProfilKuerzel = ?"),
-                 {neu, jahrgang, alt});
-        Katalog::ersetzeInKursenUndWahlen(alt, neu, {jahrgang, Qt::CaseSensitive, {8}});
+        if (!u.ok())
+            throw Db::Refused(u.meldung);
+        Kuerzelregel::tragen(w);
     });
 }
 

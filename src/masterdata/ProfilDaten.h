@@ -12,6 +12,7 @@
 // No routine shows a dialog but the transaction's own report: a refused or
 // failed change has been told and undone when it returns false / nothing.
 #include "common/db/Formular.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QList>
 #include <QString>
@@ -83,6 +84,11 @@ QStringList vorlagen();
 // of any year group. Throws Db::Error.
 std::optional<Profil> vorlage(const QString &kuerzel);
 
+// A kind-8 catalogue row (named name) for a code that no catalogue row of
+// any kind has, letter case aside; an empty code gets none. Inside the
+// caller's transaction; throws Db::Error.
+void katalogEintrag(const QString &code, const QString &name);
+
 // Inserts p as a new profile of the year group, as saving a new profile,
 // copying and doubling a profile do: the next ProfilNummer of the whole
 // table; subject n with its teacher and hours only when it has a code
@@ -104,17 +110,22 @@ struct Geladen {
     Profil profil;
 };
 
+// The code field of the profile editor for a profile of the year group: a
+// new code for the profile loaded is the profile code's change in its year
+// group, as kuerzelAendern does.
+Kuerzelregel::Editor kuerzelfeld(const QString &jahrgang);
 // Saves the editor's profile: p.kuerzel as typed (checked and put into the
 // program's case form here), p.nummer 0 a new profile of the year group
-// (refused when a subject of the catalogue has the code), else a change of
-// the stored profile with that number, which the editor loaded as geladen:
-// the fields in which p differs from geladen.profil, each over the value
-// loaded (Db::Veraltet when the profile is gone or such a field was changed
+// (refused when a subject of the catalogue or a profile of the year group
+// has the code, letter case ignored), else a change of the stored profile
+// with that number, which the editor loaded as geladen: the fields in
+// which p differs from geladen.profil, each over the value loaded
+// (Db::Veraltet when the profile is gone or such a field was changed
 // elsewhere too), so a teacher or subject code renamed elsewhere is not
-// put back. A code changed (letter case ignored) is carried into slots 1
-// to 3 of the choices of the profile's own year group; the stored code goes
-// into its profile list and the catalogue. The profile's number, or
-// nothing when refused or failed.
+// put back. A code changed is the profile code's change in the profile's
+// own year group (Kuerzelfeld, as kuerzelAendern); the stored code goes
+// into its profile list and the catalogue when they lack it. The
+// profile's number, or nothing when refused or failed.
 std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const Geladen &geladen = {});
 
 // Deletes the profiles with the numbers; the code of each leaves its year
@@ -126,11 +137,12 @@ bool loeschen(const QList<qint64> &nummern);
 // one stored first and deletes the others.
 bool bereinigen(const Jahrgang &jahrgang);
 
-// Gives the year group's profile code alt the typed code neu (checked as a
-// new profile's code, and refused when another profile of the year group
-// has it): the year group's courses, profiles, choices (slots 1 to 4) and
-// profile list; the catalogue row of kind 8 is renamed, or a row added
-// while another year group still uses the old code. Refused when alt is no
+// Gives the year group's profile code alt (in any letter case) the typed
+// code neu (checked as a new profile's code, and refused when a subject or
+// another profile code of the year group has it): Kuerzelregel::aendern in
+// the year group, so its courses, profiles, profile choices and profile
+// list; the catalogue row of kind 8 is renamed, or a row added while
+// another year group still uses the old code. Refused when alt is no
 // profile code of the year group.
 bool kuerzelAendern(const QString &jahrgang, const QString &alt, const QString &neuGetippt);
 

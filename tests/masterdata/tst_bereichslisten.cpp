@@ -171,7 +171,8 @@ void TestBereichslisten::listentexte()
     QFETCH(QString, ohneDeu);
     QFETCH(QString, deuInDtsch);
     QCOMPARE(Bereichslisten::ohne(liste, {"Deu"}), ohneDeu);
-    QCOMPARE(Bereichslisten::ersetzt(liste, "Deu", "Dts"), deuInDtsch);
+    const auto deuDts = [](const QString &c) { return c == QLatin1String("Deu") ? QStringLiteral("Dts") : c; };
+    QCOMPARE(Bereichslisten::ersetzt(liste, deuDts), deuInDtsch);
 }
 
 QTEST_MAIN(TestBereichslisten)

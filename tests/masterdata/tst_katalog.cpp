@@ -7,6 +7,7 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Katalog.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QtTest>
 
@@ -299,27 +300,27 @@ void TestKatalog::umbenennenErreichtJedeTabelle()
     QFETCH(bool, mitSchWahl);
     TestEnv env;
     biologie(mitSchWahl);
-    QVERIFY(Katalog::umbenennen("Bio", "Bil"));
+    QVERIFY(Katalog::umbenennen("bio", "Bil"));
 
-    QCOMPARE(faecher(), (QList<QVariantList> {{"Bil", 3}, {"BIO", 3}, {"Bil", 8}}));
+    // A code is one code in any letter case: every spelling goes, and the
+    // raised-level capitals of the subject (BIO) stay capitals.
+    QCOMPARE(faecher(), (QList<QVariantList> {{"Bil", 3}, {"BIL", 3}, {"Bil", 8}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel FROM Kurse ORDER BY KursNummer"),
-             (QList<QVariantList> {{"Bil"}, {"Bil"}, {"BIO"}}));
+             (QList<QVariantList> {{"Bil"}, {"Bil"}, {"BIL"}}));
     QCOMPARE(Fixture::rows("SELECT ProfilKuerzel, ProfilFach1, ProfilFach2, ProfilFach3 FROM Profile"),
-             (QList<QVariantList> {{"Bil", "Deu", "Bil", "BIO"}}));
-    // Choice slots match without regard to case; an upper-secondary choice
-    // in capitals (the higher level) keeps its capitals.
-    QCOMPARE(Fixture::rows("SELECT Fach1, Fach2, Fach3 FROM SchWahl_I"), (QList<QVariantList> {{"Bil", "Bil", "Fra"}}));
+             (QList<QVariantList> {{"Bil", "Deu", "Bil", "BIL"}}));
+    QCOMPARE(Fixture::rows("SELECT Fach1, Fach2, Fach3 FROM SchWahl_I"), (QList<QVariantList> {{"Bil", "BIL", "Fra"}}));
     QCOMPARE(Fixture::rows("SELECT Fach FROM SchWahl_II ORDER BY rowid"),
-             (QList<QVariantList> {{"Bil"}, {"BIL"}, {"bio"}}));
+             (QList<QVariantList> {{"Bil"}, {"BIL"}, {"Bil"}}));
     if (mitSchWahl)
         QCOMPARE(Fixture::rows("SELECT Fach1, Fach2, Fach3, Fach4, WP3 FROM SchWahl"),
                  (QList<QVariantList> {{"Bil", "Mat", "Bil", "Deu", "Bio"}}));
-    // Every entry of every list, letter case included.
+    // Every entry of every list; blanks and separators stay.
     QCOMPARE(liste("07", "JahrgWP12"), QStringLiteral("Deu, Bil, Mat, Bil"));
-    QCOMPARE(liste("07", "JahrgWP34"), QStringLiteral("Deu, BIO"));
+    QCOMPARE(liste("07", "JahrgWP34"), QStringLiteral("Deu, BIL"));
     QCOMPARE(liste("07", "JahrgVS"), QStringLiteral("Bil"));
     QCOMPARE(liste("07", "JahrgWPA1"), QStringLiteral("Bil"));
-    QCOMPARE(liste("07", "JahrgWPA2"), QStringLiteral("bio"));
+    QCOMPARE(liste("07", "JahrgWPA2"), QStringLiteral("Bil"));
     QCOMPARE(liste("ST1", "JahrgFaecher"), QStringLiteral("Bil,Che"));
     QCOMPARE(liste("ST1", "JahrgSport"), QStringLiteral("Bil"));
     QCOMPARE(liste("ST1", "JahrgProfile"), QStringLiteral(" Bil "));
@@ -386,7 +387,7 @@ void TestKatalog::umbenennenAufVorhandenesKuerzel()
     const QStringList vorher = alles();
 
     if (vorhanden.isEmpty()) {
-        QCOMPARE(Katalog::umbenennenVerweigert(alt, neu), QString());
+        QCOMPARE(Kuerzelregel::pruefen({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}).meldung, QString());
         QVERIFY(Katalog::umbenennen(alt, neu));
         QCOMPARE(Fixture::count("Kurse", "FachKuerzel = ?", {neu}), 1);
         return;
@@ -394,7 +395,7 @@ void TestKatalog::umbenennenAufVorhandenesKuerzel()
     const QString meldung = QStringLiteral("Das Fachkürzel %1 kann nicht in %2 geändert werden, weil es das Kürzel %3 "
                                            "schon gibt. Es wurde nichts geändert.")
                                 .arg(alt, neu, vorhanden);
-    QCOMPARE(Katalog::umbenennenVerweigert(alt, neu), meldung);
+    QCOMPARE(Kuerzelregel::pruefen({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}).meldung, meldung);
     QVERIFY(!Katalog::umbenennen(alt, neu));
     QCOMPARE(env.dialogs.texts(), QStringList {meldung});
     QCOMPARE(alles(), vorher);

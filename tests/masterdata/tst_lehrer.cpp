@@ -54,8 +54,9 @@ void TestLehrer::speichern_data()
                                << QList<QVariantList> {abc, zweit, {"XYZ", "Frau", "Neu"}} << false;
     QTest::newRow("new, unknown form kept as typed") << QStringList {"XYZ", "Dr.", "Neu"}
                                                      << QList<QVariantList> {abc, zweit, {"XYZ", "Dr.", "Neu"}} << false;
-    QTest::newRow("code in another case is a new teacher")
-        << QStringList {"abc", "Herr", "Klein"} << QList<QVariantList> {abc, zweit, {"abc", "Herr", "Klein"}} << false;
+    // A code is one code in any letter case.
+    QTest::newRow("code in another case not loaded: refused")
+        << QStringList {"abc", "Herr", "Klein"} << QList<QVariantList> {abc, zweit} << false;
     QTest::newRow("existing code loaded: first row, as typed")
         << QStringList {"ABC", "Schule", "Neuname"} << QList<QVariantList> {{"ABC", "Schule", "Neuname"}, zweit} << true;
     // Nothing loaded it: no teacher is written over unasked.
@@ -71,7 +72,7 @@ void TestLehrer::speichern()
     TestEnv env;
     Fixture::teacher("ABC", "Frau", "Alt");
     Fixture::teacher("ABC", "Herr", "Zweit");
-    const bool abgelehnt = !geladen && eingabe.at(0) == QLatin1String("ABC");
+    const bool abgelehnt = !geladen && eingabe.at(0).compare(QLatin1String("ABC"), Qt::CaseInsensitive) == 0;
     QCOMPARE(LehrerDaten::speichern({eingabe.at(0), eingabe.at(1), eingabe.at(2)},
                                     geladen ? LehrerDaten::formular(eingabe.at(0)) : Db::Formular()),
              !abgelehnt);
@@ -95,9 +96,12 @@ void TestLehrer::speichernUeberGeladenes()
     QCOMPARE(lehrer(), (QList<QVariantList> {{"XYZ", "Frau", "Neu"}}));
     QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: der Lehrer ABC (Name). Es wurde "
                                                "nichts gespeichert. Bitte das Fenster schließen und neu öffnen."});
-    // Another code typed: a teacher of that code, as before.
-    QVERIFY(LehrerDaten::speichern({"DEF", "Herr", "Drei"}, geladen));
-    QCOMPARE(lehrer().size(), 2);
+    // Another code typed is his rename, refused: his code is another now.
+    env.dialogs.clear();
+    QVERIFY(!LehrerDaten::speichern({"DEF", "Herr", "Drei"}, geladen));
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"XYZ", "Frau", "Neu"}}));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: der Lehrer ABC (Kürzel). Es "
+                                               "wurde nichts gespeichert. Bitte das Fenster schließen und neu öffnen."});
 }
 
 void TestLehrer::aenderungenMelden()
@@ -133,21 +137,21 @@ void TestLehrer::loeschenNimmtJedeZeileDesKuerzels()
 }
 
 namespace {
-// The code abc in every table that refers to teachers, beside codes that
-// only look like it.
+// The teacher abc, his code in every table that refers to teachers in
+// other letter cases, beside codes that only look like it.
 void referenzen()
 {
     Fixture::teacher("abc", "Frau", "Anders");
-    Fixture::teacher("ABC", "Herr", "Groß");
+    Fixture::teacher("Abd", "Herr", "Groß");
     Fixture::course("07", 1, "Fra", "1", "WP12", 0, 2, {{"LehrerKuerzel", "abc"}});
-    Fixture::course("ST1", 3, "Deu", "1", "eA", 0, 4, {{"LehrerKuerzel", "abc"}});
-    Fixture::course("ST1", 3, "Mat", "1", "eA", 0, 4, {{"LehrerKuerzel", "ABC"}});
+    Fixture::course("ST1", 3, "Deu", "1", "eA", 0, 4, {{"LehrerKuerzel", "ABC"}});
+    Fixture::course("ST1", 3, "Mat", "1", "eA", 0, 4, {{"LehrerKuerzel", "Abd"}});
     Fixture::klasse("07", "7a", "a", "ABC");
     Db::exec("UPDATE Klassen SET Tutor2 = 'Abc', Tutor3 = 'XYZ'");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, PF1Lehrer, PF2Lehrer, PF3Lehrer, PF4Lehrer, PF5Lehrer) "
              "VALUES (1, 'ST1', 'abc', 'xyz', 'ABC', '', NULL)");
     const qint64 s = Fixture::student("ST1", "Berg", "Ida");
-    Db::exec("UPDATE Schueler SET Tutor = 'abc' WHERE SchNummer = ?", {s});
+    Db::exec("UPDATE Schueler SET Tutor = 'aBc' WHERE SchNummer = ?", {s});
     Fixture::student("ST1", "Ohne", "Tutor");
 }
 } // namespace
@@ -156,12 +160,12 @@ void TestLehrer::kuerzelAendernErreichtJedeTabelle()
 {
     TestEnv env;
     referenzen();
-    QVERIFY(LehrerDaten::kuerzelAendern("abc", "DEF"));
-    // The register and the courses match exactly, in every year group.
-    QCOMPARE(lehrer(), (QList<QVariantList> {{"DEF", "Frau", "Anders"}, {"ABC", "Herr", "Groß"}}));
+    QVERIFY(LehrerDaten::kuerzelAendern("ABC", "DEF"));
+    // Every place, in every year group, with one comparison: letter case
+    // aside.
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"DEF", "Frau", "Anders"}, {"Abd", "Herr", "Groß"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, LehrerKuerzel FROM Kurse ORDER BY KursNummer"),
-             (QList<QVariantList> {{"Fra", "DEF"}, {"Deu", "DEF"}, {"Mat", "ABC"}}));
-    // The columns typed in other windows match without regard to case.
+             (QList<QVariantList> {{"Fra", "DEF"}, {"Deu", "DEF"}, {"Mat", "Abd"}}));
     QCOMPARE(Fixture::rows("SELECT Tutor1, Tutor2, Tutor3 FROM Klassen"), (QList<QVariantList> {{"DEF", "DEF", "XYZ"}}));
     QCOMPARE(Fixture::rows("SELECT PF1Lehrer, PF2Lehrer, PF3Lehrer, PF4Lehrer FROM Profile"),
              (QList<QVariantList> {{"DEF", "xyz", "DEF", ""}}));

@@ -127,14 +127,19 @@ void TestProfilDaten::neuesProfilSchreibtNurGewaehlteFaecher()
     gespeichert("Q2", "Alt"); // numbers go on over every year group
     const Profil p = profil("Neu", "Neues Profil", {"Bio", "Che", "", "", "Sem"});
     QCOMPARE(ProfilDaten::speichern("Q1", p), std::optional<qint64>(2));
-    // Pressed again with the same entries: a second row, the code once.
-    QCOMPARE(ProfilDaten::speichern("Q1", p), std::optional<qint64>(3));
+    // Pressed again with the same entries: the year group has a profile of
+    // the code (in any letter case), so no second one.
+    QCOMPARE(ProfilDaten::speichern("Q1", p), std::nullopt);
+    Profil klein = p;
+    klein.kuerzel = "neu";
+    QCOMPARE(ProfilDaten::speichern("Q1", klein), std::nullopt);
+    QCOMPARE(env.dialogs.texts(), QStringList(2, ProfilDaten::SchonDa));
 
     const QList<QVariantList> zeilen =
         Fixture::rows("SELECT ProfilNummer, Jahrgang, ProfilFach1, PF2Lehrer, Pro5Stdn, typeof(ProfilFach3), "
                       "typeof(PF3Lehrer), typeof(Pro3Stdn), typeof(ProfilFach4), typeof(Pro4Stdn) "
                       "FROM Profile WHERE Jahrgang = 'Q1' ORDER BY rowid");
-    QCOMPARE(zeilen.size(), 2);
+    QCOMPARE(zeilen.size(), 1);
     for (const QVariantList &z : zeilen) {
         QCOMPARE(z.mid(1, 4), (QVariantList {"Q1", "Bio", "L1", 5}));
         QCOMPARE(z.mid(5), (QVariantList {"null", "null", "null", "null", "null"}));
@@ -154,7 +159,7 @@ void TestProfilDaten::geaendertesProfilFuehrtWahlenNach()
     Fixture::subject("Alt", "Altes Profil", 8);
     const qint64 nr = gespeichert("Q1", "Alt", "Altes Profil");
     Fixture::choiceI("Q1", 1, 8, {"Alt", "Xyz", "Alt", "Alt"});
-    Fixture::choiceI("Q1", 2, 1, {"Mat", "Alt"}); // every area
+    Fixture::choiceI("Q1", 2, 1, {"Mat", "Alt"}); // a subject of area 1
     Fixture::choiceI("Q2", 3, 8, {"Alt"});
 
     Profil p = profil("NEU", "Umbenannt", {"Deu", "", "", "", ""});
@@ -163,20 +168,24 @@ void TestProfilDaten::geaendertesProfilFuehrtWahlenNach()
 
     QCOMPARE(Fixture::rows("SELECT ProfilKuerzel, ProfilName, ProfilFach1, ProfilFach2, PF2Lehrer, Pro2Stdn FROM Profile"),
              (QList<QVariantList> {{"Neu", "Umbenannt", "Deu", "", "", 2}}));
+    // The profile choices of the year group follow, every slot; a choice of
+    // another area is a subject's and stays, as does the other year group.
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I ORDER BY rowid"),
-             (QList<QVariantList> {{"Q1", "Neu", "Xyz", "Neu", "Alt"}, {"Q1", "Mat", "Neu", "", ""}, {"Q2", "Alt", "", "", ""}}));
-    // The old code stays in the list and the catalogue.
-    QCOMPARE(liste(), QStringLiteral("Neu, Alt, Xyz"));
+             (QList<QVariantList> {{"Q1", "Neu", "Xyz", "Neu", "Neu"}, {"Q1", "Mat", "Alt", "", ""}, {"Q2", "Alt", "", "", ""}}));
+    // The list keeps its order; Q2 still uses Alt, so its catalogue entry
+    // stays and Neu gets one of its own.
+    QCOMPARE(liste(), QStringLiteral("Neu, Xyz"));
     QCOMPARE(liste("Q2"), QStringLiteral("Alt"));
-    QCOMPARE(katalog8(), (QList<QVariantList> {{"Alt", "Altes Profil"}, {"Neu", "Umbenannt"}}));
+    QCOMPARE(katalog8(), (QList<QVariantList> {{"Alt", "Altes Profil"}, {"Neu", "Altes Profil"}}));
 
-    // Only the letter case: the row changes, the choices keep theirs.
+    // Only the letter case (stored in capitals, saved in the program's
+    // form): renamed like any other code, the choices too.
     Db::exec("UPDATE Profile SET ProfilKuerzel = 'NEU'");
     Db::exec("UPDATE SchWahl_I SET Fach1 = 'NEU' WHERE SchNummer = 1");
     p.kuerzel = "NEU";
     QVERIFY(ProfilDaten::speichern("Q1", p, geladen(nr)));
     QCOMPARE(Db::scalar("SELECT ProfilKuerzel FROM Profile").toString(), QStringLiteral("Neu"));
-    QCOMPARE(Db::scalar("SELECT Fach1 FROM SchWahl_I WHERE SchNummer = 1").toString(), QStringLiteral("NEU"));
+    QCOMPARE(Db::scalar("SELECT Fach1 FROM SchWahl_I WHERE SchNummer = 1").toString(), QStringLiteral("Neu"));
 }
 
 void TestProfilDaten::geaendertesProfilOhneAltenCodeOderOhneZeile()
@@ -197,7 +206,7 @@ void TestProfilDaten::geaendertesProfilOhneAltenCodeOderOhneZeile()
     Fixture::choiceI("Q2", 2, 8, {"Neu"});
     p.kuerzel = "Anx";
     QVERIFY(ProfilDaten::speichern("Q2", p, geladen(ohne)));
-    QCOMPARE(liste("Q1"), QStringLiteral("Anx, Neu, "));
+    QCOMPARE(liste("Q1"), QStringLiteral("Anx, "));
     QCOMPARE(liste("Q2"), QString());
     QCOMPARE(Db::scalar("SELECT Fach1 FROM SchWahl_I WHERE Jahrgang = 'Q2'").toString(), QStringLiteral("Neu"));
 
@@ -370,7 +379,7 @@ void TestProfilDaten::kuerzelAendernAnAchtStellen()
     QCOMPARE(Fixture::rows("SELECT Jahrgang, FachKuerzel FROM Kurse ORDER BY rowid"),
              (QList<QVariantList> {{"Q1", "Neu"}, {"Q2", "Def"}}));
     QCOMPARE(Fixture::rows("SELECT Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I ORDER BY rowid"),
-             (QList<QVariantList> {{"Neu", "Abc", "Neu", "Neu"}, {"DEF", "Neu", "", ""}, {"Def", "", "", ""}}));
+             (QList<QVariantList> {{"Neu", "Abc", "Neu", "Neu"}, {"DEF", "Def", "", ""}, {"Def", "", "", ""}}));
     QCOMPARE(liste(), QStringLiteral("Abc, Neu"));
     QCOMPARE(Db::scalar("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Abc, Deu"));
     QCOMPARE(liste("Q2"), QStringLiteral("Def"));
@@ -389,7 +398,7 @@ void TestProfilDaten::kuerzelAendernAbgelehnt_data()
     QTest::addColumn<QString>("neu");
     QTest::addColumn<QString>("meldung");
     QTest::addRow("a subject code") << "Mat" << "Mxx" << "Mat ist kein Profilkürzel des Jahrgangs Q1. Es wurde nichts geändert.";
-    QTest::addRow("another case") << "DEF" << "Dxx" << "DEF ist kein Profilkürzel des Jahrgangs Q1. Es wurde nichts geändert.";
+    QTest::addRow("only another area's choice") << "Deu" << "Dxx" << "Deu ist kein Profilkürzel des Jahrgangs Q1. Es wurde nichts geändert.";
     QTest::addRow("another year group's") << "Ghi" << "Gxx" << "Ghi ist kein Profilkürzel des Jahrgangs Q1. Es wurde nichts geändert.";
     QTest::addRow("fixed code") << "Def" << "BIO" << ProfilDaten::FesterCode;
     QTest::addRow("length") << "Def" << "Dx" << ProfilDaten::Dreistellig;
@@ -411,7 +420,7 @@ void TestProfilDaten::kuerzelAendernAbgelehnt()
     gespeichert("Q1", "Abc");
     gespeichert("Q1", "Def");
     gespeichert("Q2", "Ghi");
-    Fixture::choiceI("Q1", 1, 3, {"Mat"});
+    Fixture::choiceI("Q1", 1, 3, {"Mat", "Deu"});
     Fixture::course("Q1", 3, "Mat", "1", "K");
     QStringList vorher;
     for (const char *t : {"Profile", "Faecher", "Jahrgaenge", "Kurse", "SchWahl_I"})

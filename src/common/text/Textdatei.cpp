@@ -352,14 +352,25 @@ QString Bilanz::fremde() const
     return text;
 }
 
+QByteArray daten(const QStringList &zeilen, Zeilenende ende)
+{
+    QByteArray out = zeilen.join(QLatin1Char('\n')).toUtf8();
+    if (ende == Zeilenende::NachJederZeile && !zeilen.isEmpty())
+        out += '\n';
+    return out;
+}
+
+QString nichtGeschrieben(const QString &pfad)
+{
+    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(dateiname(pfad));
+}
+
 QString schreibe(const QString &pfad, const QStringList &zeilen, Zeilenende ende)
 {
-    QByteArray daten = zeilen.join(QLatin1Char('\n')).toUtf8();
-    if (ende == Zeilenende::NachJederZeile && !zeilen.isEmpty())
-        daten += '\n';
+    const QByteArray inhalt = daten(zeilen, ende);
     QSaveFile file(pfad);
-    if (!file.open(QIODevice::WriteOnly) || file.write(daten) != daten.size() || !file.commit())
-        return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(dateiname(pfad));
+    if (!file.open(QIODevice::WriteOnly) || file.write(inhalt) != inhalt.size() || !file.commit())
+        return nichtGeschrieben(pfad);
     return QString();
 }
 

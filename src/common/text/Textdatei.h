@@ -109,5 +109,9 @@ enum class Zeilenende {
 // the file only when all of it was written. Empty result, or a German
 // message naming the file.
 QString schreibe(const QString &pfad, const QStringList &zeilen, Zeilenende ende = Zeilenende::NachJederZeile);
+// The bytes schreibe() writes.
+QByteArray daten(const QStringList &zeilen, Zeilenende ende = Zeilenende::NachJederZeile);
+// The message of a file that cannot be written, naming it.
+QString nichtGeschrieben(const QString &pfad);
 
 } // namespace Textdatei

@@ -593,24 +593,13 @@ void LehrerFaecher::LehrerSpeichern_Action()
     if (!CheckMandatoryFields({ui->LehrerKuerzel, ui->LehrerAnrede, ui->LehrerName},
                               {QStringLiteral("Lehrerkürzel"), QStringLiteral("Anrede"), QStringLiteral("Lehrername")}))
         return;
-    // The teacher loaded gets only what the user changed, over what was loaded.
+    // The teacher loaded gets only what the user changed, over what was
+    // loaded; a new code for him goes everywhere, as "Kürzel ändern" does.
     const LehrerDaten::Lehrer l {ui->LehrerKuerzel->text(), ui->LehrerAnrede->text(), ui->LehrerName->text()};
-    Db::Formular geladen = m_lehrer;
-    std::optional<LehrerDaten::Lehrer> anderer;
-    if (!Db::read([&] {
-            anderer = LehrerDaten::anderer(l.kuerzel, m_lehrer);
-            if (anderer)
-                geladen = LehrerDaten::formular(l.kuerzel);
-        }))
-        return;
-    // Another teacher of the code typed is written over only when the user
-    // wants it; the editor keeps the input to correct.
-    if (anderer
-        && !ConfirmAktion(QStringLiteral("Den Lehrer %1 (%2) gibt es schon. Sollen seine Angaben überschrieben werden?")
-                              .arg(anderer->kuerzel, QStringList {anderer->anrede, anderer->name}.join(QLatin1Char(' ')).trimmed()),
-                          QString(), QStringLiteral("Überschreiben")))
+    if (!kuerzelWechselFragen(LehrerDaten::Kuerzelfeld, m_lehrer, l.kuerzel))
         return;
     // Refused and "Abbruch": the editor keeps the input.
+    const Db::Formular geladen = m_lehrer;
     if (Speicherstand::speichern([&] { return LehrerDaten::speichern(l, geladen); }, [this] { LehrerListUpdate(); }, true))
         LehrerListUpdate();
 }
@@ -636,18 +625,14 @@ void LehrerFaecher::LehrerAendern_Action()
         MsgBox(fehlt);
         return;
     }
-    QString nein;
-    if (!Db::read([&] { nein = LehrerDaten::kuerzelAenderungVerweigert(alt, neu); }))
+    Kuerzelregel::Urteil u;
+    if (!Db::read([&] { u = Kuerzelregel::pruefen({Kuerzelregel::Art::Lehrer, alt, neu, std::nullopt}); }))
         return;
-    if (!nein.isEmpty()) {
-        MsgBox(nein);
+    if (!u.ok()) {
+        MsgBox(u.meldung);
         return;
     }
-    MessageBoxSpec frage;
-    frage.message = QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + neu + QStringLiteral(" geändert werden?");
-    frage.actionCaption = QStringLiteral("Ändern");
-    frage.cancelCaption = QStringLiteral("Abbruch");
-    if (Dialogs::service().ask(frage) != frage.actionCaption)
+    if (!umbenennenFragen(Kuerzelregel::Art::Lehrer, u.alt, neu))
         return;
     if (LehrerDaten::kuerzelAendern(alt, neu))
         MsgBox(QStringLiteral("Änderungen wurden durchgeführt."));
@@ -789,8 +774,8 @@ void LehrerFaecher::FachSpeichern1_Action()
         return;
     }
     // A new code for the subject loaded goes everywhere, as "ändern" does.
-    const bool neuesKuerzel = Katalog::neuesKuerzel(code, m_fach);
-    if (!kuerzelWechselFragen(m_fach, code))
+    const bool neuesKuerzel = Katalog::Kuerzelfeld.neuesKuerzel(m_fach, code);
+    if (!kuerzelWechselFragen(Katalog::Kuerzelfeld, m_fach, code))
         return;
     // The editor then stands for the row it wrote, as stored, so a second
     // press changes that row instead of adding the subject again.
@@ -987,35 +972,29 @@ void LehrerFaecher::FachSpeichern_Action()
         MsgBox(QStringLiteral("Das Kürzel der Sportart muss 3-stellig sein."));
         return;
     }
-    Db::Formular geladen = m_sport;
-    std::optional<Katalog::Eintrag> andere;
-    if (!Db::read([&] {
-            andere = Katalog::andereSportart(code, m_sport);
-            if (andere)
-                geladen = Katalog::sportFormular(andere->rowid);
-        }))
+    // A new code for the sport loaded goes everywhere, as "ändern" does;
+    // another sport's code is refused by the same rule.
+    const bool neuesKuerzel = Katalog::Kuerzelfeld.neuesKuerzel(m_sport, code);
+    if (!kuerzelWechselFragen(Katalog::Kuerzelfeld, m_sport, code))
         return;
-    if (andere
-        && !ConfirmAktion(QStringLiteral("Die Sportart %1 (%2) gibt es schon. Sollen ihre Angaben überschrieben werden?")
-                              .arg(andere->kuerzel, andere->name),
-                          QString(), QStringLiteral("Überschreiben")))
-        return;
-    // A new code for the sport loaded goes everywhere, as "ändern" does.
-    if (!andere && !kuerzelWechselFragen(m_sport, code))
-        return;
+    const Db::Formular geladen = m_sport;
     const bool ok = Speicherstand::speichern(
         [&] { return Katalog::sportSpeichern(code, ui->FachName->text(), bewegungsfeld(), geladen); },
         [this] { sportNeuLaden(); }, true);
     // The editor then stands for the sport as stored.
     if (ok && Db::read([&] {
             if (geladen.gefunden()) {
-                geladen.erneuern();
                 m_sport = geladen;
+                m_sport.erneuern();
             } else if (const auto e = Katalog::sportart(code)) {
                 m_sport = Katalog::sportFormular(e->rowid);
             }
         }))
         sportZeigen();
+    if (ok && neuesKuerzel) {
+        beideListenNeu();
+        return;
+    }
     ArtF = Katalog::Sport;
     FachlisteNeu();
 }
@@ -1035,43 +1014,48 @@ void LehrerFaecher::Aendere()
         return;
     }
     // The rule of every code change: a subject's code keeps the code rule,
-    // no kind gets a code it holds already.
-    QString nein;
-    if (!Db::read([&] { nein = Katalog::umbenennenVerweigert(alt, neu); }))
+    // no kind gets a code it holds already. The question names the code as
+    // stored.
+    Kuerzelregel::Urteil u;
+    if (!Db::read([&] { u = Kuerzelregel::pruefen({Kuerzelregel::Art::Katalog, alt, neu, std::nullopt}); }))
         return;
-    if (!nein.isEmpty()) {
-        MsgBox(nein);
+    if (!u.ok()) {
+        MsgBox(u.meldung);
         return;
     }
-    if (!umbenennenFragen(alt, neu) || !Katalog::umbenennen(alt, neu))
+    if (!umbenennenFragen(Kuerzelregel::Art::Katalog, u.alt, neu) || !Katalog::umbenennen(alt, neu))
         return;
     beideListenNeu();
 }
 
-bool LehrerFaecher::umbenennenFragen(const QString &alt, const QString &neu)
+bool LehrerFaecher::umbenennenFragen(Kuerzelregel::Art art, const QString &alt, const QString &neu)
 {
     MessageBoxSpec frage;
-    frage.message =
-        QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu + QStringLiteral(" geändert werden?");
+    frage.message = art == Kuerzelregel::Art::Katalog
+                        ? QStringLiteral("Soll das Fachkürzel ") + alt + QStringLiteral(" überall in ") + neu
+                              + QStringLiteral(" geändert werden?")
+                        : QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + neu
+                              + QStringLiteral(" geändert werden?");
     frage.actionCaption = QStringLiteral("Ändern");
     frage.cancelCaption = QStringLiteral("Abbruch");
     return Dialogs::service().ask(frage) == frage.actionCaption;
 }
 
-bool LehrerFaecher::kuerzelWechselFragen(const Db::Formular &geladen, const QString &neu)
+bool LehrerFaecher::kuerzelWechselFragen(const Kuerzelregel::Editor &feld, const Db::Formular &geladen,
+                                         const QString &neu)
 {
-    if (!Katalog::neuesKuerzel(neu, geladen))
+    if (!feld.neuesKuerzel(geladen, neu))
         return true;
-    Katalog::Wechsel w;
-    if (!Db::read([&] { w = Katalog::kuerzelWechsel(geladen, neu); }))
+    Kuerzelregel::Editor::Vorpruefung v;
+    if (!Db::read([&] { v = feld.pruefen(geladen, neu); }))
         return false;
-    if (w.veraltet)
+    if (v.veraltet)
         return true; // the save refuses it and offers to load it again
-    if (!w.meldung.isEmpty()) {
-        MsgBox(w.meldung);
+    if (!v.urteil.ok()) {
+        MsgBox(v.urteil.meldung);
         return false;
     }
-    return umbenennenFragen(geladen.text(QStringLiteral("FachKuerzel")), neu);
+    return umbenennenFragen(feld.art, v.urteil.alt, neu);
 }
 
 void LehrerFaecher::beideListenNeu()
@@ -1373,6 +1357,16 @@ void LehrerFaecher::ProfilSpeichern_Action()
     if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
         return;
     const ProfilDaten::Profil p = editorLesen().profil();
+    // A new code for the profile loaded goes everywhere in its year group,
+    // as "ändern" does.
+    const ProfilDaten::Kuerzel code = ProfilDaten::pruefeKuerzel(p.kuerzel);
+    if (p.nummer != 0 && code.ok() && !m_profil.zeile.text(QStringLiteral("ProfilKuerzel")).isEmpty()) {
+        std::optional<ProfilDaten::Profil> gespeichert;
+        if (!Db::read([&] { gespeichert = ProfilDaten::laden(p.nummer); }))
+            return;
+        if (gespeichert && !kuerzelWechselFragen(ProfilDaten::kuerzelfeld(gespeichert->jahrgang), m_profil.zeile, code.code))
+            return;
+    }
     std::optional<qint64> nummer;
     const bool ok = Speicherstand::speichern(
         [&] {
@@ -1391,7 +1385,8 @@ void LehrerFaecher::ProfilSpeichern_Action()
         }
         // The editor shows the row as stored (its code in the stored case
         // form); a new one is the stored profile from now on.
-        ui->Profilnummer->setText(QString::number(*nummer));
+        if (nummer && *nummer > 0)
+            ui->Profilnummer->setText(QString::number(*nummer));
         gespeichertZeigen(false);
         ui->Profilloeschen->setEnabled(true);
     } else {

@@ -14,6 +14,7 @@
 #include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/ProfilEditor.h"
 
 #include <QLabel>
@@ -124,11 +125,12 @@ private:
     // The controls that show the year group: its label and the area buttons.
     void jahrgangZeigen();
     void Aendere();
-    // The question of a code changed everywhere ("Ändern").
-    bool umbenennenFragen(const QString &alt, const QString &neu);
+    // The question of a code changed everywhere: the catalogue's "Ändern"
+    // (art Katalog), the teacher and profile pages' "ändern" otherwise.
+    bool umbenennenFragen(Kuerzelregel::Art art, const QString &alt, const QString &neu);
     // A code typed over that of the row an editor loaded: refused by the
     // rule of every code change, or asked; true to go on with the save.
-    bool kuerzelWechselFragen(const Db::Formular &geladen, const QString &neu);
+    bool kuerzelWechselFragen(const Kuerzelregel::Editor &feld, const Db::Formular &geladen, const QString &neu);
     // The subject and sports lists as stored.
     void beideListenNeu();
     void inBereich(int area, QTreeWidget *quelle);

@@ -9,6 +9,7 @@
 
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "blocking/ui/AustauschTab.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
@@ -51,9 +52,8 @@ private slots:
     void neuesKuerzelBleibtNachSpeichernAnderswo();
     void seitenSpeichernNurWasGeaendertIst_data();
     void seitenSpeichernNurWasGeaendertIst();
-    void lehrerKuerzelEinesAnderen();
-    void andererEintragNurNachFrage_data();
-    void andererEintragNurNachFrage();
+    void andererEintragBleibt_data();
+    void andererEintragBleibt();
     void faecherSeite();
     void bereichsKnopfNachJahrgangswechsel();
     void sportSeite();
@@ -101,6 +101,7 @@ void jahrgaenge()
 
 void TestLehrerFaecher::cleanup()
 {
+    delete AustauschTab::existing();
     delete KurseFach::existing();
     delete KurseA::existing();
     delete AuswertungSport::existing();
@@ -518,78 +519,61 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     QCOMPARE(ctl<QLineEdit>(w, fall.feld)->text(), fall.gespeichert);
 }
 
-void TestLehrerFaecher::lehrerKuerzelEinesAnderen()
-{
-    // The code of another teacher typed in the editor: his row is written
-    // only after a question that names him.
-    TestEnv env;
-    Fixture::teacher("AB", "Herr", "Berg");
-    Fixture::teacher("CD", "Frau", "Dorn");
-    LehrerFaecher *w = oeffne("JahrgangLehrer");
-    QVERIFY(w);
-    const QStringList vorher = Fixture::snapshot("Lehrer");
-    zeileWaehlen(w, "LehrerList", "AB");
-    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
-    tippen(ctl<QLineEdit>(w, "LehrerName"), "Bergmann");
-    klick(ctl<QWidget>(w, "LehrerSpeichern"));
-    const QString frage = QStringLiteral("Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?");
-    QCOMPARE(env.dialogs.texts(), QStringList {frage});
-    QCOMPARE(Fixture::snapshot("Lehrer"), vorher);
-    QCOMPARE(ctl<QLineEdit>(w, "LehrerName")->text(), QStringLiteral("Bergmann")); // kept to correct
-
-    klick(ctl<QWidget>(w, "LehrerEinfuegen"));
-    tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "CD");
-    tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
-    tippen(ctl<QLineEdit>(w, "LehrerName"), "Dorn-Berg");
-    env.dialogs.clear();
-    env.dialogs.answers << "Überschreiben";
-    klick(ctl<QWidget>(w, "LehrerSpeichern"));
-    QCOMPARE(env.dialogs.texts(), QStringList {frage});
-    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer ORDER BY rowid"),
-             (QList<QVariantList> {{"AB", "Herr", "Berg"}, {"CD", "Frau", "Dorn-Berg"}}));
-}
-
-// A row of the teacher or sports page, loaded and then given the code of
-// another row of the page.
+// A row of the teacher or sports page, loaded (or none: a new entry), and
+// then given the code of another row of the page.
 struct Ueberschreiben {
     int seite;
-    const char *liste;      // the page's list
-    QString geladen;        // the row chosen
-    const char *kuerzel;    // the code field
-    const char *name;       // the name field
-    const char *speichern;  // the save button
-    QString frage;          // the question naming the other row
-    QString tabelle;        // the page's table as rows "code name"
-    QStringList vorher;     // as stored before
-    QStringList ueberschrieben; // after "Überschreiben"
+    const char *liste;     // the page's list
+    QString geladen;       // the row chosen; empty: the page's "new" button
+    const char *neu;       // the page's "new" button
+    const char *kuerzel;   // the code field
+    const char *name;      // the name field
+    const char *speichern; // the save button
+    QString tabelle;       // the page's table as rows "code name"
+    QStringList vorher;    // as stored
 };
 Q_DECLARE_METATYPE(Ueberschreiben)
 
-void TestLehrerFaecher::andererEintragNurNachFrage_data()
+void TestLehrerFaecher::andererEintragBleibt_data()
 {
     QTest::addColumn<Ueberschreiben>("fall");
-    QTest::addColumn<QString>("antwort");
-    const Ueberschreiben lehrer {0, "LehrerList", "AB", "LehrerKuerzel", "LehrerName", "LehrerSpeichern",
-                                 "Den Lehrer CD (Frau Dorn) gibt es schon. Sollen seine Angaben überschrieben werden?",
-                                 "SELECT LehrerKuerzel || ' ' || LehrerName FROM Lehrer ORDER BY rowid",
-                                 {"AB Berg", "CD Dorn"}, {"AB Berg", "CD Neuname"}};
-    const Ueberschreiben sport {2, "FaecherList", "Fus", "FachKuerzel", "FachName", "FachSpeichern",
-                                "Die Sportart Sch (Schwimmen) gibt es schon. Sollen ihre Angaben überschrieben werden?",
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("meldung");
+    const Ueberschreiben lehrer {0, "LehrerList", "AB", "LehrerEinfuegen", "LehrerKuerzel", "LehrerName", "LehrerSpeichern",
+                                 "SELECT LehrerKuerzel || ' ' || LehrerName FROM Lehrer ORDER BY rowid", {"AB Berg", "CD Dorn"}};
+    const Ueberschreiben sport {2, "FaecherList", "Fus", "FachNeu", "FachKuerzel", "FachName", "FachSpeichern",
                                 "SELECT FachKuerzel || ' ' || Fachname FROM Faecher WHERE Art = 7 ORDER BY rowid",
-                                {"Fus Fußball", "Sch Schwimmen"}, {"Fus Fußball", "Sch Neuname"}};
-    QTest::newRow("Lehrer, Abbruch") << lehrer << "Abbruch";
-    QTest::newRow("Lehrer, Überschreiben") << lehrer << "Überschreiben";
-    QTest::newRow("Sportart, Abbruch") << sport << "Abbruch";
-    QTest::newRow("Sportart, Überschreiben") << sport << "Überschreiben";
+                                {"Fus Fußball", "Sch Schwimmen"}};
+    Ueberschreiben neuerLehrer = lehrer, neueSportart = sport;
+    neuerLehrer.geladen.clear();
+    neueSportart.geladen.clear();
+    const QString nichtGeaendert = QStringLiteral("Das %1 %2 kann nicht in %3 geändert werden, weil es das Kürzel %4 schon "
+                                                  "gibt. Es wurde nichts geändert.");
+    const QString lehrerDa = QStringLiteral("Den Lehrer CD gibt es schon. Es wurde nichts gespeichert.");
+    const QString sportDa = QStringLiteral("Die Sportart Sch gibt es schon. Es wurde nichts gespeichert.");
+    QTest::newRow("teacher loaded, another's code")
+        << lehrer << "CD" << nichtGeaendert.arg(QStringLiteral("Lehrerkürzel"), "AB", "CD", "CD");
+    QTest::newRow("teacher loaded, another's code in small letters")
+        << lehrer << "cd" << nichtGeaendert.arg(QStringLiteral("Lehrerkürzel"), "AB", "cd", "CD");
+    QTest::newRow("new teacher, another's code") << neuerLehrer << "CD" << lehrerDa;
+    QTest::newRow("new teacher, another's code in small letters") << neuerLehrer << "cd" << lehrerDa;
+    QTest::newRow("sport loaded, another's code")
+        << sport << "Sch" << nichtGeaendert.arg(QStringLiteral("Fachkürzel"), "Fus", "Sch", "Sch");
+    QTest::newRow("sport loaded, another's code in capitals")
+        << sport << "SCH" << nichtGeaendert.arg(QStringLiteral("Fachkürzel"), "Fus", "SCH", "Sch");
+    QTest::newRow("new sport, another's code") << neueSportart << "Sch" << sportDa;
+    QTest::newRow("new sport, another's code in small letters") << neueSportart << "sch" << sportDa;
 }
 
-void TestLehrerFaecher::andererEintragNurNachFrage()
+void TestLehrerFaecher::andererEintragBleibt()
 {
-    // The row of another teacher or sport is written over only when the
-    // user answers the question that names it; "Abbruch" keeps both rows
-    // and the input to correct.
+    // Another teacher's or sport's code typed in the editor, in any letter
+    // case: refused without a question; both rows stay, and so does the
+    // input, to be corrected. A row loaded would be renamed onto it, a new
+    // one would be a second entry of the code.
     QFETCH(Ueberschreiben, fall);
-    QFETCH(QString, antwort);
+    QFETCH(QString, getippt);
+    QFETCH(QString, meldung);
     TestEnv env;
     jahrgaenge();
     Fixture::teacher("AB", "Herr", "Berg");
@@ -607,19 +591,22 @@ void TestLehrerFaecher::andererEintragNurNachFrage()
         return out;
     };
     QCOMPARE(tabelle(), fall.vorher);
-    zeileWaehlen(w, fall.liste, fall.geladen);
-    tippen(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel)), fall.ueberschrieben.last().section(QLatin1Char(' '), 0, 0));
+    if (fall.geladen.isEmpty()) {
+        klick(ctl<QWidget>(w, QLatin1String(fall.neu)));
+        if (fall.seite == 0)
+            tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
+    } else {
+        zeileWaehlen(w, fall.liste, fall.geladen);
+    }
+    tippen(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel)), getippt);
     tippen(ctl<QLineEdit>(w, QLatin1String(fall.name)), "Neuname");
     env.dialogs.clear();
-    env.dialogs.answers << antwort;
+    env.dialogs.answers << "Ändern" << "Überschreiben";
     klick(ctl<QWidget>(w, QLatin1String(fall.speichern)));
-    QCOMPARE(env.dialogs.texts(), QStringList {fall.frage});
-    if (antwort == QLatin1String("Abbruch")) {
-        QCOMPARE(tabelle(), fall.vorher);
-        QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.name))->text(), QStringLiteral("Neuname"));
-    } else {
-        QCOMPARE(tabelle(), fall.ueberschrieben);
-    }
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    QCOMPARE(tabelle(), fall.vorher);
+    QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.kuerzel))->text(), getippt);
+    QCOMPARE(ctl<QLineEdit>(w, QLatin1String(fall.name))->text(), QStringLiteral("Neuname"));
 }
 
 void TestLehrerFaecher::lehrerImportMitKodierung()
@@ -899,7 +886,8 @@ LehrerFaecher *seite(int nummer)
     return w;
 }
 
-const QStringList Tabellen {"Faecher", "Lehrer", "Kurse", "SchKurse", "Jahrgaenge", "SchWahl_I", "SchWahl_II", "Profile", "Klassen"};
+const QStringList Tabellen {"Faecher",    "Lehrer",  "Kurse",   "SchKurse", "Jahrgaenge",
+                            "SchWahl_I", "SchWahl_II", "Profile", "Klassen", "Schueler"};
 
 QStringList alles()
 {
@@ -1018,6 +1006,135 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel_data()
         {"Die Buchstabenfolge des Kürzels existiert schon. Bitte wählen Sie ein anderes Kürzel."},
         {}};
 
+    // The sequences users met: a code typed in another letter case than
+    // stored, an editor's code field onto another entry or as a second
+    // entry, a profile's code changed in its form, the exchange table.
+    const auto alleLehrerstellen = [](const char *code) {
+        const QString c = QString::fromLatin1(code);
+        return QList<std::pair<QString, QString>> {
+            {"SELECT group_concat(LehrerKuerzel) FROM Lehrer", c + ",CD"},
+            {"SELECT group_concat(LehrerKuerzel) FROM Kurse WHERE LehrerKuerzel <> ''", c + ",EF"},
+            {"SELECT Tutor1 FROM Klassen", c},
+            {"SELECT Tutor FROM Schueler", c},
+            {"SELECT PF1Lehrer FROM Profile", c}};
+    };
+    QTest::newRow("teacher page, ab with AB stored: every place")
+        << Kuerzelfall {lehrer("ab", "XY"), {"Soll AB wirklich in XY geändert werden?", "Änderungen wurden durchgeführt."},
+                        alleLehrerstellen("XY")};
+    QTest::newRow("teacher page, ab with AB stored, and back") << Kuerzelfall {
+        [](TestEnv &env) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            lehrerUmbenennen(w, env, "ab", "XY");
+            lehrerUmbenennen(w, env, "XY", "AB");
+        },
+        {"Soll AB wirklich in XY geändert werden?", "Änderungen wurden durchgeführt.",
+         "Soll XY wirklich in AB geändert werden?", "Änderungen wurden durchgeführt."},
+        alleLehrerstellen("AB")};
+    // Deleting a teacher leaves his class.
+    QTest::newRow("teacher page, a code only a class tutor holds")
+        << Kuerzelfall {lehrer("ij", "KL"), {"Soll IJ wirklich in KL geändert werden?", "Änderungen wurden durchgeführt."},
+                        {{"SELECT Tutor2 FROM Klassen", "KL"}}};
+    QTest::newRow("teacher editor, a new teacher as cd with CD stored") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "LehrerEinfuegen"));
+            tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "cd");
+            tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Herr");
+            tippen(ctl<QLineEdit>(w, "LehrerName"), "Clausen");
+            klick(ctl<QWidget>(w, "LehrerSpeichern"));
+        },
+        {"Den Lehrer CD gibt es schon. Es wurde nichts gespeichert."},
+        {}};
+    // The teacher editor: the row chosen, its code typed over, saved; a
+    // question answered "Ändern".
+    const auto lehrerEditor = [](const char *neu) {
+        return [neu](TestEnv &env) {
+            LehrerFaecher *w = seite(0);
+            QVERIFY(w);
+            zeileWaehlen(w, "LehrerList", "AB");
+            tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), neu);
+            env.dialogs.answers << "Ändern" << "Überschreiben";
+            klick(ctl<QWidget>(w, "LehrerSpeichern"));
+        };
+    };
+    QTest::newRow("teacher editor, AB loaded, a new code carried everywhere")
+        << Kuerzelfall {lehrerEditor("GH"), {"Soll AB wirklich in GH geändert werden?"}, alleLehrerstellen("GH")};
+    QTest::newRow("teacher editor, AB loaded, onto CD")
+        << Kuerzelfall {lehrerEditor("CD"), {schonDa("Lehrerkürzel", "AB", "CD", "CD")}, {}};
+    QTest::newRow("catalogue ändern, bio with Bio stored: every place") << Kuerzelfall {
+        katalog("bio", "Bix"),
+        {"Soll das Fachkürzel Bio überall in Bix geändert werden?"},
+        {{"SELECT group_concat(FachKuerzel || ' ' || Fachname) FROM Faecher WHERE Art = 3", "Deu Deutsch,Bix Biologie,Che Chemie,Lat Latein"},
+         {"SELECT JahrgFaecher FROM Jahrgaenge", "Deu, Bix, Geo"},
+         {"SELECT COUNT(*) FROM Kurse WHERE FachKuerzel = 'Bix'", "1"},
+         {"SELECT group_concat(Fach) FROM SchWahl_II", "Deu,Bix,Geo,Erd"},
+         {"SELECT ProfilFach1 FROM Profile", "Bix"}}};
+    QTest::newRow("sports editor, a new sport as vol with Vol stored") << Kuerzelfall {
+        [](TestEnv &) {
+            LehrerFaecher *w = seite(2);
+            QVERIFY(w);
+            klick(ctl<QWidget>(w, "FachNeu"));
+            tippen(ctl<QLineEdit>(w, "FachName"), "Volley");
+            tippen(ctl<QLineEdit>(w, "FachKuerzel"), "vol");
+            klick(ctl<QWidget>(w, "FachSpeichern"));
+        },
+        {"Die Sportart Vol gibt es schon. Es wurde nichts gespeichert."},
+        {}};
+    // Refused, not written over: Volleyball keeps its name, courses and
+    // choices.
+    QTest::newRow("sports editor, Fus loaded, its code changed to Vol")
+        << Kuerzelfall {editor(2, "Fus", "Vol"), {schonDa("Fachkürzel", "Fus", "Vol", "Vol")}, {}};
+    QTest::newRow("profile editor, Spr changed to Sxx: list order, course, members, one catalogue entry") << Kuerzelfall {
+        [](TestEnv &env) {
+            Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName) VALUES (2, 'Q1', 'Spr', 'Sprachen')");
+            Fixture::subject("Spr", "Sprachen", Katalog::Profil);
+            Db::exec("UPDATE Jahrgaenge SET JahrgProfile = 'Spr, Nat'");
+            const qint64 s = Fixture::rows("SELECT SchNummer FROM Schueler").first().first().toLongLong();
+            Fixture::membership(s, Fixture::course("Q1", 8, "Spr", "1", "P"), "Q1", 8);
+            Fixture::choiceI("Q1", s, 8, {"Spr"});
+            LehrerFaecher *w = seite(3);
+            QVERIFY(w);
+            zeileWaehlen(w, "ProfilList", "Sprachen", 1);
+            tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Sxx");
+            env.dialogs.answers << "Ändern";
+            klick(ctl<QWidget>(w, "ProfilSpeichern"));
+        },
+        {"Soll Spr wirklich in Sxx geändert werden?"},
+        {{"SELECT JahrgProfile FROM Jahrgaenge", "Sxx, Nat"},
+         {"SELECT group_concat(FachKuerzel) FROM Faecher WHERE Art = 8", "Nat,Sxx"},
+         {"SELECT group_concat(ProfilKuerzel) FROM Profile", "Nat,Sxx"},
+         {"SELECT group_concat(k.FachKuerzel || ' ' || k.KursSchZ) FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+          "WHERE k.Art = 8",
+          "Sxx 1"},
+         {"SELECT Fach1 FROM SchWahl_I WHERE Art = 8", "Sxx"}}};
+    // Saved with Bio in its first subject row, the table holds Bix there
+    // after the rename, and says nothing is missing.
+    QTest::newRow("exchange table, its subject renamed") << Kuerzelfall {
+        [](TestEnv &env) {
+            waehleImStartfenster("Q1");
+            QVERIFY(MenuCommands::run(QStringLiteral("TauschTab")));
+            AustauschTab *t = AustauschTab::existing();
+            QVERIFY(t);
+            ctl<QComboBox>(t, "FachBl_0")->setCurrentIndex(2);
+            QCOMPARE(ctl<QComboBox>(t, "FachBl_0")->currentText(), QStringLiteral("Bio"));
+            tippen(ctl<QLineEdit>(t, "Fach1_0"), "B");
+            klick(ctl<QWidget>(t, "speichern"));
+            t->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            LehrerFaecher *w = seite(2);
+            QVERIFY(w);
+            fachUmbenennen(w, env, "Bio", "Bix");
+            QVERIFY(MenuCommands::run(QStringLiteral("TauschTab")));
+            t = AustauschTab::existing();
+            QVERIFY(t);
+            QCOMPARE(ctl<QComboBox>(t, "FachBl_0")->currentText(), QStringLiteral("Bix"));
+            QCOMPARE(ctl<QLineEdit>(t, "Fach1_0")->text(), QStringLiteral("B"));
+        },
+        {"Soll das Fachkürzel Bio überall in Bix geändert werden?"},
+        {{"SELECT JahrgFaecher FROM Jahrgaenge", "Deu, Bix, Geo"}}};
+
     // A code with a digit in second place is no raised-level mark: the
     // course window names the subject.
     QTest::newRow("D1A in the course window") << Kuerzelfall {
@@ -1080,6 +1197,11 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel()
     Fixture::course("Q1", 7, "Fus", "1", "S");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, PF1Lehrer, Pro1Stdn) "
              "VALUES (1, 'Q1', 'Nat', 'Naturwissenschaft', 'Bio', 'AB', 4)");
+    // AB is her class's tutor and her own; IJ, whose teacher was deleted,
+    // the class's second one.
+    Fixture::klasse("Q1", "a", "a", "AB");
+    Db::exec("UPDATE Klassen SET Tutor2 = 'IJ'");
+    Db::exec("UPDATE Schueler SET Tutor = 'AB'");
     const QStringList vorher = alles();
 
     fall.tun(env);
