@@ -1,5 +1,7 @@
 #include "masterdata/Katalog.h"
 
+#include "common/text/Fachkuerzel.h"
+
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "masterdata/Bereichslisten.h"
@@ -157,13 +159,13 @@ bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, co
 bool hatKurse(const QString &kuerzel, int art)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE %1 AND %2 LIMIT 1").arg(artBedingung(art), kuerzelBedingung()),
-                      {kuerzel, kuerzel.toUpper()})
+                      {kuerzel, Fachkuerzel::erhoehtesKuerzel(kuerzel)})
         .isValid();
 }
 
 bool loeschen(const QString &kuerzel, int art)
 {
-    const QVariantList code {Spalten::wert(kuerzel), Spalten::wert(kuerzel.toUpper())};
+    const QVariantList code {Spalten::wert(kuerzel), Spalten::wert(Fachkuerzel::erhoehtesKuerzel(kuerzel))};
     const QString kurse = artBedingung(art) + QStringLiteral(" AND ") + kuerzelBedingung();
     return Db::transaction([&] {
         Db::exec(QStringLiteral("DELETE FROM Faecher WHERE ") + kurse, code);
@@ -190,7 +192,7 @@ bool loeschen(const QString &kuerzel, int art)
         // The code leaves the year groups' lists too, so no list names a
         // subject that has gone.
         if (!kuerzel.isEmpty())
-            Bereichslisten::entfernen({kuerzel, kuerzel.toUpper()},
+            Bereichslisten::entfernen({kuerzel, Fachkuerzel::erhoehtesKuerzel(kuerzel)},
                                       art == Sport ? QList<int> {7} : QList<int> {1, 2, 3, 4, 5, 6});
         // After the lists: a window that follows both has let the code go
         // before it reads its courses anew.

@@ -7,6 +7,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
+#include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/ProfilDaten.h"
 #include "masterdata/Spalten.h"
@@ -24,7 +25,7 @@
 
 namespace Kuerzelregel {
 
-bool gleich(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool gleich(const QString &a, const QString &b) { return globalsModule::einKuerzel(a, b); }
 
 namespace {
 
@@ -110,7 +111,7 @@ QList<Gruppe> gruppen(Art art)
 
 // A subject's code as the large area of the main phase marks its raised
 // level.
-QString hoch(const QString &code) { return code.toUpper(); }
+QString hoch(const QString &code) { return Fachkuerzel::erhoehtesKuerzel(code); }
 
 // The rows of the place (only the year group's when one is given, or with
 // ausser those of every other one), with their rowid in front when asked.
