@@ -1,9 +1,8 @@
 #include "masterdata/Katalog.h"
 
-#include "common/text/Fachkuerzel.h"
-
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/text/Fachkuerzel.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
