@@ -156,7 +156,15 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
     return false;
 }
 
-QString wahlVon(const QString &ueberschrift) { return QStringLiteral("die Wahl von ") + ueberschrift; }
+QString wahlVon(const QString &ueberschrift)
+{
+    // A student without a class is shown with "()" above the grid; the
+    // phrase names him without it.
+    QString wer = ueberschrift.trimmed();
+    if (wer.endsWith(QLatin1String(" ()")))
+        wer.chop(3);
+    return QStringLiteral("die Wahl von ") + wer;
+}
 
 void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox *klassenfilter, const QString &jahrgang,
                                 const std::function<void()> &fuellen, QLabel *ueberschrift,

@@ -640,7 +640,8 @@ void TestWahlOSt::fremderJahrgangAendertNichts()
     QCOMPARE(KurseTest::alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
     QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    QVERIFY2(env.dialogs.lastText().contains("Die Eingaben ("), qPrintable(env.dialogs.lastText()));
+    QVERIFY2(env.dialogs.lastText().contains("Die Eingaben (die Wahl von Abel, Anna) sind noch nicht gespeichert."),
+             qPrintable(env.dialogs.lastText()));
     // The window keeps Q1 and the mark.
     QCOMPARE(w->scope().jahrgang(), J);
     QCOMPARE(ausgewaehlt(w), QList<int> {0});
