@@ -58,6 +58,8 @@ private slots:
     void anderswoGeaendert();
     void langeNamen_data();
     void langeNamen();
+    void langeNamenMitBildlauf_data();
+    void langeNamenMitBildlauf();
 };
 
 namespace {
@@ -405,8 +407,6 @@ void TestWahlstand::anderswoGeaendert()
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 
-QTEST_MAIN(TestWahlstand)
-#include "tst_wahlstand.moc"
 
 void TestWahlstand::langeNamen_data() { zeilen({"WahlOSt", "WahlenA A1", "WahlenI", "ProfilWahl"}); }
 
@@ -456,3 +456,78 @@ void TestWahlstand::langeNamen()
     Bedienung::zeileKlicken(liste, letzte);
     QVERIFY(fenster(name).gezeigt(w).startsWith("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
 }
+
+void TestWahlstand::langeNamenMitBildlauf_data() { zeilen({"WahlOSt", "WahlenA A1", "WahlenI", "ProfilWahl"}); }
+
+namespace {
+
+// What the list draws of a cell: its text cut with "…" to the cell, and of
+// that what the list's edge leaves in view.
+QString gezeichnet(QTreeWidget *liste, const QTreeWidgetItem *it, int spalte)
+{
+    QFont f = liste->font();
+    f.setBold(it->font(spalte).bold());
+    const QFontMetrics fm(f);
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    const QHeaderView *kopf = liste->header();
+    const int links = kopf->sectionViewportPosition(spalte);
+    QString text = fm.elidedText(it->text(spalte), Qt::ElideRight, kopf->sectionSize(spalte) - rand);
+    const int sichtbar = std::min(links + kopf->sectionSize(spalte), liste->viewport()->width()) - links - rand;
+    while (!text.isEmpty() && fm.horizontalAdvance(text) > sichtbar)
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+// More students than the list shows, with long double names that part
+// late ("Müller-L…scheidt | Anna-Kathari" twice once the scroll bar came):
+// in the lists' font, at the window's size, which fits a screen of 1366 x
+// 768, every name cell is drawn whole beside the scroll bar, and no two
+// students read alike.
+void TestWahlstand::langeNamenMitBildlauf()
+{
+    QFETCH(QString, name);
+    TestEnv env;
+    aufbauen();
+    const QString jahrgang = fenster(name).jahrgang;
+    const QStringList nachnamen {"Müller-Lüdenscheidt", "Müller-Ludenscheidt", "Schwarzenberger-Hölderlin",
+                                 "Schwarzenberger-Hoelderlin", "Leutheusser-Schnarrenberger", "von Kahl-Bergen"};
+    const QStringList vornamen {"Anna-Katharina", "Anna-Katharine", "Anna-Magdalena", "Anna-Magdalene",
+                                "Maximiliane",    "Maximilian-Marie", "Friederike"};
+    for (int i = 0; i < 41; ++i)
+        Fixture::student(jahrgang, nachnamen.at(i % nachnamen.size()), vornamen.at(i / nachnamen.size()), "7a");
+    QWidget *w = fenster(name).oeffnen();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60,
+             qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    QTreeWidget *liste = schList(w);
+    QCOMPARE(QFontInfo(liste->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(liste->topLevelItemCount(), 43);
+    QTRY_VERIFY(liste->verticalScrollBar()->isVisible());
+    const auto fehler = [&] {
+        QHash<QString, QString> wer;
+        for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *it = liste->topLevelItem(r);
+            QStringList zellen;
+            for (int c : {1, 2}) {
+                zellen << gezeichnet(liste, it, c);
+                if (zellen.last() != it->text(c))
+                    return QStringLiteral("'%1' drawn as '%2'").arg(it->text(c), zellen.last());
+            }
+            const QString text = zellen.join(QLatin1Char('|'));
+            const QString voll = it->toolTip(1);
+            if (wer.contains(text) && wer.value(text) != voll)
+                return QStringLiteral("%1 and %2 both read %3").arg(wer.value(text), voll, text);
+            wer.insert(text, voll);
+        }
+        return QString();
+    };
+    // The names follow the scroll bar once the events in hand are done.
+    QTRY_COMPARE(fehler(), QString());
+}
+
+QTEST_MAIN(TestWahlstand)
+#include "tst_wahlstand.moc"
