@@ -206,10 +206,10 @@ void WahlOSt::Event_Open()
     // One message for every missing name, with where names are entered
     // (a new database has an empty catalogue).
     Db::read([&] {
-        Berichte::Fachnamen namen;
+        Berichte::Fachnamen namen(m_scope.jahrgang());
         for (int i = 0; i < n; ++i)
             Fach(i)->setText(namen.nameN(m_codes.at(i), 3));
-        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis(), this);
     });
     for (int i = 0; i < OW::Paare; ++i) {
         const bool mitFach = i < n;

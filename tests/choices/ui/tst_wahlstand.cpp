@@ -10,6 +10,7 @@
 #include "support/ui/Bedienung.h"
 #include "choices/wahlost_helpers.h"
 
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/Profilwahl.h"
 #include "choices/WahlOStImport.h"
@@ -25,6 +26,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/BevelButton.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -60,6 +62,8 @@ private slots:
     void langeNamen();
     void langeNamenMitBildlauf_data();
     void langeNamenMitBildlauf();
+    void fehlendeNamenEinmal_data();
+    void fehlendeNamenEinmal();
 };
 
 namespace {
@@ -255,6 +259,7 @@ void TestWahlstand::cleanup()
     for (QWidget *w : std::initializer_list<QWidget *> {WahlOSt::existing(), WahlenA::existing(), WahlenI::existing(),
                                                         ProfilWahl::existing(), Ersatzwahlen::existing(),
                                                         JahrgLadenSEKI::existing(), JahrgLadenOSt::existing(),
+                                                        LehrerFaecher::existing(),
                                                         Startfenster::existing()})
         delete w;
 }
@@ -527,6 +532,66 @@ void TestWahlstand::langeNamenMitBildlauf()
     };
     // The names follow the scroll bar once the events in hand are done.
     QTRY_COMPARE(fehler(), QString());
+}
+
+
+void TestWahlstand::fehlendeNamenEinmal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("spalte");  // the list in Jahrgaenge that gets a code without a name
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("zeile");   // what the message says of it
+    QTest::addColumn<QStringList>("umbenannt"); // a code of the window's lists, renamed twice
+    const QString fach = QStringLiteral("Konnte den Fachnamen zu 'Spn' nicht finden.");
+    QTest::newRow("WahlOSt") << "WahlOSt" << 3 << "JahrgFaecher" << "Spn" << fach << QStringList {"Che", "Chx", "Chy"};
+    QTest::newRow("WahlenA A1") << "WahlenA A1" << 4 << "JahrgWPA1" << "Spn" << fach << QStringList {"Lat", "Lax", "Lay"};
+    QTest::newRow("WahlenI") << "WahlenI" << 1 << "JahrgWP12" << "Spn" << fach << QStringList {"Che", "Chx", "Chy"};
+    QTest::newRow("ProfilWahl") << "ProfilWahl" << 8 << "JahrgProfile" << "Pxx"
+                                << QStringLiteral("Konnte den Profilnamen zu 'Pxx' nicht finden.") << QStringList {"Pa", "Pqa", "Pqb"};
+}
+
+// A code of the window's year group without a name (Spn of Q1), said while
+// another year group is chosen ("Jahrgang 07" in the first menu), and the
+// window following renames of its lists elsewhere: the message names the
+// year group the code belongs to, and comes once, not after every rename.
+void TestWahlstand::fehlendeNamenEinmal()
+{
+    QFETCH(QString, name);
+    QFETCH(int, area);
+    QFETCH(QString, spalte);
+    QFETCH(QString, code);
+    QFETCH(QString, zeile);
+    QFETCH(QStringList, umbenannt);
+    TestEnv env;
+    aufbauen();
+    const QString jahrgang = fenster(name).jahrgang;
+    const QString anderer = jahrgang == "Q1" ? QStringLiteral("07") : QStringLiteral("Q1");
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = %1 || ', ' || ? WHERE Jahrgang = ?").arg(spalte), {code, jahrgang});
+    const auto datenfehler = [&] { return env.dialogs.texts().filter(QRegularExpression("^Datenfehler")); };
+    env.dialogs.clear();
+    QWidget *w = oeffnen(jahrgang, "Wahlein", area);
+    QVERIFY(w);
+    QCOMPARE(datenfehler().size(), 1);
+    QVERIFY2(datenfehler().first().startsWith("Datenfehler\n\nJahrgang " + jahrgang + ":\n" + zeile),
+             qPrintable(datenfehler().first()));
+
+    Bedienung::waehleImStartfenster(anderer);
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *lf = LehrerFaecher::existing();
+    QVERIFY(lf);
+    ctl<QTabWidget>(lf, "TabPanel1")->setCurrentIndex(2);
+    env.dialogs.clear();
+    for (int i = 1; i < umbenannt.size(); ++i) {
+        const QString &alt = umbenannt.at(i - 1);
+        const QString &neu = umbenannt.at(i);
+        Bedienung::tippen(ctl<QLineEdit>(lf, "Fach1"), alt);
+        Bedienung::tippen(ctl<QLineEdit>(lf, "Fach2"), neu);
+        env.dialogs.answers << "Ändern";
+        klick(ctl<QWidget>(lf, "aendern1"));
+        QVERIFY2(Fixture::count("Faecher", "FachKuerzel = ?", {neu}) == 1, qPrintable(env.dialogs.texts().join(" / ")));
+    }
+    QVERIFY2(datenfehler().isEmpty(), qPrintable(datenfehler().join(" / ")));
 }
 
 QTEST_MAIN(TestWahlstand)
