@@ -564,13 +564,11 @@ void JahrgLadenSEKI::SchLoeschen_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmDelete(QStringLiteral(" der Schüler")))
-        return;
     QList<qint64> nummern;
     for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
-    if (!nummern.isEmpty() && !SchuelerDaten::loeschen(nummern))
+    if (!schuelerLoeschenFragen(m_scope.jahrgang(), nummern) || !SchuelerDaten::loeschen(nummern))
         return;
     SchUpdate();
 }

@@ -45,6 +45,8 @@ private:
     explicit KlassenJg(QWidget *parent = nullptr);
     void Event_Open();
     void neuLaden();
+    // "Jahrgang" with the name of the window's year group.
+    void jahrgangZeigen();
     // Shows the stored class in the editor, as loaded now.
     void zeigeKlasse(const KlassenDaten::Klasse &k);
     // What the editor holds for a save.
