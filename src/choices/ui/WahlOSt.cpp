@@ -268,6 +268,8 @@ void WahlOSt::SchEintrag()
     OW::Schuelerwahl w;
     QString name, profil;
     Wahlstand stand;
+    // A profile without a name is said once, not at every student.
+    FehlendeNamen sammeln(QString(), this);
     if (!Db::read([&] {
             stand = Wahlstand(m_scope.jahrgang(), s, OW::speicherUmfang(m_area));
             w = OW::lade(m_scope.jahrgang(), m_area, s);
