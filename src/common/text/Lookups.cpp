@@ -6,9 +6,10 @@
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 
-#include <QSqlQuery>
 #include <QHash>
+#include <QObject>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
 
@@ -153,17 +154,17 @@ QString lehrername(const QString &kuerzel)
     return col(row, "LehrerAnrede") + QLatin1Char(' ') + col(row, "LehrerTitel") + col(row, "LehrerName");
 }
 
-QString FachnameNBl(const QString &kuerzel, int art, const QString &jahrgang)
+QString FachnameNBl(const QString &kuerzel, int art)
 {
     if (kuerzel.size() != 3)
         return kuerzel;
     const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
                               {kuerzel, art});
     if (!row) {
-        reportMissingName(false, kuerzel, jahrgang);
+        reportMissingName(false, kuerzel, QString());
         return kuerzel;
     }
-    FehlendeNamen::gefunden(kuerzel, false, jahrgang);
+    FehlendeNamen::gefunden(kuerzel, false, QString());
     return col(row, "Fachname");
 }
 

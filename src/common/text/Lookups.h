@@ -6,11 +6,11 @@
 // and profiles are looked up in the year group given (a window's own).
 #include <QString>
 #include <QList>
-#include <QObject>
 #include <QStringList>
 
 #include <utility>
 
+class QObject;
 struct Jahrgang;
 
 namespace globalsModule {
@@ -23,9 +23,8 @@ QString SchKlasse(const QString &jahrgang, qint64 schNummer);
 // "Anrede TitelName"; a single blank for an unknown teacher.
 QString lehrername(const QString &kuerzel);
 // Subject name of the code with catalogue kind art (3, 7, 8); shows
-// "Datenfehler ..." and returns the code when there is none (naming the
-// year group whose list holds the code, when given).
-QString FachnameNBl(const QString &kuerzel, int art, const QString &jahrgang = QString());
+// "Datenfehler ..." and returns the code when there is none.
+QString FachnameNBl(const QString &kuerzel, int art);
 // Subject name (profile name of the year group in area 8) of a code in an
 // area; capitals for a higher-level code in area 3 of an upper-secondary
 // year group. Shows "Datenfehler ..." for the year group and returns the
