@@ -10,6 +10,7 @@
 namespace Berichte {
 
 Fachnamen::Fachnamen(const QString &jahrgang)
+    : m_jahrgang(jahrgang)
 {
     QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
     while (Db::next(q)) {
@@ -35,9 +36,16 @@ Fachnamen::Fachnamen(const QString &jahrgang)
 
 QString Fachnamen::fehlt(const QString &code, bool profil)
 {
-    if (!m_fehlend.contains(std::pair {code, profil}))
-        m_fehlend.append({code, profil});
+    const globalsModule::FehlendeNamen::Fehlt f {code, profil, m_jahrgang};
+    if (!m_fehlend.contains(f))
+        m_fehlend.append(f);
     return code;
+}
+
+const QString &Fachnamen::da(const QString &code, bool profil, const QString &name) const
+{
+    globalsModule::FehlendeNamen::gefunden(code, profil, m_jahrgang);
+    return name;
 }
 
 QString Fachnamen::name(const QString &code)
@@ -45,7 +53,7 @@ QString Fachnamen::name(const QString &code)
     if (code.size() != 3)
         return code;
     const auto it = m_erste.constFind(code);
-    return it == m_erste.constEnd() ? fehlt(code, false) : it->name;
+    return it == m_erste.constEnd() ? fehlt(code, false) : da(code, false, it->name);
 }
 
 QString Fachnamen::nameN(const QString &code, int art)
@@ -53,7 +61,7 @@ QString Fachnamen::nameN(const QString &code, int art)
     if (code.size() != 3)
         return code;
     const auto it = m_nachArt.constFind(code + QLatin1Char('\n') + QString::number(art));
-    return it == m_nachArt.constEnd() ? fehlt(code, false) : *it;
+    return it == m_nachArt.constEnd() ? fehlt(code, false) : da(code, false, *it);
 }
 
 QString Fachnamen::nameImBereich(const QString &code, int area)
@@ -62,7 +70,7 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
         return code;
     if (area == 8) {
         const auto it = m_profile.constFind(code);
-        return it == m_profile.constEnd() ? fehlt(code, true) : *it;
+        return it == m_profile.constEnd() ? fehlt(code, true) : da(code, true, *it);
     }
     // In the large area a capital second letter marks the course on the
     // raised level; the catalogue holds the code in its usual spelling.
@@ -76,21 +84,25 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
     const auto it = m_erste.constFind(gesucht);
     if (it == m_erste.constEnd())
         return fehlt(gesucht, false);
+    da(gesucht, false, it->name);
     return gross && it->art != 8 ? it->name.toUpper() : it->name;
 }
 
 QStringList Fachnamen::fehlende() const
 {
     QStringList out;
-    for (const auto &[code, profil] : m_fehlend)
-        if (!profil)
-            out << code;
+    for (const globalsModule::FehlendeNamen::Fehlt &f : m_fehlend)
+        if (!f.profil)
+            out << f.code;
     return out;
 }
 
 QString Fachnamen::meldung() const { return globalsModule::FehlendeNamen::meldung(m_fehlend); }
 
-void Fachnamen::meldeFehlende(const QString &hinweis) const { globalsModule::FehlendeNamen::melden(m_fehlend, hinweis); }
+void Fachnamen::meldeFehlende(const QString &hinweis, const QObject *fenster) const
+{
+    globalsModule::FehlendeNamen::melden(m_fehlend, hinweis, fenster);
+}
 
 QString Fachnamen::eintragHinweis()
 {
@@ -99,8 +111,9 @@ QString Fachnamen::eintragHinweis()
     QString menue = Menus::caption(QStringLiteral("FileMenu"));
     if (menue.isEmpty())
         menue = Menus::jahrgangsTitel();
+    // The catalogue serves every year group, whichever the menu names.
     return QStringLiteral("Die Fachnamen werden im ersten Menü ('%1') unter 'Fächer, Profile' "
-                          "auf der Seite 'Fächer' eingetragen.")
+                          "auf der Seite 'Fächer' eingetragen; sie gelten für alle Jahrgänge.")
         .arg(menue);
 }
 

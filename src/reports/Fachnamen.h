@@ -14,8 +14,9 @@ namespace Berichte {
 
 class Fachnamen {
 public:
-    // jahrgang: the year group whose profiles name area 8; empty when the
-    // run names no profile. A failed read throws Db::Error.
+    // jahrgang: the year group whose lists the run names (its profiles name
+    // area 8, its missing names are said with it); empty when the run
+    // names no profile. A failed read throws Db::Error.
     explicit Fachnamen(const QString &jahrgang = QString());
 
     // The name as the lower-secondary areas name a code: the first
@@ -34,8 +35,9 @@ public:
 
     // One "Datenfehler" message that lists every code that was missing;
     // nothing when none was. A hint, when given, follows the list. While a
-    // globalsModule::FehlendeNamen lives, the codes join its message.
-    void meldeFehlende(const QString &hinweis = QString()) const;
+    // globalsModule::FehlendeNamen lives, the codes join its message. A
+    // window that names its lists again passes itself (FehlendeNamen).
+    void meldeFehlende(const QString &hinweis = QString(), const QObject *fenster = nullptr) const;
     // Where a user enters the subject names (for a window that names
     // subjects of a year group, where an empty catalogue is the usual cause),
     // naming the first menu by the caption it shows now.
@@ -51,6 +53,8 @@ private:
         int art = 0;
     };
     QString fehlt(const QString &code, bool profil);
+    const QString &da(const QString &code, bool profil, const QString &name) const;
+    QString m_jahrgang;
     QHash<QString, Eintrag> m_erste;
     QStringList m_codes; // the keys of m_erste, in catalogue order
     QHash<QString, QString> m_nachArt; // key: code + '\n' + art

@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Kurzname.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
 
@@ -54,6 +55,23 @@ QList<Schueler> liste(const QString &jahrgang, Filter filter)
     }
     std::stable_sort(out.begin(), out.end(), kleiner);
     return out;
+}
+
+QString loeschObjekt(const QList<Schueler> &schueler)
+{
+    constexpr int Hoechstens = 10;
+    QStringList namen;
+    for (const Schueler &s : schueler.mid(0, Hoechstens))
+        namen << Kurzname::voll(s.name, s.vorname)
+                     + (s.klasse.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.klasse));
+    if (namen.size() < 2)
+        return QStringLiteral(" der Schüler ") + namen.value(0);
+    QString liste;
+    if (schueler.size() > Hoechstens)
+        liste = namen.join(QStringLiteral("; ")) + QStringLiteral(" und %1 weitere").arg(schueler.size() - Hoechstens);
+    else
+        liste = namen.mid(0, namen.size() - 1).join(QStringLiteral("; ")) + QStringLiteral(" und ") + namen.last();
+    return QStringLiteral("en die %1 Schüler ").arg(schueler.size()) + liste;
 }
 
 std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)

@@ -557,9 +557,10 @@ void TestOStBerichte::fehlendeNamenEinmalProLauf()
     }
     QVERIFY(gemeldet >= 8);
     const QString fach = QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden.");
-    QCOMPARE(meldungVon.value("DruckSchSportWahl"), "Datenfehler\n\n" + fach.arg("Spx"));
+    // A report of the year group's lists names it.
+    QCOMPARE(meldungVon.value("DruckSchSportWahl"), "Datenfehler\n\nJahrgang Q1:\n" + fach.arg("Spx"));
     QCOMPARE(meldungVon.value("DruckWahlErg"), "Datenfehler\n\n" + fach.arg("Xyz") + '\n' + fach.arg("Spx"));
-    QCOMPARE(meldungVon.value("DruckProfKern"), "Datenfehler\n\n" + fach.arg("PrX"));
+    QCOMPARE(meldungVon.value("DruckProfKern"), "Datenfehler\n\nJahrgang Q1:\n" + fach.arg("PrX"));
 
     // Opened for the profile area, a profile is named from the year
     // group's profiles.
@@ -567,7 +568,7 @@ void TestOStBerichte::fehlendeNamenEinmalProLauf()
     auftrag.text = "PrX";
     env->dialogs.clear();
     Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { DruckProfKern(g, w, h, auftrag); }, 595, 842);
-    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Profilnamen zu 'PrX' nicht finden."});
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang Q1:\nKonnte den Profilnamen zu 'PrX' nicht finden."});
 }
 
 QTEST_MAIN(TestOStBerichte)

@@ -8,6 +8,7 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
 #include "tools/UpdateCheck.h"
 
 #include <QDir>
@@ -121,6 +122,7 @@ void TestEnv::resetModules()
     Db::andereDatei(); // no damage found by an earlier test refuses changes
     BlockungsMethoden::reset();
     UpdateCheck::reset();
+    globalsModule::FehlendeNamen::vergessen();
     for (const auto &reset : addedResets())
         reset();
 }

@@ -22,6 +22,7 @@ private slots:
     void schuelerFolge();
     void schuelerNeuUndAendern();
     void schuelerLoeschenSenktKursgroesse();
+    void loeschfrageNenntDieSchueler();
     void klassIDFuelltUndPrueft();
 };
 
@@ -180,6 +181,21 @@ void TestJahrgang::schuelerNeuUndAendern()
              (QList<QVariantList>{{"8", "Zorn"}}));
     env.dialogs.clear();
     QVERIFY(!SchuelerDaten::finde(1, "7"));
+}
+
+void TestJahrgang::loeschfrageNenntDieSchueler()
+{
+    // The question names whom it deletes: the class where there is one;
+    // beyond ten, how many more.
+    QList<SchuelerDaten::Schueler> s;
+    for (int i = 0; i < 12; ++i)
+        s.push_back({i + 1, QStringLiteral("Name%1").arg(i), QStringLiteral("Vor"), i == 0 ? QString() : QStringLiteral("7a"), {}});
+    QCOMPARE(SchuelerDaten::loeschObjekt(s.mid(0, 1)), QStringLiteral(" der Schüler Name0, Vor"));
+    QCOMPARE(SchuelerDaten::loeschObjekt(s.mid(0, 3)),
+             QStringLiteral("en die 3 Schüler Name0, Vor; Name1, Vor (7a) und Name2, Vor (7a)"));
+    const QString zwoelf = SchuelerDaten::loeschObjekt(s);
+    QVERIFY2(zwoelf.startsWith(QStringLiteral("en die 12 Schüler Name0, Vor; Name1, Vor (7a); ")), qPrintable(zwoelf));
+    QVERIFY2(zwoelf.endsWith(QStringLiteral("; Name9, Vor (7a) und 2 weitere")), qPrintable(zwoelf));
 }
 
 void TestJahrgang::schuelerLoeschenSenktKursgroesse()

@@ -172,14 +172,13 @@ void ProfilWahl::profileZeigen()
 {
     // The captions by one name table: a missing name is said once.
     const int n = PR::inGebrauch(int(m_codes.size()));
-    QString fehlend;
+    std::optional<Berichte::Fachnamen> namen;
     Db::read([&] {
-        Berichte::Fachnamen namen(m_scope.jahrgang());
+        namen.emplace(m_scope.jahrgang());
         for (int i = 0; i < n; ++i) {
-            Prof(i)->setText(namen.nameImBereich(m_codes.at(i), 8));
+            Prof(i)->setText(namen->nameImBereich(m_codes.at(i), 8));
             Prof(i)->setToolTip(Prof(i)->text());
         }
-        fehlend = namen.meldung();
     });
     for (int r = 0; r < PR::Steuerzeilen; ++r)
         for (QWidget *w : std::initializer_list<QWidget *> {Prof(r), GrB(r)})
@@ -187,8 +186,8 @@ void ProfilWahl::profileZeigen()
     for (QWidget *w : std::initializer_list<QWidget *> {ui->StaticText6, ui->StaticText7, ui->StaticText10, ui->StaticText14,
                                                         ui->StaticText15})
         w->setVisible(n > 0);
-    if (!fehlend.isEmpty())
-        MsgBox(fehlend);
+    if (namen)
+        namen->meldeFehlende(QString(), this);
     if (const QString zuViele = Profilwahl::zuVieleMeldung(m_codes); !zuViele.isEmpty())
         MsgBox(zuViele);
 }

@@ -241,10 +241,10 @@ void WahlOSt::faecherZeigen()
     // One message for every missing name, with where names are entered
     // (a new database has an empty catalogue).
     Db::read([&] {
-        Berichte::Fachnamen namen;
+        Berichte::Fachnamen namen(m_scope.jahrgang());
         for (int i = 0; i < n; ++i)
             Fach(i)->setText(namen.nameN(m_codes.at(i), 3));
-        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis(), this);
     });
     for (int i = 0; i < OW::Paare; ++i) {
         const bool mitFach = i < n;
@@ -322,6 +322,8 @@ void WahlOSt::SchEintrag()
     OW::Schuelerwahl w;
     QString name, profil;
     Wahlstand stand;
+    // A profile without a name is said once, not at every student.
+    FehlendeNamen sammeln(QString(), this);
     if (!Db::read([&] {
             stand = Wahlstand(m_scope.jahrgang(), s, OW::speicherUmfang(m_area));
             w = OW::lade(m_scope.jahrgang(), m_area, s);

@@ -156,8 +156,12 @@ void WahlenA::faecherZeigen()
     m_faecherA2 = jg.liste(A2).mid(0, WahlenADaten::Knoepfe);
     // The captions come before the list: showing its first student matches
     // his or her stored subjects against them.
-    knoepfeBeschriften(W, A1);
-    knoepfeBeschriften(WR, A2);
+    {
+        // One message for the names missing in both lists.
+        FehlendeNamen sammeln(QString(), this);
+        knoepfeBeschriften(W, A1);
+        knoepfeBeschriften(WR, A2);
+    }
     QStringList zuViele;
     for (const int area : {A1, A2}) {
         const QStringList ohne = jg.liste(area).mid(WahlenADaten::Knoepfe);

@@ -223,11 +223,11 @@ void WahlenI::faecherZeigen()
     // One message for every missing name, with where names are entered
     // (a new database has an empty catalogue).
     Db::read([&] {
-        Berichte::Fachnamen namen;
+        Berichte::Fachnamen namen(m_bereich.jahrgang);
         for (int j = 0; j < n; ++j)
             if (BevelButton *b = Fach[j])
                 b->setText(namen.nameN(m_zeilenFaecher.at(j), m_bereich.art == 7 ? 7 : 3));
-        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis(), this);
     });
     for (int r = 0; r < WahlenIDaten::Zeilen; ++r) {
         if (BevelButton *b = Fach[r]; b && r >= n)

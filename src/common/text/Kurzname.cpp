@@ -153,6 +153,15 @@ public:
             return passtNach(s) && passtVor(s);
         return m_mass(zusammen(m_e, s), m_e) <= m_e.breite;
     }
+    // How far the cut's text goes past its room, measured whole (0 when it
+    // fits); in two cells the sum of both.
+    double zuViel(const Schnitt &s) const
+    {
+        if (!geteilt(m_e))
+            return std::max(0.0, m_mass(zusammen(m_e, s), m_e) - m_e.breite);
+        return std::max(0.0, m_mass(nachTeil(m_e, s), m_e) - m_e.breite)
+               + (m_e.vorname.isEmpty() ? 0.0 : std::max(0.0, m_mass(vorTeil(m_e, s), m_e) - m_e.breiteVorname));
+    }
 
     // Rules 1 to 3 with at least k letters of the first name. In two cells
     // each part takes what its own cell holds.
@@ -224,17 +233,22 @@ public:
         const int nl = int(n.size());
         const int vl = int(vn.size());
         // The widths of the pieces, added up to judge a cut before it is
-        // measured whole.
-        const auto breiten = [this](const QString &s, bool rechts) {
+        // measured whole. What a measure gives any text (the empty one's
+        // width) counts once a text, not once a piece; kerning makes the sum
+        // differ from the whole by less than a narrow letter (toleranz).
+        const double leer = m_mass(QString(), m_e);
+        const auto breite = [&](const QString &s) { return m_mass(s, m_e) - leer; };
+        const auto breiten = [&](const QString &s, bool rechts) {
             std::vector<double> out(std::size_t(s.size()) + 1, 0);
             for (qsizetype i = 1; i <= s.size(); ++i)
-                out[std::size_t(i)] = m_mass(rechts ? s.right(i) : s.left(i), m_e);
+                out[std::size_t(i)] = breite(rechts ? s.right(i) : s.left(i));
             return out;
         };
         const std::vector<double> nL = breiten(n, false), nR = breiten(n, true), vL = breiten(vn, false),
                                   vR = breiten(vn, true);
-        const double aus = m_mass(Auslassung, m_e), punkt = m_mass(QStringLiteral("."), m_e),
-                     komma = m_mass(QStringLiteral(", "), m_e);
+        const double aus = breite(Auslassung), punkt = breite(QStringLiteral(".")),
+                     komma = breite(QStringLiteral(", "));
+        const double toleranz = punkt;
 
         struct Teil {
             Schnitt s;
@@ -282,10 +296,10 @@ public:
                 for (const Teil &y : vor) {
                     double zuViel;
                     if (geteilt(m_e))
-                        zuViel = std::max(0.0, x.breite - m_e.breite)
-                                 + (vl > 0 ? std::max(0.0, y.breite - m_e.breiteVorname) : 0.0);
+                        zuViel = std::max(0.0, x.breite + leer - m_e.breite)
+                                 + (vl > 0 ? std::max(0.0, y.breite + leer - m_e.breiteVorname) : 0.0);
                     else
-                        zuViel = std::max(0.0, x.breite + (vl > 0 ? komma + y.breite : 0.0) - m_e.breite);
+                        zuViel = std::max(0.0, x.breite + (vl > 0 ? komma + y.breite : 0.0) + leer - m_e.breite);
                     Schnitt s = x.s;
                     s.v = y.s.v;
                     s.w = y.s.w;
@@ -303,7 +317,7 @@ public:
             std::vector<Kandidat> passende;
             for (const std::vector<Teil> *vor : vors)
                 for (const Kandidat &k : kandidaten(*nach, *vor))
-                    if (k.zuViel <= 0)
+                    if (k.zuViel <= toleranz)
                         passende.push_back(k);
             // Ties: the surname as the rules before cut it, then the most of
             // the surname, then of the first name's front.
@@ -324,7 +338,8 @@ public:
                     return k.s;
         }
         // No room for a text that tells the name apart: the narrowest that
-        // does, looked for among a bounded number; the whole name at last.
+        // does, as measured whole, looked for among a bounded number in the
+        // order of the sums; the whole name at last.
         std::vector<Kandidat> alle;
         for (const auto &[nach, vors] : klassen)
             for (const std::vector<Teil> *vor : vors)
@@ -334,10 +349,20 @@ public:
             return x.zuViel != y.zuViel ? x.zuViel < y.zuViel : x.zeichen > y.zeichen;
         });
         constexpr std::size_t Hoechstens = 20000;
-        for (std::size_t i = 0; i < std::min(alle.size(), Hoechstens); ++i)
-            if (eindeutig(alle[i].s))
-                return alle[i].s;
-        return {nl, 0, vl};
+        std::optional<Schnitt> best;
+        double bestZuViel = 0;
+        for (std::size_t i = 0; i < std::min(alle.size(), Hoechstens); ++i) {
+            if (best && alle[i].zuViel - toleranz > bestZuViel)
+                break;
+            if (!eindeutig(alle[i].s))
+                continue;
+            const double z = zuViel(alle[i].s);
+            if (!best || z < bestZuViel) {
+                best = alle[i].s;
+                bestZuViel = z;
+            }
+        }
+        return best ? *best : Schnitt {nl, 0, vl};
     }
 
 private:

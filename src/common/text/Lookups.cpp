@@ -6,6 +6,9 @@
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 
+#include <QHash>
+#include <QObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
@@ -48,11 +51,14 @@ std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
 }
 
 // The gathering of the live FehlendeNamen: the codes in the order they
-// were met (each once, with whether it is a profile's), and the hint.
+// were met (each once, with whether it is a profile's), the hint and the
+// window; and what each window has said.
 struct Sammlung {
     int tiefe = 0;
     FehlendeNamen::Fehlend codes;
     QString hinweis;
+    const QObject *fenster = nullptr;
+    QHash<const QObject *, QSet<QString>> gesagt;
 };
 Sammlung &sammlung()
 {
@@ -63,10 +69,47 @@ Sammlung &sammlung()
 // The hint where names are entered speaks of subjects.
 bool mitFach(const FehlendeNamen::Fehlend &codes)
 {
-    return std::any_of(codes.begin(), codes.end(), [](const auto &e) { return !e.second; });
+    return std::any_of(codes.begin(), codes.end(), [](const auto &e) { return !e.profil; });
 }
 
-void reportMissingName(bool profil, const QString &code) { FehlendeNamen::melden({{code, profil}}); }
+QString schluessel(const QString &code, bool profil, const QString &jahrgang)
+{
+    return jahrgang + QLatin1Char('\n') + code + (profil ? QStringLiteral("\nP") : QString());
+}
+
+// The codes the window has not said, from now on said by it; all without
+// a window.
+FehlendeNamen::Fehlend neue(const FehlendeNamen::Fehlend &codes, const QObject *fenster)
+{
+    if (!fenster)
+        return codes;
+    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
+    if (!gesagt.contains(fenster))
+        QObject::connect(fenster, &QObject::destroyed, [fenster] { sammlung().gesagt.remove(fenster); });
+    QSet<QString> &vonIhm = gesagt[fenster];
+    FehlendeNamen::Fehlend out;
+    for (const FehlendeNamen::Fehlt &f : codes) {
+        const QString k = schluessel(f.code, f.profil, f.jahrgang);
+        if (!vonIhm.contains(k)) {
+            vonIhm.insert(k);
+            out.append(f);
+        }
+    }
+    return out;
+}
+
+void sagen(const FehlendeNamen::Fehlend &codes, const QString &hinweis, const QObject *fenster)
+{
+    const FehlendeNamen::Fehlend ungesagt = neue(codes, fenster);
+    const QString text = FehlendeNamen::meldung(ungesagt);
+    if (!text.isEmpty())
+        MsgBox(hinweis.isEmpty() || !mitFach(ungesagt) ? text : text + QStringLiteral("\n\n") + hinweis);
+}
+
+void reportMissingName(bool profil, const QString &code, const QString &jahrgang)
+{
+    FehlendeNamen::melden({{code, profil, jahrgang}});
+}
 
 } // namespace
 
@@ -118,9 +161,10 @@ QString FachnameNBl(const QString &kuerzel, int art)
     const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
                               {kuerzel, art});
     if (!row) {
-        reportMissingName(false, kuerzel);
+        reportMissingName(false, kuerzel, QString());
         return kuerzel;
     }
+    FehlendeNamen::gefunden(kuerzel, false, QString());
     return col(row, "Fachname");
 }
 
@@ -141,16 +185,18 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
         const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
                                   {code, jahrgang.name});
         if (!row) {
-            reportMissingName(true, code);
+            reportMissingName(true, code, jahrgang.name);
             return code;
         }
+        FehlendeNamen::gefunden(code, true, jahrgang.name);
         return col(row, "ProfilName");
     }
     const auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?"), {code});
     if (!row) {
-        reportMissingName(false, code);
+        reportMissingName(false, code, jahrgang.name);
         return code;
     }
+    FehlendeNamen::gefunden(code, false, jahrgang.name);
     QString name = col(row, "Fachname");
     if (capitals && row->value(QStringLiteral("Art")).toInt() != 8)
         name = name.toUpper();
@@ -209,13 +255,14 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
     return id.isEmpty() ? 0 : int(id.at(0).unicode());
 }
 
-FehlendeNamen::FehlendeNamen(const QString &hinweis)
+FehlendeNamen::FehlendeNamen(const QString &hinweis, const QObject *fenster)
     : m_ausnahmen(std::uncaught_exceptions())
 {
     Sammlung &s = sammlung();
     if (s.tiefe++ == 0) {
         s.codes.clear();
         s.hinweis = hinweis;
+        s.fenster = fenster;
     }
 }
 
@@ -225,21 +272,21 @@ FehlendeNamen::~FehlendeNamen()
     if (--s.tiefe > 0)
         return;
     const Fehlend codes = std::exchange(s.codes, {});
-    const QString text = meldung(codes);
-    if (text.isEmpty() || std::uncaught_exceptions() > m_ausnahmen)
+    const QObject *fenster = std::exchange(s.fenster, nullptr);
+    if (std::uncaught_exceptions() > m_ausnahmen)
         return;
-    MsgBox(s.hinweis.isEmpty() || !mitFach(codes) ? text : text + QStringLiteral("\n\n") + s.hinweis);
+    sagen(codes, s.hinweis, fenster);
 }
 
-void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis)
+void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis, const QObject *fenster)
 {
     Sammlung &s = sammlung();
     if (s.tiefe == 0) {
-        const QString text = meldung(codes);
-        if (!text.isEmpty())
-            MsgBox(hinweis.isEmpty() || !mitFach(codes) ? text : text + QStringLiteral("\n\n") + hinweis);
+        sagen(codes, hinweis, fenster);
         return;
     }
+    if (!s.fenster)
+        s.fenster = fenster;
     for (const auto &eintrag : codes)
         if (!s.codes.contains(eintrag))
             s.codes.append(eintrag);
@@ -247,14 +294,38 @@ void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis)
         s.hinweis = hinweis;
 }
 
+void FehlendeNamen::gefunden(const QString &code, bool profil, const QString &jahrgang)
+{
+    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
+    if (gesagt.isEmpty())
+        return;
+    const QString k = schluessel(code, profil, jahrgang);
+    for (QSet<QString> &vonIhm : gesagt)
+        vonIhm.remove(k);
+}
+
 QString FehlendeNamen::meldung(const Fehlend &codes)
 {
+    // The codes of no year group first, then those of each year group in
+    // the order met.
+    QStringList jahrgaenge;
+    for (const Fehlt &f : codes)
+        if (!jahrgaenge.contains(f.jahrgang))
+            jahrgaenge << f.jahrgang;
+    std::stable_partition(jahrgaenge.begin(), jahrgaenge.end(), [](const QString &j) { return j.isEmpty(); });
     QStringList zeilen;
-    for (const auto &[code, profil] : codes)
-        zeilen << (profil ? QStringLiteral("Konnte den Profilnamen zu '%1' nicht finden.")
-                          : QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden."))
-                      .arg(code);
+    for (const QString &j : jahrgaenge) {
+        if (!j.isEmpty())
+            zeilen << QStringLiteral("Jahrgang %1:").arg(j);
+        for (const Fehlt &f : codes)
+            if (f.jahrgang == j)
+                zeilen << (f.profil ? QStringLiteral("Konnte den Profilnamen zu '%1' nicht finden.")
+                                    : QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden."))
+                              .arg(f.code);
+    }
     return zeilen.isEmpty() ? QString() : QStringLiteral("Datenfehler\n\n") + zeilen.join(QLatin1Char('\n'));
 }
+
+void FehlendeNamen::vergessen() { sammlung().gesagt.clear(); }
 
 } // namespace globalsModule

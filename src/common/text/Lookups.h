@@ -10,6 +10,7 @@
 
 #include <utility>
 
+class QObject;
 struct Jahrgang;
 
 namespace globalsModule {
@@ -26,8 +27,8 @@ QString lehrername(const QString &kuerzel);
 QString FachnameNBl(const QString &kuerzel, int art);
 // Subject name (profile name of the year group in area 8) of a code in an
 // area; capitals for a higher-level code in area 3 of an upper-secondary
-// year group. Shows "Datenfehler ..." and returns the code when there is
-// none.
+// year group. Shows "Datenfehler ..." for the year group and returns the
+// code when there is none.
 QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area);
 // Course label: code (capitals for higher level), number, " (teacher)".
 QString KursnameBl(const QString &jahrgang, qint64 kursNummer);
@@ -48,24 +49,45 @@ QString kurzerNachname(const QString &name);
 // outermost one says them all at its end in one "Datenfehler" message, its
 // hint after the list when a subject name was missing. Nothing is said when
 // the action ends with an exception (its error is said instead).
+// The message names the year group whose lists hold the codes. A window
+// that looks its names up again (following a change elsewhere, loading
+// anew) passes itself: a code it has said for a year group is not said
+// again by it until its name has been found meanwhile.
 //     FehlendeNamen sammeln;
 //     for (const QString &code : liste) ... FachnameBl(jahrgang, code, area) ...
 class FehlendeNamen {
 public:
-    explicit FehlendeNamen(const QString &hinweis = QString());
+    explicit FehlendeNamen(const QString &hinweis = QString(), const QObject *fenster = nullptr);
     ~FehlendeNamen();
     FehlendeNamen(const FehlendeNamen &) = delete;
     FehlendeNamen &operator=(const FehlendeNamen &) = delete;
 
-    // Codes whose name is missing, in the order met, each with whether it
-    // names a profile (else a subject).
-    using Fehlend = QList<std::pair<QString, bool>>;
+    // A code whose name is missing: whether it names a profile (else a
+    // subject), and the year group whose list holds it (empty: none said).
+    struct Fehlt {
+        QString code;
+        bool profil = false;
+        QString jahrgang;
+        bool operator==(const Fehlt &o) const
+        {
+            return code == o.code && profil == o.profil && jahrgang == o.jahrgang;
+        }
+    };
+    // In the order met.
+    using Fehlend = QList<Fehlt>;
     // Missing names: gathered while a FehlendeNamen lives, else said at
-    // once. hinweis is used when the gathering has none of its own.
-    static void melden(const Fehlend &codes, const QString &hinweis = QString());
+    // once; with a window, those it has not said yet. hinweis and fenster
+    // are used when the gathering has none of its own.
+    static void melden(const Fehlend &codes, const QString &hinweis = QString(), const QObject *fenster = nullptr);
+    // The code's name was found: once missing again it is said again.
+    static void gefunden(const QString &code, bool profil, const QString &jahrgang);
     // "Datenfehler", an empty line and one line per code, in the order
-    // given ("Konnte den Fachnamen zu 'Xyz' nicht finden."); empty for none.
+    // given ("Konnte den Fachnamen zu 'Xyz' nicht finden."), the codes of a
+    // year group after a line that names it ("Jahrgang S1:"); empty for
+    // none.
     static QString meldung(const Fehlend &codes);
+    // Forgets what was said (a new run; tests).
+    static void vergessen();
 
 private:
     int m_ausnahmen;

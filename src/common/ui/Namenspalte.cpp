@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
@@ -32,6 +33,8 @@ public:
             connect(l->header(), &QHeaderView::sectionResized, this, [this](int s, int alt, int neu) {
                 if ((s == m_spalte || s == m_vornameSpalte) && alt != neu)
                     jetzt();
+                else if (alt != neu)
+                    m_spaeter.start(); // a column before moves them
             });
             // A stretching column follows the viewport (a scroll bar coming
             // or going) without saying so.
@@ -72,6 +75,18 @@ private:
     QList<QPointer<QTreeWidget>> m_listen;
     QTimer m_spaeter;
 };
+
+// The room for the text of a column as the list lays it out: its width,
+// cut by the list's right edge (the viewport, beside a vertical scroll bar)
+// unless a horizontal scroll bar reaches past it; less the margins.
+double platz(const QTreeWidget *l, int spalte, int rand)
+{
+    const QHeaderView *kopf = l->header();
+    int breite = kopf->sectionSize(spalte);
+    if (!l->horizontalScrollBar()->isVisibleTo(l))
+        breite = std::min(breite, l->viewport()->width() - kopf->sectionPosition(spalte));
+    return std::max(0, breite - rand);
+}
 
 } // namespace
 
@@ -118,8 +133,8 @@ void kuerzen(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
     for (QTreeWidget *l : listen) {
         // The margins an item view puts on each side of a cell's text.
         const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
-        const double breite = l->header()->sectionSize(spalte) - rand;
-        const double breiteVorname = vornameSpalte < 0 ? -1 : std::max(0, l->header()->sectionSize(vornameSpalte) - rand);
+        const double breite = platz(l, spalte, rand);
+        const double breiteVorname = vornameSpalte < 0 ? -1 : platz(l, vornameSpalte, rand);
         schriften.push_back(l->font());
         for (int r = 0; r < l->topLevelItemCount(); ++r) {
             QTreeWidgetItem *it = l->topLevelItem(r);

@@ -2,8 +2,11 @@
 // Name columns of lists that show students (the course lists, "nicht
 // gesetzt:", the choice windows' student lists): each name shortened to its room by Kurzname, the names of all
 // the lists a window shows together, so that no two students read alike;
-// the full name is the cell's tool tip. The texts follow the rows and the
-// column's width (a splitter, a scroll bar, the class column beside it).
+// the full name is the cell's tool tip. Each name fits the room its column
+// has as the list lays it out: the column's width, cut by the list's edge
+// (beside a vertical scroll bar) where no horizontal scroll bar reaches
+// past it. The texts follow the rows and that room (a splitter, a scroll
+// bar coming or going, the class column beside it).
 #include <QList>
 #include <QString>
 

@@ -394,8 +394,10 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
                 m_ui->VS->setChecked(false);
             if (a->art == 6)
                 zeige({s(1), s(8), m_ui->ProfilKuerzel}, false);
-            zeige({m_ui->Sportkuerzel, m_ui->Vermerke, m_ui->JgNeu, m_ui->JgLoeschen, s(4), s(0), m_ui->SchImport1,
-                   m_ui->JgBezeichnung1, m_ui->Archivladen1, m_ui->SchImport2, m_ui->PopCode1, s(3)},
+            // "neuer Jahrgang" and "Sicherungskopie reaktivieren" stay
+            // whatever is chosen: they need no upper-secondary one.
+            zeige({m_ui->Sportkuerzel, m_ui->Vermerke, m_ui->JgLoeschen, s(4), s(0), m_ui->SchImport1,
+                   m_ui->JgBezeichnung1, m_ui->SchImport2, m_ui->PopCode1, s(3)},
                   oberstufe);
             m_ui->JgNummer->setText(QString::number(a->nummer));
             m_ui->JgBezeichnung->setText(a->jahrgang);
@@ -404,7 +406,7 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
             m_listenfelder.keine();
         }
         VisibSch(true);
-        zeige({s(2), s(4), s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS, m_ui->JgNeu}, oberstufe);
+        zeige({s(2), s(4), s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS}, oberstufe);
         // No phase change for a lower-secondary year group (its area 1
         // would become area 6) nor for a name without a year group.
         zeige({m_ui->JgNeu1, m_ui->JgNeu11, m_ui->JgNeu12, m_ui->Vermerke12}, oberstufe);
@@ -477,6 +479,9 @@ void JahrgLadenOSt::JgNeu_Action()
     m_form->leeren();
     m_ui->JgNummer->clear();
     m_ui->JgBezeichnung->clear();
+    // The name and the phase, hidden while a lower-secondary year group
+    // is shown.
+    zeige({s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS}, true);
     m_ui->JgLoeschen->hide();
     zeige({m_ui->DateiAnlegen, s(48)}, true);
     m_ui->MitProfil1->setVisible(!m_ui->VS->isChecked());
@@ -889,9 +894,10 @@ void JahrgLadenOSt::SchLoeschen_Action()
         return;
     if (!m_scope.check())
         return;
-    if (!ConfirmDelete(QStringLiteral(" der Schüler")))
+    const qint64 nummer = sel.first()->text(0).toLongLong();
+    if (!schuelerLoeschenFragen(m_scope.jahrgang(), {nummer}))
         return;
-    if (SchuelerDaten::loeschen({sel.first()->text(0).toLongLong()}, m_scope.jahrgang()))
+    if (SchuelerDaten::loeschen({nummer}, m_scope.jahrgang()))
         SchUpdate();
 }
 

@@ -604,14 +604,14 @@ void JahrgLadenSEKI::SchLoeschen_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmDelete(QStringLiteral(" der Schüler")))
-        return;
     QList<qint64> nummern;
     for (int i = 0; i < m_ui->SchList->topLevelItemCount(); ++i)
         if (m_ui->SchList->topLevelItem(i)->isSelected())
             nummern << m_ui->SchList->topLevelItem(i)->text(0).toLongLong();
+    if (!schuelerLoeschenFragen(m_scope.jahrgang(), nummern))
+        return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!nummern.isEmpty() && !SchuelerDaten::loeschen(nummern))
+    if (!SchuelerDaten::loeschen(nummern))
         return;
     SchUpdate();
 }

@@ -87,7 +87,16 @@ QString KlassenJg::ungespeicherteEingaben() const
                                            : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
 }
 
-void KlassenJg::Event_Open() { platziereUnterMitte(this); }
+void KlassenJg::Event_Open()
+{
+    // The class's number stays the window's own: beside the year group it
+    // read as the year group's.
+    m_ui->KlasID->hide();
+    jahrgangZeigen();
+    platziereUnterMitte(this);
+}
+
+void KlassenJg::jahrgangZeigen() { m_ui->Jga->setText(QStringLiteral("Jahrgang ") + m_scope.jahrgang()); }
 
 void KlassenJg::AusgangWin_Action() { close(); }
 
@@ -102,6 +111,7 @@ void KlassenJg::KlasslistUpdate()
 void KlassenJg::neuLaden()
 {
     // Shown anew for the current year group, as if just opened.
+    jahrgangZeigen();
     ClearKlass();
     m_gespeicherteId.clear();
     m_ui->PopupID->setCurrentIndex(0);

@@ -46,6 +46,8 @@ private:
     explicit KlassenJg(QWidget *parent = nullptr);
     void Event_Open();
     void neuLaden();
+    // "Jahrgang" with the name of the window's year group.
+    void jahrgangZeigen();
     // Shows the stored class in the editor, as loaded now.
     void zeigeKlasse(const KlassenDaten::Klasse &k);
     // The class's order letter in the pop-up.

@@ -1,5 +1,6 @@
 #include "yeargroups/ui/SchuelerZeile.h"
 
+#include "common/dialogs/Dialogs.h"
 #include "common/ui/Namenspalte.h"
 
 #include <QComboBox>
@@ -14,6 +15,17 @@ SchuelerZeile::SchuelerZeile(const SchuelerDaten::Schueler &s)
     : QTreeWidgetItem(QStringList {QString::number(s.nummer)})
 {
     Namenspalte::setzen(this, 1, 2, s.name, s.vorname);
+}
+
+bool schuelerLoeschenFragen(const QString &jahrgang, const QList<qint64> &nummern)
+{
+    if (nummern.isEmpty())
+        return false;
+    QList<SchuelerDaten::Schueler> wer;
+    for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(jahrgang))
+        if (nummern.contains(s.nummer))
+            wer << s;
+    return !wer.isEmpty() && globalsModule::ConfirmDelete(SchuelerDaten::loeschObjekt(wer));
 }
 
 bool SchuelerZeile::operator<(const QTreeWidgetItem &o) const

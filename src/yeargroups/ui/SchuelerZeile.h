@@ -27,6 +27,11 @@ void schuelerNamenKuerzen(QTreeWidget *liste);
 // wide, the first name the rest; a click on any heading sorts by the key.
 void schuelerListeEinrichten(QTreeWidget *liste);
 
+// Asks before the year group's students of these numbers are deleted,
+// naming them (SchuelerDaten::loeschObjekt): true for "Löschen". False
+// without a stored student to name (none chosen, a failed read, said).
+bool schuelerLoeschenFragen(const QString &jahrgang, const QList<qint64> &nummern);
+
 // The letter bar's mark: the rows whose surname (column 1) begins with the
 // letter (case ignored) get column `spalte` in bold, the others not; the
 // list scrolls so that the first of them is the third row shown (a first

@@ -120,7 +120,7 @@ void TestProfilWahlFenster::oeffnen()
     for (int r = 17; r < 20; ++r)
         QVERIFY(!w->Prof(r)->isVisible() && !w->GrB(r)->isVisible());
     QCOMPARE(w->Prof(4)->text(), QStringLiteral("P05"));
-    QCOMPARE(env.dialogs.texts(), (QStringList {"Datenfehler\n\nKonnte den Profilnamen zu 'P05' nicht finden.\n"
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Datenfehler\n\nJahrgang Q1:\nKonnte den Profilnamen zu 'P05' nicht finden.\n"
                                                 "Konnte den Profilnamen zu 'P06' nicht finden.",
                                                 "Die Profilliste dieses Jahrgangs hat 20 Profile; hier können nur die ersten 17 "
                                                 "gewählt werden. Nicht gezeigt: P18, P19, P20."}));

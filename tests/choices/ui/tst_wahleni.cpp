@@ -236,10 +236,10 @@ void TestWahlenI::fehlendeNamenEineMeldung()
     // The first menu carries the year group's name: the hint names it so.
     QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang 07"));
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Bio' nicht finden.\n"
+             QStringList {"Datenfehler\n\nJahrgang 07:\nKonnte den Fachnamen zu 'Bio' nicht finden.\n"
                           "Konnte den Fachnamen zu 'Fra' nicht finden.\nKonnte den Fachnamen zu 'Inf' nicht finden.\n\n"
                           "Die Fachnamen werden im ersten Menü ('Jahrgang 07') unter 'Fächer, Profile' auf der Seite "
-                          "'Fächer' eingetragen."});
+                          "'Fächer' eingetragen; sie gelten für alle Jahrgänge."});
     QCOMPARE(knopf(w, "Fach", 0)->text(), QStringLiteral("Bio"));
     QCOMPARE(knopf(w, "Fach", 1)->text(), QStringLiteral("Chemie"));
 }
@@ -280,7 +280,7 @@ void TestWahlenI::mehrAls32Faecher()
     // The names of codes missing from the catalogue in one message, then
     // the rows left out.
     QCOMPARE(env.dialogs.shown.size(), 2);
-    QVERIFY(env.dialogs.texts().first().startsWith("Datenfehler\n\nKonnte den Fachnamen zu 'F01' nicht finden.\n"));
+    QVERIFY(env.dialogs.texts().first().startsWith("Datenfehler\n\nJahrgang 07:\nKonnte den Fachnamen zu 'F01' nicht finden.\n"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Die Fächerliste dieses Bereichs hat 34 Fächer, das Fenster zeigt nur die ersten "
                                                     "32. Die Wahlen der Fächer F33, F34 können hier nicht eingegeben werden; "
                                                     "gespeicherte Wahlen dieser Fächer bleiben beim Sichern erhalten."));

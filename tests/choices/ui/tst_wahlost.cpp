@@ -226,10 +226,10 @@ void TestWahlOSt::fehlendeNamenEineMeldung()
     Db::exec("DELETE FROM Faecher WHERE FachKuerzel <> 'Deu'");
     WahlOSt *w = oeffnen();
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
+             QStringList {"Datenfehler\n\nJahrgang Q1:\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
                           "Konnte den Fachnamen zu 'Xyz' nicht finden.\n\n"
                           "Die Fachnamen werden im ersten Menü ('Jahrgang Q1 (Studienst.)') unter 'Fächer, Profile' "
-                          "auf der Seite 'Fächer' eingetragen."});
+                          "auf der Seite 'Fächer' eingetragen; sie gelten für alle Jahrgänge."});
     QCOMPARE(w->Fach(0)->text(), QStringLiteral("Deu-Kurs"));
     QCOMPARE(w->Fach(2)->text(), QStringLiteral("Xyz"));
 }

@@ -10,6 +10,7 @@
 #include "support/ui/Bedienung.h"
 #include "choices/wahlost_helpers.h"
 
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/Profilwahl.h"
 #include "choices/WahlOStImport.h"
@@ -26,6 +27,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/BevelButton.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -61,6 +63,10 @@ private slots:
     void langeNamen();
     void neuAngelegt_data();
     void neuAngelegt();
+    void langeNamenMitBildlauf_data();
+    void langeNamenMitBildlauf();
+    void fehlendeNamenEinmal_data();
+    void fehlendeNamenEinmal();
 };
 
 namespace {
@@ -258,6 +264,7 @@ void TestWahlstand::cleanup()
     for (QWidget *w : std::initializer_list<QWidget *> {WahlOSt::existing(), WahlenA::existing(), WahlenI::existing(),
                                                         ProfilWahl::existing(), Ersatzwahlen::existing(),
                                                         JahrgLadenSEKI::existing(), JahrgLadenOSt::existing(),
+                                                        LehrerFaecher::existing(),
                                                         Startfenster::existing()})
         delete w;
 }
@@ -478,9 +485,6 @@ void TestWahlstand::neuAngelegt()
     QCOMPARE(Fixture::rows(gewaehlt).value(0).value(0).toString(), name == "WahlOSt" ? QStringLiteral("Phy") : QStringLiteral("Pb"));
 }
 
-QTEST_MAIN(TestWahlstand)
-#include "tst_wahlstand.moc"
-
 void TestWahlstand::langeNamen_data() { zeilen({"WahlOSt", "WahlenA A1", "WahlenI", "ProfilWahl"}); }
 
 // Students whose long names part only late ("Schwarzenber… Anna-Kathari"
@@ -531,3 +535,138 @@ void TestWahlstand::langeNamen()
     Bedienung::zeileKlicken(liste, letzte);
     QVERIFY(fenster(name).gezeigt(w).startsWith("Schwarzenberger-Hölderlin, Anna-Katharine-Sophie"));
 }
+
+void TestWahlstand::langeNamenMitBildlauf_data() { zeilen({"WahlOSt", "WahlenA A1", "WahlenI", "ProfilWahl"}); }
+
+namespace {
+
+// What the list draws of a cell: its text cut with "…" to the cell, and of
+// that what the list's edge leaves in view.
+QString gezeichnet(QTreeWidget *liste, const QTreeWidgetItem *it, int spalte)
+{
+    QFont f = liste->font();
+    f.setBold(it->font(spalte).bold());
+    const QFontMetrics fm(f);
+    const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+    const QHeaderView *kopf = liste->header();
+    const int links = kopf->sectionViewportPosition(spalte);
+    QString text = fm.elidedText(it->text(spalte), Qt::ElideRight, kopf->sectionSize(spalte) - rand);
+    const int sichtbar = std::min(links + kopf->sectionSize(spalte), liste->viewport()->width()) - links - rand;
+    while (!text.isEmpty() && fm.horizontalAdvance(text) > sichtbar)
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+// More students than the list shows, with long double names that part
+// late ("Müller-L…scheidt | Anna-Kathari" twice once the scroll bar came):
+// in the lists' font, at the window's size, which fits a screen of 1366 x
+// 768, every name cell is drawn whole beside the scroll bar, and no two
+// students read alike.
+void TestWahlstand::langeNamenMitBildlauf()
+{
+    QFETCH(QString, name);
+    TestEnv env;
+    aufbauen();
+    const QString jahrgang = fenster(name).jahrgang;
+    const QStringList nachnamen {"Müller-Lüdenscheidt", "Müller-Ludenscheidt", "Schwarzenberger-Hölderlin",
+                                 "Schwarzenberger-Hoelderlin", "Leutheusser-Schnarrenberger", "von Kahl-Bergen"};
+    const QStringList vornamen {"Anna-Katharina", "Anna-Katharine", "Anna-Magdalena", "Anna-Magdalene",
+                                "Maximiliane",    "Maximilian-Marie", "Friederike"};
+    for (int i = 0; i < 41; ++i)
+        Fixture::student(jahrgang, nachnamen.at(i % nachnamen.size()), vornamen.at(i / nachnamen.size()), "7a");
+    QWidget *w = fenster(name).oeffnen();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY2(w->width() <= 1366 - 20 && w->height() <= 768 - 60,
+             qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    QTreeWidget *liste = schList(w);
+    QCOMPARE(QFontInfo(liste->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(liste->topLevelItemCount(), 43);
+    QTRY_VERIFY(liste->verticalScrollBar()->isVisible());
+    const auto fehler = [&] {
+        QHash<QString, QString> wer;
+        for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *it = liste->topLevelItem(r);
+            QStringList zellen;
+            for (int c : {1, 2}) {
+                zellen << gezeichnet(liste, it, c);
+                if (zellen.last() != it->text(c))
+                    return QStringLiteral("'%1' drawn as '%2'").arg(it->text(c), zellen.last());
+            }
+            const QString text = zellen.join(QLatin1Char('|'));
+            const QString voll = it->toolTip(1);
+            if (wer.contains(text) && wer.value(text) != voll)
+                return QStringLiteral("%1 and %2 both read %3").arg(wer.value(text), voll, text);
+            wer.insert(text, voll);
+        }
+        return QString();
+    };
+    // The names follow the scroll bar once the events in hand are done.
+    QTRY_COMPARE(fehler(), QString());
+}
+
+
+void TestWahlstand::fehlendeNamenEinmal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("spalte");  // the list in Jahrgaenge that gets a code without a name
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("zeile");   // what the message says of it
+    QTest::addColumn<QStringList>("umbenannt"); // a code of the window's lists, renamed twice
+    const QString fach = QStringLiteral("Konnte den Fachnamen zu 'Spn' nicht finden.");
+    QTest::newRow("WahlOSt") << "WahlOSt" << 3 << "JahrgFaecher" << "Spn" << fach << QStringList {"Che", "Chx", "Chy"};
+    QTest::newRow("WahlenA A1") << "WahlenA A1" << 4 << "JahrgWPA1" << "Spn" << fach << QStringList {"Lat", "Lax", "Lay"};
+    QTest::newRow("WahlenI") << "WahlenI" << 1 << "JahrgWP12" << "Spn" << fach << QStringList {"Che", "Chx", "Chy"};
+    QTest::newRow("ProfilWahl") << "ProfilWahl" << 8 << "JahrgProfile" << "Pxx"
+                                << QStringLiteral("Konnte den Profilnamen zu 'Pxx' nicht finden.") << QStringList {"Pa", "Pqa", "Pqb"};
+}
+
+// A code of the window's year group without a name (Spn of Q1), said while
+// another year group is chosen ("Jahrgang 07" in the first menu), and the
+// window following renames of its lists elsewhere: the message names the
+// year group the code belongs to, and comes once, not after every rename.
+void TestWahlstand::fehlendeNamenEinmal()
+{
+    QFETCH(QString, name);
+    QFETCH(int, area);
+    QFETCH(QString, spalte);
+    QFETCH(QString, code);
+    QFETCH(QString, zeile);
+    QFETCH(QStringList, umbenannt);
+    TestEnv env;
+    aufbauen();
+    const QString jahrgang = fenster(name).jahrgang;
+    const QString anderer = jahrgang == "Q1" ? QStringLiteral("07") : QStringLiteral("Q1");
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = %1 || ', ' || ? WHERE Jahrgang = ?").arg(spalte), {code, jahrgang});
+    const auto datenfehler = [&] { return env.dialogs.texts().filter(QRegularExpression("^Datenfehler")); };
+    env.dialogs.clear();
+    QWidget *w = oeffnen(jahrgang, "Wahlein", area);
+    QVERIFY(w);
+    QCOMPARE(datenfehler().size(), 1);
+    QVERIFY2(datenfehler().first().startsWith("Datenfehler\n\nJahrgang " + jahrgang + ":\n" + zeile),
+             qPrintable(datenfehler().first()));
+
+    Bedienung::waehleImStartfenster(anderer);
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *lf = LehrerFaecher::existing();
+    QVERIFY(lf);
+    ctl<QTabWidget>(lf, "TabPanel1")->setCurrentIndex(2);
+    env.dialogs.clear();
+    for (int i = 1; i < umbenannt.size(); ++i) {
+        const QString &alt = umbenannt.at(i - 1);
+        const QString &neu = umbenannt.at(i);
+        Bedienung::tippen(ctl<QLineEdit>(lf, "Fach1"), alt);
+        Bedienung::tippen(ctl<QLineEdit>(lf, "Fach2"), neu);
+        env.dialogs.answers << "Ändern";
+        klick(ctl<QWidget>(lf, "aendern1"));
+        QVERIFY2(Fixture::count("Faecher", "FachKuerzel = ?", {neu}) == 1, qPrintable(env.dialogs.texts().join(" / ")));
+    }
+    QVERIFY2(datenfehler().isEmpty(), qPrintable(datenfehler().join(" / ")));
+}
+
+QTEST_MAIN(TestWahlstand)
+#include "tst_wahlstand.moc"

@@ -136,6 +136,10 @@ void TestKurzname::texte_data()
         << QStringList {"v…n, Maximiliane", "v…, Maximilian-.", "v…n, Max…e-Marie"};
     QTest::newRow("bold takes its own width") << QStringList {"*Meier|Anna@11", "Meier|Anna@11"}
                                               << QStringList {"Meier, An.", "Meier, Anna"};
+    // "S…, Maximie." too wide where "S…, M…eiane" fits.
+    QTest::newRow("bold: the text that fits as measured whole")
+        << QStringList {"Schmidt-Berg|Maximiliane@11", "*Schmidt-Berg|Maximieiane@12"}
+        << QStringList {"S…, M…liane", "S…, M…eiane"};
 }
 
 void TestKurzname::texte()
@@ -210,24 +214,97 @@ void TestKurzname::zweiZellen()
     QCOMPARE(t, erwartet);
 }
 
+namespace {
+
+// Whether some cut of the name could read as the text: each "…" stands
+// for letters left out, a last "." for the rest of the name.
+bool liestSichAls(QStringView text, QStringView name)
+{
+    if (text.isEmpty())
+        return name.isEmpty();
+    if (text.front() == QChar(0x2026) || (text.size() == 1 && text.front() == QLatin1Char('.')))
+        for (qsizetype i = 0; i <= name.size(); ++i)
+            if (liestSichAls(text.mid(1), name.mid(i)))
+                return true;
+    return !name.isEmpty() && text.front() == name.front() && liestSichAls(text.mid(1), name.mid(1));
+}
+
+// How far a name's texts go past their room (0 when they fit).
+double zuViel(const Eintrag &e, const Kurzname::Zellen &z, const Kurzname::Mass &mass)
+{
+    if (e.breiteVorname < 0)
+        return std::max(0.0, mass(z.nachname, e) - e.breite);
+    return std::max(0.0, mass(z.nachname, e) - e.breite)
+           + (e.vorname.isEmpty() ? 0.0 : std::max(0.0, mass(z.vorname, e) - e.breiteVorname));
+}
+
+// A text of entry i that goes less past its room than `ueber` and that no
+// other name could read as: a cut of the surname (whole, or its first a and
+// last b letters) with one of the first name (whole, its first v letters
+// and ".", or those, "…" and its last w letters); empty when there is none.
+QString schmaler(const std::vector<Eintrag> &e, std::size_t i, double ueber, const Kurzname::Mass &mass)
+{
+    const Eintrag &x = e[i];
+    const bool geteilt = x.breiteVorname >= 0;
+    const auto schluessel = [&](const QString &n, const QString &v) {
+        return geteilt ? n + QChar(0x1f) + v : Kurzname::voll(n, v);
+    };
+    const QString eigen = schluessel(x.nachname, x.vorname);
+    const auto schnitte = [](const QString &t, bool punkt) {
+        QStringList out {t};
+        for (int a = 1; a < t.size(); ++a) {
+            if (punkt)
+                out << t.left(a) + QLatin1Char('.');
+            for (int b = punkt ? 1 : 0; a + b < t.size(); ++b)
+                out << t.left(a) + QChar(0x2026) + t.right(b);
+        }
+        return out;
+    };
+    const QStringList vor = x.vorname.isEmpty() ? QStringList {QString()} : schnitte(x.vorname, true);
+    for (const QString &n : schnitte(x.nachname, false))
+        for (const QString &v : vor) {
+            const Kurzname::Zellen z = geteilt ? Kurzname::Zellen {n, v} : Kurzname::Zellen {Kurzname::voll(n, v), {}};
+            if (zuViel(x, z, mass) >= ueber)
+                continue;
+            const QString text = schluessel(n, v);
+            if (std::none_of(e.begin(), e.end(), [&](const Eintrag &y) {
+                    const QString name = schluessel(y.nachname, y.vorname);
+                    return name != eigen && liestSichAls(text, name);
+                }))
+                return text;
+        }
+    return QString();
+}
+
+} // namespace
+
 // Many names alike where they are cut, in one text or two cells, in
-// characters and in the lists' font, at several widths: two different names
-// never give one text, every text begins with its surname's first letter
-// and keeps its first name's initial, and where there is room for it each
-// fits.
+// characters and in the lists' font, at several widths, some of them bold:
+// two different names never give one text, every text begins with its
+// surname's first letter and keeps its first name's initial, where there
+// is room for it each fits, and a text wider than its room has no narrower
+// one that tells the name apart.
 void TestKurzname::nieZweiGleich_data()
 {
     QTest::addColumn<bool>("schrift");
     QTest::addColumn<double>("breite");
     QTest::addColumn<double>("breiteVorname");
     QTest::addColumn<bool>("passt");
+    QTest::addColumn<bool>("fett"); // every second name
     for (double b : {8.0, 11.0, 14.0, 16.0, 20.0, 26.0})
-        QTest::addRow("one text, %g characters", b) << false << b << -1.0 << (b >= 14);
+        QTest::addRow("one text, %g characters", b) << false << b << -1.0 << (b >= 14) << false;
     for (double b : {5.0, 8.0, 11.0})
-        QTest::addRow("two cells, %g characters each", b) << false << b << b << (b >= 11);
+        QTest::addRow("two cells, %g characters each", b) << false << b << b << (b >= 11) << false;
     for (double b : {60.0, 80.0, 100.0, 140.0})
-        QTest::addRow("one text, %g pixels", b) << true << b << -1.0 << (b >= 100);
-    QTest::addRow("two cells, 80 and 90 pixels") << true << 80.0 << 90.0 << true;
+        QTest::addRow("one text, %g pixels", b) << true << b << -1.0 << (b >= 100) << false;
+    QTest::addRow("two cells, 80 and 90 pixels") << true << 80.0 << 90.0 << true << false;
+    // "Rothe, M…ie" wider than 11 where "R…e, M…ie" fits.
+    for (double b = 10; b <= 17; ++b)
+        QTest::addRow("one text, %g characters, bold among them", b) << false << b << -1.0 << false << true;
+    for (double b : {7.0, 9.0})
+        QTest::addRow("two cells, %g characters each, bold among them", b) << false << b << b << false << true;
+    for (double b : {60.0, 80.0})
+        QTest::addRow("one text, %g pixels, bold among them", b) << true << b << -1.0 << false << true;
 }
 
 void TestKurzname::nieZweiGleich()
@@ -236,17 +313,21 @@ void TestKurzname::nieZweiGleich()
     QFETCH(double, breite);
     QFETCH(double, breiteVorname);
     QFETCH(bool, passt);
+    QFETCH(bool, fett);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(12);
-    const QFontMetricsF fm(f);
-    const Kurzname::Mass mass = schrift ? Kurzname::Mass([&](const QString &text, const Eintrag &) {
-        return fm.horizontalAdvance(text);
+    QFont fettF = f;
+    fettF.setBold(true);
+    const QFontMetricsF fm(f), fmFett(fettF);
+    const Kurzname::Mass mass = schrift ? Kurzname::Mass([&](const QString &text, const Eintrag &e) {
+        return (e.fett ? fmFett : fm).horizontalAdvance(text);
     })
                                         : Kurzname::Mass(zeichen);
     std::vector<Eintrag> e = aehnlicheNamen();
-    for (Eintrag &x : e) {
-        x.breite = breite;
-        x.breiteVorname = breiteVorname;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        e[i].breite = breite;
+        e[i].breiteVorname = breiteVorname;
+        e[i].fett = fett && i % 2 == 0;
     }
     const std::vector<Kurzname::Zellen> z = Kurzname::zellen(e, mass);
     QHash<QString, QString> wer;
@@ -259,11 +340,11 @@ void TestKurzname::nieZweiGleich()
         QVERIFY2(text.startsWith(e[i].nachname.left(1)), qPrintable(text + " for " + voll));
         const QString vor = breiteVorname < 0 ? z[i].nachname.section(QStringLiteral(", "), 1) : z[i].vorname;
         QVERIFY2(e[i].vorname.isEmpty() || vor.startsWith(e[i].vorname.left(1)), qPrintable(text + " for " + voll));
-        if (passt) {
-            const bool zuBreit = breiteVorname < 0
-                                     ? mass(z[i].nachname, e[i]) > breite
-                                     : mass(z[i].nachname, e[i]) > breite || mass(z[i].vorname, e[i]) > breiteVorname;
-            QVERIFY2(!zuBreit, qPrintable(text + " too wide for " + voll));
+        const double ueber = zuViel(e[i], z[i], mass);
+        QVERIFY2(!passt || ueber == 0, qPrintable(text + " too wide for " + voll));
+        if (ueber > 0) {
+            const QString besser = schmaler(e, i, ueber, mass);
+            QVERIFY2(besser.isEmpty(), qPrintable(text + " for " + voll + ", narrower: " + besser));
         }
     }
 }

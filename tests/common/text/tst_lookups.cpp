@@ -22,6 +22,7 @@ private slots:
     void subjectNames_data();
     void subjectNames();
     void missingNamesSaidOnce();
+    void missingNamesOncePerWindow();
     void courseLabels_data();
     void courseLabels();
     void reverseLookups();
@@ -108,11 +109,13 @@ void TestLookups::subjectNames_data()
     QTest::newRow("N empty") << "N" << 3 << false << "" << "" << "";
     QTest::newRow("B any kind") << "B" << 1 << false << "Sch" << "Schwimmen" << "";
     QTest::newRow("B higher level") << "B" << 3 << false << "DEU" << "DEUTSCH" << "";
-    QTest::newRow("B higher level missing") << "B" << 3 << false << "XYZ" << "Xyz" << fach.arg("Xyz");
-    QTest::newRow("B capitals in SEK I") << "B" << 3 << true << "DEU" << "DEU" << fach.arg("DEU");
+    // With the year group whose list holds the code.
+    const QString imJahrgang = QStringLiteral("Datenfehler\n\nJahrgang 2024:\nKonnte den %1namen zu '%2' nicht finden.");
+    QTest::newRow("B higher level missing") << "B" << 3 << false << "XYZ" << "Xyz" << imJahrgang.arg("Fach", "Xyz");
+    QTest::newRow("B capitals in SEK I") << "B" << 3 << true << "DEU" << "DEU" << imJahrgang.arg("Fach", "DEU");
     QTest::newRow("B profile") << "B" << 8 << false << "PNa" << "Natur" << "";
     QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
-                                       << "Datenfehler\n\nKonnte den Profilnamen zu 'PXx' nicht finden.";
+                                       << imJahrgang.arg("Profil", "PXx");
     QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
 }
 
@@ -169,10 +172,12 @@ void TestLookups::missingNamesSaidOnce()
         namen.meldeFehlende();
         QVERIFY(env->dialogs.shown.isEmpty());
     }
-    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xaa' nicht finden.\n"
-                                                "Konnte den Fachnamen zu 'Xbb' nicht finden.\n"
-                                                "Konnte den Profilnamen zu 'PXx' nicht finden.\n"
-                                                "Konnte den Fachnamen zu 'Xcc' nicht finden.\n\nHinweis."});
+    // The codes of no year group first, then those of the year group.
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xbb' nicht finden.\n"
+                                                "Konnte den Fachnamen zu 'Xcc' nicht finden.\n"
+                                                "Jahrgang 2024:\n"
+                                                "Konnte den Fachnamen zu 'Xaa' nicht finden.\n"
+                                                "Konnte den Profilnamen zu 'PXx' nicht finden.\n\nHinweis."});
 
     // An action that ends with an error says that error, not the names.
     env->dialogs.clear();
@@ -185,7 +190,41 @@ void TestLookups::missingNamesSaidOnce()
     QVERIFY(env->dialogs.shown.isEmpty());
     // Without a gathering each name is said at once.
     FachnameBl(j, "Xaa", 3);
-    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nKonnte den Fachnamen zu 'Xaa' nicht finden."});
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang 2024:\nKonnte den Fachnamen zu 'Xaa' nicht finden."});
+}
+
+void TestLookups::missingNamesOncePerWindow()
+{
+    // A window names its lists again (it follows a change elsewhere): a
+    // code it has said for a year group is said again only after its name
+    // was found meanwhile; another window, or a run without one, says it.
+    Jahrgang j;
+    j.name = QStringLiteral("S1");
+    QObject fenster, anderes;
+    const auto namen = [&](const QObject *von) {
+        FehlendeNamen sammeln(QString(), von);
+        FachnameBl(j, "Spn", 3);
+    };
+    namen(&fenster);
+    namen(&fenster);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang S1:\nKonnte den Fachnamen zu 'Spn' nicht finden."});
+    namen(&anderes);
+    namen(nullptr);
+    QCOMPARE(env->dialogs.texts().size(), 3);
+    // Another year group's list with the code.
+    Jahrgang j2;
+    j2.name = QStringLiteral("S2");
+    {
+        FehlendeNamen sammeln(QString(), &fenster);
+        FachnameBl(j2, "Spn", 3);
+    }
+    QCOMPARE(env->dialogs.lastText(), QStringLiteral("Datenfehler\n\nJahrgang S2:\nKonnte den Fachnamen zu 'Spn' nicht finden."));
+    Fixture::subject("Spn", "Spanisch", 3);
+    namen(&fenster);
+    Db::exec("DELETE FROM Faecher WHERE FachKuerzel = 'Spn'");
+    env->dialogs.clear();
+    namen(&fenster);
+    QCOMPARE(env->dialogs.texts().size(), 1);
 }
 
 void TestLookups::courseLabels_data()

@@ -214,7 +214,7 @@ void TestKurseF::fehlendeNamenInEinerMeldung()
     for (const QString &code : fehlende)
         zeilen << QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden.").arg(code);
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().startsWith("Datenfehler\n\n" + zeilen.join('\n') + "\n\nDie Fachnamen werden im "
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenfehler\n\nJahrgang " + J + ":\n" + zeilen.join('\n') + "\n\nDie Fachnamen werden im "
                                                                                       "ersten Menü"),
              qPrintable(env.dialogs.lastText()));
 }

@@ -45,6 +45,10 @@ struct Formfall {
 };
 Q_DECLARE_METATYPE(Formfall)
 
+// A sequence driven by a user; what the window then shows him.
+using Sichtfall = std::function<QString(TestEnv &)>;
+Q_DECLARE_METATYPE(Sichtfall)
+
 class TestFenster : public QObject {
     Q_OBJECT
 private slots:
@@ -72,6 +76,8 @@ private slots:
     void formZeigtGespeichertes();
     void eingabenUeberAenderungen_data();
     void eingabenUeberAenderungen();
+    void zeigtWasGemeintIst_data();
+    void zeigtWasGemeintIst();
 };
 
 using namespace Bedienung;
@@ -1154,6 +1160,119 @@ void TestFenster::eingabenUeberAenderungen()
              fall.gespeichert);
     QCOMPARE(fall.angezeigt(), fall.erwartet);
     QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Datenbankfehler")), QStringList());
+}
+
+namespace {
+// The buttons of the upper-secondary window that serve every year group,
+// as far as the user sees them.
+QString jahrgangsKnoepfe(JahrgLadenOSt *w)
+{
+    QStringList out;
+    for (const char *name : {"JgNeu", "Archivladen1"})
+        if (ctl<QPushButton>(w, QLatin1String(name))->isVisible())
+            out << ctl<QPushButton>(w, QLatin1String(name))->text();
+    return out.join(QStringLiteral(", "));
+}
+
+// "neuer Jahrgang", a name, "Ohne Datenübernahme:" and "Weiter": the new
+// year group's stored stage.
+QString neuerJahrgang(TestEnv &env, JahrgLadenOSt *w, const QString &name)
+{
+    klick(ctl<QWidget>(w, "JgNeu"));
+    auto *feld = ctl<QLineEdit>(w, "JgBezeichnung");
+    if (!feld->isVisible())
+        return QStringLiteral("kein Namensfeld");
+    tippen(feld, name);
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(w, "DateiAnlegen"));
+    return Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {name}).toString();
+}
+
+// The question "SchLoeschen" asks for the rows clicked (Ctrl for more),
+// answered "Abbruch".
+QString loeschfrage(TestEnv &env, QWidget *w, const QList<int> &zeilen)
+{
+    auto *liste = ctl<QTreeWidget>(w, "SchList");
+    for (int i = 0; i < zeilen.size(); ++i)
+        zeileKlicken(liste, zeilen.at(i), i > 0 ? Qt::ControlModifier : Qt::NoModifier);
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch";
+    klick(ctl<QWidget>(w, "SchLoeschen"));
+    return env.dialogs.lastText();
+}
+} // namespace
+
+void TestFenster::zeigtWasGemeintIst_data()
+{
+    // Year group 9 (lower secondary, class 9a: Abel, Berg) and S1 (main
+    // phase: Zorn without a class).
+    QTest::addColumn<Sichtfall>("ablauf");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Oberstufenfenster bei einem SEK-I-Jahrgang: neuer Jahrgang")
+        << Sichtfall([](TestEnv &env) {
+               waehleImStartfenster("9");
+               JahrgLadenOSt *w = JahrgLadenOSt::instance();
+               return jahrgangsKnoepfe(w) + " | " + neuerJahrgang(env, w, "S2");
+           })
+        << "neuer Jahrgang, Sicherungskopie reaktivieren | Studienstufe";
+    QTest::newRow("Oberstufenfenster, SEK-I-Jahrgang in der Liste gewählt")
+        << Sichtfall([](TestEnv &env) {
+               waehleImStartfenster("S1");
+               JahrgLadenOSt *w = JahrgLadenOSt::instance();
+               auto *liste = ctl<QTreeWidget>(w, "JgList");
+               zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems("9", Qt::MatchExactly).value(0)));
+               return jahrgangsKnoepfe(w) + " | " + neuerJahrgang(env, w, "V2");
+           })
+        << "neuer Jahrgang, Sicherungskopie reaktivieren | Studienstufe";
+    QTest::newRow("Klassenfenster: der Jahrgang bei einer Klasse")
+        << Sichtfall([](TestEnv &) {
+               waehleImStartfenster("9");
+               QWidget *k = Routing::bringUp(Routing::menuRoute("JgKlassen"));
+               zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
+               QStringList zeile;
+               for (const char *name : {"Jga", "KlasID"})
+                   if (ctl<QLabel>(k, QLatin1String(name))->isVisible())
+                       zeile << ctl<QLabel>(k, QLatin1String(name))->text().trimmed();
+               return zeile.join(QLatin1Char(' '));
+           })
+        << "Jahrgang 9";
+    QTest::newRow("SEK-I-Fenster: einen Schüler löschen")
+        << Sichtfall([](TestEnv &env) {
+               waehleImStartfenster("9");
+               return loeschfrage(env, JahrgLadenSEKI::instance(), {1});
+           })
+        << "Soll der Schüler Berg, Bernd (9a) wirklich gelöscht werden?";
+    QTest::newRow("SEK-I-Fenster: zwei Schüler löschen")
+        << Sichtfall([](TestEnv &env) {
+               waehleImStartfenster("9");
+               return loeschfrage(env, JahrgLadenSEKI::instance(), {0, 1});
+           })
+        << "Sollen die 2 Schüler Abel, Anna (9a) und Berg, Bernd (9a) wirklich gelöscht werden?";
+    QTest::newRow("Oberstufenfenster: einen Schüler löschen")
+        << Sichtfall([](TestEnv &env) {
+               waehleImStartfenster("S1");
+               return loeschfrage(env, JahrgLadenOSt::instance(), {0});
+           })
+        << "Soll der Schüler Zorn, Zoe wirklich gelöscht werden?";
+}
+
+// What the user reads names what is meant: the upper-secondary window's
+// year-group buttons whatever year group is shown, the classes window's
+// year group, the student a question would delete.
+void TestFenster::zeigtWasGemeintIst()
+{
+    QFETCH(Sichtfall, ablauf);
+    QFETCH(QString, erwartet);
+    TestEnv env;
+    Fixture::yearGroup("9", "09");
+    Fixture::klasse("9", "9a", "a");
+    Fixture::student("9", "Abel", "Anna", "9a");
+    Fixture::student("9", "Berg", "Bernd", "9a");
+    Fixture::yearGroup("S1", "Studienstufe");
+    Fixture::student("S1", "Zorn", "Zoe");
+    const QStringList vorher = Fixture::snapshot("Schueler");
+    QCOMPARE(ablauf(env), erwartet);
+    QCOMPARE(Fixture::snapshot("Schueler"), vorher);
 }
 
 QTEST_MAIN(TestFenster)

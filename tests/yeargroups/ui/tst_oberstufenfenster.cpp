@@ -122,7 +122,7 @@ void TestOberstufenfenster::zustaende()
     QCOMPARE(w->size(), QSize(940, 457));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"ST1", "VS1", "07"})); // stored order
     QCOMPARE(sichtbare(w, kZustand),
-             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "ProfilKuerzel", "JgNeu1"}));
+             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "ProfilKuerzel", "Archivladen1", "JgNeu1"}));
     QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentText(), QStringLiteral("alle Schüler"));
     QCOMPARE(ctl<QComboBox>(w, "SchPopup")->count(), 3);
     QCOMPARE(ctl<QComboBox>(w, "PopCode1")->currentText(), QStringLiteral("WindowsLatin"));
@@ -159,11 +159,12 @@ void TestOberstufenfenster::zustaende()
     QCOMPARE(text(w, "Schuezahl"), QStringLiteral("0"));
     bild(w, "oberstufe-3-vorstufe");
 
-    // A lower-secondary year group: its list, its students, no buttons.
+    // A lower-secondary year group: its list, its students, no buttons
+    // but those of every year group.
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
     QVERIFY(SEKI);
     QCOMPARE(art, 6);
-    QCOMPARE(sichtbare(w, kZustand), (QStringList {"FaecherSpeichern", "SchName"}));
+    QCOMPARE(sichtbare(w, kZustand), (QStringList {"JgNeu", "FaecherSpeichern", "SchName", "Archivladen1"}));
     QCOMPARE(text(w, "StaticText11"), QStringLiteral("Fächer speichern"));
     QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Fra"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Abel"});
@@ -182,7 +183,7 @@ void TestOberstufenfenster::zustaende()
     Db::exec("DELETE FROM Jahrgaenge WHERE Jahrgang = 'ST1'");
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     QCOMPARE(Jhrg, QStringLiteral("ST1"));
-    QCOMPARE(sichtbare(w, kZustand), (QStringList {"FaecherSpeichern", "SchName"}));
+    QCOMPARE(sichtbare(w, kZustand), (QStringList {"JgNeu", "FaecherSpeichern", "SchName", "Archivladen1"}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
 
     // "neuer Jahrgang" after an introductory-phase year group.
@@ -588,7 +589,7 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     zeileKlicken(liste, 0);
     env.dialogs.answers << "Löschen";
     klick(w_(w, "SchLoeschen"));
-    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Schüler wirklich gelöscht werden?"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Schüler Abel, Anna (S1) wirklich gelöscht werden?"));
     QCOMPARE(spalte(liste, 1), (QStringList {"Meier", "Özdemir"}));
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse"), QList<QVariantList> {{1}});
     QCOMPARE(Fixture::count("SchWahl_II", "SchNummer = ?", {abel}), 0);
