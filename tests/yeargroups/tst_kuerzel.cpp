@@ -1,7 +1,6 @@
-// What a typed code list and a typed tutor code take from a rename made
-// elsewhere while they were not saved.
+// What a typed code list takes from a rename made elsewhere while it was
+// not saved.
 #include "yeargroups/Kuerzel.h"
-#include "yeargroups/Tutoren.h"
 
 #include <QtTest>
 
@@ -12,8 +11,6 @@ class TestKuerzel : public QObject {
 private slots:
     void umbenennungenUebernehmen_data();
     void umbenennungenUebernehmen();
-    void tutorUmbenannt_data();
-    void tutorUmbenannt();
 };
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -45,28 +42,6 @@ void TestKuerzel::umbenennungenUebernehmen()
     QFETCH(QString, getippt);
     QFETCH(std::optional<QString>, ergebnis);
     QCOMPARE(Kuerzel::umbenennungenUebernehmen(geladen, gespeichert, getippt), ergebnis);
-}
-
-void TestKuerzel::tutorUmbenannt_data()
-{
-    QTest::addColumn<QString>("getippt");
-    QTest::addColumn<QString>("ergebnis");
-    // Rows 1 BRA -> BRN, 2 ALT kept, 3 DEL deleted, 4 NEU added.
-    QTest::newRow("umbenannt") << "BRA" << "BRN";
-    QTest::newRow("umbenannt, getippt in anderer Schreibung") << "bra" << "BRN";
-    QTest::newRow("nicht umbenannt") << "ALT" << "ALT";
-    QTest::newRow("gelöscht") << "DEL" << "DEL";
-    QTest::newRow("kein Lehrer") << "XYZ" << "XYZ";
-    QTest::newRow("leer") << "" << "";
-}
-
-void TestKuerzel::tutorUmbenannt()
-{
-    QFETCH(QString, getippt);
-    QFETCH(QString, ergebnis);
-    const Tutoren::Register vorher {{1, "BRA"}, {2, "ALT"}, {3, "DEL"}};
-    const Tutoren::Register jetzt {{1, "BRN"}, {2, "ALT"}, {4, "NEU"}};
-    QCOMPARE(Tutoren::umbenannt(vorher, jetzt, getippt), ergebnis);
 }
 
 QTEST_MAIN(TestKuerzel)

@@ -79,6 +79,12 @@ Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function
     return out;
 }
 
+void umbenennen(Getippt &getippt, const Lehrercodes::Register &vorher, const Lehrercodes::Register &jetzt)
+{
+    for (Kurssatz::Lehrer &l : getippt)
+        l.kuerzel = Lehrercodes::umbenannt(vorher, jetzt, l.kuerzel);
+}
+
 void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, const std::function<QLineEdit *(int)> &kursname,
                    const std::function<QLineEdit *(int)> &lehrer)
 {

@@ -2,6 +2,7 @@
 // The subject list of the course windows: a hidden column 0 with the code,
 // column 1 with the subject's name under "Fächer".
 #include "courses/Kurssatz.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QHash>
 #include <QString>
@@ -37,6 +38,10 @@ bool uebernehmen(QTreeWidget *liste, const Jahrgang &jahrgang, int area, const Q
 // course name of their row, each with the form it was typed over.
 using Getippt = QHash<QString, Kurssatz::Lehrer>;
 Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function<QLineEdit *(int)> &kursname);
+// A teacher typed before his teacher got another code on the teacher page
+// (vorher: the register as the rows were read before, jetzt: as they are
+// read now) stands for that teacher: saved as typed, it would name no one.
+void umbenennen(Getippt &getippt, const Lehrercodes::Register &vorher, const Lehrercodes::Register &jetzt);
 // After the rows were loaded anew: a row of a course typed for before
 // shows the teacher typed and keeps the form it was typed over, so its
 // save still writes only over what was loaded then (unless the row now

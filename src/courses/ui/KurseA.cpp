@@ -342,12 +342,14 @@ bool KurseA::uebernehmen(const Getippt &g, bool streng)
     Zahlen zahlen;
     Kursraster raster;
     Geladen geladen;
+    Lehrercodes::Register lehrercodes;
     if (!Db::read([&] {
             spalten = klassenspalten(jahrgang);
             faecher = faecherzeilen(m_scope.wert(), area);
             zahlen = zaehlen(jahrgang, area, faecher.codes, spalten.spalten);
             raster = kursraster(jahrgang, area, faecher.codes, spalten.spalten);
             geladen = laden(jahrgang, area, raster.zeilen);
+            lehrercodes = Lehrercodes::lesen();
         })) {
         // What the grid shows is no longer known to be stored.
         m_geladen = {Db::Stand::ungelesen(), {}};
@@ -368,13 +370,16 @@ bool KurseA::uebernehmen(const Getippt &g, bool streng)
         const int k = zeileVon(raster.zeilen, it.key());
         const int a = zeileVon(alt, it.key());
         const QString jetzt = k < 0 ? QString() : raster.zeilen[std::size_t(k)].lehrer;
+        // A teacher typed before his teacher got another code stands for
+        // that teacher: saved as typed, it would name no one.
+        const QString getippt = Lehrercodes::umbenannt(m_lehrercodes, lehrercodes, it.value());
         // Its course gone, or its teacher stored changed meanwhile.
-        if (k < 0 || (a >= 0 && jetzt != alt[std::size_t(a)].lehrer && jetzt != it.value())) {
+        if (k < 0 || (a >= 0 && jetzt != alt[std::size_t(a)].lehrer && jetzt != getippt)) {
             if (streng)
                 return false;
             continue;
         }
-        lehrer[std::size_t(k)] = it.value();
+        lehrer[std::size_t(k)] = getippt;
     }
     for (auto it = g.marken.cbegin(); it != g.marken.cend(); ++it) {
         const int k = zeileVon(raster.zeilen, it.key());
@@ -416,6 +421,7 @@ bool KurseA::uebernehmen(const Getippt &g, bool streng)
     m_zahlen = zahlen;
     m_raster = std::move(raster);
     m_geladen = std::move(geladen);
+    m_lehrercodes = std::move(lehrercodes);
     Db::read([this] { zeigeOben(); });
     zeigeKurse();
     for (std::size_t k = 0; k < m_raster.zeilen.size() && int(k) < Zeilen; ++k) {
@@ -454,6 +460,7 @@ void KurseA::folgen()
 
 void KurseA::updateKurse()
 {
+    m_lehrercodes = Lehrercodes::lesen();
     m_raster = kursraster(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, m_spalten.spalten);
     // A read that fails leaves the save refused.
     m_geladen = {Db::Stand::ungelesen(), {}};

@@ -14,6 +14,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/KurseAGitter.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QHash>
 #include <QList>
@@ -108,10 +109,11 @@ private:
     void eingabenSpeichern();
     // Reads everything anew and puts what was typed back into the rows of
     // its courses, the columns of its classes and the rows of its subjects
-    // (after a rename, under the new code). streng: a change made elsewhere,
-    // which must leave every input possible (its course, class and subject
-    // still there, its teacher or mask not stored changed meanwhile); false,
-    // and nothing changed, when it does not. Else what has no place goes.
+    // (after a rename of a subject or teacher, under the new code). streng:
+    // a change made elsewhere, which must leave every input possible (its
+    // course, class and subject still there, its teacher or mask not stored
+    // changed meanwhile); false, and nothing changed, when it does not. Else
+    // what has no place goes.
     bool uebernehmen(const Getippt &g, bool streng);
     // A list or the classes changed elsewhere: taken in as a whole, with
     // what the grid leaves out said.
@@ -135,6 +137,9 @@ private:
     KurseAGitter::Marken m_marken {};
     // What the rows loaded of what the save writes over.
     KurseAGitter::Geladen m_geladen;
+    // The teacher codes as the rows were read: a code typed in them follows
+    // a rename.
+    Lehrercodes::Register m_lehrercodes;
     // The numbers of courses the subject rows showed when they were read.
     std::array<QString, KurseAGitter::Faecher> m_kursZahlGezeigt;
     // The window's own action runs: its notices are no change elsewhere.

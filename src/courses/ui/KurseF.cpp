@@ -161,9 +161,11 @@ void KurseF::folgen()
 void KurseF::eintragMitEingaben()
 {
     const auto kursname = [this](int i) { return GK(i); };
-    const Fachliste::Getippt getippt = Fachliste::getippt(lehrer(), kursname);
+    Fachliste::Getippt getippt = Fachliste::getippt(lehrer(), kursname);
     const Fachliste::Felder felder = Fachliste::getippteFelder({{ui->KurseGK, m_anzahl}});
+    const Lehrercodes::Register vorher = m_lehrercodes;
     Eintrag();
+    Fachliste::umbenennen(getippt, vorher, m_lehrercodes);
     Fachliste::zuruecksetzen(getippt, m_zeilenKurse, kursname, [this](int i) { return GKL(i); });
     Fachliste::zuruecksetzen(felder);
 }
@@ -211,13 +213,17 @@ void KurseF::Eintrag()
     // One row per course that exists, labelled with its number: a row
     // always stands for a course its teacher can be stored for, as loaded.
     std::vector<Kurssatz::Kurs> zeilen;
+    Lehrercodes::Register lehrercodes;
     m_gelesen = Db::transaction([&] {
         kurse = Kurssatz::lesen(satz());
         zeilen = Kurssatz::tabellenzeilen(kurse, Zeilen);
         formulare.clear();
         for (const Kurssatz::Kurs &k : zeilen)
             formulare.push_back(Kurssatz::zeile(satz(), k));
+        lehrercodes = Lehrercodes::lesen();
     });
+    if (m_gelesen)
+        m_lehrercodes = std::move(lehrercodes);
     if (formulare.size() != zeilen.size())
         zeilen.clear();
     for (int i = 0; i < int(zeilen.size()); ++i) {

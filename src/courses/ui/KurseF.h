@@ -8,6 +8,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/Kurssatz.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -86,7 +87,8 @@ private:
     // The window's own action writes: its notices are no change elsewhere.
     bool m_eigeneAktion = false;
     // The subject shown read anew, teachers typed in the rows of its
-    // courses and the number of courses typed kept.
+    // courses (renamed meanwhile: under the new code) and the number of
+    // courses typed kept.
     void eintragMitEingaben();
 
     std::unique_ptr<Ui::KurseF> ui;
@@ -102,6 +104,9 @@ private:
     // Whether the courses shown were read: after a read that failed,
     // "Kurse einrichten" would take the 0 shown for the subject's courses.
     bool m_gelesen = false;
+    // The teacher codes as the rows were read: a code typed in them follows
+    // a rename.
+    Lehrercodes::Register m_lehrercodes;
     // What the user typed and has not saved, as a phrase; empty when nothing.
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,

@@ -227,13 +227,16 @@ void KurseFach::eintragMitEingaben()
 {
     const auto kursK = [this](int i) { return GK(i); };
     const auto kursEA = [this](int i) { return KN1(i); };
-    const Fachliste::Getippt getipptK = Fachliste::getippt(lehrer(false), kursK);
-    const Fachliste::Getippt getipptEA = Fachliste::getippt(lehrer(true), kursEA);
+    Fachliste::Getippt getipptK = Fachliste::getippt(lehrer(false), kursK);
+    Fachliste::Getippt getipptEA = Fachliste::getippt(lehrer(true), kursEA);
     const Fachliste::Felder felder = Fachliste::getippteFelder({{ui->KurseGK, m_anzahlK},
                                                                 {ui->KurseNiv1, m_anzahlEA},
                                                                 {ui->GKStunden, m_stundenK.geladen},
                                                                 {ui->KurNiv1Stunden, m_stundenEA.geladen}});
+    const Lehrercodes::Register vorher = m_lehrercodes;
     Eintrag();
+    Fachliste::umbenennen(getipptK, vorher, m_lehrercodes);
+    Fachliste::umbenennen(getipptEA, vorher, m_lehrercodes);
     Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
     Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
     Fachliste::zuruecksetzen(felder);
@@ -266,7 +269,8 @@ void KurseFach::Eintrag()
     // leaves the saves refused.
     Db::Stand standK = Db::Stand::ungelesen();
     Db::Stand standEA = area() == 3 ? Db::Stand::ungelesen() : Db::Stand();
-    Db::transaction([&] {
+    Lehrercodes::Register lehrercodes;
+    const bool gelesen = Db::transaction([&] {
         grund = Kurssatz::lesen(satz(K), {K, QStringLiteral("SEKI")});
         if (area() == 3)
             erhoeht = Kurssatz::lesen(satz(EA));
@@ -279,7 +283,10 @@ void KurseFach::Eintrag()
         standK = Kurssatz::stundenStand(satz(K));
         if (area() == 3)
             standEA = Kurssatz::stundenStand(satz(EA));
+        lehrercodes = Lehrercodes::lesen();
     });
+    if (gelesen)
+        m_lehrercodes = std::move(lehrercodes);
 
     // One level: a row per course that exists, in the order of the
     // numbers, each labelled with its own; its hours from its base course,

@@ -9,6 +9,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "courses/Kurssatz.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -98,7 +99,8 @@ private:
     // The window's own action writes: its notices are no change elsewhere.
     bool m_eigeneAktion = false;
     // The subject shown read anew, teachers typed in the rows of its
-    // courses, numbers of courses and hours typed kept.
+    // courses (renamed meanwhile: under the new code), numbers of courses
+    // and hours typed kept.
     void eintragMitEingaben();
 
     std::unique_ptr<Ui::KurseFach> ui;
@@ -107,6 +109,9 @@ private:
     QString m_fachkuerzl;
     // The course each shown row of the two levels stands for, as loaded.
     std::vector<Db::Formular> m_zeilenK, m_zeilenEA;
+    // The teacher codes as the rows were read: a code typed in them follows
+    // a rename.
+    Lehrercodes::Register m_lehrercodes;
     // The hours and numbers of courses of the two levels as shown.
     Kurssatz::Stunden m_stundenK, m_stundenEA;
     QString m_anzahlK, m_anzahlEA;

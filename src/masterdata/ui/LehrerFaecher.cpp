@@ -214,6 +214,7 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
             editorenLeeren();
         if (!profilUngespeichert())
             ClearProfil();
+        Db::read([&] { m_profilLehrer = Lehrercodes::lesen(); }); // the new file's rows
         lehrerListeFuellen();
         beideListenNeu();
     });
@@ -230,6 +231,7 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     // The profile page: list, subject menus, year-group and template menus;
     // saving only in the large area of the main phase until a profile is
     // chosen or begun.
+    Db::read([&] { m_profilLehrer = Lehrercodes::lesen(); });
     ProfillistUpdate();
     UpdateProfilfaecher();
     Jahrgangswahl_Open();
@@ -1168,8 +1170,21 @@ void LehrerFaecher::gespeichertZeigen(bool behalten)
         ClearProfil(); // deleted on the page: what was typed for it goes with it
 }
 
+void LehrerFaecher::profilLehrerUmbenennen()
+{
+    Lehrercodes::Register jetzt;
+    if (!Db::read([&] { jetzt = Lehrercodes::lesen(); }))
+        return;
+    // Saved as typed, such a code would name no one.
+    for (int i = 0; i < ProfilDaten::Faecher; ++i)
+        if (PFL(i)->text() != m_profilGezeigt.lehrer[i])
+            PFL(i)->setText(Lehrercodes::umbenannt(m_profilLehrer, jetzt, PFL(i)->text()));
+    m_profilLehrer = std::move(jetzt);
+}
+
 bool LehrerFaecher::profilFolgen(bool behalten, bool *weg)
 {
+    profilLehrerUmbenennen();
     const bool eingabe = behalten && profilUngespeichert();
     const qint64 nummer = ui->Profilnummer->text().toLongLong();
     if (nummer == 0) {

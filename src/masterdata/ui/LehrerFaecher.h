@@ -15,6 +15,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "masterdata/Kuerzelregel.h"
+#include "masterdata/Lehrercodes.h"
 #include "masterdata/ProfilEditor.h"
 
 #include <QLabel>
@@ -204,6 +205,9 @@ private:
     bool sportFolgen(bool behalten);
     // weg: the profile the editor showed is gone.
     bool profilFolgen(bool behalten, bool *weg = nullptr);
+    // The profile editor's typed teachers whose teacher got another code
+    // meanwhile take the new code; the register is read anew.
+    void profilLehrerUmbenennen();
     QStringList lehrerFelder() const;
     void lehrerFelderZeigen(const QStringList &felder);
     QStringList fachFelder() const;
@@ -241,5 +245,8 @@ private:
     Db::Formular m_lehrer;         // the teacher the editor shows, as loaded
     Db::Formular m_fach;           // the subject the editor shows, as loaded
     Db::Formular m_sport;          // the sport the editor shows, as loaded
+    // The teacher codes as the profile editor last followed them: a code
+    // typed in it follows a rename.
+    Lehrercodes::Register m_profilLehrer;
     static QPointer<LehrerFaecher> s_instance;
 };

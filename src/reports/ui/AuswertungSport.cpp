@@ -241,6 +241,7 @@ void AuswertungSport::KursList_Change()
     std::optional<KursDaten> k;
     Db::Formular form;
     QString name;
+    Lehrercodes::Register lehrercodes;
     // A course that cannot be read leaves the fields as they are.
     if (!Db::read([&] {
             k = kurs(nummer);
@@ -248,10 +249,12 @@ void AuswertungSport::KursList_Change()
                 name = lehrername(k->lehrer);
                 form = formular(jahrgang(), *k);
             }
+            lehrercodes = Lehrercodes::lesen();
         })
         || !k)
         return;
     m_kurs = form;
+    m_lehrercodes = std::move(lehrercodes);
     m_stplImEditor.reset();
     ui->Kurs1->setText(k->fach + QLatin1Char(' ') + k->kursNr);
     ui->Stpl->setText(k->stuPla);
@@ -313,6 +316,12 @@ bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
     std::optional<KursDaten> k;
     Db::Formular neu;
     QString name;
+    const Eingabe e = eingabe();
+    // A teacher typed before his teacher got another code stands for that
+    // teacher: saved as typed, it would name no one.
+    QString lehrerk = e.lehrerk;
+    QString lehrerkName;
+    Lehrercodes::Register lehrercodes;
     if (m_kurs.gefunden()
         && (!Db::read([&] {
                 k = kurs(m_kursNummer);
@@ -320,16 +329,21 @@ bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
                     neu = formular(jahrgang(), *k);
                     name = lehrername(k->lehrer);
                 }
+                lehrercodes = Lehrercodes::lesen();
+                if (m_kurs.geaendert(QStringLiteral("LehrerKuerzel"), e.lehrerk)) {
+                    lehrerk = Lehrercodes::umbenannt(m_lehrercodes, lehrercodes, e.lehrerk);
+                    if (lehrerk != e.lehrerk)
+                        lehrerkName = lehrername(lehrerk);
+                }
             })
             || !k || !neu.gefunden()))
         return false; // the course gone: what was typed for it can be stored nowhere
     // Field by field: a field not typed shows what is stored now; a typed
     // one stays, and touches the change when its stored value changed too.
     // The timetable text the slot editor started from is in its save.
-    const Eingabe e = eingabe();
     const std::pair<QString, QString> felder[] = {{QStringLiteral("FachKuerzel"), e.kurs1.left(3)},
                                                   {QStringLiteral("StuPla"), e.stpl},
-                                                  {QStringLiteral("LehrerKuerzel"), e.lehrerk},
+                                                  {QStringLiteral("LehrerKuerzel"), lehrerk},
                                                   {QStringLiteral("Ort"), e.ort}};
     QStringList zeigen;
     bool beruehrt = false;
@@ -367,6 +381,11 @@ bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
             Db::read([&] { m_kurs.erneuern(zeigen); });
         return false;
     }
+    if (lehrerk != e.lehrerk) {
+        ui->Lehrerk->setText(lehrerk);
+        ui->LName1->setText(lehrerkName);
+    }
+    m_lehrercodes = std::move(lehrercodes);
     m_kurs = neu;
     return true;
 }

@@ -12,6 +12,7 @@
 // field chosen asks first.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
+#include "masterdata/Lehrercodes.h"
 #include "reports/SportAuswertung.h"
 
 #include <QLabel>
@@ -99,7 +100,7 @@ private:
     void folgen();
     // Takes what is stored now into the list and the course data keeping
     // what the user typed: a field not typed shows the stored value, a
-    // typed one stays. False when the course is gone or a typed field was
+    // typed one stays (a teacher renamed meanwhile under the new code). False when the course is gone or a typed field was
     // stored changed too; then nothing changed, or with teilweise the
     // fields not typed show the stored values all the same.
     bool uebernehmen(bool melden, bool teilweise);
@@ -113,6 +114,9 @@ private:
     qint64 m_kursNummer = 0;
     // The course the course data shows, as loaded.
     Db::Formular m_kurs;
+    // The teacher codes as the course data was read: a code typed there
+    // follows a rename.
+    Lehrercodes::Register m_lehrercodes;
     // The movement field the course list shows.
     int m_filter = 0;
     // The timetable text typed here that the slot editor started from: its

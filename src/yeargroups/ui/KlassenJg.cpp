@@ -71,7 +71,7 @@ KlassenJg::KlassenJg(QWidget *parent)
         if (jahrgang == m_scope.jahrgang())
             anderswoGeaendert(QStringLiteral("die Klassen und Schüler des Jahrgangs %1").arg(jahrgang));
     });
-    Db::read([&] { m_lehrer = Tutoren::lesen(); });
+    Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
 
     KlasslistUpdate();
     Event_Open();
@@ -223,7 +223,7 @@ void KlassenJg::lehrerGeaendert()
     const bool neuZeigen = m_klasse.gefunden();
     const qint64 nummer = m_ui->KlasID->text().toLongLong();
     const QString kurz = m_klasse.text(QStringLiteral("KlasseKurz"));
-    Db::read([&] { m_lehrer = Tutoren::lesen(); });
+    Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
     KlasslistUpdate();
     if (!neuZeigen)
         return;
@@ -239,10 +239,10 @@ bool KlassenJg::uebernehmen()
     // Made anew under its name: the next check says so and shows the new one.
     if (!JahrgangDaten::derselbe(m_scope.wert()))
         return true;
-    Tutoren::Register lehrer;
+    Lehrercodes::Register lehrer;
     Db::Formular jetzt;
     if (!Db::read([&] {
-            lehrer = Tutoren::lesen();
+            lehrer = Lehrercodes::lesen();
             if (m_klasse.gefunden()) {
                 const QVariant nummer = m_klasse.wert(QStringLiteral("KlassNummer"));
                 KlassenDaten::Klasse k;
@@ -274,7 +274,7 @@ bool KlassenJg::uebernehmen()
     // that teacher: saved as typed, it would name no one.
     Db::read([&] {
         for (const auto &[kurz, lang] : paare) {
-            kurz->setText(Tutoren::umbenannt(m_lehrer, lehrer, kurz->text()));
+            kurz->setText(Lehrercodes::umbenannt(m_lehrer, lehrer, kurz->text()));
             lang->setText(lehrername(kurz->text()));
         }
     });

@@ -5,8 +5,8 @@
 // the window shows the classes of the current year group instead.
 #include "common/db/Formular.h"
 #include "common/ui/ScopeGuard.h"
+#include "masterdata/Lehrercodes.h"
 #include "yeargroups/KlassenDaten.h"
-#include "yeargroups/Tutoren.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -83,7 +83,7 @@ private:
     Db::Formular m_klasse;
     // The teacher codes as the editor last saw them: a code typed in it
     // follows a rename.
-    Tutoren::Register m_lehrer;
+    Lehrercodes::Register m_lehrer;
     // The window's own action is changing what the notices announce.
     bool m_eigeneAktion = false;
     // What the user typed and has not saved, as a phrase; empty when nothing.

@@ -28,7 +28,7 @@ Schuelerformular::Schuelerformular(const Felder &felder, ScopeGuard &guard, std:
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this,
             [this] { anderswo(QStringLiteral("die Lehrerliste")); });
-    Db::read([&] { m_lehrer = Tutoren::lesen(); });
+    Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
 }
 
 qint64 Schuelerformular::nummer() const { return m_f.nummer->text().toLongLong(); }
@@ -159,7 +159,7 @@ void Schuelerformular::anderswo(const QString &was)
 void Schuelerformular::folgen()
 {
     const qint64 gezeigt = nummer();
-    Db::read([&] { m_lehrer = Tutoren::lesen(); });
+    Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
     neuFuellen();
     // The student shown, as stored now (gone: the form stays empty).
     const QList<QTreeWidgetItem *> zeile = m_f.liste->findItems(QString::number(gezeigt), Qt::MatchExactly, 0);
@@ -177,10 +177,10 @@ bool Schuelerformular::uebernehmen()
     // Made anew under its name: the next check says so.
     if (!JahrgangDaten::derselbe(m_guard.wert()))
         return true;
-    Tutoren::Register lehrer;
+    Lehrercodes::Register lehrer;
     Db::Formular jetzt;
     if (!Db::read([&] {
-            lehrer = Tutoren::lesen();
+            lehrer = Lehrercodes::lesen();
             if (m_geladen.gefunden())
                 jetzt = SchuelerDaten::formular(m_guard.jahrgang(), nummer());
         }))
@@ -196,7 +196,7 @@ bool Schuelerformular::uebernehmen()
     }
     // A tutor typed before his teacher got another code stands for that
     // teacher: saved as typed, it would name no one.
-    m_f.tutor->setText(Tutoren::umbenannt(m_lehrer, lehrer, m_f.tutor->text()));
+    m_f.tutor->setText(Lehrercodes::umbenannt(m_lehrer, lehrer, m_f.tutor->text()));
     m_lehrer = std::move(lehrer);
     listeFuellen();
     return true;

@@ -8,8 +8,8 @@
 // the new code), or the input is kept and the user told
 // (ScopeGuard::folgenOderBehalten).
 #include "common/db/Formular.h"
+#include "masterdata/Lehrercodes.h"
 #include "yeargroups/SchuelerDaten.h"
-#include "yeargroups/Tutoren.h"
 
 #include <QObject>
 #include <QString>
@@ -93,5 +93,5 @@ private:
     bool m_nurFormular = false;
     Db::Formular m_geladen;
     // The teacher codes as the form last saw them.
-    Tutoren::Register m_lehrer;
+    Lehrercodes::Register m_lehrer;
 };

@@ -1,10 +1,10 @@
-#include "yeargroups/Tutoren.h"
+#include "masterdata/Lehrercodes.h"
 
 #include "common/db/Db.h"
 
 #include <QSqlQuery>
 
-namespace Tutoren {
+namespace Lehrercodes {
 
 Register lesen()
 {
@@ -29,4 +29,4 @@ QString umbenannt(const Register &vorher, const Register &jetzt, const QString &
     return code;
 }
 
-} // namespace Tutoren
+} // namespace Lehrercodes
