@@ -110,8 +110,10 @@ void KlassenJg::KlasslistUpdate()
 
 void KlassenJg::neuLaden()
 {
-    // Shown anew for the current year group, as if just opened.
+    // Shown anew for the current year group, as if just opened (a backup
+    // put back brings its own teachers).
     jahrgangZeigen();
+    Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
     ClearKlass();
     m_gespeicherteId.clear();
     m_ui->PopupID->setCurrentIndex(0);
