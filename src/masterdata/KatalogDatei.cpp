@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/text/Fachkuerzel.h"
 #include "masterdata/Einlesen.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QRegularExpression>
@@ -56,8 +57,11 @@ std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
             bilanz.ueberspringe(nummer, Fachkuerzel::meldung({code}));
             return;
         }
+        // A subject held in another letter case is that subject: its code
+        // keeps the stored spelling.
+        const QString gespeichert = Kuerzelregel::eintrag(Kuerzelregel::Art::Fach, code);
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art) VALUES (?, ?, ?, 3)"),
-                 {Db::nextNumber("Faecher", "FachNummer"), f.at(0), code});
+                 {Db::nextNumber("Faecher", "FachNummer"), f.at(0), gespeichert.isEmpty() ? code : gespeichert});
         bilanz.nimm();
     }, Einlesen::Felder::AnIhrenPlaetzen);
 }
@@ -66,8 +70,14 @@ std::optional<Textdatei::Bilanz> sportartenEinlesen(const QStringList &zeilen)
 {
     return Einlesen::jedeZeile(zeilen, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
         const QString code = Spalten::wert(f.value(1));
-        if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE Art = 7 AND FachKuerzel = ? LIMIT 1"), {code}).isValid()) {
-            bilanz.ueberspringe(nummer, QStringLiteral("Sportart ") + code + QStringLiteral(" schon vorhanden"));
+        // Letter case aside: "FUS" is the stored "Fus"; a sport without a
+        // code is there once.
+        const QString da = code.isEmpty() ? code : Kuerzelregel::eintrag(Kuerzelregel::Art::Sport, code);
+        const bool vorhanden = code.isEmpty()
+            ? Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE Art = 7 AND FachKuerzel = ? LIMIT 1"), {code}).isValid()
+            : !da.isEmpty();
+        if (vorhanden) {
+            bilanz.ueberspringe(nummer, QStringLiteral("Sportart ") + da + QStringLiteral(" schon vorhanden"));
             return;
         }
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, Fachname, FachKuerzel, Art, BewFeld) VALUES (?, ?, ?, 7, ?)"),

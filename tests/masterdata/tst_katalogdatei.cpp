@@ -43,6 +43,8 @@ void TestKatalogDatei::faecherEinlesen_data()
            "Zeile 4: leere Zeile";
     QTest::newRow("a code in the catalogue is added again")
         << QStringList {"Deutsch;Deu"} << QList<QVariantList> {{5, "Deutsch", "Deu", 3, "-"}} << "1 Fächer übernommen.";
+    QTest::newRow("in another letter case, under the stored spelling")
+        << QStringList {"Deutsch;deu"} << QList<QVariantList> {{5, "Deutsch", "Deu", 3, "-"}} << "1 Fächer übernommen.";
 }
 
 void TestKatalogDatei::faecherEinlesen()
@@ -68,9 +70,9 @@ void TestKatalogDatei::sportartenEinlesen_data()
         << QList<QVariantList> {{3, "Tennis", "Ten", 7, 0}, {4, "Judo", "Jud", 7, 0}, {5, "Rudern", "Rud", 7, 3},
                                 {6, "Tanz", "Tan", 7, 7}}
         << 0;
-    QTest::newRow("sports there or earlier in the file skipped")
-        << QStringList {"Fußball;Fus;5", "Rudern;Rud;3", "Rudern 2;Rud;4", "", "Fußball;FUS;5"}
-        << QList<QVariantList> {{3, "Rudern", "Rud", 7, 3}, {4, "Fußball", "FUS", 7, 5}} << 3;
+    QTest::newRow("sports there or earlier in the file skipped, letter case aside")
+        << QStringList {"Fußball;Fus;5", "Rudern;Rud;3", "Rudern 2;Rud;4", "", "Fußball;FUS;5", "Rudern;RUD;3"}
+        << QList<QVariantList> {{3, "Rudern", "Rud", 7, 3}} << 5;
     QTest::newRow("a subject's code is no sport") << QStringList {"Deutsch;Deu;0"}
                                                   << QList<QVariantList> {{3, "Deutsch", "Deu", 7, 0}} << 0;
     QTest::newRow("one field: a sport without code") << QStringList {"Tennis", "Golf"}
