@@ -130,8 +130,12 @@ bool bereinigen()
 std::optional<Textdatei::Bilanz> importieren(const QStringList &zeilen)
 {
     return Einlesen::jedeZeile(zeilen, [](int, const QStringList &f, Textdatei::Bilanz &bilanz) {
+        // A teacher held in another letter case is that teacher: the row
+        // takes the stored spelling ("Lehrerdatei prüfen" drops it then).
+        const QString gespeichert = f.at(0).isEmpty() ? QString() : Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, f.at(0));
         Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
-                 {f.at(0), Spalten::wert(anredeAusListe(f.value(1))), Spalten::wert(f.value(3))});
+                 {gespeichert.isEmpty() ? f.at(0) : gespeichert, Spalten::wert(anredeAusListe(f.value(1))),
+                  Spalten::wert(f.value(3))});
         bilanz.nimm();
     });
 }

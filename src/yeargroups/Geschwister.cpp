@@ -6,6 +6,7 @@
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,7 +311,9 @@ QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr)
                 abgelehnt << code;
             continue;
         }
-        if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid())
+        // Letter case aside: "deu" there is the stored "Deu".
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Faecher WHERE FachKuerzel = ? LIMIT 1"), {code}).isValid()
+            || !Kuerzelregel::eintrag(Kuerzelregel::Art::Fach, code).isEmpty())
             continue;
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, 3)"),
                  {code, q.value(1).toString()});
@@ -324,7 +327,9 @@ void lehrerUebernehmen(const Datenbank &db)
     QSqlQuery q = db.exec(QStringLiteral("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer"));
     while (Db::next(q)) {
         const QString code = q.value(0).toString();
-        if (Db::scalar(QStringLiteral("SELECT 1 FROM Lehrer WHERE LehrerKuerzel = ? LIMIT 1"), {code}).isValid())
+        // Letter case aside: "ab" there is the stored "AB".
+        if (Db::scalar(QStringLiteral("SELECT 1 FROM Lehrer WHERE LehrerKuerzel = ? LIMIT 1"), {code}).isValid()
+            || !Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, code).isEmpty())
             continue;
         Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
                  {code, q.value(1).toString(), q.value(2).toString()});

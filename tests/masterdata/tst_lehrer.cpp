@@ -264,6 +264,11 @@ void TestLehrer::importZeilen_data()
     QTest::newRow("nothing carried over from the line before")
         << QStringList {"Xyz", "Abc;H;x;Berg"} << QList<QVariantList> {{"Xyz", "", ""}, {"Abc", "Herr", "Berg"}}
         << "2 Lehrer übernommen.";
+    QTest::newRow("a code of the file in another letter case: the stored spelling")
+        << QStringList {"Abc;H;x;Berg", "ABC;F;x;Berger", "mül;H;x;Müller", "MÜL;H;x;Müller"}
+        << QList<QVariantList> {{"Abc", "Herr", "Berg"}, {"Abc", "Frau", "Berger"}, {"mül", "Herr", "Müller"},
+                                {"mül", "Herr", "Müller"}}
+        << "4 Lehrer übernommen.";
     QTest::newRow("empty lines skipped and counted")
         << QStringList {"", "Abc;H;x;Berg", " ; ;"} << QList<QVariantList> {{"Abc", "Herr", "Berg"}}
         << "1 Lehrer übernommen, 2 Zeilen übersprungen:\nZeile 1: leere Zeile\nZeile 3: leere Zeile";

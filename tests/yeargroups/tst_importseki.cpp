@@ -44,13 +44,14 @@ QString sibling(const TestEnv &env, const QString &wp4 = "Kun, Mus, Tex, Spo", c
 void TestImportSekI::ersetzen()
 {
     // The year group is in the school database already: its rows go,
-    // catalogue and register only gain what they lack.
+    // catalogue and register only gain what they lack, letter case aside
+    // (the sibling's "deu" is the stored "Deu", its "MEI" the stored "Mei").
     TestEnv env;
     Fixture::yearGroup("7", "07", {{"JahrgWP12", "Alt"}});
     Fixture::student("7", "Alt", "Otto");
     Fixture::klasse("7", "7x", "a");
     Fixture::subject("Deu", "Deutsch");
-    Fixture::teacher("MEI", "Frau", "Meier");
+    Fixture::teacher("Mei", "Frau", "Meier");
     Fixture::student("5", "Fünf", "Fritz"); // takes number 3
     Db::exec("UPDATE Schueler SET SchNummer = 11 WHERE Name = 'Fünf'"); // the sibling's 11 is taken
     const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
@@ -66,9 +67,9 @@ void TestImportSekI::ersetzen()
     QCOMPARE(Fixture::rows("SELECT KlassNummer, KlasseID, KlasseKurz, Tutor1, Tutor2 FROM Klassen ORDER BY KlassNummer"),
              (QList<QVariantList> {{1, "b", "7b", "NEU", ""}, {2, "a", "7a", "MEI", "NEU"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
-             (QList<QVariantList> {{"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}, {"deu", "Deutsch neu", 3}}));
+             (QList<QVariantList> {{"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}}));
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerName FROM Lehrer ORDER BY LehrerKuerzel"),
-             (QList<QVariantList> {{"MEI", "Meier"}, {"NEU", "Neumann"}}));
+             (QList<QVariantList> {{"Mei", "Meier"}, {"NEU", "Neumann"}}));
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, Stufe, JahrgWP12, JahrgWP34, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge"),
              (QList<QVariantList> {{1, "07", "Fra,Spa", "Inf,Kun, Mus, Tex, Spo", "Kun, Mus, Tex, Spo", "A, B"}}));
     QVERIFY(e.listen && e.listen->wp12 == QLatin1String("Fra,Spa"));
