@@ -226,19 +226,13 @@ bool ScopeGuard::check()
     if (const QString eingaben = ungespeichert(); !eingaben.isEmpty()) {
         // The input belongs to the year group the window shows: the user
         // decides whether it is stored there. The action asked for stops.
-        MessageBoxSpec frage;
-        frage.message = m_scope.changeText(globalsModule::Jhrg)
-            + QStringLiteral(" Die Eingaben (%1) sind noch nicht gespeichert.").arg(eingaben);
-        frage.explanation = QStringLiteral("„Speichern“ speichert sie in den Jahrgang %1, den das Fenster zeigt.")
-                                .arg(m_scope.jahrgang());
-        frage.actionCaption = QStringLiteral("Speichern");
-        frage.cancelCaption = QStringLiteral("Abbruch");
-        if (m_mode == Reload)
-            frage.alternateCaption = QStringLiteral("Verwerfen");
-        const QString antwort = Dialogs::service().ask(frage);
-        if (antwort == frage.actionCaption)
+        const Antwort a = fragen(eingaben, m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' '),
+                                 QStringLiteral("„Speichern“ speichert sie in den Jahrgang %1, den das Fenster zeigt.")
+                                     .arg(m_scope.jahrgang()),
+                                 m_mode == Reload);
+        if (a == Antwort::Speichern)
             eingabenSpeichern();
-        else if (m_mode == Reload && antwort == frage.alternateCaption)
+        else if (a == Antwort::Verwerfen)
             reload(current());
         return false;
     }
@@ -474,12 +468,15 @@ void ScopeGuard::broughtUp()
         m_scope = now; // an area the window does not depend on is simply noted
 }
 
-ScopeGuard::Antwort ScopeGuard::fragen(const QString &eingaben)
+ScopeGuard::Antwort ScopeGuard::fragen(const QString &eingaben, const QString &davor, const QString &erklaerung,
+                                       bool verwerfen)
 {
     MessageBoxSpec frage;
-    frage.message = QStringLiteral("Die Eingaben (%1) sind noch nicht gespeichert.").arg(eingaben);
+    frage.message = davor + QStringLiteral("Die Eingaben (%1) sind noch nicht gespeichert.").arg(eingaben);
+    frage.explanation = erklaerung;
     frage.actionCaption = QStringLiteral("Speichern");
-    frage.alternateCaption = QStringLiteral("Verwerfen");
+    if (verwerfen)
+        frage.alternateCaption = QStringLiteral("Verwerfen");
     frage.cancelCaption = QStringLiteral("Abbruch");
     const QString antwort = Dialogs::service().ask(frage);
     if (antwort == frage.actionCaption)

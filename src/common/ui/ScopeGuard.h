@@ -275,8 +275,10 @@ private:
     bool behaltenAblehnen();
     // Shows what was kept back (the input is gone or saved).
     void nachholen();
-    // The question about unsaved input; fenster: for the quit question.
-    static Antwort fragen(const QString &eingaben);
+    // "Die Eingaben (…) sind noch nicht gespeichert.", after davor (what
+    // happened), with "Verwerfen" when the window can drop them.
+    static Antwort fragen(const QString &eingaben, const QString &davor = {}, const QString &erklaerung = {},
+                          bool verwerfen = true);
     // Stores the input on the user's "Speichern"; true when nothing is left
     // unsaved.
     bool eingabenSpeichern();
