@@ -1445,8 +1445,12 @@ void LehrerFaecher::FAendern1_Action()
         MsgBox(k.meldung);
         return;
     }
-    if (!ConfirmAktion(QStringLiteral("Soll ") + alt + QStringLiteral(" wirklich in ") + k.code
-                           + QStringLiteral(" geändert werden?"),
+    // The question names the code as stored ("Pnw" for "pnw" typed).
+    QString gespeichert;
+    if (!Db::read([&] { gespeichert = Kuerzelregel::eintrag(Kuerzelregel::Art::Profil, alt, m_scope.jahrgang()); }))
+        return;
+    if (!ConfirmAktion(QStringLiteral("Soll ") + (gespeichert.isEmpty() ? alt : gespeichert) + QStringLiteral(" wirklich in ")
+                           + k.code + QStringLiteral(" geändert werden?"),
                        QStringLiteral("(Bitte die Jahrgangsfachkürzelliste korrigieren.)"), QStringLiteral("Ändern")))
         return;
     if (!ProfilDaten::kuerzelAendern(m_scope.jahrgang(), alt, neu))

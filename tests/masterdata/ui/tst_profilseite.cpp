@@ -135,9 +135,10 @@ void TestProfilseite::profileAnlegenAendernUebernehmenLoeschen()
              (QList<QVariantList> {{"Naw", "Bio", "Mül", 4, "-", "Sem", 2}}));
     QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("Naw, "));
 
-    // Its code changed at the foot of the page.
+    // Its code changed at the foot of the page, typed in another letter
+    // case: the question names it as stored.
     env.dialogs.answers << "Ändern";
-    tippen(ctl<QLineEdit>(w, "Fvon1"), "Naw");
+    tippen(ctl<QLineEdit>(w, "Fvon1"), "naw");
     tippen(ctl<QLineEdit>(w, "Fnach1"), "nwi");
     klick(ctl<QPushButton>(w, "FAendern1"));
     QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll Naw wirklich in nwi geändert werden?"));
