@@ -224,6 +224,9 @@ void TestUngespeichert::weg()
     QVERIFY2(w->isWindowModified(), "the title shows no mark");
     QVERIFY(!getippt.isEmpty());
     env.dialogs.clear();
+    // Each window once as the user sees it with input typed.
+    if (Weg(weg) == Weg::Sicherung)
+        Bedienung::bild(w, QStringLiteral("ungespeichert-") + f->name);
 
     // The input stored exactly; the mark goes.
     const auto gespeichertGenau = [&] {
