@@ -3,6 +3,7 @@
 // meanwhile put back.
 #include "blocking/ModellLadung.h"
 #include "common/text/Fachkuerzel.h"
+#include "yeargroups/Kuerzel.h"
 
 #include <algorithm>
 #include <map>
@@ -62,16 +63,15 @@ QHash<QString, QString> umbenannt(const QHash<qint64, KursRohzeile> &vorher, con
         if (alt.isEmpty() || code.isEmpty() || alt == code)
             return;
         neu.insert(alt, code);
-        if (alt.toUpper() != alt)
-            neu.insert(alt.toUpper(), code.toUpper());
+        if (const QString hoch = Fachkuerzel::erhoehtesKuerzel(alt); hoch != alt)
+            neu.insert(hoch, Fachkuerzel::erhoehtesKuerzel(code));
     };
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
         if (const auto j = jetzt.constFind(it.key()); j != jetzt.cend())
             dazu(it->fach, j->fach);
-    if (alteListe.size() == neueListe.size())
-        for (qsizetype i = 0; i < alteListe.size(); ++i)
-            if (!neueListe.contains(alteListe.at(i)))
-                dazu(alteListe.at(i), neueListe.at(i));
+    // A code struck and another added is no rename.
+    for (const QString &alt : alteListe)
+        dazu(alt, Kuerzel::anStelle(alteListe, neueListe, alt));
     return neu;
 }
 

@@ -91,10 +91,7 @@ const Db::Formular::Feld NameFeld {QStringLiteral("Fachname"), QStringLiteral("N
 // The editor's fields over the row loaded: a new code through the rule.
 void schreiben(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &kuerzel)
 {
-    if (Kuerzelfeld.neuesKuerzel(geladen, kuerzel))
-        Kuerzelfeld.aendern(geladen, werte, kuerzel);
-    else
-        geladen.schreiben(werte);
+    Kuerzelfeld.schreiben(geladen, werte, kuerzel);
 }
 } // namespace
 

@@ -212,6 +212,9 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege 
     if (g == Fach)
         for (const QString &pfad : dateien(jahrgang, ausser)) {
             const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
+            // Refused before the question, as the carry would refuse it.
+            if (!inhalt.ok())
+                throw Db::Refused(inhalt.fehler + QStringLiteral(" Es wurde nichts geändert."));
             for (const QString &c : Austauschtabelle::fachcodes(inhalt.zeilen))
                 nimm(c.trimmed(), false);
         }
@@ -330,7 +333,8 @@ void profilKatalog(const Ort &katalog, const QString &jahrgang, const Ersetzer &
     QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY rowid"));
     while (Db::next(q)) {
         const QString code = q.value(0).toString().trimmed();
-        if (gleich(code, e.neu))
+        // A change of letter case alone meets the old entry itself.
+        if (gleich(code, e.neu) && !gleich(code, e.alt))
             return;
         if (!name && q.value(2).toInt() == 8 && gleich(code, e.alt))
             name = q.value(1).toString();
@@ -470,6 +474,14 @@ Editor::Vorpruefung Editor::pruefen(const Db::Formular &geladen, const QString &
     if (!jetzt.gefunden() || jetzt.text(spalte) != geladen.text(spalte))
         return {Urteil(), true};
     return {Kuerzelregel::pruefen({art, geladen.text(spalte), neu, jahrgang}), false};
+}
+
+void Editor::schreiben(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu) const
+{
+    if (neuesKuerzel(geladen, neu))
+        aendern(geladen, werte, neu);
+    else
+        geladen.schreiben(werte);
 }
 
 void Editor::aendern(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu) const

@@ -65,8 +65,9 @@ Urteil pruefen(const Wechsel &w);
 // group's profile code: its rows only, and the shared catalogue entry is
 // renamed unless another year group still uses the old code (then the new
 // code gets an entry of its own). Checks nothing: pruefen comes first.
-// Inside the caller's transaction; the exchange-table files are replaced
-// when it commits. Throws Db::Error, and Db::Refused when such a file
+// Inside the caller's transaction, one change of a code per transaction:
+// the exchange-table files are read as they stand and replaced when it
+// commits. Throws Db::Error, and Db::Refused when such a file
 // cannot be read or written.
 void tragen(const Wechsel &w);
 // pruefen, refused as Db::Refused with its message; else tragen.
@@ -100,6 +101,9 @@ struct Editor {
     // (werte, which hold the new code too) over those loaded. Db::Veraltet
     // when the row or its code changed elsewhere, Db::Refused by the rule.
     void aendern(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu) const;
+    // The editor's save over the row loaded: a new code through aendern,
+    // else the fields the user changed.
+    void schreiben(const Db::Formular &geladen, const Db::Formular::Werte &werte, const QString &neu) const;
 };
 
 } // namespace Kuerzelregel

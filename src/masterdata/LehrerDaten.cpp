@@ -67,19 +67,19 @@ const Kuerzelregel::Editor Kuerzelfeld {Kuerzelregel::Art::Lehrer, QStringLitera
 bool speichern(const Lehrer &lehrer, const Db::Formular &geladen)
 {
     return Db::transaction([&] {
-        ProgramSignals::lehrerGespeichert();
         // The teacher loaded: only what the user changed, so a code renamed
-        // elsewhere meanwhile is not put back.
+        // elsewhere meanwhile is not put back. (A new code's carry sends the
+        // teachers' notice itself.)
         if (geladen.gefunden()) {
             const Db::Formular::Werte werte {{QStringLiteral("LehrerKuerzel"), lehrer.kuerzel},
                                              {QStringLiteral("LehrerAnrede"), lehrer.anrede},
                                              {QStringLiteral("LehrerName"), lehrer.name}};
-            if (Kuerzelfeld.neuesKuerzel(geladen, lehrer.kuerzel))
-                Kuerzelfeld.aendern(geladen, werte, lehrer.kuerzel);
-            else
-                geladen.schreiben(werte);
+            if (!Kuerzelfeld.neuesKuerzel(geladen, lehrer.kuerzel))
+                ProgramSignals::lehrerGespeichert();
+            Kuerzelfeld.schreiben(geladen, werte, lehrer.kuerzel);
             return;
         }
+        ProgramSignals::lehrerGespeichert();
         if (const QString da = Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, lehrer.kuerzel); !da.isEmpty())
             throw Db::Refused(QStringLiteral("Den Lehrer %1 gibt es schon. Es wurde nichts gespeichert.").arg(da));
         const QString anrede = anredeAusListe(lehrer.anrede);

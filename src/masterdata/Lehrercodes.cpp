@@ -1,6 +1,7 @@
 #include "masterdata/Lehrercodes.h"
 
 #include "common/db/Db.h"
+#include "common/text/TextUtil.h"
 
 #include <QSqlQuery>
 
@@ -20,10 +21,10 @@ QString umbenannt(const Register &vorher, const Register &jetzt, const QString &
     if (code.trimmed().isEmpty())
         return code;
     for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
-        if (it.value().compare(code.trimmed(), Qt::CaseInsensitive) != 0)
+        if (!globalsModule::einKuerzel(it.value(), code.trimmed()))
             continue;
         const auto neu = jetzt.constFind(it.key());
-        if (neu != jetzt.cend() && !neu.value().isEmpty() && neu.value().compare(it.value(), Qt::CaseInsensitive) != 0)
+        if (neu != jetzt.cend() && !neu.value().isEmpty() && !globalsModule::einKuerzel(neu.value(), it.value()))
             return neu.value();
     }
     return code;

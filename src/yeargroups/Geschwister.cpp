@@ -328,8 +328,7 @@ void lehrerUebernehmen(const Datenbank &db)
     while (Db::next(q)) {
         const QString code = q.value(0).toString();
         // Letter case aside: "ab" there is the stored "AB".
-        if (Db::scalar(QStringLiteral("SELECT 1 FROM Lehrer WHERE LehrerKuerzel = ? LIMIT 1"), {code}).isValid()
-            || !Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, code).isEmpty())
+        if (!Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, code).isEmpty())
             continue;
         Db::exec(QStringLiteral("INSERT INTO Lehrer (LehrerKuerzel, LehrerAnrede, LehrerName) VALUES (?, ?, ?)"),
                  {code, q.value(1).toString(), q.value(2).toString()});

@@ -16,6 +16,7 @@ private slots:
     void grosseNummernBleibenGanz();
     void nurWasDieBlockungTraegt_data();
     void nurWasDieBlockungTraegt();
+    void gestrichenUndAngehaengtIstKeineUmbenennung();
     void uebernehmenBehaeltDieArbeit_data();
     void uebernehmenBehaeltDieArbeit();
 };
@@ -332,6 +333,23 @@ void TestSpeichern::nurWasDieBlockungTraegt()
                                                               "nichts gespeichert.%2 Bitte das Fenster schließen und neu "
                                                               "öffnen.")
                                                    .arg(was, wer.isEmpty() ? QString() : "\n\n" + wer)});
+}
+
+void TestSpeichern::gestrichenUndAngehaengtIstKeineUmbenennung()
+{
+    // "Deu, Mat" becomes "Mat, Fra" elsewhere: Deu struck, Fra added, no
+    // subject renamed. Anna's stored Deu choice is unchanged, so she is not
+    // named.
+    TestEnv env;
+    Aufbau a(3);
+    for (const char *c : {"Deu0", "Deu1", "Mat0", "Mat1"})
+        a.kurs(QString::fromLatin1(c));
+    const qint64 anna = a.schueler("Anna", {"Deu1", "Mat1"});
+    Fixture::choiceII("11", anna, "Deu", "3", "K");
+    Fixture::choiceII("11", anna, "Mat", "3", "K");
+    a.lade();
+    Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Mat, Fra' WHERE Jahrgang = '11'");
+    QVERIFY(!modell().aenderungenAnderswo().contains(QStringLiteral("Anna")));
 }
 
 void TestSpeichern::uebernehmenBehaeltDieArbeit_data()

@@ -27,6 +27,7 @@ private slots:
     void loeschenLaesstKatalogUndWahlen();
     void bereinigen();
     void kuerzelAendernAnAchtStellen();
+    void kuerzelNurInDerSchreibweise();
     void kuerzelAendernAbgelehnt_data();
     void kuerzelAendernAbgelehnt();
     void kopierenFortlaufendMitStunden();
@@ -390,6 +391,20 @@ void TestProfilDaten::kuerzelAendernAnAchtStellen()
     QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Abc", "Abd"));
     QCOMPARE(katalog8(), (QList<QVariantList> {{"Def", "Def-Profil"}, {"Abd", "Abc-Profil"}, {"Neu", "Def-Profil"}}));
     QCOMPARE(liste(), QStringLiteral("Abd, Neu"));
+}
+
+void TestProfilDaten::kuerzelNurInDerSchreibweise()
+{
+    // A code stored in capitals gets the program's letter case: the
+    // catalogue entry, which no other year group uses, goes along.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgProfile", "NAT"}});
+    Fixture::subject("NAT", "Naturwissenschaften", 8);
+    gespeichert("Q1", "NAT");
+    QVERIFY(ProfilDaten::kuerzelAendern("Q1", "NAT", "Nat"));
+    QCOMPARE(Fixture::rows("SELECT ProfilKuerzel FROM Profile"), (QList<QVariantList> {{"Nat"}}));
+    QCOMPARE(katalog8(), (QList<QVariantList> {{"Nat", "Naturwissenschaften"}}));
+    QCOMPARE(liste(), QStringLiteral("Nat"));
 }
 
 void TestProfilDaten::kuerzelAendernAbgelehnt_data()

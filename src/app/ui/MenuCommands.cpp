@@ -1,7 +1,5 @@
 #include "app/ui/MenuCommands.h"
 
-#include "common/ui/ScopeGuard.h"
-
 #include "app/ui/App.h"
 #include "app/ui/FrontWindow.h"
 #include "app/Menus.h"

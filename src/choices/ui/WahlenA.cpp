@@ -544,24 +544,28 @@ void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
     const QString objekt = QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen ausgewählten Schülern");
     if (!(eintragen ? ConfirmEintrag(objekt) : ConfirmDelete(objekt)))
         return;
+    bool ok = false;
+    const QList<qint64> schueler = ausgewaehlteSchueler();
     {
         Wartecursor warte;
-        const QList<qint64> schueler = ausgewaehlteSchueler();
-        // The student shown is among them: what is stored for him now is
-        // what the buttons show.
         m_stand.eigeneAenderung([&] {
-            if (eintragen)
-                WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler);
-            else
-                WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
+            ok = eintragen ? WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler)
+                           : WahlenADaten::loeschen(m_scope.jahrgang(), area, fach.code, schueler);
         });
     }
-    // Entering leaves the chosen button on, now stored; deleting shows what
-    // is stored.
-    if (!eintragen)
+    // Refused or failed: the buttons stay unsaved, as they were.
+    if (!ok)
+        return;
+    // Deleting shows what is stored. Entering: the student shown, when he is
+    // among them, has the subject stored now, and its button shows it (the
+    // first subject when none was on).
+    if (!eintragen) {
         SchEintrag();
-    else if (m_gezeigt != 0)
-        (area == A1 ? m_geladen.first : m_geladen.second) = int(faecher(area).indexOf(fach.code));
+    } else if (m_gezeigt != 0 && schueler.contains(m_gezeigt)) {
+        if (QRadioButton *b = knoepfe(area).value(int(faecher(area).indexOf(fach.code))))
+            b->setChecked(true);
+        (area == A1 ? m_geladen.first : m_geladen.second) = gewaehlterKnopf(area);
+    }
 }
 
 void WahlenA::fuerAlleOhneWahl(int area)

@@ -308,7 +308,6 @@ void Bilanz::fremdesKuerzel(int zeile, const QString &code)
     while (k < m_fremde.size() && !globalsModule::einKuerzel(m_fremde.at(k), code))
         ++k;
     if (k == m_fremde.size()) {
-        k = m_fremde.size();
         m_fremde << code;
         m_fremdZeilen.append(QList<int>());
     }

@@ -230,10 +230,13 @@ bool ScopeGuard::check()
                                  QStringLiteral("„Speichern“ speichert sie in den Jahrgang %1, den das Fenster zeigt.")
                                      .arg(m_scope.jahrgang()),
                                  m_mode == Reload);
-        if (a == Antwort::Speichern)
-            eingabenSpeichern();
-        else if (a == Antwort::Verwerfen)
+        // Stored, a Reload window then shows the year group chosen.
+        if (a == Antwort::Speichern) {
+            if (eingabenSpeichern() && m_mode == Reload)
+                reload(current());
+        } else if (a == Antwort::Verwerfen) {
             reload(current());
+        }
         return false;
     }
     if (m_mode == Refuse) {
@@ -342,7 +345,9 @@ std::optional<WindowScope> ScopeGuard::gespeicherteListen() const
 
 void ScopeGuard::recapture()
 {
-    m_scope = current();
+    // Stored on the user's answer while another year group is chosen: the
+    // window stays on its own.
+    m_scope = m_speichertEigenes ? WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()) : current();
     m_ersetzt = false;
 }
 

@@ -179,7 +179,8 @@ public:
     bool listenPruefen();
     // The window has made a year group current itself (a year-group list
     // of its own) or reloaded for the current ones: capture them anew (the
-    // year group loaded anew, from the database as it is now).
+    // year group loaded anew, from the database as it is now). During a
+    // save the guard asked for, its own year group is loaded anew.
     void recapture();
     // The year group was deleted: when it is the window's own, the window
     // captures the current ones anew.

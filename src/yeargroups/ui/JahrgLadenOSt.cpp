@@ -1022,10 +1022,9 @@ void JahrgLadenOSt::SchImport2_Action()
     const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);
     if (!angelegt)
         return;
-    if (*angelegt) {
-        m_ui->FachKuerzel->setPlainText(SchuelerImport::standardFaecher());
+    // The new year group's list shows with it once it is shown.
+    if (*angelegt)
         emit ProgramSignals::instance().yearGroupsChanged();
-    }
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülernamen"),
                                                      Paths::programFolder(), QStringLiteral("Textdateien (*.txt *.text)"));
     if (pfad.isEmpty())

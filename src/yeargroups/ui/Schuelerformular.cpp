@@ -69,9 +69,10 @@ QString Schuelerformular::eingaben() const
                                                    .arg(m_geladen.text(QStringLiteral("Name")),
                                                         m_geladen.text(QStringLiteral("Vorname")))
                                              : QString();
-    // A new student: the class may stand from the one shown before.
+    // A new student: the class may stand from the one shown before, where
+    // the form keeps it.
     const bool getippt = !m_f.name->text().isEmpty() || !m_f.vorname->text().isEmpty() || !m_f.tutor->text().isEmpty()
-                         || (m_f.status && m_f.status->isChecked());
+                         || (m_f.status && m_f.status->isChecked()) || (!m_klasseBleibt && !m_f.klasse->text().isEmpty());
     return getippt ? QStringLiteral("die Angaben eines neuen Schülers") : QString();
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/Routing.h"
 #include "choices/WahlenADaten.h"
 #include "choices/ui/WahlenA.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/SelectCellLB.h"
@@ -368,6 +369,10 @@ void TestWahlenA::sammelknoepfe()
     QCOMPARE(fach(j.brandt, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.dietz, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("-"));
+    // The student shown has Frz stored now, and its button shows it:
+    // nothing is left unsaved.
+    QVERIFY2(an(w).contains(QStringLiteral("W0")), qPrintable(an(w)));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QString());
 
     // L1 with "Abbruch" changes nothing; with "Löschen" it clears and shows
     // the current student's stored choices.

@@ -1041,6 +1041,18 @@ void TestFenster::eingabenUeberAenderungen_data()
         },
         {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", ""}, {"Cohn", "Carl", "8a", ""}},
         [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("neuer Schüler, nur die Klasse getippt, anderer Schüler, Abbruch") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            env.dialogs.clear();
+            env.dialogs.answers << "Abbruch";
+            zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Die Eingaben (die Angaben eines neuen Schülers) sind noch nicht gespeichert."});
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "||7b|"};
     QTest::newRow("neuer Schüler, Tutor getippt, dann umbenannt") << Formfall {
         [](TestEnv &env) {
             JahrgLadenSEKI *w = JahrgLadenSEKI::instance();

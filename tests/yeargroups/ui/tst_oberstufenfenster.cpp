@@ -10,6 +10,7 @@
 #include "choices/ui/WahlOSt.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/ui/ScopeGuard.h"
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
 #include "yeargroups/GeschwisterFixture.h"
@@ -18,7 +19,6 @@
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/Lehrerseite.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
-#include "common/ui/ScopeGuard.h"
 #include "masterdata/ui/LehrerFaecher.h"
 
 #include <QtTest>
@@ -39,6 +39,8 @@ private slots:
     void listeZeigtDenGewaehltenNachAktionen();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
+    void gespeichertInDenGezeigten();
+    void textimportAbgebrochen();
     void loeschenNenntDenGewaehltenJahrgang();
     void phasenknoepfeWirkenAufDenGezeigten_data();
     void phasenknoepfeWirkenAufDenGezeigten();
@@ -675,6 +677,49 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
                           + (getippt ? QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna und die "
                                                       "Fächerlisten des Jahrgangs Q1) sind noch nicht gespeichert.")
                                      : QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen."))});
+}
+
+void TestOberstufenfenster::gespeichertInDenGezeigten()
+{
+    // Q1 shown, a list typed, Q2 made current in the start window: stored
+    // on "Speichern" into Q1, and so is the next list typed; Q2 keeps its
+    // own.
+    TestEnv env;
+    for (const char *jg : {"Q1", "Q2"})
+        Fixture::yearGroup(jg, "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    tippen(w_(w, "FachKuerzel"), "Mat");
+    waehleImStartfenster("Q2");
+    const auto faecher = [] {
+        return Fixture::rows("SELECT Jahrgang, JahrgFaecher FROM Jahrgaenge ORDER BY Jahrgang");
+    };
+    for (const char *liste : {"Mat", "Mat, Eng"}) {
+        tippen(w_(w, "FachKuerzel"), QString::fromLatin1(liste));
+        env.dialogs.answers = QStringList {"Speichern", "Speichern"};
+        klick(w_(w, "FaecherSpeichern"));
+        QCOMPARE(faecher(), (QList<QVariantList> {{"Q1", QString::fromLatin1(liste)}, {"Q2", "Deu"}}));
+        QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q1"));
+    }
+}
+
+void TestOberstufenfenster::textimportAbgebrochen()
+{
+    // Q1 shown; a new name typed and the text import's file dialog
+    // cancelled: Q5 is made, and nothing of it counts as Q1's unsaved list.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    tippen(w_(w, "JgBezeichnung"), "Q5");
+    env.dialogs.answers = QStringList {"Import", QString()};
+    klick(w_(w, "SchImport2"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q5'"), 1);
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q1"));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QString());
+    env.dialogs.answers = QStringList {"Speichern"};
+    QVERIFY(w->close());
+    QCOMPARE(Db::scalar("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Deu"));
 }
 
 void TestOberstufenfenster::loeschenNenntDenGewaehltenJahrgang()
