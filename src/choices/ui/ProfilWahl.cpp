@@ -404,7 +404,7 @@ void ProfilWahl::SchList_Change()
     const int zeile = ersteAusgewaehlte(ui->SchList);
     if (zeile >= 0 && schuelerNummer(ui->SchList, zeile) == m_gezeigt)
         return;
-    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+    if (!m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
         return;
     if (ersteAusgewaehlte(ui->SchList) < 0)
         return keinSchueler();

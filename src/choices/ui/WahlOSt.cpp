@@ -483,7 +483,7 @@ void WahlOSt::SchList_Change()
     // Another student, not another row selected beside him: his marks go
     // only with the user's answer.
     if (zeile < 0 || schuelerIn(zeile) != m_gezeigt) {
-        if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+        if (!m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
             return;
         if (aktuelleZeile() < 0)
             return keinSchueler();

@@ -320,7 +320,7 @@ void WahlenA::SchList_Change()
     const int zeile = aktuelleZeile();
     if (zeile >= 0 && schuelerInZeile(zeile) == m_gezeigt)
         return;
-    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+    if (!m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
         return;
     if (aktuelleZeile() < 0)
         return keinSchueler();

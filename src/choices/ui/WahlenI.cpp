@@ -367,7 +367,7 @@ void WahlenI::SchList_Change()
     // Another student: his marks go only with the user's answer.
     if (gewaehlterSchueler() == m_gezeigt)
         return;
-    if (!m_scope.ungespeichert().isEmpty() && !m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
+    if (!m_scope.weiter(ui->SchList, QString::number(m_gezeigt)))
         return;
     if (gewaehlterSchueler() < 0)
         return keinSchueler();
