@@ -34,6 +34,7 @@ using Raster = std::array<Zeile, Zeilen>;
 struct Wahl {
     QString erste, zweite, dritte;
     const QString &rang(int r) const { return r == 1 ? erste : r == 2 ? zweite : dritte; }
+    bool leer() const { return erste.isEmpty() && zweite.isEmpty() && dritte.isEmpty(); }
     bool operator==(const Wahl &o) const { return erste == o.erste && zweite == o.zweite && dritte == o.dritte; }
     bool operator!=(const Wahl &o) const { return !(*this == o); }
 };

@@ -4,6 +4,7 @@
 #include "choices/Wahldatei.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/ProgramSignals.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
@@ -54,8 +55,17 @@ bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w, const Wahlsta
 {
     return Db::transaction([&] {
         stand.pruefen();
+        // His profile courses and the profile the choice entry shows.
+        ProgramSignals::kurseGespeichert(jahrgang, Bereich);
         const std::optional<Zeile> alt = zeileLesen(jahrgang, sch);
-        if (alt && alt->wahl == w) {
+        // Nothing marked is no choice: no row for it, and a stored one goes
+        // with his profile courses.
+        if (w.leer()) {
+            if (!alt)
+                return;
+            KurseSchueler::SchKursZuordnLoeschAusser(jahrgang, sch, QString(), P, Bereich);
+            Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE SchNummer = ? AND Jahrgang = ? AND Art = 8"), {sch, jahrgang});
+        } else if (alt && alt->wahl == w) {
             // The way back after a rebuild: the profile that counts gets
             // its course again; nothing else changes.
             if (!alt->zaehlt.isEmpty())

@@ -36,6 +36,8 @@ std::optional<Wahl> gespeichert(const QString &jahrgang, qint64 sch);
 //   profile course but those of the new first choice and joins its base
 //   course unless he sits in one of its courses (an imported profile
 //   course stays).
+// - Nothing marked: no row is written and the hours stay; a stored row
+//   is deleted, and he leaves every profile course.
 // The window passes what it loaded of the student (his profile row and
 // profile memberships, speicherUmfang()): changed since, nothing is
 // written.

@@ -428,6 +428,9 @@ void tragen(const Wechsel &w)
         if (gespeichert.isEmpty())
             continue;
         const Ersetzer e {gespeichert, w.neu, g == Fach};
+        // Before the lists' notice, so that marks held unsaved follow it.
+        if (!bereiche(g).isEmpty())
+            ProgramSignals::codeGeaendert(w.jahrgang.value_or(QString()), bereiche(g), gespeichert, w.neu);
         for (const Ort &o : orte(g)) {
             if (o.geteilt && w.jahrgang && g == Profil)
                 profilKatalog(o, *w.jahrgang, e);

@@ -141,10 +141,11 @@ void TestProfilwahl::speichern_data()
     QTest::addColumn<QString>("zeileNachher");
     QTest::addColumn<QStringList>("kurseNachher");
     QTest::addColumn<int>("wostu");
+    // Nothing marked is no choice: a stored one goes, none is written.
     QTest::newRow("keine Marken") << QStringList {"PrA/1", "PrB/2", "PrC/3"} << QStringList {"PrA/P/0"} << QStringList {"", "", ""}
-                                  << "/1,/2,/3" << QStringList {} << 5;
-    QTest::newRow("ohne Zeile, keine Marken") << QStringList {} << QStringList {"PrB/P/0"} << QStringList {"", "", ""} << "/1,/2,/3"
-                                              << QStringList {} << 5;
+                                  << "" << QStringList {} << 5;
+    QTest::newRow("ohne Zeile, keine Marken") << QStringList {} << QStringList {"PrB/P/0"} << QStringList {"", "", ""} << ""
+                                              << QStringList {"PrB/P/0"} << 0;
     QTest::newRow("nur Rang 2 und 3") << QStringList {} << QStringList {} << QStringList {"", "PrB", "PrC"} << "/1,PrB/2,PrC/3"
                                       << QStringList {} << 5;
     QTest::newRow("neue Erstwahl ohne Basiskurs") << QStringList {"PrA/1", "", ""} << QStringList {"PrA/P/0"}
@@ -200,7 +201,7 @@ void TestProfilwahl::speichern()
     }
 
     QVERIFY(Profilwahl::speichern(J, s, {marken.at(0), marken.at(1), marken.at(2)}));
-    QCOMPARE(zeilen(s), QStringList {zeileNachher});
+    QCOMPARE(zeilen(s), zeileNachher.isEmpty() ? QStringList() : QStringList {zeileNachher});
     QStringList erwartet = QStringList {"Deu/K/1", "Fus/S/1"} + kurseNachher;
     erwartet.sort();
     QCOMPARE(WahlOStTest::kurse(s), erwartet);

@@ -120,12 +120,17 @@ bool ProfilWahl::profileUebernehmen()
                 return false;
         return true;
     };
+    const QStringList alt = m_umbenannt.neu(m_codes);
+    const PR::Wahl geladen {m_umbenannt.neu(m_geladen.erste), m_umbenannt.neu(m_geladen.zweite),
+                            m_umbenannt.neu(m_geladen.dritte)};
     bool unveraendert = false;
-    if (!hatZeilen(PR::wahl(m_raster, m_codes)) || !hatZeilen(m_geladen)
+    if (!hatZeilen(PR::wahl(m_raster, alt)) || !hatZeilen(geladen)
         || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
         return false;
-    const PR::Raster raster = PR::umordnen(m_raster, m_codes, neu);
+    const PR::Raster raster = PR::umordnen(m_raster, alt, neu);
     m_codes = neu;
+    m_umbenannt.vergessen();
+    m_geladen = geladen;
     profileZeigen();
     m_raster = raster;
     rasterZeigen();
@@ -141,6 +146,7 @@ void ProfilWahl::fuellen()
         m_jahrgangGezeigt == m_scope.jahrgang() && zeile >= 0 ? schuelerNummer(ui->SchList, zeile) : 0;
     m_jahrgangGezeigt = m_scope.jahrgang();
     m_codes = m_scope.wert().liste(8);
+    m_umbenannt.vergessen();
     m_gezeigt = 0;
     m_geladen = {};
     for (BevelButton *b : m_prof) {

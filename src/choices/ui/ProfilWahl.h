@@ -6,6 +6,7 @@
 // course membership from the stored subject choices.
 #include "choices/ProfilRaster.h"
 #include "choices/Wahlstand.h"
+#include "common/db/Umbenennungen.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
@@ -66,9 +67,9 @@ private:
     // The captions and rows of the profile list.
     void profileZeigen();
     // The profile list was stored changed elsewhere while marks are
-    // unsaved: the rows of the stored list with the marks kept; false when
-    // a profile ranked has no row there any more or the student's rows
-    // changed.
+    // unsaved: the rows of the stored list with the marks kept (a renamed
+    // profile's on its new code); false when a profile ranked has no row
+    // there any more or the student's rows changed.
     bool profileUebernehmen();
     // What the user marked and has not stored, as a phrase; empty when
     // nothing.
@@ -118,5 +119,7 @@ private:
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { BevelButton3_Action(); }),
                         [this] { fuellen(); }};
+    // Profile codes renamed since the rows were shown.
+    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); }, [] { return QList<int> {8}; }};
     static QPointer<ProfilWahl> s_instance;
 };

@@ -46,6 +46,12 @@ void setBold(QWidget *w, bool bold)
 
 const QString NL = QStringLiteral("\n");
 
+Wahlstand::Umfang ohneProfil(Wahlstand::Umfang u)
+{
+    u.wahlenI.removeAll(8);
+    return u;
+}
+
 } // namespace
 
 WahlOSt *WahlOSt::existing() { return s_instance.data(); }
@@ -120,6 +126,7 @@ WahlOSt::WahlOSt(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlOSt::schuelerGeaendert);
+    connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, &WahlOSt::kurseGeaendert);
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -169,12 +176,14 @@ void WahlOSt::listeGeaendert()
 bool WahlOSt::listeUebernehmen()
 {
     const QStringList neu = m_scope.wert().liste(m_area);
-    const std::optional<std::vector<OW::Knopf>> grid = OW::umordnen(m_codes, knoepfe(), neu);
-    const std::optional<std::vector<OW::Knopf>> geladen = OW::umordnen(m_codes, m_geladen, neu);
+    const QStringList alt = m_umbenannt.neu(m_codes);
+    const std::optional<std::vector<OW::Knopf>> grid = OW::umordnen(alt, knoepfe(), neu);
+    const std::optional<std::vector<OW::Knopf>> geladen = OW::umordnen(alt, m_geladen, neu);
     bool unveraendert = false;
     if (!grid || !geladen || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
         return false;
     m_codes = neu;
+    m_umbenannt.vergessen();
     faecherZeigen();
     knoepfeZeigen(*grid);
     m_geladen = *geladen;
@@ -184,6 +193,7 @@ bool WahlOSt::listeUebernehmen()
 void WahlOSt::fuellen()
 {
     m_codes = m_scope.wert().liste(m_area);
+    m_umbenannt.vergessen();
     // The buttons are the area's list: changed elsewhere, the window shows
     // the stored one, also when it is checked before a store.
     m_scope.haeltListen({m_area}, [this] { listeGeaendert(); }, [this] { return listeUebernehmen(); });
@@ -253,6 +263,8 @@ void WahlOSt::faecherZeigen()
         Fach(i)->setVisible(mitFach);
         LK(i)->setVisible(mitFach && oberstufe);
     }
+    if (m_codes.isEmpty())
+        MsgBox(leereFaecherliste(m_scope.wert()));
     if (m_codes.size() > OW::MitFach)
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
                               "Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern erhalten.")
@@ -267,6 +279,7 @@ void WahlOSt::WahlFelderLoesch()
     // No student's choice is loaded any more.
     m_gezeigt = 0;
     m_stand = {};
+    m_wahlenStand = {};
     m_geladen.clear();
     for (BevelButton *b : m_fach) {
         b->setChecked(false);
@@ -318,14 +331,16 @@ void WahlOSt::SchEintrag()
     // Clicks count from here; a read that fails leaves his store refused.
     m_gezeigt = s;
     m_stand = Wahlstand::ungelesen(m_scope.jahrgang(), s);
+    m_wahlenStand = m_stand;
     m_geladen = knoepfe();
     OW::Schuelerwahl w;
     QString name, profil;
-    Wahlstand stand;
+    Wahlstand stand, wahlenStand;
     // A profile without a name is said once, not at every student.
     FehlendeNamen sammeln(QString(), this);
     if (!Db::read([&] {
             stand = Wahlstand(m_scope.jahrgang(), s, OW::speicherUmfang(m_area));
+            wahlenStand = Wahlstand(m_scope.jahrgang(), s, ohneProfil(OW::speicherUmfang(m_area)));
             w = OW::lade(m_scope.jahrgang(), m_area, s);
             name = schuelerUeberschrift(m_scope.jahrgang(), s);
             if (m_area == 3 && w.mitProfil)
@@ -338,7 +353,47 @@ void WahlOSt::SchEintrag()
 
     knoepfeZeigen(OW::raster(m_codes, m_area, w));
     m_stand = stand;
+    m_wahlenStand = wahlenStand;
     m_geladen = knoepfe();
+}
+
+void WahlOSt::kurseGeaendert(const QString &jahrgang, int art)
+{
+    if (art != 8 || jahrgang != m_scope.jahrgang() || m_gezeigt == 0 || m_area != 3)
+        return;
+    m_scope.folgenOderBehalten(QStringLiteral("die Profilwahl von ") + ui->SchName->text(), [this] { SchEintrag(); },
+                               [this] { return profilUebernehmen(); });
+}
+
+bool WahlOSt::profilUebernehmen()
+{
+    bool unveraendert = false;
+    OW::Schuelerwahl w;
+    QString profil;
+    Wahlstand stand;
+    if (!Db::read([&] {
+            unveraendert = m_wahlenStand.aenderung().isEmpty();
+            if (!unveraendert)
+                return;
+            w = OW::lade(m_scope.jahrgang(), m_area, m_gezeigt);
+            if (w.mitProfil)
+                profil = FachnameBl(m_scope.wert(), w.profilCode, m_area);
+            stand = Wahlstand(m_scope.jahrgang(), m_gezeigt, OW::speicherUmfang(m_area));
+        })
+        || !unveraendert)
+        return false;
+    // What the user pressed stays; which subjects are the profile's is
+    // what is stored.
+    const std::vector<OW::Knopf> gespeichert = OW::raster(m_codes, m_area, w);
+    std::vector<OW::Knopf> grid = knoepfe();
+    for (std::size_t k = 0; k < grid.size() && k < gespeichert.size(); ++k) {
+        grid[k].profil = gespeichert[k].profil;
+        m_geladen[k].profil = gespeichert[k].profil;
+    }
+    knoepfeZeigen(grid);
+    ui->Profil->setText(profil);
+    m_stand = stand;
+    return true;
 }
 
 std::vector<OW::Knopf> WahlOSt::knoepfe() const
@@ -368,7 +423,10 @@ bool WahlOSt::eintrag()
         return false;
     if (m_area == 3)
         ui->stunden->setText(QString::number(stunden));
-    Db::read([&] { m_stand.erneuern(); });
+    Db::read([&] {
+        m_stand.erneuern();
+        m_wahlenStand.erneuern();
+    });
     m_geladen = grid;
     return true;
 }
@@ -596,7 +654,8 @@ void WahlOSt::WahlImport1_Action()
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
-    m_stand.eigeneAenderung([&] { KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area); });
+    m_stand.eigeneAenderung(
+        [&] { m_wahlenStand.eigeneAenderung([&] { KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area); }); });
 }
 
 // Notes

@@ -5,6 +5,7 @@
 // choice file, the rebuild of the base courses and the weekly hours.
 #include "choices/OberstufenWahl.h"
 #include "choices/Wahlstand.h"
+#include "common/db/Umbenennungen.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
@@ -73,8 +74,8 @@ private:
     // The area's list was stored changed elsewhere.
     void listeGeaendert();
     // ... while marks are unsaved: the buttons of the stored list with the
-    // marks kept; false when a marked subject has no button there any more
-    // or the student's rows changed.
+    // marks kept (a renamed subject's on its new code); false when a marked
+    // subject has no button there any more or the student's rows changed.
     bool listeUebernehmen();
     // The captions and buttons of the area's list.
     void faecherZeigen();
@@ -98,6 +99,12 @@ private:
     void schuelerNeuLaden(qint64 s);
     // Students of a year group were changed elsewhere.
     void schuelerGeaendert(const QString &jahrgang);
+    // Courses of a year group's area were changed elsewhere: a profile
+    // choice stored for the student shown (area 8).
+    void kurseGeaendert(const QString &jahrgang, int art);
+    // ... while marks are unsaved: the stored profile taken in, the marks
+    // kept; false when his choice rows or courses changed too.
+    bool profilUebernehmen();
     // Selects the next (+1) or previous (-1) student, if any.
     void schreite(int richtung);
     // Before an action of the window that shows the student anew: asks
@@ -121,6 +128,8 @@ private:
     // writes over, and his buttons as loaded.
     qint64 m_gezeigt = 0;
     Wahlstand m_stand;
+    // The same without his profile row, which another window writes.
+    Wahlstand m_wahlenStand;
     std::vector<OberstufenWahl::Knopf> m_geladen;
     int m_filter = 0; // the filter the list shows
     // The year group and area of the opening; brought up for others, or
@@ -129,5 +138,7 @@ private:
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern_Action(); }), [this] { neuLaden(); }};
+    // Codes of the area's list renamed since the buttons were shown.
+    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); }, [this] { return QList<int> {m_area}; }};
     static QPointer<WahlOSt> s_instance;
 };

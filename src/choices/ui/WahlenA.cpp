@@ -154,6 +154,7 @@ void WahlenA::faecherZeigen()
     const Jahrgang &jg = m_scope.wert();
     m_faecherA1 = jg.liste(A1).mid(0, WahlenADaten::Knoepfe);
     m_faecherA2 = jg.liste(A2).mid(0, WahlenADaten::Knoepfe);
+    m_umbenannt.vergessen();
     // The captions come before the list: showing its first student matches
     // his or her stored subjects against them.
     {
@@ -200,8 +201,10 @@ bool WahlenA::listenUebernehmen()
                 return i;
         return -2;
     };
-    const std::pair<int, int> an {stelle(m_faecherA1, a1, gewaehlterKnopf(A1)), stelle(m_faecherA2, a2, gewaehlterKnopf(A2))};
-    const std::pair<int, int> geladen {stelle(m_faecherA1, a1, m_geladen.first), stelle(m_faecherA2, a2, m_geladen.second)};
+    const QStringList alt1 = m_umbenannt.neu(m_faecherA1);
+    const QStringList alt2 = m_umbenannt.neu(m_faecherA2);
+    const std::pair<int, int> an {stelle(alt1, a1, gewaehlterKnopf(A1)), stelle(alt2, a2, gewaehlterKnopf(A2))};
+    const std::pair<int, int> geladen {stelle(alt1, a1, m_geladen.first), stelle(alt2, a2, m_geladen.second)};
     bool unveraendert = false;
     if (an.first == -2 || an.second == -2 || geladen.first == -2 || geladen.second == -2
         || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)

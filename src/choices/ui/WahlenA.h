@@ -7,7 +7,9 @@
 // stays on them, and after another year group was chosen elsewhere it
 // refuses every action that writes. Its A1 and A2 lists follow the stored
 // ones.
+#include "choices/WahlenADaten.h"
 #include "choices/Wahlstand.h"
+#include "common/db/Umbenennungen.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 
@@ -141,6 +143,8 @@ private:
     qint64 m_gezeigt = 0;
     Wahlstand m_stand;
     std::pair<int, int> m_geladen {-1, -1};
+    // Codes of A1 and A2 renamed since the buttons were shown.
+    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); }, [] { return QList<int> {WahlenADaten::A1, WahlenADaten::A2}; }};
     int m_klasse = 0; // the filter entry the list shows
     static QPointer<WahlenA> s_instance;
 };

@@ -219,6 +219,7 @@ void WahlenI::faecherZeigen()
     const bool zweitwahl = m_zeilenFaecher.isEmpty() || (W2[0] && !W2[0]->isHidden());
     const int n = int(m_bereich.zeilenFaecher().size());
     m_zeilenFaecher = m_bereich.zeilenFaecher();
+    m_umbenannt.vergessen();
     m_raster = WahlenIRaster::Raster(n);
     // One message for every missing name, with where names are entered
     // (a new database has an empty catalogue).
@@ -269,11 +270,17 @@ bool WahlenI::listeUebernehmen()
             return c.isEmpty() || zeilen.contains(c, Qt::CaseInsensitive);
         });
     };
+    const QStringList alt = m_umbenannt.neu(m_zeilenFaecher);
+    WahlenIDaten::Plaetze geladen = m_geladen;
+    for (QString &c : geladen)
+        c = m_umbenannt.neu(c);
     bool unveraendert = false;
-    if (!hatZeilen(m_raster.rollen(m_zeilenFaecher)) || !hatZeilen(m_geladen)
+    if (!hatZeilen(m_raster.rollen(alt)) || !hatZeilen(geladen)
         || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
         return false;
-    const WahlenIRaster::Raster raster = m_raster.umordnen(m_zeilenFaecher, zeilen);
+    const WahlenIRaster::Raster raster = m_raster.umordnen(alt, zeilen);
+    m_umbenannt.vergessen();
+    m_geladen = geladen;
     m_bereich = neu;
     faecherZeigen();
     m_raster = raster;

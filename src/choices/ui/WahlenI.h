@@ -8,6 +8,7 @@
 // Its codes follow the area's list as stored.
 #include "choices/WahlenIDaten.h"
 #include "choices/WahlenIRaster.h"
+#include "common/db/Umbenennungen.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/ControlArray.h"
@@ -130,5 +131,7 @@ private:
     Wahlstand m_stand;
     WahlenIDaten::Plaetze m_geladen;
     int m_klasse = 0; // the filter entry the list shows
+    // Codes of the area's list renamed since the rows were shown.
+    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); }, [this] { return QList<int> {m_bereich.art}; }};
     static QPointer<WahlenI> s_instance;
 };

@@ -233,3 +233,16 @@ bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &l
                              });
     return true;
 }
+
+QString leereFaecherliste(const Jahrgang &jahrgang)
+{
+    if (jahrgang.seki)
+        return QStringLiteral("Die Fächerliste dieses Bereichs im Jahrgang %1 ist leer: es gibt noch keine Fächer zu wählen. "
+                              "Die Fächer werden im Fenster „Jahrgänge / Fächerlisten / Schüler“ eingetragen und mit "
+                              "„Fächer speichern“ gesichert.")
+            .arg(jahrgang.name);
+    return QStringLiteral("Die Fächerliste des Jahrgangs %1 (%2) ist leer: es gibt noch keine Fächer zu wählen. Die Fächer "
+                          "werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ unter „Fächer“ eingetragen und "
+                          "mit „Fächer / Stufe sichern“ gesichert.")
+        .arg(jahrgang.name, jahrgang.stufe);
+}

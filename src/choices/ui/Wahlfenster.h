@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QTreeWidget;
 class ScopeGuard;
+struct Jahrgang;
 class QWidget;
 
 class Wahltasten : public QObject {
@@ -68,6 +69,11 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
 // What a choice window holds unsaved, as its guard names it: "die Wahl
 // von" and the student's name as shown above the grid.
 QString wahlVon(const QString &ueberschrift);
+
+// What a choice window says when the list of its area is empty (a new
+// stage, a year group just made): there is nothing to choose, and where
+// the list is filled.
+QString leereFaecherliste(const Jahrgang &jahrgang);
 // schuelerFolgen through the window's guard, for a window whose list is
 // filtered by class: with unsaved marks of the student shown, who is still
 // in the year group, the filter takes the stored classes (all students

@@ -27,3 +27,8 @@ void ProgramSignals::kurseGespeichert(const QString &jahrgang, int art)
 {
     Db::afterCommit([jahrgang, art] { emit instance().kurseGeaendert(jahrgang, art); });
 }
+
+void ProgramSignals::codeGeaendert(const QString &jahrgang, const QList<int> &bereiche, const QString &alt, const QString &neu)
+{
+    Db::afterCommit([=] { emit instance().codeUmbenannt(jahrgang, bereiche, alt, neu); });
+}

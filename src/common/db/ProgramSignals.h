@@ -9,6 +9,7 @@
 //     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &Startfenster::JgListupdate);
 //
 // A new kind of notice is one more signal here, named for what changed.
+#include <QList>
 #include <QObject>
 
 class ProgramSignals : public QObject {
@@ -26,6 +27,9 @@ public:
     static void schuelerGespeichert(const QString &jahrgang);
     static void lehrerGespeichert();
     static void kurseGespeichert(const QString &jahrgang, int art = 0);
+    // Sends codeUmbenannt once the action around has been committed, before
+    // the notices of the same action that follow it. For the code rule.
+    static void codeGeaendert(const QString &jahrgang, const QList<int> &bereiche, const QString &alt, const QString &neu);
 
 signals:
     // Year groups were created, deleted, renamed or taken over: every list
@@ -53,6 +57,11 @@ signals:
     // stored changed: a window that holds them follows (ScopeGuard::
     // haeltListen). Sent after the commit (listenGespeichert).
     void codeListsChanged(const QString &jahrgang);
+    // A code of the areas' lists (1..8) was renamed from alt to neu, in the
+    // year group (empty: in every year group that holds it): a window that
+    // holds the old code marked or typed and unsaved carries it to the new
+    // one (common/db/Umbenennungen.h). Sent before codeListsChanged.
+    void codeUmbenannt(const QString &jahrgang, const QList<int> &bereiche, const QString &alt, const QString &neu);
     // A year group's students were deleted, renamed, added or moved to
     // another class (schuelerGespeichert): a window that shows them reads
     // them again or knows that the rows it holds are gone.

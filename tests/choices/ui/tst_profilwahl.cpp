@@ -9,6 +9,7 @@
 #include "choices/ui/ProfilWahl.h"
 #include "common/print/Drucken.h"
 #include "common/ui/Farben.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/SelectCellLB.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
@@ -44,6 +45,8 @@ private slots:
     void folgtDerGespeichertenProfilliste();
     void folgtDemJahrgangsfenster();
     void folgtDerProfilseite();
+    void umbenanntesProfilBleibtMarkiert();
+    void ohneMarkeKeineZeile();
 };
 
 namespace {
@@ -563,6 +566,56 @@ void TestProfilWahlFenster::folgtDerProfilseite()
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(zeilen(a), QStringList {"Spr/1,/0,/0"});
     QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Profil wirklich gelöscht werden?"});
+}
+
+void TestProfilWahlFenster::umbenanntesProfilBleibtMarkiert()
+{
+    // Ranks 1 and 2 marked on Pnw and Spr, unsaved; "Pnw" -> "Pnt" on the
+    // catalogue page: the marks stay on the renamed row, and "a" stores
+    // them under Pnt without a question.
+    TestEnv env;
+    jahrgang({"Pnw", "Spr"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+    klick(w->W1(0));
+    klick(w->W2(1));
+
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    env.dialogs.clear();
+    env.dialogs.answers << "Ändern";
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Pnw");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Pnt");
+    klick(ctl<QWidget>(seite, "FAendern1"));
+    QCOMPARE(w->scope().wert().liste(8), (QStringList {"Pnt", "Spr"}));
+    QCOMPARE(reihe(w, 0), QStringLiteral("1/rot"));
+    QCOMPARE(reihe(w, 1), QStringLiteral("2/weiss"));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QStringLiteral("die Wahl von Abel, Anna"));
+    QCOMPARE(env.dialogs.texts().filter("Eingabe"), QStringList());
+
+    env.dialogs.clear();
+    QTest::keyClick(liste(w), 'a');
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(zeilen(a), QStringList {"Pnt/1,Spr/2,/3"});
+    QCOMPARE(zeile(w), 1);
+}
+
+void TestProfilWahlFenster::ohneMarkeKeineZeile()
+{
+    // "übernehmen" for a student with nothing marked stores no choice and
+    // leaves his hours as they are.
+    TestEnv env;
+    jahrgang({"Pnw", "Spr"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Db::exec("UPDATE Schueler SET Wostu = 30 WHERE SchNummer = ?", {a});
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+    klick(ctl<QWidget>(w, "BevelButton3"));
+    QCOMPARE(Fixture::count("SchWahl_I"), 0);
+    QCOMPARE(wostu(a), 30);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestProfilWahlFenster)

@@ -2,11 +2,17 @@
 // grid shows and stores a student's choices, the list steps on, the letter
 // bar marks names, the bulk entry, the import and the rebuild run.
 #include "support/ui/Bedienung.h"
-#include "choices/wahlost_helpers.h"
+#include "choices/profilwahl_helpers.h"
 
+#include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "choices/OberstufenWahl.h"
+#include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
+#include "choices/ui/Wahlfenster.h"
+#include "common/db/Jahrgang.h"
+#include "common/ui/ScopeGuard.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "common/ui/BevelButton.h"
 #include "common/ui/Farben.h"
 #include "common/ui/SelectCellLB.h"
@@ -39,6 +45,9 @@ private slots:
     void fremderJahrgangAendertNichts();
     void zeilenklickNachAnderemJahrgang();
     void folgtDemJahrgangswechsel();
+    void leereListeSagtWoSieGefuelltWird();
+    void umbenanntesFachBleibtGeklickt();
+    void folgtDerGespeichertenProfilwahl();
 };
 
 namespace {
@@ -91,6 +100,8 @@ void TestWahlOSt::aufbau()
     TestEnv env;
     jahrgang({});
     WahlOSt *w = oeffnen();
+    QCOMPARE(env.dialogs.texts(), QStringList {leereFaecherliste(Jahrgang::laden(J))});
+    env.dialogs.clear();
     QCOMPARE(WahlOSt::instance(), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Schülerwahlen"));
     QCOMPARE(w->size(), QSize(917, 532));
@@ -691,6 +702,117 @@ void TestWahlOSt::folgtDemJahrgangswechsel()
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(wahlen(a), QStringList {"Mat/eA"});
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = ? AND Art = 6", {J}), 0);
+}
+
+void TestWahlOSt::leereListeSagtWoSieGefuelltWird()
+{
+    // The introductory phase turned while the main phase has no list yet:
+    // the window shows area 3 without buttons and says where the list is
+    // filled.
+    TestEnv env;
+    jahrgang({"Deu", "Mat"}, 6, "Vorstufe");
+    Fixture::student(J, "Abel", "Anna");
+    WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
+    QVERIFY(w);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(jg, "JgList");
+    Bedienung::zeileKlicken(jahrgaenge, jahrgaenge->indexOfTopLevelItem(jahrgaenge->findItems(J, Qt::MatchExactly).value(0)));
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(w->bereich(), 3);
+    QVERIFY(!w->Fach(0)->isVisible());
+    const QString text = QStringLiteral("Die Fächerliste des Jahrgangs Q1 (Studienstufe) ist leer: es gibt noch keine Fächer zu "
+                                        "wählen. Die Fächer werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ "
+                                        "unter „Fächer“ eingetragen und mit „Fächer / Stufe sichern“ gesichert.");
+    QCOMPARE(env.dialogs.texts().filter("Fächerliste"), QStringList {text});
+    // The names in it are the window's own captions.
+    QCOMPARE(jg->windowTitle(), QStringLiteral("Oberstufe - Jahrgänge / Fächerlisten / Schüler"));
+    QCOMPARE(ctl<QLabel>(jg, "StaticText18")->text(), QStringLiteral("Fächer"));
+    QCOMPARE(ctl<QLabel>(jg, "StaticText11")->text(), QStringLiteral("Fächer / Stufe\nsichern"));
+}
+
+void TestWahlOSt::umbenanntesFachBleibtGeklickt()
+{
+    // "Informatik" and Mat eA clicked; "Inf" -> "Ifo" on the catalogue
+    // page: the clicks stay, named, and "a" stores them under Ifo without
+    // a question.
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Inf"});
+    Db::exec("UPDATE Faecher SET Fachname = 'Informatik' WHERE FachKuerzel = 'Inf'");
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    klick(w->Fach(2));
+    klick(w->LK(1));
+
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    env.dialogs.clear();
+    env.dialogs.answers << "Ändern";
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Inf");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Ifo");
+    klick(ctl<QWidget>(seite, "FAendern1"));
+    QCOMPARE(w->scope().wert().liste(3), (QStringList {"Deu", "Mat", "Ifo"}));
+    QCOMPARE(knopf(w, 2), QStringLiteral("F/rosa"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+    QCOMPARE(w->Fach(2)->text(), QStringLiteral("Informatik"));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QStringLiteral("die Wahl von Abel, Anna"));
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(env.dialogs.texts().filter("Eingabe"), QStringList());
+
+    env.dialogs.clear();
+    QTest::keyClick(liste(w), 'a');
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(wahlen(a), (QStringList {"Mat/eA", "Ifo/K"}));
+    QCOMPARE(ausgewaehlt(w), QList<int> {1});
+    delete seite;
+}
+
+void TestWahlOSt::folgtDerGespeichertenProfilwahl()
+{
+    // Philosophie clicked for Abel and left unsaved; his profile changed
+    // from Pnw to Pge in the profile choice: the choice entry shows Pge
+    // with its subject, keeps the click, and stores it without a question.
+    TestEnv env;
+    jahrgang({"Deu", "Mat", "Phi"});
+    const qint64 a = Fixture::student(J, "Abel", "Anna");
+    Fixture::student(J, "Berg", "Bernd");
+    KurseTest::liste(8, {"Pnw", "Pge"});
+    profil("Pnw", {"Deu"}, {4}, a);
+    profil("Pge", {"Mat"}, {4});
+    for (const char *p : {"Pnw", "Pge"})
+        Fixture::subject(p, QStringLiteral("%1-Katalog").arg(p), 8);
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    QCOMPARE(knopf(w, 0), QStringLiteral("B/gruen"));
+    const QString vorher = ctl<QLabel>(w, "Profil")->text();
+    klick(w->Fach(2));
+
+    auto *p = qobject_cast<ProfilWahl *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 8)));
+    QVERIFY(p);
+    p->show();
+    Bedienung::zeileKlicken(ctl<QTreeWidget>(p, "SchList"), 0);
+    env.dialogs.clear();
+    klick(p->W1(1));
+    klick(ctl<QWidget>(p, "BevelButton3"));
+    QCOMPARE(ProfilTest::zeilen(a), QStringList {"Pge/1,/2,/3"});
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+
+    // The profile stored shows; Phi stays clicked.
+    const QString nachher = ctl<QLabel>(w, "Profil")->text();
+    QVERIFY2(nachher != vorher && nachher.contains("Pge"), qPrintable(nachher));
+    QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("B/gruen"));
+    QCOMPARE(knopf(w, 2), QStringLiteral("F/rosa"));
+    QVERIFY(w->isWindowModified());
+    QTest::keyClick(liste(w), 'a');
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(wahlen(a), QStringList {"Phi/K"});
+    QCOMPARE(ProfilTest::zeilen(a), QStringList {"Pge/1,/2,/3"});
+    delete p;
 }
 
 QTEST_MAIN(TestWahlOSt)

@@ -18,6 +18,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
+#include "common/ui/ScopeGuard.h"
 #include "courses/ui/KurseF.h"
 #include "courses/ui/KurseFach.h"
 #include "masterdata/Bereichslisten.h"
@@ -311,23 +312,27 @@ Fall fall(const QString &name)
                          {berg.value("Q1")})
                    + QLatin1Char('|') + werte("SELECT Wostu FROM Schueler WHERE SchNummer = ?", {berg.value("Q1")});
         };
+        // A rename is no deletion: the mark follows the new code.
+        f.behalten = false;
         if (name.contains("anderes")) {
-            f.behalten = false;
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pge", "Pgs")); };
             f.erwartet = QStringLiteral("Pnw/1//2//3|4");
         } else {
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pnw", "Pnt")); };
+            f.erwartet = QStringLiteral("Pnt/1//2//3|4");
         }
     } else if (name.startsWith("WahlOSt")) {
         // Phy clicked for Berg; the catalogue renames Che, which his choice
-        // does not name: taken in.
+        // does not name, or Phy itself: taken in.
         f.behalten = false;
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
         f.eingabe = wahlOStMarken;
-        f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
+        const bool eigenes = name.contains("geklickten");
+        f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Phy" : "Che", "Phx")); };
         f.speichern = taste;
         f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
+        f.erwartet = QStringLiteral(eigenes ? "Phx" : "Phy");
     } else if (name.startsWith("WahlenI")) {
         f.oeffnen = [] { return aufBergIn7a(1); };
         f.eingeben = [](QWidget *w) { klick(ctl<BevelButton>(w, "W1_0")); };
@@ -339,9 +344,11 @@ Fall fall(const QString &name)
             f.behalten = false;
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
         } else if (name.contains("Kürzel")) {
+            // Another code, or Bio itself, marked in the first row.
             f.behalten = false;
-            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
-            f.erwartet = QStringLiteral("Bio///");
+            const bool eigenes = name.contains("markierten");
+            f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Bio" : "Che", "Chm")); };
+            f.erwartet = QStringLiteral(eigenes ? "Chm///" : "Bio///");
         } else if (name.contains("neu angelegt")) {
             f.aendern = [](TestEnv &, QWidget *) { neuAngelegt07(); };
         } else {
@@ -359,8 +366,9 @@ Fall fall(const QString &name)
         };
         if (name.contains("Kürzel")) {
             f.behalten = false;
-            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Phy", "Phx")); };
-            f.erwartet = QStringLiteral("Bio///");
+            const bool eigenes = name.contains("markierten");
+            f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Bio" : "Phy", "Phx")); };
+            f.erwartet = QStringLiteral(eigenes ? "Phx///" : "Bio///");
         } else {
             klassenwechsel(f, name);
         }
@@ -488,7 +496,8 @@ void TestEingabenBleiben::eingabeBleibt_data()
                           "WahlOSt: Blockung setzt ihn in einen anderen Kurs des Fachs",
                           "ProfilWahl: Kürzel des markierten Profils umbenannt", "ProfilWahl: anderes Profilkürzel umbenannt",
                           "WahlOSt V1: Jahrgang Vorstufe -> Studienstufe", "WahlOSt: Jahrgang neu angelegt",
-                          "WahlenI: Jahrgang neu angelegt"})
+                          "WahlenI: Jahrgang neu angelegt", "WahlOSt: Kürzel des geklickten Fachs umbenannt",
+                          "WahlenI: Kürzel des markierten Fachs umbenannt", "WahlenA: Kürzel des markierten Fachs umbenannt"})
         QTest::newRow(n) << QString::fromUtf8(n);
 }
 
@@ -518,8 +527,11 @@ void TestEingabenBleiben::eingabeBleibt()
                              [&](const ScriptedDialogs::Shown &s) { return s.text.contains(teil); }));
     };
     if (!f.behalten) {
-        // Taken in: no word of keeping, and the save stores the input.
+        // Taken in: no word of keeping, the input still counts as unsaved,
+        // and the save stores it.
         QCOMPARE(gesagt("Eingabe"), 0);
+        QVERIFY(!ScopeGuard::of(w)->ungespeichert().isEmpty());
+        QVERIFY(w->isWindowModified());
         env.dialogs.clear();
         f.speichern(w);
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
