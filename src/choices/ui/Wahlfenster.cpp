@@ -243,6 +243,6 @@ QString leereFaecherliste(const Jahrgang &jahrgang)
             .arg(jahrgang.name);
     return QStringLiteral("Die Fächerliste des Jahrgangs %1 (%2) ist leer: es gibt noch keine Fächer zu wählen. Die Fächer "
                           "werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ unter „Fächer“ eingetragen und "
-                          "mit „Fächer / Stufe sichern“ gesichert.")
+                          "mit „Fächer / Stufe speichern“ gesichert.")
         .arg(jahrgang.name, jahrgang.stufe);
 }

@@ -725,12 +725,12 @@ void TestWahlOSt::leereListeSagtWoSieGefuelltWird()
     QVERIFY(!w->Fach(0)->isVisible());
     const QString text = QStringLiteral("Die Fächerliste des Jahrgangs Q1 (Studienstufe) ist leer: es gibt noch keine Fächer zu "
                                         "wählen. Die Fächer werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ "
-                                        "unter „Fächer“ eingetragen und mit „Fächer / Stufe sichern“ gesichert.");
+                                        "unter „Fächer“ eingetragen und mit „Fächer / Stufe speichern“ gesichert.");
     QCOMPARE(env.dialogs.texts().filter("Fächerliste"), QStringList {text});
     // The names in it are the window's own captions.
     QCOMPARE(jg->windowTitle(), QStringLiteral("Oberstufe - Jahrgänge / Fächerlisten / Schüler"));
     QCOMPARE(ctl<QLabel>(jg, "StaticText18")->text(), QStringLiteral("Fächer"));
-    QCOMPARE(ctl<QLabel>(jg, "StaticText11")->text(), QStringLiteral("Fächer / Stufe\nsichern"));
+    QCOMPARE(ctl<QLabel>(jg, "StaticText11")->text(), QStringLiteral("Fächer / Stufe speichern"));
 }
 
 void TestWahlOSt::umbenanntesFachBleibtGeklickt()
@@ -752,12 +752,13 @@ void TestWahlOSt::umbenanntesFachBleibtGeklickt()
     LehrerFaecher *seite = LehrerFaecher::existing();
     env.dialogs.clear();
     env.dialogs.answers << "Ändern";
-    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Inf");
-    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Ifo");
-    klick(ctl<QWidget>(seite, "FAendern1"));
+    ctl<QTabWidget>(seite, "TabPanel1")->setCurrentIndex(2);
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach1"), "Inf");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach2"), "Ifo");
+    klick(ctl<QWidget>(seite, "aendern1"));
     QCOMPARE(w->scope().wert().liste(3), (QStringList {"Deu", "Mat", "Ifo"}));
     QCOMPARE(knopf(w, 2), QStringLiteral("F/rosa"));
-    QCOMPARE(knopf(w, 1), QStringLiteral("FL/rosa"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("L/rosa"));
     QCOMPARE(w->Fach(2)->text(), QStringLiteral("Informatik"));
     QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QStringLiteral("die Wahl von Abel, Anna"));
     QVERIFY(w->isWindowModified());
@@ -788,7 +789,7 @@ void TestWahlOSt::folgtDerGespeichertenProfilwahl()
     WahlOSt *w = oeffnen();
     zeileKlicken(w, 0);
     QCOMPARE(knopf(w, 0), QStringLiteral("B/gruen"));
-    const QString vorher = ctl<QLabel>(w, "Profil")->text();
+    const QString vorher = ctl<QLineEdit>(w, "Profil")->text();
     klick(w->Fach(2));
 
     auto *p = qobject_cast<ProfilWahl *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 8)));
@@ -802,7 +803,7 @@ void TestWahlOSt::folgtDerGespeichertenProfilwahl()
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 
     // The profile stored shows; Phi stays clicked.
-    const QString nachher = ctl<QLabel>(w, "Profil")->text();
+    const QString nachher = ctl<QLineEdit>(w, "Profil")->text();
     QVERIFY2(nachher != vorher && nachher.contains("Pge"), qPrintable(nachher));
     QCOMPARE(knopf(w, 0), QStringLiteral("/weiss"));
     QCOMPARE(knopf(w, 1), QStringLiteral("B/gruen"));

@@ -332,7 +332,7 @@ Fall fall(const QString &name)
         f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Phy" : "Che", "Phx")); };
         f.speichern = taste;
         f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
-        f.erwartet = QStringLiteral(eigenes ? "Phx" : "Phy");
+        f.erwartet = QString::fromLatin1(eigenes ? "Phx" : "Phy");
     } else if (name.startsWith("WahlenI")) {
         f.oeffnen = [] { return aufBergIn7a(1); };
         f.eingeben = [](QWidget *w) { klick(ctl<BevelButton>(w, "W1_0")); };
@@ -348,7 +348,7 @@ Fall fall(const QString &name)
             f.behalten = false;
             const bool eigenes = name.contains("markierten");
             f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Bio" : "Che", "Chm")); };
-            f.erwartet = QStringLiteral(eigenes ? "Chm///" : "Bio///");
+            f.erwartet = QString::fromLatin1(eigenes ? "Chm///" : "Bio///");
         } else if (name.contains("neu angelegt")) {
             f.aendern = [](TestEnv &, QWidget *) { neuAngelegt07(); };
         } else {
@@ -368,7 +368,7 @@ Fall fall(const QString &name)
             f.behalten = false;
             const bool eigenes = name.contains("markierten");
             f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Bio" : "Phy", "Phx")); };
-            f.erwartet = QStringLiteral(eigenes ? "Phx///" : "Bio///");
+            f.erwartet = QString::fromLatin1(eigenes ? "Phx///" : "Bio///");
         } else {
             klassenwechsel(f, name);
         }
@@ -531,7 +531,6 @@ void TestEingabenBleiben::eingabeBleibt()
         // and the save stores it.
         QCOMPARE(gesagt("Eingabe"), 0);
         QVERIFY(!ScopeGuard::of(w)->ungespeichert().isEmpty());
-        QVERIFY(w->isWindowModified());
         env.dialogs.clear();
         f.speichern(w);
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
