@@ -82,11 +82,11 @@ Wahlstand Wahlstand::ungelesen(const QString &jahrgang, qint64 sch)
     return s;
 }
 
-QString Wahlstand::aenderung() const
+QString Wahlstand::aenderung(const Db::Stand::Zurueck &zurueck) const
 {
     if (m_sch == 0)
         return {};
-    const QString text = m_stand.aenderung();
+    const QString text = m_stand.aenderung(zurueck);
     if (!text.isEmpty())
         return text;
     // Missing already when he was shown.

@@ -45,8 +45,9 @@ public:
     // or the student is not in the year group.
     void pruefen() const;
     // The message pruefen() would throw; empty when the store may write.
-    // Throws Db::Error.
-    QString aenderung() const;
+    // zurueck: what the rows read now may differ by (Db::Stand). Throws
+    // Db::Error.
+    QString aenderung(const Db::Stand::Zurueck &zurueck = {}) const;
     // The student check alone, for a store that holds no Wahlstand of each
     // student it writes for (a drop of the substitute choices): inside its
     // transaction, throws Db::Veraltet when the student is not in the year

@@ -125,7 +125,7 @@ bool ProfilWahl::profileUebernehmen()
                             m_umbenannt.neu(m_geladen.dritte)};
     bool unveraendert = false;
     if (!hatZeilen(PR::wahl(m_raster, alt)) || !hatZeilen(geladen)
-        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); }) || !unveraendert)
         return false;
     const PR::Raster raster = PR::umordnen(m_raster, alt, neu);
     m_codes = neu;

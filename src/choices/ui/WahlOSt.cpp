@@ -180,10 +180,12 @@ bool WahlOSt::listeUebernehmen()
     const std::optional<std::vector<OW::Knopf>> grid = OW::umordnen(alt, knoepfe(), neu);
     const std::optional<std::vector<OW::Knopf>> geladen = OW::umordnen(alt, m_geladen, neu);
     bool unveraendert = false;
-    if (!grid || !geladen || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+    if (!grid || !geladen || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); }) || !unveraendert)
         return false;
     m_codes = neu;
     m_umbenannt.vergessen();
+    // His rows as stored now are the ones loaded (renamed at most).
+    Db::read([&] { m_wahlenStand.erneuern(); });
     faecherZeigen();
     knoepfeZeigen(*grid);
     m_geladen = *geladen;

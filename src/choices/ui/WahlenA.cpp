@@ -207,7 +207,7 @@ bool WahlenA::listenUebernehmen()
     const std::pair<int, int> geladen {stelle(alt1, a1, m_geladen.first), stelle(alt2, a2, m_geladen.second)};
     bool unveraendert = false;
     if (an.first == -2 || an.second == -2 || geladen.first == -2 || geladen.second == -2
-        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); }) || !unveraendert)
         return false;
     m_namen.clear();
     faecherZeigen();

@@ -276,7 +276,7 @@ bool WahlenI::listeUebernehmen()
         c = m_umbenannt.neu(c);
     bool unveraendert = false;
     if (!hatZeilen(m_raster.rollen(alt)) || !hatZeilen(geladen)
-        || !Db::read([&] { unveraendert = m_stand.aenderung().isEmpty(); }) || !unveraendert)
+        || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); }) || !unveraendert)
         return false;
     const WahlenIRaster::Raster raster = m_raster.umordnen(alt, zeilen);
     m_umbenannt.vergessen();

@@ -3,6 +3,7 @@
 #include "choices/Wahlstand.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/db/Umbenennungen.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Kurzname.h"
 #include "common/text/Lookups.h"
@@ -245,4 +246,14 @@ QString leereFaecherliste(const Jahrgang &jahrgang)
                           "werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ unter „Fächer“ eingetragen und "
                           "mit „Fächer / Stufe speichern“ gesichert.")
         .arg(jahrgang.name, jahrgang.stufe);
+}
+
+bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenannt)
+{
+    if (umbenannt.leer())
+        return stand.aenderung().isEmpty();
+    if (!stand.aenderung(umbenannt.rueckwaerts()).isEmpty())
+        return false;
+    stand.erneuern();
+    return true;
 }

@@ -21,6 +21,8 @@ class QComboBox;
 class QLabel;
 class QTreeWidget;
 class ScopeGuard;
+class Umbenennungen;
+class Wahlstand;
 struct Jahrgang;
 class QWidget;
 
@@ -69,6 +71,10 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
 // What a choice window holds unsaved, as its guard names it: "die Wahl
 // von" and the student's name as shown above the grid.
 QString wahlVon(const QString &ueberschrift);
+
+// Whether the student's rows are as loaded but for codes renamed since;
+// then they are taken as loaded. Throws Db::Error.
+bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenannt);
 
 // What a choice window says when the list of its area is empty (a new
 // stage, a year group just made): there is nothing to choose, and where

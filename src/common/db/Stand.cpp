@@ -65,7 +65,7 @@ Stand &Stand::dazu(const Stand &andere)
     return *this;
 }
 
-void Stand::lesen(Teil &t)
+void Stand::lesen(Teil &t, const Zurueck &zurueck)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     QSqlQuery q = exec(t.sql, t.params);
@@ -75,13 +75,15 @@ void Stand::lesen(Teil &t)
         const int spalten = q.record().count();
         h.addData(QByteArrayLiteral("|"));
         for (int c = 0; c < spalten; ++c)
-            hineinnehmen(h, q.value(c));
+            hineinnehmen(h, zurueck ? zurueck(q.value(c)) : q.value(c));
     }
     t.fingerabdruck = h.result();
     t.zeilen = zeilen;
 }
 
-QString Stand::aenderung() const
+QString Stand::aenderung() const { return aenderung(Zurueck()); }
+
+QString Stand::aenderung(const Zurueck &zurueck) const
 {
     if (m_ungelesen)
         return StandTexte::nichtGelesen();
@@ -91,7 +93,7 @@ QString Stand::aenderung() const
         return StandTexte::dateiErsetzt();
     for (const Teil &t : m_teile) {
         Teil jetzt {t.was, t.sql, t.params, {}, 0};
-        lesen(jetzt);
+        lesen(jetzt, zurueck);
         if (jetzt.fingerabdruck == t.fingerabdruck)
             continue;
         return jetzt.zeilen == 0 && t.zeilen > 0 ? StandTexte::geloescht(t.was) : StandTexte::geaendert(t.was);

@@ -35,6 +35,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     bool unveraendert() const;
     // The message pruefen() would throw; empty when nothing changed.
     QString aenderung() const;
+    // Maps a value read now to the one read at loading (a code renamed
+    // since back to its old spelling).
+    using Zurueck = std::function<QVariant(const QVariant &)>;
+    // The same, with the values read now mapped back by zurueck first: the
+    // rows differ only by what zurueck undoes.
+    QString aenderung(const Zurueck &zurueck) const;
 
     // Reads every query anew: after the window's own save, what it holds
     // is what is stored.
@@ -103,7 +110,7 @@ private:
         QByteArray fingerabdruck;
         qint64 zeilen = 0;
     };
-    static void lesen(Teil &t);
+    static void lesen(Teil &t, const Zurueck &zurueck = {});
     std::vector<Teil> m_teile;
     quint64 m_generation = 0;
     bool m_ungelesen = false;

@@ -1,6 +1,7 @@
 #include "common/db/Umbenennungen.h"
 
 #include "common/db/ProgramSignals.h"
+#include "common/text/Fachkuerzel.h"
 
 Umbenennungen::Umbenennungen(QObject *parent, std::function<QString()> jahrgang, std::function<QList<int>()> bereiche)
     : QObject(parent), m_jahrgang(std::move(jahrgang)), m_bereiche(std::move(bereiche))
@@ -31,4 +32,20 @@ QStringList Umbenennungen::neu(const QStringList &codes) const
     for (const QString &c : codes)
         out << neu(c);
     return out;
+}
+
+QVariant Umbenennungen::zurueck(const QVariant &wert) const
+{
+    if (m_wechsel.empty() || wert.isNull() || wert.userType() != QMetaType::QString)
+        return wert;
+    const QString gelesen = wert.toString();
+    QString c = gelesen;
+    for (auto it = m_wechsel.rbegin(); it != m_wechsel.rend(); ++it) {
+        const auto &[alt, neu] = *it;
+        if (c == neu)
+            c = alt;
+        else if (c == Fachkuerzel::erhoehtesKuerzel(neu) && c != neu)
+            c = Fachkuerzel::erhoehtesKuerzel(alt);
+    }
+    return c == gelesen ? wert : QVariant(c);
 }

@@ -4,10 +4,13 @@
 // code marked or typed and unsaved looks it up here when the stored lists
 // reach it, so the mark follows the new code; a code that is gone has no
 // new one and the window keeps and refuses.
+#include "common/db/Stand.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <utility>
@@ -24,6 +27,14 @@ public:
     // the code itself when it was not.
     QString neu(const QString &code) const;
     QStringList neu(const QStringList &codes) const;
+    // A value read now as it was stored before the renames: a renamed code
+    // back in its old spelling (a subject's raised-level capitals as
+    // capitals), every other value as it is. For Db::Stand::aenderung.
+    QVariant zurueck(const QVariant &wert) const;
+    Db::Stand::Zurueck rueckwaerts() const
+    {
+        return [this](const QVariant &wert) { return zurueck(wert); };
+    }
     bool leer() const { return m_wechsel.empty(); }
     // The window shows the stored lists: what it holds is current.
     void vergessen() { m_wechsel.clear(); }

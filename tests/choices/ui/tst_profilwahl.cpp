@@ -600,6 +600,27 @@ void TestProfilWahlFenster::umbenanntesProfilBleibtMarkiert()
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(zeilen(a), QStringList {"Pnt/1,Spr/2,/3"});
     QCOMPARE(zeile(w), 1);
+
+    // Berg chose Spr and sits in its course; rank 2 on Pnt marked, then
+    // Spr renamed: his stored rows changed by the rename alone.
+    const qint64 b = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Berg'").toLongLong();
+    Fixture::choiceI(J, b, 8, {"Spr"});
+    Fixture::membership(b, Fixture::course(J, 8, "Spr", "0", "P"), J, 8);
+    zeileKlicken(w, 0);
+    zeileKlicken(w, 1);
+    QVERIFY(w->W1(1)->isChecked());
+    klick(w->W2(0));
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Spr");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Sra");
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(seite, "FAendern1"));
+    QCOMPARE(reihe(w, 1), QStringLiteral("1/rot"));
+    QCOMPARE(reihe(w, 0), QStringLiteral("2/weiss"));
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "BevelButton3"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(zeilen(b), QStringList {"Sra/1,Pnt/2,/3"});
+    QCOMPARE(WahlOStTest::kurse(b), QStringList {"Sra/P/0"});
 }
 
 void TestProfilWahlFenster::ohneMarkeKeineZeile()

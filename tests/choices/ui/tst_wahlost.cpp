@@ -742,7 +742,9 @@ void TestWahlOSt::umbenanntesFachBleibtGeklickt()
     jahrgang({"Deu", "Mat", "Inf"});
     Db::exec("UPDATE Faecher SET Fachname = 'Informatik' WHERE FachKuerzel = 'Inf'");
     const qint64 a = Fixture::student(J, "Abel", "Anna");
-    Fixture::student(J, "Berg", "Bernd");
+    const qint64 b = Fixture::student(J, "Berg", "Bernd");
+    Fixture::choiceII(J, b, "Deu", "3", "K");
+    Fixture::membership(b, Fixture::course(J, 3, "Deu", "1", "K"), J, 3);
     WahlOSt *w = oeffnen();
     zeileKlicken(w, 0);
     klick(w->Fach(2));
@@ -769,6 +771,21 @@ void TestWahlOSt::umbenanntesFachBleibtGeklickt()
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(wahlen(a), (QStringList {"Mat/eA", "Ifo/K"}));
     QCOMPARE(ausgewaehlt(w), QList<int> {1});
+
+    // Berg's stored Deu renamed while Mat is clicked: his rows changed by
+    // the rename alone, so the store goes through and keeps him in Dts1.
+    klick(w->Fach(1));
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach1"), "Deu");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach2"), "Dts");
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(seite, "aendern1"));
+    QCOMPARE(knopf(w, 0), QStringLiteral("F/rosa"));
+    QCOMPARE(knopf(w, 1), QStringLiteral("F/rosa"));
+    env.dialogs.clear();
+    QTest::keyClick(liste(w), 'a');
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(wahlen(b), (QStringList {"Dts/K", "Mat/K"}));
+    QCOMPARE(kurse(b), (QStringList {"Dts/K/1", "Mat/K/0"}));
     delete seite;
 }
 
