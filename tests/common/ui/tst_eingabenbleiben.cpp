@@ -330,6 +330,11 @@ Fall fall(const QString &name)
         f.eingabe = wahlOStMarken;
         const bool eigenes = name.contains("geklickten");
         f.aendern = [eigenes](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(eigenes ? "Phy" : "Che", "Phx")); };
+        // A deletion is no rename: kept and refused.
+        if (name.contains("gelöscht")) {
+            f.behalten = true;
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::loeschen("Phy", Katalog::Fach)); };
+        }
         f.speichern = taste;
         f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
         f.erwartet = QString::fromLatin1(eigenes ? "Phx" : "Phy");
@@ -343,6 +348,8 @@ Fall fall(const QString &name)
             // A row more: taken in.
             f.behalten = false;
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
+        } else if (name.contains("gelöscht")) {
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::loeschen("Bio", Katalog::Fach)); };
         } else if (name.contains("Kürzel")) {
             // Another code, or Bio itself, marked in the first row.
             f.behalten = false;
@@ -497,7 +504,8 @@ void TestEingabenBleiben::eingabeBleibt_data()
                           "ProfilWahl: Kürzel des markierten Profils umbenannt", "ProfilWahl: anderes Profilkürzel umbenannt",
                           "WahlOSt V1: Jahrgang Vorstufe -> Studienstufe", "WahlOSt: Jahrgang neu angelegt",
                           "WahlenI: Jahrgang neu angelegt", "WahlOSt: Kürzel des geklickten Fachs umbenannt",
-                          "WahlenI: Kürzel des markierten Fachs umbenannt", "WahlenA: Kürzel des markierten Fachs umbenannt"})
+                          "WahlenI: Kürzel des markierten Fachs umbenannt", "WahlenA: Kürzel des markierten Fachs umbenannt",
+                          "WahlOSt: geklicktes Fach im Katalog gelöscht", "WahlenI: markiertes Fach im Katalog gelöscht"})
         QTest::newRow(n) << QString::fromUtf8(n);
 }
 
