@@ -176,6 +176,8 @@ void WahlenA::faecherZeigen()
     }
     if (!zuViele.isEmpty())
         MsgBox(zuViele.join(QLatin1Char('\n')));
+    if (m_faecherA1.isEmpty() && m_faecherA2.isEmpty())
+        MsgBox(leereFaecherliste(jg));
 }
 
 void WahlenA::listenGeaendert()

@@ -35,6 +35,7 @@ private slots:
     void oeffnenMitZwanzigFaechernUndBuchstabenleiste();
     void sportUndEinZweitesOeffnen();
     void fehlendeNamenEineMeldung();
+    void leereListeSagtWoSieGefuelltWird();
     void popupsZeigenIhrenText();
     void mehrAls32Faecher();
     void klickWirktErstAmEnde();
@@ -242,6 +243,24 @@ void TestWahlenI::fehlendeNamenEineMeldung()
                           "'Fächer' eingetragen; sie gelten für alle Jahrgänge."});
     QCOMPARE(knopf(w, "Fach", 0)->text(), QStringLiteral("Bio"));
     QCOMPARE(knopf(w, "Fach", 1)->text(), QStringLiteral("Chemie"));
+}
+
+void TestWahlenI::leereListeSagtWoSieGefuelltWird()
+{
+    // A year group whose list of the area is empty: no rows, and the
+    // window says where the list is filled.
+    TestEnv env;
+    WahlenITest::aufbauen();
+    Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = '' WHERE Jahrgang = '07'");
+    waehleImStartfenster("07");
+    env.dialogs.clear();
+    WahlenI *w = oeffnen(1);
+    QVERIFY(w);
+    QVERIFY(!knopf(w, "Fach", 0)->isVisible());
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Die Fächerliste dieses Bereichs im Jahrgang 07 ist leer: es gibt noch keine Fächer zu wählen. Die "
+                          "Fächer werden im Fenster „Jahrgänge / Fächerlisten / Schüler“ eingetragen und mit „Fächer "
+                          "speichern“ gesichert."});
 }
 
 void TestWahlenI::popupsZeigenIhrenText()
