@@ -180,7 +180,8 @@ bool WahlOSt::listeUebernehmen()
     const std::optional<std::vector<OW::Knopf>> grid = OW::umordnen(alt, knoepfe(), neu);
     const std::optional<std::vector<OW::Knopf>> geladen = OW::umordnen(alt, m_geladen, neu);
     bool unveraendert = false;
-    if (!grid || !geladen || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); }) || !unveraendert)
+    if (!grid || !geladen || !Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(m_stand, m_umbenannt); })
+        || !unveraendert)
         return false;
     m_codes = neu;
     m_umbenannt.vergessen();
@@ -361,10 +362,12 @@ void WahlOSt::SchEintrag()
 
 void WahlOSt::kurseGeaendert(const QString &jahrgang, int art)
 {
-    if (art != 8 || jahrgang != m_scope.jahrgang() || m_gezeigt == 0 || m_area != 3)
+    // A profile choice stored, or a code renamed (every area): the profile
+    // he is shown with may be another now. Kept input waits for "Neu laden".
+    if ((art != 8 && art != 0) || (!jahrgang.isEmpty() && jahrgang != m_scope.jahrgang()) || m_gezeigt == 0 || m_area != 3
+        || m_scope.behaelt())
         return;
-    m_scope.folgenOderBehalten(QStringLiteral("die Profilwahl von ") + ui->SchName->text(), [this] { SchEintrag(); },
-                               [this] { return profilUebernehmen(); });
+    m_scope.folgenOderBehalten(wahlVon(ui->SchName->text()), [this] { SchEintrag(); }, [this] { return profilUebernehmen(); });
 }
 
 bool WahlOSt::profilUebernehmen()
@@ -388,10 +391,10 @@ bool WahlOSt::profilUebernehmen()
     // what is stored.
     const std::vector<OW::Knopf> gespeichert = OW::raster(m_codes, m_area, w);
     std::vector<OW::Knopf> grid = knoepfe();
-    for (std::size_t k = 0; k < grid.size() && k < gespeichert.size(); ++k) {
+    for (std::size_t k = 0; k < grid.size() && k < gespeichert.size(); ++k)
         grid[k].profil = gespeichert[k].profil;
+    for (std::size_t k = 0; k < m_geladen.size() && k < gespeichert.size(); ++k)
         m_geladen[k].profil = gespeichert[k].profil;
-    }
     knoepfeZeigen(grid);
     ui->Profil->setText(profil);
     m_stand = stand;

@@ -100,7 +100,7 @@ private:
     // Students of a year group were changed elsewhere.
     void schuelerGeaendert(const QString &jahrgang);
     // Courses of a year group's area were changed elsewhere: a profile
-    // choice stored for the student shown (area 8).
+    // choice stored (area 8) or a code renamed (every area).
     void kurseGeaendert(const QString &jahrgang, int art);
     // ... while marks are unsaved: the stored profile taken in, the marks
     // kept; false when his choice rows or courses changed too.

@@ -144,7 +144,8 @@ private:
     Wahlstand m_stand;
     std::pair<int, int> m_geladen {-1, -1};
     // Codes of A1 and A2 renamed since the buttons were shown.
-    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); }, [] { return QList<int> {WahlenADaten::A1, WahlenADaten::A2}; }};
+    Umbenennungen m_umbenannt {this, [this] { return m_scope.jahrgang(); },
+                               [] { return QList<int> {WahlenADaten::A1, WahlenADaten::A2}; }};
     int m_klasse = 0; // the filter entry the list shows
     static QPointer<WahlenA> s_instance;
 };

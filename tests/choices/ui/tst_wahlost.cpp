@@ -830,7 +830,25 @@ void TestWahlOSt::folgtDerGespeichertenProfilwahl()
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(wahlen(a), QStringList {"Phi/K"});
     QCOMPARE(ProfilTest::zeilen(a), QStringList {"Pge/1,/2,/3"});
+
+    // Deu clicked; Pge renamed on the profile page: his profile row
+    // changed by the rename alone, so the click is stored.
     delete p;
+    zeileKlicken(w, 0);
+    klick(w->Fach(0));
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    env.dialogs.answers << "Ändern";
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fvon1"), "Pge");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fnach1"), "Pgx");
+    klick(ctl<QWidget>(seite, "FAendern1"));
+    QCOMPARE(ProfilTest::zeilen(a), QStringList {"Pgx/1,/2,/3"});
+    QCOMPARE(knopf(w, 0), QStringLiteral("F/rosa"));
+    env.dialogs.clear();
+    QTest::keyClick(liste(w), 'a');
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(wahlen(a), (QStringList {"Deu/K", "Phi/K"}));
+    delete seite;
 }
 
 QTEST_MAIN(TestWahlOSt)
