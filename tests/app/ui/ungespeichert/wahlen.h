@@ -4,9 +4,9 @@
 // large area of the main and the introductory phase, the profiles; the
 // substitute choices store every drop at once.
 //
-// A change that touches the mark: the code of the subject marked renamed in
-// the catalogue (or on the profile page). One that does not: another code
-// of the list renamed.
+// A change that touches the mark: the subject marked deleted from the
+// catalogue (a rename is carried into the mark; the profile choice's row
+// shows that). One that does not: another code of the list renamed.
 #include "Fenster.h"
 
 #include "choices/ui/ProfilWahl.h"
@@ -87,6 +87,7 @@ inline QString ueberschrift(QWidget *w, const char *label)
 }
 
 inline void umbenennen(const char *alt, const char *neu) { QVERIFY(Katalog::umbenennen(alt, neu)); }
+inline void loeschen(const char *code, int art = Katalog::Fach) { QVERIFY(Katalog::loeschen(code, art)); }
 
 inline void klickeAbel(QWidget *w) { Bedienung::zeileKlicken(schList(w), 0); }
 
@@ -114,9 +115,9 @@ inline QString wahlenIGezeigt(QWidget *w)
 }
 
 // WahlenI on Berg of the year group and area: Geschichte (row 1) his first
-// choice; the change elsewhere renames the code marked, or another.
+// choice; the change elsewhere deletes the code marked, or renames another.
 inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const char *marke, const char *andere,
-                       const char *neu, const char *andereNeu)
+                       const char *andereNeu)
 {
     Fenster f;
     f.name = QStringLiteral("WahlenI %1").arg(area);
@@ -127,7 +128,7 @@ inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const 
     f.gezeigt = wahlenIGezeigt;
     f.gespeichert = wahlenI(jahrgang, {area});
     f.speichern = [](QWidget *w) { Bedienung::klick(Bedienung::ctl<QWidget>(w, "Eintragen1")); };
-    f.aendernBeruehrt = [marke, neu](TestEnv &, QWidget *) { umbenennen(marke, neu); };
+    f.aendernBeruehrt = [marke, area](TestEnv &, QWidget *) { loeschen(marke, area == 7 ? Katalog::Sport : Katalog::Fach); };
     f.aendernUnberuehrt = [andere, andereNeu](TestEnv &, QWidget *) { umbenennen(andere, andereNeu); };
     f.startKnopf = QStringLiteral("Wahlein");
     f.startIndex = area;
@@ -163,7 +164,7 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
         return werte("SELECT Art, Fach, Kursart FROM SchWahl_II WHERE SchNummer = ? ORDER BY rowid", {berg().value(jahrgang)});
     };
     f.speichern = [](QWidget *w) { Bedienung::klick(Bedienung::ctl<QWidget>(w, "speichern")); };
-    f.aendernBeruehrt = [](TestEnv &, QWidget *) { umbenennen("Ges", "Gsc"); };
+    f.aendernBeruehrt = [](TestEnv &, QWidget *) { loeschen("Ges"); };
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { umbenennen("The", "Tht"); };
     f.startKnopf = QStringLiteral("Wahlein");
     f.startIndex = 3;
@@ -180,9 +181,9 @@ inline std::vector<Fenster> fenster_wahlen()
     using Bedienung::ctl;
     std::vector<Fenster> alle;
 
-    alle.push_back(wahlenI("07", 1, "SchWahl_I", "Ges", "The", "Gsc", "Tht"));
-    alle.push_back(wahlenI("07", 2, "Schwahl34", "Ges", "The", "Gsc", "Tht"));
-    alle.push_back(wahlenI("Q1", 7, "Sport", "Fub", "Tan", "Fbl", "Tnz"));
+    alle.push_back(wahlenI("07", 1, "SchWahl_I", "Ges", "The", "Tht"));
+    alle.push_back(wahlenI("07", 2, "Schwahl34", "Ges", "The", "Tht"));
+    alle.push_back(wahlenI("Q1", 7, "Sport", "Fub", "Tan", "Tnz"));
     alle.push_back(wahlOSt("Q1", 3));
     alle.push_back(wahlOSt("V1", 6));
 
@@ -206,7 +207,7 @@ inline std::vector<Fenster> fenster_wahlen()
     };
     a.gespeichert = wahlenI("07", {4, 5});
     a.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "Eintragen")); };
-    a.aendernBeruehrt = [](TestEnv &, QWidget *) { umbenennen("Frz", "Frn"); };
+    a.aendernBeruehrt = [](TestEnv &, QWidget *) { loeschen("Frz"); };
     a.aendernUnberuehrt = [](TestEnv &, QWidget *) { umbenennen("Lat", "Ltn"); };
     a.startKnopf = QStringLiteral("Wahlein");
     a.startIndex = 4;
@@ -231,6 +232,8 @@ inline std::vector<Fenster> fenster_wahlen()
     };
     p.gespeichert = wahlenI("Q1", {8});
     p.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "BevelButton3")); };
+    // Pnw renamed: the mark follows, and the save stores it under Pnt.
+    p.beruehrtUebernommen = true;
     p.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pnw", "Pnt")); };
     p.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(ProfilDaten::kuerzelAendern("Q1", "Pge", "Pgs")); };
     p.startKnopf = QStringLiteral("Wahlein");
