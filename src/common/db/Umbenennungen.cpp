@@ -3,6 +3,8 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/Fachkuerzel.h"
 
+#include <algorithm>
+
 Umbenennungen::Umbenennungen(QObject *parent, std::function<QString()> jahrgang, std::function<QList<int>()> bereiche)
     : QObject(parent), m_jahrgang(std::move(jahrgang)), m_bereiche(std::move(bereiche))
 {
