@@ -9,9 +9,11 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
+#include "yeargroups/Kuerzel.h"
 #include "ui_AuswertungOSt.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -58,6 +60,9 @@ AuswertungOSt::AuswertungOSt(QWidget *parent)
     for (int i : FachpopU.keys())
         FachpopU_Open(i);
     Event_Open();
+    // The menus offer codes of the lists: changed elsewhere, they show the
+    // stored ones at once, a code chosen under its new spelling.
+    m_scope.haeltListen({3, 7, 8}, [this] { listenGeaendert(); });
 }
 
 AuswertungOSt::~AuswertungOSt() = default;
@@ -92,39 +97,56 @@ void AuswertungOSt::neuLaden()
 }
 
 namespace {
-// An empty entry, the subjects of the large area, the sports.
-void faecherEintragen(QComboBox *menu, const Jahrgang &j)
+// An empty entry, then one per code (text: its entry). With behalten, a
+// code chosen stays chosen, under its new spelling after a rename; else
+// the empty entry is.
+void eintragen(QComboBox *menu, const QStringList &codes, bool behalten,
+               const std::function<QString(const QString &)> &text = {})
 {
     if (!menu)
         return;
+    QStringList vorher;
+    for (int i = 1; i < menu->count(); ++i)
+        vorher << menu->itemData(i).toString();
+    const QString gewaehlt = behalten && menu->currentIndex() > 0 ? menu->currentData().toString() : QString();
     menu->clear();
     menu->addItem(QString());
-    menu->addItems(j.liste(3));
-    menu->addItems(j.liste(7));
-    menu->setCurrentIndex(0);
+    for (const QString &code : codes)
+        menu->addItem(text ? text(code) : code, code);
+    const QString neu = gewaehlt.isEmpty() ? QString() : Kuerzel::anStelle(vorher, codes, gewaehlt);
+    menu->setCurrentIndex(neu.isEmpty() ? 0 : int(codes.indexOf(neu)) + 1);
 }
 } // namespace
 
-void AuswertungOSt::Fachpop1_Open() { faecherEintragen(ui->Fachpop1, m_scope.wert()); }
+void AuswertungOSt::Fachpop1_Open() { eintragen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), false); }
 
-void AuswertungOSt::FachpopU_Open(int index) { faecherEintragen(FachpopU[index], m_scope.wert()); }
+void AuswertungOSt::FachpopU_Open(int index) { eintragen(FachpopU[index], OStAuswertung::faecher(m_scope.wert()), false); }
 
-void AuswertungOSt::Fachpop11_Open()
+void AuswertungOSt::Fachpop11_Open() { profileEintragen(false); }
+
+void AuswertungOSt::profileEintragen(bool behalten)
 {
-    QComboBox *menu = ui->Fachpop11;
-    menu->clear();
-    menu->addItem(QString());
     const int area = m_scope.art();
     std::optional<Berichte::Fachnamen> namen;
+    QHash<QString, QString> texte;
     const bool gelesen = Db::read([&] {
         namen.emplace(m_scope.jahrgang());
         for (const QString &code : m_scope.wert().liste(8))
-            menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
+            texte.insert(code, code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
+    eintragen(ui->Fachpop11, gelesen ? m_scope.wert().liste(8) : QStringList(), behalten,
+              [&](const QString &code) { return texte.value(code); });
     // Missing names are said once, and not after a failed read.
     if (gelesen && namen)
         namen->meldeFehlende();
-    menu->setCurrentIndex(0);
+}
+
+void AuswertungOSt::listenGeaendert()
+{
+    eintragen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), true);
+    for (int i : FachpopU.keys())
+        eintragen(FachpopU[i], OStAuswertung::faecher(m_scope.wert()), true);
+    profileEintragen(true);
 }
 
 OStAuswertung::Wahl AuswertungOSt::wahl() const
@@ -169,9 +191,11 @@ void AuswertungOSt::druck3(bool vorschau)
             MsgBox(auswahl.ablehnung);
         return;
     }
-    const Drucken::Report bericht = OStAuswertung::bericht(auswahl, fenster());
+    QString ablehnung;
+    const Drucken::Report bericht = OStAuswertung::bericht(auswahl, fenster(), &ablehnung);
     if (!bericht) {
-        MsgBox(OStAuswertung::NochNichtVerfuegbar);
+        if (!ablehnung.isEmpty())
+            MsgBox(ablehnung);
         return;
     }
     Drucken::drucke(bericht, vorschau, 2.0);
