@@ -3,7 +3,7 @@
 #include "app/Preferences.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
-#include "masterdata/Kuerzelregel.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QSqlQuery>
 
@@ -242,30 +242,13 @@ bool geaendert(const std::vector<Lehrer> &lehrer)
                        [](const Lehrer &l) { return l.kurs.geaendert(QStringLiteral("LehrerKuerzel"), l.kuerzel); });
 }
 
-namespace {
-// A teacher typed anew (trimmed) as the register spells him ("ab" is
-// "AB"); one the register does not hold is refused: stored, he would name
-// no one.
-QString imRegister(const Lehrer &l)
-{
-    if (!l.kurs.geaendert(QStringLiteral("LehrerKuerzel"), l.kuerzel))
-        return l.kuerzel;
-    const QString getippt = l.kuerzel.trimmed();
-    if (getippt.isEmpty())
-        return getippt;
-    const QString gespeichert = Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, getippt);
-    if (gespeichert.isEmpty())
-        throw Db::Refused(
-            QStringLiteral("Das Lehrerkürzel %1 gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert.").arg(getippt));
-    return gespeichert;
-}
-} // namespace
-
 bool speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const Stunden *stunden)
 {
     int geschrieben = 0;
     for (const Lehrer &l : lehrer)
-        geschrieben += l.kurs.schreiben({{QStringLiteral("LehrerKuerzel"), imRegister(l)}});
+        geschrieben += l.kurs.schreiben(
+            {{QStringLiteral("LehrerKuerzel"),
+              l.kurs.geaendert(QStringLiteral("LehrerKuerzel"), l.kuerzel) ? Lehrercodes::imRegister(l.kuerzel) : l.kuerzel}});
     if (stunden && gueltig(s) && stunden->neu()) {
         stunden->stand.pruefen();
         for (const Zeile &z : zeilen(s))

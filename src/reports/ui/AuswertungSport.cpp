@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QSet>
 
 using namespace globalsModule;
@@ -348,6 +349,9 @@ std::vector<Feld> felderVon(const Eingabe &e, const QString &lehrerk)
 
 void AuswertungSport::folgen()
 {
+    // Its own save reads the course anew afterwards.
+    if (m_speichert)
+        return;
     // A field typed here and stored otherwise meanwhile is named.
     QStringList beruehrt;
     if (ungespeichert()) {
@@ -443,8 +447,13 @@ void AuswertungSport::KursSpeichern1_Action()
     if (!m_scope.listenPruefen())
         return;
     // Only the fields the user changed, over what the window loaded.
-    if (Speicherstand::speichern([&] { return speichern(jahrgang(), m_kurs, eingabe()); }, [this] { kurseNeuLesen(false); },
-                                 ungespeichert()))
+    bool gespeichert = false;
+    {
+        const QScopedValueRollback<bool> eigenes(m_speichert, true);
+        gespeichert = Speicherstand::speichern([&] { return speichern(jahrgang(), m_kurs, eingabe()); },
+                                               [this] { kurseNeuLesen(false); }, ungespeichert());
+    }
+    if (gespeichert)
         kurseNeuLesen(false); // the list and the fields as stored now
 }
 

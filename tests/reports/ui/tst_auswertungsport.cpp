@@ -55,6 +55,7 @@ private slots:
     void eingabenBleiben_data();
     void eingabenBleiben();
     void kuerzelNurAndersGeschrieben();
+    void lehrerWieImVerzeichnis();
     void folgtDerGespeichertenSportliste();
     void jahrgangGeloescht();
     void ablehnungVorJedemDialog_data();
@@ -763,6 +764,31 @@ void TestAuswertungSport::kuerzelNurAndersGeschrieben()
     for (const SportBerichte::Kurs &k : SportBerichte::ladeFachWahl(w->jahrgang(), w->wahl().fachpop2).kurse)
         kurse << k.nummer;
     QVERIFY(kurse.contains(b.vol2));
+}
+
+void TestAuswertungSport::lehrerWieImVerzeichnis()
+{
+    // The course's teacher typed in another letter case is stored as the
+    // register spells him; one it does not hold is refused and named, and
+    // the fields keep what was typed.
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    env->dialogs.clear(); // the sport missing from the catalogue
+    const auto gespeichert = [this] {
+        return Fixture::rows("SELECT LehrerKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).value(0);
+    };
+    tippen(ctl<QLineEdit>(w, "Lehrerk"), "sch");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('|')));
+    QCOMPARE(gespeichert(), (QVariantList {"SCH", "Halle 1"}));
+    QCOMPARE(feld(w, "Lehrerk"), QString("SCH"));
+    tippen(ctl<QLineEdit>(w, "Lehrerk"), "HAN");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.texts(),
+             QStringList {"Das Lehrerkürzel HAN gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(gespeichert(), (QVariantList {"SCH", "Halle 1"}));
+    QCOMPARE((QStringList {feld(w, "Lehrerk"), feld(w, "Ort")}), (QStringList {"HAN", "Nord"}));
 }
 
 void TestAuswertungSport::folgtDerGespeichertenSportliste()
