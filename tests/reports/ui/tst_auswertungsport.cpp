@@ -615,6 +615,21 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                QVERIFY(editor->FR(7)->isChecked());
            })
         << "vol2" << QVariantList {"MUE", "Di 1,", "Halle 1"} << QStringList {"MUE", "Di 1,", "Halle 1"} << "";
+    QTest::newRow("place typed in both windows")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               tippen(editor->RAUM(4), "Platz");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               QCOMPARE(env.dialogs.texts(),
+                        QStringList {"Inzwischen wurde an anderer Stelle geändert: der Ort des Kurses Vol 2. Ihre Eingabe "
+                                     "(der Stundenplan des Kurses Vol 2) ist noch nicht gespeichert und bleibt stehen; "
+                                     "beim Speichern wird „Neu laden“ angeboten."});
+               env.dialogs.clear();
+               QCOMPARE(editor->RAUM(4)->text(), QString("Platz"));
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Nord"} << QStringList {"MUE", "Mo 3/4,", "Nord"} << "";
     const QString geloescht = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Kurs Vol 2. Es wurde nichts "
                                              "gespeichert. Soll das Fenster neu geladen werden?");
     QTest::newRow("sports window saves a course deleted meanwhile")
