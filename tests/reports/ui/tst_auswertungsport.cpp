@@ -482,6 +482,17 @@ Stundenpln *stundenplan(AuswertungSport *w)
     klick(ctl<QPushButton>(w, "stundpla"));
     return Stundenpln::existing();
 }
+
+// The one word that a change elsewhere touched the input (was) and the
+// input (eingabe) stays; said once, then cleared.
+void behaltenGesagt(TestEnv &env, const QString &was, const QString &eingabe)
+{
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Ihre Eingabe (%2) ist noch nicht "
+                                         "gespeichert und bleibt stehen; beim Speichern wird „Neu laden“ angeboten.")
+                              .arg(was, eingabe)});
+    env.dialogs.clear();
+}
 } // namespace
 
 void TestAuswertungSport::zweiFensterEinKurs_data()
@@ -594,11 +605,7 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                klick(editor->FR(7));
                klick(ctl<QToolButton>(editor, "stuspeich"));
                QTRY_VERIFY(!Stundenpln::existing());
-               QCOMPARE(env.dialogs.texts(),
-                        QStringList {"Inzwischen wurde an anderer Stelle geändert: der Stundenplan des Kurses Vol 2. Ihre "
-                                     "Eingabe (die Daten des Kurses Vol 2) ist noch nicht gespeichert und bleibt stehen; "
-                                     "beim Speichern wird „Neu laden“ angeboten."});
-               env.dialogs.clear();
+               behaltenGesagt(env, "der Stundenplan des Kurses Vol 2", "die Daten des Kurses Vol 2");
            })
         << "vol2" << QVariantList {"MUE", "Mo 3/4,Fr 7,", "Halle 1"} << QStringList {"SCH", "Di 1,", "Halle 1"} << "";
     QTest::newRow("slot editor holds periods, sports window saves another timetable")
@@ -607,11 +614,7 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                klick(editor->FR(7));
                tippen(ctl<QLineEdit>(w, "Stpl"), "Di 1,");
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
-               QCOMPARE(env.dialogs.texts(),
-                        QStringList {"Inzwischen wurde an anderer Stelle geändert: der Stundenplan des Kurses Vol 2. Ihre "
-                                     "Eingabe (der Stundenplan des Kurses Vol 2) ist noch nicht gespeichert und bleibt "
-                                     "stehen; beim Speichern wird „Neu laden“ angeboten."});
-               env.dialogs.clear();
+               behaltenGesagt(env, "der Stundenplan des Kurses Vol 2", "der Stundenplan des Kurses Vol 2");
                QVERIFY(editor->FR(7)->isChecked());
            })
         << "vol2" << QVariantList {"MUE", "Di 1,", "Halle 1"} << QStringList {"MUE", "Di 1,", "Halle 1"} << "";
@@ -622,11 +625,7 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                tippen(editor->RAUM(4), "Platz");
                tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
-               QCOMPARE(env.dialogs.texts(),
-                        QStringList {"Inzwischen wurde an anderer Stelle geändert: der Ort des Kurses Vol 2. Ihre Eingabe "
-                                     "(der Stundenplan des Kurses Vol 2) ist noch nicht gespeichert und bleibt stehen; "
-                                     "beim Speichern wird „Neu laden“ angeboten."});
-               env.dialogs.clear();
+               behaltenGesagt(env, "der Ort des Kurses Vol 2", "der Stundenplan des Kurses Vol 2");
                QCOMPARE(editor->RAUM(4)->text(), QString("Platz"));
            })
         << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Nord"} << QStringList {"MUE", "Mo 3/4,", "Nord"} << "";
