@@ -88,9 +88,8 @@ private:
     bool m_eigeneAktion = false;
     // The subject shown read anew, teachers typed in the rows of its
     // courses (renamed meanwhile: under the new code) and the number of
-    // courses typed kept.
-    // After a rename of the subject the rows are its courses under the new
-    // code, and the input stays in the rows of the same courses.
+    // courses typed kept. After a rename of the subject the rows are its
+    // courses under the new code, the input in the rows of the same courses.
     void eintragMitEingaben();
 
     std::unique_ptr<Ui::KurseF> ui;
