@@ -9,7 +9,7 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
-#include "yeargroups/Kuerzel.h"
+#include "reports/ui/Kuerzelmenue.h"
 #include "ui_AuswertungOSt.h"
 
 #include <QComboBox>
@@ -96,31 +96,15 @@ void AuswertungOSt::neuLaden()
     Event_Open();
 }
 
-namespace {
-// An empty entry, then one per code (text: its entry). With behalten, a
-// code chosen stays chosen, under its new spelling after a rename; else
-// the empty entry is.
-void eintragen(QComboBox *menu, const QStringList &codes, bool behalten,
-               const std::function<QString(const QString &)> &text = {})
+void AuswertungOSt::Fachpop1_Open()
 {
-    if (!menu)
-        return;
-    QStringList vorher;
-    for (int i = 1; i < menu->count(); ++i)
-        vorher << menu->itemData(i).toString();
-    const QString gewaehlt = behalten && menu->currentIndex() > 0 ? menu->currentData().toString() : QString();
-    menu->clear();
-    menu->addItem(QString());
-    for (const QString &code : codes)
-        menu->addItem(text ? text(code) : code, code);
-    const QString neu = gewaehlt.isEmpty() ? QString() : Kuerzel::anStelle(vorher, codes, gewaehlt);
-    menu->setCurrentIndex(neu.isEmpty() ? 0 : int(codes.indexOf(neu)) + 1);
+    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), false);
 }
-} // namespace
 
-void AuswertungOSt::Fachpop1_Open() { eintragen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), false); }
-
-void AuswertungOSt::FachpopU_Open(int index) { eintragen(FachpopU[index], OStAuswertung::faecher(m_scope.wert()), false); }
+void AuswertungOSt::FachpopU_Open(int index)
+{
+    Kuerzelmenue::fuellen(FachpopU[index], OStAuswertung::faecher(m_scope.wert()), false);
+}
 
 void AuswertungOSt::Fachpop11_Open() { profileEintragen(false); }
 
@@ -134,7 +118,7 @@ void AuswertungOSt::profileEintragen(bool behalten)
         for (const QString &code : m_scope.wert().liste(8))
             texte.insert(code, code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
-    eintragen(ui->Fachpop11, gelesen ? m_scope.wert().liste(8) : QStringList(), behalten,
+    Kuerzelmenue::fuellen(ui->Fachpop11, gelesen ? m_scope.wert().liste(8) : QStringList(), behalten,
               [&](const QString &code) { return texte.value(code); });
     // Missing names are said once, and not after a failed read.
     if (gelesen && namen)
@@ -143,9 +127,9 @@ void AuswertungOSt::profileEintragen(bool behalten)
 
 void AuswertungOSt::listenGeaendert()
 {
-    eintragen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), true);
+    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), true);
     for (int i : FachpopU.keys())
-        eintragen(FachpopU[i], OStAuswertung::faecher(m_scope.wert()), true);
+        Kuerzelmenue::fuellen(FachpopU[i], OStAuswertung::faecher(m_scope.wert()), true);
     profileEintragen(true);
 }
 

@@ -15,8 +15,8 @@
 #include "common/ui/Spaltenbreite.h"
 #include "common/ui/WindowHelpers.h"
 #include "courses/ui/Stundenpln.h"
+#include "reports/ui/Kuerzelmenue.h"
 #include "reports/ui/KursZiehListe.h"
-#include "yeargroups/Kuerzel.h"
 #include "ui_AuswertungSport.h"
 
 #include <QButtonGroup>
@@ -504,26 +504,11 @@ void AuswertungSport::kurseNeuLesen(bool melden)
 
 // ---- Reports ----
 
-namespace {
-// The empty entry, then the codes of the year group's sports list; a code
-// chosen before stays chosen while the list holds it, under its new
+// A code chosen stays chosen while the list holds it, under its new
 // spelling after a rename.
-void fuelle(QComboBox *pop, const Jahrgang &j)
-{
-    QStringList vorher;
-    for (int i = 1; i < pop->count(); ++i)
-        vorher << pop->itemText(i);
-    const QString gewaehlt = pop->currentIndex() > 0 ? Kuerzel::anStelle(vorher, j.liste(7), pop->currentText()) : QString();
-    pop->clear();
-    pop->addItem(QString());
-    pop->addItems(j.liste(7));
-    pop->setCurrentIndex(gewaehlt.isEmpty() ? 0 : std::max(0, pop->findText(gewaehlt)));
-}
-} // namespace
+void AuswertungSport::Fachpop1_Open() { Kuerzelmenue::fuellen(ui->Fachpop1, m_scope.wert().liste(7), true); }
 
-void AuswertungSport::Fachpop1_Open() { fuelle(ui->Fachpop1, m_scope.wert()); }
-
-void AuswertungSport::Fachpop2_Open() { fuelle(ui->Fachpop2, m_scope.wert()); }
+void AuswertungSport::Fachpop2_Open() { Kuerzelmenue::fuellen(ui->Fachpop2, m_scope.wert().liste(7), true); }
 
 Wahl AuswertungSport::wahl() const
 {
