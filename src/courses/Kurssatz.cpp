@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QSqlQuery>
 
@@ -245,7 +246,9 @@ bool speichern(const Satz &s, const std::vector<Lehrer> &lehrer, const Stunden *
 {
     int geschrieben = 0;
     for (const Lehrer &l : lehrer)
-        geschrieben += l.kurs.schreiben({{QStringLiteral("LehrerKuerzel"), l.kuerzel}});
+        geschrieben += l.kurs.schreiben(
+            {{QStringLiteral("LehrerKuerzel"),
+              l.kurs.geaendert(QStringLiteral("LehrerKuerzel"), l.kuerzel) ? Lehrercodes::imRegister(l.kuerzel) : l.kuerzel}});
     if (stunden && gueltig(s) && stunden->neu()) {
         stunden->stand.pruefen();
         for (const Zeile &z : zeilen(s))

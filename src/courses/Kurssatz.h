@@ -114,8 +114,10 @@ Db::Stand stundenStand(const Satz &s);
 // Whether a row holds a teacher other than the one it loaded.
 bool geaendert(const std::vector<Lehrer> &lehrer);
 // A form's save: each course named in `lehrer` gets the teacher typed when
-// it differs from the one loaded, over that one; courses not named (the
-// base course) keep theirs. With `stunden` typed anew, every course of the
+// it differs from the one loaded, over that one, spelt as the teacher
+// register spells him; a code the register does not hold is refused
+// (Db::Refused naming it, nothing written). Courses not named (the base
+// course) keep theirs. With `stunden` typed anew, every course of the
 // set's own kind (base course included) gets the hours of the text, when
 // the set's hours are still those loaded. A course gone, a teacher or the
 // hours changed elsewhere: Db::Veraltet, nothing written. Returns whether

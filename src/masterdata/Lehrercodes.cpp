@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QSqlQuery>
 
@@ -28,6 +29,18 @@ QString umbenannt(const Register &vorher, const Register &jetzt, const QString &
             return neu.value();
     }
     return code;
+}
+
+QString imRegister(const QString &getippt)
+{
+    const QString code = getippt.trimmed();
+    if (code.isEmpty())
+        return code;
+    const QString gespeichert = Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, code);
+    if (gespeichert.isEmpty())
+        throw Db::Refused(
+            QStringLiteral("Das Lehrerkürzel %1 gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert.").arg(code));
+    return gespeichert;
 }
 
 } // namespace Lehrercodes

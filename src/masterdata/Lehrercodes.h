@@ -20,4 +20,10 @@ Register lesen();
 // else the code as typed.
 QString umbenannt(const Register &vorher, const Register &jetzt, const QString &code);
 
+// A teacher code typed anew, at its save: trimmed, and as the register
+// spells it ("ab" is "AB"); empty stays empty. One the register does not
+// hold is refused (Db::Refused naming it): stored, it would name no one.
+// Reads; throws Db::Error.
+QString imRegister(const QString &getippt);
+
 } // namespace Lehrercodes

@@ -1,8 +1,11 @@
 #include "reports/OStAuswertung.h"
 
+#include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
+
+#include <algorithm>
 
 namespace OStAuswertung {
 
@@ -54,13 +57,56 @@ Auswahl waehle(const Wahl &wahl)
     return a;
 }
 
-Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster)
+QStringList faecher(const Jahrgang &jahrgang) { return jahrgang.liste(3) + jahrgang.liste(7); }
+
+namespace {
+// The first code of the choice that the lists do not hold, each taken as
+// the report takes it; empty when all are there.
+QString fehlend(const Auswahl &auswahl, const Jahrgang &jahrgang, bool &profil)
+{
+    const auto fehlt = [](const QStringList &liste, const QString &code, qsizetype laenge) {
+        return !code.isEmpty() && std::none_of(liste.begin(), liste.end(), [&](const QString &c) { return c.left(laenge) == code; });
+    };
+    profil = false;
+    switch (berichte()[std::size_t(auswahl.index)].eingabe) {
+    case Eingabe::Keine:
+        return {};
+    case Eingabe::Fachtext:
+        return fehlt(faecher(jahrgang), auswahl.text, -1) ? auswahl.text : QString();
+    case Eingabe::Profil:
+        profil = true;
+        return fehlt(jahrgang.liste(8), auswahl.text, 3) ? auswahl.text : QString();
+    case Eingabe::Faecherpaar:
+        for (const QString &code : auswahl.faecher)
+            if (fehlt(faecher(jahrgang), code, 3))
+                return code;
+        return {};
+    }
+    return {};
+}
+} // namespace
+
+Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster, QString *ablehnung)
 {
     if (!auswahl.laeuft())
         return {};
     const Routine routine = berichte()[std::size_t(auswahl.index)].routine;
-    if (!routine)
+    if (!routine) {
+        if (ablehnung)
+            *ablehnung = NochNichtVerfuegbar;
         return {};
+    }
+    // A code renamed or dropped since the window offered it.
+    QString code;
+    bool profil = false;
+    if (!Db::read([&] { code = fehlend(auswahl, Jahrgang::laden(fenster.jahrgang), profil); }))
+        return {};
+    if (!code.isEmpty()) {
+        if (ablehnung)
+            *ablehnung = QStringLiteral("Im Jahrgang %1 gibt es „%2“ nicht mehr. Bitte %3 neu auswählen; es wurde nichts gedruckt.")
+                             .arg(fenster.jahrgang, code, profil ? QStringLiteral("das Profil") : QStringLiteral("das Fach"));
+        return {};
+    }
     const Auftrag auftrag {fenster, auswahl.text, auswahl.faecher};
     return [routine, auftrag](QPainter *&g, qint64 w, qint64 h) { routine(g, w, h, auftrag); };
 }

@@ -101,9 +101,17 @@ extern const QString NochNichtVerfuegbar; // a report whose routine is not in th
 // is missing. Pure; asks and shows nothing.
 Auswahl waehle(const Wahl &wahl);
 
+// The subjects and sports the window offers for a report: the large
+// area's list, then the sports.
+QStringList faecher(const Jahrgang &jahrgang);
+
 // The chosen report as a print run's report; empty when the table holds no
-// routine for it.
-Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster);
+// routine for it, or when the choice hands it a code (a subject, a sport, a
+// profile) that the year group as stored now does not have: its report
+// would print empty or wrong. ablehnung (when given) then says why
+// (NochNichtVerfuegbar, or the code); a failed read of the year group is
+// said at once and leaves it empty.
+Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster, QString *ablehnung = nullptr);
 
 // The course checks the window runs when it opens, in their order.
 struct Pruefung {

@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Lehrercodes.h"
 #include "reports/Fachnamen.h"
 #include "reports/SekIWahlen.h"
 #include "reports/SportBerichte.h"
@@ -143,9 +144,12 @@ bool speichern(const QString &jahrgang, const Db::Formular &kurs, const Eingabe 
                     .isValid())
                 throw Db::Refused(schonVorhanden(code, kursNr));
         }
+        // A teacher typed anew as the register spells him.
+        const QString lehrer =
+            kurs.geaendert(QStringLiteral("LehrerKuerzel"), e.lehrerk) ? Lehrercodes::imRegister(e.lehrerk) : e.lehrerk;
         geschrieben = kurs.schreiben({{QStringLiteral("FachKuerzel"), code},
                                       {QStringLiteral("StuPla"), e.stpl},
-                                      {QStringLiteral("LehrerKuerzel"), e.lehrerk},
+                                      {QStringLiteral("LehrerKuerzel"), lehrer},
                                       {QStringLiteral("Ort"), e.ort}});
         if (geschrieben > 0)
             ProgramSignals::kurseGespeichert(jahrgang, 7);

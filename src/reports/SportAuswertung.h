@@ -82,14 +82,15 @@ QString nurAndersGeschrieben(const QString &code, const QString &bekannt);
 // course's of the year group, a sport of the catalogue) but for letter case
 // is refused: the course would drop out of every list of its sport.
 // Writes those of sport code, timetable text, teacher and place of the
-// loaded course (kurs, formular()) that the user changed, as typed, in one
-// transaction, each over the value loaded. Nothing happens without a
-// loaded course (none chosen). Refused with a message: a new sport code of
-// fewer than three characters (or with a blank), one that differs from a
-// known one only in letter case, and one that another sports course of the
-// year group has with the same course number; the course gone, a changed
-// field changed elsewhere too, the database replaced (Db::Veraltet, for
-// Speicherstand). True when the course was written.
+// loaded course (kurs, formular()) that the user changed, as typed (the
+// teacher as the register spells him), in one transaction, each over the
+// value loaded. Nothing happens without a loaded course (none chosen).
+// Refused with a message: a new sport code of fewer than three characters
+// (or with a blank), one that differs from a known one only in letter
+// case, and one that another sports course of the year group has with the
+// same course number; a teacher the register does not hold; the course
+// gone, a changed field changed elsewhere too, the database replaced
+// (Db::Veraltet, for Speicherstand). True when the course was written.
 bool speichern(const QString &jahrgang, const Db::Formular &kurs, const Eingabe &e);
 
 // ---- The choice of report ----

@@ -28,6 +28,7 @@ private slots:
     void statuskorrektur();
     void lehrerUeberGeladenes_data();
     void lehrerUeberGeladenes();
+    void lehrerWieImRegister();
     void stundenNurGeaendert();
     void aenderungenMelden();
     void fehlerNimmtAllesZurueck();
@@ -301,6 +302,8 @@ void TestKurssatz::lehrerUeberGeladenes()
     QFETCH(QString, danach);
     QFETCH(QString, meldung);
     TestEnv env;
+    for (const char *code : {"AB", "CD", "EF", "GH", "XY"})
+        Fixture::teacher(code, "Frau", code);
     const Satz s = deuK();
     const QList<qint64> k = anlegen(s, {"0", "1", "2"});
     Db::exec("UPDATE Kurse SET LehrerKuerzel = 'AB' WHERE KursNummer = ?", {k[1]});
@@ -320,6 +323,38 @@ void TestKurssatz::lehrerUeberGeladenes()
              meldung.isEmpty() ? QStringLiteral("EF") : QStringLiteral("CD"));
     QCOMPARE(env.dialogs.texts(),
              meldung.isEmpty() ? QStringList() : QStringList {meldung + " Bitte das Fenster schließen und neu öffnen."});
+}
+
+void TestKurssatz::lehrerWieImRegister()
+{
+    // A teacher typed in another letter case (and with blanks) is stored
+    // as the register spells him; one the register does not hold is
+    // refused, named, and nothing of the save is written.
+    TestEnv env;
+    Fixture::teacher("AB", "Frau", "Abel");
+    const Satz s = deuK();
+    const QList<qint64> k = anlegen(s, {"0", "1", "2"});
+    const auto zeilen = [&] {
+        std::vector<Kurssatz::Lehrer> out;
+        for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(s), 13))
+            out.push_back({Kurssatz::zeile(s, kurs), kurs.lehrer});
+        return out;
+    };
+    const auto lehrer = [&] {
+        return Fixture::rows("SELECT IFNULL(LehrerKuerzel, '') FROM Kurse WHERE KursNummer IN (?, ?) ORDER BY KursNummer",
+                             {k[1], k[2]});
+    };
+    std::vector<Kurssatz::Lehrer> z = zeilen();
+    z[0].kuerzel = QStringLiteral(" ab");
+    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, z); }));
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"AB"}, {""}}));
+    z = zeilen();
+    z[0].kuerzel = QString();
+    z[1].kuerzel = QStringLiteral("ZZ");
+    QVERIFY(!Db::transaction([&] { Kurssatz::speichern(s, z); }));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Lehrerkürzel ZZ gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"AB"}, {""}}));
 }
 
 void TestKurssatz::stundenNurGeaendert()
@@ -378,6 +413,7 @@ void TestKurssatz::aenderungenMelden()
     for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(s), 13))
         zeilen.push_back({Kurssatz::zeile(s, kurs), QString()});
     QCOMPARE(gemeldet([&] { Kurssatz::speichern(s, zeilen); }), QList<QVariantList> {});
+    Fixture::teacher("AB", "Frau", "Abel");
     zeilen[0].kuerzel = QStringLiteral("AB");
     QCOMPARE(gemeldet([&] { Kurssatz::speichern(s, zeilen); }), einmal);
     QCOMPARE(gemeldet([&] {

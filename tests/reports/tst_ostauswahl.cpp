@@ -15,10 +15,28 @@ private slots:
     void auswahl_data();
     void auswahl();
     void tabelleFolgtDenKnoepfen();
+    void codeDesJahrgangs_data();
+    void codeDesJahrgangs();
     void pruefungenJeBereich_data();
     void pruefungenJeBereich();
     void pruefungenReparierenNurDenBereich();
 };
+
+namespace {
+// The radio buttons set and the pop-ups' texts: Fachpop1, Fachpop11,
+// FachpopU(0), FachpopU(1).
+Wahl wahl(const QList<int> &gesetzt, const QStringList &popups)
+{
+    Wahl w;
+    for (int i : gesetzt)
+        w.W[std::size_t(i)] = true;
+    w.fachpop1 = popups[0];
+    w.fachpop11 = popups[1];
+    w.fachpopU0 = popups[2];
+    w.fachpopU1 = popups[3];
+    return w;
+}
+} // namespace
 
 void TestOStAuswahl::auswahl_data()
 {
@@ -57,14 +75,7 @@ void TestOStAuswahl::auswahl()
     QFETCH(QString, text);
     QFETCH(QStringList, faecher);
     QFETCH(QString, ablehnung);
-    Wahl w;
-    for (int i : gesetzt)
-        w.W[std::size_t(i)] = true;
-    w.fachpop1 = popups[0];
-    w.fachpop11 = popups[1];
-    w.fachpopU0 = popups[2];
-    w.fachpopU1 = popups[3];
-    const Auswahl a = waehle(w);
+    const Auswahl a = waehle(wahl(gesetzt, popups));
     QCOMPARE(a.index, index);
     QCOMPARE(a.laeuft(), index >= 0);
     QCOMPARE(a.text, text);
@@ -89,6 +100,50 @@ void TestOStAuswahl::tabelleFolgtDenKnoepfen()
     QCOMPARE(t[16].name, QString("DruckPruefListe"));
     // No report chosen gives no report to run.
     QVERIFY(!bericht(Auswahl {}, Fenster {}));
+}
+
+void TestOStAuswahl::codeDesJahrgangs_data()
+{
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QStringList>("popups"); // Fachpop1, Fachpop11, FachpopU(0), FachpopU(1)
+    QTest::addColumn<QString>("ablehnung");  // empty: the report runs
+    const QString fach = QStringLiteral("Im Jahrgang Q1 gibt es „%1“ nicht mehr. Bitte das Fach neu auswählen; es wurde "
+                                        "nichts gedruckt.");
+    QTest::newRow("no input") << 4 << QStringList {"Bio", "PrX:", "Bio", "Bio"} << "";
+    QTest::newRow("W(6) subject") << 6 << QStringList {"Deu", "", "", ""} << "";
+    QTest::newRow("W(6) sport") << 6 << QStringList {"Sch", "", "", ""} << "";
+    QTest::newRow("W(6) empty") << 6 << QStringList {"", "", "", ""} << "";
+    QTest::newRow("W(6) gone") << 6 << QStringList {"Bio", "", "", ""} << fach.arg("Bio");
+    QTest::newRow("W(6) other letter case") << 6 << QStringList {"deu", "", "", ""} << fach.arg("deu");
+    for (int knopf : {11, 12, 15}) {
+        QTest::addRow("W(%d) profile", knopf) << knopf << QStringList {"", "PrB:Beta", "", ""} << "";
+        QTest::addRow("W(%d) profile gone", knopf)
+            << knopf << QStringList {"", "PrX:Alpha", "", ""}
+            << "Im Jahrgang Q1 gibt es „PrX“ nicht mehr. Bitte das Profil neu auswählen; es wurde nichts gedruckt.";
+    }
+    QTest::newRow("pair") << 16 << QStringList {"", "", "Deu", "Fus"} << "";
+    QTest::newRow("pair, second gone") << 16 << QStringList {"", "", "Mat", "Bio"} << fach.arg("Bio");
+    QTest::newRow("pair, first gone") << 16 << QStringList {"", "", "Che", "Mat"} << fach.arg("Che");
+}
+
+void TestOStAuswahl::codeDesJahrgangs()
+{
+    // A report asked for a code its year group does not have (renamed or
+    // dropped since the window offered it) is refused, naming it, before
+    // anything is drawn: it would print empty or wrong.
+    QFETCH(int, knopf);
+    QFETCH(QStringList, popups);
+    QFETCH(QString, ablehnung);
+    TestEnv env;
+    OStHilfe::jahrgang();
+    const Auswahl a = waehle(wahl({knopf}, popups));
+    QVERIFY(a.laeuft());
+    Fenster f;
+    f.jahrgang = QStringLiteral("Q1");
+    QString text = QStringLiteral("unberührt");
+    QCOMPARE(bool(bericht(a, f, &text)), ablehnung.isEmpty());
+    QCOMPARE(text, ablehnung.isEmpty() ? QStringLiteral("unberührt") : ablehnung);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestOStAuswahl::pruefungenJeBereich_data()

@@ -153,6 +153,7 @@ void TestSportAuswertung::speichern()
     const qint64 nr = kurse.value(kurs);
     const QStringList vorher = Fixture::snapshot("Kurse");
     const QVariant kursNr = Db::scalar("SELECT KursNr FROM Kurse WHERE KursNummer = ?", {nr});
+    Fixture::teacher("ABC", "Frau", "Abel");
     const bool geschrieben = SportAuswertung::speichern("Q1", geladen(nr), {kurs1, " Mo 1/2,", "abc", "Halle 3 "});
     const bool soll = meldung.isEmpty() && (kurs == "vol1" || kurs == "vol2" || kurs == "tur2");
     QCOMPARE(geschrieben, soll);
@@ -161,14 +162,15 @@ void TestSportAuswertung::speichern()
         QCOMPARE(Fixture::snapshot("Kurse"), vorher);
         return;
     }
-    // As typed, not trimmed; the course number stays.
+    // As typed, not trimmed (the teacher as the register spells him); the
+    // course number stays.
     const QList<QVariantList> r = Fixture::rows("SELECT FachKuerzel, KursNr, StuPla, LehrerKuerzel, Ort FROM Kurse "
                                                 "WHERE KursNummer = ?", {nr});
     QCOMPARE(r.size(), 1);
     QCOMPARE(r[0][0].toString(), fach);
     QCOMPARE(r[0][1], kursNr);
     QCOMPARE(r[0][2].toString(), QString(" Mo 1/2,"));
-    QCOMPARE(r[0][3].toString(), QString("abc"));
+    QCOMPARE(r[0][3].toString(), QString("ABC"));
     QCOMPARE(r[0][4].toString(), QString("Halle 3 "));
 }
 

@@ -5,6 +5,7 @@
 #include "common/text/Lookups.h"
 #include "common/ui/ScopeGuard.h"
 #include "reports/Fachnamen.h"
+#include "yeargroups/Kuerzel.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -60,13 +61,18 @@ void waehlen(QTreeWidget *liste, const QString &code)
         }
 }
 
-bool uebernehmen(QTreeWidget *liste, const Jahrgang &jahrgang, int area, const QString &code)
+bool uebernehmen(QTreeWidget *liste, const ScopeGuard &guard, const QString &fach, const std::function<void()> &mitEingaben)
 {
-    if (code.isEmpty() || !jahrgang.liste(area).contains(code))
+    const QString neu = fach.isEmpty() ? QString() : Kuerzel::anStelle(codes(liste), guard.wert().liste(guard.art()), fach);
+    if (neu.isEmpty() || (neu != fach && guard.behaelt()))
         return false;
-    fuellen(liste, jahrgang, area);
-    QSignalBlocker block(liste);
-    waehlen(liste, code);
+    fuellen(liste, guard.wert(), guard.art());
+    {
+        QSignalBlocker block(liste);
+        waehlen(liste, neu);
+    }
+    if (neu != fach)
+        mitEingaben();
     return true;
 }
 
@@ -83,6 +89,16 @@ void umbenennen(Getippt &getippt, const Lehrercodes::Register &vorher, const Leh
 {
     for (Kurssatz::Lehrer &l : getippt)
         l.kuerzel = Lehrercodes::umbenannt(vorher, jetzt, l.kuerzel);
+}
+
+void umbenennen(Getippt &getippt, const QString &alt, const QString &neu)
+{
+    if (alt == neu)
+        return;
+    Getippt umbenannt;
+    for (auto it = getippt.cbegin(); it != getippt.cend(); ++it)
+        umbenannt.insert(it.key().startsWith(alt) ? neu + it.key().mid(alt.size()) : it.key(), it.value());
+    getippt = std::move(umbenannt);
 }
 
 void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, const std::function<QLineEdit *(int)> &kursname,
@@ -115,7 +131,17 @@ bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const st
     if (guard.behaelt())
         return true;
     bool ja = true;
-    if (!Db::read([&] { ja = !Jahrgang::laden(guard.jahrgang()).liste(guard.art()).contains(fach) || beruehrt(); }) || ja)
+    bool umbenannt = false;
+    if (!Db::read([&] {
+            const QStringList gespeichert = Jahrgang::laden(guard.jahrgang()).liste(guard.art());
+            const QString neu = Kuerzel::anStelle(guard.wert().liste(guard.art()), gespeichert, fach);
+            umbenannt = !neu.isEmpty() && neu != fach;
+            ja = !umbenannt && (neu.isEmpty() || beruehrt());
+        }))
+        return false;
+    if (umbenannt)
+        return true;
+    if (ja)
         return false;
     zeigen();
     return true;

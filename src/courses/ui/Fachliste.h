@@ -29,10 +29,15 @@ QString gewaehlt(const QTreeWidget *liste);
 // Selects the row of the code (its change signal shows it); nothing when
 // the list does not hold it.
 void waehlen(QTreeWidget *liste, const QString &code);
-// A stored list taken in while the rows of the subject shown hold input:
-// the list shows it, the subject stays chosen (no change signal). False,
-// and nothing changed, when the list no longer holds the code.
-bool uebernehmen(QTreeWidget *liste, const Jahrgang &jahrgang, int area, const QString &code);
+// A stored list (the guard's, as stored now) taken in while the rows of
+// the subject shown (fach) hold input: the list shows it and the subject
+// stays chosen (no change signal); after a rename of the subject (its
+// place in a list as long holds a code the list did not) under its new
+// code, and mitEingaben then shows its rows under that code with the
+// input. False, and nothing changed, when the list no longer holds the
+// subject, or when it was renamed while the guard keeps a change back
+// (its "Neu laden" shows both).
+bool uebernehmen(QTreeWidget *liste, const ScopeGuard &guard, const QString &fach, const std::function<void()> &mitEingaben);
 
 // Teachers the user typed into course rows and has not saved, by the
 // course name of their row, each with the form it was typed over.
@@ -42,6 +47,9 @@ Getippt getippt(const std::vector<Kurssatz::Lehrer> &lehrer, const std::function
 // (vorher: the register as the rows were read before, jetzt: as they are
 // read now) stands for that teacher: saved as typed, it would name no one.
 void umbenennen(Getippt &getippt, const Lehrercodes::Register &vorher, const Lehrercodes::Register &jetzt);
+// The subject shown got another code: the teachers typed stand under the
+// course names with the new code.
+void umbenennen(Getippt &getippt, const QString &alt, const QString &neu);
 // After the rows were loaded anew: a row of a course typed for before
 // shows the teacher typed and keeps the form it was typed over, so its
 // save still writes only over what was loaded then (unless the row now
@@ -54,11 +62,12 @@ void zuruecksetzen(const Getippt &getippt, std::vector<Db::Formular> &zeilen, co
 bool beruehrt(const Getippt &getippt);
 // A change of courses stored elsewhere taken in while the subject shown
 // (fach) holds input: beruehrt (run in a read) says whether it touches the
-// input, as does the subject gone from the stored list of the area (a
-// rename: its rows would be read under a code they no longer have); when
+// input, as does the subject gone from the stored list of the area; when
 // neither does (and the read went through), zeigen shows the subject anew
-// with the input. While the guard keeps a change back already, the window
-// shows all on "Neu laden": nothing to do now. True when taken in.
+// with the input. A rename of the subject is taken in by the list's own
+// notice (uebernehmen), and while the guard keeps a change back already,
+// the window shows all on "Neu laden": nothing to do now. True when taken
+// in.
 bool aenderungUebernehmen(const ScopeGuard &guard, const QString &fach, const std::function<bool()> &beruehrt,
                           const std::function<void()> &zeigen);
 

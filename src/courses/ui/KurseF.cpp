@@ -112,7 +112,9 @@ void KurseF::neuLaden()
     // Courses are set up for a code of the list: changed elsewhere, the
     // window shows the stored one, also when it is checked before an action.
     m_scope.haeltListen({area}, [this] { listeGeaendert(); },
-                        [this] { return Fachliste::uebernehmen(ui->FachList, m_scope.wert(), m_scope.art(), m_fachkuerzl); });
+                        [this] {
+                            return Fachliste::uebernehmen(ui->FachList, m_scope, m_fachkuerzl, [this] { eintragMitEingaben(); });
+                        });
 }
 
 void KurseF::listeGeaendert()
@@ -164,8 +166,10 @@ void KurseF::eintragMitEingaben()
     Fachliste::Getippt getippt = Fachliste::getippt(lehrer(), kursname);
     const Fachliste::Felder felder = Fachliste::getippteFelder({{ui->KurseGK, m_anzahl}});
     const Lehrercodes::Register vorher = m_lehrercodes;
+    const QString fach = m_fachkuerzl;
     Eintrag();
     Fachliste::umbenennen(getippt, vorher, m_lehrercodes);
+    Fachliste::umbenennen(getippt, fach, m_fachkuerzl);
     Fachliste::zuruecksetzen(getippt, m_zeilenKurse, kursname, [this](int i) { return GKL(i); });
     Fachliste::zuruecksetzen(felder);
 }

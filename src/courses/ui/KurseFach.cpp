@@ -135,7 +135,9 @@ void KurseFach::neuLaden()
     // Courses are set up for a code of the list: changed elsewhere, the
     // window shows the stored one, also when it is checked before an action.
     m_scope.haeltListen({area()}, [this] { listeGeaendert(); },
-                        [this] { return Fachliste::uebernehmen(ui->FachList, m_scope.wert(), area(), m_fachkuerzl); });
+                        [this] {
+                            return Fachliste::uebernehmen(ui->FachList, m_scope, m_fachkuerzl, [this] { eintragMitEingaben(); });
+                        });
 }
 
 void KurseFach::listeGeaendert()
@@ -234,9 +236,12 @@ void KurseFach::eintragMitEingaben()
                                                                 {ui->GKStunden, m_stundenK.geladen},
                                                                 {ui->KurNiv1Stunden, m_stundenEA.geladen}});
     const Lehrercodes::Register vorher = m_lehrercodes;
+    const QString fach = m_fachkuerzl;
     Eintrag();
-    Fachliste::umbenennen(getipptK, vorher, m_lehrercodes);
-    Fachliste::umbenennen(getipptEA, vorher, m_lehrercodes);
+    for (Fachliste::Getippt *getippt : {&getipptK, &getipptEA}) {
+        Fachliste::umbenennen(*getippt, vorher, m_lehrercodes);
+        Fachliste::umbenennen(*getippt, fach, m_fachkuerzl);
+    }
     Fachliste::zuruecksetzen(getipptK, m_zeilenK, kursK, [this](int i) { return GKL(i); });
     Fachliste::zuruecksetzen(getipptEA, m_zeilenEA, kursEA, [this](int i) { return LN1(i); });
     Fachliste::zuruecksetzen(felder);

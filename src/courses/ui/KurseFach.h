@@ -100,7 +100,8 @@ private:
     bool m_eigeneAktion = false;
     // The subject shown read anew, teachers typed in the rows of its
     // courses (renamed meanwhile: under the new code), numbers of courses
-    // and hours typed kept.
+    // and hours typed kept. After a rename of the subject the rows are its
+    // courses under the new code, the input in the rows of the same courses.
     void eintragMitEingaben();
 
     std::unique_ptr<Ui::KurseFach> ui;

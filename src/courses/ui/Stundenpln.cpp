@@ -33,10 +33,11 @@ constexpr int kHoehe = 22;
 
 Stundenpln *Stundenpln::existing() { return s_instance.data(); }
 
-Stundenpln *Stundenpln::instance(qint64 kursNummer, const std::optional<QString> &getippt)
+Stundenpln *Stundenpln::instance(qint64 kursNummer, const std::optional<QString> &getippt, bool ortGetippt)
 {
     if (!s_instance) {
         s_instance = new Stundenpln(kursNummer, getippt, ProgramWindow::frame());
+        s_instance->m_ortGetippt = ortGetippt;
         s_instance->show();
     } else if (kursNummer != s_instance->m_kursNummer) {
         // The editor shows its course in the title; another course asked
@@ -45,7 +46,9 @@ Stundenpln *Stundenpln::instance(qint64 kursNummer, const std::optional<QString>
         if (!w->m_scope.weiter())
             return w;
         w->laden(kursNummer, getippt);
+        w->m_ortGetippt = ortGetippt;
     } else {
+        s_instance->m_ortGetippt = ortGetippt;
         return s_instance.data();
     }
     if (!s_instance->m_hinweis.isEmpty())
@@ -149,6 +152,15 @@ QString Stundenpln::ungespeicherteEingaben() const
         : QString();
 }
 
+Stundenplan::Speicherwerte Stundenpln::zuSpeichern() const
+{
+    Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(raster(), m_gelesenesRaster, m_gespeichert);
+    // The place typed in the sports window is that window's to store.
+    if (m_ortGetippt)
+        werte.ort = m_gespeichert.ort;
+    return werte;
+}
+
 void Stundenpln::folgen()
 {
     // Its own save, or nothing read that the grid writes over.
@@ -157,23 +169,36 @@ void Stundenpln::folgen()
     Db::Formular jetzt;
     if (!Db::read([&] { jetzt = Stundenplan::formular(m_kursNummer); }))
         return;
-    const bool zeiten = !jetzt.gefunden() || !(Stundenplan::werte(jetzt) == m_gespeichert);
-    if (!zeiten && Stundenplan::kursname(jetzt) == Stundenplan::kursname(m_kurs))
+    const Stundenplan::Speicherwerte neu = Stundenplan::werte(jetzt);
+    const bool zeiten = !jetzt.gefunden() || neu.stuPla != m_gespeichert.stuPla;
+    const bool ort = !jetzt.gefunden() || neu.ort != m_gespeichert.ort;
+    if (!zeiten && !ort && Stundenplan::kursname(jetzt) == Stundenplan::kursname(m_kurs))
         return;
-    m_scope.folgenOderBehalten(QStringLiteral("der Kurs ") + Stundenplan::kursname(m_kurs), [this] { neuLaden(); },
-                               [this, zeiten, jetzt] {
-                                   // The times and the place are what the grid writes over; stored
-                                   // as the grid shows them, nothing is left to store.
-                                   const Stundenplan::Speicherwerte neu = Stundenplan::werte(jetzt);
-                                   if (zeiten && (!jetzt.gefunden() || Stundenplan::parseTimetable(neu.stuPla) != raster()))
-                                       return false;
-                                   m_kurs = jetzt;
-                                   m_gespeichert = neu;
-                                   m_gelesenesRaster = Stundenplan::parseTimetable(neu.stuPla);
-                                   m_angefangen.reset();
-                                   titelZeigen();
-                                   return true;
-                               });
+    // Field by field: a field the grid would store otherwise than it was
+    // stored meanwhile is the clash, and named.
+    const Stundenplan::Speicherwerte eigene = zuSpeichern();
+    const bool zeitenBeruehrt = zeiten && ungespeichert() && Stundenplan::parseTimetable(neu.stuPla) != raster();
+    const bool ortBeruehrt = ort && eigene.ort != m_gespeichert.ort && eigene.ort != neu.ort;
+    const QString kurs = Stundenplan::kursname(m_kurs);
+    const QString was = !jetzt.gefunden()              ? QStringLiteral("der Kurs ") + kurs
+        : zeitenBeruehrt && ortBeruehrt                ? QStringLiteral("der Stundenplan und der Ort des Kurses ") + kurs
+        : zeitenBeruehrt                               ? QStringLiteral("der Stundenplan des Kurses ") + kurs
+        : ortBeruehrt                                  ? QStringLiteral("der Ort des Kurses ") + kurs
+                                                       : QStringLiteral("der Kurs ") + kurs;
+    m_scope.folgenOderBehalten(was, [this] { neuLaden(); }, [=] {
+        if (!jetzt.gefunden() || zeitenBeruehrt || ortBeruehrt)
+            return false;
+        // The grid writes over what is stored now; a timetable stored as
+        // the grid shows it leaves nothing to store.
+        m_kurs = jetzt;
+        m_gespeichert = neu;
+        if (zeiten) {
+            m_gelesenesRaster = Stundenplan::parseTimetable(neu.stuPla);
+            m_angefangen.reset();
+        }
+        titelZeigen();
+        return true;
+    });
 }
 
 void Stundenpln::zeige(const Stundenplan::Raster &raster)
@@ -220,7 +245,7 @@ bool Stundenpln::speichern()
     // A change kept back for the grid: "Neu laden" or "Abbruch" first.
     if (m_scope.behaelt() && !m_scope.check())
         return false;
-    const Stundenplan::Speicherwerte werte = Stundenplan::speicherwerte(raster(), m_gelesenesRaster, m_gespeichert);
+    const Stundenplan::Speicherwerte werte = zuSpeichern();
     bool geschrieben = false;
     bool gespeichert = false;
     {

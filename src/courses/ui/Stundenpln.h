@@ -9,9 +9,11 @@
 // sportkursZeitGespeichert and closes; a course changed or deleted
 // elsewhere meanwhile is said, and nothing is written. A change of its
 // course stored elsewhere is shown at once while the grid holds nothing
-// unsaved; with changes in the grid a new name is taken in, new times or a
-// new place keep the grid and are said. Left or closed with changes in its
-// grid, it asks first ("Speichern" / "Verwerfen" / "Abbruch").
+// unsaved; with changes in the grid it takes in what does not touch them
+// (a new name, a place it would not store, times stored as the grid shows
+// them), and keeps the grid and names the field where a change does. Left
+// or closed with changes in its grid, it asks first ("Speichern" /
+// "Verwerfen" / "Abbruch").
 //
 //     // the sports window's button "Stundenplan":
 //     Routing::toFront(Stundenpln::instance(kursNummer));
@@ -45,7 +47,11 @@ public:
     // as typed in the sports window and not saved there; an editor that
     // loads the course starts its grid from it in place of the stored one,
     // so its save stores what was typed with what the grid adds.
-    static Stundenpln *instance(qint64 kursNummer, const std::optional<QString> &getippt = std::nullopt);
+    // ortGetippt: the sports window holds a place typed for the course; the
+    // editor's save then leaves the place to that window's save (rooms go
+    // into the timetable text only), so neither save undoes the other.
+    static Stundenpln *instance(qint64 kursNummer, const std::optional<QString> &getippt = std::nullopt,
+                                bool ortGetippt = false);
     // The open editor, or nullptr.
     static Stundenpln *existing();
     ~Stundenpln() override;
@@ -91,8 +97,12 @@ private:
     QString ungespeicherteEingaben() const;
     // The save without closing: true when nothing is left to store.
     bool speichern();
-    // Courses were stored changed elsewhere: the editor's own follows.
+    // Courses were stored changed elsewhere: the editor's own follows,
+    // taking in a field it would not store otherwise (the place the sports
+    // window saved, say) and keeping the grid.
     void folgen();
+    // What its save stores for the grid as it stands.
+    Stundenplan::Speicherwerte zuSpeichern() const;
 
     std::unique_ptr<Ui::Stundenpln> ui;
     std::array<ControlArray<BevelButton>, Stundenplan::Tage> m_tage;
@@ -110,6 +120,8 @@ private:
     // What the grid could not show of the stored text, said once it is open.
     QString m_hinweis;
     std::optional<QString> m_angefangen;
+    // The sports window it was opened from holds a place typed (instance()).
+    bool m_ortGetippt = false;
     // Its own save runs: the notice of it is no change made elsewhere.
     bool m_speichert = false;
     // The grid is all it holds; it writes a course by its key, whatever

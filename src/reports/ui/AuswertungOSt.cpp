@@ -9,9 +9,11 @@
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
+#include "reports/ui/Kuerzelmenue.h"
 #include "ui_AuswertungOSt.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -58,6 +60,9 @@ AuswertungOSt::AuswertungOSt(QWidget *parent)
     for (int i : FachpopU.keys())
         FachpopU_Open(i);
     Event_Open();
+    // The menus offer codes of the lists: changed elsewhere, they show the
+    // stored ones at once, a code chosen under its new spelling.
+    m_scope.haeltListen({3, 7, 8}, [this] { listenGeaendert(); });
 }
 
 AuswertungOSt::~AuswertungOSt() = default;
@@ -91,40 +96,41 @@ void AuswertungOSt::neuLaden()
     Event_Open();
 }
 
-namespace {
-// An empty entry, the subjects of the large area, the sports.
-void faecherEintragen(QComboBox *menu, const Jahrgang &j)
+void AuswertungOSt::Fachpop1_Open()
 {
-    if (!menu)
-        return;
-    menu->clear();
-    menu->addItem(QString());
-    menu->addItems(j.liste(3));
-    menu->addItems(j.liste(7));
-    menu->setCurrentIndex(0);
+    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), false);
 }
-} // namespace
 
-void AuswertungOSt::Fachpop1_Open() { faecherEintragen(ui->Fachpop1, m_scope.wert()); }
-
-void AuswertungOSt::FachpopU_Open(int index) { faecherEintragen(FachpopU[index], m_scope.wert()); }
-
-void AuswertungOSt::Fachpop11_Open()
+void AuswertungOSt::FachpopU_Open(int index)
 {
-    QComboBox *menu = ui->Fachpop11;
-    menu->clear();
-    menu->addItem(QString());
+    Kuerzelmenue::fuellen(FachpopU[index], OStAuswertung::faecher(m_scope.wert()), false);
+}
+
+void AuswertungOSt::Fachpop11_Open() { profileEintragen(false); }
+
+void AuswertungOSt::profileEintragen(bool behalten)
+{
     const int area = m_scope.art();
     std::optional<Berichte::Fachnamen> namen;
+    QHash<QString, QString> texte;
     const bool gelesen = Db::read([&] {
         namen.emplace(m_scope.jahrgang());
         for (const QString &code : m_scope.wert().liste(8))
-            menu->addItem(code + QLatin1Char(':') + namen->nameImBereich(code, area));
+            texte.insert(code, code + QLatin1Char(':') + namen->nameImBereich(code, area));
     });
+    Kuerzelmenue::fuellen(ui->Fachpop11, gelesen ? m_scope.wert().liste(8) : QStringList(), behalten,
+              [&](const QString &code) { return texte.value(code); });
     // Missing names are said once, and not after a failed read.
     if (gelesen && namen)
         namen->meldeFehlende();
-    menu->setCurrentIndex(0);
+}
+
+void AuswertungOSt::listenGeaendert()
+{
+    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), true);
+    for (int i : FachpopU.keys())
+        Kuerzelmenue::fuellen(FachpopU[i], OStAuswertung::faecher(m_scope.wert()), true);
+    profileEintragen(true);
 }
 
 OStAuswertung::Wahl AuswertungOSt::wahl() const
@@ -169,9 +175,11 @@ void AuswertungOSt::druck3(bool vorschau)
             MsgBox(auswahl.ablehnung);
         return;
     }
-    const Drucken::Report bericht = OStAuswertung::bericht(auswahl, fenster());
+    QString ablehnung;
+    const Drucken::Report bericht = OStAuswertung::bericht(auswahl, fenster(), &ablehnung);
     if (!bericht) {
-        MsgBox(OStAuswertung::NochNichtVerfuegbar);
+        if (!ablehnung.isEmpty())
+            MsgBox(ablehnung);
         return;
     }
     Drucken::drucke(bericht, vorschau, 2.0);

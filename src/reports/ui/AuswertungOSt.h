@@ -57,12 +57,19 @@ private:
     explicit AuswertungOSt(QWidget *parent = nullptr);
     void Event_Open();
     void neuLaden();
+    // The profile menu from the year group's list; behalten: see
+    // listenGeaendert().
+    void profileEintragen(bool behalten);
+    // A list was stored changed elsewhere: the menus offer the stored codes,
+    // each keeping the code chosen (under its new spelling after a rename).
+    void listenGeaendert();
 
     std::unique_ptr<Ui::AuswertungOSt> ui;
     ControlArray<QRadioButton> W;
     ControlArray<QComboBox> FachpopU;
     // Nothing typed here is stored: the fields (blocks, minimum, date,
-    // school year) and the subject menus go to the report only.
+    // school year) and the subject menus go to the report only. The menus
+    // follow the lists (haeltListen, in the constructor).
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     static QPointer<AuswertungOSt> s_instance;

@@ -10,6 +10,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "reports/SekIDaten.h"
+#include "reports/ui/Kuerzelmenue.h"
 #include "yeargroups/SchuelerDaten.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "ui_AuswertungSEKI.h"
@@ -91,6 +92,9 @@ AuswertungSEKI::AuswertungSEKI(QWidget *parent)
     connect(ui->AusgangWin, &AutoButton::Action, this, &AuswertungSEKI::AusgangWin_Action);
 
     Event_Open();
+    // The menus offer codes of the lists: changed elsewhere, they show the
+    // stored ones at once, a code chosen under its new spelling.
+    m_scope.haeltListen({1, 2, 3, 4, 5, 6}, [this] { listenGeaendert(); });
     connect(ui->PopupWahl, &QComboBox::currentIndexChanged, this, &AuswertungSEKI::PopupWahl_Change);
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
         if (jahrgang == m_gezeigt)
@@ -291,28 +295,25 @@ void AuswertungSEKI::Voreinstellungen()
         W.setEnabled(i, v.rechts);
 }
 
-namespace {
-void fuelle(QComboBox *pop, const QStringList &codes)
-{
-    if (!pop)
-        return;
-    pop->clear();
-    pop->addItem(QString());
-    pop->addItems(codes);
-    pop->setCurrentIndex(0);
-}
-} // namespace
-
 void AuswertungSEKI::PopEintrag()
 {
     for (QComboBox *pop : Fachpop1)
-        fuelle(pop, m_scope.wert().liste(m_art));
+        Kuerzelmenue::fuellen(pop, m_scope.wert().liste(m_art), false);
 }
 
 void AuswertungSEKI::FachAuswahlAlt(int area)
 {
+    m_altBereich = area;
     for (QComboBox *pop : Fachpop4)
-        fuelle(pop, m_scope.wert().liste(area));
+        Kuerzelmenue::fuellen(pop, m_scope.wert().liste(area), false);
+}
+
+void AuswertungSEKI::listenGeaendert()
+{
+    for (QComboBox *pop : Fachpop1)
+        Kuerzelmenue::fuellen(pop, m_scope.wert().liste(m_art), true);
+    for (QComboBox *pop : Fachpop4)
+        Kuerzelmenue::fuellen(pop, m_scope.wert().liste(m_altBereich), true);
 }
 
 void AuswertungSEKI::RadioButton1_Action(int index)

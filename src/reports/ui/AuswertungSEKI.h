@@ -79,6 +79,9 @@ private:
     explicit AuswertungSEKI(QWidget *parent = nullptr);
     void Event_Open();
     void neuLaden();
+    // A list was stored changed elsewhere: the subject menus offer the
+    // stored codes, each keeping the code chosen (renamed: the new one).
+    void listenGeaendert();
     void ladeListe(const QString &klasse, bool alleAuswaehlen);
     // The class buttons and the class filter for the classes of the year
     // group the guard holds; behalten: the buttons pressed and the filter
@@ -98,5 +101,7 @@ private:
     // options, the school's name and the margins go to the report only.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
+    // The area whose list the menus of the alternative areas offer.
+    int m_altBereich = 0;
     static QPointer<AuswertungSEKI> s_instance;
 };

@@ -15,12 +15,14 @@
 #include "common/ui/Spaltenbreite.h"
 #include "common/ui/WindowHelpers.h"
 #include "courses/ui/Stundenpln.h"
+#include "reports/ui/Kuerzelmenue.h"
 #include "reports/ui/KursZiehListe.h"
 #include "ui_AuswertungSport.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QSet>
 
 using namespace globalsModule;
@@ -305,10 +307,67 @@ QString AuswertungSport::ungespeicherteEingaben() const
                            : QString();
 }
 
+namespace {
+// The course-data fields with their columns and names in a message.
+struct Feld {
+    QString spalte;
+    QString wert;
+    const char *name;
+};
+// A field by field comparison of the stored course (neu) with the one
+// loaded: zeigen, the fields not typed (or typed into the slot editor
+// that stored them) that changed; beruehrt, the names of those typed here
+// and stored otherwise meanwhile.
+struct Abgleich {
+    QStringList zeigen;
+    QStringList beruehrt;
+};
+Abgleich abgleichen(const Db::Formular &geladen, const Db::Formular &neu, const std::vector<Feld> &felder,
+                    const std::optional<QString> &stplImEditor)
+{
+    Abgleich a;
+    for (const Feld &f : felder) {
+        if (!geladen.gefunden() || neu.text(f.spalte) == geladen.text(f.spalte))
+            continue;
+        const bool imEditor = f.spalte == QLatin1String("StuPla") && stplImEditor == f.wert;
+        if (!geladen.geaendert(f.spalte, f.wert) || imEditor)
+            a.zeigen << f.spalte;
+        else if (f.wert != neu.text(f.spalte))
+            a.beruehrt << QString::fromUtf8(f.name);
+    }
+    return a;
+}
+
+std::vector<Feld> felderVon(const Eingabe &e, const QString &lehrerk)
+{
+    return {{QStringLiteral("FachKuerzel"), e.kurs1.left(3), "das Kürzel"},
+            {QStringLiteral("StuPla"), e.stpl, "der Stundenplan"},
+            {QStringLiteral("LehrerKuerzel"), lehrerk, "der Lehrer"},
+            {QStringLiteral("Ort"), e.ort, "der Ort"}};
+}
+} // namespace
+
 void AuswertungSport::folgen()
 {
-    m_scope.folgenOderBehalten(QStringLiteral("die Sportkurse des Jahrgangs %1").arg(jahrgang()),
-                               [this] { kurseNeuLesen(false); }, [this] { return uebernehmen(false, true); });
+    // Its own save reads the course anew afterwards.
+    if (m_speichert)
+        return;
+    // A field typed here and stored otherwise meanwhile is named.
+    QStringList beruehrt;
+    if (ungespeichert()) {
+        Db::read([&] {
+            if (const std::optional<KursDaten> k = kurs(m_kursNummer))
+                beruehrt = abgleichen(m_kurs, formular(jahrgang(), *k), felderVon(eingabe(), eingabe().lehrerk),
+                                      m_stplImEditor)
+                               .beruehrt;
+        });
+    }
+    const QString was = beruehrt.isEmpty()
+        ? QStringLiteral("die Sportkurse des Jahrgangs %1").arg(jahrgang())
+        : QStringLiteral("%1 des Kurses %2 %3")
+              .arg(beruehrt.join(QStringLiteral(" und ")), m_kurs.text(QStringLiteral("FachKuerzel")),
+                   m_kurs.text(QStringLiteral("KursNr")));
+    m_scope.folgenOderBehalten(was, [this] { kurseNeuLesen(false); }, [this] { return uebernehmen(false, true); });
 }
 
 bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
@@ -341,21 +400,9 @@ bool AuswertungSport::uebernehmen(bool melden, bool teilweise)
     // Field by field: a field not typed shows what is stored now; a typed
     // one stays, and touches the change when its stored value changed too.
     // The timetable text the slot editor started from is in its save.
-    const std::pair<QString, QString> felder[] = {{QStringLiteral("FachKuerzel"), e.kurs1.left(3)},
-                                                  {QStringLiteral("StuPla"), e.stpl},
-                                                  {QStringLiteral("LehrerKuerzel"), lehrerk},
-                                                  {QStringLiteral("Ort"), e.ort}};
-    QStringList zeigen;
-    bool beruehrt = false;
-    for (const auto &[spalte, wert] : felder) {
-        if (!m_kurs.gefunden() || neu.text(spalte) == m_kurs.text(spalte))
-            continue;
-        const bool imEditor = spalte == QLatin1String("StuPla") && m_stplImEditor == wert;
-        if (!m_kurs.geaendert(spalte, wert) || imEditor)
-            zeigen << spalte;
-        else if (wert != neu.text(spalte))
-            beruehrt = true;
-    }
+    const Abgleich abgleich = abgleichen(m_kurs, neu, felderVon(e, lehrerk), m_stplImEditor);
+    const QStringList &zeigen = abgleich.zeigen;
+    const bool beruehrt = !abgleich.beruehrt.isEmpty();
     if (beruehrt && !teilweise)
         return false;
     zeilenFuellen(m_filter, melden);
@@ -400,8 +447,13 @@ void AuswertungSport::KursSpeichern1_Action()
     if (!m_scope.listenPruefen())
         return;
     // Only the fields the user changed, over what the window loaded.
-    if (Speicherstand::speichern([&] { return speichern(jahrgang(), m_kurs, eingabe()); }, [this] { kurseNeuLesen(false); },
-                                 ungespeichert()))
+    bool gespeichert = false;
+    {
+        const QScopedValueRollback<bool> eigenes(m_speichert, true);
+        gespeichert = Speicherstand::speichern([&] { return speichern(jahrgang(), m_kurs, eingabe()); },
+                                               [this] { kurseNeuLesen(false); }, ungespeichert());
+    }
+    if (gespeichert)
         kurseNeuLesen(false); // the list and the fields as stored now
 }
 
@@ -411,7 +463,9 @@ void AuswertungSport::stundpla_Action()
     std::optional<QString> getippt;
     if (m_kurs.gefunden() && m_kurs.geaendert(QStringLiteral("StuPla"), ui->Stpl->text()))
         getippt = ui->Stpl->text();
-    Stundenpln *editor = Stundenpln::instance(m_kursNummer, getippt);
+    // A place typed here stays this window's to store.
+    const bool ortGetippt = m_kurs.gefunden() && m_kurs.geaendert(QStringLiteral("Ort"), ui->Ort->text());
+    Stundenpln *editor = Stundenpln::instance(m_kursNummer, getippt, ortGetippt);
     if (getippt && editor->kursNummer() == m_kursNummer && editor->angefangen() == getippt) {
         m_stplImEditor = getippt;
         // Left without saving, the text is the window's own input again.
@@ -450,22 +504,11 @@ void AuswertungSport::kurseNeuLesen(bool melden)
 
 // ---- Reports ----
 
-namespace {
-// The empty entry, then the codes of the year group's sports list; a code
-// chosen before stays chosen while the list holds it.
-void fuelle(QComboBox *pop, const Jahrgang &j)
-{
-    const QString gewaehlt = pop->currentText();
-    pop->clear();
-    pop->addItem(QString());
-    pop->addItems(j.liste(7));
-    pop->setCurrentIndex(std::max(0, pop->findText(gewaehlt)));
-}
-} // namespace
+// A code chosen stays chosen while the list holds it, under its new
+// spelling after a rename.
+void AuswertungSport::Fachpop1_Open() { Kuerzelmenue::fuellen(ui->Fachpop1, m_scope.wert().liste(7), true); }
 
-void AuswertungSport::Fachpop1_Open() { fuelle(ui->Fachpop1, m_scope.wert()); }
-
-void AuswertungSport::Fachpop2_Open() { fuelle(ui->Fachpop2, m_scope.wert()); }
+void AuswertungSport::Fachpop2_Open() { Kuerzelmenue::fuellen(ui->Fachpop2, m_scope.wert().liste(7), true); }
 
 Wahl AuswertungSport::wahl() const
 {

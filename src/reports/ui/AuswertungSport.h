@@ -122,5 +122,8 @@ private:
     // The timetable text typed here that the slot editor started from: its
     // save of the course stores it, with what the grid added.
     std::optional<QString> m_stplImEditor;
+    // Its own course save runs: the notice of it is no change elsewhere
+    // (the teacher is stored as the register spells him, not as typed).
+    bool m_speichert = false;
     static QPointer<AuswertungSport> s_instance;
 };

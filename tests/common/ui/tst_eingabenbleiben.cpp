@@ -403,8 +403,12 @@ Fall fall(const QString &name)
         f.speichern = [](QWidget *w) { klick(ctl<AutoButton>(w, "speichern")); };
         f.gespeichert = [] { return kurseMitLehrer("Q1", 3); };
         if (name.contains("Katalog")) {
-            // The subject shown gets another code: its rows change.
+            // The subject shown gets another code: its rows follow with the
+            // teacher typed (the course labels change, the teachers stay).
+            f.behalten = false;
+            f.eingabe = [](QWidget *w) { return kurslehrer(w).replace(QStringLiteral("Bil1:"), QStringLiteral("Bio1:")); };
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Bio", "Bil")); };
+            f.erwartet = QStringLiteral("Bil1/Mue");
         } else {
             // A second course set up by the window itself.
             f.behalten = false;

@@ -8,8 +8,10 @@
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/ScopeGuard.h"
 #include "courses/Kurssatz.h"
 #include "courses/ui/KurseF.h"
+#include "masterdata/Katalog.h"
 #include "masterdata/LehrerDaten.h"
 #include "start/YearGroupChoice.h"
 #include "courses/ui/kurse_fenster.h"
@@ -32,6 +34,9 @@ private slots:
     void gescheitertesLadenRichtetNichtsEin();
     void lehrerSpeichern();
     void folgtAenderungenAnderswo();
+    void umbenanntesFachBehaeltEingaben_data();
+    void umbenanntesFachBehaeltEingaben();
+    void lehrerWieImVerzeichnis();
     void kurseMitLuecke();
     void kurseLeeren();
     void kurseLeerenGrosserBereich();
@@ -57,6 +62,9 @@ void jahrgangAnlegen()
     Fixture::subject("Frz", "Französisch", 3);
     Fixture::subject("Phy", "Physik", 3);
     Fixture::subject("Fus", "Fußball", 7);
+    // The teachers the tests type: a course teacher is one of the register.
+    for (const char *lehrer : {"MUE", "SCH", "KLE", "FUE", "NEU"})
+        Fixture::teacher(lehrer, "Herr", lehrer);
 }
 
 void waehle(const QString &jahrgang)
@@ -116,6 +124,16 @@ DeuKurse deuAnlegen()
     }
     Db::exec("UPDATE Kurse SET KursSchZ = 9 WHERE KursNummer = ?", {k.k2});
     return k;
+}
+// The window on Deu of area 1, with Deu's courses.
+KurseF *aufDeu(DeuKurse &k)
+{
+    jahrgangAnlegen();
+    k = deuAnlegen();
+    waehle(J);
+    KurseF *w = oeffne("KurseEinr", 1);
+    fachWaehlen(w, "Deu");
+    return w;
 }
 } // namespace
 
@@ -222,11 +240,8 @@ void TestKurseF::fehlendeNamenInEinerMeldung()
 void TestKurseF::fachZeigen()
 {
     TestEnv env;
-    jahrgangAnlegen();
-    const DeuKurse k = deuAnlegen();
-    waehle(J);
-    KurseF *w = oeffne("KurseEinr", 1);
-    fachWaehlen(w, "Deu");
+    DeuKurse k;
+    KurseF *w = aufDeu(k);
     QCOMPARE(text(w, "Fachnam"), QStringLiteral("Deutsch"));
     QCOMPARE(ctl<QLineEdit>(w, "KurseGK")->text(), QStringLiteral("3"));
     // Wahl 1: Sch0, Sch4, Sch6; Wahl 2: Sch1; Ersatz 1: Sch2; Ersatz 2: Sch3.
@@ -403,6 +418,85 @@ void TestKurseF::folgtAenderungenAnderswo()
              (QList<QVariantList> {{"1", "MUE"}, {"2", "SCH"}}));
     QCOMPARE(w->GKL(0)->text(), QStringLiteral("MUE"));
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseF::umbenanntesFachBehaeltEingaben_data()
+{
+    QTest::addColumn<QString>("neu"); // empty: Deu is deleted
+    QTest::newRow("anderes Kürzel") << "Dtz";
+    QTest::newRow("gelöscht") << "";
+}
+
+void TestKurseF::umbenanntesFachBehaeltEingaben()
+{
+    // Teachers and a number of courses typed for Deu, then Deu renamed in
+    // the catalogue: the rows are Deu's courses under the new code with the
+    // input, and the save stores it there without "Neu laden". Deleted,
+    // the input stays and the save is refused, as ever.
+    QFETCH(QString, neu);
+    TestEnv env;
+    DeuKurse k;
+    KurseF *w = aufDeu(k);
+    tippen(w->GKL(1), "SCH");
+    tippen(ctl<QLineEdit>(w, "KurseGK"), "5");
+    if (neu.isEmpty()) {
+        QVERIFY(Katalog::loeschen("Deu", 3));
+        QVERIFY(!env.dialogs.shown.isEmpty());
+        QCOMPARE(w->GKL(1)->text(), QStringLiteral("SCH"));
+        env.dialogs.clear();
+        env.dialogs.answers << "Abbruch";
+        klick(ctl<AutoButton>(w, "Speichern"));
+        QCOMPARE(env.dialogs.shown.value(0).buttons, (QStringList {"Neu laden", "Abbruch"}));
+        QCOMPARE(w->GKL(1)->text(), QStringLiteral("SCH"));
+        QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'SCH'"), 0);
+        return;
+    }
+    QVERIFY(Katalog::umbenennen("Deu", neu));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(w->Fachkuerzl(), neu);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->selectedItems().value(0)->text(0), neu);
+    QCOMPARE(sichtbareKurse(w), (QStringList {neu + "1/2/MUE/3", neu + "2/1/SCH/15", neu + "3/0//0"}));
+    QCOMPARE(text(w, "KurseGK"), QStringLiteral("5"));
+    QCoreApplication::processEvents(); // the title's mark follows the input
+    QVERIFY(w->isWindowModified());
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}).value(0),
+             (QVariantList {neu, "SCH"}));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QString());
+    // The number of courses typed sets them up under the new code.
+    tippen(ctl<QLineEdit>(w, "KurseGK"), "5");
+    klick(ctl<QPushButton>(w, "KurseEinrichten"));
+    QCOMPARE(kursNummern(neu, 1), (QStringList {"0", "1", "2", "3", "4", "5"}));
+}
+
+void TestKurseF::lehrerWieImVerzeichnis()
+{
+    // A course teacher typed in another letter case is stored as the
+    // register spells him; one the register does not hold is refused and
+    // named, and the input stays.
+    TestEnv env;
+    Fixture::teacher("AB", "Frau", "Abel");
+    DeuKurse k;
+    KurseF *w = aufDeu(k);
+    tippen(w->GKL(1), "ab");
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}).value(0).value(0).toString(),
+             QStringLiteral("AB"));
+    QCOMPARE(w->GKL(1)->text(), QStringLiteral("AB"));
+    tippen(w->GKL(1), "HAN");
+    tippen(w->GKL(2), "ab");
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Lehrerkürzel HAN gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(Fixture::rows("SELECT KursNr, IFNULL(LehrerKuerzel, '') FROM Kurse WHERE Jahrgang = ? AND Art = 1 AND KursNr "
+                           "IN ('2', '3') ORDER BY KursNr",
+                           {J}),
+             (QList<QVariantList> {{"2", "AB"}, {"3", ""}}));
+    QCOMPARE(w->GKL(1)->text(), QStringLiteral("HAN"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
 }
 
 void TestKurseF::kurseMitLuecke()

@@ -9,6 +9,7 @@
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/ScopeGuard.h"
 #include "courses/ui/KurseFach.h"
 #include "masterdata/Katalog.h"
 #include "start/YearGroupChoice.h"
@@ -65,6 +66,12 @@ void jahrgaengeAnlegen()
     const char *const faecher[][2] = {{"Deu", "Deutsch"}, {"Mat", "Mathematik"}, {"Eng", "Englisch"}, {"Bio", "Biologie"}};
     for (const auto &f : faecher)
         Fixture::subject(QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), 3);
+    // The teachers the tests type: a course teacher is one of the register.
+    QStringList lehrer {"SCH", "NEU", "GK2", "EA1", "AAA", "BBB", "CCC", "DDD", "EEE", "FFF"};
+    for (int i = 1; i <= 13; ++i)
+        lehrer << QStringLiteral("K%1").arg(i) << QStringLiteral("E%1").arg(i);
+    for (const QString &l : lehrer)
+        Fixture::teacher(l, "Frau", l);
 }
 
 KurseFach *oeffne(const QString &jahrgang)
@@ -408,12 +415,12 @@ void TestKurseFach::speichern()
         tippen(w->GKL(i), QStringLiteral("K%1").arg(i + 1));
     for (int i = 0; i < 10; ++i)
         tippen(w->LN1(i), QStringLiteral("E%1").arg(i + 1));
-    tippen(w->GKL(0), " k1"); // kept as typed
+    tippen(w->GKL(0), " k1"); // the register's K1
     tippen(ctl<QLineEdit>(w, "GKStunden"), stunden);
     tippen(ctl<QLineEdit>(w, "KurNiv1Stunden"), "5");
     klick(ctl<AutoButton>(w, "speichern"));
 
-    QList<QVariantList> erwartetK {{"0", "ALT", gespeichert}, {"1", " k1", gespeichert}};
+    QList<QVariantList> erwartetK {{"0", "ALT", gespeichert}, {"1", "K1", gespeichert}};
     for (int i = 2; i <= 13; ++i)
         erwartetK << QVariantList {QString::number(i), QStringLiteral("K%1").arg(i), gespeichert};
     erwartetK << QVariantList {"14", "ALT", gespeichert};
@@ -868,25 +875,28 @@ void TestKurseFach::anderesFachFragtErst()
 
 void TestKurseFach::hervorgeholtBleibtDieEingabe()
 {
-    // A teacher typed for Deu, then Deu renamed in the catalogue: the window
-    // keeps the teacher and says so, once. Brought up again from the start
-    // window it still holds it, and its save offers "Neu laden".
+    // A teacher and the hours typed for Deu, then Deu renamed in the
+    // catalogue: the window shows Deu's courses under the new code with the
+    // input, without a word. Brought up again from the start window it
+    // still holds it, and its save stores it there without "Neu laden".
     TestEnv env;
     KurseFach *w = deuMitLehrer({"0", "1", "2"}, 0);
+    tippen(ctl<QLineEdit>(w, "GKStunden"), "5");
     env.dialogs.clear();
     QVERIFY(Katalog::umbenennen("Deu", "Dtz"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen wurde an anderer Stelle geändert: die Fächerliste des Jahrgangs "
-                                               "ST1. Ihre Eingabe (die Kurse im Fach Deu) ist noch nicht gespeichert und "
-                                               "bleibt stehen; beim Speichern wird „Neu laden“ angeboten."});
-    env.dialogs.clear();
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(w->Fachkuerzl(), QStringLiteral("Dtz"));
+    QCOMPARE(zeilen(w, false), (QStringList {"Dtz1/0/SCH/0", "Dtz2/0//0"}));
+    QCOMPARE(text(w, "GKStunden"), QStringLiteral("5"));
     QCOMPARE(oeffne(J), w);
     QCOMPARE(w->GKL(0)->text(), QStringLiteral("SCH"));
     QVERIFY(env.dialogs.shown.isEmpty());
-    env.dialogs.answers << "Abbruch";
+    QVERIFY(w->isWindowModified());
     klick(ctl<AutoButton>(w, "speichern"));
-    QCOMPARE(env.dialogs.shown.value(0).buttons, (QStringList {"Neu laden", "Abbruch"}));
-    QCOMPARE(w->GKL(0)->text(), QStringLiteral("SCH"));
-    QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'SCH'"), 0);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(kurse(J, "Dtz", "K", "IFNULL(LehrerKuerzel, ''), KursStunden"),
+             (QList<QVariantList> {{"", 5}, {"SCH", 5}, {"", 5}}));
+    QCOMPARE(ScopeGuard::of(w)->ungespeichert(), QString());
 }
 
 void TestKurseFach::aktionBehaeltEingaben_data()

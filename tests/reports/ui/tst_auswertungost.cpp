@@ -5,7 +5,10 @@
 #include "support/ui/PdfDialogs.h"
 
 #include "app/ui/Routing.h"
+#include "common/db/ProgramSignals.h"
 #include "common/print/Drucken.h"
+#include "masterdata/Katalog.h"
+#include "masterdata/ProfilDaten.h"
 #include "reports/OStHilfe.h"
 #include "reports/ui/AuswertungOSt.h"
 
@@ -37,6 +40,7 @@ private slots:
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
     void andererJahrgangDrucktNicht();
+    void menuesFolgenDenListen();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -348,6 +352,47 @@ void TestAuswertungOSt::andererJahrgangDrucktNicht()
     QVERIFY(!vorschauGezeigt);
     QCOMPARE(env->dialogs.shown.size(), 1);
     QCOMPARE(w->scope().jahrgang(), QString("Q2"));
+}
+
+void TestAuswertungOSt::menuesFolgenDenListen()
+{
+    // Deu, Mat and profile PrA chosen; then Deu and PrA get other codes
+    // elsewhere: the menus offer the new codes with the choice kept, and
+    // the reports run for them. A subject dropped from the list leaves its
+    // menus on the empty entry.
+    const qint64 s = Fixture::student("Q1", "Adam", "Anna", "11a");
+    for (const QString &fach : QStringList {"Deu", "Mat"})
+        Fixture::membership(s, Fixture::course("Q1", 3, fach, "1", "K"), "Q1", 3);
+    AuswertungOSt *w = fensterOeffnen(8);
+    ctl<QComboBox>(w, "FachpopU_0")->setCurrentText("Deu");
+    ctl<QComboBox>(w, "FachpopU_1")->setCurrentText("Mat");
+    ctl<QComboBox>(w, "Fachpop1")->setCurrentText("Deu");
+    ctl<QComboBox>(w, "Fachpop11")->setCurrentIndex(1);
+    QCOMPARE(w->wahl().fachpop11, QStringLiteral("PrA:Alpha"));
+    QVERIFY(Katalog::umbenennen("Deu", "Dtz"));
+    QVERIFY(ProfilDaten::kuerzelAendern("Q1", "PrA", "PrN"));
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('|')));
+    QCOMPARE(eintraege(ctl<QComboBox>(w, "FachpopU_0")), (QStringList {"", "Dtz", "Mat", "Fus", "Sch"}));
+    const OStAuswertung::Wahl gewaehlt = w->wahl();
+    QCOMPARE(gewaehlt.fachpopU0, QStringLiteral("Dtz"));
+    QCOMPARE(gewaehlt.fachpopU1, QStringLiteral("Mat"));
+    QCOMPARE(gewaehlt.fachpop1, QStringLiteral("Dtz"));
+    QCOMPARE(gewaehlt.fachpop11, QStringLiteral("Prn:Alpha")); // as the profile page stores it
+    int seiten = 0;
+    Drucken::zeigeVorschau = [&] {
+        seiten = int(std::count_if(Drucken::p.begin(), Drucken::p.end(), [](const QImage &i) { return !i.isNull(); }));
+    };
+    for (int knopf : {16, 6, 12}) {
+        seiten = 0;
+        W(w, knopf)->setChecked(true);
+        w->druck3(true);
+        QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('|')));
+        QVERIFY2(seiten >= 1, qPrintable(QString::number(knopf)));
+    }
+    KurseTest::liste(3, {"Dtz"});
+    ProgramSignals::listenGespeichert("Q1");
+    QCOMPARE(w->wahl().fachpopU1, QString());
+    QCOMPARE(w->wahl().fachpopU0, QStringLiteral("Dtz"));
 }
 
 QTEST_MAIN(TestAuswertungOSt)

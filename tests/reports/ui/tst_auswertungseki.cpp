@@ -10,6 +10,7 @@
 #include "start/YearGroupChoice.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
+#include "masterdata/Katalog.h"
 #include "reports/ui/AuswertungSEKI.h"
 #include "yeargroups/KlassenDaten.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -36,6 +37,7 @@ private slots:
     void broughtUpForAnotherAreaShowsIt();
     void listShowsStoredStudents_data();
     void listShowsStoredStudents();
+    void menusFollowARename();
 
 private:
     void jahrgang(const QString &jg, int klassenZahl);
@@ -356,6 +358,20 @@ void TestAuswertungSEKI::listShowsStoredStudents()
     if (filterText == "9b")
         QCOMPARE(w->k[1]->text(), QStringLiteral("9b"));
     QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestAuswertungSEKI::menusFollowARename()
+{
+    // Spa chosen in a subject menu, then renamed in the catalogue: the menu
+    // offers the new code with the choice kept; the other menu stays empty.
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    w->Fachpop1[0]->setCurrentText(QStringLiteral("Spa"));
+    QVERIFY(Katalog::umbenennen(QStringLiteral("Spa"), QStringLiteral("Spx")));
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('|')));
+    QCOMPARE(w->Fachpop1[0]->currentText(), QStringLiteral("Spx"));
+    QCOMPARE(w->Fachpop1[1]->currentText(), QString());
+    QCOMPARE(w->Fachpop1[1]->count(), 3); // an empty row, Fra, Spx
+    QCOMPARE(w->Fachpop1[1]->itemText(2), QStringLiteral("Spx"));
 }
 
 QTEST_MAIN(TestAuswertungSEKI)

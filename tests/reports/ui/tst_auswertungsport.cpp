@@ -55,6 +55,7 @@ private slots:
     void eingabenBleiben_data();
     void eingabenBleiben();
     void kuerzelNurAndersGeschrieben();
+    void lehrerWieImVerzeichnis();
     void folgtDerGespeichertenSportliste();
     void jahrgangGeloescht();
     void ablehnungVorJedemDialog_data();
@@ -386,9 +387,9 @@ void TestAuswertungSport::ortNurAusGetipptemRaum_data()
     QTest::newRow("nur Stunden") << mo << "Halle 1" << "" << "" << "Halle 1" << "Halle 1" << "Halle 1";
     QTest::newRow("nur Stunden, Ort hier getippt") << mo << "Halle 1" << "Halle 2" << "" << "Halle 1" << "Halle 2" << "Halle 2";
     QTest::newRow("Raum im Raster") << mo << "Halle 1" << "" << "Platz" << "Platz" << "Platz" << "Platz";
-    // Typed over a place another save stored meanwhile: kept and said, and
-    // the save offers "Neu laden" (answered "Abbruch").
-    QTest::newRow("Raum im Raster, Ort hier getippt") << mo << "Halle 1" << "Halle 2" << "Platz" << "Platz" << "Halle 2" << "Platz";
+    // A place typed here is this window's: the editor opened from it with
+    // a room in its grid leaves the place to its save.
+    QTest::newRow("Raum im Raster, Ort hier getippt") << mo << "Halle 1" << "Halle 2" << "Platz" << "Halle 1" << "Halle 2" << "Halle 2";
     // The room of the stored timetable is not the place: a period added
     // leaves the place as it is.
     QTest::newRow("nur Stunden, Raum schon im Stundenplan")
@@ -481,6 +482,17 @@ Stundenpln *stundenplan(AuswertungSport *w)
     klick(ctl<QPushButton>(w, "stundpla"));
     return Stundenpln::existing();
 }
+
+// The one word that a change elsewhere touched the input (was) and the
+// input (eingabe) stays; said once, then cleared.
+void behaltenGesagt(TestEnv &env, const QString &was, const QString &eingabe)
+{
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1. Ihre Eingabe (%2) ist noch nicht "
+                                         "gespeichert und bleibt stehen; beim Speichern wird „Neu laden“ angeboten.")
+                              .arg(was, eingabe)});
+    env.dialogs.clear();
+}
 } // namespace
 
 void TestAuswertungSport::zweiFensterEinKurs_data()
@@ -508,6 +520,7 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
         << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
                KurseF *k = kurseVol();
                env.dialogs.clear(); // the sport missing from the catalogue
+               Fixture::teacher("ABC", "Frau", "Abel");
                tippen(k->GKL(0), "ABC"); // Vol1: input the window keeps
                tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
@@ -549,6 +562,73 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                QTRY_VERIFY(!Stundenpln::existing());
            })
         << "bad1" << QVariantList {"MUE", "Fr 7,", ""} << QStringList {"MUE", "Fr 7,", ""} << "";
+    // Each takes in the other's save field by field, keeping what is typed
+    // in it.
+    for (bool vorher : {false, true})
+        QTest::addRow("sports window saves a place while the slot editor holds periods, place typed %s",
+                      vorher ? "before" : "after")
+            << Ablauf([vorher](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &) {
+                   if (vorher)
+                       tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+                   Stundenpln *editor = stundenplan(w);
+                   klick(editor->FR(7));
+                   if (!vorher)
+                       tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+                   klick(ctl<QToolButton>(w, "KursSpeichern1"));
+                   QCOMPARE(Stundenpln::existing(), editor);
+                   QVERIFY(editor->FR(7)->isChecked());
+                   klick(ctl<QToolButton>(editor, "stuspeich"));
+                   QTRY_VERIFY(!Stundenpln::existing());
+               })
+            << "vol2" << QVariantList {"MUE", "Mo 3/4,Fr 7,", "Nord"} << QStringList {"MUE", "Mo 3/4,Fr 7,", "Nord"} << "";
+    QTest::newRow("slot editor saves periods with a room while a teacher and a place are typed here")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &) {
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               tippen(editor->RAUM(4), "Platz");
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+               QCOMPARE(feld(w, "Ort"), QString("Nord"));
+               QCOMPARE(feld(w, "Lehrerk"), QString("SCH"));
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+           })
+        << "vol2" << QVariantList {"SCH", "Mo 3/4,Fr 7(Platz),", "Nord"}
+        << QStringList {"SCH", "Mo 3/4,Fr 7(Platz),", "Nord"} << "";
+    // Only a field typed in both windows is a clash, and it is named.
+    QTest::newRow("timetable typed in both windows")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               tippen(ctl<QLineEdit>(w, "Lehrerk"), "SCH");
+               tippen(ctl<QLineEdit>(w, "Stpl"), "Di 1,");
+               klick(editor->FR(7));
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+               behaltenGesagt(env, "der Stundenplan des Kurses Vol 2", "die Daten des Kurses Vol 2");
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,Fr 7,", "Halle 1"} << QStringList {"SCH", "Di 1,", "Halle 1"} << "";
+    QTest::newRow("slot editor holds periods, sports window saves another timetable")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               tippen(ctl<QLineEdit>(w, "Stpl"), "Di 1,");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               behaltenGesagt(env, "der Stundenplan des Kurses Vol 2", "der Stundenplan des Kurses Vol 2");
+               QVERIFY(editor->FR(7)->isChecked());
+           })
+        << "vol2" << QVariantList {"MUE", "Di 1,", "Halle 1"} << QStringList {"MUE", "Di 1,", "Halle 1"} << "";
+    QTest::newRow("place typed in both windows")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               tippen(editor->RAUM(4), "Platz");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               behaltenGesagt(env, "der Ort des Kurses Vol 2", "der Stundenplan des Kurses Vol 2");
+               QCOMPARE(editor->RAUM(4)->text(), QString("Platz"));
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Nord"} << QStringList {"MUE", "Mo 3/4,", "Nord"} << "";
     const QString geloescht = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Kurs Vol 2. Es wurde nichts "
                                              "gespeichert. Soll das Fenster neu geladen werden?");
     QTest::newRow("sports window saves a course deleted meanwhile")
@@ -700,6 +780,31 @@ void TestAuswertungSport::kuerzelNurAndersGeschrieben()
     QVERIFY(kurse.contains(b.vol2));
 }
 
+void TestAuswertungSport::lehrerWieImVerzeichnis()
+{
+    // The course's teacher typed in another letter case is stored as the
+    // register spells him; one it does not hold is refused and named, and
+    // the fields keep what was typed.
+    AuswertungSport *w = oeffne();
+    waehleKurs(w, b.vol2);
+    env->dialogs.clear(); // the sport missing from the catalogue
+    const auto gespeichert = [this] {
+        return Fixture::rows("SELECT LehrerKuerzel, Ort FROM Kurse WHERE KursNummer = ?", {b.vol2}).value(0);
+    };
+    tippen(ctl<QLineEdit>(w, "Lehrerk"), "sch");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('|')));
+    QCOMPARE(gespeichert(), (QVariantList {"SCH", "Halle 1"}));
+    QCOMPARE(feld(w, "Lehrerk"), QString("SCH"));
+    tippen(ctl<QLineEdit>(w, "Lehrerk"), "HAN");
+    tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+    klick(ctl<QToolButton>(w, "KursSpeichern1"));
+    QCOMPARE(env->dialogs.texts(),
+             QStringList {"Das Lehrerkürzel HAN gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(gespeichert(), (QVariantList {"SCH", "Halle 1"}));
+    QCOMPARE((QStringList {feld(w, "Lehrerk"), feld(w, "Ort")}), (QStringList {"HAN", "Nord"}));
+}
+
 void TestAuswertungSport::folgtDerGespeichertenSportliste()
 {
     // Bad 1 shown; the catalogue gives Bad the code Bdm: the window shows
@@ -711,9 +816,11 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
     waehleKurs(w, b.bad1);
     auto *sportart = ctl<QComboBox>(w, "Fachpop1");
     sportart->setCurrentText("Vol");
+    ctl<QComboBox>(w, "Fachpop2")->setCurrentText("Bad");
     QVERIFY(Katalog::umbenennen("Bad", "Bdm"));
     QCOMPARE(eintraege(sportart), QStringList({"", "Vol", "Bdm", "Sch", "Tur"}));
     QCOMPARE(sportart->currentText(), QString("Vol"));
+    QCOMPARE(ctl<QComboBox>(w, "Fachpop2")->currentText(), QString("Bdm")); // the code chosen, renamed
     QCOMPARE(w->kursNummer(), b.bad1);
     QCOMPARE(feld(w, "Kurs1"), QString("Bdm 1"));
     QCOMPARE(spalte(kursListe(w), 1).value(zeileVon(w, b.bad1)), QString("Bdm 1"));
