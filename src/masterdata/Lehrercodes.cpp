@@ -30,4 +30,31 @@ QString umbenannt(const Register &vorher, const Register &jetzt, const QString &
     return code;
 }
 
+QString gespeichert(const QString &getippt)
+{
+    const QString code = getippt.trimmed();
+    if (code.isEmpty())
+        return code;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT LehrerKuerzel FROM Lehrer ORDER BY rowid"));
+    while (Db::next(q))
+        if (globalsModule::einKuerzel(q.value(0).toString().trimmed(), code))
+            return q.value(0).toString().trimmed();
+    throw Db::Refused(
+        QStringLiteral("Das Lehrerkürzel %1 gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert.").arg(code));
+}
+
+QString tutor(const QString &getippt)
+{
+    if (getippt.trimmed().startsWith(QLatin1Char('*')))
+        return getippt;
+    return gespeichert(getippt);
+}
+
+void tutorenAufloesen(Db::Formular::Werte &werte, const QStringList &spalten, const Db::Formular &geladen)
+{
+    for (auto &wert : werte)
+        if (spalten.contains(wert.first) && geladen.gefunden() && geladen.geaendert(wert.first, wert.second))
+            wert.second = tutor(wert.second.toString());
+}
+
 } // namespace Lehrercodes

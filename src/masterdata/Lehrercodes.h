@@ -4,8 +4,11 @@
 // follow a code changed on the teacher page: the change keeps the
 // teacher's row, so the register read before and after tells a renamed
 // code from one deleted or added.
+#include "common/db/Formular.h"
+
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace Lehrercodes {
 
@@ -19,5 +22,17 @@ Register lesen();
 // it in vorher (letter case ignored) has another code in jetzt, that one;
 // else the code as typed.
 QString umbenannt(const Register &vorher, const Register &jetzt, const QString &code);
+
+// A typed teacher code as the register spells it (trimmed; empty stays
+// empty). Inside a save's transaction: refused with Db::Refused, naming
+// the code, when no teacher has it; a read error is thrown.
+QString gespeichert(const QString &getippt);
+// A tutor as gespeichert, but a student of a cooperating school ("*" in
+// front) has no teacher of the register and stays as typed.
+QString tutor(const QString &getippt);
+// The tutor fields (spalten) among werte that the user changed over
+// geladen, each as tutor() gives it; the others stay as the window holds
+// them (a row gone is left to the form's save to refuse).
+void tutorenAufloesen(Db::Formular::Werte &werte, const QStringList &spalten, const Db::Formular &geladen);
 
 } // namespace Lehrercodes
