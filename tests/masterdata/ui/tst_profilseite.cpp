@@ -142,6 +142,9 @@ void TestProfilseite::profileAnlegenAendernUebernehmenLoeschen()
     tippen(ctl<QLineEdit>(w, "Fnach1"), "nwi");
     klick(ctl<QPushButton>(w, "FAendern1"));
     QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll Naw wirklich in nwi geändert werden?"));
+    // It says what the change carries, and asks for no correction by hand.
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("(Die Profilliste des Jahrgangs, seine Profile, Profilkurse und Profilwahlen werden mitgeändert.)"));
     QCOMPARE(profilZeilen("ST1"), QStringList {"nwi Naturwissenschaft"});
     QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("nwi, "));
     QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'nwi' AND Art = 8"), 1);
