@@ -21,6 +21,7 @@ private slots:
     void uebernehmenBehaeltDieArbeit();
     void uebernehmenLaesstAnderswoGeaendertenKurs_data();
     void uebernehmenLaesstAnderswoGeaendertenKurs();
+    void speichernZeigtNamenUndKlassenWieGespeichert();
 };
 
 namespace {
@@ -445,6 +446,34 @@ void TestSpeichern::uebernehmenLaesstAnderswoGeaendertenKurs()
     QVERIFY(modell().speichern(5));
     QCOMPARE(Fixture::rows(QStringLiteral("SELECT Blocknummer, %1 FROM Kurse WHERE KursNummer = ?").arg(spalte), {mat2}),
              (QList<QVariantList> {{14, wert}}));
+}
+
+void TestSpeichern::speichernZeigtNamenUndKlassenWieGespeichert()
+{
+    // A student renamed or moved to another class elsewhere does not stop
+    // the save; afterwards the model (its lists and their print) holds him
+    // as stored, and the others as they were.
+    TestEnv env;
+    kleinerJahrgang();
+    const QStringList vorher = bearbeiten();
+    const int anna = s("Anna"), ben = s("Ben");
+    const BlockungsMethoden::Schueler benVorher = modell().schueler(ben);
+    Db::exec("UPDATE Schueler SET Name = 'Arndt', Vorname = 'Anne', Klasse = 'S2' WHERE SchNummer = ?",
+             {modell().schueler(anna).nummer.toLongLong()});
+    env.dialogs.clear();
+    const bool ok = modell().speichern(5);
+    QVERIFY2(ok && env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    const BlockungsMethoden::Schueler &a = modell().schueler(anna);
+    QCOMPARE((QStringList {a.name, a.vorname, a.klasse}), (QStringList {"Arndt", "Anne", "S2"}));
+    QVERIFY(modell().schueler(ben) == benVorher);
+    QVERIFY(modell().stand().unveraendert());
+    // What was saved is the work on the blocking.
+    neuLaden();
+    QStringList erwartet = vorher;
+    for (QString &z : erwartet)
+        if (z.startsWith("Anna "))
+            z.replace(0, 4, "Arndt");
+    QCOMPARE(stand(), erwartet);
 }
 
 QTEST_MAIN(TestSpeichern)
