@@ -385,7 +385,7 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(spalte(fach, 2).last(), QStringLiteral("1"));
     QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V"}));
     // The title names the window and marks the unsaved placement.
-    QCOMPARE(w->windowTitle(), QStringLiteral("Blockung [*]"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Blockung[*]"));
     QVERIFY(w->isWindowModified());
 }
 
