@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "masterdata/Fachvorlage.h"
 
 #include <QSqlQuery>
 
@@ -50,7 +51,7 @@ const QStringList &tableNames()
         QStringLiteral("Jahrgaenge"), QStringLiteral("Schueler"), QStringLiteral("Faecher"),
         QStringLiteral("Lehrer"),     QStringLiteral("Klassen"),  QStringLiteral("Profile"),
         QStringLiteral("SchWahl_II"), QStringLiteral("SchWahl_I"), QStringLiteral("SchKurse"),
-        QStringLiteral("Kurse"),
+        QStringLiteral("Kurse"),      QStringLiteral("Fachvorlage"),
     };
     return names;
 }
@@ -76,6 +77,7 @@ bool createTables()
     return Db::transaction([] {
         for (const QString &sql : createStatements())
             Db::exec(sql);
+        Fachvorlage::anlegen();
     });
 }
 
@@ -104,6 +106,7 @@ bool cleanUpAndMigrate(std::optional<Db::Error> *fehler)
         }
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
         kennungenNachtragen();
+        Fachvorlage::anlegen();
     }, fehler);
 }
 

@@ -9,6 +9,7 @@
 #include "common/text/Textdatei.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
+#include "masterdata/Fachvorlage.h"
 #include "masterdata/ProfilDaten.h"
 #include "masterdata/Spalten.h"
 #include "yeargroups/Kuerzel.h"
@@ -439,8 +440,10 @@ void tragen(const Wechsel &w)
         }
         if (!bereiche(g).isEmpty())
             Bereichslisten::umbenennen(e, bereiche(g), w.jahrgang);
-        if (g == Fach)
+        if (g == Fach) {
             dateienErsetzen(e, w.jahrgang);
+            Fachvorlage::umbenennen(e);
+        }
     }
     if (w.art == Art::Lehrer)
         ProgramSignals::lehrerGespeichert();

@@ -43,4 +43,18 @@ QString imRegister(const QString &getippt)
     return gespeichert;
 }
 
+QString tutor(const QString &getippt)
+{
+    if (getippt.trimmed().startsWith(QLatin1Char('*')))
+        return getippt;
+    return imRegister(getippt);
+}
+
+void tutorenAufloesen(Db::Formular::Werte &werte, const QStringList &spalten, const Db::Formular &geladen)
+{
+    for (auto &wert : werte)
+        if (spalten.contains(wert.first) && geladen.gefunden() && geladen.geaendert(wert.first, wert.second))
+            wert.second = tutor(wert.second.toString());
+}
+
 } // namespace Lehrercodes

@@ -4,8 +4,11 @@
 // follow a code changed on the teacher page: the change keeps the
 // teacher's row, so the register read before and after tells a renamed
 // code from one deleted or added.
+#include "common/db/Formular.h"
+
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace Lehrercodes {
 
@@ -25,5 +28,12 @@ QString umbenannt(const Register &vorher, const Register &jetzt, const QString &
 // hold is refused (Db::Refused naming it): stored, it would name no one.
 // Reads; throws Db::Error.
 QString imRegister(const QString &getippt);
+// A tutor as imRegister, but a student of a cooperating school ("*" in
+// front) has no teacher of the register and stays as typed.
+QString tutor(const QString &getippt);
+// The tutor fields (spalten) among werte that the user changed over
+// geladen, each as tutor() gives it; the others stay as the window holds
+// them (a row gone is left to the form's save to refuse).
+void tutorenAufloesen(Db::Formular::Werte &werte, const QStringList &spalten, const Db::Formular &geladen);
 
 } // namespace Lehrercodes

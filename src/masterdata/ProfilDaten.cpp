@@ -151,6 +151,9 @@ void aendern(const Profil &p, const QString &code, const Geladen &geladen)
     const Gespeichert jetzt = gespeichert(p.nummer).value_or(*vorher);
     listeVorn(jetzt.jahrgang, jetzt.kuerzel);
     katalogEintrag(jetzt.kuerzel, jetzt.name);
+    // The choice windows name a profile from its catalogue entry.
+    if (p.name != g.name)
+        katalogName(jetzt.kuerzel, jetzt.name);
 }
 
 } // namespace
@@ -193,6 +196,17 @@ void katalogEintrag(const QString &code, const QString &name)
             return;
     Db::exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, Art, Fachname) VALUES (?, ?, 8, ?)"),
              {Db::nextNumber("Faecher", "FachNummer"), code, ::Spalten::wert(name)});
+}
+
+void katalogName(const QString &code, const QString &name)
+{
+    QList<QVariant> zeilen;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, FachKuerzel FROM Faecher WHERE Art = 8"));
+    while (Db::next(q))
+        if (Kuerzelregel::gleich(q.value(1).toString().trimmed(), code))
+            zeilen << q.value(0);
+    for (const QVariant &rowid : std::as_const(zeilen))
+        Db::exec(QStringLiteral("UPDATE Faecher SET Fachname = ? WHERE rowid = ?"), {::Spalten::wert(name), rowid});
 }
 
 QList<Zeile> liste(const QString &jahrgang)

@@ -88,6 +88,9 @@ std::optional<Profil> vorlage(const QString &kuerzel);
 // any kind has, letter case aside; an empty code gets none. Inside the
 // caller's transaction; throws Db::Error.
 void katalogEintrag(const QString &code, const QString &name);
+// The kind-8 catalogue rows of the code (letter case aside) take the name.
+// Inside the caller's transaction; throws Db::Error.
+void katalogName(const QString &code, const QString &name);
 
 // Inserts p as a new profile of the year group, as saving a new profile,
 // copying and doubling a profile do: the next ProfilNummer of the whole

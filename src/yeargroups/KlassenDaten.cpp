@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QSqlQuery>
 
@@ -95,7 +96,8 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
             nr = neueNummer();
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, Tutor1, Tutor2, Tutor3, KlasseID, Jahrgang, "
                                     "KlassNummer) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {k.kurz, k.tutor1, k.tutor2, k.tutor3, k.id, jahrgang, nr});
+                     {k.kurz, Lehrercodes::tutor(k.tutor1), Lehrercodes::tutor(k.tutor2), Lehrercodes::tutor(k.tutor3),
+                      k.id, jahrgang, nr});
             return;
         }
         // A stored class: the fields the user changed, over what was loaded.
@@ -104,6 +106,8 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
                                    {QStringLiteral("Tutor2"), k.tutor2},
                                    {QStringLiteral("Tutor3"), k.tutor3},
                                    {QStringLiteral("KlasseID"), k.id}};
+        Lehrercodes::tutorenAufloesen(werte, {QStringLiteral("Tutor1"), QStringLiteral("Tutor2"), QStringLiteral("Tutor3")},
+                                      geladen);
         const qint64 alt = editorNummer.toLongLong();
         nr = alt;
         if (alt < 0) {

@@ -10,6 +10,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/Fachvorlage.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/Kuerzel.h"
@@ -41,11 +42,7 @@ void kurseLoeschen(const QString &jahrgang, const QString &bedingung, const QVar
 
 } // namespace
 
-QString standardFaecher()
-{
-    return QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, Pgw, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, "
-                          "Che, Phy, Inf");
-}
+QString standardFaecher() { return Fachvorlage::text(Fachvorlage::Liste::Jahrgang); }
 
 std::optional<Auswahl> lesen(const QString &name)
 {
@@ -230,9 +227,9 @@ bool vorstufeKorrigieren(const QString &jahrgang)
 
 bool neuerJahrgang(const QString &name, bool vorstufe)
 {
-    const QString liste = standardFaecher();
     const QString stufe = vorstufe ? kVorstufe : kStudienstufe;
     const bool ok = Db::transaction([&] {
+        const QString liste = standardFaecher();
         JahrgangDaten::loeschen(name, JahrgangDaten::tabellenOberstufe());
         const qint64 nr = Db::nextNumber("Jahrgaenge", "JahrgNummer");
         // The introductory phase keeps its subject list in JahrgVS.

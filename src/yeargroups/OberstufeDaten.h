@@ -16,7 +16,8 @@
 
 namespace OberstufeDaten {
 
-// The subject list of a year group created in the window.
+// The subject list of a year group created in the window, as stored
+// (Fachvorlage). Throws Db::Error.
 QString standardFaecher();
 
 // What the window shows of a chosen year group.

@@ -6,6 +6,7 @@
 #include "common/text/Kurzname.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -94,7 +95,7 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
         nr = Db::nextNumber("Schueler", "SchNummer");
         Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Klasse, Tutor, Name, Vorname, Status) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {nr, jahrgang, s.klasse, s.tutor, s.name, s.vorname,
+                 {nr, jahrgang, s.klasse, Lehrercodes::tutor(s.tutor), s.name, s.vorname,
                   s.status ? QStringLiteral("I") : QString(QLatin1String(""))});
         ProgramSignals::schuelerGespeichert(jahrgang);
     });
@@ -133,7 +134,9 @@ namespace {
 bool schreiben(const QString &jahrgang, const Db::Formular &geladen, const Db::Formular::Werte &werte)
 {
     return Db::transaction([&] {
-        if (geladen.schreiben(werte) > 0)
+        Db::Formular::Werte aufgeloest = werte;
+        Lehrercodes::tutorenAufloesen(aufgeloest, {QStringLiteral("Tutor")}, geladen);
+        if (geladen.schreiben(aufgeloest) > 0)
             ProgramSignals::schuelerGespeichert(jahrgang);
     });
 }

@@ -2,15 +2,12 @@
 
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "masterdata/Fachvorlage.h"
 #include "yeargroups/JahrgangDaten.h"
 
 namespace SchuelerImport {
 
-QString standardFaecher()
-{
-    return QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, Dsp, Mpr, Pgw, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, "
-                          "Che, Phy, Inf");
-}
+QString standardFaecher() { return Fachvorlage::text(Fachvorlage::Liste::Schuelerimport); }
 
 std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
 {

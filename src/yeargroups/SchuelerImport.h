@@ -11,7 +11,8 @@
 
 namespace SchuelerImport {
 
-// The subject list of a year group this import makes.
+// The subject list of a year group this import makes, as stored
+// (Fachvorlage). Throws Db::Error.
 QString standardFaecher();
 
 // Makes the year group ("Studienstufe", 13 blocks, the list above) when

@@ -53,6 +53,7 @@ void TestSchema::tables_data()
                   "KursArt VarChar, FachKuerzel VarChar, KursNr VarChar, LehrerKuerzel VarChar, Blocknummer Integer, "
                   "KursStunden Integer, KursStatus Integer, WPNr VarChar, BewFeld Integer, KursSchZ Integer, "
                   "StuPla VarChar, Ort VarChar, Status Integer)"},
+        {"Fachvorlage", "CREATE TABLE Fachvorlage (Liste Integer, FachKuerzel VarChar)"},
     };
     for (const auto &r : rows)
         QTest::newRow(r[0]) << QString::fromLatin1(r[1]);
@@ -74,7 +75,7 @@ void TestSchema::creationOrderAndNothingElse()
     while (q.next())
         order << q.value(0).toString();
     QCOMPARE(order, QStringList({"Jahrgaenge", "Schueler", "Faecher", "Lehrer", "Klassen", "Profile", "SchWahl_II",
-                                 "SchWahl_I", "SchKurse", "Kurse"}));
+                                 "SchWahl_I", "SchKurse", "Kurse", "Fachvorlage"}));
     QCOMPARE(Db::scalar("SELECT count(*) FROM sqlite_master WHERE type <> 'table'").toInt(), 0);
 }
 
@@ -113,8 +114,14 @@ void TestSchema::migrationAddsBlockZahlMax4AndJahrgKennungOnce()
     // Every year group gets a JahrgKennung of its own.
     QVERIFY(!rows[0][2].toString().isEmpty() && !rows[1][2].toString().isEmpty());
     QVERIFY(rows[0][2] != rows[1][2]);
+    // The lists new year groups start with, once each.
+    const QString vorlage = QStringLiteral("SELECT Liste, group_concat(FachKuerzel, ', ') FROM Fachvorlage GROUP BY Liste");
+    const QList<QVariantList> listen = Fixture::rows(vorlage);
+    QCOMPARE(listen.size(), 2);
+    QVERIFY(listen[0][1].toString().contains(", The, ") && listen[1][1].toString().contains(", Dsp, "));
     QVERIFY(Schema::cleanUpAndMigrate()); // second start: nothing to do
     QCOMPARE(Fixture::rows("SELECT Jahrgang, BlockZahlMax4, JahrgKennung FROM Jahrgaenge"), rows);
+    QCOMPARE(Fixture::rows(vorlage), listen);
     QCOMPARE(Db::scalar("SELECT count(*) FROM pragma_table_info('Jahrgaenge')").toInt(), 6);
     QVERIFY(env.dialogs.shown.isEmpty());
 }

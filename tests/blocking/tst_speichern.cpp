@@ -19,6 +19,9 @@ private slots:
     void gestrichenUndAngehaengtIstKeineUmbenennung();
     void uebernehmenBehaeltDieArbeit_data();
     void uebernehmenBehaeltDieArbeit();
+    void uebernehmenLaesstAnderswoGeaendertenKurs_data();
+    void uebernehmenLaesstAnderswoGeaendertenKurs();
+    void speichernZeigtNamenUndKlassenWieGespeichert();
 };
 
 namespace {
@@ -399,6 +402,77 @@ void TestSpeichern::uebernehmenBehaeltDieArbeit()
     QVERIFY(u.gespeichert == gespeichert);
     QVERIFY(modell().speichern(5));
     neuLaden();
+    QCOMPARE(stand(), erwartet);
+}
+
+void TestSpeichern::uebernehmenLaesstAnderswoGeaendertenKurs_data()
+{
+    // Mat2, moved by the model from block 14 to 6, changed elsewhere in one
+    // column the take-in matches courses by.
+    QTest::addColumn<QString>("spalte");
+    QTest::addColumn<QVariant>("wert");
+    QTest::addColumn<bool>("ganzesFach"); // every course of Mat, so the kind still has its base course
+    QTest::newRow("locked elsewhere") << "KursStatus" << QVariant(2) << false;
+    QTest::newRow("numbered anew elsewhere") << "KursNr" << QVariant("5") << false;
+    QTest::newRow("other kind elsewhere") << "KursArt" << QVariant("eA") << true;
+}
+
+void TestSpeichern::uebernehmenLaesstAnderswoGeaendertenKurs()
+{
+    // The take-in does not put the model's placement back over a course
+    // changed elsewhere: it says so, the course is as stored, and the save
+    // afterwards keeps what was changed elsewhere.
+    QFETCH(QString, spalte);
+    QFETCH(QVariant, wert);
+    QFETCH(bool, ganzesFach);
+    TestEnv env;
+    kleinerJahrgang();
+    bearbeiten();
+    const qint64 mat2 = ku(k("Mat2"), 0);
+    Db::exec(QStringLiteral("UPDATE Kurse SET %1 = ? WHERE %2").arg(spalte, ganzesFach ? "FachKuerzel = 'Mat'" : "KursNummer = ?"),
+             ganzesFach ? QVariantList {wert} : QVariantList {wert, mat2});
+    const BlockungsMethoden::Uebernahme u = modell().uebernehmen(modell().jahrgangWert());
+    QVERIFY(u.geladen);
+    QCOMPARE(u.behalten, 3);
+    QCOMPARE(u.nichtBehalten.size(), 1);
+    QVERIFY2(u.nichtBehalten.first().endsWith("(Block 6): Der Kurs wurde an anderer Stelle geändert."),
+             qPrintable(u.nichtBehalten.first()));
+    int r = 0;
+    for (int i = 1; i <= KursZahl(); ++i)
+        if (ku(i, 0) == mat2)
+            r = i;
+    QVERIFY(r > 0);
+    QCOMPARE(ku(r, 1), qint64(14));
+    QVERIFY(modell().speichern(5));
+    QCOMPARE(Fixture::rows(QStringLiteral("SELECT Blocknummer, %1 FROM Kurse WHERE KursNummer = ?").arg(spalte), {mat2}),
+             (QList<QVariantList> {{14, wert}}));
+}
+
+void TestSpeichern::speichernZeigtNamenUndKlassenWieGespeichert()
+{
+    // A student renamed or moved to another class elsewhere does not stop
+    // the save; afterwards the model (its lists and their print) holds him
+    // as stored, and the others as they were.
+    TestEnv env;
+    kleinerJahrgang();
+    const QStringList vorher = bearbeiten();
+    const int anna = s("Anna"), ben = s("Ben");
+    const BlockungsMethoden::Schueler benVorher = modell().schueler(ben);
+    Db::exec("UPDATE Schueler SET Name = 'Arndt', Vorname = 'Anne', Klasse = 'S2' WHERE SchNummer = ?",
+             {modell().schueler(anna).nummer.toLongLong()});
+    env.dialogs.clear();
+    const bool ok = modell().speichern(5);
+    QVERIFY2(ok && env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    const BlockungsMethoden::Schueler &a = modell().schueler(anna);
+    QCOMPARE((QStringList {a.name, a.vorname, a.klasse}), (QStringList {"Arndt", "Anne", "S2"}));
+    QVERIFY(modell().schueler(ben) == benVorher);
+    QVERIFY(modell().stand().unveraendert());
+    // What was saved is the work on the blocking.
+    neuLaden();
+    QStringList erwartet = vorher;
+    for (QString &z : erwartet)
+        if (z.startsWith("Anna "))
+            z.replace(0, 4, "Arndt");
     QCOMPARE(stand(), erwartet);
 }
 

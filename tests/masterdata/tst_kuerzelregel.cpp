@@ -13,6 +13,8 @@
 #include "masterdata/Kuerzelregel.h"
 #include "masterdata/LehrerDaten.h"
 #include "masterdata/ProfilDaten.h"
+#include "yeargroups/OberstufeDaten.h"
+#include "yeargroups/SchuelerImport.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,7 @@ private slots:
     void zweiSchreibweisenImBestand();
     void tauschtabelleNurMitDerTransaktion();
     void zufaelligeUmbenennungen();
+    void neuerJahrgangMitUmbenanntemFach();
 };
 
 namespace {
@@ -56,7 +59,7 @@ Stand lesen()
 {
     Stand s;
     QStringList tabellen {"Faecher", "Lehrer", "Kurse", "Klassen", "Profile", "Schueler", "SchWahl_I", "SchWahl_II",
-                          "Jahrgaenge", "SchKurse"};
+                          "Jahrgaenge", "SchKurse", "Fachvorlage"};
     if (Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'SchWahl'").isValid())
         tabellen << "SchWahl";
     for (const QString &t : tabellen) {
@@ -151,6 +154,7 @@ struct Platz {
     bool liste = false;   // comma lists
     bool eintrag = false; // the kind's entries (catalogue, register, profiles)
     bool geteilt = false; // no year group
+    bool folgt = false;   // follows a rename, but what it alone holds is no code of the kind (the template)
 };
 
 bool artIn(const Zeile &z, std::initializer_list<int> arten)
@@ -198,6 +202,9 @@ QList<Platz> plaetze()
              einfuegen("SchWahl", werte({{"Jahrgang", j}, {"SchNummer", 1}, {"Fach3", c}}));
          }},
         {Art::Fach, "exchange-table file", nullptr, {}, alle, dateiAnhaengen},
+        {Art::Fach, "template list of new year groups", "Fachvorlage", {"FachKuerzel"}, alle,
+         [](const QString &, const QString &c) { einfuegen("Fachvorlage", werte({{"Liste", 1}, {"FachKuerzel", c}})); }, false,
+         false, true, true},
         {Art::Sport, "catalogue", "Faecher", {"FachKuerzel"}, sport,
          [](const QString &, const QString &c) { Fixture::subject(c, "Sport " + c, 7); }, false, true, true},
         {Art::Sport, "courses", "Kurse", {"FachKuerzel"}, sport,
@@ -288,7 +295,7 @@ QStringList codes(const Stand &s, const Platz &p, const std::optional<QString> &
 bool steht(const Stand &s, Art art, const QString &code, const std::optional<QString> &jahrgang = std::nullopt)
 {
     for (const Platz &p : plaetze(art))
-        if (!(jahrgang && p.geteilt && art == Art::Profil))
+        if (!(jahrgang && p.geteilt && art == Art::Profil) && !p.folgt)
             for (const QString &c : codes(s, p, jahrgang))
                 if (gleich(c, code))
                     return true;
@@ -432,6 +439,13 @@ void TestKuerzelregel::jederOrtJederTuer_data()
                 getragen("carried, the place in another letter case", andereSchreibweise(c.gespeichert), c.gespeichert, false);
             if (!tuer.editor)
                 getragen("carried, typed in another letter case", c.gespeichert, andereSchreibweise(c.gespeichert), p.eintrag);
+            // The template is the program's, out of the user's sight: a
+            // code only it holds is none to rename, and blocks none.
+            if (p.folgt) {
+                QTest::newRow(qPrintable(kopf + QStringLiteral("a code only this place holds blocks no rename onto it")))
+                    << Zeilenfall {Fall::Getragen, p.art, i, t, andereSchreibweise(c.neu), c.gespeichert, c.neu};
+                continue;
+            }
             if (!tuer.editor && !p.eintrag)
                 getragen("a code only this place holds, carried", c.nurDort, andereSchreibweise(c.nurDort), false);
             // Refused: the new code stands only in this place, in another
@@ -445,7 +459,7 @@ void TestKuerzelregel::jederOrtJederTuer_data()
     // wherever the other stands.
     for (int i = 0; i < alle.size(); ++i) {
         const Platz &p = alle.at(i);
-        if (p.art != Art::Fach && p.art != Art::Profil)
+        if ((p.art != Art::Fach && p.art != Art::Profil) || p.folgt)
             continue;
         const Art gegen = p.art == Art::Fach ? Art::Profil : Art::Fach;
         const QList<Tuer> ts = tueren(gegen);
@@ -483,7 +497,7 @@ void TestKuerzelregel::jederOrtJederTuer()
     QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
     QVERIFY2(codes(nachher, platz).contains(f.neu), qPrintable(codes(nachher, platz).join(", ")));
     // The old code stands nowhere of its kind, letter case aside.
-    const QString weg = tuer.editor ? codesDer(f.art).gespeichert : f.imPlatz;
+    const QString weg = tuer.editor || gleich(f.imPlatz, f.neu) ? codesDer(f.art).gespeichert : f.imPlatz;
     for (const Platz &p : plaetze(f.art))
         for (const QString &c : codes(nachher, p))
             QVERIFY2(!gleich(c, weg), qPrintable(p.name + QStringLiteral(": ") + c));
@@ -776,6 +790,30 @@ void TestKuerzelregel::zufaelligeUmbenennungen()
     }
     // Enough renames were accepted to tell something.
     QVERIFY2(angenommene > runden / 4, qPrintable(QString::number(angenommene)));
+}
+
+void TestKuerzelregel::neuerJahrgangMitUmbenanntemFach()
+{
+    // The lists new year groups start with follow the catalogue's rename:
+    // the year group made after Inf -> Ifo holds Ifo, as does the list of a
+    // student import, and its choice window finds the name.
+    TestEnv env;
+    Fixture::subject("Inf", "Informatik");
+    QVERIFY(Katalog::umbenennen("inf", "Ifo"));
+    QVERIFY(OberstufeDaten::neuerJahrgang("Q3", false));
+    const QStringList liste = Jahrgang::laden("Q3").liste(3);
+    QVERIFY2(liste.contains("Ifo") && !liste.contains("Inf"), qPrintable(liste.join(", ")));
+    QCOMPARE(liste.size(), 21);
+    QVERIFY(SchuelerImport::standardFaecher().endsWith(", Phy, Ifo"));
+
+    // Onto a code the template holds besides (no year group holds it now):
+    // the new year group's list still holds it once.
+    Db::exec("DELETE FROM Jahrgaenge");
+    QVERIFY(Katalog::umbenennen("Ifo", "Phy"));
+    QVERIFY(OberstufeDaten::neuerJahrgang("Q4", true));
+    const Jahrgang q4 = Jahrgang::laden("Q4");
+    QCOMPARE(q4.liste(q4.grosserBereich()).count("Phy"), 1);
+    QVERIFY(OberstufeDaten::standardFaecher().endsWith(", Che, Phy"));
 }
 
 QTEST_MAIN(TestKuerzelregel)

@@ -174,10 +174,18 @@ void TestProfilDaten::geaendertesProfilFuehrtWahlenNach()
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I ORDER BY rowid"),
              (QList<QVariantList> {{"Q1", "Neu", "Xyz", "Neu", "Neu"}, {"Q1", "Mat", "Alt", "", ""}, {"Q2", "Alt", "", "", ""}}));
     // The list keeps its order; Q2 still uses Alt, so its catalogue entry
-    // stays and Neu gets one of its own.
+    // stays and Neu gets one of its own, under the name saved.
     QCOMPARE(liste(), QStringLiteral("Neu, Xyz"));
     QCOMPARE(liste("Q2"), QStringLiteral("Alt"));
-    QCOMPARE(katalog8(), (QList<QVariantList> {{"Alt", "Altes Profil"}, {"Neu", "Altes Profil"}}));
+    QCOMPARE(katalog8(), (QList<QVariantList> {{"Alt", "Altes Profil"}, {"Neu", "Umbenannt"}}));
+
+    // The name alone: the catalogue entry, which the choice windows read,
+    // follows it; the other code's entry stays.
+    p.name = "Naturwissenschaft";
+    QVERIFY(ProfilDaten::speichern("Q1", p, geladen(nr)));
+    QCOMPARE(katalog8(), (QList<QVariantList> {{"Alt", "Altes Profil"}, {"Neu", "Naturwissenschaft"}}));
+    p.name = "Umbenannt";
+    QVERIFY(ProfilDaten::speichern("Q1", p, geladen(nr)));
 
     // Only the letter case (stored in capitals, saved in the program's
     // form): renamed like any other code, the choices too.

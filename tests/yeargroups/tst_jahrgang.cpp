@@ -140,6 +140,7 @@ void TestJahrgang::schuelerNeuUndAendern()
     Fixture::yearGroup("7", "07");
     Fixture::yearGroup("8", "08");
     Fixture::student("8", "Zorn", "Zoe");
+    Fixture::teacher("MEI", "Frau", "Meiser");
     SchuelerDaten::Schueler s;
     s.name = "Özdemir";
     s.vorname = "Ali";

@@ -46,6 +46,8 @@ void TestKlassen::listeUndTutoren()
 void TestKlassen::speichern()
 {
     TestEnv env;
+    for (const char *c : {"MEI", "SCH", "NEU"})
+        Fixture::teacher(c, "Frau", c);
     Fixture::klasse("9", "9a", "a"); // number 1 in another year group
     KlassenDaten::Klasse k;
     k.kurz = "5a";

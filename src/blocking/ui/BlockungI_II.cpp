@@ -114,7 +114,8 @@ BlockungI_II::BlockungI_II(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral(" "));
+    // Named, so that its modified mark stands beside a word.
+    setWindowTitle(QStringLiteral("Blockung"));
     setFixedSize(931, 614);
     m_kennung = naechsteKennung();
 

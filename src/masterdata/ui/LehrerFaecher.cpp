@@ -1451,7 +1451,8 @@ void LehrerFaecher::FAendern1_Action()
         return;
     if (!ConfirmAktion(QStringLiteral("Soll ") + (gespeichert.isEmpty() ? alt : gespeichert) + QStringLiteral(" wirklich in ")
                            + k.code + QStringLiteral(" geändert werden?"),
-                       QStringLiteral("(Bitte die Jahrgangsfachkürzelliste korrigieren.)"), QStringLiteral("Ändern")))
+                       QStringLiteral("(Die Profilliste des Jahrgangs, seine Profile, Profilkurse und Profilwahlen werden "
+                                      "mitgeändert.)"), QStringLiteral("Ändern")))
         return;
     if (!ProfilDaten::kuerzelAendern(m_scope.jahrgang(), alt, neu))
         return;

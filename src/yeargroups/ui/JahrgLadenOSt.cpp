@@ -518,7 +518,9 @@ void JahrgLadenOSt::NeueDatei()
         neuerJahrgangAus();
         m_ui->JgBezeichnung->clear();
         m_ui->SchList->clear();
-        m_ui->FachKuerzel->setPlainText(OberstufeDaten::standardFaecher());
+        QString liste;
+        Db::read([&] { liste = OberstufeDaten::standardFaecher(); });
+        m_ui->FachKuerzel->setPlainText(liste);
         // The current year group made anew: the choice follows its new rows.
         if (name == Jhrg)
             JahrgangWaehlen(name);

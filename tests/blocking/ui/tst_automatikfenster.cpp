@@ -8,6 +8,7 @@
 #include "blocking/ui/BlockListe.h"
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
+#include "common/ui/class_iOS_Button.h"
 #include "support/ui/Bedienung.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QtTest>
+
+#include <random>
 
 using namespace BlockTest;
 using Bedienung::bild;
@@ -31,6 +34,7 @@ private slots:
     void kursMitSchuelernZeigtTauschbloecke();
     void alleFaecherSetzenUndSpeichern();
     void einzelkurseNennenDasAusgelasseneFach();
+    void ersteSchritteMitBisBlock();
 };
 
 namespace {
@@ -223,6 +227,71 @@ void TestAutomatikfenster::einzelkurseNennenDasAusgelasseneFach()
                           "ausgeschlossenen Fächer steht (\"alle Fächer\" trägt dort die Fächer ein, die es nicht "
                           "setzen konnte). Zum Setzen das Fach aus dem Feld löschen."});
     QCOMPARE(ku(k("Inf1"), 1), qint64(0));
+}
+
+void TestAutomatikfenster::ersteSchritteMitBisBlock()
+{
+    // The README's blocking steps on a year group where every student has
+    // three 4-hour courses out of five subjects: with "bis Block" at its
+    // opening value the run stops and says so; raised by one, as the
+    // README says, "alle Fächer" again sets every course.
+    TestEnv env;
+    Aufbau a(3, QStringLiteral("Q1"));
+    struct G {
+        const char *fach;
+        int kurse;
+        bool eA;
+    };
+    const G gruppen[] = {{"Deu", 3, false}, {"Deu", 3, true}, {"Mat", 3, false}, {"Mat", 3, true}, {"Eng", 3, false},
+                         {"Eng", 2, true},  {"Bio", 2, true}, {"Ges", 1, true},  {"Che", 2, false}, {"Phy", 2, false},
+                         {"Geo", 2, false}, {"Kun", 2, false}, {"Inf", 1, false}, {"Rel", 2, false}, {"Spo", 5, false},
+                         {"Phi", 2, false}};
+    for (const G &g : gruppen) {
+        const QString kurs = (g.eA ? QStringLiteral("eA:") : QString()) + QLatin1String(g.fach) + QStringLiteral("%1h%2");
+        for (int i = 0; i <= g.kurse; ++i)
+            a.kurs(kurs.arg(i).arg(g.eA ? 4 : 2), i ? QStringLiteral("L%1").arg(a.m_kurse.size()) : QString());
+    }
+    std::mt19937 rng(11);
+    for (int i = 0; i < 130; ++i) {
+        QStringList hoch = {"DEU0", "MAT0", "ENG0", "BIO0", "GES0"};
+        std::shuffle(hoch.begin(), hoch.end(), rng);
+        QStringList wahl = hoch.mid(0, 3);
+        for (const QString &f : {QStringLiteral("Deu0"), QStringLiteral("Mat0"), QStringLiteral("Eng0")})
+            if (!wahl.contains(f.toUpper()))
+                wahl << f;
+        QStringList rest = {"Che0", "Phy0", "Geo0", "Kun0", "Inf0", "Rel0", "Phi0"};
+        std::shuffle(rest.begin(), rest.end(), rng);
+        a.schueler(QStringLiteral("S%1").arg(i), wahl + rest.mid(0, 3) + QStringList {"Spo0"});
+    }
+    Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = ?, BlockZahl = 13, BlockZahl4 = 0 WHERE Jahrgang = 'Q1'",
+             {a.m_faecher.join(QLatin1Char(','))});
+    a.lade(13, 0);
+    BlockungI_II *w = oeffne();
+    env.dialogs.clear();
+    auto z = std::make_shared<Zufall>(17u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    auto *bisBlock = ctl<QLineEdit>(w, "Blockzal41");
+    QCOMPARE(bisBlock->text(), QStringLiteral("4"));
+
+    QTest::mouseClick(ctl<class_iOS_Button>(w, "wal_2"), Qt::LeftButton); // "4-Std.-Kurse"
+    QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
+    QTest::mouseClick(ctl<class_iOS_Button>(w, "wal_0"), Qt::LeftButton); // "alle"
+    QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().endsWith("kann nicht vollständig gesetzt werden!  Abbruch.\nVersuchen Sie es mit "
+                                             "'Blockung mit Kurstausch'."),
+             qPrintable(env.dialogs.lastText()));
+
+    env.dialogs.clear();
+    Bedienung::tippen(bisBlock, "5");
+    QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QStringList offen;
+    for (int r = 1; r <= KursZahl(); ++r)
+        if (KuNam(r, 0).at(3) != QLatin1Char('0') && ku(r, 1) == 0)
+            offen << KuNam(r, 0);
+    QCOMPARE(offen, QStringList());
 }
 
 QTEST_MAIN(TestAutomatikfenster)

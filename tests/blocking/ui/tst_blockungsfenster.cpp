@@ -384,8 +384,8 @@ void TestBlockungsfenster::listenUndZaehler()
     QCOMPARE(spalte(fach, 0).last(), QStringLiteral("0"));
     QCOMPARE(spalte(fach, 2).last(), QStringLiteral("1"));
     QCOMPARE(spalte(umwahl, 1), QStringList({"Emil, V"}));
-    // The title shows the unsaved placement by its mark alone.
-    QCOMPARE(w->windowTitle(), QStringLiteral(" [*]"));
+    // The title names the window and marks the unsaved placement.
+    QCOMPARE(w->windowTitle(), QStringLiteral("Blockung[*]"));
     QVERIFY(w->isWindowModified());
 }
 

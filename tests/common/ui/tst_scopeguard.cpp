@@ -18,6 +18,7 @@ private slots:
     void changedYearGroup_data();
     void changedYearGroup();
     void anotherAreaIsNoMismatch();
+    void verworfenZeigtDasZurueckgehaltene();
     void broughtUpAgain_data();
     void broughtUpAgain();
     void windowChoosesItsOwnYearGroup();
@@ -126,6 +127,41 @@ void TestWindowScope::changedYearGroup()
     env.dialogs.clear();
     QCOMPARE(g.check(), mode == ScopeGuard::Reload);
     QCOMPARE(env.dialogs.shown.size(), mode == ScopeGuard::Reload ? 0 : 1);
+}
+
+void TestWindowScope::verworfenZeigtDasZurueckgehaltene()
+{
+    // A change elsewhere kept back for the input is shown once the user
+    // moves on dropping the input ("Verwerfen"), not while he keeps it.
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Jhrg = "07";
+    QObject window;
+    QString getippt = QStringLiteral("MEI");
+    int gezeigt = 0;
+    ScopeGuard g(&window, ScopeGuard::Reload, ScopeGuard::YearGroupAndArea,
+                 ScopeGuard::Eingaben([&] { return getippt.isEmpty() ? QString() : QStringLiteral("der Tutor"); }, [] {}),
+                 [] {});
+    g.folgenOderBehalten(QStringLiteral("die Lehrerliste"), [&] { ++gezeigt; });
+    QCOMPARE(gezeigt, 0);
+    QVERIFY(g.behaelt());
+    QCOMPARE(env.dialogs.texts().size(), 1);
+
+    env.dialogs.answers << "Abbruch";
+    QVERIFY(!g.weiter());
+    QCoreApplication::processEvents();
+    QCOMPARE(gezeigt, 0);
+    QVERIFY(g.behaelt());
+
+    env.dialogs.answers << "Verwerfen";
+    QVERIFY(g.weiter());
+    getippt.clear(); // the window moves on without the input
+    QCoreApplication::processEvents();
+    QCOMPARE(gezeigt, 1);
+    QVERIFY(!g.behaelt());
+    env.dialogs.clear();
+    QVERIFY(g.check());
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWindowScope::anotherAreaIsNoMismatch()

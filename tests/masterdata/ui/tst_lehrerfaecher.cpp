@@ -361,6 +361,7 @@ void TestLehrerFaecher::neuesKuerzelBleibtNachSpeichernAnderswo()
     QFETCH(Fenster, fenster);
     TestEnv env;
     Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
     Fixture::subject("Deu", "Deutsch");
     Fixture::subject("Bio", "Biologie");
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}, {"JahrgSport", "Vol"}});

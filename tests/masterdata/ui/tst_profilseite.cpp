@@ -10,6 +10,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Lookups.h"
 #include "masterdata/ui/LehrerFaecher.h"
 #include "start/ui/Startfenster.h"
 #include "start/YearGroupChoice.h"
@@ -142,9 +143,22 @@ void TestProfilseite::profileAnlegenAendernUebernehmenLoeschen()
     tippen(ctl<QLineEdit>(w, "Fnach1"), "nwi");
     klick(ctl<QPushButton>(w, "FAendern1"));
     QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll Naw wirklich in nwi geändert werden?"));
+    // It says what the change carries, and asks for no correction by hand.
+    QCOMPARE(env.dialogs.shown.last().explanation,
+             QStringLiteral("(Die Profilliste des Jahrgangs, seine Profile, Profilkurse und Profilwahlen werden mitgeändert.)"));
     QCOMPARE(profilZeilen("ST1"), QStringList {"nwi Naturwissenschaft"});
     QCOMPARE(Jahrgang::laden("ST1").folge[8], QStringLiteral("nwi, "));
     QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'nwi' AND Art = 8"), 1);
+
+    // Its name changed in the editor: the choice window of the large area,
+    // which names the profile from the catalogue, reads the new one.
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Naturwissenschaften");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(spalte(liste, 1), QStringList {"Naturwissenschaften"});
+    QCOMPARE(globalsModule::FachnameBl(Jahrgang::laden("ST1"), "nwi", 3), QStringLiteral("Naturwissenschaften"));
+    tippen(ctl<QLineEdit>(w, "Profilname"), "Naturwissenschaft");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(globalsModule::FachnameBl(Jahrgang::laden("ST1"), "nwi", 3), QStringLiteral("Naturwissenschaft"));
 
     // The profiles of ST0 taken over.
     tippen(ctl<QLineEdit>(w, "Jg"), "ST0");

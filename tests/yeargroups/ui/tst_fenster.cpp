@@ -223,6 +223,7 @@ void TestFenster::jahrgangDurchDieFenster()
     klick(ctl<QWidget>(k, "KlLesen"));
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList{"5a"}));
     Fixture::teacher("MEI", "Frau", "Meiser");
+    Fixture::teacher("SCH", "Herr", "Schulz");
     klick(ctl<QWidget>(k, "KlasNeu"));
     tippen(ctl<QLineEdit>(k, "KlasNam"), "5b");
     tippen(ctl<QLineEdit>(k, "Tut1"), "MEI");
@@ -569,6 +570,7 @@ void TestFenster::klasseOhneJahrgang()
     delete k;
     Jhrg = "5";
     Fixture::klasse("5", "5n", "n");
+    Fixture::teacher("MEI", "Frau", "Meiser");
     k = KlassenJg::instance();
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
     QCOMPARE(ctl<QComboBox>(k, "PopupID")->currentIndex(), -1);
@@ -609,6 +611,7 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
         Fixture::student(jg, "Abel", "Anna", "7a");
         Fixture::student(jg, "Brandt", "Ben", "7x");
     }
+    Fixture::teacher("NEU", "Frau", "Neumann");
     waehleImStartfenster("07");
     auto *k = qobject_cast<KlassenJg *>(Routing::bringUp(Routing::menuRoute("JgKlassen")));
     QVERIFY(k);
@@ -954,6 +957,7 @@ void TestFenster::formZeigtGespeichertes()
     QFETCH(Formfall, fall);
     TestEnv env;
     Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
     Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
     Fixture::klasse("07", "7a", "b", "AB");
     Fixture::klasse("07", "7b", "a");
@@ -1053,6 +1057,69 @@ void TestFenster::eingabenUeberAenderungen_data()
                      QStringList {"Die Eingaben (die Angaben eines neuen Schülers) sind noch nicht gespeichert."});
         },
         vorher, [] { return form(JahrgLadenSEKI::existing()); }, "||7b|"};
+    QTest::newRow("neuer Schüler, nur der Vorname getippt, anderer Schüler, Abbruch") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            env.dialogs.clear();
+            env.dialogs.answers << "Abbruch";
+            zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Die Eingaben (die Angaben eines neuen Schülers) sind noch nicht gespeichert."});
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "|Clara||"};
+    // A tutor is a teacher of the register: one it lacks (his teacher
+    // deleted meanwhile) is refused and named, the input stays; one typed
+    // in another letter case is stored as the register spells it.
+    const QString ohneLehrer = QStringLiteral("Das Lehrerkürzel HAN gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert.");
+    QTest::newRow("Tutor ohne Lehrer getippt") << Formfall {
+        [ohneLehrer](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Berg");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "HAN");
+            env.dialogs.clear();
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList {ohneLehrer});
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "Berg|Bernd|7b|HAN"};
+    QTest::newRow("neuer Schüler mit Tutor ohne Lehrer") << Formfall {
+        [ohneLehrer](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "HAN");
+            env.dialogs.clear();
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList {ohneLehrer});
+        },
+        vorher, [] { return form(JahrgLadenSEKI::existing()); }, "Cramer|Clara||HAN"};
+    QTest::newRow("Tutor klein getippt") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Berg");
+            tippen(ctl<QLineEdit>(w, "SchTutor1"), "bra");
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anna", "7a", "ALT"}, {"Berg", "Bernd", "7b", "BRA"}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("Klassenlehrer ohne Lehrer und klein getippt") << Formfall {
+        [ohneLehrer](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(1);
+            tippen(ctl<QLineEdit>(k, "Tut1"), "bra");
+            tippen(ctl<QLineEdit>(k, "Tut2"), "HAN");
+            env.dialogs.clear();
+            klick(ctl<QWidget>(k, "KlasSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList {ohneLehrer});
+            QCOMPARE(Fixture::rows("SELECT COALESCE(Tutor1, ''), COALESCE(Tutor2, '') FROM Klassen WHERE KlasseKurz = '7b'"),
+                     (QList<QVariantList> {{"", ""}}));
+            tippen(ctl<QLineEdit>(k, "Tut2"), "");
+            klick(ctl<QWidget>(k, "KlasSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList {ohneLehrer});
+            QCOMPARE(Fixture::rows("SELECT Tutor1, COALESCE(Tutor2, '') FROM Klassen WHERE KlasseKurz = '7b'"),
+                     (QList<QVariantList> {{"BRA", ""}}));
+        },
+        vorher, [] { return ctl<QLineEdit>(KlassenJg::existing(), "Tut1")->text(); }, "BRA"};
     QTest::newRow("neuer Schüler, Tutor getippt, dann umbenannt") << Formfall {
         [](TestEnv &env) {
             JahrgLadenSEKI *w = JahrgLadenSEKI::instance();

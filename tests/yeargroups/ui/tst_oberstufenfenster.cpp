@@ -550,6 +550,7 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     QCOMPARE(w->scope().wert().anzahl(6), 3); // the window holds what is stored
 
     // Students are entered; the class typed last stays for the next one.
+    Fixture::teacher("T1", "Herr", "Tutor");
     const struct { const char *name, *vorname, *tutor; } schueler[] = {
         {"Meier", "Carl", "T1"}, {"Abel", "Anna", "*KOO"}, {"Özdemir", "Ali", ""}};
     tippen(w_(w, "SchKlasse1"), "S1");
