@@ -301,14 +301,22 @@ void TestKurseA::andererJahrgang()
     waehle(J);
     KurseA *w = oeffne("KuKlaA1");
     waehle("Jg8");
+    // Its own saves of what was typed go into the year group it shows,
+    // without a question; Jg8 gets nothing.
     klick(w->K(0, 0));
     klick(ctl<QToolButton>(w, "KuSpeichern"));
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
-    QCOMPARE(Db::scalar("SELECT IFNULL(KursKlassen, 0) FROM Kurse WHERE KursNummer = ?", {k}).toInt(), 0);
+    QCOMPARE(Db::scalar("SELECT IFNULL(KursKlassen, 0) FROM Kurse WHERE KursNummer = ?", {k}).toInt(), 1);
     tippen(w->Ku(1), "3");
     klick(ctl<QToolButton>(w, "KuEinr"));
-    QCOMPARE(Fixture::count("Kurse"), 1);
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg7' AND FachKuerzel = 'Eng'"), 3);
+    for (const ScriptedDialogs::Shown &d : std::as_const(env.dialogs.shown))
+        QVERIFY2(d.kind != QLatin1String("ask"), qPrintable(d.text));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg8'"), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
+    // Nothing typed, an action is refused.
+    env.dialogs.clear();
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
 }
 
 void TestKurseA::wasNichtPasst()
