@@ -16,8 +16,8 @@
 //     }
 //     void KurseA::speichern_Action()
 //     {
-//         if (!m_scope.check())
-//             return; // told the user
+//         if (!m_scope.speichernPruefen([this] { speichern_Action(); }))
+//             return; // told the user, or stored as the guard's own
 //         KurseAGitter::speichern(m_scope.wert(), ...);
 //     }
 //
@@ -48,7 +48,9 @@
 // (common/db/WindowScope.h). The window passes that value (or its name) to
 // the routines it calls and reads no global year group afterwards; before
 // each action that writes it asks check() whether the current year group
-// is still the one it shows. A change of the current year group is caught
+// is still the one it shows. Its own save of typed input asks
+// speichernPruefen() instead: that input belongs to the year group shown
+// and goes there, whatever is chosen now. A change of the current year group is caught
 // by check(): the window refuses with a German message (Refuse) or says so
 // and shows the current year group instead (Reload); with unsaved input
 // both refuse and keep it. It never writes one year group's rows under
@@ -75,9 +77,10 @@
 // A year group deleted and made again under the window's name is not the
 // one the window loaded, though its students and classes may carry the
 // same numbers: check() tells them apart by JahrgKennung (new at every
-// creation) and treats the window's own as deleted. A Refuse window then
-// refuses every action; a Reload window says so and shows the new one.
-// Nothing here opens a window.
+// creation) and treats the window's own as deleted. A window that follows
+// it (Reload, or Refuse with folgtNeuAngelegtem()) takes on the new one
+// when it is made, at once or, with unsaved input, on "Neu laden"; any
+// other Refuse window refuses every action. Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
 #include <QList>
