@@ -261,11 +261,13 @@ void TestWindowScope::madeAnewIsTakenOn_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("folgt");   // a Refuse window whose follow reads its year group anew
     QTest::addColumn<bool>("getippt"); // input not saved when it is made anew
-    QTest::newRow("reload") << int(ScopeGuard::Reload) << false << false;
-    QTest::newRow("reload, typed") << int(ScopeGuard::Reload) << false << true;
-    QTest::newRow("refuse that follows") << int(ScopeGuard::Refuse) << true << false;
-    QTest::newRow("refuse that follows, typed") << int(ScopeGuard::Refuse) << true << true;
-    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << false << false;
+    QTest::addColumn<bool>("notiz");   // a notice of the window's own comes too
+    QTest::newRow("reload, no notice of its own") << int(ScopeGuard::Reload) << false << false << false;
+    QTest::newRow("reload, typed") << int(ScopeGuard::Reload) << false << true << true;
+    QTest::newRow("reload, typed, no notice of its own") << int(ScopeGuard::Reload) << false << true << false;
+    QTest::newRow("refuse that follows") << int(ScopeGuard::Refuse) << true << false << true;
+    QTest::newRow("refuse that follows, typed") << int(ScopeGuard::Refuse) << true << true << true;
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << false << false << true;
 }
 
 void TestWindowScope::madeAnewIsTakenOn()
@@ -277,6 +279,7 @@ void TestWindowScope::madeAnewIsTakenOn()
     QFETCH(int, mode);
     QFETCH(bool, folgt);
     QFETCH(bool, getippt);
+    QFETCH(bool, notiz);
     TestEnv env;
     Fixture::yearGroup("07", "07");
     Jhrg = "07";
@@ -296,7 +299,8 @@ void TestWindowScope::madeAnewIsTakenOn()
     QVERIFY(neu != alt);
     // The import's notices: its year groups, then the window's own.
     emit ProgramSignals::instance().yearGroupsChanged();
-    g.folgenOderBehalten(QStringLiteral("die Klassen des Jahrgangs 07"), zeigen);
+    if (notiz)
+        g.folgenOderBehalten(QStringLiteral("die Klassen des Jahrgangs 07"), zeigen);
     const bool nimmt = mode == ScopeGuard::Reload || folgt;
     if (!getippt) {
         QCOMPARE(g.wert().kennung, nimmt ? neu : alt);
@@ -304,7 +308,7 @@ void TestWindowScope::madeAnewIsTakenOn()
         QCOMPARE(g.check(), nimmt);
         return;
     }
-    // Said once, though two notices came.
+    // Said once, though two notices may come.
     const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang 07 (gelöscht und neu "
                                         "angelegt).");
     QCOMPARE(env.dialogs.texts(), QStringList {satz + " Ihre Eingabe (die Angaben der Klasse 7a) ist noch nicht "
