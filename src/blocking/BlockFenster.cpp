@@ -62,7 +62,7 @@ QStringList faecherOhneKurse(const QString &jahrgang, int art, const QStringList
     return gefunden;
 }
 
-QString meldungOhneKurse(const QStringList &codes)
+QString meldungOhneKurse(const QStringList &codes, int art)
 {
     if (codes.isEmpty())
         return {};
@@ -71,7 +71,12 @@ QString meldungOhneKurse(const QStringList &codes)
         liste += QLatin1Char(' ') + c;
     return QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!\n\nEs gibt Fächer (") + liste
         + QStringLiteral(") außerhalb der Profile, für die noch keine Kurse eingerichtet wurden, aber Schülerwahlen "
-                         "vorliegen. Bitte zuerst Kurse einrichten.");
+                         "vorliegen. Bitte zuerst Kurse einrichten.")
+        // The menu's course window has no eA fields: the user must learn
+        // where they are.
+        + (art == 3 ? QStringLiteral(" Die eA-Kurse der Studienstufe werden im Startfenster unter „Kurse einrichten“ "
+                                     "eingerichtet.")
+                    : QString());
 }
 
 bool ausgeschlossen(const QString &ohneFach, const QString &code)

@@ -48,7 +48,7 @@ inline bool grosserBereich(int art) { return art == 3 || art == 6; }
 // subject is examined. Throws Db::Error.
 QStringList faecherOhneKurse(const QString &jahrgang, int art, const QStringList &faecher);
 // The warning that refuses the save; empty for no subject.
-QString meldungOhneKurse(const QStringList &codes);
+QString meldungOhneKurse(const QStringList &codes, int art);
 
 // ---- Subject list ----
 

@@ -105,11 +105,16 @@ void TestBlockFenster::faecherOhneKurse()
     Fixture::course("Q1", 2, "Fra", "0", "WP34", 0, 2, {{"KursSchZ", 9}});
     QCOMPARE(BlockFenster::faecherOhneKurse("Q1", art, {"Fra", "Lat", "Bio"}), gefunden);
     if (!gefunden.isEmpty())
-        QCOMPARE(meldungOhneKurse(gefunden),
+        // In the Studienstufe it names where eA courses are set up: the
+        // menu's course window has no eA fields.
+        QCOMPARE(meldungOhneKurse(gefunden, art),
                  QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!\n\nEs gibt Fächer ( ")
                      + gefunden.join(' ')
                      + ") außerhalb der Profile, für die noch keine Kurse eingerichtet wurden, aber Schülerwahlen "
-                       "vorliegen. Bitte zuerst Kurse einrichten.");
+                       "vorliegen. Bitte zuerst Kurse einrichten."
+                     + (art == 3 ? QStringLiteral(" Die eA-Kurse der Studienstufe werden im Startfenster unter "
+                                                  "„Kurse einrichten“ eingerichtet.")
+                                 : QString()));
 }
 
 void TestBlockFenster::listen()

@@ -355,7 +355,7 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
     Db::read([&] { ohneKurse = faecherOhneKurse(jahrgang.name, art, jahrgang.liste(art)); });
     blowindow = ohneKurse.isEmpty();
     if (!ohneKurse.isEmpty()) {
-        hinweise << meldungOhneKurse(ohneKurse);
+        hinweise << meldungOhneKurse(ohneKurse, art);
         if (!nurNeueHinweise || !m_hinweise.contains(hinweise.last()))
             globalsModule::MsgBox(hinweise.last());
     }
@@ -627,7 +627,7 @@ bool BlockungI_II::uebernehmen()
         }))
         return false;
     if (!ohneKurse.isEmpty()) {
-        globalsModule::MsgBox(meldungOhneKurse(ohneKurse));
+        globalsModule::MsgBox(meldungOhneKurse(ohneKurse, m_scope.art()));
         return false;
     }
     // Refused when what it would write over changed elsewhere: the window

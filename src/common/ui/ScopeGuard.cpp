@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
@@ -77,6 +78,13 @@ private:
 
 const QString platzhalter = QStringLiteral("[*]");
 
+// What the start window has chosen, for "das Fenster zeigt jetzt …".
+QString gewaehltJetzt()
+{
+    return globalsModule::Jhrg.isEmpty() ? QStringLiteral("keinen Jahrgang")
+                                         : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
+}
+
 } // namespace
 
 WindowScope ScopeGuard::current()
@@ -100,6 +108,12 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben ein
     Q_ASSERT(mode == Refuse || m_reload);
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, &ScopeGuard::datenbankErsetzt);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &ScopeGuard::jahrgaengeGeaendert);
+    // Made anew under its name (an import, "neuer Jahrgang"): a Reload
+    // window follows whether or not a notice of its own reaches it.
+    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, [this] {
+        if (m_mode == Reload)
+            neuAngelegtFolgen({});
+    });
     // Closing the window and its title's mark pass here.
     if (window)
         window->installEventFilter(this);
@@ -148,6 +162,10 @@ QString ScopeGuard::ungespeichert() const { return m_eingaben.m_was ? m_eingaben
 
 void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen)
 {
+    // Every row the window holds is of the one made anew: nothing to take
+    // in.
+    if (neuAngelegtFolgen(folgen))
+        return;
     if (ungespeichert().isEmpty()) {
         // Whatever was kept back for input since dropped comes along.
         nachholen();
@@ -160,6 +178,38 @@ void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> fo
         return;
     }
     behalten(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: %1.").arg(was), std::move(folgen));
+}
+
+bool ScopeGuard::neuAngelegtFolgen(const std::function<void()> &folgen)
+{
+    if (!m_scope.wert().vorhanden || m_ersetzt || (m_mode == Refuse && (!m_folgtNeuAngelegtem || !folgen)))
+        return false;
+    const std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert || !neuAngelegt(gespeichert->wert()))
+        return false;
+    // The year group as stored when it is shown: later changes come along.
+    const auto zeigen = [this, folgen] {
+        std::optional<WindowScope> neu = gespeicherteListen();
+        if (!neu || !neu->wert().vorhanden)
+            return;
+        if (m_mode == Reload) {
+            reload(std::move(*neu));
+            return;
+        }
+        m_behalten.clear();
+        m_scope = std::move(*neu);
+        folgen();
+        markeZeigen();
+    };
+    if (!ungespeichert().isEmpty()) {
+        behalten(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang %1 (gelöscht und neu "
+                                "angelegt).")
+                     .arg(m_scope.jahrgang()),
+                 zeigen);
+        return true;
+    }
+    zeigen();
+    return true;
 }
 
 void ScopeGuard::nachholen()
@@ -243,11 +293,35 @@ bool ScopeGuard::check()
         globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg) + QLatin1Char(' ') + m_hint);
         return false;
     }
-    const QString now = globalsModule::Jhrg.isEmpty() ? QStringLiteral("keinen Jahrgang")
-                                                      : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
     globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg, QStringLiteral("zeigte"))
-                          + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt ") + now + QLatin1Char('.'));
+                          + QStringLiteral(" Es wurde nichts geändert; das Fenster zeigt jetzt ") + gewaehltJetzt()
+                          + QLatin1Char('.'));
     reload(current());
+    return false;
+}
+
+bool ScopeGuard::speichernPruefen(const std::function<void()> &speichern)
+{
+    if (m_speichertEigenes || showsCurrentYearGroup() || !m_behalten.empty() || m_ersetzt
+        || ungespeichert().isEmpty())
+        return check();
+    // The window shows and stores its own year group: the save runs there,
+    // once, as the guard's own.
+    {
+        const QScopedValueRollback<bool> eigenes(m_speichertEigenes, true);
+        if (speichern)
+            speichern();
+        else if (m_eingaben.m_speichern)
+            m_eingaben.m_speichern();
+    }
+    markeZeigen();
+    if (m_mode == Reload && ungespeichert().isEmpty()) {
+        globalsModule::MsgBox(m_scope.changeText(globalsModule::Jhrg, QStringLiteral("zeigte"))
+                              + QStringLiteral(" Die Eingaben wurden in den Jahrgang %1 gespeichert; das Fenster zeigt "
+                                               "jetzt %2.")
+                                    .arg(m_scope.jahrgang(), gewaehltJetzt()));
+        reload(current());
+    }
     return false;
 }
 
@@ -271,6 +345,11 @@ bool ScopeGuard::listenPruefen()
             QStringLiteral("der Jahrgang %1 (seitdem neu angelegt)").arg(m_scope.jahrgang()));
         if (m_mode == Refuse) {
             globalsModule::MsgBox(text + QLatin1Char(' ') + m_hint);
+            return false;
+        }
+        // Typed input is the user's: it goes only on his word.
+        if (!ungespeichert().isEmpty()) {
+            Speicherstand::neuLadenAnbieten(text, [&] { reload(std::move(*gespeichert)); }, true);
             return false;
         }
         globalsModule::MsgBox(text + QStringLiteral(" Das Fenster zeigt jetzt den neu angelegten Jahrgang."));

@@ -16,8 +16,8 @@
 //     }
 //     void KurseA::speichern_Action()
 //     {
-//         if (!m_scope.check())
-//             return; // told the user
+//         if (!m_scope.speichernPruefen([this] { speichern_Action(); }))
+//             return; // told the user, or stored as the guard's own
 //         KurseAGitter::speichern(m_scope.wert(), ...);
 //     }
 //
@@ -48,7 +48,9 @@
 // (common/db/WindowScope.h). The window passes that value (or its name) to
 // the routines it calls and reads no global year group afterwards; before
 // each action that writes it asks check() whether the current year group
-// is still the one it shows. A change of the current year group is caught
+// is still the one it shows. Its own save of typed input asks
+// speichernPruefen() instead: that input belongs to the year group shown
+// and goes there, whatever is chosen now. A change of the current year group is caught
 // by check(): the window refuses with a German message (Refuse) or says so
 // and shows the current year group instead (Reload); with unsaved input
 // both refuse and keep it. It never writes one year group's rows under
@@ -75,9 +77,10 @@
 // A year group deleted and made again under the window's name is not the
 // one the window loaded, though its students and classes may carry the
 // same numbers: check() tells them apart by JahrgKennung (new at every
-// creation) and treats the window's own as deleted. A Refuse window then
-// refuses every action; a Reload window says so and shows the new one.
-// Nothing here opens a window.
+// creation) and treats the window's own as deleted. A window that follows
+// it (Reload, or Refuse with folgtNeuAngelegtem()) takes on the new one
+// when it is made, at once or, with unsaved input, on "Neu laden"; any
+// other Refuse window refuses every action. Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
 #include <QList>
@@ -160,6 +163,13 @@ public:
     // unsaved input, the window shows the current year group (or its own
     // with the stored lists) now.
     bool check();
+    // check() at the start of the window's own save of its input (its save
+    // button): the input goes into the year group the window shows, without
+    // a question, whatever the start window has chosen meanwhile; a Reload
+    // window then shows the chosen one and says so. speichern: the save
+    // itself, run once more as the guard's own (the window's save of its
+    // input when empty). True: go on.
+    bool speichernPruefen(const std::function<void()> &speichern = {});
     // The window holds the code lists of these areas (1..8) and stores
     // codes taken from them (see above). folgen shows the stored lists of
     // the window's own year group (wert() holds them when it runs); a
@@ -173,6 +183,11 @@ public:
     // then neither reloads nor refuses for it (it still names unsaved
     // input at once).
     void ersetztSelbstPruefen() { m_ersetztSelbst = true; }
+    // A Refuse window whose follow (folgenOderBehalten()) reads its year
+    // group anew by name: a year group made anew under that name is taken
+    // on with it, as a Reload window takes it on, so the next save goes
+    // through. Without it a Refuse window refuses until it is opened anew.
+    void folgtNeuAngelegtem() { m_folgtNeuAngelegtem = true; }
     // The comparison of the held lists alone, as in check(), after the
     // check of a replaced database: for an action that writes the window's
     // own year group by its keys whatever is chosen now. True: go on.
@@ -265,6 +280,13 @@ private:
     void jahrgaengeGeaendert();
     // A backup was put back into service.
     void datenbankErsetzt();
+    // The year group stored under the window's name was made anew: the
+    // window takes on the new one, its JahrgKennung with it, at once or,
+    // with unsaved input (kept and named), on "Neu laden". A Reload window
+    // shows it whole; a Refuse window (folgtNeuAngelegtem()) shows it with
+    // folgen. False when the guard leaves it to the window (not made anew,
+    // or a Refuse window that refuses).
+    bool neuAngelegtFolgen(const std::function<void()> &folgen);
     // What shows the stored lists; empty when the window does not follow.
     std::function<void()> folgen() const;
     // The stored lists shown (when they could be read).
@@ -300,6 +322,7 @@ private:
     // replaced.
     bool m_ersetzt = false;
     bool m_ersetztSelbst = false;
+    bool m_folgtNeuAngelegtem = false;
     struct Behalten {
         QString satz;
         std::function<void()> folgen;

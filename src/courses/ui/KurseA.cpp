@@ -128,6 +128,9 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
     // them: changed elsewhere, the grid shows the stored one, with what was
     // typed for subjects it still holds (a renamed one under its new code).
     m_scope.haeltListen({m_scope.art()}, [this] { listeGeaendert(); }, [this] { return allesUebernehmen(); });
+    // Its follows read the year group by name: one made anew (an import)
+    // is the one it shows afterwards.
+    m_scope.folgtNeuAngelegtem();
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
         if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
             folgen();
@@ -556,7 +559,7 @@ void KurseA::K_Action(int k, int j)
 
 void KurseA::KuEinr_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { KuEinr_Action(); }))
         return;
     std::array<int, Faecher> wuensche {};
     for (int s = 0; s < Faecher; ++s)
@@ -584,7 +587,7 @@ void KurseA::KuEinr_Action()
 
 void KurseA::KuSpeichern_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { KuSpeichern_Action(); }))
         return;
     QStringList lehrer;
     for (std::size_t k = 0; k < m_raster.zeilen.size(); ++k)

@@ -289,7 +289,7 @@ void KurseF::KurseEinrichten_Action()
 
 void KurseF::Speichern_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen())
         return;
     const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     if (m_fachkuerzl.isEmpty())

@@ -409,7 +409,7 @@ void KurseFach::speichern_Action() { speichernWL(); }
 
 void KurseFach::speichernWL()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { speichernWL(); }))
         return;
     const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
     if (m_fachkuerzl.isEmpty())

@@ -345,6 +345,7 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
         m_form->leeren();
         VisibSch(false);
         zeige({m_ui->JgLoeschen, s(2), m_ui->StaticText11, s(4), m_ui->SchImport1}, false);
+        zeige({m_ui->JgNeu1, m_ui->JgNeu11, m_ui->JgNeu12, m_ui->Vermerke12}, false);
         m_ui->JgBezeichnung->clear();
         zeige({m_ui->JgBezeichnung1, m_ui->FaecherSpeichern}, false);
         m_ui->JgNummer->clear();
@@ -483,6 +484,9 @@ void JahrgLadenOSt::JgNeu_Action()
     // is shown.
     zeige({s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS}, true);
     m_ui->JgLoeschen->hide();
+    // The phase buttons would act on the row still chosen in the list,
+    // which the window no longer shows.
+    zeige({m_ui->JgNeu1, m_ui->JgNeu11, m_ui->JgNeu12, m_ui->Vermerke12}, false);
     zeige({m_ui->DateiAnlegen, s(48)}, true);
     m_ui->MitProfil1->setVisible(!m_ui->VS->isChecked());
     m_ui->MitKursen->show();
@@ -500,8 +504,7 @@ void JahrgLadenOSt::NeueDatei()
     const QString name = m_ui->JgBezeichnung->text().trimmed();
     if (!JahrgangDaten::anlegenFragen(name))
         return;
-    // The current year group stays until the user chooses the new one in
-    // the list: list, controls and menu keep agreeing.
+    // Without a name nothing is made and the current year group stays.
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben"));
         return;
@@ -518,19 +521,32 @@ void JahrgLadenOSt::NeueDatei()
         neuerJahrgangAus();
         m_ui->JgBezeichnung->clear();
         m_ui->SchList->clear();
-        QString liste;
-        Db::read([&] { liste = OberstufeDaten::standardFaecher(); });
-        m_ui->FachKuerzel->setPlainText(liste);
         // The current year group made anew: the choice follows its new rows.
         if (name == Jhrg)
             JahrgangWaehlen(name);
     }
     // Every year-group list follows, this window's own too.
     emit ProgramSignals::instance().yearGroupsChanged();
+    if (!angelegt)
+        return;
     // The year group still chosen in the list is shown again, with its
-    // name, lists and students, as stored (made anew too).
-    if (angelegt)
-        wiederZeigen(gewaehlterJahrgang());
+    // name, lists and students, as stored (made anew too), while it is the
+    // window's own and current. Else none is chosen and none shown, the
+    // lists neither: the user chooses the new one in the list. The list,
+    // the fields and the phase buttons never stand for two year groups.
+    const QString gewaehlt = gewaehlterJahrgang();
+    if (!gewaehlt.isEmpty() && gewaehlt == m_scope.jahrgang() && m_scope.showsCurrentYearGroup()) {
+        wiederZeigen(gewaehlt);
+        return;
+    }
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->clearSelection();
+        m_ui->JgList->setCurrentItem(nullptr);
+    }
+    auswahlZeigen(false);
+    for (QPlainTextEdit *liste : {m_ui->FachKuerzel, m_ui->Sportkuerzel, m_ui->ProfilKuerzel})
+        liste->clear();
 }
 
 void JahrgLadenOSt::JgLoeschen_Action()

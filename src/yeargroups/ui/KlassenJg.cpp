@@ -1,7 +1,6 @@
 #include "yeargroups/ui/KlassenJg.h"
 
 #include "yeargroups/Formularabgleich.h"
-#include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/KlassenDaten.h"
 #include "yeargroups/ui/Platzierung.h"
 #include "app/ui/App.h"
@@ -238,9 +237,6 @@ void KlassenJg::lehrerGeaendert()
 
 bool KlassenJg::uebernehmen()
 {
-    // Made anew under its name: the next check says so and shows the new one.
-    if (!JahrgangDaten::derselbe(m_scope.wert()))
-        return true;
     Lehrercodes::Register lehrer;
     Db::Formular jetzt;
     if (!Db::read([&] {
@@ -326,7 +322,7 @@ void KlassenJg::KlasNeu_Action()
 
 void KlassenJg::KlasSpeichern_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { KlasSpeichern_Action(); }))
         return;
     if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
         return;

@@ -228,7 +228,7 @@ void TestBlockungFolgt::folge_data()
         BlockungI_II *w = oeffne(env, {3, true});
         neunSetzen(w);
         sichern(w);
-        QCOMPARE(env.dialogs.texts(), QStringList {BlockFenster::meldungOhneKurse({QStringLiteral("Phi")})});
+        QCOMPARE(env.dialogs.texts(), QStringList {BlockFenster::meldungOhneKurse({QStringLiteral("Phi")}, 3)});
         QCOMPARE(gespeichert(), QStringList());
         phiKurseEinrichten();
         QCOMPARE(BlockungI_II::existing(), w);

@@ -692,7 +692,7 @@ void TestBlockungsfenster::beschriftungSichert()
     Bedienung::klick(beschriftung);
     QCOMPARE(Db::scalar("SELECT Blocknummer FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '1'").toInt(),
              ohneKurse ? 0 : 5);
-    QCOMPARE(env.dialogs.texts(), ohneKurse ? QStringList {BlockFenster::meldungOhneKurse({"Phi"})} : QStringList());
+    QCOMPARE(env.dialogs.texts(), ohneKurse ? QStringList {BlockFenster::meldungOhneKurse({"Phi"}, 3)} : QStringList());
 }
 
 void TestBlockungsfenster::fremdeAblageAbgelehnt()

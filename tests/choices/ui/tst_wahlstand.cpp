@@ -449,13 +449,13 @@ void TestWahlstand::neuAngelegt()
         Fixture::student(j, "Zorn", "Zoe", "7a");
         ProgramSignals::schuelerGespeichert(j);
     }));
+    // A window that shows it whole follows without a word, as it follows
+    // any change while nothing is typed.
     const bool ganz = name == "WahlOSt" || name == "ProfilWahl";
     const QString text = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang %1 (seitdem neu angelegt). Es "
-                                            "wurde nichts gespeichert. ")
-                             .arg(j)
-                         + (ganz ? QStringLiteral("Das Fenster zeigt jetzt den neu angelegten Jahrgang.")
-                                 : QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
-    QCOMPARE(env.dialogs.texts(), QStringList {text});
+                                        "wurde nichts gespeichert. Bitte das Fenster schließen und neu öffnen.")
+                             .arg(j);
+    QCOMPARE(env.dialogs.texts(), ganz ? QStringList() : QStringList {text});
     if (!ganz) {
         // Nothing of the new one; nothing is stored.
         QVERIFY(f.liste(w).isEmpty());

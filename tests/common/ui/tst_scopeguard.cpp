@@ -4,6 +4,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
 #include <QtTest>
@@ -24,6 +25,10 @@ private slots:
     void windowChoosesItsOwnYearGroup();
     void backupPutBack_data();
     void backupPutBack();
+    void madeAnewIsTakenOn_data();
+    void madeAnewIsTakenOn();
+    void ownSaveAsksNothing_data();
+    void ownSaveAsksNothing();
 };
 
 void TestWindowScope::capturesAtOpening()
@@ -285,6 +290,129 @@ void TestWindowScope::backupPutBack()
     g.recapture();
     QVERIFY(g.check());
     QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
+}
+
+void TestWindowScope::madeAnewIsTakenOn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("folgt");   // a Refuse window whose follow reads its year group anew
+    QTest::addColumn<bool>("getippt"); // input not saved when it is made anew
+    QTest::addColumn<bool>("notiz");   // a notice of the window's own comes too
+    QTest::newRow("reload, no notice of its own") << int(ScopeGuard::Reload) << false << false << false;
+    QTest::newRow("reload, typed") << int(ScopeGuard::Reload) << false << true << true;
+    QTest::newRow("reload, typed, no notice of its own") << int(ScopeGuard::Reload) << false << true << false;
+    QTest::newRow("refuse that follows") << int(ScopeGuard::Refuse) << true << false << true;
+    QTest::newRow("refuse that follows, typed") << int(ScopeGuard::Refuse) << true << true << true;
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << false << false << true;
+}
+
+void TestWindowScope::madeAnewIsTakenOn()
+{
+    // 07 is deleted and made again under its name (an import) while a
+    // window shows it. A window that follows takes on the new one, so its
+    // next action goes through; typed input stays, is named at once, and
+    // goes only on "Neu laden".
+    QFETCH(int, mode);
+    QFETCH(bool, folgt);
+    QFETCH(bool, getippt);
+    QFETCH(bool, notiz);
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Jhrg = "07";
+    QObject window;
+    QString eingabe = getippt ? QStringLiteral("die Angaben der Klasse 7a") : QString();
+    const auto zeigen = [&] { eingabe.clear(); };
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup,
+                 ScopeGuard::Eingaben([&] { return eingabe; }, [] {}), zeigen);
+    if (folgt)
+        g.folgtNeuAngelegtem();
+    const QString alt = g.wert().kennung;
+    QVERIFY(Db::transaction([] {
+        Db::exec("DELETE FROM Jahrgaenge WHERE Jahrgang = '07'");
+        Fixture::yearGroup("07", "07");
+    }));
+    const QString neu = Jahrgang::laden("07").kennung;
+    QVERIFY(neu != alt);
+    // The import's notices: its year groups, then the window's own.
+    emit ProgramSignals::instance().yearGroupsChanged();
+    if (notiz)
+        g.folgenOderBehalten(QStringLiteral("die Klassen des Jahrgangs 07"), zeigen);
+    const bool nimmt = mode == ScopeGuard::Reload || folgt;
+    if (!getippt) {
+        QCOMPARE(g.wert().kennung, nimmt ? neu : alt);
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(g.check(), nimmt);
+        return;
+    }
+    // Said once, though two notices may come.
+    const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang 07 (gelöscht und neu "
+                                        "angelegt).");
+    QCOMPARE(env.dialogs.texts(), QStringList {satz + " Ihre Eingabe (die Angaben der Klasse 7a) ist noch nicht "
+                                                      "gespeichert und bleibt stehen; beim Speichern wird „Neu laden“ "
+                                                      "angeboten."});
+    QCOMPARE(g.wert().kennung, alt);
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Abbruch"};
+    QVERIFY(!g.check());
+    QCOMPARE(env.dialogs.texts(), QStringList {satz + " Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
+    QCOMPARE(eingabe, QStringLiteral("die Angaben der Klasse 7a"));
+    env.dialogs.answers = QStringList {"Neu laden"};
+    QVERIFY(!g.check());
+    QVERIFY(eingabe.isEmpty());
+    QCOMPARE(g.wert().kennung, neu);
+    QVERIFY(g.check());
+}
+
+void TestWindowScope::ownSaveAsksNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("reload") << int(ScopeGuard::Reload);
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse);
+}
+
+void TestWindowScope::ownSaveAsksNothing()
+{
+    // Input typed on 07, then 08 chosen elsewhere: the window's own save
+    // stores it into 07 without a question; a Reload window then shows 08
+    // and says so. Nothing typed, the save is refused as any action.
+    QFETCH(int, mode);
+    TestEnv env;
+    Fixture::yearGroup("07", "07");
+    Fixture::yearGroup("08", "08");
+    Jhrg = "07";
+    QObject window;
+    QString eingabe = QStringLiteral("die Angaben der Klasse 7a");
+    QStringList gespeichertIn;
+    ScopeGuard *guard = nullptr;
+    std::function<void()> speichern = [&] {
+        if (!guard->speichernPruefen(speichern))
+            return;
+        gespeichertIn << guard->jahrgang();
+        eingabe.clear();
+    };
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup,
+                 ScopeGuard::Eingaben([&] { return eingabe; }, [&] { speichern(); }), [] {});
+    guard = &g;
+    Jhrg = "08";
+    speichern();
+    QCOMPARE(gespeichertIn, QStringList {"07"});
+    for (const ScriptedDialogs::Shown &s : std::as_const(env.dialogs.shown))
+        QVERIFY2(s.kind != QLatin1String("ask"), qPrintable(s.text));
+    const bool reload = mode == ScopeGuard::Reload;
+    QCOMPARE(env.dialogs.texts(),
+             reload ? QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
+                                   "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben wurden in den Jahrgang 07 "
+                                   "gespeichert; das Fenster zeigt jetzt den Jahrgang 08."}
+                    : QStringList());
+    QCOMPARE(g.jahrgang(), reload ? QStringLiteral("08") : QStringLiteral("07"));
+    if (reload)
+        return;
+    env.dialogs.clear();
+    speichern();
+    QCOMPARE(gespeichertIn, QStringList {"07"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster "
+                                               "zeigt den Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster "
+                                               "schließen und neu öffnen."});
 }
 
 QTEST_MAIN(TestWindowScope)

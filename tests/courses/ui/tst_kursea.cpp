@@ -5,7 +5,9 @@
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/BevelButton.h"
@@ -18,6 +20,7 @@
 #include "yeargroups/GeschwisterFixture.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -46,6 +49,8 @@ private slots:
     void eingabenBleiben();
     void gescheitertesLesenSpeichertNicht_data();
     void gescheitertesLesenSpeichertNicht();
+    void nachImport_data();
+    void nachImport();
 };
 
 namespace {
@@ -301,14 +306,22 @@ void TestKurseA::andererJahrgang()
     waehle(J);
     KurseA *w = oeffne("KuKlaA1");
     waehle("Jg8");
+    // Its own saves of what was typed go into the year group it shows,
+    // without a question; Jg8 gets nothing.
     klick(w->K(0, 0));
     klick(ctl<QToolButton>(w, "KuSpeichern"));
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
-    QCOMPARE(Db::scalar("SELECT IFNULL(KursKlassen, 0) FROM Kurse WHERE KursNummer = ?", {k}).toInt(), 0);
+    QCOMPARE(Db::scalar("SELECT IFNULL(KursKlassen, 0) FROM Kurse WHERE KursNummer = ?", {k}).toInt(), 1);
     tippen(w->Ku(1), "3");
     klick(ctl<QToolButton>(w, "KuEinr"));
-    QCOMPARE(Fixture::count("Kurse"), 1);
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg7' AND FachKuerzel = 'Eng'"), 3);
+    for (const ScriptedDialogs::Shown &d : std::as_const(env.dialogs.shown))
+        QVERIFY2(d.kind != QLatin1String("ask"), qPrintable(d.text));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg8'"), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
+    // Nothing typed, an action is refused.
+    env.dialogs.clear();
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
 }
 
 void TestKurseA::wasNichtPasst()
@@ -501,6 +514,88 @@ void TestKurseA::gescheitertesLesenSpeichertNicht()
     QCOMPARE(Fixture::snapshot("Kurse"), kurse);
     QCOMPARE(Fixture::count("SchKurse"), 0);
     QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k}).toString(), QStringLiteral("MUE"));
+}
+
+void TestKurseA::nachImport_data()
+{
+    QTest::addColumn<bool>("getippt"); // a teacher typed before the import
+    QTest::newRow("danach eingerichtet und gespeichert") << false;
+    QTest::newRow("vorher getippt") << true;
+}
+
+void TestKurseA::nachImport()
+{
+    // The grid is open on 7 while 7 is imported anew from the sibling
+    // program (its courses go). Afterwards it shows the new one and takes
+    // on its identity: courses set up and a teacher typed are stored. A
+    // teacher typed before stays on screen, is named at once and counts as
+    // unsaved until the user lets it go.
+    QFETCH(bool, getippt);
+    TestEnv env;
+    QVERIFY(GeschwisterFixture::verschluesseln(GeschwisterFixture::seki(QDir(env.root()).filePath("klar.rbd")),
+                                               QDir(env.root()).filePath("SEKI/Lunaris.rbd"), Geschwisterschluessel));
+    Fixture::yearGroup("7", "07", {{"JahrgWPA1", "Kun, Mus"}});
+    Fixture::klasse("7", "7a", "a");
+    for (const char *c : {"Kun", "Mus", "Tex", "Spo"})
+        Fixture::subject(c, QStringLiteral("%1-Fach").arg(c), 4);
+    Fixture::teacher("ABE", "Frau", "Abend");
+    Fixture::course("7", 4, "Kun", "1", "WP4", 0, 2, {{"LehrerKuerzel", "ABE"}});
+    waehle("7");
+    KurseA *w = oeffne("KuKlaA1");
+    QCOMPARE(zeilen(w), QStringList {"Kun 1/ABE"});
+    if (getippt)
+        tippen(w->L(0), "MEI");
+
+    JahrgLadenSEKI *s = JahrgLadenSEKI::instance();
+    klick(ctl<QWidget>(s, "JgNeu"));
+    tippen(ctl<QLineEdit>(s, "JgBezeichnung"), "7");
+    ctl<QComboBox>(s, "KlasseStufe")->setCurrentText("07");
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Import", "Weiter"};
+    klick(ctl<QWidget>(s, "SchImport"));
+    QCOMPARE(Fixture::count("Kurse"), 0);
+    QCOMPARE(Fixture::count("Lehrer", "LehrerKuerzel = 'MEI'"), 1);
+
+    if (getippt) {
+        const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang 7 (gelöscht und neu "
+                                            "angelegt).");
+        QVERIFY2(env.dialogs.texts().contains(satz + " Ihre Eingabe (die Lehrer der Kurse im Bereich A1) ist noch "
+                                                     "nicht gespeichert und bleibt stehen; beim Speichern wird „Neu "
+                                                     "laden“ angeboten."),
+                 qPrintable(env.dialogs.texts().join(" / ")));
+        QCOMPARE(w->L(0)->text(), QStringLiteral("MEI"));
+        QTRY_VERIFY(w->isWindowModified());
+        env.dialogs.clear();
+        env.dialogs.answers = QStringList {"Abbruch"};
+        klick(ctl<QToolButton>(w, "KuSpeichern"));
+        QCOMPARE(env.dialogs.texts(), QStringList {satz + " Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
+        QCOMPARE(Fixture::count("Kurse"), 0);
+        // Closing asks about it; "Abbruch" keeps the window, "Neu laden"
+        // then shows the new year group.
+        env.dialogs.clear();
+        env.dialogs.answers = QStringList {"Abbruch"};
+        w->close();
+        QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (die Lehrer der Kurse im Bereich A1) sind noch nicht "
+                                                   "gespeichert."});
+        QVERIFY(KurseA::existing());
+        env.dialogs.answers = QStringList {"Neu laden"};
+        klick(ctl<QToolButton>(w, "KuSpeichern"));
+    }
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, Jahrgang::laden("7").kennung);
+    QCOMPARE(w->F(3)->text(), QStringLiteral("Spo-Fach"));
+    QCOMPARE(zeilen(w), QStringList());
+    QVERIFY(!w->isWindowModified());
+
+    env.dialogs.clear();
+    tippen(w->Ku(0), "1");
+    klick(ctl<QToolButton>(w, "KuEinr"));
+    QCOMPARE(zeilen(w), QStringList {"Kun 1/"});
+    tippen(w->L(0), "MEI");
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, KursNr, LehrerKuerzel FROM Kurse WHERE Art = 4 AND KursNr = '1'"),
+             (QList<QVariantList> {{"Kun", "1", "MEI"}}));
+    QVERIFY2(env.dialogs.texts().filter("nichts gespeichert").isEmpty(), qPrintable(env.dialogs.texts().join(" / ")));
+    QVERIFY(!w->isWindowModified());
 }
 
 QTEST_MAIN(TestKurseA)

@@ -43,6 +43,7 @@ private slots:
     void wahlenZuruecksetzen();
     void bleibtBeiSeinemBereich();
     void andererJahrgang();
+    void eigenesSpeichernFragtNicht();
     void kursuebersichtDrucken();
     void hilfetext();
 };
@@ -660,6 +661,32 @@ void TestKurseF::andererJahrgang()
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("Jg09"));
     QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Mat"));
     QCOMPARE(w->Fachkuerzl(), QString());
+}
+
+void TestKurseF::eigenesSpeichernFragtNicht()
+{
+    // A teacher typed on Jg10; the start window chose Jg09 meanwhile: the
+    // save button stores it into Jg10 without a question, then the window
+    // says so and shows Jg09.
+    TestEnv env;
+    jahrgangAnlegen();
+    const DeuKurse k = deuAnlegen();
+    Fixture::yearGroup("Jg09", "09", {{"JahrgWP12", "Mat"}});
+    Fixture::klasse("Jg09", "9a", "a");
+    waehle(J);
+    KurseF *w = oeffne("KurseEinr", 1);
+    fachWaehlen(w, "Deu");
+    tippen(w->GKL(1), "SCH");
+    waehle("Jg09");
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, "Speichern"));
+    QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}), QList<QVariantList> {{"SCH"}});
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Jg10, "
+                          "gewählt ist der Jahrgang Jg09. Die Eingaben wurden in den Jahrgang Jg10 gespeichert; das "
+                          "Fenster zeigt jetzt den Jahrgang Jg09."});
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Jg09"));
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Mat"));
 }
 
 void TestKurseF::kursuebersichtDrucken()

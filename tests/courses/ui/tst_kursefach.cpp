@@ -38,6 +38,7 @@ private slots:
     void speichern_data();
     void speichern();
     void speichernFehlerNimmtAllesZurueck();
+    void eigenesSpeichernFragtNicht();
     void schuelerZurueck();
     void schuelerZurueckVorstufeUndOhneSchueler();
     void schuelerZurueckFehler();
@@ -432,6 +433,29 @@ void TestKurseFach::speichern()
     QCOMPARE(kurse(J, "Deu", "eA", "KursNr, LehrerKuerzel, KursStunden"), erwartetEA);
     QCOMPARE(Fixture::snapshot("Kurse").filter(V), vs);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestKurseFach::eigenesSpeichernFragtNicht()
+{
+    // An eA teacher typed on ST1; the start window chose VS1 meanwhile: the
+    // save button stores it into ST1 without a question, then the window
+    // says so and shows VS1.
+    TestEnv env;
+    jahrgaengeAnlegen();
+    kurseAnlegen(J, 3, "Deu", "eA", {"0", "1"});
+    KurseFach *w = oeffne(J);
+    fachWaehlen(w, "Deu");
+    tippen(w->LN1(0), "NEU");
+    YearGroupChoice::makeCurrent(V);
+    env.dialogs.clear();
+    klick(ctl<AutoButton>(w, "speichern"));
+    QCOMPARE(kurse(J, "Deu", "eA", "KursNr, IFNULL(LehrerKuerzel, '')"), (QList<QVariantList> {{"0", ""}, {"1", "NEU"}}));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang ST1, "
+                          "gewählt ist der Jahrgang VS1. Die Eingaben wurden in den Jahrgang ST1 gespeichert; das "
+                          "Fenster zeigt jetzt den Jahrgang VS1."});
+    QCOMPARE(ScopeGuard::of(w)->jahrgang(), V);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestKurseFach::speichernFehlerNimmtAllesZurueck()

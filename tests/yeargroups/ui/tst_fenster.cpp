@@ -602,7 +602,8 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang_data()
 void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
 {
     // The classes window is open on 07; the user chooses 08 in the start
-    // window and comes back: no action of the window may touch 08 (nor 07).
+    // window and comes back: no action of the window may touch 08, nor 07
+    // but its own save of what was typed there.
     QFETCH(QString, aktion);
     TestEnv env;
     for (const char *jg : {"07", "08"}) {
@@ -624,9 +625,9 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
 
     const bool getippt = aktion == QLatin1String("speichern");
     if (getippt) {
-        // Typed input is named and, on "Verwerfen", dropped.
+        // Its own save of typed input goes into 07, the year group it
+        // shows, without a question.
         tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
-        env.dialogs.answers << "Verwerfen";
         klick(ctl<QWidget>(k, "KlasSpeichern"));
     } else if (aktion == QLatin1String("löschen")) {
         env.dialogs.answers << "Löschen";
@@ -642,14 +643,17 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
         klick(ctl<QWidget>(k, "PushButton1"));
     }
 
-    QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler"), vorher);
+    if (getippt)
+        QCOMPARE(Fixture::rows("SELECT Jahrgang, Tutor1 FROM Klassen ORDER BY Jahrgang"),
+                 (QList<QVariantList> {{"07", "NEU"}, {"08", "ALT"}}));
+    else
+        QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler"), vorher);
     QCOMPARE(env.dialogs.texts(),
-             QStringList {getippt ? "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                    "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Angaben der Klasse 7a) "
-                                    "sind noch nicht gespeichert."
-                                  : "Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
-                                    "Jahrgang 07, gewählt ist der Jahrgang 08. Es wurde nichts geändert; das Fenster "
-                                    "zeigt jetzt den Jahrgang 08."});
+             QStringList {QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
+                                         "Jahrgang 07, gewählt ist der Jahrgang 08. ")
+                          + (getippt ? "Die Eingaben wurden in den Jahrgang 07 gespeichert; das Fenster zeigt jetzt "
+                                       "den Jahrgang 08."
+                                     : "Es wurde nichts geändert; das Fenster zeigt jetzt den Jahrgang 08.")});
     // The window shows 08 now, with an empty editor, and works on it.
     QCOMPARE(k->scope().jahrgang(), QStringLiteral("08"));
     QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QString());
@@ -657,7 +661,7 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
     tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
     klick(ctl<QWidget>(k, "KlasSpeichern"));
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Tutor1 FROM Klassen ORDER BY Jahrgang"),
-             (QList<QVariantList> {{"07", "ALT"}, {"08", "NEU"}}));
+             (QList<QVariantList> {{"07", getippt ? "NEU" : "ALT"}, {"08", "NEU"}}));
 }
 
 void TestFenster::klassenfensterFolgtDemMenue()
@@ -757,11 +761,11 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht_data()
     const QString weg = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang %1 (seitdem neu "
                                        "angelegt). Es wurde nichts gespeichert. ");
     const QString schliessen = weg + QStringLiteral("Bitte das Fenster schließen und neu öffnen.");
-    const QString neu = weg + QStringLiteral("Das Fenster zeigt jetzt den neu angelegten Jahrgang.");
+    // A window that follows shows the new one on "Neu laden" without more.
     QTest::newRow("SEK-I-Import, Wahleingabe") << "SEK I" << "WahlenI" << schliessen.arg("7");
-    QTest::newRow("SEK-I-Import, Klassen") << "SEK I" << "KlassenJg" << neu.arg("7");
-    QTest::newRow("neuer Jahrgang über den Namen, Wahleingabe") << "neu" << "WahlOSt" << neu.arg("Q1");
-    QTest::newRow("Oberstufenimport über sich selbst, Wahleingabe") << "Oberstufe" << "WahlOSt" << neu.arg("Q1");
+    QTest::newRow("SEK-I-Import, Klassen") << "SEK I" << "KlassenJg" << QString();
+    QTest::newRow("neuer Jahrgang über den Namen, Wahleingabe") << "neu" << "WahlOSt" << QString();
+    QTest::newRow("Oberstufenimport über sich selbst, Wahleingabe") << "Oberstufe" << "WahlOSt" << QString();
 }
 
 void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
@@ -855,7 +859,8 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
         vorher << Fixture::snapshot(QString::fromLatin1(t));
 
     env.dialogs.clear();
-    // A choice window kept the mark, named, and offers to load again.
+    // Each window kept the mark, named, and offers to load again; the
+    // classes window is left with its input ("Abbruch").
     const bool wahl = fenster != "KlassenJg";
     if (wahl)
         env.dialogs.answers = QStringList {"Neu laden"};
@@ -870,15 +875,19 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         danach << Fixture::snapshot(QString::fromLatin1(t));
     QCOMPARE(danach, vorher);
-    QStringList gesagt {meldung};
-    if (wahl)
-        gesagt.prepend(QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang %1 (gelöscht und neu "
-                                      "angelegt). Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
-                           .arg(jg));
+    QStringList gesagt {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang %1 (gelöscht und neu "
+                                       "angelegt). Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
+                            .arg(jg)};
+    if (!meldung.isEmpty())
+        gesagt << meldung;
     QCOMPARE(env.dialogs.texts(), gesagt);
-    // A window that follows shows the new year group; one that refuses
-    // keeps the old one.
-    QCOMPARE(ScopeGuard::of(w)->wert().kennung, fenster == "WahlenI" ? alteKennung : neueKennung);
+    // A window that follows shows the new year group; one that refuses, or
+    // keeps its input, the old one.
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, wahl && fenster != "WahlenI" ? neueKennung : alteKennung);
+    if (!wahl) {
+        QCOMPARE(ctl<QLineEdit>(w, "Tut1")->text(), QStringLiteral("MEI"));
+        QTRY_VERIFY(w->isWindowModified());
+    }
 }
 
 namespace {

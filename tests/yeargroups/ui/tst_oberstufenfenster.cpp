@@ -188,12 +188,13 @@ void TestOberstufenfenster::zustaende()
     QCOMPARE(sichtbare(w, kZustand), (QStringList {"JgNeu", "FaecherSpeichern", "SchName", "Archivladen1"}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
 
-    // "neuer Jahrgang" after an introductory-phase year group.
+    // "neuer Jahrgang" after an introductory-phase year group: no phase
+    // button for the row still chosen in the list.
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     klick(w_(w, "JgNeu"));
     QCOMPARE(sichtbare(w, kZustand),
              (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "SchImport", "Archivladen1", "SchImport2",
-                           "DateiAnlegen", "JgNeu1"}));
+                           "DateiAnlegen"}));
     QVERIFY(sichtbar(w, "MitKursen") && !sichtbar(w, "MitProfil1") && w->s(48)->isVisible());
     QVERIFY(ctl<QTreeWidget>(w, "SchList")->topLevelItemCount() == 0);
     QCOMPARE(w->focusWidget(), w_(w, "JgBezeichnung"));
@@ -535,11 +536,14 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     QCOMPARE(Fixture::rows("SELECT Stufe, JahrgVS, BlockZahl FROM Jahrgaenge WHERE Jahrgang = 'Q26'"),
              (QList<QVariantList> {{"Vorstufe", OberstufeDaten::standardFaecher(), 13}}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q26", "Q9"}));
+    // None is chosen, and none shown.
+    QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(w, "JgList")), QList<int> {});
     QCOMPARE(text(w, "JgBezeichnung"), QString());
-    QCOMPARE(text(w, "FachKuerzel"), OberstufeDaten::standardFaecher());
+    QCOMPARE(text(w, "FachKuerzel"), QString());
 
-    // It is chosen, its lists are saved.
+    // Chosen, it shows the default list; its lists are saved.
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(text(w, "FachKuerzel"), OberstufeDaten::standardFaecher());
     QVERIFY(ctl<QCheckBox>(w, "VS")->isChecked());
     tippen(w_(w, "FachKuerzel"), " ,Deu, Eng, Mat");
     tippen(w_(w, "Sportkuerzel"), "Vol, Bad");
