@@ -29,12 +29,15 @@
 #include "ungespeichert/wahlen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTreeWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -108,6 +111,7 @@ enum class Weg {
     SicherungOhneEingabe,
     SicherungBeendet,
     NichtsZuTippen,
+    SicherungNichtsZuTippen,
 };
 
 // The guard's question before a step that replaces the input.
@@ -181,6 +185,24 @@ private:
     DialogService &m_dialoge;
 };
 
+// What a window shows of its data: the rows of its lists, the entries of
+// its menus and its fields, by control.
+QString anzeige(QWidget *w)
+{
+    QStringList out;
+    for (const QTreeWidget *l : w->findChildren<QTreeWidget *>())
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            for (int c = 0; c < l->columnCount(); ++c)
+                out << l->objectName() + QLatin1Char(':') + l->topLevelItem(i)->text(c);
+    for (const QComboBox *m : w->findChildren<QComboBox *>())
+        for (int i = 0; i < m->count(); ++i)
+            out << m->objectName() + QLatin1Char(':') + m->itemText(i);
+    for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (!e->text().isEmpty() && !qobject_cast<QComboBox *>(e->parent()))
+            out << e->objectName() + QLatin1Char(':') + e->text();
+    return out.join(QLatin1Char('\n'));
+}
+
 // The texts shown by a backup put back alone, with no window open.
 QStringList texteDerSicherung(TestEnv &env)
 {
@@ -250,6 +272,8 @@ void TestUngespeichert::weg_data()
         };
         if (!f.eingeben) {
             zeile(QStringLiteral("nichts zu tippen"), Weg::NichtsZuTippen);
+            if (!f.sicherungAnders.isEmpty())
+                zeile(QStringLiteral("nichts zu tippen, Sicherungskopie zurückgeholt"), Weg::SicherungNichtsZuTippen);
             continue;
         }
         if (f.aendernBeruehrt)
@@ -285,7 +309,9 @@ void TestUngespeichert::weg()
     TestEnv env;
     if (f->aufbauen)
         f->aufbauen(env);
-    const QStringList texteSicherung = Weg(weg) == Weg::SicherungOhneEingabe ? texteDerSicherung(env) : QStringList();
+    const QStringList texteSicherung = Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungNichtsZuTippen
+        ? texteDerSicherung(env)
+        : QStringList();
     QPointer<QWidget> w = f->oeffnen();
     QVERIFY(w);
     ScopeGuard *guard = ScopeGuard::of(w);
@@ -294,6 +320,24 @@ void TestUngespeichert::weg()
     if (Weg(weg) == Weg::AndererJahrgang)
         andererJahrgang(eigener);
 
+    if (Weg(weg) == Weg::SicherungNichtsZuTippen) {
+        // The window shows the file put back at once, as it shows it opened
+        // anew, and says nothing.
+        const QString vorher = anzeige(w);
+        QString kopie;
+        Sicherung::kopieren(env, f->sicherungAnders, kopie);
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false);
+        QVERIFY(w);
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        const QString danach = anzeige(w);
+        QVERIFY(danach != vorher);
+        delete w.data();
+        QPointer<QWidget> neu = f->oeffnen();
+        QVERIFY(neu);
+        QCOMPARE(danach, anzeige(neu));
+        return;
+    }
     if (Weg(weg) == Weg::NichtsZuTippen) {
         // Brought up, closed and the program ended: nothing is asked.
         env.dialogs.clear();
@@ -520,6 +564,7 @@ void TestUngespeichert::weg()
         return;
     }
     case Weg::NichtsZuTippen:
+    case Weg::SicherungNichtsZuTippen:
         break;
     }
 }

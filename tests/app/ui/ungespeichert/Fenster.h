@@ -45,6 +45,9 @@ struct Fenster {
     // The backup rows apply (false: what the window shows is not part of a
     // backup).
     bool inSicherung = true;
+    // A window with nothing to type: statements that make a backup differ
+    // in what the window shows (empty: no backup row).
+    QStringList sicherungAnders;
 
     // A change made elsewhere (another window's routine, an import) that
     // touches the input: the window keeps it, names it, and refuses its

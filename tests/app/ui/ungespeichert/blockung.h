@@ -190,6 +190,7 @@ inline std::vector<Fenster> fenster_blockung()
             Fixture::course(QStringLiteral("Jg7"), 4, QStringLiteral("Bio"), QString::fromLatin1(nr), QStringLiteral("WP4"));
     };
     a.oeffnen = [] { return imStartfenster(QStringLiteral("Jg7"), QStringLiteral("SchKurs"), 4); };
+    a.sicherungAnders = {QStringLiteral("UPDATE Jahrgaenge SET JahrgWPA1 = 'Bio, Mus' WHERE Jahrgang = 'Jg7'")};
     alle.push_back(a);
     return alle;
 }
