@@ -232,7 +232,8 @@ public:
     void markeZeigen();
 
     // Before the program ends: asks once, naming the unsaved input of every
-    // open window; "Speichern" stores each in turn (false when one is not
+    // open window; "Speichern" stores each in turn, the window brought to
+    // the front and named in the boxes of its save (false when one is not
     // stored: the program goes on), "Verwerfen" ends without storing,
     // "Abbruch" goes on. True: the windows may close without asking again.
     static bool beendenErlaubt();
