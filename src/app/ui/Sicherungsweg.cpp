@@ -2,10 +2,13 @@
 
 #include "app/Backup.h"
 #include "app/ui/MenuCommands.h"
+#include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/Wartecursor.h"
+#include "start/YearGroupChoice.h"
 
 #include <QDir>
 
@@ -18,6 +21,19 @@ bool fragen()
     return ConfirmAktion(QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"),
                          QStringLiteral("Die aktuelle Datenbank wird dabei gesichert. "), QStringLiteral("Aktivieren"));
 }
+
+namespace {
+// The start window's choice as the file put back holds it (its stage), or
+// none when it has no such year group: the menu and the next window follow.
+void aktuellenJahrgangLaden()
+{
+    Jahrgang j;
+    if (!Jhrg.isEmpty() && Db::read([&] { j = Jahrgang::laden(Jhrg); }) && j.vorhanden)
+        YearGroupChoice::uebernehmen(j);
+    else
+        JahrgangBenennen(QString());
+}
+} // namespace
 
 Reaktivierung::Ausgang einsetzen()
 {
@@ -36,6 +52,7 @@ Reaktivierung::Ausgang einsetzen()
     if (!r.meldung.isEmpty())
         MsgBox(r.meldung);
     if (r.ausgang == Reaktivierung::Ausgang::Reaktiviert) {
+        aktuellenJahrgangLaden();
         emit ProgramSignals::instance().datenbankErsetzt();
         emit ProgramSignals::instance().yearGroupsChanged();
     } else if (r.ausgang == Reaktivierung::Ausgang::OhneDatenbank) {

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 using namespace BlockungsMethoden;
@@ -356,7 +357,7 @@ void BlockungI_II::Event_Open(const Jahrgang &jahrgang, bool nurNeueHinweise,
     blowindow = ohneKurse.isEmpty();
     if (!ohneKurse.isEmpty()) {
         hinweise << meldungOhneKurse(ohneKurse, art);
-        if (!nurNeueHinweise || !m_hinweise.contains(hinweise.last()))
+        if (!m_ohneSpeicherwarnung && (!nurNeueHinweise || !m_hinweise.contains(hinweise.last())))
             globalsModule::MsgBox(hinweise.last());
     }
     m_hinweise = hinweise;
@@ -518,6 +519,8 @@ void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
     if (!immer && aenderung.isEmpty() && !liste)
         return;
     if (!geaendertSeitSpeichern()) {
+        // Nobody pressed a save: its warning waits for one.
+        const QScopedValueRollback<bool> ohne(m_ohneSpeicherwarnung, true);
         ladenMitAnsicht(Jahrgang::laden(m_scope.jahrgang()));
         return;
     }

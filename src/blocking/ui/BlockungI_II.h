@@ -269,6 +269,9 @@ private:
     // A change elsewhere kept back has been said (once, until the next load
     // or save: the save names them all).
     bool m_gesagt = false;
+    // A load on a change elsewhere: the warning that a blocking may not be
+    // saved comes at the save, not unasked.
+    bool m_ohneSpeicherwarnung = false;
     bool geaendertSeitSpeichern() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { uebernehmen(); })

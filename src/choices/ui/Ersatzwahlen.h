@@ -111,7 +111,7 @@ private:
     // Every drop, conversion and doubling is stored when the user makes it:
     // nothing typed waits for a save.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
     int m_art = 0;
 
     int FAnzahl = 0;

@@ -133,7 +133,8 @@ private:
     // What the user typed and has not saved, as a phrase; empty when nothing.
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen_Action(); })};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen_Action(); }),
+                        [this] { listenGeaendert(); }};
     QStringList m_faecherA1, m_faecherA2; // the codes of the buttons in use
     QButtonGroup *m_gruppeA1 = nullptr;
     QButtonGroup *m_gruppeA2 = nullptr;

@@ -121,7 +121,8 @@ private:
     // What the user typed and has not saved, as a phrase; empty when nothing.
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen1_Action(); })};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen1_Action(); }),
+                        [this] { listeGeaendert(); }};
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;

@@ -5,6 +5,7 @@
 #include <QSqlError>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // Without any dialogs (a core program without windows): nothing is shown,
@@ -42,7 +43,7 @@ DialogService &service()
         return *g_service;
     return g_program ? *g_program : g_none;
 }
-void setService(DialogService *s) { g_service = s; }
+DialogService *setService(DialogService *s) { return std::exchange(g_service, s); }
 void setProgramService(DialogService *s) { g_program = s; }
 } // namespace Dialogs
 

@@ -57,13 +57,43 @@ public:
     virtual PickedDate pickDate(const QDate &date) = 0;
 };
 
+// Hands every dialog on to another service; a subclass changes or notes
+// what it needs of some (a window's name on its boxes).
+class DialogWeiterleitung : public DialogService {
+public:
+    explicit DialogWeiterleitung(DialogService &ziel) : m_ziel(ziel) {}
+    QString ask(const MessageBoxSpec &anfrage) override { return m_ziel.ask(anfrage); }
+    void msgBox(const QString &text) override { m_ziel.msgBox(text); }
+    void showMessage(const QString &text) override { m_ziel.showMessage(text); }
+    QString openFile(const QString &title, const QString &dir, const QString &filter) override
+    {
+        return m_ziel.openFile(title, dir, filter);
+    }
+    QString saveFile(const QString &title, const QString &suggestedPath, const QString &filter) override
+    {
+        return m_ziel.saveFile(title, suggestedPath, filter);
+    }
+    QString chooseFolder(const QString &title, const QString &dir) override { return m_ziel.chooseFolder(title, dir); }
+    QString inputText(const QString &title, const QString &prompt, const QString &value, bool *ok) override
+    {
+        return m_ziel.inputText(title, prompt, value, ok);
+    }
+    bool printDialog(QPrinter &printer) override { return m_ziel.printDialog(printer); }
+    bool pageSetupDialog(QPrinter &printer) override { return m_ziel.pageSetupDialog(printer); }
+    PickedDate pickDate(const QDate &date) override { return m_ziel.pickDate(date); }
+
+private:
+    DialogService &m_ziel;
+};
+
 namespace Dialogs {
 // The installed service: the one of setService, else the program's, else
 // one that shows nothing and answers every question with "cancel".
 DialogService &service();
-// Installs another service (tests); nullptr restores the program's dialogs.
-// The caller keeps ownership.
-void setService(DialogService *s);
+// Installs another service (tests, a window's boxes named); nullptr
+// restores the program's dialogs. The caller keeps ownership. Returns the
+// one installed before (nullptr: the program's).
+DialogService *setService(DialogService *s);
 // The program's own dialogs (main() installs QtDialogService). The caller
 // keeps ownership; nullptr removes them.
 void setProgramService(DialogService *s);

@@ -85,6 +85,36 @@ QString gewaehltJetzt()
                                          : QStringLiteral("den Jahrgang ") + globalsModule::Jhrg;
 }
 
+// While one window's input is stored at quitting, its boxes name it: the
+// windows are stored in turn, each brought to the front first.
+class FensterDialoge : public DialogWeiterleitung {
+public:
+    explicit FensterDialoge(const QString &titel)
+        : DialogWeiterleitung(Dialogs::service()), m_titel(titel), m_vorher(Dialogs::setService(this))
+    {
+    }
+    ~FensterDialoge() override { Dialogs::setService(m_vorher); }
+    FensterDialoge(const FensterDialoge &) = delete;
+    FensterDialoge &operator=(const FensterDialoge &) = delete;
+
+    QString ask(const MessageBoxSpec &anfrage) override
+    {
+        MessageBoxSpec benannt = anfrage;
+        benannt.message = benennen(anfrage.message);
+        return DialogWeiterleitung::ask(benannt);
+    }
+    void msgBox(const QString &text) override { DialogWeiterleitung::msgBox(benennen(text)); }
+    void showMessage(const QString &text) override { DialogWeiterleitung::showMessage(benennen(text)); }
+
+private:
+    QString benennen(const QString &text) const
+    {
+        return m_titel.isEmpty() ? text : QStringLiteral("Im Fenster „%1“: %2").arg(m_titel, text);
+    }
+    QString m_titel;
+    DialogService *m_vorher;
+};
+
 } // namespace
 
 WindowScope ScopeGuard::current()
@@ -132,30 +162,46 @@ QWidget *ScopeGuard::fenster() const { return qobject_cast<QWidget *>(parent());
 void ScopeGuard::datenbankErsetzt()
 {
     const QString satz = QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden.");
-    if (m_ersetztSelbst || m_mode == Refuse) {
-        // The window's saves are refused from now on (its own Stand or
-        // listenPruefen()); the input is named at once, not at the save.
-        if (!m_ersetztSelbst)
-            m_ersetzt = true;
-        if (!ungespeichert().isEmpty())
+    if (!ungespeichert().isEmpty()) {
+        if (m_ersetztSelbst || m_mode == Refuse) {
+            // The window's saves are refused from now on (its own Stand or
+            // listenPruefen()); the input is named at once, not at the save.
+            if (!m_ersetztSelbst)
+                m_ersetzt = true;
             globalsModule::MsgBox(
                 satz
                 + QStringLiteral(" Ihre Eingabe (%1) ist nicht gespeichert und kann nicht in die Sicherungskopie "
                                  "gespeichert werden; sie bleibt zum Abschreiben stehen.")
                       .arg(ungespeichert()));
+            return;
+        }
+        behalten(satz, [this] { ausNeuerDatei(); }, true);
         return;
     }
-    const auto laden = [this] {
-        // The window's own year group as the new file holds it.
-        std::optional<WindowScope> neu;
-        if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); }))
-            neu = WindowScope(m_scope.jahrgang(), m_scope.art());
-        reload(std::move(*neu));
-    };
-    if (ungespeichert().isEmpty())
-        laden();
-    else
-        behalten(satz, laden, true);
+    // Nothing unsaved: the window shows the file in service at once. One
+    // that sees to it itself (its own Stand, no reload given) does so.
+    if (m_ersetztSelbst && !m_reload)
+        return;
+    if (m_mode == Refuse)
+        m_ersetzt = true; // until the window shows the new file
+    ausNeuerDatei();
+}
+
+void ScopeGuard::ausNeuerDatei()
+{
+    // The window's own year group as the new file holds it.
+    std::optional<WindowScope> neu;
+    if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); })) {
+        if (m_mode == Refuse)
+            return; // refused until it captures anew
+        neu = WindowScope(m_scope.jahrgang(), m_scope.art());
+    }
+    // A Refuse window whose year group the file does not hold cannot show
+    // it: its actions stay refused.
+    if (m_mode == Refuse && (!m_reload || (m_scope.wert().vorhanden && !neu->wert().vorhanden)))
+        return;
+    m_ersetzt = false;
+    reload(std::move(*neu));
 }
 
 QString ScopeGuard::ungespeichert() const { return m_eingaben.m_was ? m_eingaben.m_was() : QString(); }
@@ -581,6 +627,22 @@ bool ScopeGuard::eingabenSpeichern()
     return ungespeichert().isEmpty();
 }
 
+bool ScopeGuard::eingabenSpeichernVorn()
+{
+    if (QWidget *w = fenster(); w && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
+    const FensterDialoge benannt(titel());
+    return eingabenSpeichern();
+}
+
+QString ScopeGuard::titel() const
+{
+    const QWidget *w = fenster();
+    return w ? w->windowTitle().remove(platzhalter).trimmed() : QString();
+}
+
 bool ScopeGuard::weiter()
 {
     const QString eingaben = ungespeichert();
@@ -658,9 +720,7 @@ bool ScopeGuard::beendenErlaubt()
         const QString eingaben = g->ungespeichert();
         if (eingaben.isEmpty())
             continue;
-        QString titel;
-        if (QWidget *w = g->fenster())
-            titel = w->windowTitle().remove(platzhalter).trimmed();
+        const QString titel = g->titel();
         teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
         mitEingaben.emplace_back(g);
     }
@@ -668,7 +728,7 @@ bool ScopeGuard::beendenErlaubt()
         switch (fragen(teile.join(QStringLiteral("; ")))) {
         case Antwort::Speichern:
             for (const QPointer<ScopeGuard> &g : mitEingaben)
-                if (g && !g->eingabenSpeichern())
+                if (g && !g->eingabenSpeichernVorn())
                     return false; // the program goes on; what was stored stays stored
             break;
         case Antwort::Verwerfen:

@@ -58,11 +58,14 @@
 // globalsModule::art by another window is no mismatch.
 //
 // A backup put back into service replaces the database under every open
-// window (ProgramSignals::datenbankErsetzt): a Reload window then loads its
-// year group anew from the new file; a Refuse window refuses its next
-// action (check(), listenPruefen()) with a German message until it captures
-// anew (recapture()). Nothing it loaded from the former file is written;
-// unsaved input is named at once.
+// window (ProgramSignals::datenbankErsetzt). A window with nothing unsaved
+// shows its year group as the new file holds it, at once: the guard loads
+// it and runs the window's reload, a Refuse window's too; what is typed
+// afterwards is stored. A Refuse window without a reload, or whose year
+// group the file does not hold, refuses its next action (check(),
+// listenPruefen()) with a German message until it captures anew
+// (recapture()). Nothing it loaded from the former file is written;
+// unsaved input is named at once and stays to be copied.
 //
 // A window that holds code lists of its year group (subjects, sports,
 // profiles) and stores codes taken from them says which with
@@ -143,14 +146,17 @@ public:
     };
 
     // Captures the current year group and area. eingaben: what the window
-    // holds unsaved (see above). reload refills the window for the current
-    // year group and area; a Reload guard needs it. hint (Refuse): what the
-    // user can do, appended to the message.
+    // holds unsaved (see above). reload refills the window for the year
+    // group and area the guard holds (wert()): the current ones for a
+    // Reload guard, which needs it; for a Refuse guard its own after a
+    // backup put back. hint (Refuse): what the user can do, appended to the
+    // message.
     ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben eingaben, std::function<void()> reload = {},
                QString hint = QStringLiteral("Bitte das Fenster schließen und neu öffnen."));
     ~ScopeGuard() override;
 
     const WindowScope &scope() const { return m_scope; }
+    Mode modus() const { return m_mode; }
     const QString &jahrgang() const { return m_scope.jahrgang(); }
     // The year group the window shows, loaded when it was captured.
     const Jahrgang &wert() const { return m_scope.wert(); }
@@ -180,8 +186,8 @@ public:
     void haeltListen(const QList<int> &areas, std::function<void()> folgen = {}, std::function<bool()> uebernehmen = {});
     // The window's saves check a Db::Stand of what they write over, which
     // notices a backup put back itself and offers to load again: the guard
-    // then neither reloads nor refuses for it (it still names unsaved
-    // input at once).
+    // then refuses nothing for it, reloads it only with nothing unsaved and
+    // a reload given, and still names unsaved input at once.
     void ersetztSelbstPruefen() { m_ersetztSelbst = true; }
     // A Refuse window whose follow (folgenOderBehalten()) reads its year
     // group anew by name: a year group made anew under that name is taken
@@ -241,7 +247,8 @@ public:
     void markeZeigen();
 
     // Before the program ends: asks once, naming the unsaved input of every
-    // open window; "Speichern" stores each in turn (false when one is not
+    // open window; "Speichern" stores each in turn, the window brought to
+    // the front and named in the boxes of its save (false when one is not
     // stored: the program goes on), "Verwerfen" ends without storing,
     // "Abbruch" goes on. True: the windows may close without asking again.
     static bool beendenErlaubt();
@@ -287,6 +294,8 @@ private:
     // folgen. False when the guard leaves it to the window (not made anew,
     // or a Refuse window that refuses).
     bool neuAngelegtFolgen(const std::function<void()> &folgen);
+    // Shows the window's own year group as the file in service holds it.
+    void ausNeuerDatei();
     // What shows the stored lists; empty when the window does not follow.
     std::function<void()> folgen() const;
     // The stored lists shown (when they could be read).
@@ -305,6 +314,11 @@ private:
     // Stores the input on the user's "Speichern"; true when nothing is left
     // unsaved.
     bool eingabenSpeichern();
+    // eingabenSpeichern() at quitting: the window comes to the front, and
+    // the boxes of its save name it.
+    bool eingabenSpeichernVorn();
+    // The window's title without the modified mark.
+    QString titel() const;
     // Closing the window: true when it may close.
     bool schliessenErlaubt();
     QWidget *fenster() const;

@@ -124,7 +124,8 @@ private:
 
     std::unique_ptr<Ui::KurseA> ui;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); })};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
+                        [this] { neuLesen(); }};
     ControlArray<QLabel> m_kl, m_f, m_kurs, m_kl1;
     std::array<ControlArray<QLineEdit>, KurseAGitter::Faecher> m_w;
     ControlArray<QLineEdit> m_ku, m_l, m_sch;

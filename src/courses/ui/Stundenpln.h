@@ -127,6 +127,7 @@ private:
     // The grid is all it holds; it writes a course by its key, whatever
     // year group is chosen.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern(); })};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { speichern(); }),
+                        [this] { neuLaden(); }};
     static QPointer<Stundenpln> s_instance;
 };

@@ -81,7 +81,7 @@ private:
     // Every drop is stored at once, in its own transaction: nothing the
     // user does here waits for a save.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben::keine(), [this] { FachList(); }};
     ControlArray<KursListe> m_kurs1;
     // The rows each list shows, in its order.
     std::array<std::vector<AKurslisten::Zeile>, AKurslisten::Listen> m_zeilen;

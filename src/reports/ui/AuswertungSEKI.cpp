@@ -177,10 +177,13 @@ void AuswertungSEKI::schuelerFolgen()
 void AuswertungSEKI::neuLaden()
 {
     if (m_scope.jahrgang() == m_gezeigt) {
-        // Brought up for another area of the same year group.
+        // Brought up for another area of the same year group, or the same
+        // read anew (a backup put back): its students as stored.
         const int bereich = bereichVonArt(m_scope.art());
         if (bereich > 0)
             waehleBereich(bereich);
+        FachAuswahlAlt(m_art);
+        PopupWahl_Change();
         return;
     }
     Event_Open();

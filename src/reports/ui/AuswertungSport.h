@@ -109,7 +109,8 @@ private:
     // course save writes that year group's course by its key, so it needs
     // no check against the start window's choice.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { KursSpeichern1_Action(); })};
+                        ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { KursSpeichern1_Action(); }),
+                        [this] { listeGeaendert(); }};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
     // The course the course data shows, as loaded.

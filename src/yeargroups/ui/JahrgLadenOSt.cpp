@@ -839,15 +839,10 @@ void JahrgLadenOSt::Archivladen1_Action()
     if (!ConfirmImportDB())
         return;
     switch (Sicherungsweg::einsetzen()) {
-    case Reaktivierung::Ausgang::Reaktiviert:
-        // The year group chosen, as the backup holds it; input not saved
-        // stays to be copied (the guard has named it).
-        if (m_scope.ungespeichert().isEmpty())
-            wiederZeigen(gewaehlterJahrgang());
-        break;
     case Reaktivierung::Ausgang::OhneDatenbank:
         MenuCommands::quitProgram();
         break;
+    case Reaktivierung::Ausgang::Reaktiviert: // the guard shows the year group as the backup holds it
     case Reaktivierung::Ausgang::Abgelehnt:
     case Reaktivierung::Ausgang::Zurueck:
         break;

@@ -159,6 +159,10 @@ private:
     Db::Stand m_listen;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
-                        {}, QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
+                        [this] {
+                            JgListUpdate();
+                            wiederZeigen(m_scope.jahrgang());
+                        },
+                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;
 };

@@ -107,6 +107,10 @@ private:
     std::unique_ptr<Schuelerformular> m_form;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
-                        {}, QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
+                        [this] {
+                            JgListUpdate();
+                            wiederZeigen();
+                        },
+                        QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;
 };

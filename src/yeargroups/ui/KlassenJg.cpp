@@ -109,6 +109,12 @@ void KlassenJg::KlasslistUpdate()
 
 void KlassenJg::neuLaden()
 {
+    // Its own year group again ("Neu laden", a backup put back): the class
+    // shown stays shown, as stored.
+    if (m_ui->Jga->text() == QStringLiteral("Jahrgang ") + m_scope.jahrgang()) {
+        lehrerGeaendert();
+        return;
+    }
     // Shown anew for the current year group, as if just opened (a backup
     // put back brings its own teachers).
     jahrgangZeigen();

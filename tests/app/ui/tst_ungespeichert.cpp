@@ -9,9 +9,15 @@
 #include "support/ui/Bedienung.h"
 #include "support/ui/Sicherung.h"
 
+#include "app/Menus.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuCommands.h"
 #include "app/ui/Routing.h"
+#include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
+#include "common/db/globalsModule.h"
+#include "common/dialogs/Dialogs.h"
+#include "common/ui/AutoButton.h"
 #include "common/ui/ScopeGuard.h"
 #include "start/ui/Startfenster.h"
 
@@ -23,10 +29,16 @@
 #include "ungespeichert/wahlen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 using namespace Ungespeichert;
@@ -40,6 +52,9 @@ private slots:
     void weg();
     void einmalFuerAlle_data();
     void einmalFuerAlle();
+    void sicherungOhneBlockungswarnung();
+    void sicherungMenue_data();
+    void sicherungMenue();
 };
 
 namespace {
@@ -88,11 +103,15 @@ enum class Weg {
     Unberuehrt,
     Startfenster,
     Menue,
+    AndererJahrgang,
     Navigiert,
     Geschlossen,
     Beendet,
     Sicherung,
+    SicherungOhneEingabe,
+    SicherungBeendet,
     NichtsZuTippen,
+    SicherungNichtsZuTippen,
 };
 
 // The guard's question before a step that replaces the input.
@@ -108,6 +127,91 @@ int gesagt(const TestEnv &env, const QString &teil)
 }
 
 void markeNachEingaben() { QCoreApplication::processEvents(); }
+
+// The title as the window system shows it, where the user reads the mark:
+// "*" for unsaved input, never the placeholder itself.
+void titelZeigt(QWidget *w, bool ungespeichert)
+{
+    QVERIFY(w->windowHandle());
+    const QString titel = w->windowHandle()->title();
+    QVERIFY2(!titel.contains(QLatin1String("[*]")), qPrintable(titel));
+    QVERIFY2(titel.contains(QLatin1Char('*')) == ungespeichert, qPrintable(titel));
+    QCOMPARE(w->isWindowModified(), ungespeichert);
+}
+
+// Another year group beside the window's own, as a copy of its row, for the
+// start window to choose.
+const QString anderer = QStringLiteral("ZZ");
+void andererJahrgang(const QString &von)
+{
+    Db::exec(QStringLiteral("INSERT INTO Jahrgaenge SELECT (SELECT MAX(JahrgNummer) + 1 FROM Jahrgaenge), ?, "
+                            "JahrgFaecher, JahrgProfile, JahrgVS, JahrgSport, JahrgWP12, JahrgWP34, JahrgWPA1, "
+                            "JahrgWPA2, BlockZahl, BlockZahl4, BlockZahlMax4, Stufe, NichtProfil, 'zz' FROM Jahrgaenge "
+                            "WHERE Jahrgang = ?"),
+             {anderer, von});
+    emit ProgramSignals::instance().yearGroupsChanged();
+}
+
+// In front of the test's dialogs: the title of the window in front (which
+// a box comes over) at each box, by its text.
+class VornDialoge : public DialogWeiterleitung {
+public:
+    explicit VornDialoge(DialogService &dialoge) : DialogWeiterleitung(dialoge), m_dialoge(dialoge)
+    {
+        Dialogs::setService(this);
+    }
+    ~VornDialoge() override { Dialogs::setService(&m_dialoge); }
+    VornDialoge(const VornDialoge &) = delete;
+    VornDialoge &operator=(const VornDialoge &) = delete;
+    QHash<QString, QString> vorn;
+
+    QString ask(const MessageBoxSpec &anfrage) override
+    {
+        merken(anfrage.message);
+        return DialogWeiterleitung::ask(anfrage);
+    }
+    void msgBox(const QString &text) override
+    {
+        merken(text);
+        DialogWeiterleitung::msgBox(text);
+    }
+
+private:
+    void merken(const QString &text)
+    {
+        const QWindow *w = QGuiApplication::focusWindow();
+        vorn.insert(text, w ? w->title() : QString());
+    }
+    DialogService &m_dialoge;
+};
+
+// What a window shows of its data: the rows of its lists, the entries of
+// its menus and its fields, by control.
+QString anzeige(QWidget *w)
+{
+    QStringList out;
+    for (const QTreeWidget *l : w->findChildren<QTreeWidget *>())
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            for (int c = 0; c < l->columnCount(); ++c)
+                out << l->objectName() + QLatin1Char(':') + l->topLevelItem(i)->text(c);
+    for (const QComboBox *m : w->findChildren<QComboBox *>())
+        for (int i = 0; i < m->count(); ++i)
+            out << m->objectName() + QLatin1Char(':') + m->itemText(i);
+    for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (!e->text().isEmpty() && !qobject_cast<QComboBox *>(e->parent()))
+            out << e->objectName() + QLatin1Char(':') + e->text();
+    return out.join(QLatin1Char('\n'));
+}
+
+// The texts shown by a backup put back alone, with no window open.
+QStringList texteDerSicherung(TestEnv &env)
+{
+    env.dialogs.clear();
+    Sicherung::zurueck(env, {}, false);
+    const QStringList texte = env.dialogs.texts();
+    env.dialogs.clear();
+    return texte;
+}
 
 // A window with a guard and one typed value; its save stores it unless it
 // is told to refuse.
@@ -168,6 +272,8 @@ void TestUngespeichert::weg_data()
         };
         if (!f.eingeben) {
             zeile(QStringLiteral("nichts zu tippen"), Weg::NichtsZuTippen);
+            if (!f.sicherungAnders.isEmpty())
+                zeile(QStringLiteral("nichts zu tippen, Sicherungskopie zurückgeholt"), Weg::SicherungNichtsZuTippen);
             continue;
         }
         if (f.aendernBeruehrt)
@@ -178,6 +284,8 @@ void TestUngespeichert::weg_data()
             zeile(QStringLiteral("im Startfenster hervorgeholt"), Weg::Startfenster);
         if (!f.menuePunkt.isEmpty())
             zeile(QStringLiteral("im Menü hervorgeholt"), Weg::Menue);
+        if (!f.startKnopf.isEmpty() || !f.menuePunkt.isEmpty())
+            zeile(QStringLiteral("für einen anderen Jahrgang hervorgeholt"), Weg::AndererJahrgang);
         for (const QString &a : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")}) {
             if (f.navigieren)
                 zeile(QStringLiteral("eigene Navigation, ") + a, Weg::Navigiert, a);
@@ -185,6 +293,9 @@ void TestUngespeichert::weg_data()
             zeile(QStringLiteral("Programm beendet, ") + a, Weg::Beendet, a);
         }
         zeile(QStringLiteral("Sicherungskopie zurückgeholt"), Weg::Sicherung);
+        if (f.inSicherung)
+            zeile(QStringLiteral("Sicherungskopie zurückgeholt, nichts ungespeichert"), Weg::SicherungOhneEingabe);
+        zeile(QStringLiteral("Sicherungskopie zurückgeholt, Programm beendet"), Weg::SicherungBeendet);
     }
 }
 
@@ -198,11 +309,35 @@ void TestUngespeichert::weg()
     TestEnv env;
     if (f->aufbauen)
         f->aufbauen(env);
+    const QStringList texteSicherung = Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungNichtsZuTippen
+        ? texteDerSicherung(env)
+        : QStringList();
     QPointer<QWidget> w = f->oeffnen();
     QVERIFY(w);
     ScopeGuard *guard = ScopeGuard::of(w);
     QVERIFY2(guard, "the window has no guard");
+    const QString eigener = guard->jahrgang();
+    if (Weg(weg) == Weg::AndererJahrgang)
+        andererJahrgang(eigener);
 
+    if (Weg(weg) == Weg::SicherungNichtsZuTippen) {
+        // The window shows the file put back at once, as it shows it opened
+        // anew, and says nothing.
+        const QString vorher = anzeige(w);
+        QString kopie;
+        Sicherung::kopieren(env, f->sicherungAnders, kopie);
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false);
+        QVERIFY(w);
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        const QString danach = anzeige(w);
+        QVERIFY(danach != vorher);
+        delete w.data();
+        QPointer<QWidget> neu = f->oeffnen();
+        QVERIFY(neu);
+        QCOMPARE(danach, anzeige(neu));
+        return;
+    }
     if (Weg(weg) == Weg::NichtsZuTippen) {
         // Brought up, closed and the program ended: nothing is asked.
         env.dialogs.clear();
@@ -216,25 +351,36 @@ void TestUngespeichert::weg()
     }
 
     const QString vorher = f->gespeichert();
+    const QString gezeigtVorher = f->gezeigt(w);
+    titelZeigt(w, false);
+    // A backup of the file before the input, which is then stored: the
+    // window has nothing unsaved when the backup is put back.
+    QString kopie;
+    if (Weg(weg) == Weg::SicherungOhneEingabe)
+        Sicherung::kopieren(env, {}, kopie);
     f->eingeben(w);
     markeNachEingaben();
     const QString getippt = f->gezeigt(w);
     const QString eingaben = guard->ungespeichert();
     QVERIFY2(!eingaben.isEmpty(), "the window does not declare the input");
-    QVERIFY2(w->isWindowModified(), "the title shows no mark");
+    titelZeigt(w, true);
     QVERIFY(!getippt.isEmpty());
+    QVERIFY(getippt != gezeigtVorher);
     env.dialogs.clear();
     // Each window once as the user sees it with input typed.
     if (Weg(weg) == Weg::Sicherung)
         Bedienung::bild(w, QStringLiteral("ungespeichert-") + f->name);
 
-    // The input stored exactly; the mark goes.
+    // The input stored exactly, all of it as shown; the mark goes.
     const auto gespeichertGenau = [&] {
-        QVERIFY2(f->gespeichert() != vorher, qPrintable(env.dialogs.texts().join('\n')));
+        if (f->eingabeGespeichert.isEmpty())
+            QVERIFY2(f->gespeichert() != vorher, qPrintable(env.dialogs.texts().join('\n')));
+        else
+            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
         markeNachEingaben();
         if (w && w->isVisible()) {
             QVERIFY(guard->ungespeichert().isEmpty());
-            QVERIFY(!w->isWindowModified());
+            titelZeigt(w, false);
         }
     };
     const auto bleibtStehen = [&] {
@@ -242,6 +388,7 @@ void TestUngespeichert::weg()
         QVERIFY(w->isVisible());
         QCOMPARE(f->gezeigt(w), getippt);
         QCOMPARE(f->gespeichert(), vorher);
+        titelZeigt(w, true);
     };
     // The save after a step that kept the input stores it.
     const auto speichernGeht = [&] {
@@ -277,6 +424,32 @@ void TestUngespeichert::weg()
                                                 : Routing::buttonRoute(f->startKnopf, f->startIndex));
         QCOMPARE(f->gezeigt(w), getippt);
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        speichernGeht();
+        return;
+    }
+    case Weg::AndererJahrgang: {
+        // The start window has chosen another year group: a window that
+        // would show it asks first; "Abbruch" keeps the input where it is.
+        Bedienung::waehleImStartfenster(anderer);
+        // The master-data window follows the choice itself, keeping what is
+        // typed on its pages of no year group.
+        const bool gefolgt = guard->jahrgang() == anderer;
+        env.dialogs.clear();
+        env.dialogs.answers << QStringLiteral("Abbruch");
+        Routing::bringUp(f->startKnopf.isEmpty() ? Routing::menuRoute(f->menuePunkt)
+                                                 : Routing::buttonRoute(f->startKnopf, f->startIndex));
+        QVERIFY(w);
+        QCOMPARE(guard->jahrgang(), gefolgt ? anderer : eigener);
+        bleibtStehen();
+        // A Refuse window keeps its own without a word; it asks at the save.
+        if (guard->modus() == ScopeGuard::Reload && !gefolgt) {
+            QCOMPARE(env.dialogs.shown.size(), 1);
+            QVERIFY2(env.dialogs.lastText().contains(frage(eingaben)), qPrintable(env.dialogs.lastText()));
+        } else {
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        }
+        // Its own year group chosen again, the save stores the input.
+        Bedienung::waehleImStartfenster(eigener);
         speichernGeht();
         return;
     }
@@ -334,7 +507,64 @@ void TestUngespeichert::weg()
         QVERIFY2(!env.dialogs.shown.isEmpty(), "the save is neither refused nor asked");
         bleibtStehen();
         return;
+    case Weg::SicherungOhneEingabe: {
+        // Stored, then the backup from before put back: the window shows
+        // that file at once, says nothing, and takes input typed afterwards.
+        f->speichern(w);
+        gespeichertGenau();
+        if (QTest::currentTestFailed())
+            return;
+        // A window that closes with its save is opened again.
+        if (!w || !w->isVisible()) {
+            w = f->oeffnen();
+            QVERIFY(w);
+            guard = ScopeGuard::of(w);
+        }
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false);
+        QVERIFY(w);
+        QCOMPARE(f->gespeichert(), vorher);
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QVERIFY(guard->ungespeichert().isEmpty());
+        titelZeigt(w, false);
+        if (f->sicherungZeigtZeile) {
+            QCOMPARE(f->gezeigt(w), gezeigtVorher);
+        } else {
+            // Nothing of the former file: the row chosen again shows this one.
+            QVERIFY(f->gezeigt(w) != getippt);
+            QCOMPARE(f->oeffnen(), w.data());
+            QCOMPARE(f->gezeigt(w), gezeigtVorher);
+            env.dialogs.clear();
+        }
+        f->eingeben(w);
+        markeNachEingaben();
+        QCOMPARE(f->gezeigt(w), getippt);
+        titelZeigt(w, true);
+        speichernGeht();
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        return;
+    }
+    case Weg::SicherungBeendet: {
+        // Quitting, "Speichern": the save is refused over the window it
+        // speaks for, naming it, and the program goes on.
+        Sicherung::zurueck(env, {});
+        QVERIFY(w);
+        const QString titel = w->windowTitle().remove(QLatin1String("[*]")).trimmed();
+        env.dialogs.answers << QStringLiteral("Speichern");
+        VornDialoge dialoge(env.dialogs);
+        MenuCommands::quitProgram();
+        QVERIFY(!ScopeGuard::beendenEntschieden());
+        bleibtStehen();
+        const auto abgelehnt = std::find_if(env.dialogs.shown.cbegin(), env.dialogs.shown.cend(), [](const auto &s) {
+            return s.text.contains(QLatin1String("durch eine Sicherungskopie ersetzt worden"));
+        });
+        QVERIFY2(abgelehnt != env.dialogs.shown.cend(), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY2(titel.isEmpty() || abgelehnt->text.contains(QStringLiteral("„%1“").arg(titel)), qPrintable(abgelehnt->text));
+        QCOMPARE(dialoge.vorn.value(abgelehnt->text).remove(QLatin1Char('*')).trimmed(), titel);
+        return;
+    }
     case Weg::NichtsZuTippen:
+    case Weg::SicherungNichtsZuTippen:
         break;
     }
 }
@@ -403,4 +633,54 @@ void TestUngespeichert::einmalFuerAlle()
         QVERIFY(b.isNull() || b->gespeichert == QLatin1String("Sch"));
         QVERIFY(a.isNull() || a->gefragt == 1);
     }
+}
+
+void TestUngespeichert::sicherungOhneBlockungswarnung()
+{
+    // The backup put back has Deu without courses, though students chose
+    // it: the blocking shows it and warns at its save only.
+    TestEnv env;
+    BlockungZeilen::jahrgang(QStringLiteral("Q1"), 3);
+    const QStringList texte = texteDerSicherung(env);
+    QPointer<QWidget> w = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Blocke"), 3);
+    QVERIFY(w);
+    env.dialogs.clear();
+    Sicherung::zurueck(env, {QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr <> '0'")}, false);
+    QCOMPARE(env.dialogs.texts(), texte);
+    QVERIFY(w);
+    const QString warnung = QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!");
+    Bedienung::klick(Bedienung::ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
+    QCOMPARE(gesagt(env, warnung), 1);
+}
+
+void TestUngespeichert::sicherungMenue_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("jahrgang");
+    QTest::newRow("V2 gibt es in der Kopie nicht") << "DELETE FROM Jahrgaenge WHERE Jahrgang = 'V2'"
+                                                  << "Jahrgang, Dateien" << "";
+    QTest::newRow("V2 ist in der Kopie Studienstufe")
+        << "UPDATE Jahrgaenge SET Stufe = 'Studienstufe', JahrgFaecher = 'Deu' WHERE Jahrgang = 'V2'"
+        << "Jahrgang V2 (Studienst.)" << "V2";
+    QTest::newRow("V2 wie in der Kopie") << "" << "Jahrgang V2 (Vorstufe)" << "V2";
+}
+
+void TestUngespeichert::sicherungMenue()
+{
+    // The first menu names the year group current in the file put back.
+    QFETCH(QString, aenderung);
+    QFETCH(QString, titel);
+    QFETCH(QString, jahrgang);
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    Fixture::yearGroup("V2", "Vorstufe", {{"JahrgVS", "Deu"}});
+    Bedienung::waehleImStartfenster(QStringLiteral("V2"));
+    QCOMPARE(Menus::caption(QStringLiteral("FileMenu")), QStringLiteral("Jahrgang V2 (Vorstufe)"));
+    Sicherung::zurueck(env, aenderung.isEmpty() ? QStringList() : QStringList {aenderung});
+    QCOMPARE(Menus::caption(QStringLiteral("FileMenu")), titel);
+    QCOMPARE(globalsModule::Jhrg, jahrgang);
+    // The start window shows the same choice.
+    const QList<QTreeWidgetItem *> gewaehlt = Startfenster::instance()->JgList->selectedItems();
+    QCOMPARE(gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text(0), jahrgang);
 }

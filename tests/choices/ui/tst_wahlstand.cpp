@@ -334,9 +334,9 @@ void TestWahlstand::sicherungZurueck_data() { zeilen(alleFenster); }
 
 void TestWahlstand::sicherungZurueck()
 {
-    // A backup put back into service under the open window, then the
-    // store: the window acts on a database that is gone, so the choice and
-    // the membership the backup lacks are not written.
+    // A backup put back into service under the open window holding a
+    // mark, then the store: the mark belongs to a database that is gone, so
+    // the choice and the membership the backup lacks are not written.
     QFETCH(QString, name);
     TestEnv env;
     aufbauen();
@@ -359,6 +359,13 @@ void TestWahlstand::sicherungZurueck()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Abbruch"};
     f.speichern(w);
+    if (name == "Ersatzwahlen") {
+        // It held nothing: it shows the backup at once, and a drop made
+        // afterwards is stored.
+        QVERIFY(gespeichert() != vorher);
+        QCOMPARE(env.dialogs.texts().filter(QStringLiteral("Sicherungskopie")), QStringList());
+        return;
+    }
     QCOMPARE(gespeichert(), vorher);
     QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es "
                                                "wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});

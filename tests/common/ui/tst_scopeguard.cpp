@@ -253,28 +253,33 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
 void TestWindowScope::backupPutBack_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("reload") << int(ScopeGuard::Reload);
-    QTest::newRow("refuse") << int(ScopeGuard::Refuse);
+    QTest::addColumn<bool>("mitNeuladen");
+    QTest::newRow("reload") << int(ScopeGuard::Reload) << true;
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << true;
+    QTest::newRow("refuse, ohne Neuladen") << int(ScopeGuard::Refuse) << false;
 }
 
 void TestWindowScope::backupPutBack()
 {
     // The database under the window is replaced by a backup whose list of
-    // the year group differs: a Reload window shows its year group as the
-    // backup holds it at once; a Refuse window refuses every action (the
-    // sports save's check of its lists too) until it captures anew.
+    // the year group differs: a window with a reload shows its year group
+    // as the backup holds it at once, a Refuse window too; a Refuse window
+    // without one refuses every action (the sports save's check of its
+    // lists too) until it captures anew.
     QFETCH(int, mode);
+    QFETCH(bool, mitNeuladen);
     TestEnv env;
     Fixture::yearGroup("07", "07", {{"JahrgWP12", "Bio"}});
     Jhrg = "07";
     QObject window;
     int reloaded = 0;
-    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup, ScopeGuard::Eingaben::keine(), [&] { ++reloaded; });
+    ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroup, ScopeGuard::Eingaben::keine(),
+                 mitNeuladen ? std::function<void()>([&] { ++reloaded; }) : std::function<void()>());
     g.haeltListen({1});
     Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Bio, Che'");
     Db::andereDatei();
     emit ProgramSignals::instance().datenbankErsetzt();
-    if (mode == ScopeGuard::Reload) {
+    if (mitNeuladen) {
         QCOMPARE(reloaded, 1);
         QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
         QVERIFY(g.check());

@@ -359,8 +359,8 @@ void TestKurseA::wasNichtPasst()
 void TestKurseA::sicherungUnterDemFenster()
 {
     // A backup holding a class mask and a teacher for Eng 2 is put back
-    // while the grid shows the course without them: the grid's save writes
-    // nothing of what it loaded from the former file.
+    // while the grid shows the course without them: the grid shows the
+    // backup at once, and its save writes nothing of the former file.
     TestEnv env;
     jahrgangAnlegen();
     Fixture::course(J, 4, "Bio", "1", "WP4", 0, 2, {{"KursKlassen", 1}, {"LehrerKuerzel", "MUE"}});
@@ -369,17 +369,15 @@ void TestKurseA::sicherungUnterDemFenster()
     KurseA *w = oeffne("KuKlaA1");
     QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 2/"}));
     Sicherung::zurueck(env, {"UPDATE Kurse SET KursKlassen = 96, LehrerKuerzel = 'NEU' WHERE FachKuerzel = 'Eng' AND KursNr = '2'"});
-    const QStringList kurse = Fixture::snapshot("Kurse");
-    const QStringList mitglieder = Fixture::snapshot("SchKurse");
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 2/NEU"}));
     klick(w->K(0, 1));
     klick(ctl<QToolButton>(w, "KuSpeichern"));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts geändert. "
-                          "Bitte das Fenster schließen und neu öffnen."});
+    QCOMPARE(env.dialogs.texts(), QStringList());
     QCOMPARE(Fixture::rows("SELECT KursKlassen, LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Eng' AND KursNr = '2'"),
              (QList<QVariantList> {{96, "NEU"}}));
-    QCOMPARE(Fixture::snapshot("Kurse"), kurse);
-    QCOMPARE(Fixture::snapshot("SchKurse"), mitglieder);
+    // The class marked after the put-back is stored.
+    QCOMPARE(Fixture::rows("SELECT KursKlassen FROM Kurse WHERE FachKuerzel = 'Bio' AND KursNr = '1'"),
+             (QList<QVariantList> {{3}}));
     delete JahrgLadenOSt::existing();
 }
 

@@ -655,9 +655,8 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                klick(ctl<QToolButton>(w, "KursSpeichern1"));
                delete JahrgLadenOSt::existing();
            })
-        << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Sicherung"} << QStringList {"SCH", "Mo 3/4,", "Halle 1"}
-        << "Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts geändert. Bitte das "
-           "Fenster schließen und neu öffnen.";
+        // The window shows the backup at once; what is typed then is stored.
+        << "vol2" << QVariantList {"SCH", "Mo 3/4,", "Sicherung"} << QStringList {"SCH", "Mo 3/4,", "Sicherung"} << "";
 }
 
 void TestAuswertungSport::zweiFensterEinKurs()

@@ -14,13 +14,12 @@
 
 namespace Sicherung {
 
-// The database as it stands now, changed by the statements, is made a
-// backup file and put back into service; the year-group window used for it
-// is closed again (other windows stay open). The texts shown are dropped
-// unless a test reads what the open windows said.
-inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeeren = true)
+// A backup of the database as it stands now, changed by the statements:
+// its path in kopie (a new file at each call).
+inline void kopieren(TestEnv &env, const QStringList &aenderungen, QString &kopie)
 {
-    const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
+    static int nummer = 0;
+    kopie = env.root() + QStringLiteral("/kopie%1.rbd").arg(++nummer);
     QFile::remove(kopie);
     QVERIFY(QFile::copy(env.dbPath(), kopie));
     {
@@ -32,6 +31,13 @@ inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeer
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("kopie"));
+}
+
+// The backup file is put back into service; the year-group window used for
+// it is closed again (other windows stay open). The texts shown are dropped
+// unless a test reads what the open windows said.
+inline void einsetzen(TestEnv &env, const QString &kopie, bool texteLeeren = true)
+{
     globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
     QDir().mkpath(globalsModule::SicherungsPfad);
     const bool neu = !JahrgLadenOSt::existing();
@@ -43,6 +49,15 @@ inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeer
         delete w;
     if (texteLeeren)
         env.dialogs.clear();
+}
+
+// The database as it stands now, changed by the statements, is made a
+// backup file and put back into service.
+inline void zurueck(TestEnv &env, const QStringList &aenderungen, bool texteLeeren = true)
+{
+    QString kopie;
+    kopieren(env, aenderungen, kopie);
+    einsetzen(env, kopie, texteLeeren);
 }
 
 } // namespace Sicherung

@@ -686,7 +686,8 @@ void TestFenster::klassenfensterFolgtDemMenue()
 void TestFenster::klassenfensterNachSicherung()
 {
     // A backup put back while the classes window shows a class: the window
-    // shows the backup's classes at once and its editor no more.
+    // shows the backup's classes at once, the class in its editor as the
+    // backup holds it.
     TestEnv env;
     Fixture::yearGroup("07", "07");
     Fixture::klasse("07", "7a", "a", "ALT");
@@ -697,8 +698,8 @@ void TestFenster::klassenfensterNachSicherung()
     Sicherung::zurueck(env, {"UPDATE Klassen SET KlasseKurz = '7x', Tutor1 = 'NEU'"});
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"7x"});
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 1), QStringList {"NEU"});
-    QVERIFY(ctl<QLineEdit>(k, "Tut1")->text().isEmpty());
-    QVERIFY(ctl<QLineEdit>(k, "KlasNam")->text().isEmpty());
+    QCOMPARE(ctl<QLineEdit>(k, "Tut1")->text(), QStringLiteral("NEU"));
+    QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QStringLiteral("7x"));
 }
 
 void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()

@@ -1099,7 +1099,7 @@ void TestOberstufenfenster::sicherungReaktivieren()
                                                 "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"NEU"});
     QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
-    QCOMPARE(Jhrg, QStringLiteral("ALT")); // the user chooses anew
+    QVERIFY(Jhrg.isEmpty()); // the file has no ALT: none is chosen
 }
 
 namespace {

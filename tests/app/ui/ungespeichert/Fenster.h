@@ -35,6 +35,19 @@ struct Fenster {
     std::function<QString()> gespeichert;
     // The window's save, as the user presses it.
     std::function<void(QWidget *)> speichern;
+    // What gespeichert() reads once the input is stored, whole (the input
+    // as shown). Empty: a row only checks that the stored value changed.
+    QString eingabeGespeichert;
+    // After a backup put back with nothing unsaved, the window shows the
+    // row it showed as that file holds it. False: it shows its year group
+    // as just opened, and the row is chosen again (oeffnen) to type.
+    bool sicherungZeigtZeile = true;
+    // The backup rows apply (false: what the window shows is not part of a
+    // backup).
+    bool inSicherung = true;
+    // A window with nothing to type: statements that make a backup differ
+    // in what the window shows (empty: no backup row).
+    QStringList sicherungAnders;
 
     // A change made elsewhere (another window's routine, an import) that
     // touches the input: the window keeps it, names it, and refuses its

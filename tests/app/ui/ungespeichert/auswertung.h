@@ -16,6 +16,8 @@ inline std::vector<Fenster> fenster_auswertung()
         Fixture::student("07", "Abel", "Anna", "7a");
     };
     s.oeffnen = [] { return imStartfenster(QStringLiteral("07"), QStringLiteral("Auswe"), 1); };
+    s.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'"),
+                         QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = 'Fra, Spa' WHERE Jahrgang = '07'")};
 
     Fenster o;
     o.name = o.klasse = QStringLiteral("AuswertungOSt");
@@ -24,6 +26,8 @@ inline std::vector<Fenster> fenster_auswertung()
         Fixture::student("Q1", "Abel", "Anna");
     };
     o.oeffnen = [] { return imStartfenster(QStringLiteral("Q1"), QStringLiteral("Auswe"), 3); };
+    o.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'"),
+                         QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat, Bio' WHERE Jahrgang = 'Q1'")};
     return {s, o};
 }
 

@@ -95,6 +95,8 @@ inline Fenster blockung(const QString &jg, int art)
                                     "ORDER BY KursNummer"),
                      {jg});
     };
+    // Bio1 in block 3, Mat's two courses in blocks 1 and 2.
+    f.eingabeGespeichert = QStringLiteral("5/3/8/1/9/2");
     f.speichern = [](QWidget *w) { Bedienung::klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern"))); };
     // The placed subject renamed in the catalogue: its courses are the same
     // courses under the new code, the placement stays and is stored.
@@ -153,6 +155,8 @@ inline Fenster austauschTab()
     // Another subject of the list renamed.
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(QStringLiteral("Mat"), QStringLiteral("Mtk"))); };
     f.menuePunkt = QStringLiteral("TauschTab");
+    // Its file lies beside the database, outside a backup.
+    f.inSicherung = false;
     // It has no navigation of its own: one table, no rows to go to.
     return f;
 }
@@ -186,6 +190,7 @@ inline std::vector<Fenster> fenster_blockung()
             Fixture::course(QStringLiteral("Jg7"), 4, QStringLiteral("Bio"), QString::fromLatin1(nr), QStringLiteral("WP4"));
     };
     a.oeffnen = [] { return imStartfenster(QStringLiteral("Jg7"), QStringLiteral("SchKurs"), 4); };
+    a.sicherungAnders = {QStringLiteral("UPDATE Jahrgaenge SET JahrgWPA1 = 'Bio, Mus' WHERE Jahrgang = 'Jg7'")};
     alle.push_back(a);
     return alle;
 }

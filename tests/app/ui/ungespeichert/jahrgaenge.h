@@ -46,6 +46,7 @@ inline std::vector<Fenster> fenster_jahrgaenge()
     k.gezeigt = [](QWidget *w) { return ctl<QLineEdit>(w, "KlasNam")->text() + '/' + ctl<QLineEdit>(w, "Tut1")->text(); };
     // The tutors only: the changes elsewhere rename the classes.
     k.gespeichert = [] { return werte("SELECT Tutor1 FROM Klassen WHERE Jahrgang = '07' ORDER BY KlassNummer"); };
+    k.eingabeGespeichert = QStringLiteral("Mue/Sch");
     k.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "KlasSpeichern")); };
     // 7a renamed elsewhere; a student added elsewhere.
     k.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(KlassenDaten::umbenennen("07", "7", "8")); };
@@ -89,8 +90,12 @@ inline std::vector<Fenster> fenster_jahrgaenge()
             return ctl<QLineEdit>(w, "SchName")->text() + '/' + ctl<QLineEdit>(w, "SchVorname")->text();
         };
         f.gespeichert = [jahrgang] { return werte("SELECT Vorname FROM Schueler WHERE Jahrgang = ? ORDER BY SchNummer", {jahrgang}); };
+        f.eingabeGespeichert = QStringLiteral("Anne/Bernd");
         f.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "SchSpeichern")); };
         f.navigieren = [](QWidget *w) { Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1); };
+        // The form is emptied by a save, and shows no student after the
+        // year group is shown anew from a backup put back.
+        f.sicherungZeigtZeile = false;
         return f;
     };
     // Abel renamed elsewhere: the input is his under his former name.
@@ -114,6 +119,7 @@ inline std::vector<Fenster> fenster_jahrgaenge()
             return werte(QStringLiteral("SELECT instr(%1, ?) > 0 FROM Jahrgaenge WHERE Jahrgang = ?").arg(QLatin1String(spalte)),
                          {QString::fromLatin1(code), jahrgang});
         };
+        f.eingabeGespeichert = QStringLiteral("1");
         f.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "FaecherSpeichern")); };
         // Another year group chosen in the window's own list.
         f.navigieren = [](QWidget *w) { Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1); };

@@ -134,6 +134,7 @@ inline Fenster kurseA(int area)
     f.gespeichert = [area] {
         return werte("SELECT KursNr, KursKlassen FROM Kurse WHERE Jahrgang = '07' AND Art = ? AND LehrerKuerzel = 'SCH'", {area});
     };
+    f.eingabeGespeichert = QStringLiteral("1/3"); // course 1, classes 7a and 7b
     f.speichern = [](QWidget *w) { Bedienung::klick(ctl<QToolButton>(w, "KuSpeichern")); };
     // The first course's teacher renamed on the teacher page; the area's
     // subject renamed in the catalogue (taken in under its new code).
@@ -164,6 +165,7 @@ inline Fenster kurseF()
     f.eingeben = [](QWidget *w) { Bedienung::tippen(qobject_cast<KurseF *>(w)->GKL(0), "SCH"); };
     f.gezeigt = [](QWidget *w) { return qobject_cast<KurseF *>(w)->GKL(0)->text(); };
     f.gespeichert = [] { return werte("SELECT FachKuerzel, KursNr FROM Kurse WHERE Jahrgang = '07' AND Art = 1 AND LehrerKuerzel = 'SCH'"); };
+    f.eingabeGespeichert = QStringLiteral("Deu/1");
     f.speichern = [](QWidget *w) { KurseFenster::klick(ctl<QWidget>(w, "Speichern")); };
     // The teacher typed over renamed; the other course's teacher renamed.
     f.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("MUE", "MUL")); };
@@ -172,6 +174,8 @@ inline Fenster kurseF()
     f.startIndex = 1;
     f.menuePunkt = QStringLiteral("KurseFaecher12");
     f.navigieren = [](QWidget *w) { fachWaehlen(w, "Mat"); };
+    // Loaded anew from a backup put back, it shows no subject.
+    f.sicherungZeigtZeile = false;
     return f;
 }
 
@@ -193,6 +197,7 @@ inline Fenster kurseFach(const QString &name, const QString &jahrgang, const QSt
         return werte("SELECT FachKuerzel, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND LehrerKuerzel = 'SCH'",
                      {jahrgang, area});
     };
+    f.eingabeGespeichert = QStringLiteral("Deu/1");
     f.speichern = [](QWidget *w) { KurseFenster::klick(ctl<QWidget>(w, "speichern")); };
     f.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("MUE", "MUL")); };
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("ALT", "ALX")); };
@@ -200,6 +205,8 @@ inline Fenster kurseFach(const QString &name, const QString &jahrgang, const QSt
     f.startIndex = 3;
     // Its menu item opens the courses of an area (KurseF).
     f.navigieren = [](QWidget *w) { fachWaehlen(w, "Mat"); };
+    // Loaded anew from a backup put back, it shows no subject.
+    f.sicherungZeigtZeile = false;
     return f;
 }
 
@@ -220,6 +227,7 @@ inline Fenster auswertungSport()
     };
     f.gezeigt = [](QWidget *w) { return ctl<QLineEdit>(w, "Lehrerk")->text() + '/' + ctl<QLineEdit>(w, "Ort")->text(); };
     f.gespeichert = [] { return werte("SELECT FachKuerzel, KursNr FROM Kurse WHERE LehrerKuerzel = 'SCH' AND Ort = 'Nord'"); };
+    f.eingabeGespeichert = QStringLiteral("Vol/2");
     f.speichern = [](QWidget *w) { Bedienung::klick(ctl<QToolButton>(w, "KursSpeichern1")); };
     // Another window stores a place for the course; another sport is
     // renamed in the catalogue.
@@ -247,6 +255,7 @@ inline Fenster stundenpln()
     f.eingeben = [](QWidget *w) { Bedienung::klick(qobject_cast<Stundenpln *>(w)->FR(7)); };
     f.gezeigt = [](QWidget *w) { return Stundenplan::buildTimetable(qobject_cast<Stundenpln *>(w)->raster()); };
     f.gespeichert = [] { return werte("SELECT FachKuerzel, KursNr, StuPla FROM Kurse WHERE StuPla LIKE '%Fr 7%'"); };
+    f.eingabeGespeichert = QStringLiteral("Vol/2/Mo 3/4,Fr 7,");
     f.speichern = [](QWidget *w) { Bedienung::klick(ctl<QToolButton>(w, "stuspeich")); };
     // The sports window's save of the course's timetable text, and of its
     // teacher, which the editor does not show.

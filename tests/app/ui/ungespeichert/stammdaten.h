@@ -113,6 +113,8 @@ inline std::vector<Fenster> fenster_stammdaten()
         f.name = QStringLiteral("LehrerFaecher ") + QString::fromUtf8(name);
         f.klasse = QStringLiteral("LehrerFaecher");
         f.aufbauen = stammdaten::aufbauen;
+        // A backup put back empties the editors; the lists show the file.
+        f.sicherungZeigtZeile = false;
         return f;
     };
 
@@ -127,6 +129,7 @@ inline std::vector<Fenster> fenster_stammdaten()
         return werte("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer WHERE LehrerKuerzel IN ('Mue', 'Sch') "
                      "ORDER BY rowid");
     };
+    l.eingabeGespeichert = QStringLiteral("Mue/Herr/Müller-Lüdenscheidt/Sch/Frau/Schulz");
     l.speichern = [](QWidget *w) { stammdaten::druecken(w, 0, "LehrerSpeichern"); };
     l.aendernUnberuehrt = stammdaten::sekiImport;
     l.menuePunkt = QStringLiteral("Faecher"); // the subject page comes up; the teacher page keeps the name
@@ -140,6 +143,7 @@ inline std::vector<Fenster> fenster_stammdaten()
     f.eingeben = [](QWidget *w) { tippen(ctl<QLineEdit>(w, "FachName1"), "Volleyball (Halle)"); };
     f.gezeigt = [](QWidget *w) { return stammdaten::felder(w, {"FachKuerzel1", "FachName1"}); };
     f.gespeichert = [] { return werte("SELECT Fachname FROM Faecher WHERE FachKuerzel = 'Vol'"); };
+    f.eingabeGespeichert = QStringLiteral("Volleyball (Halle)");
     f.speichern = [](QWidget *w) { stammdaten::druecken(w, 1, "FachSpeichern1"); };
     f.aendernBeruehrt = stammdaten::oberstufenImport;
     f.aendernUnberuehrt = stammdaten::sekiImport;
@@ -163,6 +167,7 @@ inline std::vector<Fenster> fenster_stammdaten()
         return stammdaten::felder(w, {"FachKuerzel", "FachName"}) + '/' + feld;
     };
     s.gespeichert = [] { return werte("SELECT Fachname, BewFeld FROM Faecher WHERE FachKuerzel = 'Fus'"); };
+    s.eingabeGespeichert = QStringLiteral("Fußball (Rasen)/3");
     s.speichern = [](QWidget *w) { stammdaten::druecken(w, 2, "FachSpeichern"); };
     s.aendernUnberuehrt = stammdaten::oberstufenImport; // Vol joins the sports
     s.menuePunkt = QStringLiteral("JahrgangLehrer");
@@ -179,7 +184,8 @@ inline std::vector<Fenster> fenster_stammdaten()
         tippen(ctl<QLineEdit>(w, "PFL_0"), "Sch");
     };
     p.gezeigt = [](QWidget *w) { return stammdaten::felder(w, {"Profilname", "ProfilKuerzel", "PFL_0"}); };
-    p.gespeichert = [] { return werte("SELECT ProfilName FROM Profile WHERE ProfilNummer = 1"); };
+    p.gespeichert = [] { return werte("SELECT ProfilName, PF1Lehrer = 'Sch' FROM Profile WHERE ProfilNummer = 1"); };
+    p.eingabeGespeichert = QStringLiteral("Natur und Technik/1");
     p.speichern = [](QWidget *w) { stammdaten::druecken(w, 3, "ProfilSpeichern"); };
     p.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("Mue", "Mul")); };
     p.aendernUnberuehrt = stammdaten::sekiImport;

@@ -127,6 +127,7 @@ inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const 
     f.eingeben = [](QWidget *w) { Bedienung::klick(Bedienung::ctl<BevelButton>(w, "W1_1")); };
     f.gezeigt = wahlenIGezeigt;
     f.gespeichert = wahlenI(jahrgang, {area});
+    f.eingabeGespeichert = QStringLiteral("%1/%2/1//0//0//0").arg(area).arg(QString::fromLatin1(marke));
     f.speichern = [](QWidget *w) { Bedienung::klick(Bedienung::ctl<QWidget>(w, "Eintragen1")); };
     f.aendernBeruehrt = [marke, area](TestEnv &, QWidget *) { loeschen(marke, area == 7 ? Katalog::Sport : Katalog::Fach); };
     f.aendernUnberuehrt = [andere, andereNeu](TestEnv &, QWidget *) { umbenennen(andere, andereNeu); };
@@ -163,6 +164,7 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     f.gespeichert = [jahrgang] {
         return werte("SELECT Art, Fach, Kursart FROM SchWahl_II WHERE SchNummer = ? ORDER BY rowid", {berg().value(jahrgang)});
     };
+    f.eingabeGespeichert = area == 3 ? QStringLiteral("3/Ges/eA") : QStringLiteral("6/Ges/K");
     f.speichern = [](QWidget *w) { Bedienung::klick(Bedienung::ctl<QWidget>(w, "speichern")); };
     f.aendernBeruehrt = [](TestEnv &, QWidget *) { loeschen("Ges"); };
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { umbenennen("The", "Tht"); };
@@ -170,6 +172,8 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     f.startIndex = 3;
     f.menuePunkt = QStringLiteral("SchWahl_II");
     f.navigieren = klickeAbel;
+    // Loaded anew from a backup put back, it shows no student.
+    f.sicherungZeigtZeile = false;
     return f;
 }
 
@@ -206,6 +210,7 @@ inline std::vector<Fenster> fenster_wahlen()
         return an.join(QLatin1Char(' ')) + QLatin1Char('|') + ueberschrift(w, "SchNa");
     };
     a.gespeichert = wahlenI("07", {4, 5});
+    a.eingabeGespeichert = QStringLiteral("4/Frz///////|"); // A1 chosen, nothing in A2
     a.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "Eintragen")); };
     a.aendernBeruehrt = [](TestEnv &, QWidget *) { loeschen("Frz"); };
     a.aendernUnberuehrt = [](TestEnv &, QWidget *) { umbenennen("Lat", "Ltn"); };
@@ -231,6 +236,7 @@ inline std::vector<Fenster> fenster_wahlen()
         return an.join(QLatin1Char(' ')) + QLatin1Char('|') + ueberschrift(w, "SchName");
     };
     p.gespeichert = wahlenI("Q1", {8});
+    p.eingabeGespeichert = QStringLiteral("8/Pnw/1//2//3//");
     p.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "BevelButton3")); };
     // Pnw renamed: the mark follows, and the save stores it under Pnt.
     p.beruehrtUebernommen = true;
