@@ -373,10 +373,12 @@ void TestUngespeichert::weg()
 
     // The input stored exactly, all of it as shown; the mark goes.
     const auto gespeichertGenau = [&] {
-        if (f->eingabeGespeichert.isEmpty())
+        const QString genau = Weg(weg) == Weg::Beruehrt && !f->beruehrtGespeichert.isEmpty() ? f->beruehrtGespeichert
+                                                                                             : f->eingabeGespeichert;
+        if (genau.isEmpty())
             QVERIFY2(f->gespeichert() != vorher, qPrintable(env.dialogs.texts().join('\n')));
         else
-            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+            QCOMPARE(f->gespeichert(), genau);
         markeNachEingaben();
         if (w && w->isVisible()) {
             QVERIFY(guard->ungespeichert().isEmpty());

@@ -38,6 +38,9 @@ struct Fenster {
     // What gespeichert() reads once the input is stored, whole (the input
     // as shown). Empty: a row only checks that the stored value changed.
     QString eingabeGespeichert;
+    // The same after a touching change that was taken in (a rename: the
+    // input stored under the new code). Empty: eingabeGespeichert.
+    QString beruehrtGespeichert;
     // After a backup put back with nothing unsaved, the window shows the
     // row it showed as that file holds it. False: it shows its year group
     // as just opened, and the row is chosen again (oeffnen) to type.

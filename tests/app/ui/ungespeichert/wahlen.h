@@ -237,6 +237,7 @@ inline std::vector<Fenster> fenster_wahlen()
     };
     p.gespeichert = wahlenI("Q1", {8});
     p.eingabeGespeichert = QStringLiteral("8/Pnw/1//2//3//");
+    p.beruehrtGespeichert = QStringLiteral("8/Pnt/1//2//3//");
     p.speichern = [](QWidget *w) { Bedienung::klick(ctl<QWidget>(w, "BevelButton3")); };
     // Pnw renamed: the mark follows, and the save stores it under Pnt.
     p.beruehrtUebernommen = true;
