@@ -477,6 +477,9 @@ bool BlockungI_II::uebernehmenOhneVerlust()
 
 void BlockungI_II::uebernahmeZeigen(Uebernahme &u, Modell &neu, const Jahrgang &gespeichert)
 {
+    // Taken in after a year turn: the window holds the new stage's area.
+    if (neu.art() != m_scope.art())
+        m_scope.bereichSetzen(neu.art());
     // The block counts typed here are unsaved work too: shown as they are,
     // not as an opening would make them of the stored ones.
     zahlenDesFensters();
@@ -516,7 +519,8 @@ void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
         return;
     if (!immer && aenderung.isEmpty() && !liste)
         return;
-    if (!geaendertSeitSpeichern()) {
+    // Nothing unsaved, or dropped by the user before a year turn.
+    if (m_scope.ungespeichert().isEmpty()) {
         ladenMitAnsicht(Jahrgang::laden(m_scope.jahrgang()));
         return;
     }
@@ -618,6 +622,8 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
+    if (!m_scope.stufePruefen())
+        return false;
     // Courses set up meanwhile count: the list and courses as stored now.
     QStringList ohneKurse;
     if (!Db::read([&] {
