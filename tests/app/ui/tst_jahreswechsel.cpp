@@ -13,9 +13,12 @@
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include "ungespeichert/alle.h"
+#include "yeargroups/GeschwisterFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -397,7 +400,7 @@ const char *aktionsname(Aktion a)
     case Aktion::Loeschen:
         return "Jahrgang löschen";
     case Aktion::NeuAnlegen:
-        return "neu angelegt";
+        return "neu angelegt oder importiert";
     }
     return "";
 }
@@ -419,10 +422,27 @@ void ausfuehren(TestEnv &env, Aktion a, const QString &jahrgang, bool oberstufe,
 {
     if (!oberstufe) {
         JahrgLadenSEKI *jg = JahrgLadenSEKI::instance();
-        auto *liste = ctl<QTreeWidget>(jg, "JgList");
-        liste->setCurrentItem(liste->findItems(jahrgang, Qt::MatchExactly).value(0));
-        env.dialogs.answers << "Löschen" << antworten;
-        klick(ctl<QWidget>(jg, "JgLoeschen"));
+        if (a == Aktion::Loeschen) {
+            auto *liste = ctl<QTreeWidget>(jg, "JgList");
+            liste->setCurrentItem(liste->findItems(jahrgang, Qt::MatchExactly).value(0));
+            env.dialogs.answers << "Löschen" << antworten;
+            klick(ctl<QWidget>(jg, "JgLoeschen"));
+            return;
+        }
+        // Imported anew from the SEK I program under its name.
+        const QString klar = GeschwisterFixture::seki(QDir(env.root()).filePath(QStringLiteral("klar.rbd")));
+        {
+            GeschwisterFixture::Datei d(klar);
+            for (const char *t : {"Jahrgaenge", "Klassen", "Schueler"})
+                d.sql(QStringLiteral("UPDATE %1 SET Jahrgang = '%2' WHERE Jahrgang = '7'").arg(QLatin1String(t), jahrgang));
+        }
+        QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath(QStringLiteral("SEKI/Lunaris.rbd")),
+                                                   globalsModule::Geschwisterschluessel));
+        klick(ctl<QWidget>(jg, "JgNeu"));
+        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang);
+        ctl<QComboBox>(jg, "KlasseStufe")->setCurrentText(QStringLiteral("07"));
+        env.dialogs.answers << "Import" << "Weiter" << antworten;
+        klick(ctl<QWidget>(jg, "SchImport"));
         return;
     }
     JahrgLadenOSt *jg = oberstufenfenster(jahrgang);
@@ -490,8 +510,8 @@ void TestJahreswechsel::jedesFenster()
         QSKIP("the window holds no year group");
     const Aktion a = Aktion(aktion);
     const bool oberstufe = !guard->wert().seki;
-    if (!oberstufe && a != Aktion::Loeschen)
-        QSKIP("the lower secondary has no phase buttons; its import needs the sibling program");
+    if (!oberstufe && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
+        QSKIP("the lower secondary has no phase buttons");
     // The year-group window's own "neuer Jahrgang" asks about its input
     // as its navigation does (tst_ungespeichert).
     if (a == Aktion::NeuAnlegen && !antwort.isEmpty() && f->klasse.startsWith(QLatin1String("JahrgLaden")))
@@ -532,6 +552,9 @@ void TestJahreswechsel::jedesFenster()
                          qPrintable(env.dialogs.texts().join('\n')));
         }
     }
+    // Deleted or made anew it is another year group now.
+    if (antwort != QLatin1String("Abbruch") && (a == Aktion::Loeschen || a == Aktion::NeuAnlegen))
+        QVERIFY2(zustand(jahrgang) != davor, qPrintable(env.dialogs.texts().join('\n')));
     // Whatever the window does next, nothing of an area the stage does not
     // have is written.
     QCOMPARE(fremdeZeilen(jahrgang), 0);
