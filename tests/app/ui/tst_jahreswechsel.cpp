@@ -38,6 +38,8 @@ private slots:
     void korrigierenUndLoeschenMelden_data();
     void korrigierenUndLoeschenMelden();
     void bereichOhneGegenstueck();
+    void nachDemWechselGeoeffnet();
+    void ohneNachrichtGewechselt();
     void jedesFenster_data();
     void jedesFenster();
 };
@@ -380,6 +382,57 @@ void TestJahreswechsel::bereichOhneGegenstueck()
              qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1' AND Art = 1"), 0);
     QCOMPARE(fremdeZeilen("Q1"), 0);
+}
+
+void TestJahreswechsel::nachDemWechselGeoeffnet()
+{
+    // A course window opened from the menu right after the turn, while
+    // the start window still has V1 chosen as it was: it works on area 3,
+    // or refuses; nothing goes to area 6.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Studienstufe'"), 1);
+    QPointer<QWidget> k = kurseF(QStringLiteral("Deu"));
+    QVERIFY(k);
+    QCOMPARE(ScopeGuard::of(k)->art(), 3);
+    env.dialogs.clear();
+    Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND Art = 3 AND KursNr = '3'"), 1);
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::ohneNachrichtGewechselt()
+{
+    // The stage changed where no notice reaches the window (another run of
+    // the program on the same file): the course window with "ABE" typed
+    // refuses its save and offers "Neu laden"; whatever it shows then,
+    // its next action stores nothing in area 6 of the Studienstufe.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> k = kurseF(QStringLiteral("Deu"));
+    Bedienung::tippen(qobject_cast<KurseF *>(k.data())->GKL(0), QStringLiteral("ABE"));
+    QCoreApplication::processEvents();
+    Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe' WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE Kurse SET Art = 3 WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = 'V1'");
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    klick(ctl<QWidget>(k, "Speichern"));
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Es wurde nichts gespeichert")).isEmpty());
+    QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'ABE'"), 0);
+    env.dialogs.clear();
+    KursFenster::fachWaehlen(k, QStringLiteral("Deu"));
+    Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QCOMPARE(fremdeZeilen(V1), 0);
 }
 
 // ---- Every window × every whole-year-group action -------------------------
