@@ -622,6 +622,18 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
+    // After a year turn the window's courses are in the new stage's large
+    // area: taken in from there first (placements and locks kept), to be
+    // saved with the next press. An area the stage does not have is
+    // refused.
+    std::optional<Jahrgang> gespeichert;
+    if (!Db::read([&] { gespeichert = Jahrgang::laden(m_scope.jahrgang()); }))
+        return false;
+    const int bereich = ScopeGuard::bereichInStufe(*gespeichert, m_scope.art());
+    if (gespeichert->vorhanden && bereich != 0 && bereich != m_scope.art()) {
+        aenderungenUebernehmen();
+        return false;
+    }
     if (!m_scope.stufePruefen())
         return false;
     // Courses set up meanwhile count: the list and courses as stored now.

@@ -8,7 +8,9 @@
 
 #include "app/ui/Routing.h"
 #include "common/db/globalsModule.h"
+#include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
+#include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -40,6 +42,7 @@ private slots:
     void bereichOhneGegenstueck();
     void nachDemWechselGeoeffnet();
     void ohneNachrichtGewechselt();
+    void blockungUebernimmtVerschobeneKurse();
     void jedesFenster_data();
     void jedesFenster();
 };
@@ -432,6 +435,36 @@ void TestJahreswechsel::ohneNachrichtGewechselt()
     KursFenster::fachWaehlen(k, QStringLiteral("Deu"));
     Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
     klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::blockungUebernimmtVerschobeneKurse()
+{
+    // The turn reaches a blocking with Rel1 placed by hand, unsaved,
+    // where no question came first (the phase routine alone, as another run
+    // of the program does it): its save takes the moved courses in as the
+    // same courses, none "gelöscht", and the next save stores them in area 3.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> b = blockung();
+    BlockungFenster::ziehe(b, QStringLiteral("Rel1"), QStringLiteral("Block_4"));
+    QCoreApplication::processEvents();
+    QVERIFY(!ScopeGuard::of(b)->ungespeichert().isEmpty());
+    QVERIFY(OberstufeDaten::zurStudienstufe(V1));
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QCOMPARE(blockVon(b, QStringLiteral("Rel1")), 5);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("gelöscht")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(ScopeGuard::of(b)->art(), 3);
+    QCOMPARE(blockVon(b, QStringLiteral("Rel1")), 5);
+    QCOMPARE(blockVon(b, QStringLiteral("Mat1")), 1);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(gespeichert("SELECT Art, Blocknummer FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Rel' AND KursNr = '1'"),
+             QStringLiteral("3/5"));
     QCOMPARE(fremdeZeilen(V1), 0);
 }
 
