@@ -659,6 +659,8 @@ bool ScopeGuard::jahrgangAendernErlaubt(const QString &jahrgang)
     if (!alleFragen([&](const ScopeGuard &g) { return g.m_scope.jahrgang() == jahrgang; }, &verworfen))
         return false;
     for (const QPointer<ScopeGuard> &g : verworfen) {
+        if (!g)
+            continue;
         g->m_verworfen = true;
         // Dropped for this action alone: once it is over, what the window
         // still shows typed (it could not follow) counts again.
