@@ -166,7 +166,9 @@ QString Modell::aenderungenAnderswo() const
 Uebernahme Modell::uebernehmen(const Jahrgang &wert)
 {
     Uebernahme u;
-    const int art = m_art;
+    // After a year turn the courses are the same rows in the large area of
+    // the new stage (placements and locks with them): taken in from there.
+    const int art = (m_art == 3 || m_art == 6) && wert.vorhanden ? wert.grosserBereich() : m_art;
     Ladung jetzt;
     Db::Stand stand;
     if (!ladungLesen(wert.name, art, jetzt, u.bericht))

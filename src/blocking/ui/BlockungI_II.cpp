@@ -479,6 +479,9 @@ bool BlockungI_II::uebernehmenOhneVerlust()
 
 void BlockungI_II::uebernahmeZeigen(Uebernahme &u, Modell &neu, const Jahrgang &gespeichert)
 {
+    // Taken in after a year turn: the window holds the new stage's area.
+    if (neu.art() != m_scope.art())
+        m_scope.bereichSetzen(neu.art());
     // The block counts typed here are unsaved work too: shown as they are,
     // not as an opening would make them of the stored ones.
     zahlenDesFensters();
@@ -518,7 +521,8 @@ void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
         return;
     if (!immer && aenderung.isEmpty() && !liste)
         return;
-    if (!geaendertSeitSpeichern()) {
+    // Nothing unsaved, or dropped by the user before a year turn.
+    if (m_scope.ungespeichert().isEmpty()) {
         // Nobody pressed a save: its warning waits for one.
         const QScopedValueRollback<bool> ohne(m_ohneSpeicherwarnung, true);
         ladenMitAnsicht(Jahrgang::laden(m_scope.jahrgang()));
@@ -622,6 +626,20 @@ bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0)
         return true;
+    // After a year turn the window's courses are in the new stage's large
+    // area: taken in from there first (placements and locks kept), to be
+    // saved with the next press. An area the stage does not have is
+    // refused.
+    std::optional<Jahrgang> gespeichert;
+    if (!Db::read([&] { gespeichert = Jahrgang::laden(m_scope.jahrgang()); }))
+        return false;
+    const int bereich = ScopeGuard::bereichInStufe(*gespeichert, m_scope.art());
+    if (gespeichert->vorhanden && bereich != 0 && bereich != m_scope.art()) {
+        aenderungenUebernehmen();
+        return false;
+    }
+    if (!m_scope.stufePruefen())
+        return false;
     // Courses set up meanwhile count: the list and courses as stored now.
     QStringList ohneKurse;
     if (!Db::read([&] {

@@ -275,6 +275,8 @@ private:
     bool geaendertSeitSpeichern() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { uebernehmen(); })
-                            .frageBeimSchliessen([this] { return schliessFrage(); })};
+                            .frageBeimSchliessen([this] { return schliessFrage(); }),
+                        // after a year turn: the blocking of the new stage's area
+                        [this] { neuLaden(); }};
     static QPointer<BlockungI_II> s_instance;
 };

@@ -204,7 +204,12 @@ void ScopeGuard::ausNeuerDatei()
     reload(std::move(*neu));
 }
 
-QString ScopeGuard::ungespeichert() const { return m_eingaben.m_was ? m_eingaben.m_was() : QString(); }
+QString ScopeGuard::ungespeichert() const
+{
+    if (m_verworfen)
+        return {};
+    return m_eingaben.m_was ? m_eingaben.m_was() : QString();
+}
 
 void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen)
 {
@@ -318,7 +323,7 @@ bool ScopeGuard::check()
     if (m_ersetzt)
         return listenPruefen(); // which refuses
     if (showsCurrentYearGroup() || m_speichertEigenes)
-        return listenPruefen();
+        return listenPruefen() && stufePruefen();
     if (const QString eingaben = ungespeichert(); !eingaben.isEmpty()) {
         // The input belongs to the year group the window shows: the user
         // decides whether it is stored there. The action asked for stops.
@@ -511,6 +516,32 @@ bool ScopeGuard::andereStufe(const Jahrgang &gespeichert) const
     return m_scope.wert().vorhanden && gespeichert.vorhanden && gespeichert.stufe != m_scope.wert().stufe;
 }
 
+int ScopeGuard::bereichInStufe(const Jahrgang &jahrgang, int art)
+{
+    if (art == 3 || art == 6)
+        return jahrgang.grosserBereich();
+    if (art == 1 && jahrgang.vorstufe)
+        return 0; // the Vorstufe has only its large area
+    return art;
+}
+
+bool ScopeGuard::stufePruefen()
+{
+    if (m_depends != YearGroupAndArea || !m_scope.wert().vorhanden || m_scope.art() < 1)
+        return true;
+    std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert)
+        return false;
+    const Jahrgang &j = gespeichert->wert();
+    if (!j.vorhanden || bereichInStufe(j, m_scope.art()) == m_scope.art())
+        return true;
+    globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist jetzt in der Stufe „%2“; den Bereich, den dieses Fenster "
+                                         "zeigt, hat er dort nicht. Es wurde nichts gespeichert. Bitte das Fenster "
+                                         "schließen.")
+                              .arg(m_scope.jahrgang(), j.stufe));
+    return false;
+}
+
 void ScopeGuard::jahrgaengeGeaendert()
 {
     if (!m_scope.wert().vorhanden)
@@ -520,16 +551,26 @@ void ScopeGuard::jahrgaengeGeaendert()
         return;
     if (neuAngelegt(gespeichert->wert()) || !andereStufe(gespeichert->wert()))
         return;
-    // A Refuse window cannot show the year group in its new stage: its
-    // next action is refused (listenPruefen()).
-    if (m_mode == Refuse)
+    // The window shows its year group in the new stage, on the area there
+    // that matches its own (area 6 becomes 3 and back). A window that
+    // cannot reload, or whose area the new stage does not have, refuses its
+    // next action (listenPruefen(), stufePruefen()).
+    const int bereich = m_depends == YearGroupAndArea ? bereichInStufe(gespeichert->wert(), m_scope.art()) : m_scope.art();
+    if (!m_reload || bereich == 0) {
+        if (bereich == 0)
+            globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist jetzt in der Stufe „%2“; den Bereich, den das "
+                                                 "Fenster „%3“ zeigt, hat er dort nicht. Das Fenster speichert nichts "
+                                                 "mehr; bitte schließen.")
+                                      .arg(m_scope.jahrgang(), gespeichert->wert().stufe,
+                                           fenster() ? fenster()->windowTitle().remove(platzhalter).trimmed() : QString()));
         return;
+    }
     folgenOderBehalten(QStringLiteral("die Stufe des Jahrgangs %1 (jetzt „%2“)")
                            .arg(m_scope.jahrgang(), gespeichert->wert().stufe),
-                       [this] {
+                       [this, bereich] {
                            std::optional<WindowScope> neu = gespeicherteListen();
                            if (neu)
-                               reload(std::move(*neu));
+                               reload(WindowScope(neu->wert(), bereich));
                        });
 }
 
@@ -710,34 +751,64 @@ bool ScopeGuard::schliessenErlaubt()
     return false;
 }
 
-bool ScopeGuard::beendenErlaubt()
+bool ScopeGuard::alleFragen(const std::function<bool(const ScopeGuard &)> &welche,
+                            std::vector<QPointer<ScopeGuard>> *verworfen)
 {
-    if (g_beendenEntschieden)
-        return true;
     QStringList teile;
     std::vector<QPointer<ScopeGuard>> mitEingaben;
     for (ScopeGuard *g : alleWaechter()) {
         const QString eingaben = g->ungespeichert();
-        if (eingaben.isEmpty())
+        if (eingaben.isEmpty() || !welche(*g))
             continue;
         const QString titel = g->titel();
         teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
         mitEingaben.emplace_back(g);
     }
-    if (!mitEingaben.empty()) {
-        switch (fragen(teile.join(QStringLiteral("; ")))) {
-        case Antwort::Speichern:
-            for (const QPointer<ScopeGuard> &g : mitEingaben)
-                if (g && !g->eingabenSpeichernVorn())
-                    return false; // the program goes on; what was stored stays stored
-            break;
-        case Antwort::Verwerfen:
-            break;
-        case Antwort::Abbruch:
-            return false;
-        }
+    if (mitEingaben.empty())
+        return true;
+    switch (fragen(teile.join(QStringLiteral("; ")))) {
+    case Antwort::Speichern:
+        for (const QPointer<ScopeGuard> &g : mitEingaben)
+            if (g && !g->eingabenSpeichernVorn())
+                return false; // what was stored stays stored
+        return true;
+    case Antwort::Verwerfen:
+        if (verworfen)
+            *verworfen = std::move(mitEingaben);
+        return true;
+    case Antwort::Abbruch:
+        break;
     }
+    return false;
+}
+
+bool ScopeGuard::beendenErlaubt()
+{
+    if (g_beendenEntschieden)
+        return true;
+    if (!alleFragen([](const ScopeGuard &) { return true; }, nullptr))
+        return false; // the program goes on
     g_beendenEntschieden = true;
+    return true;
+}
+
+bool ScopeGuard::jahrgangAendernErlaubt(const QString &jahrgang)
+{
+    std::vector<QPointer<ScopeGuard>> verworfen;
+    if (!alleFragen([&](const ScopeGuard &g) { return g.m_scope.jahrgang() == jahrgang; }, &verworfen))
+        return false;
+    for (const QPointer<ScopeGuard> &g : verworfen) {
+        if (!g)
+            continue;
+        g->m_verworfen = true;
+        // Dropped for this action alone: once it is over, what the window
+        // still shows typed (it could not follow) counts again.
+        QTimer::singleShot(0, g.data(), [g = g.data()] {
+            g->m_verworfen = false;
+            g->markeZeigen();
+        });
+        g->markeZeigen();
+    }
     return true;
 }
 
@@ -792,6 +863,7 @@ ScopeGuard *ScopeGuard::of(const QObject *window)
 void ScopeGuard::reload(WindowScope now)
 {
     m_behalten.clear(); // the window shows what is stored
+    m_verworfen = false;
     m_scope = std::move(now);
     if (m_reload)
         m_reload();

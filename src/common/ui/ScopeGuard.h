@@ -38,6 +38,10 @@
 //   "Verwerfen" / "Abbruch";
 // - closing the window: the guard asks the same, by itself;
 // - quitting: beendenErlaubt() asks once, naming every window's input.
+// - an action that turns, deletes or replaces the whole year group (the
+//   phase buttons, deleting it, making or importing it anew under its
+//   name): jahrgangAendernErlaubt() asks once before it, the same way;
+//   afterwards the windows show it as stored, in its new stage.
 // The window's title shows unsaved input with the modified mark ([*]); the
 // guard keeps it up to date after every user input, and a save clears it.
 //
@@ -88,6 +92,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -246,6 +251,24 @@ public:
     // a window calls it where its input changes without one.
     void markeZeigen();
 
+    // Before an action that turns a year group to another stage, deletes it
+    // or replaces it (an import, made anew under its name): asks once, as
+    // quitting does, about the unsaved input of every window on it.
+    // "Speichern" stores each in turn (false at the first one not stored:
+    // the action stops), "Verwerfen" drops them (true: the windows then
+    // follow what the action stores without asking again), "Abbruch"
+    // gives false. Nothing unsaved there: true without a question.
+    static bool jahrgangAendernErlaubt(const QString &jahrgang);
+    // The comparison of the window's area with the year group's stage as
+    // stored, as in check(), for a save that does not call check(): an
+    // area the stage does not have (a Vorstufe's area 3, a Studienstufe's
+    // area 6) is refused with a message. True: go on.
+    bool stufePruefen();
+    // The area of the window in the year group's stage: the large area
+    // follows the stage; 0 when the stage has no such area (area 1 in the
+    // Vorstufe).
+    static int bereichInStufe(const Jahrgang &jahrgang, int art);
+
     // Before the program ends: asks once, naming the unsaved input of every
     // open window; "Speichern" stores each in turn, the window brought to
     // the front and named in the boxes of its save (false when one is not
@@ -311,6 +334,11 @@ private:
     // happened), with "Verwerfen" when the window can drop them.
     static Antwort fragen(const QString &eingaben, const QString &davor = {}, const QString &erklaerung = {},
                           bool verwerfen = true);
+    // One question about the unsaved input of the guards chosen, naming
+    // each window. True: nothing holds the step back (nothing unsaved, all
+    // stored, or "Verwerfen": then verworfen holds those guards).
+    static bool alleFragen(const std::function<bool(const ScopeGuard &)> &welche,
+                           std::vector<QPointer<ScopeGuard>> *verworfen);
     // Stores the input on the user's "Speichern"; true when nothing is left
     // unsaved.
     bool eingabenSpeichern();
@@ -349,4 +377,7 @@ private:
     // guard.
     bool m_platzhalter = false;
     bool m_markeSetzen = false;
+    // The user dropped the input for an action on the whole year group: it
+    // counts as saved until the window reloads or the action is over.
+    bool m_verworfen = false;
 };

@@ -502,7 +502,9 @@ void JahrgLadenOSt::DateiAnlegen_Action() { NeueDatei(); }
 void JahrgLadenOSt::NeueDatei()
 {
     const QString name = m_ui->JgBezeichnung->text().trimmed();
-    if (!JahrgangDaten::anlegenFragen(name))
+    // Made anew under a stored name: the windows on that one are asked
+    // about first.
+    if (!JahrgangDaten::anlegenFragen(name) || !ScopeGuard::jahrgangAendernErlaubt(name))
         return;
     // Without a name nothing is made and the current year group stays.
     if (name.isEmpty()) {
@@ -566,6 +568,9 @@ void JahrgLadenOSt::JgLoeschen_Action()
 
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
+    // Every window's input on it is asked about before anything goes.
+    if (!ScopeGuard::jahrgangAendernErlaubt(jahrgang))
+        return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
             JahrgangAbwaehlen(jahrgang);
@@ -769,11 +774,11 @@ QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaeru
     }
     if (!m_scope.check())
         return {};
-    // The year group is shown anew afterwards: what the user typed is asked
-    // about first.
-    if (!m_scope.weiter())
+    if (!ConfirmAktion(frage.arg(name), erklaerung))
         return {};
-    return ConfirmAktion(frage.arg(name), erklaerung) ? name : QString();
+    // Every window on the year group follows its new state: what the user
+    // typed in any of them (this one too) is asked about before the change.
+    return ScopeGuard::jahrgangAendernErlaubt(name) ? name : QString();
 }
 
 void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
@@ -980,7 +985,7 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
 {
     if (nurSchueler ? !ConfirmAktion(QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?"),
                                      QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))
-                    : !JahrgangDaten::anlegenFragen(jahrgang))
+                    : !JahrgangDaten::anlegenFragen(jahrgang) || !ScopeGuard::jahrgangAendernErlaubt(jahrgang))
         return;
     ImportOberstufe::Auftrag a;
     a.jahrgang = jahrgang;

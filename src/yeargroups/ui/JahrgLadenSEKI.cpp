@@ -419,6 +419,9 @@ void JahrgLadenSEKI::JgLoeschen()
 
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
+    // Every window's input on it is asked about before anything goes.
+    if (!ScopeGuard::jahrgangAendernErlaubt(jahrgang))
+        return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] {
             JahrgangAbwaehlen(jahrgang);
@@ -452,7 +455,7 @@ void JahrgLadenSEKI::SchImport_Action()
     bool importiert = false;
     if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
-    } else if (JahrgangDaten::anlegenFragen(name)) {
+    } else if (JahrgangDaten::anlegenFragen(name) && ScopeGuard::jahrgangAendernErlaubt(name)) {
         ImportSekI::Ergebnis e;
         {
             Wartecursor warten;

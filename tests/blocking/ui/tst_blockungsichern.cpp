@@ -23,6 +23,7 @@
 #include "masterdata/ui/LehrerFaecher.h"
 #include "start/YearGroupChoice.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
@@ -281,12 +282,12 @@ void wiederImportiert(TestEnv &env)
         QVERIFY2(Fixture::count(QString::fromLatin1(t), QStringLiteral("Jahrgang = 'Q1'")) == 0, t);
 }
 
-void jahrgangLoeschenSEKI(TestEnv &env)
+// Deleted where no question reaches the blocking (the year-group windows
+// ask about its placements first): the deletion routine alone.
+void jahrgangEntfernen(const QString &jahrgang, const QStringList &tabellen)
 {
-    JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
-    env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
-    klick(ctl<QWidget>(w, QStringLiteral("JgLoeschen")));
-    QCOMPARE(Fixture::count(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang = 'Jg10'")), 0);
+    QVERIFY(JahrgangDaten::entfernen(jahrgang, tabellen, [] {}));
+    QCOMPARE(Fixture::count(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang = ?"), {jahrgang}), 0);
 }
 
 void schuelerLoeschen(TestEnv &env)
@@ -361,9 +362,11 @@ void TestBlockungSichern::anderswoGeaendert_data()
     QTest::newRow("leere Kurse (Bereich 1/2)") << Zug {true, leereKurse, {}};
     QTest::newRow("Fach im Katalog gelöscht") << Zug {false, fachLoeschen, {}, neuerKursOhneMitglieder};
     QTest::newRow("Jahrgang gelöscht (Bereich 3)")
-        << Zug {false, jahrgangLoeschenOSt, Geloescht.arg(QStringLiteral("der Jahrgang Q1")), wiederImportiert};
+        << Zug {false, [](TestEnv &) { jahrgangEntfernen(Q1, JahrgangDaten::tabellenOberstufe()); },
+                Geloescht.arg(QStringLiteral("der Jahrgang Q1")), wiederImportiert};
     QTest::newRow("Jahrgang gelöscht (Bereich 1/2)")
-        << Zug {true, jahrgangLoeschenSEKI, Geloescht.arg(QStringLiteral("der Jahrgang Jg10"))};
+        << Zug {true, [](TestEnv &) { jahrgangEntfernen(QStringLiteral("Jg10"), JahrgangDaten::tabellenSEKI()); },
+                Geloescht.arg(QStringLiteral("der Jahrgang Jg10"))};
     QTest::newRow("Schüler gelöscht") << Zug {false, schuelerLoeschen, {}};
     QTest::newRow("Sicherungskopie reaktiviert")
         << Zug {false, sicherungReaktivieren,

@@ -223,18 +223,6 @@ QString wahlenII(const QString &jahrgang)
                    {berg.value(jahrgang)});
 }
 
-// The year turn of V1 in the upper-secondary window, as the user does it.
-void zurStudienstufe(TestEnv &env)
-{
-    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
-    auto *liste = ctl<QTreeWidget>(jg, "JgList");
-    Bedienung::zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems("V1", Qt::MatchExactly).value(0)));
-    env.dialogs.answers << "Weiter";
-    klick(ctl<QWidget>(jg, "JgNeu1"));
-    QCOMPARE(Fixture::rows("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'V1'").value(0).value(0).toString(),
-             QStringLiteral("Studienstufe"));
-}
-
 // 07 deleted and made again under its name, as the lower-secondary import
 // does: other students, another list.
 void neuAngelegt07()
@@ -252,21 +240,7 @@ void neuAngelegt07()
 Fall fall(const QString &name)
 {
     Fall f;
-    if (name.startsWith("WahlOSt V1")) {
-        // Three subjects clicked for Berg in the introductory phase; the
-        // year turn: nothing is stored under area 6, nor made there.
-        f.oeffnen = [] { return oeffnen("V1", "Wahlein", 3, "SchList", 1); };
-        f.eingeben = [](QWidget *w) {
-            for (int i = 0; i < 3; ++i)
-                klick(qobject_cast<WahlOSt *>(w)->Fach(i));
-        };
-        f.eingabe = wahlOStMarken;
-        f.aendern = [](TestEnv &env, QWidget *) { zurStudienstufe(env); };
-        f.speichern = taste;
-        f.gespeichert = [] {
-            return wahlenII("V1") + QLatin1Char('|') + werte("SELECT Art, FachKuerzel FROM Kurse WHERE Jahrgang = 'V1'");
-        };
-    } else if (name.startsWith("WahlOSt: Jahrgang")) {
+    if (name.startsWith("WahlOSt: Jahrgang")) {
         // Phy clicked for Berg; Q1 made anew in the upper-secondary window.
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
@@ -506,7 +480,7 @@ void TestEingabenBleiben::eingabeBleibt_data()
                           "WahlenI: anderes Kürzel im Katalog umbenannt", "WahlenA: anderes Kürzel im Katalog umbenannt",
                           "WahlOSt: Blockung setzt ihn in einen anderen Kurs des Fachs",
                           "ProfilWahl: Kürzel des markierten Profils umbenannt", "ProfilWahl: anderes Profilkürzel umbenannt",
-                          "WahlOSt V1: Jahrgang Vorstufe -> Studienstufe", "WahlOSt: Jahrgang neu angelegt",
+                          "WahlOSt: Jahrgang neu angelegt",
                           "WahlenI: Jahrgang neu angelegt", "WahlOSt: Kürzel des geklickten Fachs umbenannt",
                           "WahlenI: Kürzel des markierten Fachs umbenannt", "WahlenA: Kürzel des markierten Fachs umbenannt",
                           "WahlOSt: geklicktes Fach im Katalog gelöscht", "WahlenI: markiertes Fach im Katalog gelöscht"})

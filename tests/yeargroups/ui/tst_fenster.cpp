@@ -773,8 +773,9 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
 {
     // A window shows a student or class of a year group; the year group is
     // deleted and made again under its name, and the new one's student and
-    // class get the same numbers (the year group its JahrgNummer too). What
-    // the window holds is stored nowhere: it says the year group is gone.
+    // class get the same numbers (the year group its JahrgNummer too). The
+    // input is asked about before; afterwards nothing the window loaded is
+    // stored into the new one.
     QFETCH(QString, weg);
     QFETCH(QString, fenster);
     QFETCH(QString, meldung);
@@ -828,7 +829,7 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
         klick(ctl<QWidget>(s, "JgNeu"));
         tippen(ctl<QLineEdit>(s, "JgBezeichnung"), "7");
         ctl<QComboBox>(s, "KlasseStufe")->setCurrentText("07");
-        env.dialogs.answers = QStringList {"Import", "Weiter"};
+        env.dialogs.answers = QStringList {"Import", "Weiter", "Speichern"};
         klick(ctl<QWidget>(s, "SchImport"));
         QCOMPARE(Fixture::rows("SELECT Name FROM Schueler WHERE SchNummer = 11"), QList<QVariantList> {{"Abel"}});
         QCOMPARE(Fixture::rows("SELECT KlasseKurz, Tutor1 FROM Klassen WHERE KlassNummer = 1"),
@@ -838,7 +839,7 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
         klick(ctl<QWidget>(o, "JgNeu"));
         tippen(ctl<QLineEdit>(o, "JgBezeichnung"), "Q1");
         if (weg == "neu") {
-            env.dialogs.answers = QStringList {"Weiter"};
+            env.dialogs.answers = QStringList {"Weiter", "Speichern"};
             klick(ctl<QWidget>(o, "DateiAnlegen"));
             zeileKlicken(ctl<QTreeWidget>(o, "JgList"), 0);
             klick(ctl<QWidget>(o, "SchNeu"));
@@ -846,7 +847,7 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
             tippen(ctl<QLineEdit>(o, "SchVorname"), "Ben");
             klick(ctl<QWidget>(o, "SchSpeichern"));
         } else {
-            env.dialogs.answers = QStringList {"Import", "Weiter"};
+            env.dialogs.answers = QStringList {"Import", "Weiter", "Speichern"};
             klick(ctl<QWidget>(o, "SchImport"));
         }
         QCOMPARE(Fixture::rows("SELECT Name FROM Schueler WHERE SchNummer = 1"),
@@ -859,12 +860,12 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         vorher << Fixture::snapshot(QString::fromLatin1(t));
 
+    // The input was asked about before the year group went, and stored
+    // into it: nothing is left unsaved, and the window's next save writes
+    // nothing into the new one.
+    QVERIFY2(ScopeGuard::of(w)->ungespeichert().isEmpty(), qPrintable(ScopeGuard::of(w)->ungespeichert()));
     env.dialogs.clear();
-    // Each window kept the mark, named, and offers to load again; the
-    // classes window is left with its input ("Abbruch").
-    const bool wahl = fenster != "KlassenJg";
-    if (wahl)
-        env.dialogs.answers = QStringList {"Neu laden"};
+    env.dialogs.answers = QStringList {"Abbruch"};
     if (fenster == "WahlenI")
         klick(ctl<AutoButton>(w, "Eintragen1"));
     else if (fenster == "KlassenJg")
@@ -876,18 +877,15 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     for (const char *t : {"Jahrgaenge", "Klassen", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         danach << Fixture::snapshot(QString::fromLatin1(t));
     QCOMPARE(danach, vorher);
-    QStringList gesagt {QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang %1 (gelöscht und neu "
-                                       "angelegt). Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")
-                            .arg(jg)};
-    if (!meldung.isEmpty())
-        gesagt << meldung;
-    QCOMPARE(env.dialogs.texts(), gesagt);
-    // A window that follows shows the new year group; one that refuses, or
-    // keeps its input, the old one.
-    QCOMPARE(ScopeGuard::of(w)->wert().kennung, wahl && fenster != "WahlenI" ? neueKennung : alteKennung);
-    if (!wahl) {
-        QCOMPARE(ctl<QLineEdit>(w, "Tut1")->text(), QStringLiteral("MEI"));
-        QTRY_VERIFY(w->isWindowModified());
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("sind noch nicht gespeichert")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    // A window that refuses keeps the old year group.
+    if (fenster == "WahlenI") {
+        QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+        QCOMPARE(ScopeGuard::of(w)->wert().kennung, alteKennung);
+    } else {
+        // One that follows takes the new one on.
+        QCOMPARE(ScopeGuard::of(w)->wert().kennung, neueKennung);
     }
 }
 

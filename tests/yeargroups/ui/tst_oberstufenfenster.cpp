@@ -1173,9 +1173,9 @@ void TestOberstufenfenster::phasenwechselErreichtAndereFenster_data()
 
 void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
 {
-    // "Vorstufe -> Studienstufe" while another window shows Q1: it follows
-    // the new stage at once, or keeps a click not yet stored and says so at
-    // once; nothing is stored under the area Q1 no longer has.
+    // "Vorstufe -> Studienstufe" while another window shows Q1: a click not
+    // yet stored is asked about first and stored; the window follows the
+    // new stage; nothing is stored under the area Q1 no longer has.
     QFETCH(QString, fenster);
     TestEnv env;
     JahrgLadenOSt *w = vorstufeQ1();
@@ -1197,7 +1197,7 @@ void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
         QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Deu, Mat"));
     }
     env.dialogs.clear();
-    env.dialogs.answers << "Weiter";
+    env.dialogs.answers << "Weiter" << "Speichern";
     klick(w_(w, "JgNeu1"));
     QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Studienstufe"));
     const QStringList gesagt = env.dialogs.texts().mid(1);
@@ -1207,23 +1207,18 @@ void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
         QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
         return;
     }
+    QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
+    QCOMPARE(Fixture::count("Kurse", "Art = 6"), 0);
+    QCOMPARE(Fixture::count("SchWahl_II", "Art = '6'"), 0);
     if (eingabe.isEmpty()) {
         QCOMPARE(gesagt, QStringList());
-        QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
         return;
     }
-    const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: die Stufe des Jahrgangs Q1 (jetzt "
-                                        "„Studienstufe“).");
-    QCOMPARE(gesagt, QStringList {satz + QStringLiteral(" Ihre Eingabe (%1) ist noch nicht gespeichert und bleibt stehen; "
-                                                        "beim Speichern wird „Neu laden“ angeboten.")
-                                             .arg(eingabe)});
-    env.dialogs.clear();
-    env.dialogs.answers << "Abbruch";
-    QTest::keyClick(ctl<QTreeWidget>(anderes, "SchList"), 'a');
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {satz + QStringLiteral(" Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?")});
-    QCOMPARE(Fixture::count("SchWahl_II"), 0);
-    QCOMPARE(Fixture::count("Kurse", "Art = 6"), 0);
+    // The click is asked about before the turn, stored, and moved with it.
+    QCOMPARE(gesagt, QStringList {QStringLiteral("Die Eingaben (%1 im Fenster „%2“) sind noch nicht gespeichert.")
+                                      .arg(eingabe, anderes->windowTitle().remove(QStringLiteral("[*]")).trimmed())});
+    QCOMPARE(Fixture::count("SchWahl_II", "Art = '3'"), 1);
+    QVERIFY(ScopeGuard::of(anderes)->ungespeichert().isEmpty());
 }
 
 using Ablauf = std::function<void(TestEnv &, JahrgLadenOSt *)>;

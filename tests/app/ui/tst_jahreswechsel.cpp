@@ -1,0 +1,655 @@
+// A whole year group changed under open windows: the three phase buttons,
+// deleting it and making it anew under its name. Every window on it is
+// asked about first, once; each answer does what it says; afterwards the
+// windows show the year group as stored, in its new stage, and nothing of
+// an area the stage does not have is stored.
+#include "support/TestEnv.h"
+#include "support/ui/Bedienung.h"
+
+#include "app/ui/Routing.h"
+#include "common/db/globalsModule.h"
+#include "common/db/ProgramSignals.h"
+#include "common/ui/ScopeGuard.h"
+#include "yeargroups/OberstufeDaten.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/JahrgLadenSEKI.h"
+
+#include "ungespeichert/alle.h"
+#include "yeargroups/GeschwisterFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Ungespeichert;
+using Bedienung::ctl;
+using Bedienung::klick;
+
+class TestJahreswechsel : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void vorstufeZurStudienstufe();
+    void verwerfenLaesstFolgen();
+    void abbruchAendertNichts();
+    void korrigierenUndLoeschenMelden_data();
+    void korrigierenUndLoeschenMelden();
+    void bereichOhneGegenstueck();
+    void nachDemWechselGeoeffnet();
+    void ohneNachrichtGewechselt();
+    void blockungUebernimmtVerschobeneKurse();
+    void jedesFenster_data();
+    void jedesFenster();
+};
+
+namespace {
+
+const QString V1 = QStringLiteral("V1");
+const char *const faecherV1[] = {"Deu", "Mat", "Rel", "Inf", "Eng", "Bio"};
+
+// V1 in the Vorstufe: six subjects with a base course and two numbered
+// ones each in area 6 (18 courses), Mat1 and Mat2 placed (a saved
+// blocking), Abel, Berg and Cohn choosing Deu, Mat and Rel and in their
+// base courses.
+void jahrgangV1()
+{
+    const QString liste = QStringLiteral("Deu, Mat, Rel, Inf, Eng, Bio");
+    Fixture::yearGroup(V1, QStringLiteral("Vorstufe"),
+                       {{"JahrgVS", liste}, {"JahrgFaecher", liste}, {"BlockZahl", 6}, {"BlockZahl4", 0}});
+    const char *const namen[][2] = {{"Deu", "Deutsch"},  {"Mat", "Mathematik"}, {"Rel", "Religion"},
+                                    {"Inf", "Informatik"}, {"Eng", "Englisch"}, {"Bio", "Biologie"}};
+    for (const auto &n : namen)
+        Fixture::subject(QString::fromLatin1(n[0]), QString::fromUtf8(n[1]));
+    for (const char *t : {"ABE", "MUE", "ALT"})
+        Fixture::teacher(QString::fromLatin1(t), QStringLiteral("Herr"), QString::fromLatin1(t));
+    QMap<QString, qint64> basis;
+    for (const char *f : faecherV1) {
+        const QString c = QString::fromLatin1(f);
+        basis[c] = Fixture::course(V1, 6, c, QStringLiteral("0"), QStringLiteral("K"));
+        for (int nr = 1; nr <= 2; ++nr)
+            Fixture::course(V1, 6, c, QString::number(nr), QStringLiteral("K"), c == QLatin1String("Mat") ? nr : 0, 2,
+                            {{"LehrerKuerzel", "MUE"}});
+    }
+    for (const char *name : {"Abel", "Berg", "Cohn"}) {
+        const qint64 s = Fixture::student(V1, QString::fromLatin1(name), QStringLiteral("V"), V1);
+        for (const char *f : {"Deu", "Mat", "Rel"}) {
+            Fixture::membership(s, basis.value(QString::fromLatin1(f)), V1, 6);
+            Fixture::choiceII(V1, s, QString::fromLatin1(f), QStringLiteral("6"), QStringLiteral("K"));
+        }
+    }
+}
+
+// Rows of the year group in an area its stored stage does not have (a
+// Studienstufe's 6, a Vorstufe's 3 and 1), or any row when it is gone.
+int fremdeZeilen(const QString &jahrgang)
+{
+    const QString stufe = Fixture::rows(QStringLiteral("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang})
+                              .value(0)
+                              .value(0)
+                              .toString();
+    QString fremd = QStringLiteral("1 = 1");
+    if (stufe.startsWith(QLatin1String("St")))
+        fremd = QStringLiteral("Art = 6");
+    else if (stufe.startsWith(QLatin1String("Vo")))
+        fremd = QStringLiteral("Art IN (1, 3)");
+    else if (!stufe.isEmpty())
+        fremd = QStringLiteral("Art = 3");
+    int n = 0;
+    for (const char *t : {"Kurse", "SchKurse", "SchWahl_II"})
+        n += Fixture::count(QString::fromLatin1(t), QStringLiteral("Jahrgang = ? AND ") + fremd, {jahrgang});
+    return n;
+}
+
+JahrgLadenOSt *oberstufenfenster(const QString &jahrgang)
+{
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *liste = ctl<QTreeWidget>(jg, "JgList");
+    Bedienung::zeileKlicken(liste, liste->indexOfTopLevelItem(liste->findItems(jahrgang, Qt::MatchExactly).value(0)));
+    return jg;
+}
+
+QWidget *kurseF(const QString &fach)
+{
+    QWidget *w = Routing::bringUp(Routing::menuRoute(QStringLiteral("KurseFaecher14")));
+    KursFenster::fachWaehlen(w, fach);
+    return w;
+}
+
+QWidget *blockung() { return Routing::bringUp(Routing::menuRoute(QStringLiteral("Blockung14"))); }
+
+WahlOSt *wahlOSt()
+{
+    auto *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("SchWahl_II"))));
+    Bedienung::zeileKlicken(wahlen::schList(w), 1); // Berg
+    return w;
+}
+
+BevelButton *fachknopf(WahlOSt *w, const QString &name)
+{
+    for (int i = 0; w->Fach(i); ++i)
+        if (w->Fach(i)->text() == name || w->Fach(i)->text().startsWith(name))
+            return w->Fach(i);
+    return nullptr;
+}
+
+// The block whose list shows the course, from 1; 0 when none does.
+int blockVon(QWidget *blockung, const QString &kurs)
+{
+    for (int b = 0; b < 13; ++b)
+        if (auto *l = blockung->findChild<QTreeWidget *>(QStringLiteral("Block_%1").arg(b)))
+            if (!l->findItems(kurs, Qt::MatchExactly, 1).isEmpty())
+                return b + 1;
+    return 0;
+}
+
+QString gespeichert(const QString &sql, const QVariantList &param = {}) { return werte(sql, param); }
+
+// The V1 windows with input: "ABE" for Deu1, Rel1 in block 5, Inf
+// clicked for Berg.
+struct DreiFenster {
+    QPointer<QWidget> kurse, block;
+    QPointer<WahlOSt> wahl;
+};
+
+DreiFenster dreiMitEingaben(TestEnv &env)
+{
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    DreiFenster d;
+    d.kurse = kurseF(QStringLiteral("Deu"));
+    Bedienung::tippen(qobject_cast<KurseF *>(d.kurse.data())->GKL(0), QStringLiteral("ABE"));
+    d.block = blockung();
+    BlockungFenster::ziehe(d.block, QStringLiteral("Rel1"), QStringLiteral("Block_4"));
+    d.wahl = wahlOSt();
+    BevelButton *inf = fachknopf(d.wahl, QStringLiteral("Inf"));
+    if (inf)
+        klick(inf);
+    QCoreApplication::processEvents();
+    env.dialogs.clear();
+    return d;
+}
+
+} // namespace
+
+void TestJahreswechsel::cleanup()
+{
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            fenster << w;
+    for (const QPointer<QWidget> &w : fenster)
+        delete w.data();
+}
+
+void TestJahreswechsel::vorstufeZurStudienstufe()
+{
+    // The sequence as a user goes it: three windows with input on V1, then
+    // "Vorstufe -> Studienstufe". One question first, naming the three;
+    // "Speichern" stores them and the turn moves them; the windows show
+    // area 3 as stored.
+    TestEnv env;
+    DreiFenster d = dreiMitEingaben(env);
+    QVERIFY(d.kurse && d.block && d.wahl);
+    for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())})
+        QVERIFY2(!ScopeGuard::of(w)->ungespeichert().isEmpty(), qPrintable(w->windowTitle()));
+    const int vorher = Fixture::count("Kurse", "Jahrgang = 'V1'");
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter" << "Speichern";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+
+    const QStringList texte = env.dialogs.texts();
+    QVERIFY2(texte.size() >= 2, qPrintable(texte.join('\n')));
+    QCOMPARE(texte.value(0), QStringLiteral("Soll der Jahrgang V1 in einen Jahrgang der Studienstufe umgewandelt werden?"));
+    const QString frage = texte.value(1);
+    QVERIFY2(frage.startsWith(QStringLiteral("Die Eingaben (")) && frage.endsWith(QStringLiteral(") sind noch nicht gespeichert.")),
+             qPrintable(frage));
+    for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())})
+        QVERIFY2(frage.contains(w->windowTitle().remove(QStringLiteral("[*]")).trimmed()), qPrintable(frage));
+    QCOMPARE(texte.filter(QStringLiteral("Inzwischen")), QStringList());
+    QCOMPARE(texte.filter(QStringLiteral("gelöscht")), QStringList());
+
+    // Stored, then moved.
+    QCOMPARE(gespeichert("SELECT Art, LehrerKuerzel FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND KursNr = '1'"),
+             QStringLiteral("3/ABE"));
+    QCOMPARE(gespeichert("SELECT Art, Blocknummer FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Rel' AND KursNr = '1'"),
+             QStringLiteral("3/5"));
+    QCOMPARE(gespeichert("SELECT Art FROM SchWahl_II WHERE Jahrgang = 'V1' AND Fach = 'Inf'"), QStringLiteral("3"));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1'"), vorher);
+    QCOMPARE(fremdeZeilen(V1), 0);
+
+    // The windows show area 3 as stored, with nothing unsaved.
+    QVERIFY(d.kurse && d.block && d.wahl);
+    for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())}) {
+        QCOMPARE(ScopeGuard::of(w)->art(), 3);
+        QVERIFY2(ScopeGuard::of(w)->ungespeichert().isEmpty(), qPrintable(ScopeGuard::of(w)->ungespeichert()));
+    }
+    QCOMPARE(d.wahl->bereich(), 3);
+    KursFenster::fachWaehlen(d.kurse, QStringLiteral("Deu"));
+    QCOMPARE(qobject_cast<KurseF *>(d.kurse.data())->GKL(0)->text(), QStringLiteral("ABE"));
+    QCOMPARE(blockVon(d.block, QStringLiteral("Rel1")), 5);
+    QCOMPARE(blockVon(d.block, QStringLiteral("Mat1")), 1);
+    Bedienung::zeileKlicken(wahlen::schList(d.wahl), 1);
+    QVERIFY(fachknopf(d.wahl, QStringLiteral("Inf"))->isChecked());
+
+    // Work goes on in the new stage: a course made and the blocking saved
+    // go to area 3.
+    env.dialogs.clear();
+    Bedienung::tippen(ctl<QLineEdit>(d.kurse, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(d.kurse, "KurseEinrichten"));
+    klick(ctl<QWidget>(d.block, "BlockungUebern"));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND Art = 3 AND KursNr = '3'"), 1);
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::verwerfenLaesstFolgen()
+{
+    // "Verwerfen" drops the input: the windows follow the turn without a
+    // further word, and nothing typed is stored.
+    TestEnv env;
+    DreiFenster d = dreiMitEingaben(env);
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter" << "Verwerfen";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QCOMPARE(gespeichert("SELECT LehrerKuerzel FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND KursNr = '1'"),
+             QStringLiteral("MUE"));
+    QCOMPARE(gespeichert("SELECT Blocknummer FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Rel' AND KursNr = '1'"),
+             QStringLiteral("0"));
+    QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = 'V1' AND Fach = 'Inf'"), 0);
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Studienstufe'"), 1);
+    QCOMPARE(fremdeZeilen(V1), 0);
+    QCoreApplication::processEvents();
+    for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())}) {
+        QCOMPARE(ScopeGuard::of(w)->art(), 3);
+        QVERIFY2(ScopeGuard::of(w)->ungespeichert().isEmpty(), qPrintable(ScopeGuard::of(w)->ungespeichert()));
+        QVERIFY(!w->isWindowModified());
+    }
+    QCOMPARE(blockVon(d.block, QStringLiteral("Rel1")), 0);
+    QCOMPARE(blockVon(d.block, QStringLiteral("Mat2")), 2);
+}
+
+void TestJahreswechsel::abbruchAendertNichts()
+{
+    // "Abbruch": no turn, the input stays in every window and is stored by
+    // their saves as before.
+    TestEnv env;
+    DreiFenster d = dreiMitEingaben(env);
+    const QStringList kurse = Fixture::snapshot("Kurse");
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter" << "Abbruch";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(env.dialogs.shown.size(), 2);
+    QCOMPARE(Fixture::snapshot("Kurse"), kurse);
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Vorstufe'"), 1);
+    QCoreApplication::processEvents();
+    for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())}) {
+        QVERIFY(!ScopeGuard::of(w)->ungespeichert().isEmpty());
+        QVERIFY(w->isWindowModified());
+    }
+    QCOMPARE(qobject_cast<KurseF *>(d.kurse.data())->GKL(0)->text(), QStringLiteral("ABE"));
+    env.dialogs.clear();
+    klick(ctl<QWidget>(d.kurse, "Speichern"));
+    QCOMPARE(gespeichert("SELECT Art, LehrerKuerzel FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND KursNr = '1'"),
+             QStringLiteral("6/ABE"));
+}
+
+void TestJahreswechsel::korrigierenUndLoeschenMelden_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<int>("bereichDanach");
+    QTest::newRow("korrigieren") << "JgNeu12" << "Studienstufe" << 6;
+    QTest::newRow("Vorstufe löschen") << "JgNeu11" << "Vorstufe" << 6;
+}
+
+void TestJahreswechsel::korrigierenUndLoeschenMelden()
+{
+    // The other two phase buttons tell the open windows: the course
+    // window and the blocking show what is stored now, without input on
+    // them and without a question.
+    QFETCH(QString, knopf);
+    QFETCH(QString, stufe);
+    QFETCH(int, bereichDanach);
+    TestEnv env;
+    jahrgangV1();
+    if (stufe == QLatin1String("Studienstufe")) {
+        Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe' WHERE Jahrgang = 'V1'");
+        Db::exec("UPDATE Kurse SET Art = 3 WHERE Jahrgang = 'V1'");
+        Db::exec("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = 'V1'");
+        Db::exec("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = 'V1'");
+    }
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> k = kurseF(QStringLiteral("Mat"));
+    QPointer<QWidget> b = blockung();
+    QCOMPARE(blockVon(b, QStringLiteral("Mat2")), 2);
+    QVERIFY(!qobject_cast<KurseF *>(k.data())->GKL(0)->text().isEmpty());
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, knopf));
+    // (The blocking's own checks of what is stored may speak.)
+    QVERIFY2(env.dialogs.texts().filter(QRegularExpression(QStringLiteral("Inzwischen|Die Eingaben|\\(gelöscht\\)"))).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QVERIFY(k && b);
+    QCOMPARE(ScopeGuard::of(k)->art(), bereichDanach);
+    QCOMPARE(ScopeGuard::of(b)->art(), bereichDanach);
+    if (knopf == QLatin1String("JgNeu11")) {
+        // The area's courses are gone: the windows show none.
+        QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1'"), 0);
+        KursFenster::fachWaehlen(k, QStringLiteral("Mat"));
+        QCOMPARE(qobject_cast<KurseF *>(k.data())->GKL(0)->text(), QString());
+        QCOMPARE(blockVon(b, QStringLiteral("Mat2")), 0);
+    } else {
+        // Placed courses stay, in area 6.
+        KursFenster::fachWaehlen(k, QStringLiteral("Mat"));
+        QCOMPARE(qobject_cast<KurseF *>(k.data())->GKL(0)->text(), QStringLiteral("MUE"));
+        QCOMPARE(blockVon(b, QStringLiteral("Mat2")), 2);
+    }
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::bereichOhneGegenstueck()
+{
+    // "korrigieren" under a course window on area 1 of the Studienstufe:
+    // the Vorstufe has no such area. The window says so and stores
+    // nothing there.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Deu"}, {"JahrgWP12", "Deu"}});
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::teacher("MUE", "Herr", "MUE");
+    Fixture::course("Q1", 1, "Deu", "0", "K");
+    Fixture::course("Q1", 1, "Deu", "1", "K", 0, 2, {{"LehrerKuerzel", "MUE"}});
+    Bedienung::waehleImStartfenster("Q1");
+    QPointer<QWidget> k = Routing::bringUp(Routing::menuRoute(QStringLiteral("KurseFaecher12")));
+    QVERIFY(k);
+    QCOMPARE(ScopeGuard::of(k)->art(), 1);
+    KursFenster::fachWaehlen(k, QStringLiteral("Deu"));
+    JahrgLadenOSt *jg = oberstufenfenster("Q1");
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu12"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("hat er dort nicht")).size() == 1,
+             qPrintable(env.dialogs.texts().join('\n')));
+    env.dialogs.clear();
+    Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("Es wurde nichts gespeichert")).size() == 1,
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1' AND Art = 1"), 0);
+    QCOMPARE(fremdeZeilen("Q1"), 0);
+}
+
+void TestJahreswechsel::nachDemWechselGeoeffnet()
+{
+    // A course window opened from the menu right after the turn, while
+    // the start window still has V1 chosen as it was: it works on area 3,
+    // or refuses; nothing goes to area 6.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Studienstufe'"), 1);
+    QPointer<QWidget> k = kurseF(QStringLiteral("Deu"));
+    QVERIFY(k);
+    QCOMPARE(ScopeGuard::of(k)->art(), 3);
+    env.dialogs.clear();
+    Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND Art = 3 AND KursNr = '3'"), 1);
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::ohneNachrichtGewechselt()
+{
+    // The stage changed where no notice reaches the window (another run of
+    // the program on the same file): the course window with "ABE" typed
+    // refuses its save and offers "Neu laden"; whatever it shows then,
+    // its next action stores nothing in area 6 of the Studienstufe.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> k = kurseF(QStringLiteral("Deu"));
+    Bedienung::tippen(qobject_cast<KurseF *>(k.data())->GKL(0), QStringLiteral("ABE"));
+    QCoreApplication::processEvents();
+    Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe' WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE Kurse SET Art = 3 WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = 'V1'");
+    Db::exec("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = 'V1'");
+    env.dialogs.clear();
+    env.dialogs.answers << "Neu laden";
+    klick(ctl<QWidget>(k, "Speichern"));
+    QVERIFY(!env.dialogs.texts().filter(QStringLiteral("Es wurde nichts gespeichert")).isEmpty());
+    QCOMPARE(Fixture::count("Kurse", "LehrerKuerzel = 'ABE'"), 0);
+    env.dialogs.clear();
+    KursFenster::fachWaehlen(k, QStringLiteral("Deu"));
+    Bedienung::tippen(ctl<QLineEdit>(k, "KurseGK"), QStringLiteral("3"));
+    klick(ctl<QPushButton>(k, "KurseEinrichten"));
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::blockungUebernimmtVerschobeneKurse()
+{
+    // The turn reaches a blocking with Rel1 placed by hand, unsaved,
+    // where no question came first (the phase routine alone, as another run
+    // of the program does it): its save takes the moved courses in as the
+    // same courses, none "gelöscht", and the next save stores them in area 3.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> b = blockung();
+    BlockungFenster::ziehe(b, QStringLiteral("Rel1"), QStringLiteral("Block_4"));
+    QCoreApplication::processEvents();
+    QVERIFY(!ScopeGuard::of(b)->ungespeichert().isEmpty());
+    QVERIFY(OberstufeDaten::zurStudienstufe(V1));
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QCOMPARE(blockVon(b, QStringLiteral("Rel1")), 5);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("gelöscht")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(ScopeGuard::of(b)->art(), 3);
+    QCOMPARE(blockVon(b, QStringLiteral("Rel1")), 5);
+    QCOMPARE(blockVon(b, QStringLiteral("Mat1")), 1);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(gespeichert("SELECT Art, Blocknummer FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Rel' AND KursNr = '1'"),
+             QStringLiteral("3/5"));
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+// ---- Every window × every whole-year-group action -------------------------
+
+namespace {
+
+enum class Aktion { ZurStudienstufe, Korrigieren, VorstufeLoeschen, Loeschen, NeuAnlegen };
+
+const char *aktionsname(Aktion a)
+{
+    switch (a) {
+    case Aktion::ZurStudienstufe:
+        return "Vorstufe -> Studienstufe";
+    case Aktion::Korrigieren:
+        return "korrigieren";
+    case Aktion::VorstufeLoeschen:
+        return "Vorstufe löschen";
+    case Aktion::Loeschen:
+        return "Jahrgang löschen";
+    case Aktion::NeuAnlegen:
+        return "neu angelegt oder importiert";
+    }
+    return "";
+}
+
+// What the window's year group holds, to tell whether the action was done.
+QStringList zustand(const QString &jahrgang)
+{
+    QStringList out;
+    out << werte(QStringLiteral("SELECT Stufe, JahrgKennung FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+    for (const char *t : {"Kurse", "SchKurse", "SchWahl_II"})
+        out << werte(QStringLiteral("SELECT Art, COUNT(*) FROM %1 WHERE Jahrgang = ? GROUP BY Art ORDER BY Art")
+                         .arg(QString::fromLatin1(t)),
+                     {jahrgang});
+    return out;
+}
+
+// Runs the action on the year group in its window, the answers queued.
+void ausfuehren(TestEnv &env, Aktion a, const QString &jahrgang, bool oberstufe, const QStringList &antworten)
+{
+    if (!oberstufe) {
+        JahrgLadenSEKI *jg = JahrgLadenSEKI::instance();
+        if (a == Aktion::Loeschen) {
+            auto *liste = ctl<QTreeWidget>(jg, "JgList");
+            liste->setCurrentItem(liste->findItems(jahrgang, Qt::MatchExactly).value(0));
+            env.dialogs.answers << "Löschen" << antworten;
+            klick(ctl<QWidget>(jg, "JgLoeschen"));
+            return;
+        }
+        // Imported anew from the SEK I program under its name.
+        const QString klar = GeschwisterFixture::seki(QDir(env.root()).filePath(QStringLiteral("klar.rbd")));
+        {
+            GeschwisterFixture::Datei d(klar);
+            for (const char *t : {"Jahrgaenge", "Klassen", "Schueler"})
+                d.sql(QStringLiteral("UPDATE %1 SET Jahrgang = '%2' WHERE Jahrgang = '7'").arg(QLatin1String(t), jahrgang));
+        }
+        QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath(QStringLiteral("SEKI/Lunaris.rbd")),
+                                                   globalsModule::Geschwisterschluessel));
+        klick(ctl<QWidget>(jg, "JgNeu"));
+        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang);
+        ctl<QComboBox>(jg, "KlasseStufe")->setCurrentText(QStringLiteral("07"));
+        env.dialogs.answers << "Import" << "Weiter" << antworten;
+        klick(ctl<QWidget>(jg, "SchImport"));
+        return;
+    }
+    JahrgLadenOSt *jg = oberstufenfenster(jahrgang);
+    switch (a) {
+    case Aktion::ZurStudienstufe:
+    case Aktion::Korrigieren:
+    case Aktion::VorstufeLoeschen:
+        env.dialogs.answers << "Weiter" << antworten;
+        klick(ctl<QWidget>(jg, a == Aktion::ZurStudienstufe ? "JgNeu1" : a == Aktion::Korrigieren ? "JgNeu12" : "JgNeu11"));
+        break;
+    case Aktion::Loeschen:
+        env.dialogs.answers << "Löschen" << antworten;
+        klick(ctl<QWidget>(jg, "JgLoeschen"));
+        break;
+    case Aktion::NeuAnlegen:
+        // "neuer Jahrgang", the stored name typed, "Datei anlegen".
+        klick(ctl<QWidget>(jg, "JgNeu"));
+        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang);
+        env.dialogs.answers << "Weiter" << antworten;
+        klick(ctl<QWidget>(jg, "DateiAnlegen"));
+        break;
+    }
+}
+
+} // namespace
+
+void TestJahreswechsel::jedesFenster_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<int>("aktion");
+    QTest::addColumn<QString>("antwort"); // empty: nothing typed
+    for (const Fenster &f : alleFenster()) {
+        for (Aktion a : {Aktion::ZurStudienstufe, Aktion::Korrigieren, Aktion::VorstufeLoeschen, Aktion::Loeschen,
+                         Aktion::NeuAnlegen}) {
+            const auto zeile = [&](const QString &antwort) {
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3")
+                                             .arg(f.name, QString::fromUtf8(aktionsname(a)),
+                                                  antwort.isEmpty() ? QStringLiteral("nichts getippt") : antwort)))
+                    << f.name << int(a) << antwort;
+            };
+            zeile(QString());
+            if (f.eingeben)
+                for (const char *antwort : {"Speichern", "Abbruch"})
+                    zeile(QString::fromLatin1(antwort));
+        }
+    }
+}
+
+void TestJahreswechsel::jedesFenster()
+{
+    QFETCH(QString, fenster);
+    QFETCH(int, aktion);
+    QFETCH(QString, antwort);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    if (f->aufbauen)
+        f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    QVERIFY(guard);
+    const QString jahrgang = guard->jahrgang();
+    if (jahrgang.isEmpty() || !guard->wert().vorhanden)
+        QSKIP("the window holds no year group");
+    const Aktion a = Aktion(aktion);
+    const bool oberstufe = !guard->wert().seki;
+    if (!oberstufe && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
+        QSKIP("the lower secondary has no phase buttons");
+    // The year-group window's own "neuer Jahrgang" asks about its input
+    // as its navigation does (tst_ungespeichert).
+    if (a == Aktion::NeuAnlegen && !antwort.isEmpty() && f->klasse.startsWith(QLatin1String("JahrgLaden")))
+        QSKIP("the window's own navigation");
+
+    const QString vorher = f->gespeichert ? f->gespeichert() : QString();
+    QString getippt;
+    if (!antwort.isEmpty()) {
+        f->eingeben(w);
+        QCoreApplication::processEvents();
+        getippt = f->gezeigt(w);
+        QVERIFY(!guard->ungespeichert().isEmpty());
+    }
+    const QStringList davor = zustand(jahrgang);
+    env.dialogs.clear();
+    ausfuehren(env, a, jahrgang, oberstufe, antwort.isEmpty() ? QStringList() : QStringList {antwort});
+    QCoreApplication::processEvents();
+    const QString gefragt = env.dialogs.texts().filter(QStringLiteral(") sind noch nicht gespeichert.")).join('\n');
+
+    if (antwort.isEmpty()) {
+        // Nothing typed: no question about input.
+        QVERIFY2(gefragt.isEmpty(), qPrintable(gefragt));
+    } else {
+        QVERIFY2(!gefragt.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY(w);
+        if (antwort == QLatin1String("Abbruch")) {
+            // Not done; the input stays as typed and unsaved.
+            QCOMPARE(zustand(jahrgang), davor);
+            QCOMPARE(f->gezeigt(w), getippt);
+            QCOMPARE(f->gespeichert(), vorher);
+            QVERIFY(!guard->ungespeichert().isEmpty());
+        } else if (a == Aktion::ZurStudienstufe || a == Aktion::Korrigieren || a == Aktion::VorstufeLoeschen) {
+            // Stored before the year group changed, nothing left unsaved.
+            // ("Vorstufe löschen" deletes what was stored in area 6.)
+            QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
+            if (a != Aktion::VorstufeLoeschen)
+                QVERIFY2(f->gespeichert() != vorher || f->klasse == QLatin1String("KurseFach"),
+                         qPrintable(env.dialogs.texts().join('\n')));
+        }
+    }
+    // Deleted or made anew it is another year group now.
+    if (antwort != QLatin1String("Abbruch") && (a == Aktion::Loeschen || a == Aktion::NeuAnlegen))
+        QVERIFY2(zustand(jahrgang) != davor, qPrintable(env.dialogs.texts().join('\n')));
+    // Whatever the window does next, nothing of an area the stage does not
+    // have is written.
+    QCOMPARE(fremdeZeilen(jahrgang), 0);
+    if (w && w->isVisible() && f->speichern) {
+        env.dialogs.answers << "Abbruch" << "Abbruch";
+        f->speichern(w);
+        QCOMPARE(fremdeZeilen(jahrgang), 0);
+    }
+}
+
+QTEST_MAIN(TestJahreswechsel)
+#include "tst_jahreswechsel.moc"

@@ -1,0 +1,32 @@
+#pragma once
+// Every window of the lists beside this header, and one by its row name.
+#include "auswertung.h"
+#include "blockung.h"
+#include "jahrgaenge.h"
+#include "kurse.h"
+#include "stammdaten.h"
+#include "wahlen.h"
+
+#include <vector>
+
+namespace Ungespeichert {
+
+inline std::vector<Fenster> alleFenster()
+{
+    std::vector<Fenster> alle;
+    for (auto liste : {fenster_wahlen(), fenster_kurse(), fenster_blockung(), fenster_jahrgaenge(),
+                       fenster_stammdaten(), fenster_auswertung()})
+        alle.insert(alle.end(), liste.begin(), liste.end());
+    return alle;
+}
+
+inline const Fenster *finden(const QString &name)
+{
+    static const std::vector<Fenster> alle = alleFenster();
+    for (const Fenster &f : alle)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+} // namespace Ungespeichert
