@@ -445,7 +445,9 @@ void BlockungI_II::ansichtZeigen(const Ansicht &a)
 void BlockungI_II::neuLaden()
 {
     // The year group as stored now: its block counts, and the lists the
-    // blocking is loaded along.
+    // blocking is loaded along. Nobody pressed a save: its warning waits
+    // for one.
+    const QScopedValueRollback<bool> ohne(m_ohneSpeicherwarnung, true);
     Event_Open(Jahrgang::laden(m_scope.jahrgang()));
 }
 

@@ -648,7 +648,7 @@ void TestUngespeichert::sicherungOhneBlockungswarnung()
     QVERIFY(w);
     env.dialogs.clear();
     Sicherung::zurueck(env, {QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr <> '0'")}, false);
-    QCOMPARE(env.dialogs.texts(), texte);
+    QVERIFY2(env.dialogs.texts() == texte, qPrintable(env.dialogs.texts().join(QStringLiteral(" / "))));
     QVERIFY(w);
     const QString warnung = QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!");
     Bedienung::klick(Bedienung::ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));

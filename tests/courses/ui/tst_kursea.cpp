@@ -526,8 +526,7 @@ void TestKurseA::nachImport()
     // The grid is open on 7 while 7 is imported anew from the sibling
     // program (its courses go). Afterwards it shows the new one and takes
     // on its identity: courses set up and a teacher typed are stored. A
-    // teacher typed before stays on screen, is named at once and counts as
-    // unsaved until the user lets it go.
+    // teacher typed before is asked about before the import.
     QFETCH(bool, getippt);
     TestEnv env;
     QVERIFY(GeschwisterFixture::verschluesseln(GeschwisterFixture::seki(QDir(env.root()).filePath("klar.rbd")),
@@ -549,36 +548,17 @@ void TestKurseA::nachImport()
     tippen(ctl<QLineEdit>(s, "JgBezeichnung"), "7");
     ctl<QComboBox>(s, "KlasseStufe")->setCurrentText("07");
     env.dialogs.clear();
-    env.dialogs.answers = QStringList {"Import", "Weiter"};
+    // A teacher typed before: the import asks about it first; dropped, the
+    // import goes on.
+    env.dialogs.answers = getippt ? QStringList {"Import", "Weiter", "Verwerfen"} : QStringList {"Import", "Weiter"};
     klick(ctl<QWidget>(s, "SchImport"));
     QCOMPARE(Fixture::count("Kurse"), 0);
     QCOMPARE(Fixture::count("Lehrer", "LehrerKuerzel = 'MEI'"), 1);
 
-    if (getippt) {
-        const QString satz = QStringLiteral("Inzwischen wurde an anderer Stelle geändert: der Jahrgang 7 (gelöscht und neu "
-                                            "angelegt).");
-        QVERIFY2(env.dialogs.texts().contains(satz + " Ihre Eingabe (die Lehrer der Kurse im Bereich A1) ist noch "
-                                                     "nicht gespeichert und bleibt stehen; beim Speichern wird „Neu "
-                                                     "laden“ angeboten."),
-                 qPrintable(env.dialogs.texts().join(" / ")));
-        QCOMPARE(w->L(0)->text(), QStringLiteral("MEI"));
-        QTRY_VERIFY(w->isWindowModified());
-        env.dialogs.clear();
-        env.dialogs.answers = QStringList {"Abbruch"};
-        klick(ctl<QToolButton>(w, "KuSpeichern"));
-        QCOMPARE(env.dialogs.texts(), QStringList {satz + " Es wurde nichts gespeichert. Soll das Fenster neu geladen werden?"});
-        QCOMPARE(Fixture::count("Kurse"), 0);
-        // Closing asks about it; "Abbruch" keeps the window, "Neu laden"
-        // then shows the new year group.
-        env.dialogs.clear();
-        env.dialogs.answers = QStringList {"Abbruch"};
-        w->close();
-        QCOMPARE(env.dialogs.texts(), QStringList {"Die Eingaben (die Lehrer der Kurse im Bereich A1) sind noch nicht "
-                                                   "gespeichert."});
-        QVERIFY(KurseA::existing());
-        env.dialogs.answers = QStringList {"Neu laden"};
-        klick(ctl<QToolButton>(w, "KuSpeichern"));
-    }
+    const QStringList gefragt = env.dialogs.texts().filter(QStringLiteral("sind noch nicht gespeichert"));
+    QCOMPARE(gefragt.size(), getippt ? 1 : 0);
+    if (getippt)
+        QVERIFY2(gefragt.first().contains(QStringLiteral("die Lehrer der Kurse im Bereich A1")), qPrintable(gefragt.first()));
     QCOMPARE(ScopeGuard::of(w)->wert().kennung, Jahrgang::laden("7").kennung);
     QCOMPARE(w->F(3)->text(), QStringLiteral("Spo-Fach"));
     QCOMPARE(zeilen(w), QStringList());

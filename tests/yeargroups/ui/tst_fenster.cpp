@@ -788,6 +788,7 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
         // The sibling's 7b comes first (number 1), its Abel keeps 11.
         Fixture::yearGroup("7", "07", {{"JahrgWP12", "Fra, Spa"}});
         Fixture::klasse("7", "7a", "a", "NEU");
+        Fixture::teacher("MEI", "Frau", "Meiser");
         Db::exec("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Klasse) VALUES (11, '7', 'Xaver', 'Xena', '7a')");
         for (const char *c : {"Fra", "Spa"})
             Fixture::subject(c, QStringLiteral("%1-Fach").arg(c), 1);
