@@ -60,11 +60,11 @@ Entwurf::Entwurf(const QString &pfad, std::optional<QFileDevice::Permissions> re
 
 Entwurf::~Entwurf() = default; // an uncommitted QSaveFile removes its temporary file
 
+// A failure without a system error number (Qt refused on its own) is
+// still a failure, with a reason.
 QString Entwurf::fehler(int errnoWert) const
 {
-    QString warum = grund(errnoWert);
-    if (warum.isEmpty() && m_datei && m_datei->error() != QFileDevice::NoError)
-        warum = QStringLiteral("Schreibfehler");
+    const QString warum = grund(errnoWert);
     return meldung(m_pfad, warum.isEmpty() ? QStringLiteral("Schreibfehler") : warum);
 }
 
@@ -105,7 +105,7 @@ QString Entwurf::schreiben(const QByteArray &daten)
 QString Entwurf::ersetzen()
 {
     if (!m_datei || !m_geschrieben)
-        return meldung(m_pfad, QStringLiteral("Schreibfehler"));
+        return fehler(0);
     errno = 0;
     const bool ok = m_datei->commit() && m_datei->error() == QFileDevice::NoError;
     const int e = errno;
