@@ -67,7 +67,7 @@ QString mitVerbindung(const QString &pfad, bool lesen, const std::function<QStri
         if (lesen)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open() || !Db::einrichten(db))
-            fehler = Db::aufDeutsch(db.lastError().nativeErrorCode(), db.lastError().text());
+            fehler = Db::aufDeutsch(db.lastError().nativeErrorCode(), db.lastError().text(), pfad);
         else
             fehler = fn(db);
         db.close();
@@ -76,20 +76,20 @@ QString mitVerbindung(const QString &pfad, bool lesen, const std::function<QStri
     return fehler;
 }
 
-QString sqlFehler(const QSqlQuery &q)
+QString sqlFehler(const QSqlQuery &q, const QString &pfad)
 {
     const QSqlError e = q.lastError();
-    return Db::aufDeutsch(e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    return Db::aufDeutsch(e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText(), pfad);
 }
 
 } // namespace
 
 QString dateienEinpacken(const QString &kopie)
 {
-    return mitVerbindung(kopie, false, [](QSqlDatabase &db) -> QString {
+    return mitVerbindung(kopie, false, [&kopie](QSqlDatabase &db) -> QString {
         QSqlQuery q(db);
         if (!db.transaction())
-            return sqlFehler(q);
+            return sqlFehler(q, kopie);
         bool ok = q.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kTabelle))
                   && q.exec(QStringLiteral("CREATE TABLE %1 (Name TEXT PRIMARY KEY, Inhalt BLOB)").arg(kTabelle));
         QString fehler;
@@ -111,7 +111,7 @@ QString dateienEinpacken(const QString &kopie)
         if (ok && db.commit())
             return QString();
         if (fehler.isEmpty())
-            fehler = sqlFehler(q);
+            fehler = sqlFehler(q, kopie);
         db.rollback();
         return fehler;
     });
@@ -125,15 +125,15 @@ Beilagen &Beilagen::operator=(Beilagen &&) noexcept = default;
 Beilagen dateienVorbereiten(const QString &pfad)
 {
     Beilagen b;
-    const QString fehler = mitVerbindung(pfad, true, [&b](QSqlDatabase &db) -> QString {
+    const QString fehler = mitVerbindung(pfad, true, [&b, &pfad](QSqlDatabase &db) -> QString {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(kTabelle)))
-            return sqlFehler(q);
+            return sqlFehler(q, pfad);
         if (!q.next())
             return QString();
         b.vorhanden = true;
         if (!q.exec(QStringLiteral("SELECT Name, Inhalt FROM %1 ORDER BY Name").arg(kTabelle)))
-            return sqlFehler(q);
+            return sqlFehler(q, pfad);
         const QDir ordner(Paths::programFolder());
         QStringList namen;
         while (q.next()) {
@@ -148,7 +148,7 @@ Beilagen dateienVorbereiten(const QString &pfad)
             b.neu.push_back(std::move(neu));
         }
         if (q.lastError().isValid())
-            return sqlFehler(q);
+            return sqlFehler(q, pfad);
         for (const QString &name : schuldateien())
             if (!namen.contains(name))
                 b.weg << ordner.filePath(name);

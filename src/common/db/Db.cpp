@@ -80,12 +80,12 @@ void runPending()
 } // namespace
 
 // SQLite's texts, where the user can do something about the cause.
-QString aufDeutsch(const QString &code, const QString &msg)
+QString aufDeutsch(const QString &code, const QString &msg, const QString &pfad)
 {
     const int primaer = primaerCode(code);
-    if (primaer == 8 && !g_schaden.isEmpty()) // the change refused by query_only
+    if (primaer == 8 && !g_schaden.isEmpty() && pfad.isEmpty()) // the change refused by query_only
         return schadenMeldung();
-    QString datei = globalsModule::WahlenDB.databaseName();
+    QString datei = pfad.isEmpty() ? globalsModule::WahlenDB.databaseName() : pfad;
     if (datei.isEmpty())
         datei = globalsModule::DBPfad;
     datei = QDir::toNativeSeparators(datei);

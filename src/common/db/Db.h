@@ -71,8 +71,9 @@ bool beschaedigt();
 bool istSchaden(const QString &code);
 // SQLite's message in German where the user can do something about the
 // cause (a full disk, a disk error, a read-only file, one that cannot be
-// opened, a lock); other messages as they are. code: SQLite's number.
-QString aufDeutsch(const QString &code, const QString &sqliteText);
+// opened, a lock); other messages as they are. code: SQLite's number;
+// datei: the file the connection holds (empty: the school database).
+QString aufDeutsch(const QString &code, const QString &sqliteText, const QString &datei = QString());
 // The one message of a refused change: names the database and says to put
 // a backup back into service.
 QString schadenMeldung();
