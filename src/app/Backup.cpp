@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace Backup {
 
 QString backupName(const QDateTime &when)
@@ -175,6 +177,15 @@ QString dateienEinsetzen(Beilagen &b)
             fehler << QStringLiteral("Die Datei \"%1\" konnte nicht entfernt werden.").arg(QFileInfo(pfad).fileName());
     b.neu.clear();
     b.weg.clear();
+    // The files are in service now. The database in service keeps no copy
+    // of them: a copy of its file, put back one day, would bring back
+    // these rather than the files of that day.
+    if (b.vorhanden) {
+        std::optional<Db::Error> dbFehler;
+        if (!Db::transaction([] { Db::exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kTabelle)); }, dbFehler)
+            && dbFehler)
+            fehler << QStringLiteral("Datenbankfehler: ") + dbFehler->message;
+    }
     return fehler.join(QLatin1Char('\n'));
 }
 

@@ -49,8 +49,9 @@ struct Beilagen {
 // writes them to the disk under temporary names: before the database is
 // replaced, so a full disk keeps the former state whole.
 Beilagen dateienVorbereiten(const QString &pfad);
-// Puts the prepared files in place and removes those the backup did not
-// hold. Empty, or a German message naming the files that failed.
+// Puts the prepared files in place, removes those the backup did not hold,
+// and drops the backup's table from the database in service (now the
+// backup put back). Empty, or a German message naming what failed.
 QString dateienEinsetzen(Beilagen &b);
 } // namespace Backup
 

@@ -355,6 +355,9 @@ void TestReaktivierung::austauschtabellenKommenMit()
     QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("alt\n"));
     QCOMPARE(inhalt(prog.filePath("Blocknummern Q3.txt")), QByteArray("drei\n"));
     QVERIFY(!QFileInfo::exists(QDir(env.root()).filePath("boese.txt")));
+    // The database in service holds no copy of the files: a copy of it
+    // would bring these back one day.
+    QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
     // The state replaced is in a backup of its own.
     QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), 2);
 }
