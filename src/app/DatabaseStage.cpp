@@ -153,7 +153,8 @@ QString sperren(const QString &path)
 void zeigeOeffnungsfehler()
 {
     const QString code = g_openError.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : g_openError.nativeErrorCode();
-    DisplayDatabaseError(code, g_openError.databaseText().isEmpty() ? g_openError.text() : g_openError.databaseText());
+    DisplayDatabaseError(code, Db::aufDeutsch(code, g_openError.databaseText().isEmpty() ? g_openError.text()
+                                                                                          : g_openError.databaseText()));
 }
 
 const QString kEinrichtenFehler = QStringLiteral("Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");

@@ -5,12 +5,12 @@
 #include "common/print/PageSetupString.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "tools/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace globalsModule;
@@ -212,18 +212,10 @@ void prefspeichern()
         return;
     bisher.close();
 
-    QSaveFile f(pfad);
-    const QString fehler = QStringLiteral("Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert "
-                                          "werden:\n");
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
-        return;
-    }
-    if (f.write(inhalt) != inhalt.size() || !f.setPermissions(nurNutzer) || !f.commit()) {
-        MsgBox(fehler + QDir::toNativeSeparators(f.fileName()));
-        return;
-    }
-    QFile::setPermissions(f.fileName(), nurNutzer);
+    const QString fehler = Dateischreiber::schreibe(pfad, inhalt, nurNutzer);
+    if (!fehler.isEmpty())
+        MsgBox(QStringLiteral("Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n")
+               + QDir::toNativeSeparators(pfad) + QStringLiteral("\n\n") + fehler);
 }
 
 } // namespace globalsModule

@@ -5,6 +5,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
 #include "common/text/TextUtil.h"
@@ -14,14 +15,15 @@
 #include "masterdata/Spalten.h"
 #include "yeargroups/Kuerzel.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Kuerzelregel {
@@ -171,6 +173,10 @@ QStringList dateien(const std::optional<QString> &jahrgang, bool ausser = false)
 struct Codes {
     QStringList eintraege;
     QStringList sonst;
+    // The exchange-table files': they are found for the carry, but a
+    // file beside the database alone never refuses a new code (one put
+    // back with a backup, or left by a change cut off, may disagree).
+    QStringList dateien;
 };
 
 // Every code the places of the kind hold; only the year group's rows when
@@ -179,8 +185,8 @@ struct Codes {
 Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege = false, bool ausser = false)
 {
     Codes out;
-    const auto nimm = [&](const QString &c, bool eintrag) {
-        QStringList &l = eintrag ? out.eintraege : out.sonst;
+    const auto nimm = [&](const QString &c, bool eintrag, bool datei = false) {
+        QStringList &l = eintrag ? out.eintraege : datei ? out.dateien : out.sonst;
         if (!c.isEmpty() && !l.contains(c))
             l << c;
     };
@@ -217,7 +223,7 @@ Codes codes(Gruppe g, const std::optional<QString> &jahrgang, bool nurEintraege 
             if (!inhalt.ok())
                 throw Db::Refused(inhalt.fehler + QStringLiteral(" Es wurde nichts geändert."));
             for (const QString &c : Austauschtabelle::fachcodes(inhalt.zeilen))
-                nimm(c.trimmed(), false);
+                nimm(c.trimmed(), false, true);
         }
     return out;
 }
@@ -250,7 +256,7 @@ Lage lage(Gruppe g, const Codes &c, const QString &alt)
     const QStringList eintraege = schreibweisen(g, c.eintraege, alt);
     if (!eintraege.isEmpty())
         return {eintraege.first(), eintraege.size() > 1 ? eintraege : QStringList()};
-    return {schreibweisen(g, c.sonst, alt).value(0), {}};
+    return {schreibweisen(g, c.sonst + c.dateien, alt).value(0), {}};
 }
 
 // What a stored code becomes: the new code where it is the old one, letter
@@ -291,31 +297,61 @@ void spaltenErsetzen(const Ort &o, const Ersetzer &e, const std::optional<QStrin
                  {a.text, a.rowid});
 }
 
-// The files are replaced once the transaction commits; rolled back, their
-// new text is dropped with the work it belongs to.
+// The files are written and on the disk before the commit, under
+// temporary names, and put in place right before it: a file that cannot
+// be written refuses the whole change, and a commit that fails after
+// them puts their former bytes back.
 void dateienErsetzen(const Ersetzer &e, const std::optional<QString> &jahrgang)
 {
-    auto neu = std::make_shared<std::vector<std::unique_ptr<QSaveFile>>>();
+    struct Datei {
+        std::unique_ptr<Dateischreiber::Entwurf> neu;
+        QByteArray vorher;
+    };
+    struct Stand {
+        std::vector<Datei> dateien;
+        std::size_t ersetzt = 0;
+        void zurueck()
+        {
+            const std::size_t n = std::exchange(ersetzt, 0);
+            for (std::size_t i = 0; i < n; ++i) {
+                const QString fehler = Dateischreiber::schreibe(dateien[i].neu->pfad(), dateien[i].vorher);
+                if (!fehler.isEmpty())
+                    globalsModule::MsgBox(fehler);
+            }
+        }
+    };
+    auto stand = std::make_shared<Stand>();
     for (const QString &pfad : dateien(jahrgang)) {
+        QFile bisher(pfad);
         const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
-        if (!inhalt.ok())
-            throw Db::Refused(inhalt.fehler + QStringLiteral(" Es wurde nichts geändert."));
+        if (!inhalt.ok() || !bisher.open(QIODevice::ReadOnly))
+            throw Db::Refused((inhalt.ok() ? QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
+                                                 .arg(QFileInfo(pfad).fileName())
+                                           : inhalt.fehler)
+                              + QStringLiteral(" Es wurde nichts geändert."));
         const QStringList zeilen = Austauschtabelle::umbenannt(inhalt.zeilen, e);
         if (zeilen == inhalt.zeilen)
             continue;
-        auto datei = std::make_unique<QSaveFile>(pfad);
-        const QByteArray daten = Textdatei::daten(zeilen);
-        if (!datei->open(QIODevice::WriteOnly) || datei->write(daten) != daten.size())
-            throw Db::Refused(Textdatei::nichtGeschrieben(pfad) + QStringLiteral(" Es wurde nichts geändert."));
-        neu->push_back(std::move(datei));
+        Datei d {std::make_unique<Dateischreiber::Entwurf>(pfad), bisher.readAll()};
+        const QString fehler = d.neu->schreiben(Textdatei::daten(zeilen));
+        if (!fehler.isEmpty())
+            throw Db::Refused(fehler + QStringLiteral(" Es wurde nichts geändert."));
+        stand->dateien.push_back(std::move(d));
     }
-    if (neu->empty())
+    if (stand->dateien.empty())
         return;
-    Db::afterCommit([neu] {
-        for (const auto &datei : *neu)
-            if (!datei->commit())
-                globalsModule::MsgBox(Textdatei::nichtGeschrieben(datei->fileName()));
-    });
+    Db::vorCommit(
+        [stand] {
+            for (Datei &d : stand->dateien) {
+                const QString fehler = d.neu->ersetzen();
+                if (!fehler.isEmpty()) {
+                    stand->zurueck();
+                    throw Db::Refused(fehler + QStringLiteral(" Es wurde nichts geändert."));
+                }
+                ++stand->ersetzt;
+            }
+        },
+        [stand] { stand->zurueck(); });
 }
 
 // Whether a year group other than this one uses the profile code, in any

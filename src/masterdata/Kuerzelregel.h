@@ -11,7 +11,8 @@
 // code is one code in any letter case: the old code typed is found in the
 // spelling stored, and the new code is refused when any place of its kind
 // holds it already, for the two would become one (a list would hold it
-// twice, a student the subject twice, two teachers one code). Subjects and
+// twice, a student the subject twice, two teachers one code); the
+// exchange-table files alone refuse no new code, the carry reaches them. Subjects and
 // profile codes meet here (a profile code must not be a subject's); sports
 // and teachers are kinds of their own. The carry changes every place of the
 // kind with the same comparison the check reads it with.
@@ -66,9 +67,10 @@ Urteil pruefen(const Wechsel &w);
 // renamed unless another year group still uses the old code (then the new
 // code gets an entry of its own). Checks nothing: pruefen comes first.
 // Inside the caller's transaction, one change of a code per transaction:
-// the exchange-table files are read as they stand and replaced when it
-// commits. Throws Db::Error, and Db::Refused when such a file
-// cannot be read or written.
+// the exchange-table files are read as they stand, written to the disk
+// before the commit and put in place right before it (Db::vorCommit).
+// Throws Db::Error, and Db::Refused when such a file cannot be read or
+// written (the whole change is rolled back then).
 void tragen(const Wechsel &w);
 // pruefen, refused as Db::Refused with its message; else tragen.
 void aendern(const Wechsel &w);

@@ -1,5 +1,6 @@
 #include "yeargroups/Reaktivierung.h"
 
+#include "app/Backup.h"
 #include "app/DatabaseStage.h"
 #include "app/Schema.h"
 #include "common/db/Db.h"
@@ -117,6 +118,12 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     if (!sicherung())
         return zurueck(QStringLiteral("Ohne Sicherungskopie wird die Datenbank nicht ersetzt."));
 
+    // The exchange tables the backup holds are on the disk before the
+    // database is replaced, and put in place after it.
+    Backup::Beilagen beilagen = Backup::dateienVorbereiten(gewaehlt);
+    if (!beilagen.fehler.isEmpty())
+        return zurueck(beilagen.fehler);
+
     // Copied through SQLite as one file: a backup in WAL mode keeps rows in
     // its "-wal" file, which a copy of the file's bytes would lose.
     const QString neu = freierName(datenbank, QStringLiteral(".neu"));
@@ -166,7 +173,7 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     entfernen(alt);
     // The picked file stays where it is: the user may want that state back
     // again after working on.
-    return {Ausgang::Reaktiviert, QString()};
+    return {Ausgang::Reaktiviert, Backup::dateienEinsetzen(beilagen)};
 }
 
 } // namespace Reaktivierung

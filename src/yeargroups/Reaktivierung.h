@@ -31,7 +31,8 @@ struct Ergebnis {
     QString meldung; // what to tell the user (empty after a clean success)
 };
 
-// Replaces the database file by the chosen one. sicherung makes the backup
+// Replaces the database file by the chosen one, and the exchange tables by
+// those it holds (Backup::dateienVorbereiten). sicherung makes the backup
 // copy and tells whether it succeeded (globalsModule::Sicherungskopie).
 Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung);
 

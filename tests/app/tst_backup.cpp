@@ -21,6 +21,7 @@ private slots:
     void missingFolderOrDatabase();
     void readOnlyFolder();
     void walRowsAreInTheCopy();
+    void exchangeTablesTravelInside();
 };
 
 // A query's first value in another database file, read through a
@@ -69,8 +70,9 @@ void TestBackup::copiesUnderTheBackupName()
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(files[0].startsWith("Ordalis(") && files[0].endsWith(").rbd"));
-    QCOMPARE(wertIn(QDir(folder).filePath(files[0]), "SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
-             wertIn(other, "SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    // The copy's own table holds the files beside the database.
+    const QString tabellen = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'Sicherung_Dateien'";
+    QCOMPARE(wertIn(QDir(folder).filePath(files[0]), tabellen), wertIn(other, tabellen));
     QVERIFY(wertIn(other, "SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt() > 5);
 }
 
@@ -151,5 +153,30 @@ void TestBackup::readOnlyFolder()
     QVERIFY(Backup::folderWritable(QFileInfo(folder)));
 }
 
+void TestBackup::exchangeTablesTravelInside()
+{
+    // The exchange tables are the school's data beside the database: the
+    // backup holds them byte for byte, and nothing else of the folder.
+    TestEnv env;
+    const QString folder = makeBackupFolder(env);
+    const QDir prog(env.programFolder());
+    const QByteArray q1 = "1;Schiene \xc3\xa4\n2;\nMat;Mathe\n";
+    for (const auto &[name, bytes] : {std::pair {"Blocknummern Q1.txt", q1}, std::pair {"Blocknummern Q2.txt", QByteArray()},
+                                      std::pair {"Notizen.txt", QByteArray("nicht dabei")}}) {
+        QFile f(prog.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QVERIFY2(Sicherungskopie(), qPrintable(env.dialogs.texts().join(" | ")));
+    const QString kopie = QDir(folder).filePath(QDir(folder).entryList(QDir::Files).value(0));
+    QCOMPARE(wertIn(kopie, "SELECT group_concat(Name, '|') FROM (SELECT Name FROM Sicherung_Dateien ORDER BY Name)").toString(),
+             QStringLiteral("Blocknummern Q1.txt|Blocknummern Q2.txt"));
+    QCOMPARE(wertIn(kopie, "SELECT Inhalt FROM Sicherung_Dateien WHERE Name = 'Blocknummern Q1.txt'").toByteArray(), q1);
+    QCOMPARE(wertIn(kopie, "SELECT length(Inhalt) FROM Sicherung_Dateien WHERE Name = 'Blocknummern Q2.txt'").toInt(), 0);
+    // The database in service is not changed by it.
+    QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
+}
+
 QTEST_MAIN(TestBackup)
 #include "tst_backup.moc"
+

@@ -247,7 +247,9 @@ void TestPreferences::failuresToWriteAreReported()
     QCOMPARE(texts[0], "Der Ordner für die Sicherungskopien konnte nicht angelegt werden:\n"
                            + QDir::toNativeSeparators(blocker.fileName()));
     QCOMPARE(texts[1], "Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n"
-                           + QDir::toNativeSeparators(Preferences::filePath()));
+                           + QDir::toNativeSeparators(Preferences::filePath())
+                           + "\n\nDie Datei \"Ordalis.pref\" kann nicht geschrieben werden (an ihrer Stelle steht ein "
+                             "Ordner).");
 }
 
 void TestPreferences::unchangedFileIsLeftAlone()

@@ -297,7 +297,8 @@ void TestAustauschtabelle::fehlerBeimSchreibenUndLesen()
     // A folder in the file's place cannot be written or read, also by root.
     TestEnv env(false);
     QVERIFY(QDir(env.programFolder()).mkdir("Blocknummern EF.txt"));
-    QCOMPARE(schreibe("EF", leer(), {}), QStringLiteral("Die Datei \"Blocknummern EF.txt\" kann nicht geschrieben werden."));
+    QCOMPARE(schreibe("EF", leer(), {}), QStringLiteral("Die Datei \"Blocknummern EF.txt\" kann nicht geschrieben werden (an "
+                                                        "ihrer Stelle steht ein Ordner)."));
     const Gelesen g = lies("EF", {});
     QVERIFY(!g.vorhanden);
     QVERIFY2(g.fehler.contains("Blocknummern EF.txt"), qPrintable(g.fehler));

@@ -8,6 +8,7 @@
 #include "blocking/Austauschtabelle.h"
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/Kuerzelregel.h"
@@ -32,6 +33,8 @@ private slots:
     void jederOrtJederTuer();
     void zweiSchreibweisenImBestand();
     void tauschtabelleNurMitDerTransaktion();
+    void tauschtabelleAufVollemDatentraeger_data();
+    void tauschtabelleAufVollemDatentraeger();
     void zufaelligeUmbenennungen();
     void neuerJahrgangMitUmbenanntemFach();
 };
@@ -292,10 +295,13 @@ QStringList codes(const Stand &s, const Platz &p, const std::optional<QString> &
     return out;
 }
 
-bool steht(const Stand &s, Art art, const QString &code, const std::optional<QString> &jahrgang = std::nullopt)
+// mitDateien: the exchange-table files count (they do for the old code,
+// not against the new one).
+bool steht(const Stand &s, Art art, const QString &code, const std::optional<QString> &jahrgang = std::nullopt,
+           bool mitDateien = true)
 {
     for (const Platz &p : plaetze(art))
-        if (!(jahrgang && p.geteilt && art == Art::Profil) && !p.folgt)
+        if (!(jahrgang && p.geteilt && art == Art::Profil) && !p.folgt && (mitDateien || p.tabelle))
             for (const QString &c : codes(s, p, jahrgang))
                 if (gleich(c, code))
                     return true;
@@ -395,7 +401,11 @@ void grund(Art art)
             p.setzen("Q1", c);
 }
 
-enum class Fall { Getragen, Verweigert };
+enum class Fall {
+    Getragen,
+    Verweigert,
+    Uneins // the file holds the new code, the database the old one: carried, the file too
+};
 
 struct Zeilenfall {
     Fall fall;
@@ -448,9 +458,15 @@ void TestKuerzelregel::jederOrtJederTuer_data()
             }
             if (!tuer.editor && !p.eintrag)
                 getragen("a code only this place holds, carried", c.nurDort, andereSchreibweise(c.nurDort), false);
+            // The file beside the database alone holds the new code (a
+            // backup put back, a rename cut off): no refusal, and the old
+            // code in the file is carried.
+            if (!p.tabelle)
+                QTest::newRow(qPrintable(kopf + QStringLiteral("files and database disagree, the new code only in the file")))
+                    << Zeilenfall {Fall::Uneins, p.art, i, t, andereSchreibweise(c.anderer), c.gespeichert, c.anderer};
             // Refused: the new code stands only in this place, in another
             // letter case.
-            if (!katalogDesJahrgangs)
+            else if (!katalogDesJahrgangs)
                 QTest::newRow(qPrintable(kopf + QStringLiteral("refused onto a code only this place holds")))
                     << Zeilenfall {Fall::Verweigert, p.art, i, t, andereSchreibweise(c.anderer), c.gespeichert, c.anderer};
         }
@@ -459,7 +475,8 @@ void TestKuerzelregel::jederOrtJederTuer_data()
     // wherever the other stands.
     for (int i = 0; i < alle.size(); ++i) {
         const Platz &p = alle.at(i);
-        if ((p.art != Art::Fach && p.art != Art::Profil) || p.folgt)
+        // (A code in an exchange-table file alone refuses nothing.)
+        if ((p.art != Art::Fach && p.art != Art::Profil) || p.folgt || !p.tabelle)
             continue;
         const Art gegen = p.art == Art::Fach ? Art::Profil : Art::Fach;
         const QList<Tuer> ts = tueren(gegen);
@@ -482,6 +499,8 @@ void TestKuerzelregel::jederOrtJederTuer()
     const Tuer tuer = tueren(f.art).at(f.tuer);
     if (!f.grundImPlatz)
         platz.setzen("Q1", f.imPlatz);
+    if (f.fall == Fall::Uneins)
+        platz.setzen("Q1", codesDer(f.art).gespeichert);
     const Stand vorher = lesen();
     const QString alt = tuer.editor ? codesDer(f.art).gespeichert : f.alt;
     const bool ok = tuer.aendern(alt, f.neu);
@@ -497,7 +516,8 @@ void TestKuerzelregel::jederOrtJederTuer()
     QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
     QVERIFY2(codes(nachher, platz).contains(f.neu), qPrintable(codes(nachher, platz).join(", ")));
     // The old code stands nowhere of its kind, letter case aside.
-    const QString weg = tuer.editor || gleich(f.imPlatz, f.neu) ? codesDer(f.art).gespeichert : f.imPlatz;
+    const QString weg =
+        tuer.editor || gleich(f.imPlatz, f.neu) || f.fall == Fall::Uneins ? codesDer(f.art).gespeichert : f.imPlatz;
     for (const Platz &p : plaetze(f.art))
         for (const QString &c : codes(nachher, p))
             QVERIFY2(!gleich(c, weg), qPrintable(p.name + QStringLiteral(": ") + c));
@@ -563,6 +583,58 @@ void TestKuerzelregel::tauschtabelleNurMitDerTransaktion()
              qPrintable(env.dialogs.lastText()));
     QCOMPARE(bytes(), inhalt);
     QVERIFY(lesen() == vorher);
+}
+
+void TestKuerzelregel::tauschtabelleAufVollemDatentraeger_data()
+{
+    QTest::addColumn<int>("tuer");
+    QTest::addColumn<bool>("spaeter");
+    for (int t = 0; t < tueren(Art::Fach).size(); ++t)
+        QTest::newRow(qPrintable(tueren(Art::Fach).at(t).name + ", the flush fails")) << t << false;
+    QTest::newRow("the action fails after the files are in place") << 0 << true;
+}
+
+void TestKuerzelregel::tauschtabelleAufVollemDatentraeger()
+{
+    // The files are on the disk before the commit: a flush that fails (a
+    // full disk) refuses the rename, and an action that fails after the
+    // files took their place puts their former bytes back.
+    QFETCH(int, tuer);
+    QFETCH(bool, spaeter);
+    TestEnv env;
+    grund(Art::Fach);
+    for (const QString &j : Jahrgaenge)
+        dateiAnhaengen(j, "Bio");
+    const auto bytes = [](const QString &j) {
+        QFile f(dateipfad(j));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const Stand vorher = lesen();
+    const QByteArray q1 = bytes("Q1"), q2 = bytes("Q2");
+    if (spaeter) {
+        QVERIFY(!Db::transaction([&] {
+            QVERIFY(Katalog::umbenennen("Bio", "Bix"));
+            Db::vorCommit([] { throw Db::Refused("Später gescheitert."); });
+        }));
+        QCOMPARE(env.dialogs.texts(), QStringList {"Später gescheitert."});
+    } else {
+        Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p == dateipfad("Q2"); };
+        const bool ok = tueren(Art::Fach).at(tuer).aendern("Bio", "Bix");
+        Dateischreiber::testing::leerenScheitert = nullptr;
+        QVERIFY(!ok);
+        QCOMPARE(env.dialogs.texts(), QStringList {"Die Datei \"Blocknummern Q2.txt\" kann nicht geschrieben werden (auf dem "
+                                                   "Datenträger ist kein Platz mehr frei). Die bisherige Datei bleibt "
+                                                   "unverändert. Es wurde nichts geändert."});
+    }
+    QCOMPARE(bytes("Q1"), q1);
+    QCOMPARE(bytes("Q2"), q2);
+    QVERIFY2(lesen() == vorher, qPrintable(unterschied(vorher, lesen())));
+    QCOMPARE(QDir(env.programFolder()).entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden),
+             (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
+    // Once it can write, the same rename reaches both files.
+    env.dialogs.clear();
+    QVERIFY(Katalog::umbenennen("Bio", "Bix"));
+    QVERIFY(bytes("Q1").contains("\nBix;") && bytes("Q2").contains("\nBix;"));
 }
 
 namespace {
@@ -678,7 +750,8 @@ namespace {
 // Whether the rule accepts the rename, by the model: the old code stands in
 // a kind (the kinds of the door), the entries of each such kind hold it in
 // one spelling only, and the new code stands nowhere in those kinds nor,
-// between subjects and profile codes, in the other one. (The codes of this
+// between subjects and profile codes, in the other one (an exchange-table
+// file aside: a file alone never refuses). (The codes of this
 // test keep the rules of their kinds.)
 bool angenommen(const Stand &s, const QList<Art> &arten, const std::optional<QString> &jahrgang, const QString &alt,
                 const QString &neu)
@@ -704,7 +777,7 @@ bool angenommen(const Stand &s, const QList<Art> &arten, const std::optional<QSt
     if (gegen.isEmpty())
         return false;
     for (Art art : std::as_const(gegen))
-        if (steht(s, art, neu, jahrgang))
+        if (steht(s, art, neu, jahrgang, false))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/Backup.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "yeargroups/Reaktivierung.h"
 
 #include <QSqlDatabase>
@@ -24,6 +25,8 @@ private slots:
     void sicherungOhneJahrgKennung();
     void sicherungNichtEinzurichten_data();
     void sicherungNichtEinzurichten();
+    void austauschtabellenKommenMit_data();
+    void austauschtabellenKommenMit();
 };
 
 namespace {
@@ -288,6 +291,75 @@ void TestReaktivierung::sicherungImWalModus()
     QCOMPARE(Db::scalar("SELECT count(*) FROM Jahrgaenge").toInt(), 400);
     QCOMPARE(jahrgaengeIn(gewaehlt).size(), 400);
     QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
+}
+
+void TestReaktivierung::austauschtabellenKommenMit_data()
+{
+    QTest::addColumn<bool>("voll");
+    QTest::newRow("put back") << false;
+    QTest::newRow("a full disk keeps the former state whole") << true;
+}
+
+void TestReaktivierung::austauschtabellenKommenMit()
+{
+    // The backup holds the exchange tables as they were: they come back,
+    // and one made since is gone. A name that would lie elsewhere is not
+    // taken from the backup.
+    QFETCH(bool, voll);
+    TestEnv env;
+    Fixture::yearGroup("ALT", "Studienstufe");
+    const QString ordner = backupOrdner(env);
+    const QDir prog(env.programFolder());
+    const auto schreib = [&](const char *name, const QByteArray &text) {
+        QCOMPARE(Dateischreiber::schreibe(prog.filePath(name), text), QString());
+    };
+    schreib("Blocknummern Q1.txt", "alt\n");
+    schreib("Blocknummern Q3.txt", "drei\n");
+    QVERIFY(Sicherungskopie());
+    const QString kopie = QDir(ordner).filePath(QDir(ordner).entryList(QDir::Files).value(0));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("boese"));
+        db.setDatabaseName(kopie);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("INSERT INTO Sicherung_Dateien VALUES ('Blocknummern /../../boese.txt', 'x')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("boese"));
+    const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
+    QVERIFY(QFile::copy(kopie, gewaehlt));
+    Db::exec("UPDATE Jahrgaenge SET Jahrgang = 'NEU'");
+    schreib("Blocknummern Q1.txt", "neu\n");
+    schreib("Blocknummern Q2.txt", "zwei\n");
+    QVERIFY(QFile::remove(prog.filePath("Blocknummern Q3.txt")));
+
+    if (voll)
+        Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    Dateischreiber::testing::leerenScheitert = nullptr;
+    QVERIFY(WahlenDB.isOpen());
+    const QStringList dateien = prog.entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden);
+    if (voll) {
+        QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
+        QCOMPARE(r.meldung, QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden (auf dem "
+                                           "Datenträger ist kein Platz mehr frei). Die bisherige Datenbank bleibt in "
+                                           "Gebrauch."));
+        QCOMPARE(jahrgaenge(), QStringList {"NEU"});
+        QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
+        QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("neu\n"));
+        return;
+    }
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
+    QCOMPARE(r.meldung, QString());
+    QCOMPARE(jahrgaenge(), QStringList {"ALT"});
+    QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q3.txt"}));
+    QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("alt\n"));
+    QCOMPARE(inhalt(prog.filePath("Blocknummern Q3.txt")), QByteArray("drei\n"));
+    QVERIFY(!QFileInfo::exists(QDir(env.root()).filePath("boese.txt")));
+    // The database in service holds no copy of the files: a copy of it
+    // would bring these back one day.
+    QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
+    // The state replaced is in a backup of its own.
+    QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), 2);
 }
 
 QTEST_MAIN(TestReaktivierung)

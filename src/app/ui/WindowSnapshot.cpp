@@ -2,7 +2,9 @@
 
 #include "app/ui/FrontWindow.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Dateischreiber.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -33,8 +35,17 @@ void save()
     const QString path = Dialogs::service().saveFile(QStringLiteral("Fenster speichern"), w->windowTitle(), jpegFilter());
     if (path.isEmpty())
         return;
-    if (!picture.save(path, "JPG"))
+    // Encoded first, then written by the one checked writer.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    if (!puffer.open(QIODevice::WriteOnly) || !picture.save(&puffer, "JPG")) {
         globalsModule::MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path);
+        return;
+    }
+    const QString fehler = Dateischreiber::schreibe(path, bytes);
+    if (!fehler.isEmpty())
+        globalsModule::MsgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n") + path + QStringLiteral("\n\n")
+                              + fehler);
 }
 
 void drawPages(QPrinter &printer, const QImage &picture, int copies)

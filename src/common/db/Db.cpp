@@ -27,6 +27,13 @@ struct Pending {
     std::function<void()> fn;
 };
 std::vector<Pending> g_afterCommit;
+// Work for right before the outermost commit, and how to undo it.
+struct VorCommit {
+    int level;
+    std::function<void()> fn;
+    std::function<void()> rueckgaengig;
+};
+std::vector<VorCommit> g_vorCommit;
 bool g_failNextRollback = false;
 
 // The damaged school database found in this run (its path; empty: none),
@@ -57,6 +64,9 @@ void dropPendingAbove(int level)
     g_afterCommit.erase(std::remove_if(g_afterCommit.begin(), g_afterCommit.end(),
                                        [level](const Pending &p) { return p.level > level; }),
                         g_afterCommit.end());
+    g_vorCommit.erase(std::remove_if(g_vorCommit.begin(), g_vorCommit.end(),
+                                     [level](const VorCommit &p) { return p.level > level; }),
+                      g_vorCommit.end());
 }
 
 void runPending()
@@ -67,23 +77,48 @@ void runPending()
         p.fn();
 }
 
+} // namespace
+
 // SQLite's texts, where the user can do something about the cause.
-QString aufDeutsch(const QString &code, const QString &msg)
+QString aufDeutsch(const QString &code, const QString &msg, const QString &pfad)
 {
     const int primaer = primaerCode(code);
-    if (primaer == 8 && !g_schaden.isEmpty()) // the change refused by query_only
+    if (primaer == 8 && !g_schaden.isEmpty() && pfad.isEmpty()) // the change refused by query_only
         return schadenMeldung();
-    if (primaer == 5 || primaer == 6) // SQLITE_BUSY, SQLITE_LOCKED: the connection waited its busy time
+    QString datei = pfad.isEmpty() ? globalsModule::WahlenDB.databaseName() : pfad;
+    if (datei.isEmpty())
+        datei = globalsModule::DBPfad;
+    datei = QDir::toNativeSeparators(datei);
+    switch (primaer) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED: the connection waited its busy time
         return QStringLiteral("Die Datenbank %1 wird gerade von einem anderen Programm benutzt, das sie gesperrt hält. "
                               "Bitte warten, bis es fertig ist (oder es beenden), und es dann noch einmal versuchen.")
-            .arg(QDir::toNativeSeparators(globalsModule::WahlenDB.databaseName()));
-    if (primaer == 8) // SQLITE_READONLY
+            .arg(datei);
+    case 8: // SQLITE_READONLY
         return QStringLiteral("Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden. Bitte "
                               "prüfen, ob die Datei und ihr Ordner beschrieben werden dürfen, und das Programm neu "
                               "starten.")
-            .arg(QDir::toNativeSeparators(globalsModule::DBPfad));
-    return msg;
+            .arg(datei);
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("Beim Lesen oder Schreiben der Datenbank %1 hat der Datenträger einen Fehler gemeldet: "
+                              "Die Änderungen wurden nicht gespeichert. Bitte prüfen, ob der Datenträger erreichbar ist "
+                              "und Platz hat, und es dann noch einmal versuchen.")
+            .arg(datei);
+    case 13: // SQLITE_FULL
+        return QStringLiteral("Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei: Die Änderungen wurden "
+                              "nicht gespeichert. Bitte Platz schaffen und es dann noch einmal versuchen.")
+            .arg(datei);
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: Die Datei oder ihr Ordner fehlt, oder das "
+                              "Programm darf sie nicht lesen und beschreiben. Bitte den Pfad und die Rechte prüfen.")
+            .arg(datei);
+    default:
+        return msg;
+    }
 }
+
+namespace {
 
 // schule: the statement ran on the school database (not a sibling's).
 [[noreturn]] void fail(const QSqlError &err, bool schule = true)
@@ -319,6 +354,16 @@ void afterCommit(std::function<void()> fn)
         g_afterCommit.push_back({g_depth, std::move(fn)});
 }
 
+void vorCommit(std::function<void()> fn, std::function<void()> rueckgaengig)
+{
+    if (!fn)
+        return;
+    if (g_depth == 0)
+        fn();
+    else
+        g_vorCommit.push_back({g_depth, std::move(fn), std::move(rueckgaengig)});
+}
+
 namespace {
 // Rolls the outermost transaction back. When that fails and the
 // transaction is still open (a new BEGIN is refused), the connection is
@@ -344,7 +389,7 @@ std::optional<Error> rollBackOuter()
     QString code = failed.nativeErrorCode();
     if (code.isEmpty())
         code = QStringLiteral("-1");
-    QString msg = failed.databaseText().isEmpty() ? failed.text() : failed.databaseText();
+    QString msg = aufDeutsch(code, failed.databaseText().isEmpty() ? failed.text() : failed.databaseText());
     msg += reopened ? QStringLiteral("\n\nDie Änderungen wurden verworfen.")
                     : QStringLiteral("\n\nDie Datenbank konnte nicht wieder geöffnet werden. Bitte das Programm neu starten.");
     return Error(code, msg);
@@ -382,17 +427,26 @@ bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
         return false;
     }
     g_depth = level + 1;
+    std::vector<std::function<void()>> rueckgaengig; // of the vorCommit work done
     try {
         fn();
-        g_depth = level;
         // A damage met on the way is never committed, also where fn caught
         // its error and went on.
         if (outer && !g_schaden.isEmpty())
             throw Refused(schadenMeldung());
+        if (outer)
+            for (VorCommit &v : std::exchange(g_vorCommit, {})) {
+                v.fn();
+                if (v.rueckgaengig)
+                    rueckgaengig.push_back(std::move(v.rueckgaengig));
+            }
+        g_depth = level;
         run(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + sp);
     } catch (...) {
         g_depth = level;
         dropPendingAbove(level);
+        for (auto r = rueckgaengig.rbegin(); r != rueckgaengig.rend(); ++r)
+            (*r)();
         if (!outer) {
             // The outer level rolls back as a whole, also when these fail.
             QSqlQuery q(globalsModule::WahlenDB);

@@ -69,6 +69,11 @@ bool beschaedigt();
 // Whether an error code of SQLite tells of a damaged file or of one that is
 // no database (CORRUPT, NOTADB).
 bool istSchaden(const QString &code);
+// SQLite's message in German where the user can do something about the
+// cause (a full disk, a disk error, a read-only file, one that cannot be
+// opened, a lock); other messages as they are. code: SQLite's number;
+// datei: the file the connection holds (empty: the school database).
+QString aufDeutsch(const QString &code, const QString &sqliteText, const QString &datei = QString());
 // The one message of a refused change: names the database and says to put
 // a backup back into service.
 QString schadenMeldung();
@@ -156,6 +161,14 @@ bool inTransaction();
 // messages that announce what an action changed: they must not be shown
 // before a rollback can still undo the change.
 void afterCommit(std::function<void()> fn);
+
+// Runs fn once the outermost transaction's work is done, right before its
+// COMMIT and still inside it: what fn throws rolls the whole action back.
+// For files that belong to the action: written and on the disk before,
+// put in place here. rueckgaengig (when given) undoes fn's work when the
+// action is rolled back after fn ran (a later fn or the COMMIT failed).
+// Dropped with the work it belongs to; at once when no transaction is open.
+void vorCommit(std::function<void()> fn, std::function<void()> rueckgaengig = {});
 
 // Runs a user action that only reads. A Db::Error is shown once as
 // "Datenbankfehler: ..." and false returned, unless an enclosing action

@@ -1,5 +1,6 @@
 #include "common/dialogs/Dialogs.h"
 
+#include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 
 #include <QSqlError>
@@ -114,7 +115,7 @@ void DisplayDatabaseError()
     QString code = err.nativeErrorCode();
     if (code.isEmpty())
         code = QString::number(err.type() == QSqlError::NoError ? 0 : -1);
-    DisplayDatabaseError(code, err.databaseText().isEmpty() ? err.text() : err.databaseText());
+    DisplayDatabaseError(code, Db::aufDeutsch(code, err.databaseText().isEmpty() ? err.text() : err.databaseText()));
 }
 
 QPoint centredPosition(const QSize &win, const QRect &screen)

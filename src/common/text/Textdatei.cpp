@@ -1,11 +1,11 @@
 #include "common/text/Textdatei.h"
 
+#include "common/text/Dateischreiber.h"
 #include "common/text/TextUtil.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -359,18 +359,11 @@ QByteArray daten(const QStringList &zeilen, Zeilenende ende)
     return out;
 }
 
-QString nichtGeschrieben(const QString &pfad)
-{
-    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(dateiname(pfad));
-}
+QString nichtGeschrieben(const QString &pfad) { return Dateischreiber::meldung(pfad); }
 
 QString schreibe(const QString &pfad, const QStringList &zeilen, Zeilenende ende)
 {
-    const QByteArray inhalt = daten(zeilen, ende);
-    QSaveFile file(pfad);
-    if (!file.open(QIODevice::WriteOnly) || file.write(inhalt) != inhalt.size() || !file.commit())
-        return nichtGeschrieben(pfad);
-    return QString();
+    return Dateischreiber::schreibe(pfad, daten(zeilen, ende));
 }
 
 } // namespace Textdatei

@@ -105,9 +105,9 @@ enum class Zeilenende {
     ZwischenDenZeilen // nothing follows the last line
 };
 
-// Writes the lines as UTF-8 (no byte order mark), LF line ends, replacing
-// the file only when all of it was written. Empty result, or a German
-// message naming the file.
+// Writes the lines as UTF-8 (no byte order mark), LF line ends, through
+// Dateischreiber: the file is replaced only when all of it is on the disk.
+// Empty result, or a German message naming the file and the reason.
 QString schreibe(const QString &pfad, const QStringList &zeilen, Zeilenende ende = Zeilenende::NachJederZeile);
 // The bytes schreibe() writes.
 QByteArray daten(const QStringList &zeilen, Zeilenende ende = Zeilenende::NachJederZeile);

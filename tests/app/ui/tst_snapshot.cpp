@@ -1,3 +1,4 @@
+#include "support/Dateigrenze.h"
 #include "support/ExternalTools.h"
 #include "support/TestEnv.h"
 
@@ -94,6 +95,24 @@ void TestSnapshot::saveWritesTheFrontWindowAsJpeg()
     QCOMPARE(img.size(), QSize(300, 120));
     const QColor c = img.pixelColor(150, 60);
     QVERIFY(c.green() > 200 && c.red() < 60 && c.blue() < 60);
+
+    // On a full disk the picture already there stays, and it is said.
+    const QByteArray vorher = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    w.setStyleSheet("background: #FF0000;");
+    dialogs.answers << path;
+    {
+        Dateigrenze voll(100);
+        MenuCommands::run("BildschSpeichern");
+    }
+    QVERIFY2(dialogs.lastText().startsWith("Das Bild konnte nicht gespeichert werden:\n" + path + "\n\nDie Datei \"bild\" "
+                                           "kann nicht geschrieben werden (die Datei wird zu groß"),
+             qPrintable(dialogs.lastText()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), vorher);
     Dialogs::setService(&env.dialogs);
 }
 

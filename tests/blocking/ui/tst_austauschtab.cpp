@@ -1,5 +1,6 @@
 // The block exchange table window driven as a user would: opened from the
 // menu, typed into, checked, saved, opened again and printed.
+#include "support/Dateigrenze.h"
 #include "support/ExternalTools.h"
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
@@ -7,18 +8,27 @@
 
 #include "app/ui/MenuCommands.h"
 #include "blocking/ui/AustauschTab.h"
+#include "app/Backup.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/ui/LehrerFaecher.h"
 #include "start/ui/Startfenster.h"
+#include "yeargroups/ui/JahrgLadenOSt.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
 #include <QtTest>
+
+#include <optional>
 
 using namespace Bedienung;
 
@@ -35,6 +45,9 @@ private slots:
     void fachzeilenUeberZweiSpeicherungen();
     void langeBezeichnungZeigtIhrenAnfang();
     void dateiFehler();
+    void vollerDatentraeger_data();
+    void vollerDatentraeger();
+    void sicherungBringtDieTabelleZurueck();
     void pruefen();
     void drucken();
     void bildschirmfoto();
@@ -105,6 +118,9 @@ void jahrgang(const QString &name, const QString &faecher)
 
 void TestAustauschTab::cleanup()
 {
+    Dateischreiber::testing::leerenScheitert = nullptr;
+    delete LehrerFaecher::existing();
+    delete JahrgLadenOSt::existing();
     delete AustauschTab::existing();
     delete Startfenster::existing();
 }
@@ -346,9 +362,142 @@ void TestAustauschTab::dateiFehler()
     env.dialogs.clear();
     tippen(feld(w, "BlocNeu", 5), "S6");
     klick(ctl<QWidget>(w, "speichern"));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Die Datei \"Blocknummern Q1.txt\" kann nicht geschrieben werden."});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Datei \"Blocknummern Q1.txt\" kann nicht geschrieben werden (an "
+                                               "ihrer Stelle steht ein Ordner)."});
     QCOMPARE(feld(w, "BlocNeu", 5)->text(), QStringLiteral("S6"));
+}
+
+void TestAustauschTab::vollerDatentraeger_data()
+{
+    QTest::addColumn<bool>("grenze");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("the flush fails") << false << "auf dem Datenträger ist kein Platz mehr frei";
+    QTest::newRow("the file system takes no more bytes") << true << "die Datei wird zu groß für den Datenträger";
+}
+
+void TestAustauschTab::vollerDatentraeger()
+{
+    // The buffered write succeeds on a full disk; the save is refused at
+    // the flush, the file keeps its bytes and the window its input.
+    QFETCH(bool, grenze);
+    QFETCH(QString, grund);
+    TestEnv env;
+    jahrgang("Q1", "Deu, Mat");
+    globalsModule::Jhrg = "Q1";
+    schreibeDatei(datei(env, "Q1"), {{4, "K5"}}, {"Mat;Mathe"});
+    const QByteArray vorher = inhalt(datei(env, "Q1"));
+    AustauschTab *w = oeffne();
+    tippen(feld(w, "BlocNeu", 5), "S6");
+    QTRY_VERIFY(w->isWindowModified());
+    env.dialogs.clear();
+    {
+        std::optional<Dateigrenze> voll;
+        if (grenze)
+            voll.emplace(10);
+        else
+            Dateischreiber::testing::leerenScheitert = [](const QString &) { return true; };
+        klick(ctl<QWidget>(w, "speichern"));
+        Dateischreiber::testing::leerenScheitert = nullptr;
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList {"Die Datei \"Blocknummern Q1.txt\" kann nicht geschrieben werden (" + grund
+                                               + "). Die bisherige Datei bleibt unverändert."});
+    QCOMPARE(inhalt(datei(env, "Q1")), vorher);
+    QCOMPARE(QDir(env.programFolder()).entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden),
+             QStringList {"Blocknummern Q1.txt"});
+    QCOMPARE(feld(w, "BlocNeu", 5)->text(), QStringLiteral("S6"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
+    // With room again the same save stores it.
+    env.dialogs.clear();
+    klick(ctl<QWidget>(w, "speichern"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\n6;S6\n"));
+    QTRY_VERIFY(!w->isWindowModified());
+}
+
+namespace {
+// "Ändern" of the catalogue: the code everywhere.
+void umbenennen(TestEnv &env, const char *alt, const char *neu)
+{
+    MenuCommands::run(QStringLiteral("Faecher"));
+    LehrerFaecher *w = LehrerFaecher::existing();
+    QVERIFY(w);
+    ctl<QTabWidget>(w, "TabPanel1")->setCurrentIndex(2);
+    tippen(ctl<QLineEdit>(w, "Fach1"), alt);
+    tippen(ctl<QLineEdit>(w, "Fach2"), neu);
+    env.dialogs.answers << "Ändern";
+    klick(ctl<QWidget>(w, "aendern1"));
+    delete w;
+}
+
+// The backup put back with the year-group window's button.
+void zurueckholen(TestEnv &env, const QString &kopie)
+{
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    env.dialogs.answers << "Aktivieren" << kopie;
+    klick(ctl<QWidget>(w, "Archivladen1"));
+    delete w;
+}
+
+QString liste() { return Db::scalar("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(); }
+} // namespace
+
+void TestAustauschTab::sicherungBringtDieTabelleZurueck()
+{
+    // The exchange table holds Mat; a backup is made, Mat is renamed Mtx in
+    // the database and the file. The backup put back brings both back as
+    // they were, and the same rename runs again.
+    TestEnv env;
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Mat", "Mathematik");
+    jahrgang("Q1", "Deu, Mat");
+    globalsModule::Jhrg = "Q1";
+    globalsModule::SicherungsPfad = QDir(env.root()).filePath("Sicherungskopien");
+    QVERIFY(QDir().mkpath(globalsModule::SicherungsPfad));
+    schreibeDatei(datei(env, "Q1"), {{4, "K5"}}, {"Mat;Mathe"});
+    const QByteArray mitMat = inhalt(datei(env, "Q1"));
+    // A copy as backups were made before they took the files along.
+    const QString alteArt = QDir(env.root()).filePath("alte Art.rbd");
+    QVERIFY(QFile::copy(env.dbPath(), alteArt));
+    QVERIFY(globalsModule::Sicherungskopie());
+    const QStringList kopien = QDir(globalsModule::SicherungsPfad).entryList({"*.rbd"}, QDir::Files);
+    QCOMPARE(kopien.size(), 1);
+    const QString kopie = QDir(globalsModule::SicherungsPfad).filePath(kopien.first());
+    const QString umbenannt = "Soll das Fachkürzel Mat überall in Mtx geändert werden?";
+
+    umbenennen(env, "Mat", "Mtx");
+    QVERIFY2(env.dialogs.texts().contains(umbenannt), qPrintable(env.dialogs.texts().join(" | ")));
+    QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\nMtx;Mathe"));
+
+    env.dialogs.clear();
+    zurueckholen(env, kopie);
+    QCOMPARE(liste(), QStringLiteral("Deu, Mat"));
+    QCOMPARE(inhalt(datei(env, "Q1")), mitMat);
+    // The window shows the row as it was at the backup, and says nothing.
+    env.dialogs.clear();
+    AustauschTab *w = oeffne();
+    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
+    QCOMPARE(feld(w, "Fach1", 0)->text(), QStringLiteral("Mathe"));
+    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    schliesse(w);
+
+    umbenennen(env, "Mat", "Mtx");
+    QCOMPARE(env.dialogs.texts().first(), umbenannt);
+    QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\nMtx;Mathe"));
+
+    // A backup of the former kind leaves the files as they are: the file
+    // says Mtx, the database Mat, and the rename is not refused for it.
+    env.dialogs.clear();
+    zurueckholen(env, alteArt);
+    QCOMPARE(liste(), QStringLiteral("Deu, Mat"));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\nMtx;Mathe"));
+    env.dialogs.clear();
+    umbenennen(env, "Mat", "Mtx");
+    QCOMPARE(env.dialogs.texts().first(), umbenannt);
+    QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
 }
 
 void TestAustauschTab::pruefen()

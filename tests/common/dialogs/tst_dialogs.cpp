@@ -22,6 +22,9 @@ private slots:
     void failedRollbackIsReportedAndTheConnectionRecovers();
     void nextNumberRefusesWhenNoHigherNumberIsLeft();
     void readOnlyDatabaseIsNamedInGerman();
+    void sqliteErrorsInGerman_data();
+    void sqliteErrorsInGerman();
+    void fullDatabaseIsNamedInGerman();
     void dialogInsideATransactionFailsTheTest();
     void importHelpText();
     void centring();
@@ -259,6 +262,54 @@ void TestDialogs::readOnlyDatabaseIsNamedInGerman()
                                                  .arg(QDir::toNativeSeparators(env.dbPath()))),
              qPrintable(env.dialogs.lastText()));
     QVERIFY(!env.dialogs.lastText().contains("readonly"));
+}
+
+void TestDialogs::sqliteErrorsInGerman_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("anfang");
+    const QString db = "Die Datenbank %1 ";
+    QTest::newRow("full disk") << "13" << "Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei: Die Änderungen "
+                                          "wurden nicht gespeichert.";
+    QTest::newRow("disk error") << "10" << "Beim Lesen oder Schreiben der Datenbank %1 hat der Datenträger einen Fehler "
+                                           "gemeldet";
+    QTest::newRow("disk error at a write (extended code)") << "778" << "Beim Lesen oder Schreiben der Datenbank %1";
+    QTest::newRow("read only") << "8" << db + "ist schreibgeschützt";
+    QTest::newRow("cannot open") << "14" << db + "kann nicht geöffnet werden";
+    QTest::newRow("locked") << "5" << db + "wird gerade von einem anderen Programm benutzt";
+    QTest::newRow("another error keeps SQLite's text") << "19" << "english text";
+}
+
+void TestDialogs::sqliteErrorsInGerman()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, anfang);
+    TestEnv env;
+    const QString text = Db::aufDeutsch(code, "english text");
+    QVERIFY2(text.startsWith(anfang.arg(QDir::toNativeSeparators(env.dbPath()))), qPrintable(text));
+    // The one message of a database error at the start reads the same.
+    env.dialogs.clear();
+    globalsModule::DisplayDatabaseError(code, text);
+    QCOMPARE(env.dialogs.lastText(), "Datenbankfehler: " + code + "\n\n" + text);
+}
+
+void TestDialogs::fullDatabaseIsNamedInGerman()
+{
+    // SQLite's own full file (no page may be added): the save is refused
+    // in German, and nothing of it is stored.
+    TestEnv env;
+    const qint64 seiten = Db::scalar("PRAGMA page_count").toLongLong();
+    Db::exec(QStringLiteral("PRAGMA max_page_count = %1").arg(seiten));
+    QVERIFY(!Db::transaction([] {
+        for (int i = 0; i < 2000; ++i)
+            Fixture::subject(QStringLiteral("F%1").arg(i), QString(200, QLatin1Char('x')));
+    }));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 13\n\nAuf dem Datenträger der Datenbank "
+                                               + QDir::toNativeSeparators(env.dbPath()) + " ist kein Platz mehr frei"),
+             qPrintable(env.dialogs.lastText()));
+    QVERIFY(!env.dialogs.lastText().contains("full"));
+    QCOMPARE(Fixture::count("Faecher"), 0);
 }
 
 void TestDialogs::dialogInsideATransactionFailsTheTest()

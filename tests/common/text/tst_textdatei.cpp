@@ -188,7 +188,7 @@ void TestTextdatei::writesExportsThatReadBack()
     QCOMPARE(Textdatei::lies(path, QStringLiteral("UTF-8")).zeilen, lines);
 
     QCOMPARE(Textdatei::schreibe(env->root() + QStringLiteral("/fehlt/x.txt"), lines),
-             QStringLiteral("Die Datei \"x.txt\" kann nicht geschrieben werden."));
+             QStringLiteral("Die Datei \"x.txt\" kann nicht geschrieben werden (den Ordner gibt es nicht)."));
 }
 
 void TestTextdatei::refusesWhatIsNoRegularFile()
