@@ -176,15 +176,7 @@ DreiFenster dreiMitEingaben(TestEnv &env)
 
 } // namespace
 
-void TestJahreswechsel::cleanup()
-{
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            fenster << w;
-    for (const QPointer<QWidget> &w : fenster)
-        delete w.data();
-}
+void TestJahreswechsel::cleanup() { alleSchliessen(); }
 
 void TestJahreswechsel::vorstufeZurStudienstufe()
 {

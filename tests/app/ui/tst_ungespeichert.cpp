@@ -21,12 +21,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "start/ui/Startfenster.h"
 
-#include "ungespeichert/auswertung.h"
-#include "ungespeichert/blockung.h"
-#include "ungespeichert/jahrgaenge.h"
-#include "ungespeichert/kurse.h"
-#include "ungespeichert/stammdaten.h"
-#include "ungespeichert/wahlen.h"
+#include "ungespeichert/alle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,24 +53,6 @@ private slots:
 };
 
 namespace {
-
-std::vector<Fenster> alleFenster()
-{
-    std::vector<Fenster> alle;
-    for (auto liste : {fenster_wahlen(), fenster_kurse(), fenster_blockung(), fenster_jahrgaenge(),
-                       fenster_stammdaten(), fenster_auswertung()})
-        alle.insert(alle.end(), liste.begin(), liste.end());
-    return alle;
-}
-
-const Fenster *finden(const QString &name)
-{
-    static const std::vector<Fenster> alle = alleFenster();
-    for (const Fenster &f : alle)
-        if (f.name == name)
-            return &f;
-    return nullptr;
-}
 
 // The window classes that build a guard, by their header's name (one
 // window class per file set), and the three that must have one.
@@ -241,12 +218,7 @@ private:
 void TestUngespeichert::cleanup()
 {
     ScopeGuard::beendenAbgebrochen();
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            fenster << w;
-    for (const QPointer<QWidget> &w : fenster)
-        delete w.data();
+    alleSchliessen();
 }
 
 void TestUngespeichert::jedesFensterHatZeilen()

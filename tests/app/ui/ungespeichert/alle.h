@@ -7,6 +7,10 @@
 #include "stammdaten.h"
 #include "wahlen.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include <vector>
 
 namespace Ungespeichert {
@@ -27,6 +31,17 @@ inline const Fenster *finden(const QString &name)
         if (f.name == name)
             return &f;
     return nullptr;
+}
+
+// Every window a test left open goes, the frame's too.
+inline void alleSchliessen()
+{
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            fenster << w;
+    for (const QPointer<QWidget> &w : fenster)
+        delete w.data();
 }
 
 } // namespace Ungespeichert
