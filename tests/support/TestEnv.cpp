@@ -399,6 +399,23 @@ QStringList snapshot(const QString &table)
     return lines;
 }
 
+QStringList snapshotJahrgang(const QString &jahrgang)
+{
+    QStringList lines;
+    for (const char *table : {"Jahrgaenge", "Schueler", "Klassen", "Profile", "SchWahl_I", "SchWahl_II", "Kurse",
+                              "SchKurse"}) {
+        for (const QVariantList &row :
+             rows(QStringLiteral("SELECT * FROM %1 WHERE Jahrgang = ?").arg(QLatin1String(table)), {jahrgang})) {
+            QStringList cells {QLatin1String(table)};
+            for (const QVariant &v : row)
+                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            lines << cells.join(QLatin1Char('|'));
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 int count(const QString &table, const QString &where, const QVariantList &params)
 {
     if (!Schema::isTableName(table))

@@ -134,6 +134,9 @@ void damage(const QString &table, int readableRows = 0);
 void zeroCellPointers(const QString &path, const QString &table);
 // All rows of a table as sorted text lines, for before/after comparisons.
 QStringList snapshot(const QString &table);
+// Every stored row of one year group (the tables with a Jahrgang column),
+// each prefixed with its table: what a window wrote into it.
+QStringList snapshotJahrgang(const QString &jahrgang);
 // Rows of a query as lists of values.
 QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
 int count(const QString &table, const QString &where = QString(), const QVariantList &params = {});

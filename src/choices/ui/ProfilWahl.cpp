@@ -301,7 +301,7 @@ void ProfilWahl::SchEintrag()
 
 bool ProfilWahl::eintrag()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen())
         return false;
     m_change = true;
     // The student shown: the list may already point at the next one.

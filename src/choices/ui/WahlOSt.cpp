@@ -411,7 +411,7 @@ std::vector<OW::Knopf> WahlOSt::knoepfe() const
 
 bool WahlOSt::eintrag()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen())
         return false;
     m_change = true;
     // The student shown: the list may already point at the next one.

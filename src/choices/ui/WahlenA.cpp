@@ -430,7 +430,7 @@ bool WahlenA::eintrag()
     const int a2 = gewaehlterKnopf(A2);
     if (a1 < 0 && a2 < 0)
         return true;
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen())
         return false;
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored.

@@ -545,7 +545,7 @@ bool WahlenI::eigeneAktion() { return m_scope.check() && m_scope.weiter(); }
 
 void WahlenI::zurueck_Action()
 {
-    if (!m_scope.check() || !eintrag())
+    if (!m_scope.speichernPruefen() || !eintrag())
         return;
     zuruck();
     SchEintrag();
@@ -553,7 +553,7 @@ void WahlenI::zurueck_Action()
 
 void WahlenI::vorwaerts_Action()
 {
-    if (!m_scope.check() || !eintrag())
+    if (!m_scope.speichernPruefen() || !eintrag())
         return;
     weiter();
     SchEintrag();
@@ -561,7 +561,7 @@ void WahlenI::vorwaerts_Action()
 
 void WahlenI::Eintragen1_Action()
 {
-    if (m_scope.check())
+    if (m_scope.speichernPruefen())
         eintrag();
 }
 
@@ -571,7 +571,7 @@ bool WahlenI::Event_KeyDown(const QString &key)
     const bool zurueck = key == QLatin1String("<");
     if (!vor && !zurueck)
         return false;
-    if (m_scope.check() && eintrag()) {
+    if (m_scope.speichernPruefen() && eintrag()) {
         if (vor)
             weiter();
         else

@@ -1367,7 +1367,7 @@ void LehrerFaecher::Fachwahl_Action(int index, const QString &code)
 
 void LehrerFaecher::ProfilSpeichern_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { ProfilSpeichern_Action(); }))
         return;
     if (!CheckMandatoryFields({ui->Profilname, ui->ProfilKuerzel}, {QStringLiteral("Profilname"), QStringLiteral("Profilkürzel")}))
         return;

@@ -586,7 +586,7 @@ void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 
 void JahrgLadenOSt::FaecherSpeichern_Action()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { FaecherSpeichern_Action(); }))
         return;
     const bool vs = m_ui->VS->isChecked();
     OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
@@ -884,7 +884,7 @@ void JahrgLadenOSt::SchSpeichern_Action()
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
         return;
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;
     if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));

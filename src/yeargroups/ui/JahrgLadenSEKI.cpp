@@ -371,7 +371,7 @@ void JahrgLadenSEKI::listenZeigen()
 
 void JahrgLadenSEKI::FaecherBereicheSpeichern()
 {
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { FaecherBereicheSpeichern(); }))
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
@@ -582,7 +582,7 @@ void JahrgLadenSEKI::SchSpeichern_Action()
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
         return;
-    if (!m_scope.check())
+    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;
     if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));

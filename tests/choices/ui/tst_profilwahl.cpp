@@ -42,6 +42,8 @@ private slots:
     void buchstabenleiste();
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
+    void eigeneSpeicherungNachAnderemJahrgang_data();
+    void eigeneSpeicherungNachAnderemJahrgang();
     void folgtDerGespeichertenProfilliste();
     void folgtDemJahrgangsfenster();
     void folgtDerProfilseite();
@@ -419,8 +421,50 @@ void TestProfilWahlFenster::buchstabenleiste()
 void TestProfilWahlFenster::fremderJahrgangAendertNichts_data()
 {
     QTest::addColumn<QString>("aktion");
-    for (const char *a : {"BevelButton3", "Taste a", "WahlImport", "WahlImport1"})
+    for (const char *a : {"WahlImport", "WahlImport1"})
         QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void TestProfilWahlFenster::eigeneSpeicherungNachAnderemJahrgang_data()
+{
+    QTest::addColumn<QString>("aktion");
+    for (const char *a : {"BevelButton3", "Taste a"})
+        QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void TestProfilWahlFenster::eigeneSpeicherungNachAnderemJahrgang()
+{
+    // Opened on Q1; Q2 is chosen in the start window. The window's own
+    // save stores the click into Q1 without a question, writes nothing
+    // into Q2, says so and then shows Q2.
+    QFETCH(QString, aktion);
+    TestEnv env;
+    jahrgang(codes(2));
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgProfile", "P01, P02"}});
+    Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (10, 'Q2', 'Eins', 'P01'), "
+             "(11, 'Q2', 'Zwei', 'P02')");
+    for (const QString &jg : {J, QStringLiteral("Q2")})
+        Fixture::choiceI(jg, Fixture::student(jg, "Abel", "Anna"), 8, {"P01"});
+    ProfilWahl *w = fenster();
+    zeileKlicken(w, 0);
+    klick(w->W1(1));
+    Bedienung::waehleImStartfenster("Q2");
+    env.dialogs.clear();
+    const QStringList q1 = Fixture::snapshotJahrgang(J);
+    const QStringList q2 = Fixture::snapshotJahrgang("Q2");
+    if (aktion == "Taste a")
+        QTest::keyClick(liste(w), 'a');
+    else
+        klick(ctl<QWidget>(w, aktion));
+    QVERIFY(Fixture::snapshotJahrgang(J) != q1);
+    QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Q1, "
+                          "gewählt ist der Jahrgang Q2. Die Eingaben wurden in den Jahrgang Q1 gespeichert; das Fenster "
+                          "zeigt jetzt den Jahrgang Q2."});
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
+    QCOMPARE(liste(w)->topLevelItemCount(), 1);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestProfilWahlFenster::fremderJahrgangAendertNichts()

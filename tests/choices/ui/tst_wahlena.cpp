@@ -45,6 +45,8 @@ private slots:
     void dateifehler();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
+    void eigeneSpeicherungNachAnderemJahrgang_data();
+    void eigeneSpeicherungNachAnderemJahrgang();
 };
 
 namespace {
@@ -434,8 +436,43 @@ void TestWahlenA::dateifehler()
 void TestWahlenA::schreibtNurInSeinenJahrgang_data()
 {
     QTest::addColumn<QString>("aktion");
-    for (const char *a : {"sichern", "taste a", "vorwärts", "E1", "L1", "EK1", "E2", "import"})
+    for (const char *a : {"E1", "L1", "EK1", "E2", "import"})
         QTest::newRow(a) << a;
+}
+
+void TestWahlenA::eigeneSpeicherungNachAnderemJahrgang_data()
+{
+    QTest::addColumn<QString>("aktion");
+    for (const char *a : {"Eintragen", "taste a", "AusgangWin1"})
+        QTest::newRow(a) << a;
+}
+
+void TestWahlenA::eigeneSpeicherungNachAnderemJahrgang()
+{
+    // Opened on 07; 08 is chosen in the start window. The window's own save
+    // stores the marks into 07 without a question and writes nothing into
+    // 08; the window stays on its student, the marks saved.
+    QFETCH(QString, aktion);
+    TestEnv env;
+    const auto j = WahlenATest::aufbauen();
+    WahlenATest::aufbauen("08");
+    WahlenA *w = oeffnen07();
+    QVERIFY(w);
+    knopf(w, "W", 0)->click();
+    knopf(w, "WR", 0)->click();
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    const QStringList j08 = Fixture::snapshotJahrgang("08");
+    if (aktion == "taste a")
+        QTest::keyClick(w, 'a');
+    else
+        klick(ctl<QWidget>(w, aktion));
+    QCOMPARE(Fixture::count("SchWahl_I", "Jahrgang = '07' AND SchNummer = ?", {j.abel}), 2);
+    QCOMPARE(Fixture::snapshotJahrgang("08"), j08);
+    QCOMPARE(env.dialogs.texts(), QStringList {});
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
+    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestWahlenA::schreibtNurInSeinenJahrgang()

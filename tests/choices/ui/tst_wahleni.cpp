@@ -48,6 +48,8 @@ private slots:
     void exportUndFachBeiAllenLoeschenNachKlasse();
     void schreibtNurInSeinenJahrgang_data();
     void schreibtNurInSeinenJahrgang();
+    void eigeneSpeicherungNachAnderemJahrgang_data();
+    void eigeneSpeicherungNachAnderemJahrgang();
     void zeilenklickNachAnderemJahrgang();
 };
 
@@ -582,8 +584,45 @@ void TestWahlenI::exportUndFachBeiAllenLoeschenNachKlasse()
 void TestWahlenI::schreibtNurInSeinenJahrgang_data()
 {
     QTest::addColumn<QString>("aktion");
-    for (const char *a : {"sichern", "taste a", "vorwärts", "zurück", "import", "export", "fach löschen", "neu auswerten"})
+    for (const char *a : {"import", "export", "fach löschen", "neu auswerten"})
         QTest::newRow(a) << QString::fromUtf8(a);
+}
+
+void TestWahlenI::eigeneSpeicherungNachAnderemJahrgang_data()
+{
+    QTest::addColumn<QString>("aktion");
+    for (const char *a : {"Eintragen1", "taste a", "vorwaerts", "zurueck"})
+        QTest::newRow(a) << QString::fromUtf8(a);
+}
+
+void TestWahlenI::eigeneSpeicherungNachAnderemJahrgang()
+{
+    // Opened on 07; 08 is chosen in the start window. The window's own save
+    // stores the mark into 07 without a question and writes nothing into
+    // 08; the window stays on its student, the mark saved.
+    QFETCH(QString, aktion);
+    TestEnv env;
+    const auto j = WahlenITest::aufbauen();
+    Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
+    WahlenITest::aufbauen("08");
+    WahlenI *w = oeffnen07();
+    QVERIFY(w);
+    ctl<QComboBox>(w, "Fachpop3")->setCurrentIndex(1);
+    knopf(w, "W2", 3)->click();
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    const QStringList j07 = Fixture::snapshotJahrgang("07");
+    const QStringList j08 = Fixture::snapshotJahrgang("08");
+    if (aktion == "taste a")
+        QTest::keyClick(w, 'a');
+    else
+        klick(ctl<QWidget>(w, aktion));
+    QVERIFY(Fixture::snapshotJahrgang("07") != j07);
+    QCOMPARE(Fixture::snapshotJahrgang("08"), j08);
+    QCOMPARE(env.dialogs.texts(), QStringList {});
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
+    QCOMPARE(gewaehlteZeile(w), 0);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestWahlenI::schreibtNurInSeinenJahrgang()

@@ -43,6 +43,8 @@ private slots:
     void wiederGeholtFuerAnderenJahrgang();
     void fremderJahrgangAendertNichts_data();
     void fremderJahrgangAendertNichts();
+    void eigeneSpeicherungNachAnderemJahrgang_data();
+    void eigeneSpeicherungNachAnderemJahrgang();
     void zeilenklickNachAnderemJahrgang();
     void folgtDemJahrgangswechsel();
     void leereListeSagtWoSieGefuelltWird();
@@ -619,8 +621,47 @@ void TestWahlOSt::wiederGeholtFuerAnderenJahrgang()
 void TestWahlOSt::fremderJahrgangAendertNichts_data()
 {
     QTest::addColumn<QString>("aktion");
-    for (const char *a : {"speichern", "Taste a", "FachEintrag", "FachLoesch", "WahlImport", "WahlImport1", "StuEintrag"})
+    for (const char *a : {"FachEintrag", "FachLoesch", "WahlImport", "WahlImport1", "StuEintrag"})
         QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void TestWahlOSt::eigeneSpeicherungNachAnderemJahrgang_data()
+{
+    QTest::addColumn<QString>("aktion");
+    for (const char *a : {"speichern", "Taste a", "Bevelbutton1"})
+        QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void TestWahlOSt::eigeneSpeicherungNachAnderemJahrgang()
+{
+    // Opened on Q1; Q2 is chosen in the start window. The window's own
+    // save stores the click into Q1 without a question, writes nothing
+    // into Q2, says so and then shows Q2.
+    QFETCH(QString, aktion);
+    TestEnv env;
+    jahrgang({"Deu"});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    for (const QString &jg : {J, QStringLiteral("Q2")})
+        Fixture::choiceII(jg, Fixture::student(jg, "Abel", "Anna"), "Deu", "3", "K");
+    WahlOSt *w = oeffnen();
+    zeileKlicken(w, 0);
+    klick(w->Fach(0)); // released: the store drops Deu
+    Bedienung::waehleImStartfenster("Q2");
+    env.dialogs.clear();
+    const QStringList q2 = Fixture::snapshotJahrgang("Q2");
+    if (aktion == "Taste a")
+        QTest::keyClick(liste(w), 'a');
+    else
+        klick(ctl<QWidget>(w, aktion));
+    QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = ?", {J}), 0);
+    QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Q1, "
+                          "gewählt ist der Jahrgang Q2. Die Eingaben wurden in den Jahrgang Q1 gespeichert; das Fenster "
+                          "zeigt jetzt den Jahrgang Q2."});
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
+    QCOMPARE(liste(w)->topLevelItemCount(), 1);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestWahlOSt::fremderJahrgangAendertNichts()

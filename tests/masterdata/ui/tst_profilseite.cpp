@@ -446,14 +446,15 @@ void TestProfilseite::andererJahrgangMitEingabe_data()
     QTest::newRow("Seitenmenü, Speichern") << false << "Speichern" << "ST2" << "ST1";
     QTest::newRow("Seitenmenü, Verwerfen") << false << "Verwerfen" << "ST2" << "";
     QTest::newRow("Seitenmenü, Abbruch") << false << "Abbruch" << "ST1" << "Editor";
-    QTest::newRow("Startfenster, dann Speichern") << true << "Speichern" << "ST2" << "ST1";
+    QTest::newRow("Startfenster, dann Speichern") << true << "" << "ST2" << "ST1";
 }
 
 void TestProfilseite::andererJahrgangMitEingabe()
 {
     // A new profile typed for ST1 belongs to ST1: the page's year-group
     // menu asks first; a choice in the start window leaves the page on
-    // ST1 until its save, which asks first and then shows ST2.
+    // ST1 until its own save, which stores into ST1 without a question,
+    // says so and then shows ST2.
     QFETCH(bool, startfenster);
     QFETCH(QString, antwort);
     QFETCH(QString, seite);
@@ -470,7 +471,8 @@ void TestProfilseite::andererJahrgangMitEingabe()
     tippen(ctl<QLineEdit>(w, "Profilname"), "Technik");
     tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Tec");
     env.dialogs.clear();
-    env.dialogs.answers << antwort;
+    if (!antwort.isEmpty())
+        env.dialogs.answers << antwort;
     if (startfenster) {
         waehleImStartfenster("ST2");
         QVERIFY(env.dialogs.shown.isEmpty());
@@ -479,9 +481,17 @@ void TestProfilseite::andererJahrgangMitEingabe()
     } else {
         menuWahl(ctl<QToolButton>(w, "Jahrgangswahl"), "ST2");
     }
-    QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
-    QVERIFY2(env.dialogs.shown.first().text.contains("Die Eingaben (die Angaben des Profils Technik) sind noch nicht gespeichert."),
-             qPrintable(env.dialogs.shown.first().text));
+    if (startfenster) {
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang "
+                              "ST1, gewählt ist der Jahrgang ST2. Die Eingaben wurden in den Jahrgang ST1 gespeichert; "
+                              "das Fenster zeigt jetzt den Jahrgang ST2."});
+    } else {
+        QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
+        QVERIFY2(env.dialogs.shown.first().text.contains(
+                     "Die Eingaben (die Angaben des Profils Technik) sind noch nicht gespeichert."),
+                 qPrintable(env.dialogs.shown.first().text));
+    }
     QCOMPARE(ctl<QToolButton>(w, "Jahrgangswahl")->text(), seite);
     QCOMPARE(w->scope().jahrgang(), seite);
     QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Profile WHERE ProfilKuerzel = 'Tec'"),

@@ -201,19 +201,27 @@ void TestFenster::jahrgangDurchDieFenster()
     QCOMPARE(w->scope().wert().anzahl(4), 4);
 
     // Another window makes a different year group current: the window does
-    // not write its lists or students into that one.
+    // not write its lists or students into that one. A student typed is
+    // its own input and goes into the year group it shows, unasked.
     Jhrg = "ST1";
     env.dialogs.clear();
     klick(ctl<QWidget>(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang"));
     klick(ctl<QWidget>(w, "SchNeu"));
     tippen(ctl<QLineEdit>(w, "SchName"), "Fremd");
     tippen(ctl<QLineEdit>(w, "SchVorname"), "Fritz");
     klick(ctl<QWidget>(w, "SchSpeichern"));
-    QCOMPARE(env.dialogs.texts().size(), 2);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang"));
-    QCOMPARE(Fixture::count("Schueler"), 3);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QCOMPARE(Fixture::count("Schueler"), 4);
+    QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Jg5' AND Name = 'Fremd'"), 1);
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'ST1' AND JahrgFaecher IS NULL AND JahrgWP12 IS NULL"), 1);
     Jhrg = "Jg5";
+    // It is let go again.
+    env.dialogs.answers << "Löschen";
+    zeileKlicken(ctl<QTreeWidget>(w, "SchList"), spalte(ctl<QTreeWidget>(w, "SchList"), 1).indexOf("Fremd"));
+    klick(ctl<QWidget>(w, "SchLoeschen"));
+    QCOMPARE(Fixture::count("Schueler"), 3);
 
     // Classes: taken from the student data, numbered, edited, renamed.
     KlassenJg *k = KlassenJg::instance();
@@ -252,10 +260,8 @@ void TestFenster::jahrgangDurchDieFenster()
     klick(ctl<QWidget>(k, "AusgangWin"));
     QTRY_VERIFY(!KlassenJg::existing());
 
-    // A student is deleted with his choices and memberships (the one typed
-    // into the wrong year group is let go).
+    // A student is deleted with his choices and memberships.
     Fixture::choiceI("Jg5", 3, 1, {"Fra"});
-    env.dialogs.answers << "Verwerfen";
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
     QCOMPARE(ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Meier"));
     env.dialogs.answers << "Löschen";

@@ -645,7 +645,8 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang_data()
 void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
 {
     // The window shows Q1; the start window makes Q2 current: no button
-    // writes to Q1 or Q2, each says why once.
+    // writes to Q2. The saves of what was typed store it into Q1 unasked;
+    // every other button writes nothing and says why once.
     QFETCH(QString, knopf);
     QFETCH(QString, antwort);
     QFETCH(bool, getippt);
@@ -664,12 +665,25 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     }
     waehleImStartfenster("Q2");
     env.dialogs.clear();
+    const QStringList q2 = Fixture::snapshotJahrgang("Q2");
     QStringList vorher;
     for (const char *t : {"Jahrgaenge", "Schueler"})
         vorher << Fixture::snapshot(t);
 
     env.dialogs.answers << antwort;
     klick(w_(w, qPrintable(knopf)));
+    QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
+    if (getippt && (knopf == "SchSpeichern" || knopf == "FaecherSpeichern")) {
+        QCOMPARE(env.dialogs.texts(), QStringList {});
+        QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Q1' AND Name = 'Neu'"), knopf == "SchSpeichern" ? 1 : 0);
+        QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q1' AND JahrgFaecher = 'Mat'"),
+                 knopf == "FaecherSpeichern" ? 1 : 0);
+        // The other part typed is still named.
+        QCOMPARE(ScopeGuard::of(w)->ungespeichert(), knopf == "SchSpeichern"
+                                                 ? QStringLiteral("die Fächerlisten des Jahrgangs Q1")
+                                                 : QStringLiteral("die Angaben des Schülers Abel, Anna"));
+        return;
+    }
     QStringList danach;
     for (const char *t : {"Jahrgaenge", "Schueler"})
         danach << Fixture::snapshot(t);
