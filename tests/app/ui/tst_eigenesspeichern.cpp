@@ -10,12 +10,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
 
-#include "ungespeichert/auswertung.h"
-#include "ungespeichert/blockung.h"
-#include "ungespeichert/jahrgaenge.h"
-#include "ungespeichert/kurse.h"
-#include "ungespeichert/stammdaten.h"
-#include "ungespeichert/wahlen.h"
+#include "ungespeichert/alle.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -38,21 +33,10 @@ const QString Anderer = QStringLiteral("Anders");
 std::vector<Fenster> mitEingaben()
 {
     std::vector<Fenster> alle;
-    for (auto liste : {fenster_wahlen(), fenster_kurse(), fenster_blockung(), fenster_jahrgaenge(),
-                       fenster_stammdaten(), fenster_auswertung()})
-        for (Fenster &f : liste)
-            if (f.eingeben && f.speichern)
-                alle.push_back(std::move(f));
+    for (Fenster &f : alleFenster())
+        if (f.eingeben && f.speichern)
+            alle.push_back(std::move(f));
     return alle;
-}
-
-const Fenster *finden(const QString &name)
-{
-    static const std::vector<Fenster> alle = mitEingaben();
-    for (const Fenster &f : alle)
-        if (f.name == name)
-            return &f;
-    return nullptr;
 }
 
 // A year group like the one given (its stage, lists, classes and students),
@@ -78,15 +62,7 @@ void wieDieserAnlegen(const QString &jahrgang)
 
 } // namespace
 
-void TestEigenesSpeichern::cleanup()
-{
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            fenster << w;
-    for (const QPointer<QWidget> &w : fenster)
-        delete w.data();
-}
+void TestEigenesSpeichern::cleanup() { alleSchliessen(); }
 
 void TestEigenesSpeichern::eigeneSpeicherung_data()
 {
