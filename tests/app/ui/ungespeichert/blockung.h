@@ -132,6 +132,11 @@ inline Fenster austauschTab()
         Fixture::yearGroup(jg, QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu, Mat, Bio"}});
         for (const char *c : {"Deu", "Mat", "Bio"})
             Fixture::subject(QString::fromLatin1(c), QString::fromLatin1(c) + QStringLiteral("-Kurs"), 3);
+        // Its file holds Deu and block 5's designation already.
+        Austauschtabelle::Tabelle t = Austauschtabelle::leer();
+        t.faecher[0] = {1, QStringLiteral("Deutsch")};
+        t.bloecke[4] = QStringLiteral("K1");
+        QCOMPARE(Austauschtabelle::schreibe(jg, t, {"Deu", "Mat", "Bio"}), QString());
     };
     f.oeffnen = [jg] {
         Bedienung::waehleImStartfenster(jg);
@@ -155,8 +160,6 @@ inline Fenster austauschTab()
     // Another subject of the list renamed.
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(QStringLiteral("Mat"), QStringLiteral("Mtk"))); };
     f.menuePunkt = QStringLiteral("TauschTab");
-    // Its file lies beside the database, outside a backup.
-    f.inSicherung = false;
     // It has no navigation of its own: one table, no rows to go to.
     return f;
 }
