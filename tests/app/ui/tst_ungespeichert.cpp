@@ -332,6 +332,9 @@ void TestUngespeichert::weg()
         QCOMPARE(env.dialogs.texts(), texteSicherung);
         const QString danach = anzeige(w);
         QVERIFY(danach != vorher);
+        // Its next action goes on the file shown, unrefused.
+        QVERIFY(guard->check());
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
         delete w.data();
         QPointer<QWidget> neu = f->oeffnen();
         QVERIFY(neu);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -179,8 +180,17 @@ inline std::vector<Fenster> fenster_blockung()
     k.oeffnen = [] {
         QWidget *b = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Blocke"), 3);
         Bedienung::klick(Bedienung::ctl<QToolButton>(b, QStringLiteral("ZeigeKurslisten")));
-        return static_cast<QWidget *>(Kurslisten::existing());
+        Kurslisten *w = Kurslisten::existing();
+        // Deu shown in the lists, its students not yet placed.
+        if (w && w->fachkuerzl().isEmpty()) {
+            auto *faecher = Bedienung::ctl<QTreeWidget>(w, QStringLiteral("FachList1"));
+            const int zeile = Bedienung::spalte(faecher, 0).indexOf(QStringLiteral("Deu"));
+            if (zeile >= 0)
+                Bedienung::zeileKlicken(faecher, zeile);
+        }
+        return static_cast<QWidget *>(w);
     };
+    k.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'")};
     alle.push_back(k);
 
     // The A1/A2 course lists store every drop at once.
