@@ -10,6 +10,7 @@
 #include "blocking/ui/AustauschTab.h"
 #include "app/Backup.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/text/Dateischreiber.h"
@@ -48,6 +49,7 @@ private slots:
     void vollerDatentraeger_data();
     void vollerDatentraeger();
     void sicherungBringtDieTabelleZurueck();
+    void stufeGewechselt();
     void pruefen();
     void drucken();
     void bildschirmfoto();
@@ -527,6 +529,30 @@ void TestAustauschTab::sicherungBringtDieTabelleZurueck()
     umbenennen(env, "Mat", "Mtx");
     QCOMPARE(env.dialogs.texts().first(), umbenannt);
     QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
+}
+
+void TestAustauschTab::stufeGewechselt()
+{
+    // Its year group turned to another stage with the window open and
+    // nothing typed: it shows its file on the stage's list, and its save
+    // goes through.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Vorstufe", {{"JahrgFaecher", "Deu, Mat"}});
+    globalsModule::Jhrg = "Q1";
+    schreibeDatei(datei(env, "Q1"), {{4, "K5"}}, {"Mat;Mathe"});
+    AustauschTab *w = oeffne();
+    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
+    env.dialogs.clear();
+    Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe', JahrgFaecher = 'Mat, Deu' WHERE Jahrgang = 'Q1'");
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
+    QCOMPARE(popup(w, 0)->currentIndex(), 1);
+    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
+    tippen(feld(w, "BlocNeu", 5), "S6");
+    klick(ctl<QWidget>(w, "speichern"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\n6;S6\n"));
 }
 
 void TestAustauschTab::pruefen()
