@@ -43,7 +43,8 @@ AustauschTab *AustauschTab::instance()
 AustauschTab::AustauschTab(QWidget *parent)
     : QWidget(parent, ProgramWindow::flags()),
       m_scope(this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-              ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { speichern_Action(); })),
+              ScopeGuard::Eingaben([this] { return ungespeichert(); }, [this] { speichern_Action(); }),
+              [this] { neuLesen(); }),
       m_faecher(faecherliste(m_scope.jahrgang())),
       ui(std::make_unique<Ui::AustauschTab>())
 {
@@ -91,6 +92,12 @@ void AustauschTab::FachBl_Open(int k)
 
 void AustauschTab::Event_Open()
 {
+    dateiLesen();
+    WindowToCenter(this);
+}
+
+void AustauschTab::dateiLesen()
+{
     const Gelesen datei = lies(m_scope.jahrgang(), m_faecher);
     if (!datei.fehler.isEmpty())
         MsgBox(datei.fehler);
@@ -100,7 +107,20 @@ void AustauschTab::Event_Open()
     m_gespeichert = tabelle();
     if (!datei.nichtInListe.isEmpty())
         MsgBox(meldungNichtInListe(m_scope.jahrgang(), datei.nichtInListe));
-    WindowToCenter(this);
+}
+
+void AustauschTab::neuLesen()
+{
+    m_faecher = faecherliste(m_scope.jahrgang());
+    for (int s = 0; s < Fachzeilen; ++s)
+        if (FachBl[s]) {
+            FachBl[s]->clear();
+            FachBl_Open(s);
+        }
+    // Nothing of the former file stays where the file in service has no
+    // table, or leaves a field empty.
+    BemTextlesen(leer());
+    dateiLesen();
 }
 
 QString AustauschTab::ungespeichert() const

@@ -9,7 +9,8 @@
 // What is typed and not yet in the file its guard names. The year group's
 // subject list changed elsewhere is taken in (a renamed code in its row)
 // unless a subject the user chose anew is gone from it: then the table
-// stays as typed and its save offers "Neu laden".
+// stays as typed and its save offers "Neu laden". A backup put back with
+// nothing typed: the window reads the list and the file in service anew.
 #include "blocking/Austauschtabelle.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
@@ -49,6 +50,10 @@ private:
     explicit AustauschTab(QWidget *parent = nullptr);
     void FachBl_Open(int k);
     void Event_Open();
+    // Reads the file into the fields; what it holds is the table saved.
+    void dateiLesen();
+    // The year group's list and its file read anew (a backup put back).
+    void neuLesen();
     void BemTextlesen(const Austauschtabelle::Tabelle &t);
     void BloeckeSpeichern();
     // The year group's list was stored changed: the popups offer it, each

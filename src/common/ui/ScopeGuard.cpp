@@ -556,8 +556,10 @@ void ScopeGuard::jahrgaengeGeaendert()
     // cannot reload, or whose area the new stage does not have, refuses its
     // next action (listenPruefen(), stufePruefen()).
     const int bereich = m_depends == YearGroupAndArea ? bereichInStufe(gespeichert->wert(), m_scope.art()) : m_scope.art();
-    if (!m_reload || bereich == 0) {
-        if (bereich == 0)
+    // A window of the whole year group has no area to lose.
+    const bool ohneBereich = m_depends == YearGroupAndArea && bereich == 0;
+    if (!m_reload || ohneBereich) {
+        if (ohneBereich)
             globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist jetzt in der Stufe „%2“; den Bereich, den das "
                                                  "Fenster „%3“ zeigt, hat er dort nicht. Das Fenster speichert nichts "
                                                  "mehr; bitte schließen.")

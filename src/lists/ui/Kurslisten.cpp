@@ -181,10 +181,14 @@ void Kurslisten::neuBeginnen()
     // The subject shown, when the same blocking was loaded anew and still
     // has it; its code as the blocking has it now.
     QString fach;
-    if (modell().jahrgang() == m_jahrgang && modell().art() == m_art)
+    if (modell().jahrgang() == m_jahrgang && modell().art() == m_art) {
         for (int k = 1; k <= modell().KursZahl() && fach.isEmpty(); ++k)
             if (m_fachKurs != 0 && modell().kurs(k).nummer == m_fachKurs)
                 fach = modell().kurs(k).label.left(3);
+        // A subject with no placed course has none to be found by: its code.
+        if (m_fachKurs == 0)
+            fach = m_fach;
+    }
     const int beg = m_beg;
     m_jahrgang = modell().jahrgang();
     m_art = modell().art();

@@ -11,7 +11,8 @@
 // window to redraw (blockungGeaendert); the window closes with the blocking
 // window (blockungBeendet). When a blocking is loaded anew (blockungGeladen)
 // it starts afresh, or, for the same blocking taken in anew, shows the
-// subject and page it showed wherever they still exist.
+// subject and page it showed wherever they still exist; so after a backup
+// put back.
 #include "common/ui/ScopeGuard.h"
 #include "common/ui/ControlArray.h"
 #include "lists/Wechselmarken.h"
@@ -149,8 +150,9 @@ private:
 
     // What the user moves here changes the blocking's model, which the
     // blocking window declares and saves (and asks about): closing the
-    // lists loses nothing.
+    // lists loses nothing. After a backup put back they show the model as
+    // the blocking window holds it then, on the subject shown.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben::keine()};
+                        ScopeGuard::Eingaben::keine(), [this] { neuBeginnen(); }};
     static QPointer<Kurslisten> s_instance;
 };

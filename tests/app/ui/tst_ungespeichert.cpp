@@ -9,6 +9,7 @@
 #include "support/ui/Bedienung.h"
 #include "support/ui/Sicherung.h"
 
+#include "app/Backup.h"
 #include "app/Menus.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuCommands.h"
@@ -265,8 +266,7 @@ void TestUngespeichert::weg_data()
             zeile(QStringLiteral("Programm beendet, ") + a, Weg::Beendet, a);
         }
         zeile(QStringLiteral("Sicherungskopie zurückgeholt"), Weg::Sicherung);
-        if (f.inSicherung)
-            zeile(QStringLiteral("Sicherungskopie zurückgeholt, nichts ungespeichert"), Weg::SicherungOhneEingabe);
+        zeile(QStringLiteral("Sicherungskopie zurückgeholt, nichts ungespeichert"), Weg::SicherungOhneEingabe);
         zeile(QStringLiteral("Sicherungskopie zurückgeholt, Programm beendet"), Weg::SicherungBeendet);
     }
 }
@@ -304,6 +304,9 @@ void TestUngespeichert::weg()
         QCOMPARE(env.dialogs.texts(), texteSicherung);
         const QString danach = anzeige(w);
         QVERIFY(danach != vorher);
+        // Its next action goes on the file shown, unrefused.
+        QVERIFY(guard->check());
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
         delete w.data();
         QPointer<QWidget> neu = f->oeffnen();
         QVERIFY(neu);
@@ -328,8 +331,11 @@ void TestUngespeichert::weg()
     // A backup of the file before the input, which is then stored: the
     // window has nothing unsaved when the backup is put back.
     QString kopie;
-    if (Weg(weg) == Weg::SicherungOhneEingabe)
+    if (Weg(weg) == Weg::SicherungOhneEingabe) {
+        // As the program makes it: the exchange tables go with it.
         Sicherung::kopieren(env, {}, kopie);
+        QCOMPARE(Backup::dateienEinpacken(kopie), QString());
+    }
     f->eingeben(w);
     markeNachEingaben();
     const QString getippt = f->gezeigt(w);

@@ -10,6 +10,7 @@
 #include "blocking/ui/AustauschTab.h"
 #include "app/Backup.h"
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/text/Dateischreiber.h"
@@ -48,6 +49,7 @@ private slots:
     void vollerDatentraeger_data();
     void vollerDatentraeger();
     void sicherungBringtDieTabelleZurueck();
+    void stufeGewechselt();
     void pruefen();
     void drucken();
     void bildschirmfoto();
@@ -446,7 +448,8 @@ void TestAustauschTab::sicherungBringtDieTabelleZurueck()
 {
     // The exchange table holds Mat; a backup is made, Mat is renamed Mtx in
     // the database and the file. The backup put back brings both back as
-    // they were, and the same rename runs again.
+    // they were, and the same rename runs again. The window stays open
+    // throughout and shows each file in service.
     TestEnv env;
     Fixture::subject("Deu", "Deutsch");
     Fixture::subject("Mat", "Mathematik");
@@ -464,29 +467,57 @@ void TestAustauschTab::sicherungBringtDieTabelleZurueck()
     QCOMPARE(kopien.size(), 1);
     const QString kopie = QDir(globalsModule::SicherungsPfad).filePath(kopien.first());
     const QString umbenannt = "Soll das Fachkürzel Mat überall in Mtx geändert werden?";
+    const auto zeigt = [](QWidget *w) {
+        return popup(w, 0)->currentText() + '/' + feld(w, "Fach1", 0)->text() + '/' + feld(w, "BlocNeu", 4)->text();
+    };
+    const auto nichtsUngespeichert = [](AustauschTab *w) {
+        QVERIFY(ScopeGuard::of(w)->ungespeichert().isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(!w->isWindowModified());
+    };
+    QPointer<AustauschTab> w = oeffne();
+    QCOMPARE(zeigt(w), QStringLiteral("Mat/Mathe/K5"));
 
     umbenennen(env, "Mat", "Mtx");
     QVERIFY2(env.dialogs.texts().contains(umbenannt), qPrintable(env.dialogs.texts().join(" | ")));
     QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
     QVERIFY(inhalt(datei(env, "Q1")).contains("\nMtx;Mathe"));
+    QVERIFY(w);
+    QCOMPARE(zeigt(w), QStringLiteral("Mtx/Mathe/K5"));
+    nichtsUngespeichert(w);
 
+    // The open window shows the file put back at once, with nothing said
+    // of its rows or of input.
     env.dialogs.clear();
     zurueckholen(env, kopie);
     QCOMPARE(liste(), QStringLiteral("Deu, Mat"));
     QCOMPARE(inhalt(datei(env, "Q1")), mitMat);
-    // The window shows the row as it was at the backup, and says nothing.
+    QVERIFY(w);
+    QCOMPARE(zeigt(w), QStringLiteral("Mat/Mathe/K5"));
+    QCOMPARE(popup(w, 0)->count(), 3);
+    nichtsUngespeichert(w);
+    for (const QString &text : env.dialogs.texts())
+        QVERIFY2(!text.contains("Fächerliste") && !text.contains("ersetzt worden"), qPrintable(text));
+    // Its save goes through and writes the file as shown.
     env.dialogs.clear();
-    AustauschTab *w = oeffne();
-    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
-    QCOMPARE(feld(w, "Fach1", 0)->text(), QStringLiteral("Mathe"));
-    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
+    klick(ctl<QWidget>(w, "speichern"));
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QCOMPARE(inhalt(datei(env, "Q1")), mitMat);
+    // Opened anew it shows the same.
     schliesse(w);
+    w = oeffne();
+    QCOMPARE(zeigt(w), QStringLiteral("Mat/Mathe/K5"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
 
+    // The same rename reaches the file and the open window.
     umbenennen(env, "Mat", "Mtx");
     QCOMPARE(env.dialogs.texts().first(), umbenannt);
     QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
     QVERIFY(inhalt(datei(env, "Q1")).contains("\nMtx;Mathe"));
+    QVERIFY(w);
+    QCOMPARE(zeigt(w), QStringLiteral("Mtx/Mathe/K5"));
+    nichtsUngespeichert(w);
+    schliesse(w);
 
     // A backup of the former kind leaves the files as they are: the file
     // says Mtx, the database Mat, and the rename is not refused for it.
@@ -498,6 +529,30 @@ void TestAustauschTab::sicherungBringtDieTabelleZurueck()
     umbenennen(env, "Mat", "Mtx");
     QCOMPARE(env.dialogs.texts().first(), umbenannt);
     QCOMPARE(liste(), QStringLiteral("Deu, Mtx"));
+}
+
+void TestAustauschTab::stufeGewechselt()
+{
+    // Its year group turned to another stage with the window open and
+    // nothing typed: it shows its file on the stage's list, and its save
+    // goes through.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Vorstufe", {{"JahrgFaecher", "Deu, Mat"}});
+    globalsModule::Jhrg = "Q1";
+    schreibeDatei(datei(env, "Q1"), {{4, "K5"}}, {"Mat;Mathe"});
+    AustauschTab *w = oeffne();
+    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
+    env.dialogs.clear();
+    Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe', JahrgFaecher = 'Mat, Deu' WHERE Jahrgang = 'Q1'");
+    emit ProgramSignals::instance().yearGroupsChanged();
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QCOMPARE(popup(w, 0)->currentText(), QStringLiteral("Mat"));
+    QCOMPARE(popup(w, 0)->currentIndex(), 1);
+    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
+    tippen(feld(w, "BlocNeu", 5), "S6");
+    klick(ctl<QWidget>(w, "speichern"));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
+    QVERIFY(inhalt(datei(env, "Q1")).contains("\n6;S6\n"));
 }
 
 void TestAustauschTab::pruefen()

@@ -45,9 +45,6 @@ struct Fenster {
     // row it showed as that file holds it. False: it shows its year group
     // as just opened, and the row is chosen again (oeffnen) to type.
     bool sicherungZeigtZeile = true;
-    // The backup rows apply (false: what the window shows is not part of a
-    // backup).
-    bool inSicherung = true;
     // A window with nothing to type: statements that make a backup differ
     // in what the window shows (empty: no backup row).
     QStringList sicherungAnders;

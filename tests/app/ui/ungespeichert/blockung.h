@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -132,6 +133,11 @@ inline Fenster austauschTab()
         Fixture::yearGroup(jg, QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu, Mat, Bio"}});
         for (const char *c : {"Deu", "Mat", "Bio"})
             Fixture::subject(QString::fromLatin1(c), QString::fromLatin1(c) + QStringLiteral("-Kurs"), 3);
+        // Its file holds Deu and block 5's designation already.
+        Austauschtabelle::Tabelle t = Austauschtabelle::leer();
+        t.faecher[0] = {1, QStringLiteral("Deutsch")};
+        t.bloecke[4] = QStringLiteral("K1");
+        QCOMPARE(Austauschtabelle::schreibe(jg, t, {"Deu", "Mat", "Bio"}), QString());
     };
     f.oeffnen = [jg] {
         Bedienung::waehleImStartfenster(jg);
@@ -155,8 +161,6 @@ inline Fenster austauschTab()
     // Another subject of the list renamed.
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(QStringLiteral("Mat"), QStringLiteral("Mtk"))); };
     f.menuePunkt = QStringLiteral("TauschTab");
-    // Its file lies beside the database, outside a backup.
-    f.inSicherung = false;
     // It has no navigation of its own: one table, no rows to go to.
     return f;
 }
@@ -176,8 +180,17 @@ inline std::vector<Fenster> fenster_blockung()
     k.oeffnen = [] {
         QWidget *b = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Blocke"), 3);
         Bedienung::klick(Bedienung::ctl<QToolButton>(b, QStringLiteral("ZeigeKurslisten")));
-        return static_cast<QWidget *>(Kurslisten::existing());
+        Kurslisten *w = Kurslisten::existing();
+        // Deu shown in the lists, its students not yet placed.
+        if (w && w->fachkuerzl().isEmpty()) {
+            auto *faecher = Bedienung::ctl<QTreeWidget>(w, QStringLiteral("FachList1"));
+            const int zeile = Bedienung::spalte(faecher, 0).indexOf(QStringLiteral("Deu"));
+            if (zeile >= 0)
+                Bedienung::zeileKlicken(faecher, zeile);
+        }
+        return static_cast<QWidget *>(w);
     };
+    k.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'")};
     alle.push_back(k);
 
     // The A1/A2 course lists store every drop at once.
