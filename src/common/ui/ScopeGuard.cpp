@@ -138,12 +138,6 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben ein
     Q_ASSERT(mode == Refuse || m_reload);
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, &ScopeGuard::datenbankErsetzt);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &ScopeGuard::jahrgaengeGeaendert);
-    // Made anew under its name (an import, "neuer Jahrgang"): a Reload
-    // window follows whether or not a notice of its own reaches it.
-    connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, [this] {
-        if (m_mode == Reload)
-            neuAngelegtFolgen({});
-    });
     // Closing the window and its title's mark pass here.
     if (window)
         window->installEventFilter(this);
@@ -549,7 +543,14 @@ void ScopeGuard::jahrgaengeGeaendert()
     std::optional<WindowScope> gespeichert = gespeicherteListen();
     if (!gespeichert)
         return;
-    if (neuAngelegt(gespeichert->wert()) || !andereStufe(gespeichert->wert()))
+    // Made anew under its name (an import, "neuer Jahrgang"): a Reload
+    // window follows whether or not a notice of its own reaches it.
+    if (neuAngelegt(gespeichert->wert())) {
+        if (m_mode == Reload)
+            neuAngelegtFolgen({});
+        return;
+    }
+    if (!andereStufe(gespeichert->wert()))
         return;
     // The window shows its year group in the new stage, on the area there
     // that matches its own (area 6 becomes 3 and back). A window that
@@ -563,8 +564,7 @@ void ScopeGuard::jahrgaengeGeaendert()
             globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist jetzt in der Stufe „%2“; den Bereich, den das "
                                                  "Fenster „%3“ zeigt, hat er dort nicht. Das Fenster speichert nichts "
                                                  "mehr; bitte schließen.")
-                                      .arg(m_scope.jahrgang(), gespeichert->wert().stufe,
-                                           fenster() ? fenster()->windowTitle().remove(platzhalter).trimmed() : QString()));
+                                      .arg(m_scope.jahrgang(), gespeichert->wert().stufe, titel()));
         return;
     }
     folgenOderBehalten(QStringLiteral("die Stufe des Jahrgangs %1 (jetzt „%2“)")

@@ -306,7 +306,8 @@ private:
     // read (the user was told).
     std::optional<WindowScope> gespeicherteListen() const;
     void listenGeaendert(const QString &jahrgang);
-    // Year groups were changed: the window's own may have another stage.
+    // Year groups were changed: the window's own may have another stage,
+    // or have been made anew.
     void jahrgaengeGeaendert();
     // A backup was put back into service.
     void datenbankErsetzt();

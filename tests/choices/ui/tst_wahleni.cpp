@@ -82,6 +82,23 @@ WahlenI *oeffnen07()
 
 int gewaehlteZeile(WahlenI *w) { return Bedienung::ersteAusgewaehlte(ctl<QTreeWidget>(w, "SchList")); }
 
+// Opened on 07 with a mark typed for Abel (stored Bio, Fra), then 08 chosen
+// in the start window.
+WahlenI *markiertAuf07Und08Gewaehlt(TestEnv &env)
+{
+    const auto j = WahlenITest::aufbauen();
+    Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
+    WahlenITest::aufbauen("08");
+    WahlenI *w = oeffnen07();
+    if (!w)
+        return nullptr;
+    ctl<QComboBox>(w, "Fachpop3")->setCurrentIndex(1);
+    knopf(w, "W2", 3)->click();
+    waehleImStartfenster("08");
+    env.dialogs.clear();
+    return w;
+}
+
 // A row of the window as in the role-grid test: subject button, "1.", "2.",
 // "E1", "E2" by colour (w, p, r, g), upper case while pressed, then the
 // indicator's colour.
@@ -602,15 +619,8 @@ void TestWahlenI::eigeneSpeicherungNachAnderemJahrgang()
     // 08; the window stays on its student, the mark saved.
     QFETCH(QString, aktion);
     TestEnv env;
-    const auto j = WahlenITest::aufbauen();
-    Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
-    WahlenITest::aufbauen("08");
-    WahlenI *w = oeffnen07();
+    WahlenI *w = markiertAuf07Und08Gewaehlt(env);
     QVERIFY(w);
-    ctl<QComboBox>(w, "Fachpop3")->setCurrentIndex(1);
-    knopf(w, "W2", 3)->click();
-    waehleImStartfenster("08");
-    env.dialogs.clear();
     const QStringList j07 = Fixture::snapshotJahrgang("07");
     const QStringList j08 = Fixture::snapshotJahrgang("08");
     if (aktion == "taste a")
@@ -631,15 +641,8 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
     // no action of the window may touch 07 or 08.
     QFETCH(QString, aktion);
     TestEnv env;
-    const auto j = WahlenITest::aufbauen();
-    Fixture::choiceI("07", j.abel, 1, {"Bio", "Fra", "", ""});
-    WahlenITest::aufbauen("08");
-    WahlenI *w = oeffnen07();
+    WahlenI *w = markiertAuf07Und08Gewaehlt(env);
     QVERIFY(w);
-    ctl<QComboBox>(w, "Fachpop3")->setCurrentIndex(1);
-    knopf(w, "W2", 3)->click();
-    waehleImStartfenster("08");
-    env.dialogs.clear();
     const QStringList vorher = WahlenITest::stand();
     const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Inf\n");
     env.dialogs.answers = QStringList {"Eintragen", pfad, "Löschen", "Neu", env.root()};
