@@ -435,8 +435,9 @@ public:
     // window offers to take it in or to load again). False when the
     // database refused: everything is rolled back and the error has been
     // shown. After a save the model's Stand and its stored rows are the
-    // rows as written, and its students have their names and classes as
-    // stored (changed elsewhere, they do not stop the save).
+    // rows as written, its students have their names and classes and its
+    // courses their teachers as stored (changed elsewhere, they do not stop
+    // the save).
     bool speichern(int blockZahlMax4);
     // The stored rows the model was loaded from, as the save checks them.
     // Not part of ==: two models of the same blocking are equal whenever
@@ -463,6 +464,14 @@ public:
     // block counts stay as they are. Reads only; the result's model
     // `gespeichert` is the blocking as stored.
     Uebernahme uebernehmen(const Jahrgang &jahrgang);
+    // The teachers of the area's numbered courses as stored now, by
+    // KursNummer. Reads (throws Db::Error).
+    static QHash<qint64, QString> gespeicherteLehrer(const QString &jahrgang, int art);
+    // Gives each numbered course its teacher of lehrer (a course not named
+    // keeps its own): a teacher is shown and printed, but neither placed
+    // nor compared by the save, so a course window's change of it is taken
+    // in as it stands. True when one changed.
+    bool lehrerSetzen(const QHash<qint64, QString> &lehrer);
 
     bool operator==(const Modell &o) const;
     bool operator!=(const Modell &o) const { return !(*this == o); }

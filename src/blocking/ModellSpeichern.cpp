@@ -118,6 +118,7 @@ bool Modell::speichern(int blockZahlMax4)
     Db::Stand danach;
     std::shared_ptr<Ladestand> geschrieben;
     std::vector<SchuelerRohzeile> schuelerJetzt;
+    QHash<qint64, QString> lehrerJetzt;
     const bool ok = Db::transaction([&] {
         // Nothing is written over rows changed elsewhere since the load; the
         // refusal says whose.
@@ -159,6 +160,9 @@ bool Modell::speichern(int blockZahlMax4)
         }
         geschrieben = std::make_shared<Ladestand>(Ladestand::aus(l));
         schuelerJetzt = std::move(l.schueler);
+        for (const KursRohzeile &z : l.kurse)
+            if (!lehrerJetzt.contains(z.kursNummer))
+                lehrerJetzt.insert(z.kursNummer, z.lehrer);
     });
     if (!ok)
         return false;
@@ -174,6 +178,8 @@ bool Modell::speichern(int blockZahlMax4)
             schueler(s).vorname = x->vorname;
             schueler(s).klasse = x->klasse;
         }
+    // So do the teachers stored in a course window meanwhile.
+    lehrerSetzen(lehrerJetzt);
     m_stand = std::move(danach);
     gesetztMerken(*geschrieben);
     m_ladestand = std::move(geschrieben);

@@ -163,6 +163,35 @@ QString Modell::aenderungenAnderswo() const
     return teile.join(QLatin1Char('\n'));
 }
 
+QHash<qint64, QString> Modell::gespeicherteLehrer(const QString &jahrgang, int art)
+{
+    QHash<qint64, QString> lehrer;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = ? "
+                                          "ORDER BY rowid"),
+                           {jahrgang, art});
+    while (Db::next(q)) {
+        const qint64 nummer = q.value(0).toLongLong();
+        if (!lehrer.contains(nummer)) // the first row, as the load takes it
+            lehrer.insert(nummer, q.value(1).toString());
+    }
+    return lehrer;
+}
+
+bool Modell::lehrerSetzen(const QHash<qint64, QString> &lehrer)
+{
+    bool geaendert = false;
+    for (int k = 1; k <= m_kursZahl; ++k) {
+        Kurs &c = kurs(k);
+        const auto it = lehrer.constFind(c.nummer);
+        // The base course has no teacher of its own.
+        if (c.pool == k || it == lehrer.constEnd() || *it == c.lehrer)
+            continue;
+        c.lehrer = *it;
+        geaendert = true;
+    }
+    return geaendert;
+}
+
 Uebernahme Modell::uebernehmen(const Jahrgang &wert)
 {
     Uebernahme u;

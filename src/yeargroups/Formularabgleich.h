@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace Formularabgleich {
 
 // geladen: the row as the form loaded it; jetzt: the same row read now;
@@ -15,8 +17,12 @@ namespace Formularabgleich {
 // (geladen = jetzt). False, and nothing changes, when the row is gone, a
 // field the user changed was changed elsewhere to another value, or one of
 // namen changed (the columns that name the row in the window's words: the
-// input is then another row's).
+// input is then another row's). umbenannt, when given, is a renaming made
+// meanwhile (the classes "7 -> 8"): a field's value (its column, the value)
+// as renamed. The field as shown follows it, typed or not, and a stored
+// value changed by it alone counts as unchanged elsewhere.
+using Umbenannt = std::function<QVariant(const QString &spalte, const QVariant &wert)>;
 bool uebernehmen(Db::Formular &geladen, const Db::Formular &jetzt, Db::Formular::Werte &gezeigt,
-                 const QStringList &namen);
+                 const QStringList &namen, const Umbenannt &umbenannt = {});
 
 } // namespace Formularabgleich

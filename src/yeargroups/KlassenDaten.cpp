@@ -141,19 +141,30 @@ bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach
                                        .arg(QLatin1String(z.spalte), QLatin1String(z.tabelle)),
                                    {jahrgang});
             while (Db::next(q)) {
-                QString name = q.value(1).toString();
-                const int i = name.indexOf(von, 0, Qt::CaseInsensitive);
-                if (i < 0)
+                const QString name = umbenannt(q.value(1).toString(), {{von, nach}});
+                if (name == q.value(1).toString())
                     continue;
-                name.replace(i, von.size(), nach);
                 Db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                              .arg(QLatin1String(z.tabelle), QLatin1String(z.spalte)),
                          {name, q.value(0)});
             }
         }
+        // A class typed and unsaved follows before the students' notice
+        // reaches its window.
+        ProgramSignals::klassenGeaendert(jahrgang, von, nach);
         // The students' classes.
         ProgramSignals::schuelerGespeichert(jahrgang);
     });
+}
+
+QString umbenannt(QString klasse, const QList<Umbenennung> &umbenennungen)
+{
+    for (const Umbenennung &u : umbenennungen) {
+        const qsizetype i = u.von.isEmpty() ? -1 : klasse.indexOf(u.von, 0, Qt::CaseInsensitive);
+        if (i >= 0)
+            klasse.replace(i, u.von.size(), u.nach);
+    }
+    return klasse;
 }
 
 bool ausSchuelerdaten(const QString &jahrgang)

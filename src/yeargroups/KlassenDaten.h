@@ -43,8 +43,17 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
 bool loeschen(const QString &jahrgang, const QString &kurz);
 
 // Replaces the first occurrence of von (any case) by nach in the class
-// names and in the students' classes of the year group.
+// names and in the students' classes of the year group. A rename for what
+// windows hold typed too: ProgramSignals::klassenUmbenannt, after the
+// commit, before the students' notice.
 bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach);
+// One renaming of umbenennen().
+struct Umbenennung {
+    QString von, nach;
+};
+// The class name after the renamings, each in turn, as umbenennen() renames
+// a stored one.
+QString umbenannt(QString klasse, const QList<Umbenennung> &umbenennungen);
 // Adds a class for every non-empty class value of the year group's
 // students that the register lacks.
 bool ausSchuelerdaten(const QString &jahrgang);

@@ -254,8 +254,12 @@ void App::Event_Close()
 {
     m_start.reset();
     DatabaseStage::closeConnection();
-    if (ok_ende)
-        return;
+    if (!ok_ende)
+        sicherungAnbieten();
+}
+
+void App::sicherungAnbieten()
+{
     MessageBoxSpec ask;
     ask.message = QStringLiteral("Soll eine Sicherungskopie der Wahl-Datenbank gespeichert werden?");
     ask.actionCaption = QStringLiteral("Speichern");
@@ -263,6 +267,25 @@ void App::Event_Close()
     if (Dialogs::service().ask(ask) == ask.actionCaption)
         Sicherungskopie();
     ok_ende = true;
+}
+
+bool App::sicherungVorDemEnde()
+{
+    // A box after the last window would wait alone on the display, with
+    // the run still holding its lock.
+    if (!m_geoeffnet || ok_ende)
+        return false;
+    sicherungAnbieten();
+    return true;
+}
+
+void App::fensterGeschlossen()
+{
+    if (!m_geoeffnet)
+        return;
+    m_start.reset();
+    DatabaseStage::closeConnection();
+    mMutex.reset();
 }
 
 void App::loadPrefs() { Preferences::load(); }

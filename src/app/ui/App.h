@@ -36,8 +36,18 @@ public:
 
     // Start-up event: false when the program must end now.
     bool Event_Open();
-    // Closing event: closes the database and offers the backup.
+    // Closing event: closes the database and offers the backup, unless the
+    // end has offered it already (ok_ende).
     void Event_Close();
+    // The program ends the ordinary way (MenuCommands::quitProgram) and
+    // the user has answered about the windows' input: while the windows are
+    // still there, the backup question and what its copy has to say. True
+    // when it asked (it did not for an end that needs none, ok_ende, or
+    // before the start has finished).
+    bool sicherungVorDemEnde();
+    // Every window has gone at the end: the database closes and the
+    // single-run lock is released, so a start from now on is not refused.
+    void fensterGeschlossen();
     // Opens the first window once start-up has finished.
     void makeDefaultView();
 
@@ -68,6 +78,9 @@ private:
     void rahmenEinrichten(bool zeigen);
     // Shows the frame maximised, once.
     void showFrame();
+    // "Soll eine Sicherungskopie ... gespeichert werden?"; "Speichern"
+    // makes the copy. The end asks no more (ok_ende).
+    void sicherungAnbieten();
 
     // From the start-up event until the start window is made: a damage of
     // the database is said once.

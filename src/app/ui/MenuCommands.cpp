@@ -214,12 +214,21 @@ void quitProgram()
     // One question for the unsaved input of every window, not one a window.
     if (!ScopeGuard::beendenErlaubt())
         return;
+    // The backup question and what the copy says come while the windows
+    // are still there.
+    App *app = App::instance();
+    const bool gefragt = app && app->sicherungVorDemEnde();
     QApplication::closeAllWindows();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
             ScopeGuard::beendenAbgebrochen();
+            // The program goes on: its next end asks again.
+            if (gefragt)
+                ok_ende = false;
             return; // a window refused to close: the program goes on
         }
+    if (app)
+        app->fensterGeschlossen();
     QCoreApplication::exit(0);
 }
 

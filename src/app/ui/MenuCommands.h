@@ -22,7 +22,10 @@ void Updatesuche_Action();
 void HilfeAnleitung_Action();
 void Fenster_Action();
 
-// Ends the program the ordinary way: every window closes (a window may
-// refuse), then the event loop ends with exit code 0.
+// Ends the program the ordinary way: after the one question about the
+// windows' input, the backup question (App::sicherungVorDemEnde), then
+// every window closes (a window may refuse), the run lets go of its
+// database and its single-run lock, and the event loop ends with exit
+// code 0.
 void quitProgram();
 } // namespace MenuCommands

@@ -516,13 +516,22 @@ void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
 {
     QString aenderung;
     bool liste = false;
+    QHash<qint64, QString> lehrer;
     if (!Db::read([&] {
             aenderung = modell().stand().aenderung();
             liste = listeGeaendert();
+            lehrer = Modell::gespeicherteLehrer(modell().jahrgang(), modell().art());
         }))
         return;
-    if (!immer && aenderung.isEmpty() && !liste)
+    if (!immer && aenderung.isEmpty() && !liste) {
+        // Nothing the placements rest on: a teacher stored in a course
+        // window is shown as stored, unsaved work or not.
+        if (modell().lehrerSetzen(lehrer)) {
+            m_gespeichert.lehrerSetzen(lehrer);
+            lehrerZeigen();
+        }
         return;
+    }
     // Nothing unsaved, or dropped by the user before a year turn.
     if (m_scope.ungespeichert().isEmpty()) {
         // Nobody pressed a save: its warning waits for one.
@@ -542,6 +551,16 @@ void BlockungI_II::anderswoGeaendert(const QString &was, bool immer)
                                          "nicht gespeichert und bleibt stehen; beim Sichern werden „Übernehmen“ und "
                                          "„Neu laden“ angeboten.")
                               .arg(was, ungespeichert()));
+}
+
+void BlockungI_II::lehrerZeigen()
+{
+    for (int i = 0; i < ui->KursList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *z = ui->KursList->topLevelItem(i);
+        const int k = z->text(0).toInt();
+        if (k >= 1 && k <= modell().KursZahl())
+            z->setText(3, modell().kurs(k).lehrer);
+    }
 }
 
 void BlockungI_II::setzeBreite(int breite)
@@ -667,7 +686,9 @@ bool BlockungI_II::uebernehmen()
         return false;
     alsGespeichertMerken();
     m_gesagt = false;
-    // The save took the students' names as stored: the lists say them.
+    // The save took the teachers and the students' names as stored: the
+    // lists say them.
+    lehrerZeigen();
     bool namen = false;
     for (int st = 1; st <= modell().SchZahl() && !namen; ++st)
         namen = !(modell().schueler(st) == vorher.schueler(st));

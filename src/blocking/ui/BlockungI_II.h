@@ -153,6 +153,8 @@ private:
     // placement; otherwise the placements stay, the user is told once, and
     // the save offers "Übernehmen".
     void anderswoGeaendert(const QString &was, bool immer = false);
+    // The course list's teachers as the model holds them, its choice kept.
+    void lehrerZeigen();
     // The year group's list of the area is stored otherwise than the model
     // holds it. Reads.
     bool listeGeaendert() const;

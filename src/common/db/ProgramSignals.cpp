@@ -32,3 +32,8 @@ void ProgramSignals::codeGeaendert(const QString &jahrgang, const QList<int> &be
 {
     Db::afterCommit([=] { emit instance().codeUmbenannt(jahrgang, bereiche, alt, neu); });
 }
+
+void ProgramSignals::klassenGeaendert(const QString &jahrgang, const QString &von, const QString &nach)
+{
+    Db::afterCommit([=] { emit instance().klassenUmbenannt(jahrgang, von, nach); });
+}

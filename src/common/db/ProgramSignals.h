@@ -30,6 +30,9 @@ public:
     // Sends codeUmbenannt once the action around has been committed, before
     // the notices of the same action that follow it. For the code rule.
     static void codeGeaendert(const QString &jahrgang, const QList<int> &bereiche, const QString &alt, const QString &neu);
+    // Sends klassenUmbenannt once the action around has been committed,
+    // before the students' notice of it. For the renaming of classes.
+    static void klassenGeaendert(const QString &jahrgang, const QString &von, const QString &nach);
 
 signals:
     // Year groups were created, deleted, renamed or taken over: every list
@@ -62,6 +65,12 @@ signals:
     // holds the old code marked or typed and unsaved carries it to the new
     // one (common/db/Umbenennungen.h). Sent before codeListsChanged.
     void codeUmbenannt(const QString &jahrgang, const QList<int> &bereiche, const QString &alt, const QString &neu);
+    // The classes of a year group were renamed ("7 -> 8": von replaced by
+    // nach in every class name, yeargroups/KlassenDaten.h), in the register
+    // and in the students' rows: a window that holds a class typed and
+    // unsaved carries it along as the stored ones were, and its save goes
+    // through. Sent before schuelerGeaendert.
+    void klassenUmbenannt(const QString &jahrgang, const QString &von, const QString &nach);
     // A year group's students were deleted, renamed, added or moved to
     // another class (schuelerGespeichert): a window that shows them reads
     // them again or knows that the rows it holds are gone.

@@ -137,6 +137,21 @@ void Stundenpln::neuLaden()
         globalsModule::MsgBox(m_hinweis);
 }
 
+void Stundenpln::neuLadenMitStunden()
+{
+    const Stundenplan::Raster geklickt = raster();
+    const QString ueber = m_gespeichert.stuPla;
+    const std::optional<QString> angefangen = m_angefangen;
+    neuLaden();
+    if (!m_gelesen || !m_kurs.gefunden() || m_gespeichert.stuPla != ueber)
+        return;
+    Stundenplan::Raster r = m_gelesenesRaster;
+    r.stunde = geklickt.stunde;
+    zeige(r);
+    m_angefangen = angefangen;
+    m_scope.markeZeigen();
+}
+
 void Stundenpln::titelZeigen()
 {
     const QString name = Stundenplan::kursname(m_kurs);
@@ -185,7 +200,7 @@ void Stundenpln::folgen()
         : zeitenBeruehrt                               ? QStringLiteral("der Stundenplan des Kurses ") + kurs
         : ortBeruehrt                                  ? QStringLiteral("der Ort des Kurses ") + kurs
                                                        : QStringLiteral("der Kurs ") + kurs;
-    m_scope.folgenOderBehalten(was, [this] { neuLaden(); }, [=] {
+    m_scope.folgenOderBehalten(was, [this] { neuLadenMitStunden(); }, [=] {
         if (!jetzt.gefunden() || zeitenBeruehrt || ortBeruehrt)
             return false;
         // The grid writes over what is stored now; a timetable stored as

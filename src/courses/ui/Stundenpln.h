@@ -87,6 +87,11 @@ private:
     void laden(qint64 kursNummer, const std::optional<QString> &getippt = std::nullopt);
     // laden() for the course shown, and what its grid cannot show said.
     void neuLaden();
+    // "Neu laden" after a change elsewhere touched the grid: neuLaden(), but
+    // the periods clicked stay while the timetable is stored as the grid
+    // was loaded over (then only the place clashed, which the rooms give:
+    // they show what is stored).
+    void neuLadenMitStunden();
     void titelZeigen();
     void zeige(const Stundenplan::Raster &raster);
     // Whether the grid differs from what was loaded.

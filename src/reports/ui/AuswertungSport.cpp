@@ -97,6 +97,10 @@ AuswertungSport::AuswertungSport(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &AuswertungSport::folgen);
+    connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
+        if (jahrgang == this->jahrgang())
+            schuelerFolgen();
+    });
 
     Fachpop1_Open();
     Fachpop2_Open();
@@ -120,10 +124,8 @@ AuswertungSport::~AuswertungSport() = default;
 
 void AuswertungSport::Event_Open()
 {
-    ui->PopupWahl->clear();
-    ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
-    ui->PopupWahl->addItems(m_scope.wert().klassen);
-    ui->PopupWahl->setCurrentIndex(0);
+    m_klassen = m_scope.wert().klassen;
+    klassenZeigen(false);
     PopupWahl_Change();
     KursListeNeu(0);
     WindowToCenter(this);
@@ -141,11 +143,40 @@ void AuswertungSport::ladeSchueler(const QString &klasse)
         ui->SchList->addTopLevelItem(new QTreeWidgetItem({QString::number(s.nummer), s.name, s.vorname}));
 }
 
+void AuswertungSport::klassenZeigen(bool behalten)
+{
+    const QSignalBlocker block(ui->PopupWahl);
+    const int gewaehlt = behalten ? ui->PopupWahl->currentIndex() : 0;
+    ui->PopupWahl->clear();
+    ui->PopupWahl->addItem(QStringLiteral("alle Schüler"));
+    ui->PopupWahl->addItems(m_klassen);
+    ui->PopupWahl->setCurrentIndex(gewaehlt > m_klassen.size() ? 0 : gewaehlt);
+}
+
+void AuswertungSport::schuelerFolgen()
+{
+    // Classes renamed ("7 -> 8") come with the students: those of its year
+    // group as stored now (not of one made anew under its name).
+    Jahrgang gespeichert;
+    if (Db::read([&] { gespeichert = Jahrgang::laden(jahrgang()); }) && gespeichert.vorhanden
+        && gespeichert.kennung == m_scope.wert().kennung && gespeichert.klassen != m_klassen) {
+        m_klassen = gespeichert.klassen;
+        klassenZeigen(true);
+    }
+    QSet<qint64> ausgewaehlt;
+    for (const QTreeWidgetItem *z : ui->SchList->selectedItems())
+        ausgewaehlt << z->text(0).toLongLong();
+    PopupWahl_Change();
+    for (int i = 0; i < ui->SchList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *z = ui->SchList->topLevelItem(i);
+        z->setSelected(ausgewaehlt.contains(z->text(0).toLongLong()));
+    }
+}
+
 void AuswertungSport::PopupWahl_Change()
 {
-    const QStringList &klassen = m_scope.wert().klassen;
     const int a = ui->PopupWahl->currentIndex();
-    ladeSchueler(a >= 1 && a <= klassen.size() ? klassen.at(a - 1) : QString());
+    ladeSchueler(a >= 1 && a <= m_klassen.size() ? m_klassen.at(a - 1) : QString());
 }
 
 void AuswertungSport::alle_Action() { ui->SchList->selectAll(); }

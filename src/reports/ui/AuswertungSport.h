@@ -75,6 +75,13 @@ private:
     explicit AuswertungSport(QWidget *parent = nullptr);
     void Event_Open();
     void ladeSchueler(const QString &klasse);
+    // The class pop-up of m_klassen; behalten: the class chosen stays
+    // chosen by its place (a renaming keeps the order).
+    void klassenZeigen(bool behalten);
+    // The year group's students were stored changed elsewhere (renamed,
+    // moved, the classes renamed): the list shows them as stored, the
+    // students selected still selected.
+    void schuelerFolgen();
     void kursdatenLeeren();
     // The sports list was stored changed elsewhere: the pop-ups, the
     // courses and the course shown as stored.
@@ -113,6 +120,8 @@ private:
                         [this] { listeGeaendert(); }};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
+    // The year group's classes the pop-up offers, as last read.
+    QStringList m_klassen;
     // The course the course data shows, as loaded.
     Db::Formular m_kurs;
     // The teacher codes as the course data was read: a code typed there

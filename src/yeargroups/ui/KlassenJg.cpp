@@ -241,7 +241,7 @@ void KlassenJg::lehrerGeaendert()
     gezeigteWaehlen();
 }
 
-bool KlassenJg::uebernehmen()
+bool KlassenJg::uebernehmen(const QList<KlassenDaten::Umbenennung> &klassen)
 {
     Lehrercodes::Register lehrer;
     Db::Formular jetzt;
@@ -267,12 +267,19 @@ bool KlassenJg::uebernehmen()
                                    {QStringLiteral("Tutor2"), e.tutor2},
                                    {QStringLiteral("Tutor3"), e.tutor3},
                                    {QStringLiteral("KlasseID"), e.id}};
-        if (!Formularabgleich::uebernehmen(m_klasse, jetzt, werte, {QStringLiteral("KlasseKurz")}))
+        const auto umbenannt = [&klassen](const QString &spalte, const QVariant &wert) {
+            return spalte == QLatin1String("KlasseKurz") ? QVariant(KlassenDaten::umbenannt(wert.toString(), klassen))
+                                                         : wert;
+        };
+        if (!Formularabgleich::uebernehmen(m_klasse, jetzt, werte, {QStringLiteral("KlasseKurz")}, umbenannt))
             return false;
+        m_ui->KlasNam->setText(werte.at(0).second.toString());
         for (int i = 0; i < 3; ++i)
             paare[i].first->setText(werte.at(i + 1).second.toString());
         if (werte.at(4).second.toString() != e.id)
             idZeigen(werte.at(4).second.toString());
+    } else {
+        m_ui->KlasNam->setText(KlassenDaten::umbenannt(m_ui->KlasNam->text(), klassen));
     }
     // A teacher code typed before its teacher got another one stands for
     // that teacher: saved as typed, it would name no one.
@@ -363,8 +370,17 @@ void KlassenJg::KlasLoesch_Action()
     const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
     if (sel.isEmpty())
         return;
-    if (KlassenDaten::loeschen(m_scope.jahrgang(), sel.first()->text(0)))
-        KlasslistUpdate();
+    const QString kurz = sel.first()->text(0);
+    if (!KlassenDaten::loeschen(m_scope.jahrgang(), kurz))
+        return;
+    KlasslistUpdate();
+    // The editor no longer stands for a stored class: it is empty, as for
+    // a new one.
+    if (m_klasse.gefunden() && m_klasse.text(QStringLiteral("KlasseKurz")) == kurz) {
+        ClearKlass();
+        m_gespeicherteId.clear();
+        m_ui->KlasLoesch->setEnabled(false);
+    }
 }
 
 void KlassenJg::KlasPlus1_Action()
@@ -384,7 +400,12 @@ void KlassenJg::KlasPlus1_Action()
     }
     m_scope.recapture(); // its classes as they are stored now
     KlasslistUpdate();
-    gespeichertZeigen();
+    // A renaming for what the editor holds typed too: the class's name
+    // follows as the stored one did, and the input stays.
+    if (ungespeichert())
+        uebernehmen({{von, nach}});
+    else
+        gespeichertZeigen();
 }
 
 void KlassenJg::KlLesen_Action()

@@ -70,8 +70,10 @@ private:
     void lehrerGeaendert();
     // With input in the editor: the list follows and the class shown takes
     // the change in where it leaves the input alone (typed teacher codes
-    // renamed meanwhile are renamed). False when it touches the input.
-    bool uebernehmen();
+    // renamed meanwhile are renamed; the class's name, typed or not,
+    // follows the renamings of the classes given). False when it touches
+    // the input.
+    bool uebernehmen(const QList<KlassenDaten::Umbenennung> &klassen = {});
     // The class shown selected in the list, without its change signal.
     void gezeigteWaehlen();
 

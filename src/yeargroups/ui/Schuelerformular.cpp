@@ -26,6 +26,11 @@ Schuelerformular::Schuelerformular(const Felder &felder, ScopeGuard &guard, std:
         if (jahrgang == m_guard.jahrgang())
             anderswo(QStringLiteral("die Schüler und Klassen des Jahrgangs %1").arg(jahrgang));
     });
+    connect(&ProgramSignals::instance(), &ProgramSignals::klassenUmbenannt, this,
+            [this](const QString &jahrgang, const QString &von, const QString &nach) {
+                if (jahrgang == m_guard.jahrgang())
+                    m_klassen.append({von, nach});
+            });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this,
             [this] { anderswo(QStringLiteral("die Lehrerliste")); });
     Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
@@ -85,6 +90,7 @@ bool Schuelerformular::zeigen(qint64 nummer)
     if (!Db::read([&] { form = SchuelerDaten::formular(m_guard.jahrgang(), s->nummer); }))
         return false;
     m_geladen = form;
+    m_klassen.clear();
     m_f.name->setText(s->name);
     m_f.vorname->setText(s->vorname);
     m_f.klasse->setText(s->klasse);
@@ -105,6 +111,9 @@ void Schuelerformular::leeren(bool ganz)
     if (m_f.status)
         m_f.status->setChecked(false);
     m_geladen = {};
+    // A class kept for the next new student has its name as stored now.
+    m_f.klasse->setText(KlassenDaten::umbenannt(m_f.klasse->text(), m_klassen));
+    m_klassen.clear();
 }
 
 void Schuelerformular::neuFuellen()
@@ -188,13 +197,22 @@ bool Schuelerformular::uebernehmen()
         return false;
     if (m_geladen.gefunden()) {
         Db::Formular::Werte w = werte();
-        if (!Formularabgleich::uebernehmen(m_geladen, jetzt, w, {QStringLiteral("Name"), QStringLiteral("Vorname")}))
+        // A class typed follows a renaming of the classes as the stored
+        // ones did.
+        const auto klassen = [this](const QString &spalte, const QVariant &wert) {
+            return spalte == QLatin1String("Klasse") ? QVariant(KlassenDaten::umbenannt(wert.toString(), m_klassen)) : wert;
+        };
+        if (!Formularabgleich::uebernehmen(m_geladen, jetzt, w, {QStringLiteral("Name"), QStringLiteral("Vorname")},
+                                           klassen))
             return false;
         m_f.klasse->setText(w.at(2).second.toString());
         m_f.tutor->setText(w.at(3).second.toString());
         if (m_f.status)
             m_f.status->setChecked(markiert(w.at(4).second));
+    } else {
+        m_f.klasse->setText(KlassenDaten::umbenannt(m_f.klasse->text(), m_klassen));
     }
+    m_klassen.clear();
     // A tutor typed before his teacher got another code stands for that
     // teacher: saved as typed, it would name no one.
     m_f.tutor->setText(Lehrercodes::umbenannt(m_lehrer, lehrer, m_f.tutor->text()));

@@ -5,10 +5,12 @@
 // the form ask about the input first; a change of the students, classes or
 // teachers made elsewhere is followed at once, or taken in where it leaves
 // the input alone (a tutor typed before his teacher got another code gets
-// the new code), or the input is kept and the user told
+// the new code, a class typed before the classes were renamed "7 -> 8" the
+// new name), or the input is kept and the user told
 // (ScopeGuard::folgenOderBehalten).
 #include "common/db/Formular.h"
 #include "masterdata/Lehrercodes.h"
+#include "yeargroups/KlassenDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 
 #include <QObject>
@@ -94,4 +96,7 @@ private:
     Db::Formular m_geladen;
     // The teacher codes as the form last saw them.
     Lehrercodes::Register m_lehrer;
+    // The renamings of the year group's classes since the form showed its
+    // student (or emptied itself for a new one).
+    QList<KlassenDaten::Umbenennung> m_klassen;
 };

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QMainWindow>
@@ -125,6 +126,7 @@ private slots:
     void lockThatNamesNoRunHereIsTakenOver_data();
     void lockThatNamesNoRunHereIsTakenOver();
     void fullStartAndQuitWithBackup();
+    void quitWithBackupSaysAllBeforeTheWindowsGo();
     void startWindowComesBeforeTheFrame();
 };
 
@@ -918,6 +920,87 @@ void TestStartup::fullStartAndQuitWithBackup()
     const QStringList copies = QDir(QDir(env.root()).filePath("Sicherungskopien")).entryList({"Ordalis(*).rbd"});
     QCOMPARE(copies.size(), 1);
     QVERIFY(ok_ende);
+}
+
+namespace {
+// The titles of the program's windows on the display.
+QStringList sichtbar()
+{
+    QStringList titel;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            titel << w->windowTitle();
+    titel.sort();
+    return titel;
+}
+
+// In front of the test's dialogs: at each box, the windows then on the
+// display.
+class SichtbareFenster : public DialogWeiterleitung {
+public:
+    explicit SichtbareFenster(DialogService &dialoge) : DialogWeiterleitung(dialoge), m_dialoge(dialoge)
+    {
+        Dialogs::setService(this);
+    }
+    ~SichtbareFenster() override { Dialogs::setService(&m_dialoge); }
+    SichtbareFenster(const SichtbareFenster &) = delete;
+    SichtbareFenster &operator=(const SichtbareFenster &) = delete;
+    QList<QStringList> bei;
+
+    QString ask(const MessageBoxSpec &anfrage) override
+    {
+        merken();
+        return DialogWeiterleitung::ask(anfrage);
+    }
+    void msgBox(const QString &text) override
+    {
+        merken();
+        DialogWeiterleitung::msgBox(text);
+    }
+
+private:
+    void merken() { bei << sichtbar(); }
+    DialogService &m_dialoge;
+};
+
+} // namespace
+
+void TestStartup::quitWithBackupSaysAllBeforeTheWindowsGo()
+{
+    // "Ende" of the menu, "Speichern" on the backup question: the question
+    // and the copy's message come over the windows; once they are gone,
+    // nothing more is asked, and a start then is not refused.
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    {
+        App app(App::Rahmen::BeimStart);
+        env.dialogs.answers << "" << "Einrichten";
+        QVERIFY(app.Event_Open());
+        app.makeDefaultView();
+        QTRY_VERIFY(app.frame()->isVisible());
+        const QStringList fenster {QStringLiteral("Velmora"), QStringLiteral("Was ist wo?")};
+        QCOMPARE(sichtbar(), fenster);
+        env.dialogs.clear();
+        env.dialogs.answers << "Speichern";
+        {
+            SichtbareFenster boxen(env.dialogs);
+            MenuCommands::quitProgram();
+            QCOMPARE(env.dialogs.texts(), QStringList({"Soll eine Sicherungskopie der Wahl-Datenbank gespeichert werden?",
+                                                       "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
+            QCOMPARE(boxen.bei, (QList<QStringList> {fenster, fenster}));
+        }
+        QCOMPARE(sichtbar(), QStringList());
+        auto naechsterStart = App::acquireInstanceLock(App::instanceLockPath());
+        QVERIFY(naechsterStart);
+        QLockFile datenbank(env.dbPath() + ".lock");
+        QVERIFY(datenbank.tryLock(0));
+        datenbank.unlock();
+        env.dialogs.clear();
+        app.Event_Close();
+        QVERIFY(env.dialogs.shown.isEmpty());
+    }
+    QCOMPARE(QDir(QDir(env.root()).filePath("Sicherungskopien")).entryList({"Ordalis(*).rbd"}).size(), 1);
 }
 
 void TestStartup::startWindowComesBeforeTheFrame()

@@ -154,6 +154,28 @@ void phiKurseEinrichten()
     QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("FachKuerzel = 'Phi' AND KursNr <> '0'")), 2);
 }
 
+// The teacher of the course Deu<nr> stored in "Kurse einrichten".
+void lehrerSichern(int nr, const QString &code)
+{
+    auto *k = qobject_cast<KurseFach *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("KurseEinr"), 3)));
+    QVERIFY(k);
+    KurseFenster::fachWaehlen(k, QStringLiteral("Deu"));
+    Bedienung::tippen(k->GKL(nr - 1), code);
+    KurseFenster::klick(ctl<AutoButton>(k, QStringLiteral("speichern")));
+    QCOMPARE(Db::scalar(QStringLiteral("SELECT LehrerKuerzel FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr = ?"),
+                        {QString::number(nr)})
+                 .toString(),
+             code);
+}
+
+// The teacher the course list shows for a course.
+QString lehrerIn(BlockungI_II *w, const QString &kurs)
+{
+    auto *l = ctl<BlockListe>(w, QStringLiteral("KursList"));
+    const int z = spalte(l, 1).indexOf(kurs);
+    return z < 0 ? QStringLiteral("?") : l->topLevelItem(z)->text(3);
+}
+
 void schuelerUmbenennen(const QString &alt, const QString &neu)
 {
     const qint64 nr = Db::scalar(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = ?"), {alt}).toLongLong();
@@ -408,6 +430,37 @@ void TestBlockungFolgt::folge_data()
         const std::vector<Listen::DruckKurs> druck = Listen::ladeDruck(modell(), QStringLiteral("Deu"));
         QCOMPARE(druck.size(), std::size_t(1));
         QVERIFY2(druck.front().eintraege.contains(QStringLiteral("Bergmann, V")), qPrintable(druck.front().eintraege.join(' ')));
+    });
+
+    // Teachers stored in "Kurse einrichten", with nothing unsaved and with
+    // a placement unsaved: the course list shows them at once, the
+    // placement stays, and after the blocking's save still as stored.
+    QTest::newRow("Lehrer in „Kurse einrichten“ gesichert") << Ablauf([](TestEnv &env) {
+        anlegen({});
+        Fixture::teacher(QStringLiteral("MUE"), QStringLiteral("Herr"), QStringLiteral("Müller"));
+        Fixture::teacher(QStringLiteral("SCH"), QStringLiteral("Frau"), QStringLiteral("Schulz"));
+        BlockungI_II *w = oeffne(env, {});
+        lehrerSichern(1, QStringLiteral("MUE"));
+        QCOMPARE(lehrerIn(w, QStringLiteral("Deu1")), QStringLiteral("MUE"));
+        QVERIFY(!w->isWindowModified());
+        BlockungFenster::ziehe(w, QStringLiteral("Deu2"), QStringLiteral("Block_1"));
+        lehrerSichern(2, QStringLiteral("SCH"));
+        QCOMPARE(lehrerIn(w, QStringLiteral("Deu2")), QStringLiteral("SCH"));
+        QCOMPARE(block(QStringLiteral("Deu2")), qint64(2));
+        QVERIFY(w->isWindowModified());
+        Bedienung::bild(w, QStringLiteral("blockung-lehrer"));
+        sichern(w);
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        QCOMPARE(gespeichert(), QStringList {QStringLiteral("Deu2@2")});
+        QCOMPARE(lehrerIn(w, QStringLiteral("Deu1")), QStringLiteral("MUE"));
+        QCOMPARE(lehrerIn(w, QStringLiteral("Deu2")), QStringLiteral("SCH"));
+        QVERIFY(!w->isWindowModified());
+        // Written in the database's table by another hand, the save takes it.
+        Db::exec(QStringLiteral("UPDATE Kurse SET LehrerKuerzel = 'ABC' WHERE FachKuerzel = 'Deu' AND KursNr = '3'"));
+        BlockungFenster::ziehe(w, QStringLiteral("Deu3"), QStringLiteral("Block_2"));
+        sichern(w);
+        QCOMPARE(env.dialogs.texts(), QStringList());
+        QCOMPARE(lehrerIn(w, QStringLiteral("Deu3")), QStringLiteral("ABC"));
     });
 
     // Following a rename keeps what the user chose: the subject in the

@@ -18,6 +18,7 @@
 #include "reports/ui/AuswertungSport.h"
 #include "reports/ui/KursZiehListe.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
+#include "yeargroups/ui/KlassenJg.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -58,6 +59,7 @@ private slots:
     void lehrerWieImVerzeichnis();
     void folgtDerGespeichertenSportliste();
     void jahrgangGeloescht();
+    void schuelerWieGespeichert();
     void ablehnungVorJedemDialog_data();
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
@@ -119,6 +121,7 @@ void TestAuswertungSport::init()
 void TestAuswertungSport::cleanup()
 {
     delete JahrgLadenOSt::existing();
+    delete KlassenJg::existing();
     delete KurseF::existing();
     delete Stundenpln::existing();
     delete AuswertungSport::existing();
@@ -629,6 +632,30 @@ void TestAuswertungSport::zweiFensterEinKurs_data()
                QCOMPARE(editor->RAUM(4)->text(), QString("Platz"));
            })
         << "vol2" << QVariantList {"MUE", "Mo 3/4,", "Nord"} << QStringList {"MUE", "Mo 3/4,", "Nord"} << "";
+    // The same, then the editor's save: refused, and "Neu laden" shows the
+    // place as stored and keeps the period, which clashed with nothing.
+    QTest::newRow("place typed in both windows, Neu laden")
+        << Ablauf([](AuswertungSport *w, const SportHilfe::Beispiel &, TestEnv &env) {
+               Stundenpln *editor = stundenplan(w);
+               klick(editor->FR(7));
+               tippen(editor->RAUM(4), "Platz");
+               tippen(ctl<QLineEdit>(w, "Ort"), "Nord");
+               klick(ctl<QToolButton>(w, "KursSpeichern1"));
+               behaltenGesagt(env, "der Ort des Kurses Vol 2", "der Stundenplan des Kurses Vol 2");
+               env.dialogs.answers << "Neu laden";
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QCOMPARE(env.dialogs.shown.value(0).buttons.value(0), QString("Neu laden"));
+               env.dialogs.clear();
+               QCOMPARE(Stundenpln::existing(), editor);
+               QVERIFY(editor->FR(7)->isChecked() && editor->MO(3)->isChecked() && editor->MO(4)->isChecked());
+               QCOMPARE(editor->RAUM(4)->text(), QString());
+               QCoreApplication::processEvents();
+               QVERIFY(editor->isWindowModified());
+               bild(editor, "stundenplan-neu-geladen");
+               klick(ctl<QToolButton>(editor, "stuspeich"));
+               QTRY_VERIFY(!Stundenpln::existing());
+           })
+        << "vol2" << QVariantList {"MUE", "Mo 3/4,Fr 7,", "Nord"} << QStringList {"MUE", "Mo 3/4,Fr 7,", "Nord"} << "";
     const QString geloescht = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Kurs Vol 2. Es wurde nichts "
                                              "gespeichert. Soll das Fenster neu geladen werden?");
     QTest::newRow("sports window saves a course deleted meanwhile")
@@ -871,6 +898,40 @@ void TestAuswertungSport::jahrgangGeloescht()
     QCOMPARE(env->dialogs.texts(), QStringList {"Der Jahrgang Q1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
                                                 "Bitte das Fenster schließen."});
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
+}
+
+void TestAuswertungSport::schuelerWieGespeichert()
+{
+    // The class 5a shown, its students selected; a first name changed in the
+    // year-group window, then the classes renamed "5 -> 6": the list shows
+    // them as stored, the class and the students still chosen.
+    AuswertungSport *w = oeffne();
+    auto *klasse = ctl<QComboBox>(w, "PopupWahl");
+    klasse->setCurrentIndex(1);
+    klick(ctl<QPushButton>(w, "alle"));
+    env->dialogs.clear();
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(jg, "JgList");
+    zeileKlicken(jahrgaenge, spalte(jahrgaenge, 0).indexOf("Q1"));
+    auto *schueler = ctl<QTreeWidget>(jg, "SchList");
+    zeileKlicken(schueler, spalte(schueler, 0).indexOf(QString::number(b.anna)));
+    QCOMPARE(feld(jg, "SchVorname"), QString("Anna"));
+    tippen(ctl<QLineEdit>(jg, "SchVorname"), "Annika");
+    klick(ctl<QWidget>(jg, "SchSpeichern"));
+    QCOMPARE(Db::scalar("SELECT Vorname FROM Schueler WHERE SchNummer = ?", {b.anna}).toString(), QString("Annika"));
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Annika", "Ben"}));
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
+
+    KlassenJg *k = KlassenJg::instance();
+    tippen(ctl<QLineEdit>(k, "vonklas"), "5");
+    tippen(ctl<QLineEdit>(k, "nachKlas"), "6");
+    klick(ctl<QWidget>(k, "KlasPlus1"));
+    QCOMPARE(eintraege(klasse), QStringList({"alle Schüler", "6a", "6b"}));
+    QCOMPARE(klasse->currentText(), QString("6a"));
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Annika", "Ben"}));
+    QCOMPARE(w->wahl().schueler, QList<qint64>({b.anna, b.ben}));
+    QCOMPARE(env->dialogs.texts(), QStringList());
+    bild(w, "AuswertungSport-umbenannt");
 }
 
 void TestAuswertungSport::ablehnungVorJedemDialog_data()

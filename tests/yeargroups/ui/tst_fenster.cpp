@@ -937,6 +937,47 @@ void TestFenster::formZeigtGespeichertes_data()
         },
         {{"8a", "Abel", "", ""}, {"8a", "b", "AB", ""}, {"8b", "Berg", "AB", "I"}, {"8b", "a", "", ""}},
         [] { return ctl<QLineEdit>(KlassenJg::existing(), "KlasNam")->text(); }, "8a"};
+    // A class teacher typed, then the classes renamed in the same window:
+    // the editor's name follows, the teacher typed stays and goes with it.
+    QTest::newRow("Klassenlehrer getippt, 7 -> 8") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(0);
+            tippen(ctl<QLineEdit>(k, "Tut2"), "CD");
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QStringLiteral("8a"));
+            QCOMPARE(ctl<QLineEdit>(k, "Tut2")->text(), QStringLiteral("CD"));
+            QCOMPARE(ausgewaehlt(ctl<QTreeWidget>(k, "KlassLibo")), QList<int> {0});
+            QCoreApplication::processEvents(); // the title's mark follows the click
+            QVERIFY(k->isWindowModified());
+            bild(k, QStringLiteral("klassen-7-8-getippt"));
+            klick(ctl<QWidget>(k, "KlasSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+            QCoreApplication::processEvents();
+            QVERIFY(!k->isWindowModified());
+        },
+        {{"8a", "Abel", "", ""}, {"8a", "b", "AB", "CD"}, {"8b", "Berg", "AB", "I"}, {"8b", "a", "", ""}},
+        [] { return ctl<QLineEdit>(KlassenJg::existing(), "KlasNam")->text(); }, "8a"};
+    // The class shown deleted: the editor no longer shows it, and no longer
+    // offers to delete it.
+    QTest::newRow("Klasse löschen") << Formfall {
+        [](TestEnv &env) {
+            KlassenJg *k = klasseZeigen(0);
+            env.dialogs.answers << "Löschen";
+            klick(ctl<QWidget>(k, "KlasLoesch"));
+            QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), QStringList {"7b"});
+            QVERIFY(!ctl<QWidget>(k, "KlasLoesch")->isEnabled());
+            bild(k, QStringLiteral("klassen-geloescht"));
+        },
+        {{"7a", "Abel", "", ""}, {"7b", "Berg", "AB", "I"}, {"7b", "a", "", ""}},
+        [] {
+            QStringList f;
+            for (const char *n : {"KlasNam", "Tut1", "Tut1Lang", "KlasID"})
+                f << KlassenJg::existing()->findChild<QWidget *>(QLatin1String(n))->property("text").toString();
+            return f.join('|');
+        },
+        "|||"};
     QTest::newRow("Ordnungsbuchstaben neu eintragen, zweimal speichern") << Formfall {
         [](TestEnv &env) {
             KlassenJg *k = klasseZeigen(0);
@@ -1200,6 +1241,45 @@ void TestFenster::eingabenUeberAenderungen_data()
             QCOMPARE(env.dialogs.texts(), QStringList());
         },
         {{"Abel", "Anne", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    // A class typed in the form, then the classes renamed in the classes
+    // window: the typed class follows as a stored one, and the save stores
+    // it without a question; for a student shown and for a new one.
+    QTest::newRow("Klasse getippt, 7 -> 8 im Klassenfenster") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = schuelerZeigen("Abel");
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            env.dialogs.clear();
+            KlassenJg *k = KlassenJg::instance();
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(form(w), QStringLiteral("Abel|Anna|8b|ALT"));
+            QCoreApplication::processEvents();
+            QVERIFY(w->isWindowModified());
+            bild(w, QStringLiteral("schuelerformular-7-8"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anna", "8b", "ALT"}, {"Berg", "Bernd", "8b", ""}},
+        [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
+    QTest::newRow("neuer Schüler, Klasse getippt, 7 -> 8 im Klassenfenster") << Formfall {
+        [](TestEnv &env) {
+            JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
+            klick(ctl<QWidget>(w, "SchNeu"));
+            tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            tippen(ctl<QLineEdit>(w, "SchKlasse1"), "7b");
+            env.dialogs.clear();
+            KlassenJg *k = KlassenJg::instance();
+            tippen(ctl<QLineEdit>(k, "vonklas"), "7");
+            tippen(ctl<QLineEdit>(k, "nachKlas"), "8");
+            klick(ctl<QWidget>(k, "KlasPlus1"));
+            QCOMPARE(form(w), QStringLiteral("Cramer|Clara|8b|"));
+            klick(ctl<QWidget>(w, "SchSpeichern"));
+            QCOMPARE(env.dialogs.texts(), QStringList());
+        },
+        {{"Abel", "Anna", "8a", "ALT"}, {"Berg", "Bernd", "8b", ""}, {"Cramer", "Clara", "8b", ""}},
         [] { return form(JahrgLadenSEKI::existing()); }, "|||"};
     QTest::newRow("dieselbe Änderung zweimal, während die Eingabe steht") << Formfall {
         [](TestEnv &env) {
