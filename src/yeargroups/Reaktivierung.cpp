@@ -7,6 +7,7 @@
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Dateischreiber.h"
+#include "masterdata/Dateijournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,9 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     }
     probe.behalten();
     entfernen(alt);
+    // The files are the backup's now: a change cut off before is over.
+    if (beilagen.vorhanden)
+        Dateijournal::entfernen();
     // The picked file stays where it is: the user may want that state back
     // again after working on.
     return {Ausgang::Reaktiviert, QString()};
