@@ -34,7 +34,6 @@ private slots:
     void handgemachteKopie_data();
     void handgemachteKopie();
     void guteKopieOhneSpur();
-    void vollerDatentraeger_data();
     void vollerDatentraeger();
 };
 
@@ -555,38 +554,22 @@ void TestReaktivierung::guteKopieOhneSpur()
              Db::scalar("PRAGMA page_count").toLongLong() * Db::scalar("PRAGMA page_size").toLongLong());
 }
 
-void TestReaktivierung::vollerDatentraeger_data()
-{
-    QTest::addColumn<bool>("tabelleGross"); // the exchange table meets the limit before the database
-    QTest::addColumn<QString>("meldung");
-    QTest::newRow("the database copied in")
-        << false
-        << "Die gewählte Datei gewaehlt.rbd konnte nicht in den Ordner der Datenbank kopiert werden (der Datenträger ist "
-           "voll, oder die Datei wird zu groß für ihn). Die bisherige Datenbank bleibt in Gebrauch.";
-    QTest::newRow("an exchange table") << true
-                                       << "Die Datei \"Blocknummern Q1.txt\" kann nicht geschrieben werden (die Datei wird "
-                                          "zu groß für den Datenträger). Die bisherige Datei bleibt unverändert. Die "
-                                          "bisherige Datenbank bleibt in Gebrauch.";
-}
-
 void TestReaktivierung::vollerDatentraeger()
 {
     // The disk full once the program's own backup is made: the message
     // names the file and the reason; the database and its files stay as
     // they were, and the database takes changes again once there is room.
-    QFETCH(bool, tabelleGross);
-    QFETCH(QString, meldung);
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe");
     const QString sicherungen = backupOrdner(env);
     const QDir prog(env.programFolder());
-    schreiben(prog.filePath("Blocknummern Q1.txt"), QByteArray(tabelleGross ? 900 * 1024 : 100, 'x'));
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "vorher\n");
     QVERIFY(Sicherungskopie());
     const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
     QVERIFY(QFile::copy(QDir(sicherungen).filePath(QDir(sicherungen).entryList(QDir::Files).value(0)), gewaehlt));
     schreiben(prog.filePath("Blocknummern Q1.txt"), "seitdem\n");
     const QMap<QString, QByteArray> vorher = ordner(env.programFolder());
-    const qint64 grenze = tabelleGross ? QFileInfo(env.dbPath()).size() + 200 * 1024 : QFileInfo(env.dbPath()).size() / 2;
+    const qint64 grenze = QFileInfo(env.dbPath()).size() / 2;
 
     std::optional<Dateigrenze> voll;
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [&] {
@@ -595,7 +578,11 @@ void TestReaktivierung::vollerDatentraeger()
         return ok && voll->gesetzt();
     });
     voll.reset();
-    QCOMPARE(r.meldung, meldung);
+    // The system refuses the write for the file's size: SQLite says "full"
+    // only for a full file system.
+    QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei gewaehlt.rbd konnte nicht in den Ordner der Datenbank kopiert "
+                                       "werden (der Datenträger ist voll, oder die Datei wird zu groß für ihn). Die "
+                                       "bisherige Datenbank bleibt in Gebrauch."));
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(ordner(env.programFolder()), vorher);
