@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "masterdata/Dateijournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,17 @@ bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &ru
     }
 }
 
+// A code change cut off in the last run (the program killed between its
+// files in place and its COMMIT) leaves files out of step with the
+// database: they are brought back in step, or named. Always true.
+bool dateienAbgleichen()
+{
+    const Dateijournal::Abgleich a = Dateijournal::abgleichen();
+    if (!a.meldung.isEmpty())
+        MsgBox(a.meldung);
+    return true;
+}
+
 } // namespace
 
 bool run(const Rueckweg &rueckweg)
@@ -318,13 +330,13 @@ bool run(const Rueckweg &rueckweg)
     for (;;) {
         std::optional<Db::Error> fehler;
         if (Schema::cleanUpAndMigrate(&fehler))
-            return true;
+            return dateienAbgleichen();
         // A damage met on the way is said, and the run goes on reading, with
         // the way back in the first menu.
         if (!fehler || Db::istSchaden(fehler->code)) {
             if (fehler)
                 Db::showError(*fehler);
-            return true;
+            return dateienAbgleichen();
         }
         const Grund grund = nichtEingerichtet(path, *fehler);
         if (!rueckweg) {

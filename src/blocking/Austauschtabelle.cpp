@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace Austauschtabelle {
 
 using BlockungsMethoden::halbblockA;
@@ -192,6 +194,17 @@ QString dateipfad(const QString &jahrgang)
     if (QFileInfo(pfad).absolutePath() != ordner)
         return QString();
     return pfad;
+}
+
+bool istDateiname(const QString &name)
+{
+    const QString anfang = QStringLiteral("Blocknummern ");
+    const QString ende = QStringLiteral(".txt");
+    if (name.size() <= anfang.size() + ende.size() || !name.startsWith(anfang) || !name.endsWith(ende))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+    });
 }
 
 Gelesen lies(const QString &jahrgang, const QStringList &liste)

@@ -82,6 +82,12 @@ QStringList umbenannt(const QStringList &zeilen, const std::function<QString(con
 QString dateiname(const QString &jahrgang);
 // The file in the program's folder; empty when it would lie elsewhere.
 QString dateipfad(const QString &jahrgang);
+// Whether name is one dateiname() gives: "Blocknummern " exactly, then a
+// name without separators or control characters, then ".txt" exactly.
+bool istDateiname(const QString &name);
+// More than any such file holds (21 block lines, nine subject lines): a
+// file read from elsewhere (a backup) that is larger is no exchange table.
+constexpr qint64 HoechstBytes = 1024 * 1024;
 
 struct Gelesen {
     bool vorhanden = false; // the file exists and was read

@@ -10,6 +10,7 @@
 #include "common/text/Textdatei.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
+#include "masterdata/Dateijournal.h"
 #include "masterdata/Fachvorlage.h"
 #include "masterdata/ProfilDaten.h"
 #include "masterdata/Spalten.h"
@@ -300,58 +301,48 @@ void spaltenErsetzen(const Ort &o, const Ersetzer &e, const std::optional<QStrin
 // The files are written and on the disk before the commit, under
 // temporary names, and put in place right before it: a file that cannot
 // be written refuses the whole change, and a commit that fails after
-// them puts their former bytes back.
+// them puts their former bytes back. The journal covers the moment
+// between the files in place and the commit.
 void dateienErsetzen(const Ersetzer &e, const std::optional<QString> &jahrgang)
 {
-    struct Datei {
-        std::unique_ptr<Dateischreiber::Entwurf> neu;
-        QByteArray vorher;
-    };
-    struct Stand {
-        std::vector<Datei> dateien;
-        std::size_t ersetzt = 0;
-        void zurueck()
-        {
-            const std::size_t n = std::exchange(ersetzt, 0);
-            for (std::size_t i = 0; i < n; ++i) {
-                const QString fehler = Dateischreiber::schreibe(dateien[i].neu->pfad(), dateien[i].vorher);
-                if (!fehler.isEmpty())
-                    globalsModule::MsgBox(fehler);
-            }
-        }
-    };
-    auto stand = std::make_shared<Stand>();
+    // A change cut off before: its files first in step with the database,
+    // or this one would take their bytes for the ones before.
+    if (const Dateijournal::Abgleich a = Dateijournal::abgleichen(); !a.erledigt)
+        throw Db::Refused(a.meldung + QStringLiteral(" Es wurde nichts geändert."));
+    auto satz = std::make_shared<Dateischreiber::Satz>();
     for (const QString &pfad : dateien(jahrgang)) {
-        QFile bisher(pfad);
         const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
-        if (!inhalt.ok() || !bisher.open(QIODevice::ReadOnly))
-            throw Db::Refused((inhalt.ok() ? QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
-                                                 .arg(QFileInfo(pfad).fileName())
-                                           : inhalt.fehler)
-                              + QStringLiteral(" Es wurde nichts geändert."));
+        if (!inhalt.ok())
+            throw Db::Refused(inhalt.fehler + QStringLiteral(" Es wurde nichts geändert."));
         const QStringList zeilen = Austauschtabelle::umbenannt(inhalt.zeilen, e);
         if (zeilen == inhalt.zeilen)
             continue;
-        Datei d {std::make_unique<Dateischreiber::Entwurf>(pfad), bisher.readAll()};
-        const QString fehler = d.neu->schreiben(Textdatei::daten(zeilen));
-        if (!fehler.isEmpty())
+        if (const QString fehler = satz->schreiben(pfad, Textdatei::daten(zeilen)); !fehler.isEmpty())
             throw Db::Refused(fehler + QStringLiteral(" Es wurde nichts geändert."));
-        stand->dateien.push_back(std::move(d));
     }
-    if (stand->dateien.empty())
+    if (satz->leer())
         return;
+    // Said when a file keeps the change that the database does not.
+    static const QString kBeimStart = QStringLiteral(" Sie enthält die Änderung, die Datenbank nicht; das Programm setzt "
+                                                     "sie beim nächsten Start zurück.");
     Db::vorCommit(
-        [stand] {
-            for (Datei &d : stand->dateien) {
-                const QString fehler = d.neu->ersetzen();
-                if (!fehler.isEmpty()) {
-                    stand->zurueck();
-                    throw Db::Refused(fehler + QStringLiteral(" Es wurde nichts geändert."));
-                }
-                ++stand->ersetzt;
+        [satz] {
+            Dateijournal::anlegen(satz->dateien());
+            const Dateischreiber::Satz::Ergebnis r = satz->einsetzen();
+            if (!r.ok()) {
+                if (r.unveraendert)
+                    Dateijournal::entfernen();
+                throw Db::Refused(r.meldung + (r.unveraendert ? QStringLiteral(" Es wurde nichts geändert.") : kBeimStart));
             }
+            Db::afterCommit([] { Dateijournal::entfernen(); });
         },
-        [stand] { stand->zurueck(); });
+        [satz] {
+            const QString fehler = satz->zuruecksetzen();
+            if (fehler.isEmpty())
+                Dateijournal::entfernen();
+            else
+                globalsModule::MsgBox(fehler + kBeimStart);
+        });
 }
 
 // Whether a year group other than this one uses the profile code, in any

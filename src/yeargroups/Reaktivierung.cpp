@@ -6,6 +6,8 @@
 #include "common/db/Db.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
+#include "masterdata/Dateijournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 
 namespace Reaktivierung {
@@ -56,16 +60,19 @@ const QString kBleibt = QStringLiteral(" Die bisherige Datenbank bleibt in Gebra
 // The files SQLite keeps beside a database in WAL mode.
 const QStringList kBeiDatei = {QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-// Renames a database file with the files beside it; false when the file
-// itself could not be renamed (then nothing was).
-bool umbenennen(const QString &von, const QString &nach)
+// Renames a database file with the files beside it. Empty, or the reason
+// when the file itself could not be renamed (then nothing was).
+QString umbenennen(const QString &von, const QString &nach)
 {
-    if (!QFile::rename(von, nach))
-        return false;
+    errno = 0;
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0) {
+        const QString warum = Dateischreiber::grund(errno);
+        return warum.isEmpty() ? QStringLiteral("Systemfehler") : warum;
+    }
     for (const QString &e : kBeiDatei)
         if (QFileInfo::exists(von + e))
             QFile::rename(von + e, nach + e);
-    return true;
+    return QString();
 }
 
 void entfernen(const QString &pfad)
@@ -95,7 +102,8 @@ QString pruefe(const QString &gewaehlt, const QString &datenbank)
         return QStringLiteral("Die Datei %1 ist keine Wahl-Datenbank (sie lässt sich nicht öffnen oder enthält keine "
                               "Jahrgänge). Es wurde nichts geändert.")
             .arg(g.fileName());
-    return {};
+    // Before anything is made or replaced: a file picked may hold anything.
+    return Backup::dateienPruefen(gewaehlt);
 }
 
 Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung)
@@ -120,60 +128,78 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
 
     // The exchange tables the backup holds are on the disk before the
     // database is replaced, and put in place after it.
-    Backup::Beilagen beilagen = Backup::dateienVorbereiten(gewaehlt);
+    Backup::Beilagen beilagen = Backup::dateienVorbereiten(gewaehlt, datenbank);
     if (!beilagen.fehler.isEmpty())
         return zurueck(beilagen.fehler);
 
     // Copied through SQLite as one file: a backup in WAL mode keeps rows in
-    // its "-wal" file, which a copy of the file's bytes would lose.
+    // its "-wal" file, which a copy of the file's bytes would lose. The copy
+    // in service keeps nothing of the files' table.
     const QString neu = freierName(datenbank, QStringLiteral(".neu"));
-    if (!Db::alsEineDateiKopieren(gewaehlt, neu).isEmpty()) {
-        QFile::remove(neu);
-        return zurueck(QStringLiteral("Die gewählte Datei konnte nicht in den Ordner der Datenbank kopiert werden."));
+    QString warum = Db::alsEineDateiKopieren(gewaehlt, neu);
+    if (warum.isEmpty() && beilagen.vorhanden)
+        warum = Backup::tabelleEntfernen(neu);
+    if (!warum.isEmpty()) {
+        entfernen(neu);
+        return zurueck(QStringLiteral("Die gewählte Datei %1 konnte nicht in den Ordner der Datenbank kopiert werden (%2).")
+                           .arg(QFileInfo(gewaehlt).fileName(), warum));
     }
     const QString alt = freierName(datenbank, QStringLiteral(".alt"));
-    if (!umbenennen(datenbank, alt)) {
-        QFile::remove(neu);
-        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
+    if (const QString w = umbenennen(datenbank, alt); !w.isEmpty()) {
+        entfernen(neu);
+        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden (%1).").arg(w));
     }
-    if (!QFile::rename(neu, datenbank)) {
+    if (const QString w = umbenennen(neu, datenbank); !w.isEmpty()) {
         umbenennen(alt, datenbank);
-        QFile::remove(neu);
-        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden."));
+        entfernen(neu);
+        return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden (%1).").arg(w));
     }
-    if (!hatJahrgaenge(datenbank) || !DatabaseStage::reopen(datenbank)) {
+    // The former file back in its place, the chosen one gone.
+    const auto alteZurueck = [&] {
         DatabaseStage::closeConnection();
         entfernen(datenbank);
         umbenennen(alt, datenbank);
+    };
+    if (!hatJahrgaenge(datenbank) || !DatabaseStage::reopen(datenbank)) {
+        alteZurueck();
         return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
     }
-    {
-        // A damage of the former file refuses no change of this one. A
-        // backup from before JahrgKennung gets it, as at a start; one that
-        // cannot be brought up to date is not worked on as if it were.
-        Db::Probedatei probe;
-        if (std::optional<Db::Error> fehler; !Schema::kennungenNachtragen(&fehler)) {
-            DatabaseStage::closeConnection();
-            entfernen(datenbank);
-            umbenennen(alt, datenbank);
-            QString grund = fehler ? fehler->message : QString();
-            if (grund.endsWith(QLatin1Char('.')))
-                grund.chop(1);
-            const QString warum = grund.isEmpty()
-                                      ? QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten.")
-                                      : QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten "
-                                                       "(Datenbankfehler: %1).")
-                                            .arg(grund);
-            // The former file comes back with its damage state, then opened again.
-            probe.aufgeben();
-            return zurueck(warum);
-        }
-        probe.behalten();
+    // A damage of the former file refuses no change of this one. A backup
+    // from before JahrgKennung gets it, as at a start; one that cannot be
+    // brought up to date is not worked on as if it were.
+    Db::Probedatei probe;
+    if (std::optional<Db::Error> fehler; !Schema::kennungenNachtragen(&fehler)) {
+        alteZurueck();
+        QString grund = fehler ? fehler->message : QString();
+        if (grund.endsWith(QLatin1Char('.')))
+            grund.chop(1);
+        const QString warum = grund.isEmpty()
+                                  ? QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten.")
+                                  : QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten "
+                                                   "(Datenbankfehler: %1).")
+                                        .arg(grund);
+        // The former file comes back with its damage state, then opened again.
+        probe.aufgeben();
+        return zurueck(warum);
     }
+    // The files last: one that cannot take its place puts back those done,
+    // and the former database comes back with them.
+    bool unveraendert = true;
+    if (const QString f = Backup::dateienEinsetzen(beilagen, &unveraendert); !f.isEmpty()) {
+        alteZurueck();
+        probe.aufgeben();
+        return zurueck(unveraendert ? f
+                                    : f + QStringLiteral(" Die Austauschtabellen passen nicht mehr zur Datenbank; bitte "
+                                                         "prüfen."));
+    }
+    probe.behalten();
     entfernen(alt);
+    // The files are the backup's now: a change cut off before is over.
+    if (beilagen.vorhanden)
+        Dateijournal::entfernen();
     // The picked file stays where it is: the user may want that state back
     // again after working on.
-    return {Ausgang::Reaktiviert, Backup::dateienEinsetzen(beilagen)};
+    return {Ausgang::Reaktiviert, QString()};
 }
 
 } // namespace Reaktivierung

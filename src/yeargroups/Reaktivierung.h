@@ -16,8 +16,9 @@ namespace Reaktivierung {
 QString datenbankPfad();
 
 // Empty when the file can take the database's place: a readable SQLite file
-// with the table Jahrgaenge, other than the database itself. Else the German
-// reason. Uses a connection of its own.
+// with the table Jahrgaenge, other than the database itself, whose exchange
+// tables pass Backup::dateienPruefen. Else the German reason. Uses a
+// connection of its own.
 QString pruefe(const QString &gewaehlt, const QString &datenbank);
 
 enum class Ausgang {
@@ -32,8 +33,9 @@ struct Ergebnis {
 };
 
 // Replaces the database file by the chosen one, and the exchange tables by
-// those it holds (Backup::dateienVorbereiten). sicherung makes the backup
-// copy and tells whether it succeeded (globalsModule::Sicherungskopie).
+// those it holds (Backup::dateienVorbereiten); a file that cannot take its
+// place brings the former database and files back. sicherung makes the
+// backup copy and tells whether it succeeded (globalsModule::Sicherungskopie).
 Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung);
 
 } // namespace Reaktivierung

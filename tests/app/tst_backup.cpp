@@ -1,3 +1,4 @@
+#include "support/Dateigrenze.h"
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -22,6 +24,8 @@ private slots:
     void readOnlyFolder();
     void walRowsAreInTheCopy();
     void exchangeTablesTravelInside();
+    void fullDiskSaysWhy_data();
+    void fullDiskSaysWhy();
 };
 
 // A query's first value in another database file, read through a
@@ -156,13 +160,18 @@ void TestBackup::readOnlyFolder()
 void TestBackup::exchangeTablesTravelInside()
 {
     // The exchange tables are the school's data beside the database: the
-    // backup holds them byte for byte, and nothing else of the folder.
+    // backup holds those of its year groups byte for byte, and nothing
+    // else of the folder, also no name that only looks like one.
     TestEnv env;
     const QString folder = makeBackupFolder(env);
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q2", "Studienstufe");
     const QDir prog(env.programFolder());
     const QByteArray q1 = "1;Schiene \xc3\xa4\n2;\nMat;Mathe\n";
-    for (const auto &[name, bytes] : {std::pair {"Blocknummern Q1.txt", q1}, std::pair {"Blocknummern Q2.txt", QByteArray()},
-                                      std::pair {"Notizen.txt", QByteArray("nicht dabei")}}) {
+    for (const auto &[name, bytes] :
+         {std::pair {"Blocknummern Q1.txt", q1}, std::pair {"Blocknummern Q2.txt", QByteArray()},
+          std::pair {"Notizen.txt", QByteArray("nicht dabei")}, std::pair {"Blocknummern Q1.TXT", QByteArray("Groß")},
+          std::pair {"blocknummern Q2.txt", QByteArray("klein")}, std::pair {"Blocknummern Q3.txt", QByteArray("kein Jahrgang")}}) {
         QFile f(prog.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -175,6 +184,64 @@ void TestBackup::exchangeTablesTravelInside()
     QCOMPARE(wertIn(kopie, "SELECT length(Inhalt) FROM Sicherung_Dateien WHERE Name = 'Blocknummern Q2.txt'").toInt(), 0);
     // The database in service is not changed by it.
     QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
+}
+
+void TestBackup::fullDiskSaysWhy_data()
+{
+    QTest::addColumn<QString>("schritt");
+    QTest::addColumn<QString>("meldung"); // after "Fehler bei der Sicherungskopie: ", the copy's name as K
+    // The system refuses the write for the file's size: SQLite says "full"
+    // only for a full file system.
+    const QString voll = "der Datenträger ist voll, oder die Datei wird zu groß für ihn";
+    QTest::newRow("the copy of the database") << "kopie" << "Die Datei \"K\" kann nicht geschrieben werden (" + voll + ").";
+    QTest::newRow("the exchange tables into the copy")
+        << "einpacken"
+        << "Die Austauschtabellen können nicht in die Kopie \"K\" aufgenommen werden (" + voll + ").";
+    QTest::newRow("the bytes of a damaged database")
+        << "beschaedigt" << "Die Datei \"K\" kann nicht geschrieben werden (die Datei wird zu groß für den Datenträger).";
+}
+
+void TestBackup::fullDiskSaysWhy()
+{
+    // The disk full at each step of a backup: the message says which file
+    // and why; no part of a copy is left in the folder, and the database
+    // and its exchange table are as they were.
+    QFETCH(QString, schritt);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    const QString folder = makeBackupFolder(env);
+    Fixture::yearGroup("Q1", "Studienstufe");
+    const QString tabelle = QDir(env.programFolder()).filePath("Blocknummern Q1.txt");
+    {
+        QFile f(tabelle);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(schritt == "einpacken" ? 600 * 1024 : 100, 'x'));
+    }
+    if (schritt == "beschaedigt") {
+        env.closeDatabase();
+        Fixture::zeroCellPointers(env.dbPath(), "Jahrgaenge");
+        env.openDatabase(env.dbPath(), false);
+    }
+    const auto bytes = [](const QString &pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray db = bytes(env.dbPath()), tab = bytes(tabelle);
+    const qint64 groesse = db.size();
+    bool kopiert = true;
+    {
+        Dateigrenze grenze(schritt == "einpacken" ? groesse + 100 * 1024 : groesse / 2);
+        QVERIFY(grenze.gesetzt());
+        kopiert = Sicherungskopie();
+    }
+    QVERIFY(!kopiert);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    const QString text = env.dialogs.lastText();
+    const QRegularExpression name(QStringLiteral("Ordalis\\(\\d\\d\\.\\d\\d\\. \\d\\d\\.\\d\\d\\)( beschädigt)?\\.rbd"));
+    QCOMPARE(QString(text).replace(name, QStringLiteral("K")), QStringLiteral("Fehler bei der Sicherungskopie: ") + meldung);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(bytes(env.dbPath()), db);
+    QCOMPARE(bytes(tabelle), tab);
 }
 
 QTEST_MAIN(TestBackup)

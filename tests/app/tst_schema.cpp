@@ -143,12 +143,9 @@ void TestSchema::damagedYearGroupTableIsReportedAsDamage()
     }
     env.openDatabase(env.dbPath());
     QVERIFY(!Schema::cleanUpAndMigrate());
-    // The damage in German alone, under the error's number.
+    // The damage in German alone, the error's number after it.
     QCOMPARE(env.dialogs.texts().size(), 1);
-    const QStringList teile = env.dialogs.lastText().split("\n\n");
-    QCOMPARE(teile.size(), 2);
-    QVERIFY2(teile[0].startsWith("Datenbankfehler: "), qPrintable(teile[0]));
-    QCOMPARE(teile[1], Db::schadenMeldung());
+    QCOMPARE(env.dialogs.lastText(), "Datenbankfehler: " + Db::schadenMeldung() + " (Fehler 11)");
     // The whole clean-up was rolled back.
     QCOMPARE(Db::scalar("SELECT Art FROM Faecher").toInt(), 0);
 }

@@ -150,7 +150,7 @@ void TestBereichslisten::ohneBasiskursBleibtDieListe()
     QVERIFY(!e.gespeichert);
     QCOMPARE(gespeichert(1), QStringLiteral("Fra"));
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: ") && env.dialogs.lastText().endsWith("voll"));
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: ") && env.dialogs.lastText().endsWith("voll (Fehler 1811)"));
 }
 
 void TestBereichslisten::listentexte_data()

@@ -10,6 +10,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/text/Dateischreiber.h"
 #include "common/text/Textdatei.h"
+#include "app/DatabaseStage.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/Kuerzelregel.h"
 #include "masterdata/LehrerDaten.h"
@@ -35,6 +36,9 @@ private slots:
     void tauschtabelleNurMitDerTransaktion();
     void tauschtabelleAufVollemDatentraeger_data();
     void tauschtabelleAufVollemDatentraeger();
+    void tauschtabelleCommitUndRueckweg();
+    void abgebrochenerLauf_data();
+    void abgebrochenerLauf();
     void zufaelligeUmbenennungen();
     void neuerJahrgangMitUmbenanntemFach();
 };
@@ -57,6 +61,8 @@ struct Stand {
 const QStringList Jahrgaenge {"Q1", "Q2"};
 
 QString dateipfad(const QString &jahrgang) { return Austauschtabelle::dateipfad(jahrgang); }
+// The journal a rename keeps beside its files while they are in place.
+QString journal(const TestEnv &env) { return QDir(env.programFolder()).filePath("Ordalis.journal"); }
 
 Stand lesen()
 {
@@ -585,22 +591,35 @@ void TestKuerzelregel::tauschtabelleNurMitDerTransaktion()
     QVERIFY(lesen() == vorher);
 }
 
+enum class Scheitern { Leeren, Spaeter, ZweiteDatei };
+Q_DECLARE_METATYPE(Scheitern)
+
 void TestKuerzelregel::tauschtabelleAufVollemDatentraeger_data()
 {
     QTest::addColumn<int>("tuer");
-    QTest::addColumn<bool>("spaeter");
+    QTest::addColumn<Scheitern>("scheitern");
+    QTest::addColumn<QString>("meldung");
     for (int t = 0; t < tueren(Art::Fach).size(); ++t)
-        QTest::newRow(qPrintable(tueren(Art::Fach).at(t).name + ", the flush fails")) << t << false;
-    QTest::newRow("the action fails after the files are in place") << 0 << true;
+        QTest::newRow(qPrintable(tueren(Art::Fach).at(t).name + ", the flush fails"))
+            << t << Scheitern::Leeren
+            << "Die Datei \"Blocknummern Q2.txt\" kann nicht geschrieben werden (auf dem Datenträger ist kein Platz mehr "
+               "frei). Die bisherige Datei bleibt unverändert. Es wurde nichts geändert.";
+    QTest::newRow("the action fails after the files are in place") << 0 << Scheitern::Spaeter << "Später gescheitert.";
+    QTest::newRow("the second file cannot take its place: the first is put back")
+        << 0 << Scheitern::ZweiteDatei
+        << "Die Datei \"Blocknummern Q2.txt\" kann nicht geschrieben werden (Ein-/Ausgabefehler des Datenträgers). Die "
+           "bisherige Datei bleibt unverändert. Es wurde nichts geändert.";
 }
 
 void TestKuerzelregel::tauschtabelleAufVollemDatentraeger()
 {
     // The files are on the disk before the commit: a flush that fails (a
     // full disk) refuses the rename, and an action that fails after the
-    // files took their place puts their former bytes back.
+    // files took their place puts their former bytes back, as does a file
+    // that cannot take its place after another did.
     QFETCH(int, tuer);
-    QFETCH(bool, spaeter);
+    QFETCH(Scheitern, scheitern);
+    QFETCH(QString, meldung);
     TestEnv env;
     grund(Art::Fach);
     for (const QString &j : Jahrgaenge)
@@ -611,30 +630,182 @@ void TestKuerzelregel::tauschtabelleAufVollemDatentraeger()
     };
     const Stand vorher = lesen();
     const QByteArray q1 = bytes("Q1"), q2 = bytes("Q2");
-    if (spaeter) {
+    if (scheitern == Scheitern::Spaeter) {
         QVERIFY(!Db::transaction([&] {
             QVERIFY(Katalog::umbenennen("Bio", "Bix"));
             Db::vorCommit([] { throw Db::Refused("Später gescheitert."); });
         }));
-        QCOMPARE(env.dialogs.texts(), QStringList {"Später gescheitert."});
     } else {
-        Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p == dateipfad("Q2"); };
+        const auto q2Scheitert = [](const QString &p) { return p == dateipfad("Q2"); };
+        if (scheitern == Scheitern::Leeren)
+            Dateischreiber::testing::leerenScheitert = q2Scheitert;
+        else
+            Dateischreiber::testing::ersetzenScheitert = q2Scheitert;
         const bool ok = tueren(Art::Fach).at(tuer).aendern("Bio", "Bix");
         Dateischreiber::testing::leerenScheitert = nullptr;
+        Dateischreiber::testing::ersetzenScheitert = nullptr;
         QVERIFY(!ok);
-        QCOMPARE(env.dialogs.texts(), QStringList {"Die Datei \"Blocknummern Q2.txt\" kann nicht geschrieben werden (auf dem "
-                                                   "Datenträger ist kein Platz mehr frei). Die bisherige Datei bleibt "
-                                                   "unverändert. Es wurde nichts geändert."});
     }
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
     QCOMPARE(bytes("Q1"), q1);
     QCOMPARE(bytes("Q2"), q2);
     QVERIFY2(lesen() == vorher, qPrintable(unterschied(vorher, lesen())));
-    QCOMPARE(QDir(env.programFolder()).entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(env.programFolder()).entryList({"Blocknummern*", "Ordalis.journal"}, QDir::Files | QDir::Hidden),
              (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
     // Once it can write, the same rename reaches both files.
     env.dialogs.clear();
     QVERIFY(Katalog::umbenennen("Bio", "Bix"));
     QVERIFY(bytes("Q1").contains("\nBix;") && bytes("Q2").contains("\nBix;"));
+    QVERIFY(!QFileInfo::exists(journal(env)));
+}
+
+namespace {
+// The files of the program's folder as the next start finds them: the
+// exchange tables and the journal.
+QMap<QString, QByteArray> dateienDesOrdners(const TestEnv &env)
+{
+    QMap<QString, QByteArray> out;
+    const QDir ordner(env.programFolder());
+    for (const QString &name : ordner.entryList({"Blocknummern*", "Ordalis.journal", "Notizen.txt"}, QDir::Files)) {
+        QFile f(ordner.filePath(name));
+        out.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return out;
+}
+
+void zurueckschreiben(const TestEnv &env, const QMap<QString, QByteArray> &dateien)
+{
+    for (auto d = dateien.cbegin(); d != dateien.cend(); ++d)
+        if (!Dateischreiber::schreibe(QDir(env.programFolder()).filePath(d.key()), d.value()).isEmpty())
+            qFatal("cannot write %s", qPrintable(d.key()));
+}
+
+// The program started again on the same database.
+void neuStarten(TestEnv &env)
+{
+    env.closeDatabase();
+    env.dialogs.clear();
+    if (!DatabaseStage::run())
+        qFatal("start");
+}
+} // namespace
+
+void TestKuerzelregel::tauschtabelleCommitUndRueckweg()
+{
+    // The COMMIT fails after the files took their place, and putting one of
+    // them back fails too: the message says that this file keeps the
+    // change, not that it is unchanged; the next start puts it back.
+    TestEnv env;
+    grund(Art::Fach);
+    for (const QString &j : Jahrgaenge)
+        dateiAnhaengen(j, "Bio");
+    const Stand vorher = lesen();
+    Db::exec("PRAGMA foreign_keys = ON");
+    Db::exec("CREATE TABLE Eltern (Nr INTEGER PRIMARY KEY)");
+    Db::exec("CREATE TABLE Kind (Nr INTEGER REFERENCES Eltern (Nr) DEFERRABLE INITIALLY DEFERRED)");
+    int schreibenQ1 = 0;
+    Dateischreiber::testing::leerenScheitert = [&](const QString &p) { return p == dateipfad("Q1") && ++schreibenQ1 == 2; };
+    const bool ok = Db::transaction([] {
+        Katalog::umbenennen("Bio", "Bix");
+        Db::exec("INSERT INTO Kind VALUES (7)"); // refused only by the COMMIT
+    });
+    Dateischreiber::testing::leerenScheitert = nullptr;
+    QVERIFY(!ok);
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Die Datei \"Blocknummern Q1.txt\" konnte nicht auf ihren bisherigen Stand zurückgesetzt werden "
+                           "(auf dem Datenträger ist kein Platz mehr frei). Sie enthält die Änderung, die Datenbank nicht; "
+                           "das Programm setzt sie beim nächsten Start zurück.",
+                           "Datenbankfehler: FOREIGN KEY constraint failed (Fehler 787)"}));
+    Stand jetzt = lesen();
+    QVERIFY(jetzt.dateien.value("Q1").contains("Bix;Schiene Bio"));
+    jetzt.dateien = vorher.dateien;
+    QVERIFY2(jetzt == vorher, qPrintable(unterschied(vorher, jetzt)));
+
+    neuStarten(env);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Eine Änderung eines Fachkürzels wurde nicht abgeschlossen; die Datenbank enthält sie nicht. Die "
+                          "Austauschtabelle \"Blocknummern Q1.txt\" wurde auf den Stand der Datenbank zurückgesetzt."});
+    Db::exec("DROP TABLE Kind");
+    Db::exec("DROP TABLE Eltern");
+    QVERIFY2(lesen() == vorher, qPrintable(unterschied(vorher, lesen())));
+    QVERIFY(!QFileInfo::exists(journal(env)));
+}
+
+enum class Abbruch { VorCommit, NachCommit, SeitdemGeaendert, FremdesJournal };
+Q_DECLARE_METATYPE(Abbruch)
+
+void TestKuerzelregel::abgebrochenerLauf_data()
+{
+    QTest::addColumn<Abbruch>("abbruch");
+    QTest::addColumn<QString>("meldung"); // at the next start
+    const QString nichtAbgeschlossen =
+        "Eine Änderung eines Fachkürzels wurde nicht abgeschlossen; die Datenbank enthält sie nicht. ";
+    QTest::newRow("killed before the COMMIT: the files come back")
+        << Abbruch::VorCommit
+        << nichtAbgeschlossen + "Die Austauschtabellen \"Blocknummern Q1.txt\", \"Blocknummern Q2.txt\" wurden auf den "
+                                "Stand der Datenbank zurückgesetzt.";
+    QTest::newRow("killed after the COMMIT: the files stay") << Abbruch::NachCommit << QString();
+    QTest::newRow("a file changed since: named, left as it is")
+        << Abbruch::SeitdemGeaendert
+        << nichtAbgeschlossen + "Die Austauschtabelle \"Blocknummern Q1.txt\" wurde auf den Stand der Datenbank "
+                                "zurückgesetzt. Die Austauschtabelle \"Blocknummern Q2.txt\" wurde seitdem geändert und "
+                                "passt vielleicht nicht zur Datenbank; bitte prüfen.";
+    QTest::newRow("a journal naming another file: nothing written")
+        << Abbruch::FremdesJournal
+        << "Die Datei \"Ordalis.journal\" im Ordner des Programms ist beschädigt und wurde entfernt. Falls eine Änderung "
+           "eines Fachkürzels abgebrochen wurde, passen die Austauschtabellen (\"Blocknummern <Jahrgang>.txt\") "
+           "vielleicht nicht zur Datenbank; bitte prüfen.";
+}
+
+void TestKuerzelregel::abgebrochenerLauf()
+{
+    // The program killed while a rename's files are in place: the next
+    // start finds them as the kill left them, with the journal, and brings
+    // them in step with the database, or names them.
+    QFETCH(Abbruch, abbruch);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    grund(Art::Fach);
+    for (const QString &j : Jahrgaenge)
+        dateiAnhaengen(j, "Bio");
+    const QDir prog(env.programFolder());
+    QCOMPARE(Dateischreiber::schreibe(prog.filePath("Notizen.txt"), "eigene Notizen\n"), QString());
+    const Stand vorher = lesen();
+    const QMap<QString, QByteArray> dateienVorher = dateienDesOrdners(env);
+    QMap<QString, QByteArray> beimAbbruch;
+    if (abbruch == Abbruch::FremdesJournal) {
+        beimAbbruch.insert("Ordalis.journal", "Ordalis-Dateijournal 1\nStand 1\nDatei " + QByteArray("Notizen.txt").toBase64()
+                                                  + " " + QByteArray("fremd").toBase64() + " -\nEnde\n");
+    } else {
+        // As the disk holds it at the kill: the rename's files in place, its
+        // journal beside them.
+        const bool committed = Db::transaction([&] {
+            QVERIFY(Katalog::umbenennen("Bio", "Bix"));
+            Db::vorCommit([&] {
+                beimAbbruch = dateienDesOrdners(env);
+                if (abbruch != Abbruch::NachCommit)
+                    throw Db::Cancelled();
+            });
+        });
+        QCOMPARE(committed, abbruch == Abbruch::NachCommit);
+        QVERIFY(beimAbbruch.contains("Ordalis.journal"));
+        QVERIFY(beimAbbruch.value("Blocknummern Q1.txt").contains("\nBix;"));
+        if (abbruch == Abbruch::SeitdemGeaendert)
+            beimAbbruch["Blocknummern Q2.txt"] += "Eng;von Hand\n";
+    }
+    const Stand nachher = abbruch == Abbruch::NachCommit ? lesen() : vorher;
+    zurueckschreiben(env, beimAbbruch);
+
+    neuStarten(env);
+    QCOMPARE(env.dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {meldung});
+    QVERIFY(!QFileInfo::exists(journal(env)));
+    Stand jetzt = lesen();
+    if (abbruch == Abbruch::SeitdemGeaendert) {
+        QCOMPARE(jetzt.dateien.value("Q2").last(), QStringLiteral("Eng;von Hand"));
+        jetzt.dateien["Q2"] = vorher.dateien.value("Q2");
+    }
+    QVERIFY2(jetzt == nachher, qPrintable(unterschied(nachher, jetzt)));
+    QCOMPARE(dateienDesOrdners(env).value("Notizen.txt"), dateienVorher.value("Notizen.txt"));
 }
 
 namespace {

@@ -329,7 +329,7 @@ void TestLehrer::importMitDatenbankfehlerNimmtNichts()
              "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END");
     QVERIFY(!LehrerDaten::importieren({"Neu;H;x;Erst", "Bad;F;x;Zweit"}));
     QCOMPARE(lehrer(), (QList<QVariantList> {{"Alt", "Herr", "Bleibt"}}));
-    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: ") && env.dialogs.lastText().endsWith("abgelehnt"));
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: ") && env.dialogs.lastText().endsWith("abgelehnt (Fehler 1811)"), qPrintable(env.dialogs.lastText()));
 }
 
 QTEST_MAIN(TestLehrer)

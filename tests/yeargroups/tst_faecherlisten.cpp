@@ -255,7 +255,7 @@ void TestFaecherListen::gesperrteDatenbankWirdGemeldet()
         FaecherListen::Texte t{"Lat", "Inf, Tec", "Bio, Che", "Kun, Mus", ""};
         QCOMPARE(FaecherListen::speichern(jg, t, {}), FaecherListen::Ergebnis::Fehler);
         QCOMPARE(env.dialogs.texts().size(), 1);
-        QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5\n\n"), qPrintable(env.dialogs.lastText()));
+        QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: Die Datenbank ") && env.dialogs.lastText().endsWith(" (Fehler 5)"), qPrintable(env.dialogs.lastText()));
     }
     QCOMPARE(alles(), vorher);
 }

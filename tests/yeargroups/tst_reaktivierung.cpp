@@ -1,5 +1,6 @@
 // A backup put back into service, on temporary files: whatever is chosen
 // and whatever fails, the database in use stays intact and open.
+#include "support/Dateigrenze.h"
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
@@ -9,8 +10,11 @@
 #include "yeargroups/Reaktivierung.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <optional>
 
 using namespace globalsModule;
 
@@ -27,6 +31,10 @@ private slots:
     void sicherungNichtEinzurichten();
     void austauschtabellenKommenMit_data();
     void austauschtabellenKommenMit();
+    void handgemachteKopie_data();
+    void handgemachteKopie();
+    void guteKopieOhneSpur();
+    void vollerDatentraeger();
 };
 
 namespace {
@@ -83,6 +91,42 @@ QStringList jahrgaengeIn(const QString &pfad)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("lesen"));
     return out;
+}
+
+// Runs statements on another database file through a connection of its own.
+void ausfuehren(const QString &pfad, const QStringList &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand"));
+        db.setDatabaseName(pfad);
+        if (!db.open())
+            qFatal("fixture database");
+        QSqlQuery q(db);
+        for (const QString &s : sql)
+            if (!q.exec(s))
+                qFatal("%s: %s", qPrintable(s), qPrintable(q.lastError().text()));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hand"));
+}
+
+// Every file of the folder with its bytes, but the lock the database
+// opened again takes.
+QMap<QString, QByteArray> ordner(const QString &pfad)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString &name : QDir(pfad).entryList(QDir::Files | QDir::Hidden))
+        if (!name.endsWith(QLatin1String(".lock")))
+            out.insert(name, inhalt(QDir(pfad).filePath(name)));
+    return out;
+}
+
+void schreiben(const QString &pfad, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(pfad));
 }
 
 // The year groups of the open database, read through the program's connection.
@@ -293,21 +337,27 @@ void TestReaktivierung::sicherungImWalModus()
     QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
 }
 
+enum class Fehlschlag { Keiner, Leeren, Ersetzen };
+Q_DECLARE_METATYPE(Fehlschlag)
+
 void TestReaktivierung::austauschtabellenKommenMit_data()
 {
-    QTest::addColumn<bool>("voll");
-    QTest::newRow("put back") << false;
-    QTest::newRow("a full disk keeps the former state whole") << true;
+    QTest::addColumn<Fehlschlag>("fehlschlag");
+    QTest::newRow("put back") << Fehlschlag::Keiner;
+    QTest::newRow("a full disk keeps the former state whole") << Fehlschlag::Leeren;
+    QTest::newRow("a file that cannot take its place puts back the one before") << Fehlschlag::Ersetzen;
 }
 
 void TestReaktivierung::austauschtabellenKommenMit()
 {
-    // The backup holds the exchange tables as they were: they come back,
-    // and one made since is gone. A name that would lie elsewhere is not
-    // taken from the backup.
-    QFETCH(bool, voll);
+    // The backup holds the exchange tables of its year groups as they
+    // were: they come back, and one made since for a year group of the
+    // database in service is gone. A step that fails leaves the former
+    // database with its files.
+    QFETCH(Fehlschlag, fehlschlag);
     TestEnv env;
-    Fixture::yearGroup("ALT", "Studienstufe");
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q3", "Studienstufe");
     const QString ordner = backupOrdner(env);
     const QDir prog(env.programFolder());
     const auto schreib = [&](const char *name, const QByteArray &text) {
@@ -317,49 +367,226 @@ void TestReaktivierung::austauschtabellenKommenMit()
     schreib("Blocknummern Q3.txt", "drei\n");
     QVERIFY(Sicherungskopie());
     const QString kopie = QDir(ordner).filePath(QDir(ordner).entryList(QDir::Files).value(0));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("boese"));
-        db.setDatabaseName(kopie);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec("INSERT INTO Sicherung_Dateien VALUES ('Blocknummern /../../boese.txt', 'x')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("boese"));
     const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
     QVERIFY(QFile::copy(kopie, gewaehlt));
-    Db::exec("UPDATE Jahrgaenge SET Jahrgang = 'NEU'");
+    Fixture::yearGroup("Q2", "Studienstufe");
     schreib("Blocknummern Q1.txt", "neu\n");
     schreib("Blocknummern Q2.txt", "zwei\n");
     QVERIFY(QFile::remove(prog.filePath("Blocknummern Q3.txt")));
+    const QByteArray datenbank = inhalt(env.dbPath());
 
-    if (voll)
+    if (fehlschlag == Fehlschlag::Leeren)
         Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
+    if (fehlschlag == Fehlschlag::Ersetzen)
+        Dateischreiber::testing::ersetzenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     Dateischreiber::testing::leerenScheitert = nullptr;
+    Dateischreiber::testing::ersetzenScheitert = nullptr;
     QVERIFY(WahlenDB.isOpen());
     const QStringList dateien = prog.entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden);
-    if (voll) {
+    if (fehlschlag != Fehlschlag::Keiner) {
         QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
-        QCOMPARE(r.meldung, QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden (auf dem "
-                                           "Datenträger ist kein Platz mehr frei). Die bisherige Datenbank bleibt in "
-                                           "Gebrauch."));
-        QCOMPARE(jahrgaenge(), QStringList {"NEU"});
+        QCOMPARE(r.meldung, fehlschlag == Fehlschlag::Leeren
+                                ? QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden (auf dem "
+                                                 "Datenträger ist kein Platz mehr frei). Die bisherige Datenbank bleibt in "
+                                                 "Gebrauch.")
+                                : QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden "
+                                                 "(Ein-/Ausgabefehler des Datenträgers). Die bisherige Datenbank bleibt in "
+                                                 "Gebrauch."));
+        QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2", "Q3"}));
+        QCOMPARE(inhalt(env.dbPath()), datenbank);
         QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
         QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("neu\n"));
+        QCOMPARE(inhalt(prog.filePath("Blocknummern Q2.txt")), QByteArray("zwei\n"));
+        QCOMPARE(prog.entryList({"Ordalis.rbd.neu*", "Ordalis.rbd.alt*"}, QDir::Files | QDir::Hidden), QStringList());
         return;
     }
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
     QCOMPARE(r.meldung, QString());
-    QCOMPARE(jahrgaenge(), QStringList {"ALT"});
+    QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q3"}));
     QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q3.txt"}));
     QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("alt\n"));
     QCOMPARE(inhalt(prog.filePath("Blocknummern Q3.txt")), QByteArray("drei\n"));
-    QVERIFY(!QFileInfo::exists(QDir(env.root()).filePath("boese.txt")));
     // The database in service holds no copy of the files: a copy of it
     // would bring these back one day.
     QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
     // The state replaced is in a backup of its own.
     QCOMPARE(QDir(ordner).entryList(QDir::Files).size(), 2);
+}
+
+void TestReaktivierung::handgemachteKopie_data()
+{
+    // A copy of the program's own backup, changed by hand: the statements
+    // run on it, and why it is refused.
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<QString>("grund");
+    const QString einfuegen = "INSERT INTO Sicherung_Dateien VALUES (%1, x'41')";
+    const QString keinName = "\"%1\" ist kein Name einer Austauschtabelle (\"Blocknummern <Jahrgang>.txt\").";
+    QTest::newRow("another letter case")
+        << QStringList {"UPDATE Sicherung_Dateien SET Name = 'blocknummern Q1.txt' WHERE Name = 'Blocknummern Q1.txt'"} << keinName.arg("blocknummern Q1.txt");
+    QTest::newRow("the ending in capitals") << QStringList {einfuegen.arg("'Blocknummern Q1.TXT'")}
+                                            << keinName.arg("Blocknummern Q1.TXT");
+    QTest::newRow("without the prefix") << QStringList {einfuegen.arg("'Q2.TXT'")} << keinName.arg("Q2.TXT");
+    QTest::newRow("the ending alone") << QStringList {einfuegen.arg("'.txt'")} << keinName.arg(".txt");
+    QTest::newRow("the prefix and the ending alone") << QStringList {einfuegen.arg("'Blocknummern .txt'")}
+                                                     << keinName.arg("Blocknummern .txt");
+    QTest::newRow("empty") << QStringList {einfuegen.arg("''")} << "Eine der Austauschtabellen hat keinen Namen.";
+    QTest::newRow("no name") << QStringList {einfuegen.arg("NULL")} << "Eine der Austauschtabellen hat keinen Namen.";
+    QTest::newRow("a NUL byte") << QStringList {einfuegen.arg("'Blocknummern Q1' || char(0) || '.txt'")}
+                                << "Der Name \"Blocknummern Q1?.txt\" enthält Steuerzeichen.";
+    QTest::newRow("a path") << QStringList {einfuegen.arg("'Blocknummern ../Q1.txt'")}
+                            << "Der Name \"Blocknummern ../Q1.txt\" enthält einen Pfad; Austauschtabellen liegen im "
+                               "Ordner des Programms.";
+    QTest::newRow("a Windows path") << QStringList {einfuegen.arg("'Blocknummern ..\\Q1.txt'")}
+                                    << "Der Name \"Blocknummern ..\\Q1.txt\" enthält einen Pfad; Austauschtabellen liegen "
+                                       "im Ordner des Programms.";
+    QTest::newRow("a year group the copy does not hold")
+        << QStringList {einfuegen.arg("'Blocknummern Q9.txt'")}
+        << "Die Austauschtabelle \"Blocknummern Q9.txt\" gehört zu keinem Jahrgang der Sicherungskopie.";
+    QTest::newRow("a year group only the database in service holds")
+        << QStringList {"DELETE FROM Jahrgaenge WHERE Jahrgang = 'Q2'"}
+        << "Die Austauschtabelle \"Blocknummern Q2.txt\" gehört zu keinem Jahrgang der Sicherungskopie.";
+    QTest::newRow("twice") << QStringList {"ALTER TABLE Sicherung_Dateien RENAME TO alt",
+                                           "CREATE TABLE Sicherung_Dateien (Name TEXT, Inhalt BLOB)",
+                                           "INSERT INTO Sicherung_Dateien SELECT * FROM alt", "DROP TABLE alt",
+                                           einfuegen.arg("'Blocknummern Q1.txt'")}
+                           << "Die Austauschtabelle \"Blocknummern Q1.txt\" steht mehrmals in der Sicherungskopie.";
+    QTest::newRow("other columns") << QStringList {"ALTER TABLE Sicherung_Dateien RENAME COLUMN Inhalt TO Daten"}
+                                   << "Die Tabelle Sicherung_Dateien hat nicht genau die Spalten Name und Inhalt.";
+    QTest::newRow("one column more") << QStringList {"ALTER TABLE Sicherung_Dateien ADD COLUMN Pfad TEXT"}
+                                     << "Die Tabelle Sicherung_Dateien hat nicht genau die Spalten Name und Inhalt.";
+    QTest::newRow("a view") << QStringList {"DROP TABLE Sicherung_Dateien",
+                                            "CREATE VIEW Sicherung_Dateien AS SELECT 'Blocknummern Q1.txt' AS Name, "
+                                            "x'41' AS Inhalt"}
+                            << "Sicherung_Dateien ist keine Tabelle.";
+    QTest::newRow("text for the bytes") << QStringList {"UPDATE Sicherung_Dateien SET Inhalt = 'abc' WHERE Name = 'Blocknummern Q1.txt'"}
+                                        << "Der Inhalt der Austauschtabelle \"Blocknummern Q1.txt\" ist kein Dateiinhalt.";
+    QTest::newRow("a huge entry")
+        << QStringList {"UPDATE Sicherung_Dateien SET Inhalt = zeroblob(2097152) WHERE Name = 'Blocknummern Q2.txt'"}
+        << "Die Austauschtabelle \"Blocknummern Q2.txt\" ist mit 2097152 Bytes größer, als eine Austauschtabelle sein "
+           "kann (höchstens 1048576 Bytes).";
+}
+
+void TestReaktivierung::handgemachteKopie()
+{
+    // A file the user picks may hold anything: whatever its table of files
+    // holds beyond what the program writes, nothing is replaced, neither
+    // the database nor a file of the folder, and the user hears why.
+    QFETCH(QStringList, sql);
+    QFETCH(QString, grund);
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q2", "Studienstufe");
+    const QString sicherungen = backupOrdner(env);
+    const QDir prog(env.programFolder());
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "eins\n");
+    schreiben(prog.filePath("Blocknummern Q2.txt"), "zwei\n");
+    schreiben(prog.filePath("Q2.TXT"), "eigene Datei\n");
+    QVERIFY(Sicherungskopie());
+    const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
+    QVERIFY(QFile::copy(QDir(sicherungen).filePath(QDir(sicherungen).entryList(QDir::Files).value(0)), gewaehlt));
+    ausfuehren(gewaehlt, sql);
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "seitdem\n");
+    const QMap<QString, QByteArray> vorher = ordner(env.programFolder());
+    const QByteArray kopie = inhalt(gewaehlt);
+    env.dialogs.clear();
+
+    int gesichert = 0;
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [&] {
+        ++gesichert;
+        return Sicherungskopie();
+    });
+    QCOMPARE(r.meldung, QStringLiteral("Die Austauschtabellen der Datei \"gewaehlt.rbd\" werden nicht übernommen: %1 Es "
+                                       "wurde nichts geändert.")
+                            .arg(grund));
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Abgelehnt));
+    QCOMPARE(gesichert, 0);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QVERIFY(WahlenDB.isOpen());
+    QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2"}));
+    QCOMPARE(ordner(env.programFolder()), vorher);
+    QCOMPARE(inhalt(gewaehlt), kopie);
+    QCOMPARE(QDir(sicherungen).entryList(QDir::Files).size(), 1);
+}
+
+void TestReaktivierung::guteKopieOhneSpur()
+{
+    // The program's own backup comes back whole; the database in service
+    // then has no table of the files and not the space it took. A file of
+    // the folder that is no exchange table of a year group here or there
+    // stays as it is, however like one its name looks.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q2", "Studienstufe");
+    const QString sicherungen = backupOrdner(env);
+    const QDir prog(env.programFolder());
+    const QByteArray q1(60 * 1024, 'a'), q2(60 * 1024, 'b');
+    schreiben(prog.filePath("Blocknummern Q1.txt"), q1);
+    schreiben(prog.filePath("Blocknummern Q2.txt"), q2);
+    const QMap<QString, QByteArray> fremde {{"Q2.TXT", "eigene Datei\n"},
+                                            {"Blocknummern Q1.TXT", "groß geschrieben\n"},
+                                            {"Blocknummern Alt.txt", "kein Jahrgang\n"},
+                                            {"Notizen.txt", "Notizen\n"}};
+    for (auto f = fremde.cbegin(); f != fremde.cend(); ++f)
+        schreiben(prog.filePath(f.key()), f.value());
+    QVERIFY(Sicherungskopie());
+    const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
+    QVERIFY(QFile::copy(QDir(sicherungen).filePath(QDir(sicherungen).entryList(QDir::Files).value(0)), gewaehlt));
+    // Since then: one file changed, one gone, a new year group with its own.
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "neu\n");
+    QVERIFY(QFile::remove(prog.filePath("Blocknummern Q2.txt")));
+    Fixture::yearGroup("Q3", "Studienstufe");
+    schreiben(prog.filePath("Blocknummern Q3.txt"), "drei\n");
+
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    QCOMPARE(r.meldung, QString());
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
+    QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2"}));
+    QMap<QString, QByteArray> erwartet = fremde;
+    erwartet.insert("Blocknummern Q1.txt", q1);
+    erwartet.insert("Blocknummern Q2.txt", q2);
+    QMap<QString, QByteArray> jetzt = ordner(env.programFolder());
+    jetzt.remove("Ordalis.rbd");
+    QCOMPARE(jetzt, erwartet);
+    QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE name = 'Sicherung_Dateien'").isValid());
+    QCOMPARE(Db::scalar("PRAGMA freelist_count").toInt(), 0);
+    QCOMPARE(QFileInfo(env.dbPath()).size(),
+             Db::scalar("PRAGMA page_count").toLongLong() * Db::scalar("PRAGMA page_size").toLongLong());
+}
+
+void TestReaktivierung::vollerDatentraeger()
+{
+    // The disk full once the program's own backup is made: the message
+    // names the file and the reason; the database and its files stay as
+    // they were, and the database takes changes again once there is room.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    const QString sicherungen = backupOrdner(env);
+    const QDir prog(env.programFolder());
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "vorher\n");
+    QVERIFY(Sicherungskopie());
+    const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
+    QVERIFY(QFile::copy(QDir(sicherungen).filePath(QDir(sicherungen).entryList(QDir::Files).value(0)), gewaehlt));
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "seitdem\n");
+    const QMap<QString, QByteArray> vorher = ordner(env.programFolder());
+    const qint64 grenze = QFileInfo(env.dbPath()).size() / 2;
+
+    std::optional<Dateigrenze> voll;
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [&] {
+        const bool ok = Sicherungskopie();
+        voll.emplace(grenze);
+        return ok && voll->gesetzt();
+    });
+    voll.reset();
+    // The system refuses the write for the file's size: SQLite says "full"
+    // only for a full file system.
+    QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei gewaehlt.rbd konnte nicht in den Ordner der Datenbank kopiert "
+                                       "werden (der Datenträger ist voll, oder die Datei wird zu groß für ihn). Die "
+                                       "bisherige Datenbank bleibt in Gebrauch."));
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
+    QVERIFY(WahlenDB.isOpen());
+    QCOMPARE(ordner(env.programFolder()), vorher);
+    QVERIFY(Db::transaction([] { Fixture::yearGroup("Q2", "Studienstufe"); }));
 }
 
 QTEST_MAIN(TestReaktivierung)

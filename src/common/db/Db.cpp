@@ -3,6 +3,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -115,6 +117,34 @@ QString aufDeutsch(const QString &code, const QString &msg, const QString &pfad)
             .arg(datei);
     default:
         return msg;
+    }
+}
+
+QString grund(const QString &code, const QString &msg)
+{
+    // SQLite says "full" only for ENOSPC; a write the system refused for
+    // the file's size or the quota is a failed write.
+    if (code == QLatin1String("778")) // SQLITE_IOERR_WRITE
+        return QStringLiteral("der Datenträger ist voll, oder die Datei wird zu groß für ihn");
+    switch (primaerCode(code)) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("die Datenbank wird gerade von einem anderen Programm benutzt");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("die Datei darf nicht beschrieben werden");
+    case 10: // SQLITE_IOERR
+        return Dateischreiber::grund(EIO);
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("die Datenbank ist beschädigt");
+    case 13: // SQLITE_FULL
+        return Dateischreiber::grund(ENOSPC);
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("die Datei oder ihr Ordner fehlt, oder das Programm darf sie nicht öffnen");
+    default:
+        if (primaerCode(code) <= 0)
+            return msg.isEmpty() ? QStringLiteral("Datenbankfehler") : QStringLiteral("Datenbankfehler: ") + msg;
+        return QStringLiteral("Datenbankfehler: %1, Fehler %2").arg(msg, code);
     }
 }
 
@@ -243,17 +273,20 @@ QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *b
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(quelle);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        const auto warum = [](const QSqlError &e) {
+            return grund(e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        };
         if (!db.open()) {
-            fehler = db.lastError().text();
+            fehler = warum(db.lastError());
         } else {
             einrichten(db);
             QSqlQuery q(db);
             if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
-                fehler = q.lastError().text();
+                fehler = warum(q.lastError());
             } else {
                 q.addBindValue(ziel);
                 if (!q.exec()) {
-                    fehler = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+                    fehler = warum(q.lastError());
                     if (beschaedigt)
                         *beschaedigt = istSchaden(q.lastError().nativeErrorCode());
                 }

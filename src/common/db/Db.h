@@ -51,9 +51,9 @@ bool einrichten(const QSqlDatabase &db);
 // Writes the database file quelle as one consistent file ziel (which must
 // not exist) through a read-only connection of its own (SQLite's VACUUM
 // INTO): rows still in a "-wal" file beside quelle are in the copy, which is
-// an ordinary file without one. Empty, or SQLite's reason; a half-written
-// ziel is removed. beschaedigt (when given) tells whether the copy failed
-// because quelle is damaged.
+// an ordinary file without one. Empty, or the reason in German (grund()); a
+// half-written ziel is removed. beschaedigt (when given) tells whether the
+// copy failed because quelle is damaged.
 QString alsEineDateiKopieren(const QString &quelle, const QString &ziel, bool *beschaedigt = nullptr);
 
 // A damaged school database (SQLite's CORRUPT or NOTADB on any statement of
@@ -74,6 +74,11 @@ bool istSchaden(const QString &code);
 // opened, a lock); other messages as they are. code: SQLite's number;
 // datei: the file the connection holds (empty: the school database).
 QString aufDeutsch(const QString &code, const QString &sqliteText, const QString &datei = QString());
+// SQLite's failure as the reason of a failed file action, in German, to
+// stand in "Die Datei ... kann nicht geschrieben werden (Grund)": "auf dem
+// Datenträger ist kein Platz mehr frei". A code without German words keeps
+// SQLite's text, the code after it.
+QString grund(const QString &code, const QString &sqliteText);
 // The one message of a refused change: names the database and says to put
 // a backup back into service.
 QString schadenMeldung();

@@ -106,7 +106,19 @@ void MsgBox(const QString &text) { Dialogs::service().msgBox(text); }
 
 void DisplayDatabaseError(const QString &code, const QString &message)
 {
-    MsgBox(QStringLiteral("Datenbankfehler: ") + code + QStringLiteral("\n\n") + message);
+    // The user reads the German words first; SQLite's number stands after
+    // the first paragraph, for whoever helps.
+    QString text = message;
+    bool zahl = false;
+    if (code.toInt(&zahl) > 0 && zahl) {
+        const QString nummer = QStringLiteral("Fehler %1").arg(code);
+        const qsizetype absatz = text.indexOf(QLatin1String("\n\n"));
+        if (text.isEmpty())
+            text = nummer;
+        else
+            text.insert(absatz < 0 ? text.size() : absatz, QStringLiteral(" (") + nummer + QLatin1Char(')'));
+    }
+    MsgBox(QStringLiteral("Datenbankfehler: ") + text);
 }
 
 void DisplayDatabaseError()

@@ -113,7 +113,8 @@ bool ConfirmAktion(const QString &message, const QString &explanation,
 void ShowMessage(const QString &text);
 // A plain modal message box with OK (the program's MsgBox).
 void MsgBox(const QString &text);
-// "Datenbankfehler: " + code + two line breaks + message.
+// "Datenbankfehler: " + message, SQLite's code after its first paragraph:
+// "Datenbankfehler: Auf dem Datenträger … (Fehler 13)".
 void DisplayDatabaseError(const QString &code, const QString &message);
 // The last error of globalsModule::WahlenDB.
 void DisplayDatabaseError();

@@ -1,15 +1,19 @@
 #include "common/text/Dateischreiber.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 namespace Dateischreiber {
 
 namespace testing {
 std::function<bool(const QString &pfad)> leerenScheitert;
+std::function<bool(const QString &pfad)> ersetzenScheitert;
 } // namespace testing
 
 QString grund(int errnoWert)
@@ -42,6 +46,26 @@ QString grund(int errnoWert)
     }
 }
 
+QString lesefehler(const QString &pfad, int errnoWert)
+{
+    QString warum;
+    switch (errnoWert) {
+    case 0:
+        warum = QStringLiteral("Lesefehler");
+        break;
+    case ENOENT:
+        warum = QStringLiteral("die Datei gibt es nicht");
+        break;
+    case EACCES:
+    case EPERM:
+        warum = QStringLiteral("keine Leseberechtigung für die Datei");
+        break;
+    default:
+        warum = grund(errnoWert);
+    }
+    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (%2).").arg(QFileInfo(pfad).fileName(), warum);
+}
+
 QString meldung(const QString &pfad, const QString &warum)
 {
     const QString name = QFileInfo(pfad).fileName();
@@ -62,17 +86,20 @@ Entwurf::~Entwurf() = default; // an uncommitted QSaveFile removes its temporary
 
 // A failure without a system error number (Qt refused on its own) is
 // still a failure, with a reason.
-QString Entwurf::fehler(int errnoWert) const
+QString Entwurf::fehler(int errnoWert)
 {
-    const QString warum = grund(errnoWert);
-    return meldung(m_pfad, warum.isEmpty() ? QStringLiteral("Schreibfehler") : warum);
+    m_grund = grund(errnoWert);
+    if (m_grund.isEmpty())
+        m_grund = QStringLiteral("Schreibfehler");
+    return meldung(m_pfad, m_grund);
 }
 
 QString Entwurf::schreiben(const QByteArray &daten)
 {
     m_geschrieben = false;
+    m_grund.clear();
     if (QFileInfo(m_pfad).isDir())
-        return meldung(m_pfad, grund(EISDIR));
+        return fehler(EISDIR);
     m_datei = std::make_unique<QSaveFile>(m_pfad);
     errno = 0;
     if (!m_datei->open(QIODevice::WriteOnly)) {
@@ -107,6 +134,11 @@ QString Entwurf::ersetzen()
     if (!m_datei || !m_geschrieben)
         return fehler(0);
     errno = 0;
+    if (testing::ersetzenScheitert && testing::ersetzenScheitert(m_pfad)) {
+        // The disk refuses the last step: commit() below fails as then.
+        m_datei->cancelWriting();
+        errno = EIO;
+    }
     const bool ok = m_datei->commit() && m_datei->error() == QFileDevice::NoError;
     const int e = errno;
     m_geschrieben = false;
@@ -126,6 +158,118 @@ QString schreibe(const QString &pfad, const QByteArray &daten, std::optional<QFi
     Entwurf e(pfad, rechte);
     const QString fehler = e.schreiben(daten);
     return fehler.isEmpty() ? e.ersetzen() : fehler;
+}
+
+struct Satz::Eintrag {
+    QString pfad;
+    std::optional<QByteArray> vorher;
+    std::optional<QByteArray> nachher;
+    std::unique_ptr<Entwurf> entwurf;
+    bool eingesetzt = false;
+};
+
+Satz::Satz() = default;
+Satz::~Satz() = default; // the drafts not put in place go with their temporary files
+
+QString Satz::vorherLesen(Eintrag &e)
+{
+    const QFileInfo info(e.pfad);
+    if (!info.exists())
+        return QString();
+    if (info.isDir())
+        return lesefehler(e.pfad, EISDIR);
+    QFile f(e.pfad);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return lesefehler(e.pfad, errno);
+    errno = 0;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return lesefehler(e.pfad, errno);
+    e.vorher = std::move(bytes);
+    return QString();
+}
+
+QString Satz::schreiben(const QString &pfad, const QByteArray &daten)
+{
+    auto e = std::make_unique<Eintrag>();
+    e->pfad = pfad;
+    e->nachher = daten;
+    if (const QString f = vorherLesen(*e); !f.isEmpty())
+        return f;
+    e->entwurf = std::make_unique<Entwurf>(pfad);
+    if (const QString f = e->entwurf->schreiben(daten); !f.isEmpty())
+        return f;
+    m_dateien.push_back(std::move(e));
+    return QString();
+}
+
+QString Satz::entfernen(const QString &pfad)
+{
+    auto e = std::make_unique<Eintrag>();
+    e->pfad = pfad;
+    if (const QString f = vorherLesen(*e); !f.isEmpty())
+        return f;
+    m_dateien.push_back(std::move(e));
+    return QString();
+}
+
+Satz::Ergebnis Satz::einsetzen()
+{
+    for (const auto &e : m_dateien) {
+        QString f;
+        if (e->nachher) {
+            f = e->entwurf->ersetzen();
+        } else if (e->vorher) {
+            errno = 0;
+            if (::unlink(QFile::encodeName(e->pfad).constData()) != 0)
+                f = QStringLiteral("Die Datei \"%1\" kann nicht entfernt werden (%2).")
+                        .arg(QFileInfo(e->pfad).fileName(), grund(errno));
+        }
+        if (!f.isEmpty()) {
+            for (const auto &rest : m_dateien)
+                if (!rest->eingesetzt)
+                    rest->entwurf.reset();
+            const QString zurueck = zuruecksetzen();
+            return {zurueck.isEmpty() ? f : f + QLatin1Char(' ') + zurueck, zurueck.isEmpty()};
+        }
+        e->eingesetzt = true;
+        e->entwurf.reset();
+    }
+    return {};
+}
+
+QString Satz::zuruecksetzen()
+{
+    QStringList fehler;
+    for (auto it = m_dateien.rbegin(); it != m_dateien.rend(); ++it) {
+        Eintrag &e = **it;
+        if (!std::exchange(e.eingesetzt, false))
+            continue;
+        QString warum;
+        if (e.vorher) {
+            Entwurf w(e.pfad);
+            if (!w.schreiben(*e.vorher).isEmpty() || !w.ersetzen().isEmpty())
+                warum = w.letzterGrund();
+        } else {
+            errno = 0;
+            if (::unlink(QFile::encodeName(e.pfad).constData()) != 0 && errno != ENOENT)
+                warum = grund(errno);
+        }
+        if (!warum.isEmpty())
+            fehler.prepend(QStringLiteral("Die Datei \"%1\" konnte nicht auf ihren bisherigen Stand zurückgesetzt "
+                                          "werden (%2).")
+                               .arg(QFileInfo(e.pfad).fileName(), warum));
+    }
+    return fehler.join(QLatin1Char(' '));
+}
+
+QList<Satz::Datei> Satz::dateien() const
+{
+    QList<Datei> out;
+    for (const auto &e : m_dateien)
+        out.append({e->pfad, e->vorher, e->nachher});
+    return out;
 }
 
 } // namespace Dateischreiber

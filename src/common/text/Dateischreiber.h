@@ -15,11 +15,13 @@
 // place only then (Db::vorCommit).
 #include <QByteArray>
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSaveFile;
 
@@ -38,13 +40,66 @@ public:
     // The written file takes the old one's place. Empty, or the message.
     QString ersetzen();
     const QString &pfad() const { return m_pfad; }
+    // The reason of the last failure alone ("auf dem Datenträger ist kein
+    // Platz mehr frei"), for a message in other words.
+    const QString &letzterGrund() const { return m_grund; }
 
 private:
-    QString fehler(int errnoWert) const;
+    QString fehler(int errnoWert);
     QString m_pfad;
     std::optional<QFileDevice::Permissions> m_rechte;
     std::unique_ptr<QSaveFile> m_datei;
     bool m_geschrieben = false;
+    QString m_grund;
+};
+
+// Files that change together (the exchange tables a backup brings back,
+// those a code change carries): every new content is written beside its
+// file first, then all are put in place in one go. A failure on the way
+// puts the files already replaced back as they were, and the message says
+// only what holds: a file is "unverändert" only when it is.
+class Satz {
+public:
+    Satz();
+    ~Satz();
+    Satz(const Satz &) = delete;
+    Satz &operator=(const Satz &) = delete;
+
+    // The new content of pfad, written and on the disk beside it now; its
+    // present bytes are kept for the way back. Empty, or the message.
+    QString schreiben(const QString &pfad, const QByteArray &daten);
+    // pfad goes at einsetzen(); its bytes are kept for the way back. Empty,
+    // or the message.
+    QString entfernen(const QString &pfad);
+    bool leer() const { return m_dateien.empty(); }
+
+    struct Ergebnis {
+        QString meldung;          // empty: every file in place
+        bool unveraendert = true; // after a failure: every file as before
+        bool ok() const { return meldung.isEmpty(); }
+    };
+    // Puts every file in place, in order. At a failure the files done are
+    // put back; the message names the failure and any file that could not
+    // be put back.
+    Ergebnis einsetzen();
+    // After einsetzen(), when the action the files belong to failed later:
+    // every file back as it was. Empty, or the message on the files that
+    // could not be put back (they keep the new content).
+    QString zuruecksetzen();
+
+    // A file of the set: its path, its bytes before (none: it did not
+    // exist) and after (none: it goes).
+    struct Datei {
+        QString pfad;
+        std::optional<QByteArray> vorher;
+        std::optional<QByteArray> nachher;
+    };
+    QList<Datei> dateien() const;
+
+private:
+    struct Eintrag;
+    QString vorherLesen(Eintrag &e);
+    std::vector<std::unique_ptr<Eintrag>> m_dateien;
 };
 
 // Writes the file whole or not at all. Empty, or the German message.
@@ -57,10 +112,17 @@ QString schreibe(const QString &pfad, const QByteArray &daten,
 QString meldung(const QString &pfad, const QString &grund = QString());
 // The reason of a system error number in German.
 QString grund(int errnoWert);
+// "Die Datei "x.txt" kann nicht gelesen werden (Grund)." for a system
+// error number met while reading.
+QString lesefehler(const QString &pfad, int errnoWert);
 
 namespace testing {
 // When set and true for a file, its flush fails as on a full disk; tests only.
 extern std::function<bool(const QString &pfad)> leerenScheitert;
+// When set and true for a file, the last step fails: the written file
+// does not take the old one's place, as when the disk refuses the rename;
+// tests only.
+extern std::function<bool(const QString &pfad)> ersetzenScheitert;
 } // namespace testing
 
 } // namespace Dateischreiber

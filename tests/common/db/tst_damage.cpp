@@ -142,7 +142,7 @@ void TestDamage::actionTwiceRefusedTwice()
     QVERIFY(!zweiter);
     const QStringList texte = env.dialogs.texts();
     QCOMPARE(texte.size(), 2);
-    QVERIFY2(texte[0].startsWith("Datenbankfehler: 11") && verweigert(texte[0], env), qPrintable(texte[0]));
+    QVERIFY2(texte[0].startsWith("Datenbankfehler: Die Datenbank ") && texte[0].endsWith(" (Fehler 11)") && verweigert(texte[0], env), qPrintable(texte[0]));
     // The second try is refused before it starts: the refusal alone.
     QVERIFY2(verweigert(texte[1], env), qPrintable(texte[1]));
     QCOMPARE(texte[1], Db::schadenMeldung());
@@ -270,9 +270,9 @@ void TestDamage::lockedDatabaseWaitsWhateverComesFirst()
     }
     QSqlDatabase::removeDatabase(andere);
     QCOMPARE(env.dialogs.texts(),
-             QStringList {QStringLiteral("Datenbankfehler: 5\n\nDie Datenbank %1 wird gerade von einem anderen Programm "
+             QStringList {QStringLiteral("Datenbankfehler: Die Datenbank %1 wird gerade von einem anderen Programm "
                                          "benutzt, das sie gesperrt hält. Bitte warten, bis es fertig ist (oder es "
-                                         "beenden), und es dann noch einmal versuchen.")
+                                         "beenden), und es dann noch einmal versuchen. (Fehler 5)")
                               .arg(QDir::toNativeSeparators(env.dbPath()))});
     QCOMPARE(stand() + Fixture::snapshot("Kurse"), vorher);
     // The lock gone, the same action is stored.

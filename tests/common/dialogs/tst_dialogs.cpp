@@ -12,6 +12,7 @@ class TestDialogs : public QObject {
 private slots:
     void confirmations_data();
     void confirmations();
+    void databaseErrorText_data();
     void databaseErrorText();
     void transactionCommits();
     void failingStatementRollsBackAndReports();
@@ -76,11 +77,29 @@ void TestDialogs::confirmations()
     QVERIFY(!call()); // closed any other way
 }
 
+void TestDialogs::databaseErrorText_data()
+{
+    // The words first, one blank after "Datenbankfehler:", the number after
+    // the words of the first paragraph.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("SQLite's own text") << "1" << "no such table: X" << "Datenbankfehler: no such table: X (Fehler 1)";
+    QTest::newRow("a second paragraph")
+        << "5" << "Gesperrt.\n\nDie Änderungen wurden verworfen."
+        << "Datenbankfehler: Gesperrt. (Fehler 5)\n\nDie Änderungen wurden verworfen.";
+    QTest::newRow("no number") << "-1" << "Treiber fehlt." << "Datenbankfehler: Treiber fehlt.";
+    QTest::newRow("no text") << "5" << "" << "Datenbankfehler: Fehler 5";
+}
+
 void TestDialogs::databaseErrorText()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QFETCH(QString, box);
     TestEnv env(false);
-    DisplayDatabaseError("1", "no such table: X");
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Datenbankfehler: 1\n\nno such table: X"));
+    DisplayDatabaseError(code, text);
+    QCOMPARE(env.dialogs.lastText(), box);
 }
 
 void TestDialogs::transactionCommits()
@@ -268,29 +287,42 @@ void TestDialogs::sqliteErrorsInGerman_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("anfang");
+    QTest::addColumn<QString>("grund"); // as the reason of a failed file action
     const QString db = "Die Datenbank %1 ";
-    QTest::newRow("full disk") << "13" << "Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei: Die Änderungen "
-                                          "wurden nicht gespeichert.";
-    QTest::newRow("disk error") << "10" << "Beim Lesen oder Schreiben der Datenbank %1 hat der Datenträger einen Fehler "
-                                           "gemeldet";
-    QTest::newRow("disk error at a write (extended code)") << "778" << "Beim Lesen oder Schreiben der Datenbank %1";
-    QTest::newRow("read only") << "8" << db + "ist schreibgeschützt";
-    QTest::newRow("cannot open") << "14" << db + "kann nicht geöffnet werden";
-    QTest::newRow("locked") << "5" << db + "wird gerade von einem anderen Programm benutzt";
-    QTest::newRow("another error keeps SQLite's text") << "19" << "english text";
+    QTest::newRow("full disk") << "13"
+                               << "Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei: Die Änderungen "
+                                  "wurden nicht gespeichert."
+                               << "auf dem Datenträger ist kein Platz mehr frei";
+    QTest::newRow("disk error") << "10"
+                                << "Beim Lesen oder Schreiben der Datenbank %1 hat der Datenträger einen Fehler "
+                                   "gemeldet"
+                                << "Ein-/Ausgabefehler des Datenträgers";
+    QTest::newRow("disk error at a write (extended code)")
+        << "778" << "Beim Lesen oder Schreiben der Datenbank %1"
+        << "der Datenträger ist voll, oder die Datei wird zu groß für ihn";
+    QTest::newRow("read only") << "8" << db + "ist schreibgeschützt" << "die Datei darf nicht beschrieben werden";
+    QTest::newRow("cannot open") << "14" << db + "kann nicht geöffnet werden"
+                                 << "die Datei oder ihr Ordner fehlt, oder das Programm darf sie nicht öffnen";
+    QTest::newRow("locked") << "5" << db + "wird gerade von einem anderen Programm benutzt"
+                            << "die Datenbank wird gerade von einem anderen Programm benutzt";
+    QTest::newRow("another error keeps SQLite's text")
+        << "19" << "english text" << "Datenbankfehler: english text, Fehler 19";
 }
 
 void TestDialogs::sqliteErrorsInGerman()
 {
     QFETCH(QString, code);
     QFETCH(QString, anfang);
+    QFETCH(QString, grund);
     TestEnv env;
     const QString text = Db::aufDeutsch(code, "english text");
     QVERIFY2(text.startsWith(anfang.arg(QDir::toNativeSeparators(env.dbPath()))), qPrintable(text));
-    // The one message of a database error at the start reads the same.
+    // The box begins with the German words, one blank after the colon;
+    // the number stands after them.
     env.dialogs.clear();
     globalsModule::DisplayDatabaseError(code, text);
-    QCOMPARE(env.dialogs.lastText(), "Datenbankfehler: " + code + "\n\n" + text);
+    QCOMPARE(env.dialogs.lastText(), "Datenbankfehler: " + text + " (Fehler " + code + ")");
+    QCOMPARE(Db::grund(code, "english text"), grund);
 }
 
 void TestDialogs::fullDatabaseIsNamedInGerman()
@@ -305,9 +337,10 @@ void TestDialogs::fullDatabaseIsNamedInGerman()
             Fixture::subject(QStringLiteral("F%1").arg(i), QString(200, QLatin1Char('x')));
     }));
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 13\n\nAuf dem Datenträger der Datenbank "
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: Auf dem Datenträger der Datenbank "
                                                + QDir::toNativeSeparators(env.dbPath()) + " ist kein Platz mehr frei"),
              qPrintable(env.dialogs.lastText()));
+    QVERIFY2(env.dialogs.lastText().endsWith("versuchen. (Fehler 13)"), qPrintable(env.dialogs.lastText()));
     QVERIFY(!env.dialogs.lastText().contains("full"));
     QCOMPARE(Fixture::count("Faecher"), 0);
 }

@@ -12,11 +12,17 @@
 class TestDateischreiber : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Dateischreiber::testing::leerenScheitert = nullptr; }
+    void cleanup()
+    {
+        Dateischreiber::testing::leerenScheitert = nullptr;
+        Dateischreiber::testing::ersetzenScheitert = nullptr;
+    }
     void schreibtGanz();
     void scheitertOhneSchaden_data();
     void scheitertOhneSchaden();
     void entwurfErstBeimErsetzen();
+    void satzGanzOderZurueck_data();
+    void satzGanzOderZurueck();
 };
 
 namespace {
@@ -39,7 +45,7 @@ void TestDateischreiber::schreibtGanz()
     QCOMPARE(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList {"Ordalis.pref"});
 }
 
-enum class Fehler { Leeren, Dateigrenze, OrdnerFehlt, OrdnerStattDatei };
+enum class Fehler { Leeren, Dateigrenze, OrdnerFehlt, OrdnerStattDatei, Ersetzen };
 
 void TestDateischreiber::scheitertOhneSchaden_data()
 {
@@ -54,6 +60,11 @@ void TestDateischreiber::scheitertOhneSchaden_data()
         << Fehler::Dateigrenze
         << "Die Datei \"x.txt\" kann nicht geschrieben werden (die Datei wird zu groß für den Datenträger). Die "
            "bisherige Datei bleibt unverändert.";
+    // The last step, the written file taking the old one's place.
+    QTest::newRow("the file cannot take its place")
+        << Fehler::Ersetzen
+        << "Die Datei \"x.txt\" kann nicht geschrieben werden (Ein-/Ausgabefehler des Datenträgers). Die bisherige Datei "
+           "bleibt unverändert.";
     QTest::newRow("no folder") << Fehler::OrdnerFehlt
                                << "Die Datei \"x.txt\" kann nicht geschrieben werden (den Ordner gibt es nicht).";
     QTest::newRow("a folder in the file's place")
@@ -82,6 +93,7 @@ void TestDateischreiber::scheitertOhneSchaden()
         meldung = Dateischreiber::schreibe(pfad, neu);
     } else {
         Dateischreiber::testing::leerenScheitert = [&](const QString &p) { return fehler == Fehler::Leeren && p == pfad; };
+        Dateischreiber::testing::ersetzenScheitert = [&](const QString &p) { return fehler == Fehler::Ersetzen && p == pfad; };
         meldung = Dateischreiber::schreibe(pfad, neu);
     }
     QCOMPARE(meldung, text);
@@ -114,6 +126,63 @@ void TestDateischreiber::entwurfErstBeimErsetzen()
     QCOMPARE(e.schreiben("neu"), QString());
     QCOMPARE(e.ersetzen(), QString());
     QCOMPARE(lies(pfad), QByteArray("neu"));
+}
+
+enum class Satzfall { Ganz, ZweiteScheitert, ZurueckScheitert, SpaeterZurueck };
+
+void TestDateischreiber::satzGanzOderZurueck_data()
+{
+    // Three files change together: a.txt gets new bytes, b.txt is made,
+    // c.txt goes.
+    QTest::addColumn<Satzfall>("fall");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QStringList>("danach"); // name=bytes of the folder afterwards
+    QTest::newRow("all in place") << Satzfall::Ganz << QString() << QStringList {"a.txt=neu a", "b.txt=neu b"};
+    QTest::newRow("the second fails: the first is put back")
+        << Satzfall::ZweiteScheitert << "Die Datei \"b.txt\" kann nicht geschrieben werden (Ein-/Ausgabefehler des Datenträgers)."
+        << QStringList {"a.txt=alt a", "c.txt=alt c"};
+    QTest::newRow("putting the first back fails too: not said to be unchanged")
+        << Satzfall::ZurueckScheitert
+        << "Die Datei \"b.txt\" kann nicht geschrieben werden (Ein-/Ausgabefehler des Datenträgers). Die Datei \"a.txt\" "
+           "konnte nicht auf ihren bisherigen Stand zurückgesetzt werden (auf dem Datenträger ist kein Platz mehr frei)."
+        << QStringList {"a.txt=neu a", "c.txt=alt c"};
+    QTest::newRow("a later failure puts all back") << Satzfall::SpaeterZurueck << QString()
+                                                  << QStringList {"a.txt=alt a", "c.txt=alt c"};
+}
+
+void TestDateischreiber::satzGanzOderZurueck()
+{
+    QFETCH(Satzfall, fall);
+    QFETCH(QString, meldung);
+    QFETCH(QStringList, danach);
+    TestEnv env(false);
+    const QDir ordner(env.root());
+    QCOMPARE(Dateischreiber::schreibe(ordner.filePath("a.txt"), "alt a"), QString());
+    QCOMPARE(Dateischreiber::schreibe(ordner.filePath("c.txt"), "alt c"), QString());
+    Dateischreiber::Satz satz;
+    QCOMPARE(satz.schreiben(ordner.filePath("a.txt"), "neu a"), QString());
+    QCOMPARE(satz.schreiben(ordner.filePath("b.txt"), "neu b"), QString());
+    QCOMPARE(satz.entfernen(ordner.filePath("c.txt")), QString());
+    // Nothing is in place before einsetzen().
+    QCOMPARE(lies(ordner.filePath("a.txt")), QByteArray("alt a"));
+    QVERIFY(!QFileInfo::exists(ordner.filePath("b.txt")));
+
+    int schreibenA = 0;
+    Dateischreiber::testing::ersetzenScheitert = [&](const QString &p) {
+        return fall != Satzfall::Ganz && fall != Satzfall::SpaeterZurueck && p.endsWith("b.txt");
+    };
+    Dateischreiber::testing::leerenScheitert = [&](const QString &p) {
+        return fall == Satzfall::ZurueckScheitert && p.endsWith("a.txt") && ++schreibenA == 1;
+    };
+    const Dateischreiber::Satz::Ergebnis e = satz.einsetzen();
+    QCOMPARE(e.meldung, meldung);
+    QCOMPARE(e.unveraendert, fall != Satzfall::ZurueckScheitert);
+    if (fall == Satzfall::SpaeterZurueck)
+        QCOMPARE(satz.zuruecksetzen(), QString());
+    QStringList jetzt;
+    for (const QString &name : ordner.entryList(QDir::Files | QDir::Hidden))
+        jetzt << name + "=" + QString::fromUtf8(lies(ordner.filePath(name)));
+    QCOMPARE(jetzt, danach);
 }
 
 QTEST_MAIN(TestDateischreiber)

@@ -244,7 +244,7 @@ void TestStundenpln::gesperrteDatenbank()
         speichern(w);
     }
     QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: 5"), qPrintable(env.dialogs.lastText()));
+    QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: Die Datenbank ") && env.dialogs.lastText().endsWith(" (Fehler 5)"), qPrintable(env.dialogs.lastText()));
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
     QCOMPARE(gespeichert.size(), 0);
     // Still open with its grid: the next try saves.

@@ -1247,7 +1247,7 @@ void TestLehrerFaecher::sperreLaesstListeStehen()
         env.dialogs.clear();
         env.dialogs.answers = antworten;
         klick(ctl<QWidget>(w, knopf));
-        QVERIFY2(!env.dialogs.texts().filter(QStringLiteral("Datenbankfehler: 5")).isEmpty(),
+        QVERIFY2(!env.dialogs.texts().filter(QRegularExpression(QStringLiteral("^Datenbankfehler: Die Datenbank .* \\(Fehler 5\\)$"))).isEmpty(),
                  qPrintable(env.dialogs.texts().join(" | ")));
         QCOMPARE(spalte(liste, 0), (QStringList {"Deu", "Fra"}));
         QCOMPARE(spalte(liste, 1), (QStringList {"Deutsch", "Französisch"}));

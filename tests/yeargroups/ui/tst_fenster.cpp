@@ -752,7 +752,7 @@ void TestFenster::gesperrteDatenbankBeendetNichts()
             env.dialogs.answers = QStringList {QLatin1String(name) == QLatin1String("PushButton1") ? "Eintragen" : "Löschen"};
             klick(ctl<QWidget>(fenster, name));
             const QStringList fehler = env.dialogs.texts().filter(QStringLiteral("Datenbankfehler"));
-            QVERIFY2(fehler.size() == 1 && fehler.first().startsWith("Datenbankfehler: 5")
+            QVERIFY2(fehler.size() == 1 && fehler.first().startsWith("Datenbankfehler: Die Datenbank ") && fehler.first().endsWith(" (Fehler 5)")
                          && env.dialogs.lastText() == fehler.first(),
                      qPrintable(QString::fromLatin1(name) + ": " + env.dialogs.texts().join(" / ")));
         }
