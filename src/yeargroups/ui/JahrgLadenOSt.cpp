@@ -103,6 +103,7 @@ JahrgLadenOSt::JahrgLadenOSt(QWidget *parent)
     }
 
     connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::JgList_Change);
+    Jahrgangsliste::erneutWaehlbar(m_ui->JgList, [this] { JgList_Change(); });
     connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::SchList_Change);
     connect(m_ui->SchPopup, &QComboBox::currentIndexChanged, this, &JahrgLadenOSt::SchPopup_Change);
     connect(m_ui->VS, &QCheckBox::toggled, this, &JahrgLadenOSt::VS_Action);
