@@ -47,13 +47,14 @@ const QString kUngeblockt = QStringLiteral("COALESCE(Blocknummer, 0) = 0 AND Art
 const QString kHoeheresNiveau = QStringLiteral("KursArt IN ('eA', 'VS')");
 
 // The turn carries the subject list with the rows it converts: the codes
-// of the stage left (column von) that the new stage's list (nach) lacks
-// are appended in their order, letter case aside; the new stage's own
-// entries stay. Both columns are program constants.
-void listeMitnehmen(const QString &jahrgang, const char *von, const char *nach)
+// of the list of the area left (von) that the new area's list (nach)
+// lacks are appended in their order, letter case aside; the new area's
+// own entries stay.
+void listeMitnehmen(const QString &jahrgang, int von, int nach)
 {
+    const QString spalteVon = QLatin1String(Jahrgang::spalte(von)), spalteNach = QLatin1String(Jahrgang::spalte(nach));
     QSqlQuery q = Db::exec(QStringLiteral("SELECT COALESCE(%1, ''), COALESCE(%2, '') FROM Jahrgaenge WHERE Jahrgang = ?")
-                               .arg(QLatin1String(von), QLatin1String(nach)),
+                               .arg(spalteVon, spalteNach),
                            {jahrgang});
     if (!Db::next(q))
         return;
@@ -68,7 +69,7 @@ void listeMitnehmen(const QString &jahrgang, const char *von, const char *nach)
         return;
     // No notice of its own: the windows follow the new stage, which shows
     // the lists as stored.
-    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(QLatin1String(nach)),
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(spalteNach),
              {neu.join(QStringLiteral(", ")), jahrgang});
 }
 
@@ -226,7 +227,7 @@ bool zurStudienstufe(const QString &jahrgang)
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
         Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '3'"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
-        listeMitnehmen(jahrgang, "JahrgVS", "JahrgFaecher");
+        listeMitnehmen(jahrgang, 6, 3);
         ProgramSignals::kurseGespeichert(jahrgang);
     });
 }
@@ -251,7 +252,7 @@ bool vorstufeKorrigieren(const QString &jahrgang)
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art IN ('3', '1')"), {jahrgang});
         OberstufenWahl::einmalJeFach(jahrgang, 6);
-        listeMitnehmen(jahrgang, "JahrgFaecher", "JahrgVS");
+        listeMitnehmen(jahrgang, 3, 6);
         ProgramSignals::kurseGespeichert(jahrgang);
     });
 }
