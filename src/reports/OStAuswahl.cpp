@@ -27,6 +27,7 @@ Auswahl waehle(const Wahl &wahl)
         a.ablehnung = NichtsGewaehlt;
         return a;
     }
+    a.gewaehlt = index;
     switch (berichte()[std::size_t(index)].eingabe) {
     case Eingabe::Keine:
         break;
@@ -57,12 +58,21 @@ Auswahl waehle(const Wahl &wahl)
     return a;
 }
 
-QStringList faecher(const Jahrgang &jahrgang) { return jahrgang.liste(3) + jahrgang.liste(7); }
+QStringList faecher(const Jahrgang &jahrgang, int art)
+{
+    // A Vorstufe keeps its subjects in its own list.
+    return jahrgang.liste(art == 6 ? 6 : 3) + jahrgang.liste(7);
+}
+
+QString ohneSchueler(const QString &jahrgang)
+{
+    return QStringLiteral("Im Jahrgang %1 gibt es keine Schüler; es wurde nichts gedruckt.").arg(jahrgang);
+}
 
 namespace {
 // The first code of the choice that the lists do not hold, each taken as
 // the report takes it; empty when all are there.
-QString fehlend(const Auswahl &auswahl, const Jahrgang &jahrgang, bool &profil)
+QString fehlend(const Auswahl &auswahl, const Jahrgang &jahrgang, int art, bool &profil)
 {
     const auto fehlt = [](const QStringList &liste, const QString &code, qsizetype laenge) {
         return !code.isEmpty() && std::none_of(liste.begin(), liste.end(), [&](const QString &c) { return c.left(laenge) == code; });
@@ -72,16 +82,30 @@ QString fehlend(const Auswahl &auswahl, const Jahrgang &jahrgang, bool &profil)
     case Eingabe::Keine:
         return {};
     case Eingabe::Fachtext:
-        return fehlt(faecher(jahrgang), auswahl.text, -1) ? auswahl.text : QString();
+        return fehlt(faecher(jahrgang, art), auswahl.text, -1) ? auswahl.text : QString();
     case Eingabe::Profil:
         profil = true;
         return fehlt(jahrgang.liste(8), auswahl.text, 3) ? auswahl.text : QString();
     case Eingabe::Faecherpaar:
         for (const QString &code : auswahl.faecher)
-            if (fehlt(faecher(jahrgang), code, 3))
+            if (fehlt(faecher(jahrgang, art), code, 3))
                 return code;
         return {};
     }
+    return {};
+}
+// Why the report W(index) is not run over the year group's lists: the list
+// its rows or its menu's codes come from is empty (where it is filled is
+// named). Empty when it is not.
+QString leereListe(int index, const Jahrgang &jahrgang, int art)
+{
+    const QString nichts = QStringLiteral("es wurde nichts gedruckt");
+    const Eintrag &e = berichte()[std::size_t(index)];
+    if (e.eingabe == Eingabe::Fachtext && faecher(jahrgang, art).isEmpty())
+        return jahrgang.leereListeMeldung(art == 6 ? 6 : 3, nichts);
+    const int area = e.liste == Liste::Bereich ? art : e.liste == Liste::Profile ? 8 : 0;
+    if (area != 0 && jahrgang.liste(area).isEmpty())
+        return jahrgang.leereListeMeldung(area, nichts);
     return {};
 }
 } // namespace
@@ -96,11 +120,24 @@ Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster, QString 
             *ablehnung = NochNichtVerfuegbar;
         return {};
     }
-    // A code renamed or dropped since the window offered it.
-    QString code;
+    // An empty list, then a code renamed or dropped since the window
+    // offered it.
+    QString code, leer;
     bool profil = false;
-    if (!Db::read([&] { code = fehlend(auswahl, Jahrgang::laden(fenster.jahrgang), profil); }))
+    if (!Db::read([&] {
+            const Jahrgang j = Jahrgang::laden(fenster.jahrgang);
+            leer = leereListe(auswahl.index, j, fenster.art);
+            code = fehlend(auswahl, j, fenster.art, profil);
+        }))
         return {};
+    // The course lists of no subject would be a blank page.
+    if (leer.isEmpty() && berichte()[std::size_t(auswahl.index)].eingabe == Eingabe::Fachtext && auswahl.text.isEmpty())
+        leer = QStringLiteral("Bitte zuerst ein Fach auswählen.");
+    if (!leer.isEmpty()) {
+        if (ablehnung)
+            *ablehnung = leer;
+        return {};
+    }
     if (!code.isEmpty()) {
         if (ablehnung)
             *ablehnung = QStringLiteral("Im Jahrgang %1 gibt es „%2“ nicht mehr. Bitte %3 neu auswählen; es wurde nichts gedruckt.")
@@ -109,6 +146,18 @@ Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster, QString 
     }
     const Auftrag auftrag {fenster, auswahl.text, auswahl.faecher};
     return [routine, auftrag](QPainter *&g, qint64 w, qint64 h) { routine(g, w, h, auftrag); };
+}
+
+std::optional<QString> leereListe(const Auswahl &auswahl, const Fenster &fenster)
+{
+    if (auswahl.gewaehlt < 0)
+        return QString();
+    QString leer;
+    // The menus of a pair or a profile offer the list's codes: without
+    // any there is nothing to choose.
+    if (!Db::read([&] { leer = leereListe(auswahl.gewaehlt, Jahrgang::laden(fenster.jahrgang), fenster.art); }))
+        return std::nullopt;
+    return leer;
 }
 
 std::vector<Pruefung> pruefungen(int area)

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -59,11 +60,20 @@ enum class Eingabe {
     Faecherpaar // FachpopU(0) and (1), first three characters; both needed
 };
 
+// The list a report's rows come from: while it is empty the report has
+// nothing to print, and says so before any dialog opens.
+enum class Liste {
+    Keine,
+    Bereich, // the window's area: its subjects (its profiles in area 8)
+    Profile  // the profile list
+};
+
 struct Eintrag {
     int index = 0;   // the radio button W(index)
     QString name;    // the routine's name
     Eingabe eingabe = Eingabe::Keine;
     Routine routine; // empty while the report is not part of the program
+    Liste liste = Liste::Keine;
 };
 
 constexpr int AnzahlBerichte = 18;
@@ -86,6 +96,7 @@ struct Wahl {
 // show (empty: nothing is shown).
 struct Auswahl {
     int index = -1;
+    int gewaehlt = -1; // the report chosen, also when it does not run
     QString text;
     QStringList faecher;
     QString ablehnung;
@@ -101,17 +112,29 @@ extern const QString NochNichtVerfuegbar; // a report whose routine is not in th
 // is missing. Pure; asks and shows nothing.
 Auswahl waehle(const Wahl &wahl);
 
-// The subjects and sports the window offers for a report: the large
-// area's list, then the sports.
-QStringList faecher(const Jahrgang &jahrgang);
+// The subjects and sports the window offers for a report: the list of the
+// large area of the window's area (the introductory phase's in area 6,
+// else the main phase's), then the sports.
+QStringList faecher(const Jahrgang &jahrgang, int art);
+
+// What a report over the year group's students says when it has none.
+QString ohneSchueler(const QString &jahrgang);
 
 // The chosen report as a print run's report; empty when the table holds no
-// routine for it, or when the choice hands it a code (a subject, a sport, a
-// profile) that the year group as stored now does not have: its report
+// routine for it, when the list its rows come from is empty (ablehnung
+// names where it is filled), when the course lists of a subject have no
+// subject chosen, or when the choice hands it a code (a subject, a sport,
+// a profile) that the year group as stored now does not have: its report
 // would print empty or wrong. ablehnung (when given) then says why
-// (NochNichtVerfuegbar, or the code); a failed read of the year group is
-// said at once and leaves it empty.
+// (NochNichtVerfuegbar, the list, or the code); a failed read of the year
+// group is said at once and leaves it empty. A report that finds nothing
+// to print when it runs says so itself (OStLauf.h).
 Drucken::Report bericht(const Auswahl &auswahl, const Fenster &fenster, QString *ablehnung = nullptr);
+// For a choice that does not run (its input is missing): the message on
+// the list its input is taken from when that list is empty, which the
+// window says in place of what to choose; empty when it is not. Nothing
+// when the year group could not be read (said at once).
+std::optional<QString> leereListe(const Auswahl &auswahl, const Fenster &fenster);
 
 // The course checks the window runs when it opens, in their order.
 struct Pruefung {

@@ -261,7 +261,8 @@ void Bestaetigung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             return Belegbogen::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.fenster.schuljahr, a.fenster.zurueck,
                                     a.fenster.wostu);
         },
-        [](const Belegbogen::Daten &d, const Drucken::Seite &seite) { return Belegbogen::plane(d, seite); });
+        [](const Belegbogen::Daten &d, const Drucken::Seite &seite) { return Belegbogen::plane(d, seite); },
+        [&](const Belegbogen::Daten &d) { return d.boegen.empty() ? ohneSchueler(a.fenster.jahrgang) : QString(); });
 }
 
 } // namespace OStAuswertung

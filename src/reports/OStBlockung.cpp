@@ -137,7 +137,7 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
     }
 
     Drucken::Plan plan(seite.massstab);
-    // Without any course of the area the page stays empty.
+    // Without any course of the area there is nothing (the run says so).
     if (!d.kurseGefunden)
         return plan;
     satz.seitenkopf(plan);
@@ -156,7 +156,13 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     berichtLaufen(
         g, w, h, rechts,
         [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, Jahrgang::laden(a.fenster.jahrgang).stufe); },
-        [schrift](const Blockung::Daten &d, const Drucken::Seite &seite) { return Blockung::plane(d, schrift, seite); });
+        [schrift](const Blockung::Daten &d, const Drucken::Seite &seite) { return Blockung::plane(d, schrift, seite); },
+        [&](const Blockung::Daten &d) {
+            return d.kurseGefunden ? QString()
+                                   : QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts "
+                                                    "gedruckt.")
+                                         .arg(a.fenster.jahrgang);
+        });
 }
 
 } // namespace OStAuswertung

@@ -203,7 +203,13 @@ void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
             return Kurslisten::ladeFach(a.fenster.jahrgang, a.text, jg.stufe, jg.liste(7));
         },
-        [schrift](const Kurslisten::FachDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeFach(d, schrift, seite); });
+        [schrift](const Kurslisten::FachDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeFach(d, schrift, seite); },
+        [&](const Kurslisten::FachDaten &d) {
+            return d.kurse.empty() ? QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs mit Schülern; es wurde nichts "
+                                                    "gedruckt.")
+                                         .arg(a.fenster.jahrgang, a.text)
+                                   : QString();
+        });
 }
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
@@ -212,7 +218,15 @@ void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     const Kurslisten::Bereich b = Kurslisten::bereich(a.fenster.bloVon, a.fenster.bloBis);
     berichtLaufen(
         g, w, h, 550, [&] { return Kurslisten::ladeBloecke(a.fenster.jahrgang, b, Jahrgang::laden(a.fenster.jahrgang).stufe); },
-        [schrift](const Kurslisten::BlockDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeBloecke(d, schrift, seite); });
+        [schrift](const Kurslisten::BlockDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeBloecke(d, schrift, seite); },
+        [&](const Kurslisten::BlockDaten &d) {
+            return d.kurse.empty() ? QStringLiteral("Im Jahrgang %1 ist in den Blöcken %2 bis %3 kein Kurs gesetzt; es wurde "
+                                                    "nichts gedruckt.")
+                                         .arg(a.fenster.jahrgang)
+                                         .arg(b.von)
+                                         .arg(b.bis)
+                                   : QString();
+        });
 }
 
 } // namespace OStAuswertung

@@ -567,6 +567,15 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 // ---- The routines ----
 
+namespace {
+// No student chose the profile of the run (as first choice).
+QString niemand(const Auftrag &a, bool ersteWahl)
+{
+    return QStringLiteral("Im Jahrgang %1 hat niemand das Profil %2%3 gewählt; es wurde nichts gedruckt.")
+        .arg(a.fenster.jahrgang, a.text, ersteWahl ? QStringLiteral(" als erstes") : QString());
+}
+} // namespace
+
 void DruckWahlProf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     berichtLaufen(
@@ -584,7 +593,7 @@ void DruckProfErsatz(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     berichtLaufen(
         g, w, h, 550, [&] { return ProfErsatz::lade(a.fenster.jahrgang, a.text); },
         [schrift](const ProfErsatz::Daten &d, const Drucken::Seite &seite) { return ProfErsatz::plane(d, schrift, seite); },
-        [](const ProfErsatz::Daten &d) { return d.leer(); });
+        [&](const ProfErsatz::Daten &d) { return d.leer() ? niemand(a, false) : QString(); });
 }
 
 void DruckProfKern(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
@@ -592,7 +601,8 @@ void DruckProfKern(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
         g, w, h, 550, [&] { return ProfKern::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
-        [schrift](const ProfKern::Daten &d, const Drucken::Seite &seite) { return ProfKern::plane(d, schrift, seite); });
+        [schrift](const ProfKern::Daten &d, const Drucken::Seite &seite) { return ProfKern::plane(d, schrift, seite); },
+        [&](const ProfKern::Daten &d) { return d.schueler.empty() ? niemand(a, true) : QString(); });
 }
 
 void Profile(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
@@ -600,7 +610,11 @@ void Profile(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     berichtLaufen(
         g, w, h, 550, [&] { return ProfilUebersicht::lade(a.fenster.jahrgang); },
         [](const ProfilUebersicht::Daten &d, const Drucken::Seite &seite) { return ProfilUebersicht::plane(d, seite); },
-        [](const ProfilUebersicht::Daten &d) { return d.profile.empty(); });
+        [&](const ProfilUebersicht::Daten &d) {
+            return d.profile.empty()
+                ? QStringLiteral("Im Jahrgang %1 sind keine Profile eingerichtet; es wurde nichts gedruckt.").arg(a.fenster.jahrgang)
+                : QString();
+        });
 }
 
 void DruckProfListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
@@ -608,14 +622,21 @@ void DruckProfListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
         g, w, h, 550, [&] { return ProfListe::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.text); },
-        [schrift](const ProfListe::Daten &d, const Drucken::Seite &seite) { return ProfListe::plane(d, schrift, seite); });
+        [schrift](const ProfListe::Daten &d, const Drucken::Seite &seite) { return ProfListe::plane(d, schrift, seite); },
+        [&](const ProfListe::Daten &d) { return d.schueler.empty() ? niemand(a, true) : QString(); });
 }
 
 void DruckKontrolleProfil(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     berichtLaufen(
         g, w, h, 550, [&] { return KontrolleProfil::lade(a.fenster.jahrgang); },
-        [](const KontrolleProfil::Daten &d, const Drucken::Seite &seite) { return KontrolleProfil::plane(d, seite); });
+        [](const KontrolleProfil::Daten &d, const Drucken::Seite &seite) { return KontrolleProfil::plane(d, seite); },
+        [&](const KontrolleProfil::Daten &d) {
+            return d.schueler.empty() ? QStringLiteral("Im Jahrgang %1 gibt es keinen Schüler ohne Profilwahl; es wurde "
+                                                       "nichts gedruckt.")
+                                            .arg(a.fenster.jahrgang)
+                                      : QString();
+        });
 }
 
 } // namespace OStAuswertung

@@ -143,7 +143,8 @@ void DruckSchWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     berichtLaufen(
         g, w, h, w - 20, [&] { return SchWahl::lade(a.fenster.jahrgang, Jahrgang::laden(a.fenster.jahrgang).seki); },
-        [&](const SchWahl::Daten &d, const Drucken::Seite &seite) { return SchWahl::plane(d, a.fenster.mitLehrer, seite); });
+        [&](const SchWahl::Daten &d, const Drucken::Seite &seite) { return SchWahl::plane(d, a.fenster.mitLehrer, seite); },
+        [&](const SchWahl::Daten &d) { return d.schueler.empty() ? ohneSchueler(a.fenster.jahrgang) : QString(); });
 }
 
 } // namespace OStAuswertung

@@ -271,7 +271,14 @@ void DruckM(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     const QDate heute = QDate::currentDate();
     berichtLaufen(
         g, w, h, MatrixRand, [&] { return ladeMatrix(a.fenster.jahrgang, faecherUndSport(a.fenster.jahrgang, a.fenster.art)); },
-        [&](const Matrix &m, const Drucken::Seite &seite) { return planeM(m, heute, globalsModule::FontSize, seite); });
+        [&](const Matrix &m, const Drucken::Seite &seite) { return planeM(m, heute, globalsModule::FontSize, seite); },
+        [&](const Matrix &m) {
+            // The matrix shows the subjects with students only.
+            return std::all_of(m.namen.cbegin(), m.namen.cend(), [](const QString &n) { return n.isEmpty(); })
+                ? QStringLiteral("Im Jahrgang %1 hat kein Fach der Liste Schüler in seinen Kursen; es wurde nichts gedruckt.")
+                      .arg(a.fenster.jahrgang)
+                : QString();
+        });
 }
 
 void DruckKombi(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)

@@ -110,7 +110,8 @@ void wahlliste(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, int wa
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
         g, w, h, 550, [&] { return Wahlliste::lade(Jahrgang::laden(jahrgang), wahlArt, namensArt, titel); },
-        [schrift](const Wahlliste::Daten &d, const Drucken::Seite &seite) { return Wahlliste::plane(d, schrift, seite); });
+        [schrift](const Wahlliste::Daten &d, const Drucken::Seite &seite) { return Wahlliste::plane(d, schrift, seite); },
+        [&](const Wahlliste::Daten &d) { return d.schueler.empty() ? ohneSchueler(jahrgang) : QString(); });
 }
 } // namespace
 

@@ -40,6 +40,39 @@ void kurseLoeschen(const QString &jahrgang, const QString &bedingung, const QVar
     Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Jahrgang = ? AND (%1)").arg(bedingung), p);
 }
 
+// The courses "Vorstufe korrigieren" deletes: first the unplaced numbered
+// courses of the areas that become the introductory phase (base, sport
+// and profile courses stay), then every higher-level and "VS" course.
+const QString kUngeblockt = QStringLiteral("COALESCE(Blocknummer, 0) = 0 AND Art IN (3, 1) AND COALESCE(KursNr, '') <> '0'");
+const QString kHoeheresNiveau = QStringLiteral("KursArt IN ('eA', 'VS')");
+
+// The turn carries the subject list with the rows it converts: the codes
+// of the list of the area left (von) that the new area's list (nach)
+// lacks are appended in their order, letter case aside; the new area's
+// own entries stay.
+void listeMitnehmen(const QString &jahrgang, int von, int nach)
+{
+    const QString spalteVon = QLatin1String(Jahrgang::spalte(von)), spalteNach = QLatin1String(Jahrgang::spalte(nach));
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT COALESCE(%1, ''), COALESCE(%2, '') FROM Jahrgaenge WHERE Jahrgang = ?")
+                               .arg(spalteVon, spalteNach),
+                           {jahrgang});
+    if (!Db::next(q))
+        return;
+    const QStringList alt = Kuerzel::codes(q.value(0).toString());
+    QStringList neu = Kuerzel::codes(q.value(1).toString());
+    q = QSqlQuery();
+    const qsizetype vorher = neu.size();
+    for (const QString &code : alt)
+        if (Kuerzel::indexOf(neu, code) < 0)
+            neu << code;
+    if (neu.size() == vorher)
+        return;
+    // No notice of its own: the windows follow the new stage, which shows
+    // the lists as stored.
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = ? WHERE Jahrgang = ?").arg(spalteNach),
+             {neu.join(QStringLiteral(", ")), jahrgang});
+}
+
 } // namespace
 
 QString standardFaecher() { return Fachvorlage::text(Fachvorlage::Liste::Jahrgang); }
@@ -194,6 +227,7 @@ bool zurStudienstufe(const QString &jahrgang)
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 3 WHERE Jahrgang = ? AND Art = 6"), {jahrgang});
         Db::exec(QStringLiteral("DELETE FROM SchWahl_II WHERE Jahrgang = ? AND Art = '3'"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = ? AND Art = '6'"), {jahrgang});
+        listeMitnehmen(jahrgang, 6, 3);
         ProgramSignals::kurseGespeichert(jahrgang);
     });
 }
@@ -212,17 +246,33 @@ bool vorstufeKorrigieren(const QString &jahrgang)
 {
     return Db::transaction([&] {
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET Stufe = ? WHERE Jahrgang = ?"), {kVorstufe, jahrgang});
-        // Unplaced numbered courses of the areas that become the
-        // introductory phase; base, sport and profile courses stay.
-        kurseLoeschen(jahrgang, QStringLiteral("COALESCE(Blocknummer, 0) = 0 AND Art IN (3, 1) "
-                                               "AND COALESCE(KursNr, '') <> '0'"));
+        kurseLoeschen(jahrgang, kUngeblockt);
         Db::exec(QStringLiteral("UPDATE Kurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
-        kurseLoeschen(jahrgang, QStringLiteral("KursArt IN ('eA', 'VS')"));
+        kurseLoeschen(jahrgang, kHoeheresNiveau);
         Db::exec(QStringLiteral("UPDATE SchKurse SET Art = 6 WHERE Jahrgang = ? AND Art IN (3, 1)"), {jahrgang});
         Db::exec(QStringLiteral("UPDATE SchWahl_II SET Art = '6' WHERE Jahrgang = ? AND Art IN ('3', '1')"), {jahrgang});
         OberstufenWahl::einmalJeFach(jahrgang, 6);
+        listeMitnehmen(jahrgang, 3, 6);
         ProgramSignals::kurseGespeichert(jahrgang);
     });
+}
+
+QString korrigierenErklaerung(const QString &jahrgang)
+{
+    // Counted as kurseLoeschen deletes: the courses, and the memberships
+    // of their numbers.
+    const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND ((%1) OR (%2))")
+                              .arg(kUngeblockt, kHoeheresNiveau);
+    const qint64 k = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(kurse), {jahrgang}).toLongLong();
+    const qint64 z = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchKurse WHERE KursNummer IN (%1)").arg(kurse), {jahrgang})
+                         .toLongLong();
+    const auto anzahl = [](qint64 n, const char *eins, const char *mehr) {
+        return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? eins : mehr);
+    };
+    return QStringLiteral("Gelöscht werden %1 (die noch nicht geblockten Kurse der Studienstufe und die Kurse auf erhöhtem "
+                          "Niveau) und %2. Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. vorhandene Wahlen "
+                          "zur Studienstufe werden gelöscht.")
+        .arg(anzahl(k, "Kurs", "Kurse"), anzahl(z, "Kurszuordnung", "Kurszuordnungen"));
 }
 
 bool neuerJahrgang(const QString &name, bool vorstufe)

@@ -86,15 +86,20 @@ ErsteZeile ersteZeile(const QString &pfad);
 // commit, and the course windows are told. Courses that go take their
 // memberships along. (A stage changed is announced by the window, with
 // the year groups.)
-// Areas 6 become 3, replacing the area-3 rows; refused (with a message) for
+// Areas 6 become 3, replacing the area-3 rows, and the codes of JahrgVS
+// that JahrgFaecher lacks are appended to it; refused (with a message) for
 // a year group that is in the main phase already or has no row.
 bool zurStudienstufe(const QString &jahrgang);
 // Deletes the area-6 courses, memberships and choices.
 bool vorstufeLoeschen(const QString &jahrgang);
 // Back to the introductory phase: the unplaced numbered courses of areas 3
 // and 1 go, areas 3 and 1 become 6, higher-level ("eA") and "VS" courses go;
-// a subject a student then holds twice in area 6 keeps its first row.
+// a subject a student then holds twice in area 6 keeps its first row; the
+// codes of JahrgFaecher that JahrgVS lacks are appended to it.
 bool vorstufeKorrigieren(const QString &jahrgang);
+// The explanation of the question before vorstufeKorrigieren: how many
+// courses and memberships it deletes. Throws Db::Error.
+QString korrigierenErklaerung(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject

@@ -112,7 +112,7 @@ void TestOStAuswahl::codeDesJahrgangs_data()
     QTest::newRow("no input") << 4 << QStringList {"Bio", "PrX:", "Bio", "Bio"} << "";
     QTest::newRow("W(6) subject") << 6 << QStringList {"Deu", "", "", ""} << "";
     QTest::newRow("W(6) sport") << 6 << QStringList {"Sch", "", "", ""} << "";
-    QTest::newRow("W(6) empty") << 6 << QStringList {"", "", "", ""} << "";
+    QTest::newRow("W(6) empty") << 6 << QStringList {"", "", "", ""} << "Bitte zuerst ein Fach auswählen.";
     QTest::newRow("W(6) gone") << 6 << QStringList {"Bio", "", "", ""} << fach.arg("Bio");
     QTest::newRow("W(6) other letter case") << 6 << QStringList {"deu", "", "", ""} << fach.arg("deu");
     for (int knopf : {11, 12, 15}) {

@@ -36,6 +36,8 @@ private slots:
     void zurStudienstufeAbgelehnt();
     void vorstufeLoeschen();
     void vorstufeKorrigieren();
+    void wechselTraegtFaecherliste_data();
+    void wechselTraegtFaecherliste();
     void phasenwechselRolltZurueck_data();
     void phasenwechselRolltZurueck();
     void neuerJahrgang();
@@ -437,6 +439,51 @@ void TestOberstufe::vorstufeKorrigieren()
     const QStringList einmal = alles();
     QVERIFY(OberstufeDaten::vorstufeKorrigieren("Q1"));
     QCOMPARE(alles(), einmal);
+}
+
+void TestOberstufe::wechselTraegtFaecherliste_data()
+{
+    QTest::addColumn<bool>("zurStudienstufe");
+    QTest::addColumn<QString>("vs");
+    QTest::addColumn<QString>("faecher");
+    QTest::addColumn<QString>("vsDanach");
+    QTest::addColumn<QString>("faecherDanach");
+    QTest::newRow("zur Studienstufe, ihre Liste leer") << true << "Deu, Mat, Bio" << "" << "Deu, Mat, Bio"
+                                                       << "Deu, Mat, Bio";
+    QTest::newRow("zur Studienstufe, eigene Einträge bleiben") << true << "Deu, Mat, Bio" << "Phy, mat"
+                                                               << "Deu, Mat, Bio" << "Phy, mat, Deu, Bio";
+    QTest::newRow("zur Studienstufe, nichts fehlt") << true << "Deu,Mat" << "Mat,  Deu" << "Deu,Mat" << "Mat,  Deu";
+    QTest::newRow("korrigieren") << false << "Deu" << "Deu, Mat, Phy" << "Deu, Mat, Phy" << "Deu, Mat, Phy";
+    QTest::newRow("korrigieren, Liste der Studienstufe leer") << false << "Deu" << "" << "Deu" << "";
+}
+
+void TestOberstufe::wechselTraegtFaecherliste()
+{
+    // The new stage's list holds every subject of the rows the turn
+    // converts, its own entries first.
+    QFETCH(bool, zurStudienstufe);
+    QFETCH(QString, vs);
+    QFETCH(QString, faecher);
+    QFETCH(QString, vsDanach);
+    QFETCH(QString, faecherDanach);
+    TestEnv env;
+    Fixture::yearGroup("Q1", zurStudienstufe ? "Vorstufe" : "Studienstufe", {{"JahrgVS", vs}, {"JahrgFaecher", faecher}});
+    Fixture::yearGroup("Q2", "Vorstufe", {{"JahrgVS", "Eng"}});
+    const QStringList q2 = Fixture::snapshot("Jahrgaenge").filter("Q2");
+    QVERIFY(zurStudienstufe ? OberstufeDaten::zurStudienstufe("Q1") : OberstufeDaten::vorstufeKorrigieren("Q1"));
+    QCOMPARE(Fixture::rows("SELECT JahrgVS, JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'"),
+             (QList<QVariantList> {{vsDanach, faecherDanach}}));
+    QCOMPARE(Fixture::snapshot("Jahrgaenge").filter("Q2"), q2);
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    // A list that cannot be written undoes the whole turn.
+    Fixture::yearGroup("Q3", zurStudienstufe ? "Vorstufe" : "Studienstufe", {{"JahrgVS", "Deu"}, {"JahrgFaecher", "Mat"}});
+    Fixture::course("Q3", zurStudienstufe ? 6 : 3, "Deu", "1", "K");
+    Db::exec("CREATE TRIGGER sperre BEFORE UPDATE OF JahrgVS, JahrgFaecher ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    const QStringList vorher = alles();
+    QVERIFY(!(zurStudienstufe ? OberstufeDaten::zurStudienstufe("Q3") : OberstufeDaten::vorstufeKorrigieren("Q3")));
+    QCOMPARE(alles(), vorher);
+    QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
 }
 
 void TestOberstufe::phasenwechselRolltZurueck_data()

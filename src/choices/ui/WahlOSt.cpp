@@ -267,7 +267,7 @@ void WahlOSt::faecherZeigen()
         LK(i)->setVisible(mitFach && oberstufe);
     }
     if (m_codes.isEmpty())
-        MsgBox(leereFaecherliste(m_scope.wert()));
+        leereFaecherlisteMelden(m_scope.wert());
     if (m_codes.size() > OW::MitFach)
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer; hier können nur die ersten %2 gewählt werden. "
                               "Gespeicherte Wahlen der übrigen Fächer bleiben beim Speichern erhalten.")

@@ -177,7 +177,7 @@ void WahlenA::faecherZeigen()
     if (!zuViele.isEmpty())
         MsgBox(zuViele.join(QLatin1Char('\n')));
     if (m_faecherA1.isEmpty() && m_faecherA2.isEmpty())
-        MsgBox(leereFaecherliste(jg));
+        leereFaecherlisteMelden(jg);
 }
 
 void WahlenA::listenGeaendert()

@@ -239,7 +239,7 @@ void WahlenI::faecherZeigen()
     }
     rasterZeigen();
     if (n == 0 && m_bereich.art != 7)
-        MsgBox(leereFaecherliste(m_scope.wert()));
+        leereFaecherlisteMelden(m_scope.wert());
     if (!m_bereich.ohneZeile().isEmpty())
         MsgBox(QStringLiteral("Die Fächerliste dieses Bereichs hat %1 Fächer, das Fenster zeigt nur die ersten %2. "
                               "Die Wahlen der Fächer %3 können hier nicht eingegeben werden; gespeicherte Wahlen "

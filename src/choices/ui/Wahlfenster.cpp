@@ -237,15 +237,13 @@ bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &l
 
 QString leereFaecherliste(const Jahrgang &jahrgang)
 {
-    if (jahrgang.seki)
-        return QStringLiteral("Die Fächerliste dieses Bereichs im Jahrgang %1 ist leer: es gibt noch keine Fächer zu wählen. "
-                              "Die Fächer werden im Fenster „Jahrgänge / Fächerlisten / Schüler“ eingetragen und mit "
-                              "„Fächer speichern“ gesichert.")
-            .arg(jahrgang.name);
-    return QStringLiteral("Die Fächerliste des Jahrgangs %1 (%2) ist leer: es gibt noch keine Fächer zu wählen. Die Fächer "
-                          "werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / Schüler“ unter „Fächer“ eingetragen und "
-                          "mit „Fächer / Stufe speichern“ gesichert.")
-        .arg(jahrgang.name, jahrgang.stufe);
+    return jahrgang.leereListeMeldung(jahrgang.grosserBereich(), QStringLiteral("es gibt noch keine Fächer zu wählen"));
+}
+
+void leereFaecherlisteMelden(const Jahrgang &jahrgang)
+{
+    if (const QString text = leereFaecherliste(jahrgang); !text.isEmpty())
+        globalsModule::MsgBox(text);
 }
 
 bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenannt)

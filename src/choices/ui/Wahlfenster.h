@@ -80,6 +80,9 @@ bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenann
 // stage, a year group just made): there is nothing to choose, and where
 // the list is filled.
 QString leereFaecherliste(const Jahrgang &jahrgang);
+// Shows it; nothing for a year group that is gone (there is no list to
+// fill).
+void leereFaecherlisteMelden(const Jahrgang &jahrgang);
 // schuelerFolgen through the window's guard, for a window whose list is
 // filtered by class: with unsaved marks of the student shown, who is still
 // in the year group, the filter takes the stored classes (all students

@@ -142,6 +142,23 @@ QString Jahrgang::abgeschnittenMeldung(int area) const
         .arg(weg);
 }
 
+QString Jahrgang::leereListeMeldung(int area, const QString &was) const
+{
+    if (!vorhanden)
+        return QString();
+    if (seki)
+        return QStringLiteral("Die Fächerliste dieses Bereichs im Jahrgang %1 ist leer: %2. Die Fächer werden im Fenster "
+                              "„Jahrgänge / Fächerlisten / Schüler“ eingetragen und mit „Fächer speichern“ gesichert.")
+            .arg(name, was);
+    // The upper-secondary window's three lists, each under its box.
+    const char *liste = area == 8 ? "Profilliste" : area == 7 ? "Sportliste" : "Fächerliste";
+    const char *was8 = area == 8 ? "Die Profile" : area == 7 ? "Die Sportarten" : "Die Fächer";
+    const char *feld = area == 8 ? "Profilkürzel" : area == 7 ? "Sportarten" : "Fächer";
+    return QStringLiteral("Die %1 des Jahrgangs %2 (%3) ist leer: %4. %5 werden im Fenster „Oberstufe - Jahrgänge / "
+                          "Fächerlisten / Schüler“ unter „%6“ eingetragen und mit „Fächer / Stufe speichern“ gesichert.")
+        .arg(QString::fromUtf8(liste), name, stufe, was, QString::fromUtf8(was8), QString::fromUtf8(feld));
+}
+
 bool Jahrgang::operator==(const Jahrgang &o) const
 {
     return name == o.name && vorhanden == o.vorhanden && nummer == o.nummer && kennung == o.kennung && stufe == o.stufe && seki == o.seki

@@ -81,6 +81,11 @@ struct Jahrgang {
     // the user is told of them (empty when none).
     int abgeschnitten(int area) const;
     QString abgeschnittenMeldung(int area) const;
+    // What a window or report says when the area's list is empty (a new
+    // stage, a year group just made): the list is empty, was says what that
+    // means there ("es gibt noch keine Fächer zu wählen"), then where the
+    // list is typed and stored. Empty for a year group that is gone.
+    QString leereListeMeldung(int area, const QString &was) const;
     // A lower-secondary year group without classes.
     bool klassenFehlen() const { return seki && klassen.isEmpty(); }
 

@@ -46,6 +46,12 @@ QStringList codes(const QTreeWidget *liste)
     return out;
 }
 
+bool bleibtGezeigt(const QString &jahrgang, int art, const ScopeGuard &guard)
+{
+    const auto gross = [](int a) { return a == 3 || a == 6; };
+    return !jahrgang.isEmpty() && jahrgang == guard.jahrgang() && (art == guard.art() || (gross(art) && gross(guard.art())));
+}
+
 QString gewaehlt(const QTreeWidget *liste)
 {
     const QList<QTreeWidgetItem *> sel = liste->selectedItems();

@@ -24,6 +24,11 @@ void einrichten(QTreeWidget *liste);
 void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area);
 // The codes of the rows, in order.
 QStringList codes(const QTreeWidget *liste);
+// Whether the subject shown for the year group and area (jahrgang, art)
+// stays shown when the window reloads for the guard's: the same year group,
+// in the same area or in the large area of its new stage (a year turn
+// moves its courses from 6 to 3 or back). The list must still hold it.
+bool bleibtGezeigt(const QString &jahrgang, int art, const ScopeGuard &guard);
 // Code of the selected row; empty when none is selected.
 QString gewaehlt(const QTreeWidget *liste);
 // Selects the row of the code (its change signal shows it); nothing when

@@ -99,6 +99,8 @@ void KurseF::Event_Open()
 
 void KurseF::neuLaden()
 {
+    // After a year turn the subject's courses are shown in the new stage.
+    const QString fach = Fachliste::bleibtGezeigt(m_fachJahrgang, m_fachArt, m_scope) ? m_fachkuerzl : QString();
     const int area = m_scope.art();
     const Wahlzahlen::Bereich b = Wahlzahlen::bereich(area);
     m_tabelle = b.tabelle;
@@ -115,6 +117,7 @@ void KurseF::neuLaden()
                         [this] {
                             return Fachliste::uebernehmen(ui->FachList, m_scope, m_fachkuerzl, [this] { eintragMitEingaben(); });
                         });
+    Fachliste::waehlen(ui->FachList, fach);
 }
 
 void KurseF::listeGeaendert()
@@ -208,6 +211,8 @@ void KurseF::Eintrag()
     if (code.isEmpty())
         return;
     m_fachkuerzl = code;
+    m_fachJahrgang = m_scope.jahrgang();
+    m_fachArt = m_scope.art();
     const int area = m_scope.art();
     Db::read([&] { ui->Fachnam->setText(FachnameBl(m_scope.wert(), code, area)); });
 

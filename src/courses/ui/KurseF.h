@@ -98,6 +98,9 @@ private:
     ControlArray<QLabel> m_gks;
     ControlArray<QLabel> m_gkbl;
     QString m_fachkuerzl;
+    // The year group and area the subject shown was read for.
+    QString m_fachJahrgang;
+    int m_fachArt = 0;
     QString m_tabelle;
     QString m_kuA;
     std::vector<Db::Formular> m_zeilenKurse; // the course each shown row stands for, as loaded

@@ -104,6 +104,8 @@ void KurseFach::Event_Open()
 
 void KurseFach::neuLaden()
 {
+    // After a year turn the subject's courses are shown in the new stage.
+    const QString fach = Fachliste::bleibtGezeigt(m_fachJahrgang, m_fachArt, m_scope) ? m_fachkuerzl : QString();
     // Opened, brought up or reloaded for another year group: its large area,
     // held by the window alone.
     const int gross = grosserBereich(m_scope.wert());
@@ -138,6 +140,7 @@ void KurseFach::neuLaden()
                         [this] {
                             return Fachliste::uebernehmen(ui->FachList, m_scope, m_fachkuerzl, [this] { eintragMitEingaben(); });
                         });
+    Fachliste::waehlen(ui->FachList, fach);
 }
 
 void KurseFach::listeGeaendert()
@@ -264,6 +267,8 @@ void KurseFach::Eintrag()
         return;
     KurseLoesch(true);
     m_fachkuerzl = code;
+    m_fachJahrgang = m_scope.jahrgang();
+    m_fachArt = area();
     Db::read([&] { ui->Fachnam->setText(FachnameNBl(code, 3)); });
 
     // Reading the courses also stores each course's counted size.

@@ -108,6 +108,9 @@ private:
     ControlArray<QLineEdit> m_gk, m_gkl, m_kn1, m_ln1;
     ControlArray<QLabel> m_gks, m_gkbl, m_sn1, m_niv1Bl, m_ost;
     QString m_fachkuerzl;
+    // The year group and area the subject shown was read for.
+    QString m_fachJahrgang;
+    int m_fachArt = 0;
     // The course each shown row of the two levels stands for, as loaded.
     std::vector<Db::Formular> m_zeilenK, m_zeilenEA;
     // The teacher codes as the rows were read: a code typed in them follows

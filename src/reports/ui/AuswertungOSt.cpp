@@ -62,7 +62,7 @@ AuswertungOSt::AuswertungOSt(QWidget *parent)
     Event_Open();
     // The menus offer codes of the lists: changed elsewhere, they show the
     // stored ones at once, a code chosen under its new spelling.
-    m_scope.haeltListen({3, 7, 8}, [this] { listenGeaendert(); });
+    m_scope.haeltListen({3, 6, 7, 8}, [this] { listenGeaendert(); });
 }
 
 AuswertungOSt::~AuswertungOSt() = default;
@@ -98,12 +98,12 @@ void AuswertungOSt::neuLaden()
 
 void AuswertungOSt::Fachpop1_Open()
 {
-    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), false);
+    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert(), m_scope.art()), false);
 }
 
 void AuswertungOSt::FachpopU_Open(int index)
 {
-    Kuerzelmenue::fuellen(FachpopU[index], OStAuswertung::faecher(m_scope.wert()), false);
+    Kuerzelmenue::fuellen(FachpopU[index], OStAuswertung::faecher(m_scope.wert(), m_scope.art()), false);
 }
 
 void AuswertungOSt::Fachpop11_Open() { profileEintragen(false); }
@@ -127,9 +127,10 @@ void AuswertungOSt::profileEintragen(bool behalten)
 
 void AuswertungOSt::listenGeaendert()
 {
-    Kuerzelmenue::fuellen(ui->Fachpop1, OStAuswertung::faecher(m_scope.wert()), true);
+    const QStringList faecher = OStAuswertung::faecher(m_scope.wert(), m_scope.art());
+    Kuerzelmenue::fuellen(ui->Fachpop1, faecher, true);
     for (int i : FachpopU.keys())
-        Kuerzelmenue::fuellen(FachpopU[i], OStAuswertung::faecher(m_scope.wert()), true);
+        Kuerzelmenue::fuellen(FachpopU[i], faecher, true);
     profileEintragen(true);
 }
 
@@ -171,8 +172,13 @@ void AuswertungOSt::druck3(bool vorschau)
     // The choice and its inputs are checked before any dialog opens.
     const OStAuswertung::Auswahl auswahl = OStAuswertung::waehle(wahl());
     if (!auswahl.laeuft()) {
-        if (!auswahl.ablehnung.isEmpty())
-            MsgBox(auswahl.ablehnung);
+        // An empty list is named with where it is filled, rather than what
+        // to choose from it.
+        const std::optional<QString> leer = OStAuswertung::leereListe(auswahl, fenster());
+        if (!leer)
+            return;
+        if (const QString text = leer->isEmpty() ? auswahl.ablehnung : *leer; !text.isEmpty())
+            MsgBox(text);
         return;
     }
     QString ablehnung;

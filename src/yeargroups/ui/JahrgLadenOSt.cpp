@@ -103,6 +103,7 @@ JahrgLadenOSt::JahrgLadenOSt(QWidget *parent)
     }
 
     connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::JgList_Change);
+    Jahrgangsliste::erneutWaehlbar(m_ui->JgList, [this] { JgList_Change(); });
     connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenOSt::SchList_Change);
     connect(m_ui->SchPopup, &QComboBox::currentIndexChanged, this, &JahrgLadenOSt::SchPopup_Change);
     connect(m_ui->VS, &QCheckBox::toggled, this, &JahrgLadenOSt::VS_Action);
@@ -763,7 +764,7 @@ void JahrgLadenOSt::Vermerke12_MouseDown()
 
 // --- Phase changes -----------------------------------------------------------------
 
-QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaerung)
+QString JahrgLadenOSt::phasenFrage(const QString &frage, const std::function<QString(const QString &)> &erklaerung)
 {
     // The year group the window shows, chosen in its list; a name typed
     // into the name field plays no part. Nothing changes before the answer.
@@ -774,7 +775,8 @@ QString JahrgLadenOSt::phasenFrage(const QString &frage, const QString &erklaeru
     }
     if (!m_scope.check())
         return {};
-    if (!ConfirmAktion(frage.arg(name), erklaerung))
+    const QString text = erklaerung(name);
+    if (text.isEmpty() || !ConfirmAktion(frage.arg(name), text))
         return {};
     // Every window on the year group follows its new state: what the user
     // typed in any of them (this one too) is asked about before the change.
@@ -794,8 +796,10 @@ void JahrgLadenOSt::JgNeu1_Action()
 {
     const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 in einen Jahrgang der Studienstufe umgewandelt "
                                                  "werden?"),
-                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. vorhandene "
-                                                 "Wahlen zur Studienstufe werden gelöscht."));
+                                  [](const QString &) {
+                                      return QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. "
+                                                            "vorhandene Wahlen zur Studienstufe werden gelöscht.");
+                                  });
     if (n.isEmpty() || !OberstufeDaten::zurStudienstufe(n))
         return;
     phaseGeaendert(n);
@@ -807,7 +811,9 @@ void JahrgLadenOSt::JgNeu1_Action()
 void JahrgLadenOSt::JgNeu11_Action()
 {
     const QString n = phasenFrage(QStringLiteral("Soll für den Jahrgang %1 die Wahlen der Vorstufe gelöscht werden?"),
-                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
+                                  [](const QString &) {
+                                      return QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+                                  });
     if (n.isEmpty() || !OberstufeDaten::vorstufeLoeschen(n))
         return;
     phaseGeaendert(n);
@@ -817,9 +823,13 @@ void JahrgLadenOSt::JgNeu11_Action()
 
 void JahrgLadenOSt::JgNeu12_Action()
 {
-    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 korrigiert werden?"),
-                                  QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. vorhandene "
-                                                 "Wahlen zur Studienstufe werden gelöscht."));
+    // The question names what goes: the unplaced and higher-level courses
+    // with their memberships.
+    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 korrigiert werden?"), [](const QString &name) {
+        QString text;
+        Db::read([&] { text = OberstufeDaten::korrigierenErklaerung(name); });
+        return text;
+    });
     if (n.isEmpty() || !OberstufeDaten::vorstufeKorrigieren(n))
         return;
     phaseGeaendert(n);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -115,8 +116,9 @@ private:
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
     // Asks the question of a phase change about the year group the window
-    // shows (chosen in its list); empty when not confirmed.
-    QString phasenFrage(const QString &frage, const QString &erklaerung);
+    // shows (chosen in its list), with the explanation made for it (empty:
+    // it could not be read); empty when not confirmed.
+    QString phasenFrage(const QString &frage, const std::function<QString(const QString &)> &erklaerung);
     // After a committed phase change of the year group: the window shows it
     // as stored now, with its new stage.
     void phaseGeaendert(const QString &jahrgang);

@@ -91,6 +91,7 @@ JahrgLadenSEKI::JahrgLadenSEKI(QWidget *parent)
     m_ui->InfoKomp1111->installEventFilter(this);
 
     connect(m_ui->JgList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::JgList_Change);
+    Jahrgangsliste::erneutWaehlbar(m_ui->JgList, [this] { JgList_Change(); });
     connect(m_ui->SchList, &QTreeWidget::itemSelectionChanged, this, &JahrgLadenSEKI::SchList_Change);
     connect(m_ui->JgNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::JgNeu_Action);
     connect(m_ui->SchNeu, &QPushButton::clicked, this, &JahrgLadenSEKI::SchNeu_Action);

@@ -3,10 +3,45 @@
 #include "common/ui/ScopeGuard.h"
 #include "yeargroups/JahrgangDaten.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace Jahrgangsliste {
+
+namespace {
+// Remembers the row chosen when a press reaches the list, before the list
+// moves its selection.
+class ErneutWaehlen : public QObject {
+public:
+    ErneutWaehlen(QTreeWidget *liste, std::function<void()> waehlen)
+        : QObject(liste), m_liste(liste), m_waehlen(std::move(waehlen))
+    {
+        liste->viewport()->installEventFilter(this);
+        connect(liste, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
+            if (it && it->isSelected() && !m_vorher.isEmpty() && it->text(0) == m_vorher)
+                m_waehlen();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const QList<QTreeWidgetItem *> sel = m_liste->selectedItems();
+            m_vorher = sel.size() == 1 ? sel.first()->text(0) : QString();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QTreeWidget *m_liste;
+    std::function<void()> m_waehlen;
+    QString m_vorher;
+};
+} // namespace
+
+void erneutWaehlbar(QTreeWidget *liste, std::function<void()> waehlen) { new ErneutWaehlen(liste, std::move(waehlen)); }
 
 QTreeWidgetItem *zeile(const QTreeWidget *liste, const QString &jahrgang)
 {

@@ -16,6 +16,10 @@ QTreeWidgetItem *zeile(const QTreeWidget *liste, const QString &jahrgang);
 // chosen while it is listed; the list sends no change signal. The name
 // chosen before (empty: none).
 QString neuFuellen(QTreeWidget *liste);
+// A click on the row chosen already counts as choosing it again (the way on
+// that the windows' refusals name): waehlen runs as on another selection.
+// A click that changed the selection runs nothing more.
+void erneutWaehlbar(QTreeWidget *liste, std::function<void()> waehlen);
 // Before a year-group window shows what another selection of one of its
 // lists (year groups, students) chose: ScopeGuard::weiter for the list,
 // also when the selection was cleared (a click beside the rows), where

@@ -3,13 +3,18 @@
 // asked about first, once; each answer does what it says; afterwards the
 // windows show the year group as stored, in its new stage, and nothing of
 // an area the stage does not have is stored.
+#include "support/ExternalTools.h"
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/PdfDialogs.h"
 
 #include "app/ui/Routing.h"
 #include "common/db/globalsModule.h"
 #include "common/db/ProgramSignals.h"
+#include "common/print/Drucken.h"
 #include "common/ui/ScopeGuard.h"
+#include "reports/ui/AuswertungOSt.h"
+#include "yeargroups/Kuerzel.h"
 #include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
@@ -21,9 +26,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Ungespeichert;
@@ -43,6 +51,15 @@ private slots:
     void nachDemWechselGeoeffnet();
     void ohneNachrichtGewechselt();
     void blockungUebernimmtVerschobeneKurse();
+    void wechselTraegtDieFaecherliste();
+    void korrigierenTraegtDieListeZurueck();
+    void korrigierenNenntWasEsLoescht();
+    void erneuterKlickWaehlt_data();
+    void erneuterKlickWaehlt();
+    void berichteBeiLeererListe_data();
+    void berichteBeiLeererListe();
+    void blockungBereich1NachKorrigieren();
+    void geloeschterJahrgangOhneLeereListe();
     void jedesFenster_data();
     void jedesFenster();
 };
@@ -458,6 +475,408 @@ void TestJahreswechsel::blockungUebernimmtVerschobeneKurse()
     QCOMPARE(gespeichert("SELECT Art, Blocknummer FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Rel' AND KursNr = '1'"),
              QStringLiteral("3/5"));
     QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+// ---- The turn carries the subject list; reports say when nothing prints ----
+
+namespace {
+
+// The codes a year group made with "neuer Jahrgang" starts with.
+QStringList standardliste()
+{
+    QStringList codes;
+    Db::read([&] { codes = Kuerzel::codes(OberstufeDaten::standardFaecher()); });
+    return codes;
+}
+
+// "neuer Jahrgang" in the year-group window as a user makes one: the name
+// typed, "Vorstufe" ticked, "Datei anlegen"; then chosen in its list.
+JahrgLadenOSt *neuerJahrgangImFenster(TestEnv &env, const QString &name)
+{
+    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
+    klick(ctl<QWidget>(jg, "JgNeu"));
+    Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), name);
+    auto *vs = ctl<QCheckBox>(jg, "VS");
+    if (!vs->isChecked())
+        klick(vs);
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "DateiAnlegen"));
+    return oberstufenfenster(name);
+}
+
+// The text of a PDF, its layout kept (columns apart by blanks).
+QString pdfText(const QString &pdf)
+{
+    const ExternalTools::Result r = ExternalTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return r.ok ? QString::fromUtf8(r.output) : QString();
+}
+
+// The report W(knopf) of the evaluation window printed into a PDF, as
+// the print button does it; its text, empty when nothing was printed.
+QString gedruckt(TestEnv &env, AuswertungOSt *w, int knopf)
+{
+    PdfDialogs pdf;
+    pdf.pdfPath = QDir(env.root()).filePath(QStringLiteral("W%1.pdf").arg(knopf));
+    pdf.printAnswer = true;
+    Dialogs::setService(&pdf);
+    ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(knopf))->setChecked(true);
+    klick(ctl<QWidget>(w, "AutoButton2"));
+    Dialogs::setService(&env.dialogs);
+    env.dialogs.shown += pdf.shown;
+    if (!QFile::exists(pdf.pdfPath))
+        return QString();
+    // Kept for looking at, as the screenshots are.
+    if (const QString dir = qEnvironmentVariable("ORDALIS_SHOTS"); !dir.isEmpty())
+        QFile::copy(pdf.pdfPath, QDir(dir).filePath(QFileInfo(pdf.pdfPath).fileName()));
+    return pdfText(pdf.pdfPath);
+}
+
+AuswertungOSt *auswertung()
+{
+    return qobject_cast<AuswertungOSt *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), 3)));
+}
+
+QStringList eintraege(QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+void TestJahreswechsel::wechselTraegtDieFaecherliste()
+{
+    // E26 made with "neuer Jahrgang" in the Vorstufe: its list is its own
+    // (JahrgVS). Three students in the base courses of its first three
+    // subjects (3, 2 and 1 of them), the windows on it open; then
+    // "Vorstufe -> Studienstufe". The Studienstufe holds the same subjects:
+    // every window shows them, the reports print them with their counts.
+    TestEnv env;
+    globalsModule::gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;"
+                                                      "MarginRight=0;MarginBottom=0");
+    globalsModule::FontSize = 10; // as the preferences give it
+    const QStringList liste = standardliste();
+    QVERIFY(liste.size() >= 3);
+    for (const QString &c : liste)
+        Fixture::subject(c, c + QStringLiteral("-Fach"));
+    Fixture::teacher("MUE", "Herr", "MUE");
+    const QString E26 = QStringLiteral("E26");
+    JahrgLadenOSt *jg = neuerJahrgangImFenster(env, E26);
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'E26' AND Stufe = 'Vorstufe'"), 1);
+    const QString a = liste.at(0), b = liste.at(1), c = liste.at(2);
+    QMap<QString, qint64> basis;
+    for (const QString &f : {a, b, c})
+        basis[f] = Fixture::course(E26, 6, f, "0", "K");
+    Fixture::course(E26, 6, a, "1", "K", 0, 2, {{"LehrerKuerzel", "MUE"}});
+    const QList<QStringList> gewaehlt {{a, b, c}, {a, b}, {a}};
+    for (int i = 0; i < gewaehlt.size(); ++i) {
+        const qint64 s = Fixture::student(E26, QStringLiteral("Name%1").arg(i), QStringLiteral("V"), E26);
+        for (const QString &f : gewaehlt.at(i)) {
+            Fixture::membership(s, basis.value(f), E26, 6);
+            Fixture::choiceII(E26, s, f, QStringLiteral("6"), QStringLiteral("K"));
+        }
+    }
+    Bedienung::waehleImStartfenster(E26);
+    QPointer<QWidget> kurse = kurseF(a);
+    QPointer<KurseFach> fach = qobject_cast<KurseFach *>(Routing::bringUp(Routing::buttonRoute(QStringLiteral("KurseEinr"), 3)));
+    QVERIFY(fach);
+    KursFenster::fachWaehlen(fach, a);
+    QPointer<WahlOSt> wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("SchWahl_II"))));
+    QPointer<AuswertungOSt> ausw = auswertung();
+    QVERIFY(kurse && wahl && ausw);
+    // In the Vorstufe the report menus offer its own list.
+    QCOMPARE(eintraege(ctl<QComboBox>(ausw, "Fachpop1")), QStringList {QString()} + liste);
+
+    oberstufenfenster(E26);
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu1"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {QStringLiteral("Soll der Jahrgang E26 in einen Jahrgang der Studienstufe umgewandelt werden?")});
+    QCOMPARE(Fixture::rows("SELECT Stufe, JahrgFaecher, JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'E26'"),
+             (QList<QVariantList> {{"Studienstufe", liste.join(", "), liste.join(", ")}}));
+    QCOMPARE(fremdeZeilen(E26), 0);
+
+    // The year-group window's box, the course windows with the rows of the
+    // subject shown at once, the choice entry with its buttons.
+    QCOMPARE(ctl<QPlainTextEdit>(jg, "FachKuerzel")->toPlainText(), liste.join(", "));
+    Bedienung::bild(jg, QStringLiteral("wechsel_jahrgang"));
+    QVERIFY(kurse && fach && wahl && ausw);
+    QCOMPARE(ScopeGuard::of(kurse)->art(), 3);
+    QCOMPARE(Bedienung::spalte(ctl<QTreeWidget>(kurse, "FachList"), 0), liste);
+    QCOMPARE(qobject_cast<KurseF *>(kurse.data())->GKL(0)->text(), QStringLiteral("MUE"));
+    QCOMPARE(Bedienung::spalte(ctl<QTreeWidget>(fach, "FachList"), 0), liste);
+    QCOMPARE(fach->GKL(0)->text(), QStringLiteral("MUE"));
+    Bedienung::bild(kurse, QStringLiteral("wechsel_kurse"));
+    QCOMPARE(wahl->bereich(), 3);
+    QCOMPARE(wahl->Fach(0)->text(), a + QStringLiteral("-Fach"));
+    QVERIFY(wahl->Fach(0)->isVisible());
+    Bedienung::zeileKlicken(wahlen::schList(wahl), 0);
+    QVERIFY(wahl->Fach(0)->isChecked() && wahl->Fach(2)->isChecked());
+    Bedienung::bild(wahl, QStringLiteral("wechsel_wahl"));
+
+    // The statistics: the menus, the subject summary and the overlap
+    // matrix with the stored counts.
+    QCOMPARE(ScopeGuard::of(ausw)->art(), 3);
+    QCOMPARE(eintraege(ctl<QComboBox>(ausw, "Fachpop1")), QStringList {QString()} + liste);
+    env.dialogs.clear();
+    const QString uebersicht = gedruckt(env, ausw, 2);
+    for (const auto &[f, n] : {std::pair {a, 3}, std::pair {b, 2}, std::pair {c, 1}})
+        QVERIFY2(uebersicht.contains(QRegularExpression(QRegularExpression::escape(f + "-Fach") + QStringLiteral("\\s+%1\\b").arg(n))),
+                 qPrintable(uebersicht));
+    const QString matrix = gedruckt(env, ausw, 8);
+    QVERIFY2(matrix.contains(QRegularExpression(QRegularExpression::escape(a) + QStringLiteral("\\s+3\\s+2\\s+1\\b"))),
+             qPrintable(matrix));
+    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+}
+
+void TestJahreswechsel::korrigierenTraegtDieListeZurueck()
+{
+    // Q1 made in the Studienstufe: its list is JahrgFaecher, the Vorstufe's
+    // is empty. "Vorstufe korrigieren" carries the list back with the
+    // choices: the choice entry and the year-group window show it.
+    TestEnv env;
+    const QStringList liste {"Deu", "Mat", "Bio"};
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", liste.join(", ")}});
+    for (const QString &c : liste)
+        Fixture::subject(c, c + QStringLiteral("-Fach"));
+    const qint64 s = Fixture::student("Q1", "Abel", "Anna", "Q1");
+    Fixture::membership(s, Fixture::course("Q1", 3, "Mat", "0", "K"), "Q1", 3);
+    Fixture::choiceII("Q1", s, "Mat", "3", "K");
+    Bedienung::waehleImStartfenster("Q1");
+    QPointer<WahlOSt> wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute(QStringLiteral("SchWahl_II"))));
+    QVERIFY(wahl);
+    JahrgLadenOSt *jg = oberstufenfenster("Q1");
+    env.dialogs.clear();
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu12"));
+    QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Soll der Jahrgang Q1 korrigiert werden?")});
+    QCOMPARE(Fixture::rows("SELECT Stufe, JahrgVS, JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'"),
+             (QList<QVariantList> {{"Vorstufe", liste.join(", "), liste.join(", ")}}));
+    QCOMPARE(ctl<QPlainTextEdit>(jg, "FachKuerzel")->toPlainText(), liste.join(", "));
+    QVERIFY(wahl);
+    QCOMPARE(wahl->bereich(), 6);
+    QCOMPARE(wahl->Fach(1)->text(), QStringLiteral("Mat-Fach"));
+    Bedienung::zeileKlicken(wahlen::schList(wahl), 0);
+    QVERIFY(wahl->Fach(1)->isChecked());
+    QCOMPARE(fremdeZeilen("Q1"), 0);
+}
+
+void TestJahreswechsel::korrigierenNenntWasEsLoescht()
+{
+    // V1 in the Studienstufe with a higher-level course of two students and
+    // Abel in the unplaced Inf1: the question names the courses and
+    // memberships "korrigieren" deletes, and those go.
+    TestEnv env;
+    jahrgangV1();
+    Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe' WHERE Jahrgang = 'V1'");
+    for (const char *t : {"Kurse", "SchKurse"})
+        Db::exec(QStringLiteral("UPDATE %1 SET Art = 3 WHERE Jahrgang = 'V1'").arg(QLatin1String(t)));
+    Db::exec("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = 'V1'");
+    const qint64 eA = Fixture::course(V1, 3, "Deu", "1", "eA", 3);
+    const QList<QVariantList> schueler = Fixture::rows("SELECT SchNummer FROM Schueler WHERE Jahrgang = 'V1' ORDER BY Name");
+    for (int i : {0, 1})
+        Fixture::membership(schueler.at(i).at(0).toLongLong(), eA, V1, 3);
+    const qint64 inf1 = Fixture::rows("SELECT KursNummer FROM Kurse WHERE FachKuerzel = 'Inf' AND KursNr = '1'").value(0).value(0).toLongLong();
+    Fixture::membership(schueler.at(0).at(0).toLongLong(), inf1, V1, 3);
+    // Ten unplaced numbered courses (all but Mat1 and Mat2) and the eA one.
+    const QString erklaerung = QStringLiteral("Gelöscht werden 11 Kurse (die noch nicht geblockten Kurse der Studienstufe und die "
+                                              "Kurse auf erhöhtem Niveau) und 3 Kurszuordnungen. Dieser Vorgang kann nicht "
+                                              "rückgängig gemacht werden, evtl. vorhandene Wahlen zur Studienstufe werden gelöscht.");
+    Bedienung::waehleImStartfenster(V1);
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    const int kurse = Fixture::count("Kurse", "Jahrgang = 'V1'");
+    const int zuordnungen = Fixture::count("SchKurse", "Jahrgang = 'V1'");
+    for (const char *antwort : {"Abbruch", "Weiter"}) {
+        env.dialogs.clear();
+        env.dialogs.answers << antwort;
+        klick(ctl<QWidget>(jg, "JgNeu12"));
+        QCOMPARE(env.dialogs.shown.value(0).text, QStringLiteral("Soll der Jahrgang V1 korrigiert werden?"));
+        QCOMPARE(env.dialogs.shown.value(0).explanation, erklaerung);
+    }
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1'"), kurse - 11);
+    QCOMPARE(Fixture::count("SchKurse", "Jahrgang = 'V1'"), zuordnungen - 3);
+    QCOMPARE(fremdeZeilen(V1), 0);
+}
+
+void TestJahreswechsel::erneuterKlickWaehlt_data()
+{
+    QTest::addColumn<bool>("oberstufe");
+    QTest::newRow("Oberstufe") << true;
+    QTest::newRow("Sekundarstufe I") << false;
+}
+
+void TestJahreswechsel::erneuterKlickWaehlt()
+{
+    // The year-group window shows one year group, the start window chooses
+    // another: an action is refused, asking to choose the year group in the
+    // list again. Clicking its highlighted row does that: the action then
+    // goes through.
+    QFETCH(bool, oberstufe);
+    TestEnv env;
+    const QString eigener = oberstufe ? V1 : QStringLiteral("07");
+    if (oberstufe) {
+        jahrgangV1();
+        Fixture::yearGroup("Q2", "Studienstufe", {{"JahrgFaecher", "Deu"}});
+    } else {
+        for (const char *j : {"07", "08"}) {
+            Fixture::yearGroup(j, j, {{"JahrgWP12", "Fra"}});
+            Fixture::klasse(j, QStringLiteral("%1a").arg(QLatin1String(j)), "a");
+        }
+        Fixture::student("07", "Abel", "Anna", "07a");
+    }
+    QWidget *w = oberstufe ? static_cast<QWidget *>(JahrgLadenOSt::instance()) : JahrgLadenSEKI::instance();
+    auto *liste = ctl<QTreeWidget>(w, "JgList");
+    const int zeile = liste->indexOfTopLevelItem(liste->findItems(eigener, Qt::MatchExactly).value(0));
+    Bedienung::zeileKlicken(liste, zeile);
+    QCOMPARE(globalsModule::Jhrg, eigener);
+    Bedienung::waehleImStartfenster(oberstufe ? QStringLiteral("Q2") : QStringLiteral("08"));
+    // "Vorstufe löschen", or a student deleted.
+    const auto aktion = [&] {
+        if (oberstufe) {
+            env.dialogs.answers << "Weiter";
+            klick(ctl<QWidget>(w, "JgNeu11"));
+        } else {
+            Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+            env.dialogs.answers << "Löschen";
+            klick(ctl<QWidget>(w, "SchLoeschen"));
+        }
+    };
+    env.dialogs.clear();
+    aktion();
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().endsWith(QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")),
+             qPrintable(env.dialogs.lastText()));
+    env.dialogs.answers.clear();
+    Bedienung::zeileKlicken(liste, zeile);
+    QCOMPARE(globalsModule::Jhrg, eigener);
+    QVERIFY(ScopeGuard::of(w)->showsCurrentYearGroup());
+    env.dialogs.clear();
+    aktion();
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("erneut auswählen")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    if (oberstufe)
+        QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1' AND Art = 6"), 0);
+    else
+        QCOMPARE(Fixture::count("Schueler", "Jahrgang = '07'"), 0);
+}
+
+void TestJahreswechsel::berichteBeiLeererListe_data()
+{
+    // The state a turn left without its list: the Studienstufe's list (and
+    // the profiles') empty, its courses and choices stored.
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QString>("liste");
+    const QString faecher = QStringLiteral("Die Fächerliste des Jahrgangs Q1 (Studienstufe) ist leer: es wurde nichts "
+                                           "gedruckt. Die Fächer werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / "
+                                           "Schüler“ unter „Fächer“ eingetragen und mit „Fächer / Stufe speichern“ gesichert.");
+    const QString profile = QStringLiteral("Die Profilliste des Jahrgangs Q1 (Studienstufe) ist leer: es wurde nichts "
+                                           "gedruckt. Die Profile werden im Fenster „Oberstufe - Jahrgänge / Fächerlisten / "
+                                           "Schüler“ unter „Profilkürzel“ eingetragen und mit „Fächer / Stufe speichern“ "
+                                           "gesichert.");
+    QTest::newRow("Fächerwahl, Ergebnisübersicht") << 2 << faecher;
+    QTest::newRow("Planung Lehrereinsatz") << 4 << faecher;
+    QTest::newRow("Kurs-/Fachlisten") << 6 << faecher;
+    QTest::newRow("Überschneidungsmatrix") << 8 << faecher;
+    QTest::newRow("mögl. Fächerkombinationen") << 9 << faecher;
+    QTest::newRow("Überschneidungen") << 16 << faecher;
+    QTest::newRow("Profilwahl, Ergebnisübersicht") << 1 << profile;
+}
+
+void TestJahreswechsel::berichteBeiLeererListe()
+{
+    // Preview or print: the list is named with where it is filled; no page
+    // is shown or printed.
+    QFETCH(int, knopf);
+    QFETCH(QString, liste);
+    TestEnv env;
+    globalsModule::gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;"
+                                                      "MarginRight=0;MarginBottom=0");
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgVS", "Deu, Mat"}});
+    for (const char *f : {"Deu", "Mat"}) {
+        Fixture::subject(f, QString::fromLatin1(f) + QStringLiteral("-Fach"));
+        const qint64 k = Fixture::course("Q1", 3, f, "1", "K", 1);
+        for (int i = 0; i < 2; ++i) {
+            const qint64 s = Fixture::student("Q1", QStringLiteral("%1%2").arg(QLatin1String(f)).arg(i), "V", "Q1");
+            Fixture::membership(s, k, "Q1", 3);
+            Fixture::choiceII("Q1", s, f, "3", "K");
+        }
+    }
+    Bedienung::waehleImStartfenster("Q1");
+    AuswertungOSt *w = auswertung();
+    QVERIFY(w);
+    int vorschauen = 0;
+    Drucken::zeigeVorschau = [&] { ++vorschauen; };
+    env.dialogs.clear();
+    ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(knopf))->setChecked(true);
+    klick(ctl<QWidget>(w, "AutoButton3"));
+    QCOMPARE(env.dialogs.texts(), QStringList {liste});
+    QCOMPARE(vorschauen, 0);
+    env.dialogs.clear();
+    QCOMPARE(gedruckt(env, w, knopf), QString());
+    QCOMPARE(env.dialogs.texts(), QStringList {liste});
+    QVERIFY(std::none_of(env.dialogs.shown.cbegin(), env.dialogs.shown.cend(),
+                         [](const ScriptedDialogs::Shown &s) { return s.kind == QLatin1String("print"); }));
+}
+
+void TestJahreswechsel::blockungBereich1NachKorrigieren()
+{
+    // "Vorstufe korrigieren" turns Q1's area 1 into area 6; the Vorstufe
+    // has no area 1. Area-1 courses set up meanwhile where no check stops
+    // them (another run of the program), the blocking opened for area 1
+    // from the menu: its save stores nothing there and says so.
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgWP12", "Deu, Bio"}, {"JahrgFaecher", "Mat"}, {"BlockZahl", 6}});
+    Fixture::klasse("Q1", "Q1", "a");
+    for (const char *f : {"Deu", "Bio"})
+        Fixture::subject(f, QString::fromLatin1(f) + QStringLiteral("-Kurs"));
+    const qint64 deu = Fixture::course("Q1", 1, "Deu", "0", "WP12");
+    Fixture::course("Q1", 1, "Deu", "1", "WP12", 2);
+    for (const char *name : {"Abel", "Berg"}) {
+        const qint64 s = Fixture::student("Q1", QString::fromLatin1(name), "V", "Q1");
+        Fixture::membership(s, deu, "Q1", 1);
+        Fixture::choiceI("Q1", s, 1, {"Deu", "Bio"}, {1, 1});
+    }
+    Bedienung::waehleImStartfenster("Q1");
+    JahrgLadenOSt *jg = oberstufenfenster("Q1");
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, "JgNeu12"));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1' AND Art = 1"), 0);
+    Fixture::course("Q1", 1, "Deu", "0", "WP12");
+    Fixture::course("Q1", 1, "Deu", "3", "WP12");
+    QPointer<QWidget> b = Routing::bringUp(Routing::menuRoute(QStringLiteral("Blockung12")));
+    QVERIFY(b);
+    QCOMPARE(ScopeGuard::of(b)->art(), 1);
+    BlockungFenster::ziehe(b, QStringLiteral("Deu3"), QStringLiteral("Block_4"));
+    const QStringList vorher = Fixture::snapshotJahrgang("Q1");
+    env.dialogs.clear();
+    env.dialogs.answers << "Abbruch" << "Abbruch";
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("hat er dort nicht. Es wurde nichts gespeichert.")).size() == 1,
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::snapshotJahrgang("Q1"), vorher);
+}
+
+void TestJahreswechsel::geloeschterJahrgangOhneLeereListe()
+{
+    // The choice entry with a click on V1 not yet stored; V1 deleted in the
+    // year-group window, the click dropped ("Verwerfen"); the choice entry
+    // brought up again from the menu, with no year group chosen: it says
+    // nothing of the empty list of a year group that is gone.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<WahlOSt> wahl = wahlOSt();
+    klick(fachknopf(wahl, QStringLiteral("Inf")));
+    QVERIFY(!ScopeGuard::of(wahl)->ungespeichert().isEmpty());
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.answers << "Löschen" << "Verwerfen";
+    klick(ctl<QWidget>(jg, "JgLoeschen"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1'"), 0);
+    env.dialogs.clear();
+    QVERIFY(Routing::bringUp(Routing::menuRoute(QStringLiteral("SchWahl_II"))));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("ist leer")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 }
 
 // ---- Every window × every whole-year-group action -------------------------

@@ -747,15 +747,16 @@ void TestWahlOSt::folgtDemJahrgangswechsel()
 
 void TestWahlOSt::leereListeSagtWoSieGefuelltWird()
 {
-    // The introductory phase turned while the main phase has no list yet:
-    // the window shows area 3 without buttons and says where the list is
-    // filled.
+    // Neither phase has a list yet: the window says where the list is
+    // filled when it opens, and again for the main phase after the turn,
+    // where it shows area 3 without buttons.
     TestEnv env;
-    jahrgang({"Deu", "Mat"}, 6, "Vorstufe");
+    jahrgang({}, 6, "Vorstufe");
     Fixture::student(J, "Abel", "Anna");
     WahlOSt *w = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::menuRoute("SchWahl_II")));
     QVERIFY(w);
-    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(env.dialogs.texts(), QStringList {leereFaecherliste(Jahrgang::laden(J))});
+    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Die Fächerliste des Jahrgangs Q1 (Vorstufe) ist leer")));
     JahrgLadenOSt *jg = JahrgLadenOSt::instance();
     auto *jahrgaenge = ctl<QTreeWidget>(jg, "JgList");
     Bedienung::zeileKlicken(jahrgaenge, jahrgaenge->indexOfTopLevelItem(jahrgaenge->findItems(J, Qt::MatchExactly).value(0)));

@@ -36,6 +36,8 @@ private slots:
     void ablehnungOeffnetKeinenDialog();
     void vorschauUndDruck();
     void berichtOhneSeiteZeigtKeineVorschau();
+    void nichtsZuDruckenSagtWarum_data();
+    void nichtsZuDruckenSagtWarum();
     void ueberschneidungsberichte();
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
@@ -147,11 +149,12 @@ void TestAuswertungOSt::oeffnen()
     QCOMPARE(ctl<QLineEdit>(w, "Mindest")->text(), QString("1"));
     QCOMPARE(ctl<QLabel>(w, "StaticText8")->text(), QString("Mindestschüler-\nzahl im Fach:"));
 
-    // The pop-ups: the large area's subjects and the sports in every area.
-    // The lists are changed meanwhile: brought up again, the window shows
-    // its year group as stored now.
+    // The pop-ups: the subjects of the window's large area (the
+    // introductory phase's own in area 6) and the sports. The lists are
+    // changed meanwhile: brought up again, the window shows its year group
+    // as stored now.
     const QStringList faecher = {"", "Deu", "Mat", "Fus", "Sch"};
-    KurseTest::liste(3, {"Deu", "Mat"});
+    KurseTest::liste(area == 6 ? 6 : 3, {"Deu", "Mat"});
     KurseTest::liste(8, {"PrA", "PrB"});
     QCOMPARE(fensterOeffnen(button, vorstufe), w);
     for (const char *name : {"Fachpop1", "FachpopU_0", "FachpopU_1"}) {
@@ -304,6 +307,59 @@ void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()
     QVERIFY(!gPrintOkay);
 }
 
+void TestAuswertungOSt::nichtsZuDruckenSagtWarum_data()
+{
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QString>("eingabe"); // Fachpop1, or the profile of Fachpop11
+    QTest::addColumn<QString>("meldung");
+    const QString schueler = QStringLiteral("Im Jahrgang Q1 gibt es keine Schüler; es wurde nichts gedruckt.");
+    QTest::newRow("alle Schüler mit ihren Wahlen") << 0 << "" << schueler;
+    QTest::newRow("alle Schüler mit ihren Profilen") << 10 << "" << schueler;
+    QTest::newRow("Bestätigung der Kurswahl") << 13 << "" << schueler;
+    QTest::newRow("alle Schüler mit ihren Sportwahlen") << 17 << "" << schueler;
+    QTest::newRow("Blöcke - Kurse - Lehrer")
+        << 5 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
+    QTest::newRow("Blöcke - Kurse - Schülernamen")
+        << 7 << "" << "Im Jahrgang Q1 ist in den Blöcken 1 bis 13 kein Kurs gesetzt; es wurde nichts gedruckt.";
+    QTest::newRow("Kurs-/Fachlisten ohne Fach") << 6 << "" << "Bitte zuerst ein Fach auswählen.";
+    QTest::newRow("Kurs-/Fachlisten ohne Kurse")
+        << 6 << "Deu" << "Im Jahrgang Q1 hat das Fach Deu keinen Kurs mit Schülern; es wurde nichts gedruckt.";
+    QTest::newRow("Überschneidungsmatrix")
+        << 8 << "" << "Im Jahrgang Q1 hat kein Fach der Liste Schüler in seinen Kursen; es wurde nichts gedruckt.";
+    QTest::newRow("Profil mit Ersatzwahlen")
+        << 11 << "PrA" << "Im Jahrgang Q1 hat niemand das Profil PrA gewählt; es wurde nichts gedruckt.";
+    QTest::newRow("Profil mit Kernfächern")
+        << 12 << "PrA" << "Im Jahrgang Q1 hat niemand das Profil PrA als erstes gewählt; es wurde nichts gedruckt.";
+    QTest::newRow("Profilliste mit Schülern")
+        << 15 << "PrA" << "Im Jahrgang Q1 hat niemand das Profil PrA als erstes gewählt; es wurde nichts gedruckt.";
+    QTest::newRow("Profile und ihre Fächer")
+        << 14 << "" << "Im Jahrgang Q1 sind keine Profile eingerichtet; es wurde nichts gedruckt.";
+}
+
+void TestAuswertungOSt::nichtsZuDruckenSagtWarum()
+{
+    // Q1 with its lists but without students, courses or (last row)
+    // profiles: a report with nothing to print says why and shows no page.
+    QFETCH(int, knopf);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, meldung);
+    if (knopf == 14)
+        Db::exec("DELETE FROM Profile");
+    AuswertungOSt *w = fensterOeffnen(3);
+    W(w, knopf)->setChecked(true);
+    if (knopf == 6)
+        ctl<QComboBox>(w, "Fachpop1")->setCurrentText(eingabe);
+    else if (!eingabe.isEmpty())
+        ctl<QComboBox>(w, "Fachpop11")->setCurrentIndex(ctl<QComboBox>(w, "Fachpop11")->findText(eingabe, Qt::MatchStartsWith));
+    int vorschauen = 0;
+    Drucken::zeigeVorschau = [&] { ++vorschauen; };
+    env->dialogs.clear();
+    w->druck3(true);
+    QCOMPARE(env->dialogs.texts(), QStringList {meldung});
+    QCOMPARE(vorschauen, 0);
+    QVERIFY(!gPrintOkay);
+}
+
 void TestAuswertungOSt::kontrolleDerProfilwahl()
 {
     // The button is hidden for good; the handler runs when called. With the
@@ -363,6 +419,7 @@ void TestAuswertungOSt::menuesFolgenDenListen()
     const qint64 s = Fixture::student("Q1", "Adam", "Anna", "11a");
     for (const QString &fach : QStringList {"Deu", "Mat"})
         Fixture::membership(s, Fixture::course("Q1", 3, fach, "1", "K"), "Q1", 3);
+    Fixture::choiceI("Q1", s, 8, {"PrA"});
     AuswertungOSt *w = fensterOeffnen(8);
     ctl<QComboBox>(w, "FachpopU_0")->setCurrentText("Deu");
     ctl<QComboBox>(w, "FachpopU_1")->setCurrentText("Mat");

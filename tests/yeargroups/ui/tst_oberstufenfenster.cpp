@@ -782,10 +782,10 @@ void TestOberstufenfenster::phasenknoepfeWirkenAufDenGezeigten_data()
     const QString loeschen = "Soll für den Jahrgang Q1 die Wahlen der Vorstufe gelöscht werden?";
     const QString korrigieren = "Soll der Jahrgang Q1 korrigiert werden?";
     QTest::newRow("Vorstufe -> Studienstufe") << "JgNeu1" << "Weiter" << true << zurSt
-                                              << "Studienstufe Kurse 3 Wahlen 3" << "Bio";
+                                              << "Studienstufe Kurse 3 Wahlen 3" << "Bio, Deu, Mat";
     QTest::newRow("Vorstufe löschen") << "JgNeu11" << "Weiter" << true << loeschen << "Vorstufe Kurse  Wahlen "
                                       << "Deu, Mat";
-    QTest::newRow("Vorstufe korrigieren") << "JgNeu12" << "Weiter" << true << korrigieren << vorher << "Deu, Mat";
+    QTest::newRow("Vorstufe korrigieren") << "JgNeu12" << "Weiter" << true << korrigieren << vorher << "Deu, Mat, Bio";
     QTest::newRow("Vorstufe -> Studienstufe, Abbruch") << "JgNeu1" << "Abbruch" << true << zurSt << vorher << "Deu, Mat";
     QTest::newRow("Vorstufe löschen, Abbruch") << "JgNeu11" << "Abbruch" << true << loeschen << vorher << "Deu, Mat";
     QTest::newRow("Vorstufe korrigieren, Abbruch") << "JgNeu12" << "Abbruch" << true << korrigieren << vorher << "Deu, Mat";
@@ -1217,7 +1217,7 @@ void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
     const QStringList gesagt = env.dialogs.texts().mid(1);
     if (fenster == "JahrgLadenSEKI") {
         QCOMPARE(gesagt, QStringList());
-        QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Bio"));
+        QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Bio, Deu, Mat"));
         QCOMPARE(ScopeGuard::of(anderes)->wert().stufe, QStringLiteral("Studienstufe"));
         return;
     }
