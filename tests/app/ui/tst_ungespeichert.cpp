@@ -50,6 +50,8 @@ private slots:
     void weg();
     void einmalFuerAlle_data();
     void einmalFuerAlle();
+    void sicherungFuerAlle_data();
+    void sicherungFuerAlle();
     void sicherungOhneBlockungswarnung();
     void sicherungMenue_data();
     void sicherungMenue();
@@ -787,6 +789,63 @@ void TestUngespeichert::einmalFuerAlle()
         QVERIFY(b.isNull() || b->gespeichert == QLatin1String("Sch"));
         QVERIFY(a.isNull() || a->gefragt == 1);
     }
+}
+
+void TestUngespeichert::sicherungFuerAlle_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("ersterVerweigert");
+    QTest::addColumn<bool>("keineDatenbank");
+    QTest::newRow("Speichern") << "Speichern" << false << false;
+    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true << false;
+    QTest::newRow("Verwerfen, die Datei ist keine Datenbank") << "Verwerfen" << false << true;
+}
+
+void TestUngespeichert::sicherungFuerAlle()
+{
+    // Two windows hold input: the put-back asks once, naming both, before
+    // anything is set aside. A save that does not store, or a file that is
+    // refused, puts nothing back, and the input stands as it was.
+    QFETCH(QString, antwort);
+    QFETCH(bool, ersterVerweigert);
+    QFETCH(bool, keineDatenbank);
+    TestEnv env;
+    Fixture::yearGroup(QStringLiteral("Q1"), QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu"}});
+    QPointer<Testfenster> a = new Testfenster(nullptr, QStringLiteral("Kurse"), QStringLiteral("die Lehrer der Kurse im Fach Mus"));
+    QPointer<Testfenster> b = new Testfenster(nullptr, QStringLiteral("Klassen"), QStringLiteral("die Angaben der Klasse 7a"));
+    for (Testfenster *w : {a.data(), b.data()})
+        w->show();
+    a->getippt = QStringLiteral("Mue");
+    b->getippt = QStringLiteral("Sch");
+    a->verweigert = ersterVerweigert;
+    QString kopie;
+    if (keineDatenbank)
+        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
+    else
+        Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
+    env.dialogs.clear();
+    Sicherung::einsetzen(env, kopie, false, {antwort});
+
+    QCOMPARE(gesagt(env, QStringLiteral("Die Eingaben (")), 1);
+    QVERIFY(env.dialogs.texts().contains(QStringLiteral("Die Eingaben (die Lehrer der Kurse im Fach Mus im Fenster „Kurse“; "
+                                                         "die Angaben der Klasse 7a im Fenster „Klassen“) sind noch nicht "
+                                                         "gespeichert.")));
+    const bool ersetzt = !ersterVerweigert && !keineDatenbank;
+    QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(),
+             ersetzt ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe"));
+    QCOMPARE(Sicherung::gemacht().size(), ersetzt ? 1 : 0);
+    QCoreApplication::processEvents();
+    QVERIFY(a && b);
+    if (antwort == QLatin1String("Speichern")) {
+        // Stored in turn; the second is not asked once the first did not store.
+        QCOMPARE(a->gefragt, 1);
+        QCOMPARE(b->gefragt, ersterVerweigert ? 0 : 1);
+        QCOMPARE(b->gespeichert, ersterVerweigert ? QString() : QStringLiteral("Sch"));
+    }
+    // What was not stored still counts: nothing went without a word.
+    QCOMPARE(ScopeGuard::of(a)->ungespeichert().isEmpty(), ersetzt);
+    QCOMPARE(a->isWindowModified(), !ersetzt);
+    QCOMPARE(ScopeGuard::of(b)->ungespeichert().isEmpty(), ersetzt);
 }
 
 void TestUngespeichert::sicherungOhneBlockungswarnung()
