@@ -110,9 +110,8 @@ private:
 
     std::unique_ptr<Ui::Ersatzwahlen> ui;
     // Every drop, conversion and doubling is stored when the user makes it:
-    // nothing typed waits for a save.
-    // A backup put back or a year turn: the columns show the list as
-    // stored, as a change of it elsewhere does.
+    // nothing typed waits for a save. A backup put back or a year turn: the
+    // columns show the list as stored, as a change of it elsewhere does.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben::keine(), [this] { listeGeaendert(); }};
     int m_art = 0;
