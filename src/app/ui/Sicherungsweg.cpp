@@ -7,6 +7,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/Wartecursor.h"
 #include "start/YearGroupChoice.h"
 
@@ -43,6 +44,12 @@ Reaktivierung::Ausgang einsetzen()
                                                                          "werden soll"),
                                                          QDir::fromNativeSeparators(SicherungsPfad), QString());
     if (gewaehlt.isEmpty())
+        return Reaktivierung::Ausgang::Abgelehnt;
+    // Every window's unsaved input is saved into the file in service (and
+    // so into the backup made of it) or dropped before the file is set
+    // aside; afterwards the windows show the file put back.
+    const ScopeGuard::DateiErsetzen eingaben;
+    if (!eingaben.erlaubt())
         return Reaktivierung::Ausgang::Abgelehnt;
     Reaktivierung::Ergebnis r;
     {

@@ -259,8 +259,10 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     });
     connect(&signale, &ProgramSignals::yearGroupsChanged, this,
             [this] { anderswoGeaendert(QStringLiteral("der Jahrgang %1").arg(m_scope.jahrgang())); });
-    m_scope.ersetztSelbstPruefen(); // its Stand and anderswoGeaendert see to a backup put back
-    connect(&signale, &ProgramSignals::datenbankErsetzt, this, [this] { anderswoGeaendert(QString()); });
+    // A backup put back: its Stand refuses the save over input the guard
+    // has named; with nothing unsaved the guard loads the blocking anew, on
+    // the area of the stage the file holds.
+    m_scope.ersetztSelbstPruefen();
 
     Event_Open(m_scope.wert());
     globalsModule::WindowToCenter(this);

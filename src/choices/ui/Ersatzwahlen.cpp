@@ -107,6 +107,9 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
         liste->ablegen = [this, i](const QMimeData *daten) { Kurs1_DropObject(i, daten); };
         connect(liste->header(), &QHeaderView::sectionClicked, this, [this, liste] { sortiere(liste); });
     }
+    for (int i = 0; i < Ersatz::Spalten; ++i)
+        m_spaltenKoepfe << (Kurs1[i] ? Kurs1[i]->headerItem()->text(1) : QString());
+    m_kursKopf = ui->Kurs->headerItem()->text(1);
     listeVorbereiten(ui->Kurs);
     // The working list gives nobody away.
     ui->Kurs->ablegen = [this](const QMimeData *daten) { Kurs_DropObject(daten); };
@@ -218,6 +221,9 @@ void Ersatzwahlen::listeGeaendert()
         arbeitBeenden();
     FAnzahl = 0;
     LoeschKurse();
+    for (int i = 0; i < Ersatz::Spalten; ++i)
+        if (ErsatzListe *liste = Kurs1[i])
+            liste->headerItem()->setText(1, m_spaltenKoepfe.value(i));
     if (m_art == 8)
         open2();
     else
@@ -231,7 +237,9 @@ void Ersatzwahlen::arbeitBeenden()
     ui->Kurs->clear();
     Ersatzfach.clear();
     ui->Kurs->setBand(0);
+    ui->Kurs->headerItem()->setText(1, m_kursKopf);
     ui->Ersatz->clear();
+    ui->SchFac->clear();
 }
 
 void Ersatzwahlen::zeigen(ErsatzListe *liste, const QList<Ersatz::Listenzeile> &zeilen)

@@ -101,18 +101,24 @@ private:
     // was refused, or students were changed elsewhere.
     void neuLaden();
     void schuelerGeaendert(const QString &jahrgang);
-    // The area's list was stored changed elsewhere: the columns show it;
-    // the subject in work stays in work while it is listed.
+    // The area's list was stored changed elsewhere: the columns show it
+    // (a column past its end with its heading of the layout); the subject
+    // in work stays in work while it is listed.
     void listeGeaendert();
     // No subject in work any more.
     void arbeitBeenden();
 
     std::unique_ptr<Ui::Ersatzwahlen> ui;
     // Every drop, conversion and doubling is stored when the user makes it:
-    // nothing typed waits for a save.
+    // nothing typed waits for a save. A backup put back or a year turn: the
+    // columns show the list as stored, as a change of it elsewhere does.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
-                        ScopeGuard::Eingaben::keine(), [this] { neuLaden(); }};
+                        ScopeGuard::Eingaben::keine(), [this] { listeGeaendert(); }};
     int m_art = 0;
+    // The columns' headings and the working list's as the layout has them,
+    // for columns no code of the list reaches.
+    QStringList m_spaltenKoepfe;
+    QString m_kursKopf;
 
     int FAnzahl = 0;
     QString Ersatzfach;

@@ -156,12 +156,17 @@ QWidget *ScopeGuard::fenster() const { return qobject_cast<QWidget *>(parent());
 void ScopeGuard::datenbankErsetzt()
 {
     const QString satz = QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden.");
+    m_ersetztGesagt = false;
+    // Input the put-back's question did not reach (it asks first, so the
+    // user saved or dropped everything it found): kept to be copied, and
+    // said once; what follows the put-back is no news of its own.
     if (!ungespeichert().isEmpty()) {
         if (m_ersetztSelbst || m_mode == Refuse) {
             // The window's saves are refused from now on (its own Stand or
             // listenPruefen()); the input is named at once, not at the save.
             if (!m_ersetztSelbst)
                 m_ersetzt = true;
+            m_ersetztGesagt = true;
             globalsModule::MsgBox(
                 satz
                 + QStringLiteral(" Ihre Eingabe (%1) ist nicht gespeichert und kann nicht in die Sicherungskopie "
@@ -183,9 +188,16 @@ void ScopeGuard::datenbankErsetzt()
 
 void ScopeGuard::ausNeuerDatei()
 {
-    // The window's own year group as the new file holds it.
+    // The window's own year group as the new file holds it, on the area of
+    // the stage it has there: a copy from before or after a year turn holds
+    // it in the other stage (area 6 becomes 3 and back).
     std::optional<WindowScope> neu;
-    if (!Db::read([&] { neu = WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()); })) {
+    if (!Db::read([&] {
+            Jahrgang j = Jahrgang::laden(m_scope.jahrgang());
+            const int bereich =
+                m_depends == YearGroupAndArea && j.vorhanden ? bereichInStufe(j, m_scope.art()) : m_scope.art();
+            neu = WindowScope(std::move(j), bereich);
+        })) {
         if (m_mode == Refuse)
             return; // refused until it captures anew
         neu = WindowScope(m_scope.jahrgang(), m_scope.art());
@@ -194,6 +206,15 @@ void ScopeGuard::ausNeuerDatei()
     // it: its actions stay refused.
     if (m_mode == Refuse && (!m_reload || (m_scope.wert().vorhanden && !neu->wert().vorhanden)))
         return;
+    // Nor can a window whose area that stage does not have: its next
+    // action is refused (the stage differs from the one it loaded).
+    if (neu->art() == 0 && m_scope.art() != 0) {
+        globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist jetzt in der Stufe „%2“; den Bereich, den das Fenster "
+                                             "„%3“ zeigt, hat er dort nicht. Das Fenster speichert nichts mehr; bitte "
+                                             "schließen.")
+                                  .arg(m_scope.jahrgang(), neu->wert().stufe, titel()));
+        return;
+    }
     m_ersetzt = false;
     reload(std::move(*neu));
 }
@@ -266,6 +287,13 @@ void ScopeGuard::nachholen()
 
 void ScopeGuard::behalten(const QString &satz, std::function<void()> folgen, bool ersetzt)
 {
+    // After a backup put back under the input, what the file brings along
+    // (another stage, other lists) is said with it: the window shows it
+    // whole on "Neu laden", or stays refused until it is opened anew.
+    if (m_ersetztGesagt && !ersetzt)
+        return;
+    if (ersetzt)
+        m_ersetztGesagt = true;
     for (Behalten &b : m_behalten)
         if (b.satz == satz) {
             b.folgen = std::move(folgen); // said once
@@ -473,6 +501,7 @@ void ScopeGuard::recapture()
     // window stays on its own.
     m_scope = m_speichertEigenes ? WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()) : current();
     m_ersetzt = false;
+    m_ersetztGesagt = false;
 }
 
 void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen, std::function<bool()> uebernehmen)
@@ -814,6 +843,30 @@ bool ScopeGuard::jahrgangAendernErlaubt(const QString &jahrgang)
     return true;
 }
 
+ScopeGuard::DateiErsetzen::DateiErsetzen()
+{
+    // The whole file: every window's input, whatever year group it shows.
+    m_erlaubt = alleFragen([](const ScopeGuard &) { return true; }, &m_verworfen);
+    // Dropped: the windows follow the file put back as if nothing had been
+    // typed, each shown anew from it.
+    for (const QPointer<ScopeGuard> &g : m_verworfen)
+        if (g) {
+            g->m_verworfen = true;
+            g->markeZeigen();
+        }
+}
+
+ScopeGuard::DateiErsetzen::~DateiErsetzen()
+{
+    // Once it is over, what a window still shows typed (no backup was put
+    // back, or the window could not show the new file) counts again.
+    for (const QPointer<ScopeGuard> &g : m_verworfen)
+        if (g) {
+            g->m_verworfen = false;
+            g->markeZeigen();
+        }
+}
+
 void ScopeGuard::beendenAbgebrochen() { g_beendenEntschieden = false; }
 
 bool ScopeGuard::beendenEntschieden() { return g_beendenEntschieden; }
@@ -866,6 +919,7 @@ void ScopeGuard::reload(WindowScope now)
 {
     m_behalten.clear(); // the window shows what is stored
     m_verworfen = false;
+    m_ersetztGesagt = false;
     m_scope = std::move(now);
     if (m_reload)
         m_reload();

@@ -41,7 +41,10 @@
 // - an action that turns, deletes or replaces the whole year group (the
 //   phase buttons, deleting it, making or importing it anew under its
 //   name): jahrgangAendernErlaubt() asks once before it, the same way;
-//   afterwards the windows show it as stored, in its new stage.
+//   afterwards the windows show it as stored, in its new stage;
+// - a backup put back (the whole file): DateiErsetzen asks once before it,
+//   about every window; afterwards each shows the file put back, in the
+//   stage it holds the year group in.
 // The window's title shows unsaved input with the modified mark ([*]); the
 // guard keeps it up to date after every user input, and a save clears it.
 //
@@ -63,13 +66,15 @@
 //
 // A backup put back into service replaces the database under every open
 // window (ProgramSignals::datenbankErsetzt). A window with nothing unsaved
-// shows its year group as the new file holds it, at once: the guard loads
-// it and runs the window's reload, a Refuse window's too; what is typed
-// afterwards is stored. A Refuse window without a reload, or whose year
-// group the file does not hold, refuses its next action (check(),
-// listenPruefen()) with a German message until it captures anew
-// (recapture()). Nothing it loaded from the former file is written;
-// unsaved input is named at once and stays to be copied.
+// (the question before it saved or dropped the input) shows its year group
+// as the new file holds it, at once, on the area of the stage it has there
+// (area 6 becomes 3 and back): the guard loads it and runs the window's
+// reload, a Refuse window's too; what is typed afterwards is stored. A
+// Refuse window without a reload, or whose year group the file does not
+// hold, refuses its next action (check(), listenPruefen()) with a German
+// message until it captures anew (recapture()). Nothing it loaded from the
+// former file is written; input the question somehow did not reach is
+// named at once, once, and stays to be copied.
 //
 // A window that holds code lists of its year group (subjects, sports,
 // profiles) and stores codes taken from them says which with
@@ -259,6 +264,27 @@ public:
     // follow what the action stores without asking again), "Abbruch"
     // gives false. Nothing unsaved there: true without a question.
     static bool jahrgangAendernErlaubt(const QString &jahrgang);
+    // Before a backup takes the database's place (the whole file): asks
+    // once, as quitting does, about the unsaved input of every open window,
+    // for as long as the object lives (the put-back). "Speichern" stores
+    // each in turn into the file still in service, so it is in the backup
+    // made of it before it is set aside (erlaubt() false at the first one
+    // not stored: nothing is put back); "Verwerfen" drops them: every
+    // window then shows the file put back as if nothing had been typed;
+    // "Abbruch": erlaubt() false. Nothing unsaved: no question. What a
+    // window still shows typed when the put-back is over counts again.
+    class DateiErsetzen {
+    public:
+        DateiErsetzen();
+        ~DateiErsetzen();
+        DateiErsetzen(const DateiErsetzen &) = delete;
+        DateiErsetzen &operator=(const DateiErsetzen &) = delete;
+        bool erlaubt() const { return m_erlaubt; }
+
+    private:
+        bool m_erlaubt = false;
+        std::vector<QPointer<ScopeGuard>> m_verworfen;
+    };
     // The comparison of the window's area with the year group's stage as
     // stored, as in check(), for a save that does not call check(): an
     // area the stage does not have (a Vorstufe's area 3, a Studienstufe's
@@ -381,4 +407,8 @@ private:
     // The user dropped the input for an action on the whole year group: it
     // counts as saved until the window reloads or the action is over.
     bool m_verworfen = false;
+    // A backup put back under the input has been said: what it brings
+    // along (another stage) is not said again, until the window shows what
+    // is stored or captures anew.
+    bool m_ersetztGesagt = false;
 };

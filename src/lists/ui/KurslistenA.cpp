@@ -183,6 +183,22 @@ void KurslistenA::fachNeuLesen()
     SchreibeKurslisten();
 }
 
+void KurslistenA::neuZeigen()
+{
+    FachList();
+    m_fach = AKurslisten::fachWahl(m_scope.wert(), m_area, m_fach).fach;
+    if (!m_fach.isEmpty()) {
+        QTreeWidget *liste = m_area == 5 ? ui->FachList2 : ui->FachList1;
+        const QSignalBlocker sperre(liste);
+        const QList<QTreeWidgetItem *> zeilen = liste->findItems(m_fach, Qt::MatchFixedString);
+        if (!zeilen.isEmpty()) {
+            liste->setCurrentItem(zeilen.first());
+            zeilen.first()->setSelected(true);
+        }
+    }
+    fachNeuLesen();
+}
+
 void KurslistenA::LoeschKurse()
 {
     for (KursListe *liste : m_kurs1) {

@@ -69,6 +69,9 @@ private:
     // The subject's courses and lists read anew, on the page shown when it
     // still has them.
     void fachNeuLesen();
+    // The subject lists as the guard holds the year group now, the subject
+    // shown chosen again while its list has it, its lists read anew.
+    void neuZeigen();
     void SchreibeKurslisten(bool sortiert = false);
     void SchreibeKurs(qint64 kurs, int j, bool sortiert);
     void LoeschKurse();
@@ -79,9 +82,10 @@ private:
 
     std::unique_ptr<Ui::KurslistenA> ui;
     // Every drop is stored at once, in its own transaction: nothing the
-    // user does here waits for a save.
+    // user does here waits for a save. After a backup put back the lists
+    // show that file, on the subject shown.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
-                        ScopeGuard::Eingaben::keine(), [this] { FachList(); }};
+                        ScopeGuard::Eingaben::keine(), [this] { neuZeigen(); }};
     ControlArray<KursListe> m_kurs1;
     // The rows each list shows, in its order.
     std::array<std::vector<AKurslisten::Zeile>, AKurslisten::Listen> m_zeilen;

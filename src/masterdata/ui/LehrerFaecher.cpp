@@ -207,9 +207,9 @@ LehrerFaecher::LehrerFaecher(QWidget *parent)
     // (the guard shows the year group's part anew).
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, [this] {
         // An editor's row belonged to the former file: it is emptied, unless
-        // it holds unsaved input, which the guard has named (its save is
-        // refused until "Neu laden").
-        m_ausAlterDatei = lehrerUngespeichert() || fachUngespeichert() || sportUngespeichert();
+        // it holds unsaved input the guard has kept and named (its save is
+        // refused until "Neu laden"); input dropped before the put-back goes.
+        m_ausAlterDatei = m_scope.behaelt() && (lehrerUngespeichert() || fachUngespeichert() || sportUngespeichert());
         if (!m_ausAlterDatei)
             editorenLeeren();
         if (!profilUngespeichert())

@@ -26,9 +26,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -48,6 +50,8 @@ private slots:
     void weg();
     void einmalFuerAlle_data();
     void einmalFuerAlle();
+    void sicherungFuerAlle_data();
+    void sicherungFuerAlle();
     void sicherungOhneBlockungswarnung();
     void sicherungMenue_data();
     void sicherungMenue();
@@ -85,9 +89,12 @@ enum class Weg {
     Navigiert,
     Geschlossen,
     Beendet,
-    Sicherung,
+    SicherungGefragt,
     SicherungOhneEingabe,
+    SicherungAndereStufe,
     SicherungBeendet,
+    SicherungUngefragt,
+    SicherungUngefragtBeendet,
     NichtsZuTippen,
     SicherungNichtsZuTippen,
 };
@@ -163,15 +170,23 @@ private:
     DialogService &m_dialoge;
 };
 
-// What a window shows of its data: the rows of its lists, the entries of
-// its menus and its fields, by control.
+// What a window shows of its data: the rows and headings of its lists,
+// its labels, the entries of its menus and its fields, by control (once
+// the window is laid out: name columns are shortened to their room).
 QString anzeige(QWidget *w)
 {
+    QCoreApplication::processEvents();
     QStringList out;
-    for (const QTreeWidget *l : w->findChildren<QTreeWidget *>())
+    for (const QTreeWidget *l : w->findChildren<QTreeWidget *>()) {
+        for (int c = 0; c < l->columnCount(); ++c)
+            out << l->objectName() + QStringLiteral(" Kopf:") + l->headerItem()->text(c);
         for (int i = 0; i < l->topLevelItemCount(); ++i)
             for (int c = 0; c < l->columnCount(); ++c)
                 out << l->objectName() + QLatin1Char(':') + l->topLevelItem(i)->text(c);
+    }
+    for (const QLabel *t : w->findChildren<QLabel *>())
+        if (t->isVisibleTo(w) && !t->text().isEmpty())
+            out << t->objectName() + QLatin1Char(':') + t->text();
     for (const QComboBox *m : w->findChildren<QComboBox *>())
         for (int i = 0; i < m->count(); ++i)
             out << m->objectName() + QLatin1Char(':') + m->itemText(i);
@@ -243,10 +258,13 @@ void TestUngespeichert::weg_data()
         const auto zeile = [&](const QString &wie, Weg weg, const QString &antwort = {}) {
             QTest::newRow(qPrintable(f.name + QStringLiteral(": ") + wie)) << f.name << int(weg) << antwort;
         };
+        const QString andereStufe = QStringLiteral("Sicherungskopie der anderen Stufe zurückgeholt, nichts ungespeichert");
         if (!f.eingeben) {
             zeile(QStringLiteral("nichts zu tippen"), Weg::NichtsZuTippen);
             if (!f.sicherungAnders.isEmpty())
                 zeile(QStringLiteral("nichts zu tippen, Sicherungskopie zurückgeholt"), Weg::SicherungNichtsZuTippen);
+            if (!f.andereStufe.isEmpty())
+                zeile(andereStufe, Weg::SicherungAndereStufe);
             continue;
         }
         if (f.aendernBeruehrt)
@@ -265,9 +283,18 @@ void TestUngespeichert::weg_data()
             zeile(QStringLiteral("geschlossen, ") + a, Weg::Geschlossen, a);
             zeile(QStringLiteral("Programm beendet, ") + a, Weg::Beendet, a);
         }
-        zeile(QStringLiteral("Sicherungskopie zurückgeholt"), Weg::Sicherung);
+        // A backup put back is asked about first; from the other stage where
+        // the year group has one.
+        const QString kopie = f.andereStufe.isEmpty() ? QStringLiteral("Sicherungskopie zurückgeholt")
+                                                      : QStringLiteral("Sicherungskopie der anderen Stufe zurückgeholt");
+        for (const QString &a : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")})
+            zeile(kopie + QStringLiteral(", ") + a, Weg::SicherungGefragt, a);
+        zeile(kopie + QStringLiteral(", Verwerfen, dann Programm beendet"), Weg::SicherungBeendet);
+        zeile(kopie + QStringLiteral(" ohne die Frage"), Weg::SicherungUngefragt);
+        zeile(kopie + QStringLiteral(" ohne die Frage, Programm beendet"), Weg::SicherungUngefragtBeendet);
         zeile(QStringLiteral("Sicherungskopie zurückgeholt, nichts ungespeichert"), Weg::SicherungOhneEingabe);
-        zeile(QStringLiteral("Sicherungskopie zurückgeholt, Programm beendet"), Weg::SicherungBeendet);
+        if (!f.andereStufe.isEmpty())
+            zeile(andereStufe, Weg::SicherungAndereStufe);
     }
 }
 
@@ -282,6 +309,7 @@ void TestUngespeichert::weg()
     if (f->aufbauen)
         f->aufbauen(env);
     const QStringList texteSicherung = Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungNichtsZuTippen
+            || Weg(weg) == Weg::SicherungAndereStufe
         ? texteDerSicherung(env)
         : QStringList();
     QPointer<QWidget> w = f->oeffnen();
@@ -304,13 +332,76 @@ void TestUngespeichert::weg()
         QCOMPARE(env.dialogs.texts(), texteSicherung);
         const QString danach = anzeige(w);
         QVERIFY(danach != vorher);
+        Bedienung::bild(w, QStringLiteral("sicherung-") + f->name);
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
         QCOMPARE(env.dialogs.texts(), texteSicherung);
+        if (f->naechsteAktion) {
+            env.dialogs.clear();
+            f->naechsteAktion(env, w);
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+            // What the window shows anew is the file as it stood.
+            delete w.data();
+            Sicherung::einsetzen(env, kopie);
+            QPointer<QWidget> neu = f->oeffnen();
+            QVERIFY(neu);
+            QCOMPARE(anzeige(neu), danach);
+            return;
+        }
         delete w.data();
         QPointer<QWidget> neu = f->oeffnen();
         QVERIFY(neu);
         QCOMPARE(danach, anzeige(neu));
+        return;
+    }
+    if (Weg(weg) == Weg::SicherungAndereStufe) {
+        // Nothing unsaved, a backup of the other stage put back: the window
+        // shows that file at once, in its stage (area 3 becomes 6 and back),
+        // and says nothing.
+        const QString vorher = f->gespeichert ? f->gespeichert() : QString();
+        QString kopie;
+        Sicherung::kopieren(env, f->andereStufe, kopie);
+        QCOMPARE(Backup::dateienEinpacken(kopie), QString());
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false);
+        QVERIFY(w);
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
+        // Its next action goes on the file shown, unrefused.
+        QVERIFY(guard->check());
+        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QVERIFY(guard->ungespeichert().isEmpty());
+        titelZeigt(w, false);
+        // Shown as the same window opened anew on that file, brought up on
+        // its row (chosen again where it shows none after another stage).
+        QCOMPARE(f->oeffnen(), w.data());
+        const QString danach = anzeige(w);
+        const QString gezeigt = f->gezeigt ? f->gezeigt(w) : QString();
+        Bedienung::bild(w, QStringLiteral("andere-stufe-") + f->name);
+        env.dialogs.clear();
+        if (f->eingeben) {
+            // What is typed then is stored, unrefused.
+            const QString inKopie = f->gespeichert();
+            f->eingeben(w);
+            markeNachEingaben();
+            titelZeigt(w, true);
+            f->speichern(w);
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+            QVERIFY(f->gespeichert() != inKopie);
+            QVERIFY(!w || guard->ungespeichert().isEmpty());
+        } else if (f->naechsteAktion) {
+            f->naechsteAktion(env, w);
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        delete w.data();
+        Sicherung::einsetzen(env, kopie);
+        QPointer<QWidget> neu = f->oeffnen();
+        QVERIFY(neu);
+        QCOMPARE(anzeige(neu), danach);
+        if (f->gezeigt)
+            QCOMPARE(f->gezeigt(neu), gezeigt);
         return;
     }
     if (Weg(weg) == Weg::NichtsZuTippen) {
@@ -331,9 +422,9 @@ void TestUngespeichert::weg()
     // A backup of the file before the input, which is then stored: the
     // window has nothing unsaved when the backup is put back.
     QString kopie;
-    if (Weg(weg) == Weg::SicherungOhneEingabe) {
+    if (Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungGefragt || Weg(weg) == Weg::SicherungBeendet) {
         // As the program makes it: the exchange tables go with it.
-        Sicherung::kopieren(env, {}, kopie);
+        Sicherung::kopieren(env, Weg(weg) == Weg::SicherungOhneEingabe ? QStringList() : f->andereStufe, kopie);
         QCOMPARE(Backup::dateienEinpacken(kopie), QString());
     }
     f->eingeben(w);
@@ -346,7 +437,7 @@ void TestUngespeichert::weg()
     QVERIFY(getippt != gezeigtVorher);
     env.dialogs.clear();
     // Each window once as the user sees it with input typed.
-    if (Weg(weg) == Weg::Sicherung)
+    if (Weg(weg) == Weg::SicherungUngefragt)
         Bedienung::bild(w, QStringLiteral("ungespeichert-") + f->name);
 
     // The input stored exactly, all of it as shown; the mark goes.
@@ -475,18 +566,74 @@ void TestUngespeichert::weg()
         }
         return;
     }
-    case Weg::Sicherung:
-        Sicherung::zurueck(env, {}, false);
-        QVERIFY(w);
-        QCOMPARE(f->gezeigt(w), getippt);
-        // Named at once, not at the save.
-        QVERIFY2(gesagt(env, eingaben) >= 1, qPrintable(env.dialogs.texts().join('\n')));
+    case Weg::SicherungGefragt: {
+        // The put-back asks first, once, naming the window, before anything
+        // is set aside; then no window says a word of its own.
+        const QString titel = w->windowTitle().remove(QLatin1String("[*]")).trimmed();
+        const QString stufeVorher = guard->wert().stufe;
+        const QStringList gemachtVorher = Sicherung::gemacht();
         env.dialogs.clear();
-        env.dialogs.answers << QStringLiteral("Abbruch");
-        f->speichern(w);
-        QVERIFY2(!env.dialogs.shown.isEmpty(), "the save is neither refused nor asked");
-        bleibtStehen();
+        Sicherung::einsetzen(env, kopie, false, {antwort});
+        QCOMPARE(gesagt(env, QStringLiteral("Die Eingaben (")), 1);
+        const auto frageBox = std::find_if(env.dialogs.shown.cbegin(), env.dialogs.shown.cend(), [](const auto &s) {
+            return s.text.startsWith(QLatin1String("Die Eingaben ("));
+        });
+        QCOMPARE(frageBox->text, QStringLiteral("Die Eingaben (%1 im Fenster „%2“) sind noch nicht gespeichert.").arg(eingaben, titel));
+        QCOMPARE(frageBox->buttons, (QStringList {"Speichern", "Verwerfen", "Abbruch"}));
+        // Once the file is chosen, before the backup is made.
+        const auto nr = std::distance(env.dialogs.shown.cbegin(), frageBox);
+        QVERIFY(nr > 0 && env.dialogs.shown.at(nr - 1).kind == QLatin1String("open"));
+        QVERIFY(!env.dialogs.texts().mid(0, nr).contains(QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert.")));
+        QVERIFY2(gesagt(env, QStringLiteral("Inzwischen")) == 0 && gesagt(env, QStringLiteral("Ihre Eingabe")) == 0,
+                 qPrintable(env.dialogs.texts().join('\n')));
+        if (antwort == QLatin1String("Abbruch")) {
+            // Nothing put back, no backup made; the input is still there and
+            // its save stores it.
+            QCOMPARE(Sicherung::gemacht(), gemachtVorher);
+            QCOMPARE(guard->wert().stufe, stufeVorher);
+            bleibtStehen();
+            speichernGeht();
+            return;
+        }
+        // The copy in service, shown by the window as opened anew on it;
+        // nothing unsaved, so closing asks nothing.
+        const QStringList gemacht = Sicherung::gemacht();
+        QCOMPARE(gemacht.size(), gemachtVorher.size() + 1);
+        QString neuGemacht;
+        for (const QString &n : gemacht)
+            if (!gemachtVorher.contains(n))
+                neuGemacht = QDir(globalsModule::SicherungsPfad).filePath(n);
+        const QString inKopie = f->gespeichert();
+        if (w && w->isVisible()) {
+            QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
+            QVERIFY(guard->ungespeichert().isEmpty());
+            titelZeigt(w, false);
+            if (!f->sicherungZeigtZeile)
+                QCOMPARE(f->oeffnen(), w.data());
+            const QString danach = anzeige(w);
+            env.dialogs.clear();
+            QVERIFY(w->close());
+            QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+            delete w.data();
+            QPointer<QWidget> neu = f->oeffnen();
+            QVERIFY(neu);
+            QCOMPARE(anzeige(neu), danach);
+        }
+        alleSchliessen();
+        // The backup made just before holds the input on "Speichern", and
+        // not on "Verwerfen".
+        Sicherung::einsetzen(env, neuGemacht);
+        if (antwort == QLatin1String("Verwerfen")) {
+            QCOMPARE(f->gespeichert(), vorher);
+        } else if (f->eingabeGespeichert.isEmpty()) {
+            QVERIFY(f->gespeichert() != vorher);
+            QVERIFY(f->gespeichert() != inKopie);
+        } else {
+            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+            QVERIFY(inKopie != f->eingabeGespeichert);
+        }
         return;
+    }
     case Weg::SicherungOhneEingabe: {
         // Stored, then the backup from before put back: the window shows
         // that file at once, says nothing, and takes input typed afterwards.
@@ -525,26 +672,55 @@ void TestUngespeichert::weg()
         return;
     }
     case Weg::SicherungBeendet: {
-        // Quitting, "Speichern": the save is refused over the window it
-        // speaks for, naming it, and the program goes on.
-        Sicherung::zurueck(env, {});
+        // Dropped for the put-back: quitting afterwards has nothing to ask.
+        Sicherung::einsetzen(env, kopie, true, {QStringLiteral("Verwerfen")});
         QVERIFY(w);
+        QVERIFY(guard->ungespeichert().isEmpty());
+        MenuCommands::quitProgram();
+        QVERIFY(ScopeGuard::beendenEntschieden());
+        QVERIFY2(gesagt(env, QStringLiteral("Die Eingaben (")) == 0, qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY(!w || !w->isVisible());
+        return;
+    }
+    case Weg::SicherungUngefragt:
+    case Weg::SicherungUngefragtBeendet: {
+        // Input a put-back meets without its question (the refusal kept for
+        // input that somehow remains): named at once, once, though the file
+        // also brings another stage.
+        Sicherung::ungefragt(env, f->andereStufe, false);
+        QVERIFY(w);
+        QCOMPARE(f->gezeigt(w), getippt);
+        QVERIFY2(gesagt(env, eingaben) == 1, qPrintable(env.dialogs.texts().join('\n')));
+        env.dialogs.clear();
+        if (Weg(weg) == Weg::SicherungUngefragt) {
+            // Its save is refused or asks; the input stays.
+            env.dialogs.answers << QStringLiteral("Abbruch");
+            f->speichern(w);
+            QVERIFY2(!env.dialogs.shown.isEmpty(), "the save is neither refused nor asked");
+            bleibtStehen();
+            return;
+        }
+        // Quitting, "Speichern": the save does not store (refused for the
+        // file put back; where it brought another stage, the blocking takes
+        // the moved courses in first) and says so over the window it speaks
+        // for, naming it; the program goes on.
         const QString titel = w->windowTitle().remove(QLatin1String("[*]")).trimmed();
         env.dialogs.answers << QStringLiteral("Speichern");
         VornDialoge dialoge(env.dialogs);
         MenuCommands::quitProgram();
         QVERIFY(!ScopeGuard::beendenEntschieden());
         bleibtStehen();
-        const auto abgelehnt = std::find_if(env.dialogs.shown.cbegin(), env.dialogs.shown.cend(), [](const auto &s) {
-            return s.text.contains(QLatin1String("durch eine Sicherungskopie ersetzt worden"));
-        });
-        QVERIFY2(abgelehnt != env.dialogs.shown.cend(), qPrintable(env.dialogs.texts().join('\n')));
-        QVERIFY2(titel.isEmpty() || abgelehnt->text.contains(QStringLiteral("„%1“").arg(titel)), qPrintable(abgelehnt->text));
-        QCOMPARE(dialoge.vorn.value(abgelehnt->text).remove(QLatin1Char('*')).trimmed(), titel);
+        QVERIFY2(env.dialogs.shown.size() > 1, qPrintable(env.dialogs.texts().join('\n')));
+        const QString abgelehnt = env.dialogs.shown.at(1).text;
+        if (f->andereStufe.isEmpty())
+            QVERIFY2(abgelehnt.contains(QStringLiteral("durch eine Sicherungskopie ersetzt worden")), qPrintable(abgelehnt));
+        QVERIFY2(titel.isEmpty() || abgelehnt.startsWith(QStringLiteral("Im Fenster „%1“: ").arg(titel)), qPrintable(abgelehnt));
+        QCOMPARE(dialoge.vorn.value(abgelehnt).remove(QLatin1Char('*')).trimmed(), titel);
         return;
     }
     case Weg::NichtsZuTippen:
     case Weg::SicherungNichtsZuTippen:
+    case Weg::SicherungAndereStufe:
         break;
     }
 }
@@ -613,6 +789,63 @@ void TestUngespeichert::einmalFuerAlle()
         QVERIFY(b.isNull() || b->gespeichert == QLatin1String("Sch"));
         QVERIFY(a.isNull() || a->gefragt == 1);
     }
+}
+
+void TestUngespeichert::sicherungFuerAlle_data()
+{
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("ersterVerweigert");
+    QTest::addColumn<bool>("keineDatenbank");
+    QTest::newRow("Speichern") << "Speichern" << false << false;
+    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true << false;
+    QTest::newRow("Verwerfen, die Datei ist keine Datenbank") << "Verwerfen" << false << true;
+}
+
+void TestUngespeichert::sicherungFuerAlle()
+{
+    // Two windows hold input: the put-back asks once, naming both, before
+    // anything is set aside. A save that does not store, or a file that is
+    // refused, puts nothing back, and the input stands as it was.
+    QFETCH(QString, antwort);
+    QFETCH(bool, ersterVerweigert);
+    QFETCH(bool, keineDatenbank);
+    TestEnv env;
+    Fixture::yearGroup(QStringLiteral("Q1"), QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu"}});
+    QPointer<Testfenster> a = new Testfenster(nullptr, QStringLiteral("Kurse"), QStringLiteral("die Lehrer der Kurse im Fach Mus"));
+    QPointer<Testfenster> b = new Testfenster(nullptr, QStringLiteral("Klassen"), QStringLiteral("die Angaben der Klasse 7a"));
+    for (Testfenster *w : {a.data(), b.data()})
+        w->show();
+    a->getippt = QStringLiteral("Mue");
+    b->getippt = QStringLiteral("Sch");
+    a->verweigert = ersterVerweigert;
+    QString kopie;
+    if (keineDatenbank)
+        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
+    else
+        Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
+    env.dialogs.clear();
+    Sicherung::einsetzen(env, kopie, false, {antwort});
+
+    QCOMPARE(gesagt(env, QStringLiteral("Die Eingaben (")), 1);
+    QVERIFY(env.dialogs.texts().contains(QStringLiteral("Die Eingaben (die Lehrer der Kurse im Fach Mus im Fenster „Kurse“; "
+                                                         "die Angaben der Klasse 7a im Fenster „Klassen“) sind noch nicht "
+                                                         "gespeichert.")));
+    const bool ersetzt = !ersterVerweigert && !keineDatenbank;
+    QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(),
+             ersetzt ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe"));
+    QCOMPARE(Sicherung::gemacht().size(), ersetzt ? 1 : 0);
+    QCoreApplication::processEvents();
+    QVERIFY(a && b);
+    if (antwort == QLatin1String("Speichern")) {
+        // Stored in turn; the second is not asked once the first did not store.
+        QCOMPARE(a->gefragt, 1);
+        QCOMPARE(b->gefragt, ersterVerweigert ? 0 : 1);
+        QCOMPARE(b->gespeichert, ersterVerweigert ? QString() : QStringLiteral("Sch"));
+    }
+    // What was not stored still counts: nothing went without a word.
+    QCOMPARE(ScopeGuard::of(a)->ungespeichert().isEmpty(), ersetzt);
+    QCOMPARE(a->isWindowModified(), !ersetzt);
+    QCOMPARE(ScopeGuard::of(b)->ungespeichert().isEmpty(), ersetzt);
 }
 
 void TestUngespeichert::sicherungOhneBlockungswarnung()

@@ -352,18 +352,20 @@ void TestBlockungFolgt::folge_data()
         QCOMPARE(gespeichert(), (QStringList {QStringLiteral("Bix1@3"), QStringLiteral("Deu1@1")}));
     });
 
-    // A backup put back in which Bio is called Bix and Abel dropped Mat:
-    // the refusal names Abel surname first with Mat alone, "Übernehmen"
-    // keeps the placement under the new code.
+    // A backup put back in which Bio is called Bix and Abel dropped Mat,
+    // meeting the placement unasked (the refusal kept for input the
+    // put-back's question somehow left): the refusal names Abel surname
+    // first with Mat alone, "Übernehmen" keeps the placement under the new
+    // code.
     QTest::newRow("Sicherungskopie mit umbenanntem Fach, Übernehmen") << Ablauf([](TestEnv &env) {
         anlegen({});
         BlockungI_II *w = oeffne(env, {});
         BlockungFenster::ziehe(w, QStringLiteral("Bio1"), QStringLiteral("Block_2"));
-        Sicherung::zurueck(env, {QStringLiteral("UPDATE Kurse SET FachKuerzel = 'Bix' WHERE FachKuerzel = 'Bio'"),
-                                 QStringLiteral("UPDATE SchWahl_II SET Fach = 'Bix' WHERE Fach = 'Bio'"),
-                                 QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat, Bix'"),
-                                 QStringLiteral("DELETE FROM SchWahl_II WHERE Fach = 'Mat' AND SchNummer = "
-                                                "(SELECT SchNummer FROM Schueler WHERE Name = 'Abel')")});
+        Sicherung::ungefragt(env, {QStringLiteral("UPDATE Kurse SET FachKuerzel = 'Bix' WHERE FachKuerzel = 'Bio'"),
+                                   QStringLiteral("UPDATE SchWahl_II SET Fach = 'Bix' WHERE Fach = 'Bio'"),
+                                   QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat, Bix'"),
+                                   QStringLiteral("DELETE FROM SchWahl_II WHERE Fach = 'Mat' AND SchNummer = "
+                                                  "(SELECT SchNummer FROM Schueler WHERE Name = 'Abel')")});
         env.dialogs.answers = QStringList {QStringLiteral("Übernehmen")};
         sichern(w);
         QCOMPARE(env.dialogs.shown.size(), 2);
@@ -379,7 +381,7 @@ void TestBlockungFolgt::folge_data()
         QCOMPARE(gespeichert(), QStringList {QStringLiteral("Bix1@3")});
     });
 
-    // Only a block count typed, then a backup put back: "Übernehmen" counts
+    // Only a block count typed, then a backup put back unasked: "Übernehmen" counts
     // no placements and keeps the typed count, which the save stores; in
     // the main phase and in the introductory phase, whose opening shows 13.
     for (const int art : {3, 6}) {
@@ -394,7 +396,7 @@ void TestBlockungFolgt::folge_data()
             QCOMPARE(zahl->text(), QStringLiteral("5"));
             QCoreApplication::processEvents(); // the title's mark follows the keys
             QVERIFY(w->isWindowModified());
-            Sicherung::zurueck(env, {});
+            Sicherung::ungefragt(env, {});
             env.dialogs.answers = QStringList {QStringLiteral("Übernehmen")};
             sichern(w);
             QCOMPARE(env.dialogs.shown.size(), 2);

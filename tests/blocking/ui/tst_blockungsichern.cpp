@@ -4,6 +4,7 @@
 // put back) stays whole; the window says what changed and, asked, shows
 // the stored blocking.
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 #include "../BlockungsTestHilfe.h"
 #include "blocking/ui/blockung_fenster.h"
 #include "courses/ui/kurse_fenster.h"
@@ -300,29 +301,27 @@ void schuelerLoeschen(TestEnv &env)
     QCOMPARE(Fixture::count(QStringLiteral("Schueler"), QStringLiteral("Name = 'Berg'")), 0);
 }
 
+// The backup holds Ernst's choice of Deu and his place in its base course.
+QStringList ernstInDerSicherung()
+{
+    return {QStringLiteral("INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) VALUES ('Q1', %1, 'Deu', '3', 'K')")
+                .arg(schueler(QStringLiteral("Ernst"))),
+            QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (%1, %2, 'Q1', 3)")
+                .arg(schueler(QStringLiteral("Ernst")))
+                .arg(kursNummer(Q1, "Deu", "0"))};
+}
+
 void sicherungReaktivieren(TestEnv &env)
 {
-    // The backup holds Ernst's choice of Deu and his place in its base
-    // course.
-    const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
-    QVERIFY(QFile::copy(env.dbPath(), kopie));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kopie"));
-        db.setDatabaseName(kopie);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO SchWahl_II (Jahrgang, SchNummer, Fach, Art, Kursart) "
-                                      "VALUES ('Q1', %1, 'Deu', '3', 'K')")
-                           .arg(schueler(QStringLiteral("Ernst")))));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO SchKurse (SchNummer, KursNummer, Jahrgang, Art) VALUES (%1, %2, 'Q1', 3)")
-                           .arg(schueler(QStringLiteral("Ernst")))
-                           .arg(kursNummer(Q1, "Deu", "0"))));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("kopie"));
-    JahrgLadenOSt *w = JahrgLadenOSt::instance();
-    env.dialogs.answers = QStringList {QStringLiteral("Aktivieren"), kopie};
-    klick(ctl<QWidget>(w, QStringLiteral("Archivladen1")));
+    Sicherung::zurueck(env, ernstInDerSicherung(), false);
+    QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("SchNummer = ?"), {schueler(QStringLiteral("Ernst"))}), 1);
+}
+
+// The same backup meets the placement unasked (the refusal kept for input
+// the put-back's question somehow left).
+void sicherungUngefragt(TestEnv &env)
+{
+    Sicherung::ungefragt(env, ernstInDerSicherung(), false);
     QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("SchNummer = ?"), {schueler(QStringLiteral("Ernst"))}), 1);
 }
 
@@ -369,7 +368,7 @@ void TestBlockungSichern::anderswoGeaendert_data()
                 Geloescht.arg(QStringLiteral("der Jahrgang Jg10"))};
     QTest::newRow("Schüler gelöscht") << Zug {false, schuelerLoeschen, {}};
     QTest::newRow("Sicherungskopie reaktiviert")
-        << Zug {false, sicherungReaktivieren,
+        << Zug {false, sicherungUngefragt,
                 QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden. Es wurde nichts "
                                "gespeichert."),
                 ernstWartetInDeu0};

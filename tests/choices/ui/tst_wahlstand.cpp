@@ -8,6 +8,7 @@
 // And where the coordinator types, two long names never read alike.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 #include "choices/wahlost_helpers.h"
 
 #include "app/ui/MenuCommands.h"
@@ -335,8 +336,10 @@ void TestWahlstand::sicherungZurueck_data() { zeilen(alleFenster); }
 void TestWahlstand::sicherungZurueck()
 {
     // A backup put back into service under the open window holding a
-    // mark, then the store: the mark belongs to a database that is gone, so
-    // the choice and the membership the backup lacks are not written.
+    // mark its question did not reach (the refusal kept for input that
+    // somehow remains), then the store: the mark belongs to a database that
+    // is gone, so the choice and the membership the backup lacks are not
+    // written.
     QFETCH(QString, name);
     TestEnv env;
     aufbauen();
@@ -345,15 +348,10 @@ void TestWahlstand::sicherungZurueck()
     const Fenster f = fenster(name);
     QWidget *w = f.oeffnen();
     QVERIFY(w);
-    const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
-    QVERIFY(QFile::copy(env.dbPath(), kopie));
     const QStringList vorher = gespeichert();
 
-    JahrgLadenOSt *jg = JahrgLadenOSt::instance();
     env.dialogs.clear();
-    env.dialogs.answers = QStringList {"Aktivieren", kopie};
-    klick(ctl<QWidget>(jg, "Archivladen1"));
-    QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
+    Sicherung::ungefragt(env, {});
     QCOMPARE(gespeichert(), vorher);
 
     env.dialogs.clear();

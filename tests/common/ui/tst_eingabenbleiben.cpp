@@ -1,6 +1,7 @@
 // What a user typed and has not saved, when a change made elsewhere (or by
-// the window's own action on other rows, or a backup put back) reaches the
-// window: the input stays on screen. Where the change touches the input
+// the window's own action on other rows, or a backup put back that its
+// question somehow left the input to) reaches the window: the input stays
+// on screen. Where the change touches the input
 // the user is told that nothing is lost yet, and the next save is refused
 // with "Neu laden" / "Abbruch": "Abbruch" keeps the input and writes
 // nothing, "Neu laden" shows what is stored. Where it does not touch it,
@@ -368,7 +369,7 @@ Fall fall(const QString &name)
             f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
         else {
             f.behalten = true;
-            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::zurueck(env, {}, false); };
+            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::ungefragt(env, {}, false); };
         }
     } else if (name.startsWith("KurseFach")) {
         f.oeffnen = [] { return kursfensterAufBio("Q1", 3); };
@@ -401,7 +402,7 @@ Fall fall(const QString &name)
         };
         f.eingeben = [](QWidget *w) { tippen(ctl<QLineEdit>(w, "Tut1"), "Mue"); };
         f.eingabe = [](QWidget *w) { return ctl<QLineEdit>(w, "Tut1")->text(); };
-        f.aendern = [](TestEnv &env, QWidget *) { Sicherung::zurueck(env, {}, false); };
+        f.aendern = [](TestEnv &env, QWidget *) { Sicherung::ungefragt(env, {}, false); };
         f.speichern = [](QWidget *w) { klick(ctl<QWidget>(w, "KlasSpeichern")); };
         f.gespeichert = [] { return werte("SELECT KlasseKurz, Tutor1 FROM Klassen ORDER BY KlasseKurz"); };
     } else {
@@ -411,7 +412,7 @@ Fall fall(const QString &name)
         f.speichern = [](QWidget *w) { klick(ctl<QWidget>(w, "LehrerSpeichern")); };
         f.gespeichert = lehrer;
         if (name.contains("Sicherung")) {
-            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::zurueck(env, {}, false); };
+            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::ungefragt(env, {}, false); };
         } else {
             // Its own "ändern" of another code, then of the code shown.
             f.behalten = false;

@@ -5,6 +5,7 @@
 // folder's windows are listed in a header of their own beside this one.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
+#include "support/ui/Sicherung.h"
 
 #include "app/ui/Routing.h"
 
@@ -48,6 +49,17 @@ struct Fenster {
     // A window with nothing to type: statements that make a backup differ
     // in what the window shows (empty: no backup row).
     QStringList sicherungAnders;
+
+    // The backup put back as a whole-school action (asked first): the
+    // statements that make a backup hold the window's year group in the
+    // other stage (Sicherung::andereStufe, and whatever else that copy
+    // lacks). Empty: the year group has no other stage (lower secondary);
+    // its rows of the question put back a copy of the same stage.
+    QStringList andereStufe;
+    // A window with nothing to type: what it does next on what it shows
+    // after a backup put back (a move, a drop), as the user does it; it
+    // checks that the action was stored. Empty: the guard's check() alone.
+    std::function<void(TestEnv &, QWidget *)> naechsteAktion;
 
     // A change made elsewhere (another window's routine, an import) that
     // touches the input: the window keeps it, names it, and refuses its

@@ -28,6 +28,7 @@ inline std::vector<Fenster> fenster_auswertung()
     o.oeffnen = [] { return imStartfenster(QStringLiteral("Q1"), QStringLiteral("Auswe"), 3); };
     o.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'"),
                          QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat, Bio' WHERE Jahrgang = 'Q1'")};
+    o.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
     return {s, o};
 }
 

@@ -10,6 +10,7 @@
 #include "blocking/ui/BlockungI_II.h"
 #include "common/ui/AutoButton.h"
 #include "lists/ui/Kurslisten.h"
+#include "lists/ui/KursListe.h"
 #include "lists/ui/KurslistenA.h"
 #include "masterdata/Katalog.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -17,8 +18,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <memory>
 
 #include <vector>
 
@@ -113,6 +117,8 @@ inline Fenster blockung(const QString &jg, int art)
     // drive.
     f.schliessFrage = QStringLiteral("Soll die Blockung wirklich beendet werden?");
     f.schliessKnoepfe = {QStringLiteral("Blockung speichern"), QStringLiteral("Beenden"), QString()};
+    if (art == 3)
+        f.andereStufe = Sicherung::andereStufe(jg, false);
     return f;
 }
 
@@ -162,6 +168,7 @@ inline Fenster austauschTab()
     f.aendernUnberuehrt = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen(QStringLiteral("Mat"), QStringLiteral("Mtk"))); };
     f.menuePunkt = QStringLiteral("TauschTab");
     // It has no navigation of its own: one table, no rows to go to.
+    f.andereStufe = Sicherung::andereStufe(jg, false);
     return f;
 }
 
@@ -191,19 +198,50 @@ inline std::vector<Fenster> fenster_blockung()
         return static_cast<QWidget *>(w);
     };
     k.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'")};
+    k.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
     alle.push_back(k);
 
-    // The A1/A2 course lists store every drop at once.
+    // The A1/A2 course lists store every drop at once: on Bio, Abel in its
+    // first course.
     Fenster a;
     a.name = a.klasse = QStringLiteral("KurslistenA");
     a.aufbauen = [](TestEnv &) {
         Fixture::yearGroup(QStringLiteral("Jg7"), QStringLiteral("07"), {{"JahrgWPA1", "Bio"}, {"JahrgWPA2", "Spa"}});
         Fixture::klasse(QStringLiteral("Jg7"), QStringLiteral("7a"), QStringLiteral("a"));
-        for (const char *nr : {"1", "2"})
-            Fixture::course(QStringLiteral("Jg7"), 4, QStringLiteral("Bio"), QString::fromLatin1(nr), QStringLiteral("WP4"));
+        qint64 erster = 0;
+        for (const char *nr : {"1", "2"}) {
+            const qint64 k =
+                Fixture::course(QStringLiteral("Jg7"), 4, QStringLiteral("Bio"), QString::fromLatin1(nr), QStringLiteral("WP4"));
+            if (!erster)
+                erster = k;
+        }
+        const qint64 abel = Fixture::student(QStringLiteral("Jg7"), QStringLiteral("Abel"), QStringLiteral("Anna"),
+                                             QStringLiteral("7a"));
+        Fixture::membership(abel, erster, QStringLiteral("Jg7"), 4);
     };
-    a.oeffnen = [] { return imStartfenster(QStringLiteral("Jg7"), QStringLiteral("SchKurs"), 4); };
-    a.sicherungAnders = {QStringLiteral("UPDATE Jahrgaenge SET JahrgWPA1 = 'Bio, Mus' WHERE Jahrgang = 'Jg7'")};
+    a.oeffnen = [] {
+        QWidget *w = imStartfenster(QStringLiteral("Jg7"), QStringLiteral("SchKurs"), 4);
+        auto *faecher = Bedienung::ctl<QTreeWidget>(w, QStringLiteral("FachList1"));
+        if (faecher->selectedItems().isEmpty())
+            Bedienung::zeileKlicken(faecher, 0);
+        return w;
+    };
+    // Another list, and Abel under another name in the first course.
+    a.sicherungAnders = {QStringLiteral("UPDATE Jahrgaenge SET JahrgWPA1 = 'Bio, Mus' WHERE Jahrgang = 'Jg7'"),
+                         QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'")};
+    // Abel dragged to the second course, stored at once.
+    a.naechsteAktion = [](TestEnv &, QWidget *w) {
+        auto *k = qobject_cast<KurslistenA *>(w);
+        QTreeWidget *erste = k->Kurs1(0);
+        QVERIFY(erste->topLevelItemCount() == 1);
+        erste->topLevelItem(0)->setSelected(true);
+        std::unique_ptr<QMimeData> daten(k->Kurs1_DragRow(0));
+        QVERIFY(daten);
+        Bedienung::ablegen(k->Kurs1(1), daten.get());
+        QCOMPARE(werte(QStringLiteral("SELECT k.KursNr FROM SchKurse s JOIN Kurse k ON k.KursNummer = s.KursNummer "
+                                      "WHERE s.Jahrgang = 'Jg7'")),
+                 QStringLiteral("2"));
+    };
     alle.push_back(a);
     return alle;
 }

@@ -160,15 +160,19 @@ inline std::vector<Fenster> fenster_jahrgaenge()
         Fixture::subject("Mat", "Mathematik");
         Fixture::teacher("ALT", "Herr", "Alt");
     };
+    const auto inAndererStufe = [](Fenster f) {
+        f.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
+        return f;
+    };
     // A teacher's code changed on the teacher page (no one's tutor).
-    alle.push_back(schuelerForm(eintrag("JahrgLadenOSt", oberstufe, "Q1", "JahrgNeu", abelUmbenannt("Q1"),
+    alle.push_back(inAndererStufe(schuelerForm(eintrag("JahrgLadenOSt", oberstufe, "Q1", "JahrgNeu", abelUmbenannt("Q1"),
                                         [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("ALT", "NEU")); }),
-                                "Q1"));
+                                "Q1")));
     // The sports, the list typed, get a code elsewhere; a subject of the
     // subject list is renamed in the catalogue.
-    alle.push_back(listen(eintrag("JahrgLadenOSt Fächerlisten", oberstufe, "Q1", "JahrgNeu", bereich("Q1", 7, "Ten"),
+    alle.push_back(inAndererStufe(listen(eintrag("JahrgLadenOSt Fächerlisten", oberstufe, "Q1", "JahrgNeu", bereich("Q1", 7, "Ten"),
                                   [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Mat", "Mth")); }),
-                          "Q1", "Sportkuerzel", "JahrgSport", "Bad"));
+                          "Q1", "Sportkuerzel", "JahrgSport", "Bad")));
     return alle;
 }
 

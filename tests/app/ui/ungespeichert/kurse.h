@@ -193,9 +193,10 @@ inline Fenster kurseFach(const QString &name, const QString &jahrgang, const QSt
     };
     f.eingeben = [](QWidget *w) { Bedienung::tippen(qobject_cast<KurseFach *>(w)->GKL(0), "SCH"); };
     f.gezeigt = [](QWidget *w) { return qobject_cast<KurseFach *>(w)->GKL(0)->text(); };
-    f.gespeichert = [jahrgang, area] {
-        return werte("SELECT FachKuerzel, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND LehrerKuerzel = 'SCH'",
-                     {jahrgang, area});
+    // In the large area of either stage.
+    f.gespeichert = [jahrgang] {
+        return werte("SELECT FachKuerzel, KursNr FROM Kurse WHERE Jahrgang = ? AND Art IN (3, 6) AND LehrerKuerzel = 'SCH'",
+                     {jahrgang});
     };
     f.eingabeGespeichert = QStringLiteral("Deu/1");
     f.speichern = [](QWidget *w) { KurseFenster::klick(ctl<QWidget>(w, "speichern")); };
@@ -207,6 +208,7 @@ inline Fenster kurseFach(const QString &name, const QString &jahrgang, const QSt
     f.navigieren = [](QWidget *w) { fachWaehlen(w, "Mat"); };
     // Loaded anew from a backup put back, it shows no subject.
     f.sicherungZeigtZeile = false;
+    f.andereStufe = Sicherung::andereStufe(jahrgang, area == 6);
     return f;
 }
 
@@ -236,6 +238,7 @@ inline Fenster auswertungSport()
     f.startKnopf = QStringLiteral("Auswe");
     f.startIndex = 7;
     f.navigieren = [](QWidget *w) { sportkursWaehlen(w, sportkurs("Bad", "1")); };
+    f.andereStufe = Sicherung::andereStufe("Q1", false);
     return f;
 }
 
@@ -268,6 +271,7 @@ inline Fenster stundenpln()
         sportkursWaehlen(s, sportkurs("Bad", "1"));
         Bedienung::klick(ctl<QWidget>(s, "stundpla"));
     };
+    f.andereStufe = Sicherung::andereStufe("Q1", false);
     return f;
 }
 

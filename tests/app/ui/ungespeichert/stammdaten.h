@@ -115,6 +115,7 @@ inline std::vector<Fenster> fenster_stammdaten()
         f.aufbauen = stammdaten::aufbauen;
         // A backup put back empties the editors; the lists show the file.
         f.sicherungZeigtZeile = false;
+        f.andereStufe = Sicherung::andereStufe(QStringLiteral("ST1"), false);
         return f;
     };
 

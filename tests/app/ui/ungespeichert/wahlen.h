@@ -9,11 +9,13 @@
 // shows that). One that does not: another code of the list renamed.
 #include "Fenster.h"
 
+#include "choices/ui/Ersatzwahlen.h"
 #include "choices/ui/ProfilWahl.h"
 #include "choices/ui/WahlOSt.h"
 #include "choices/ui/WahlenA.h"
 #include "common/db/Db.h"
 #include "common/ui/BevelButton.h"
+#include "common/ui/ScopeGuard.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/ProfilDaten.h"
 
@@ -135,6 +137,8 @@ inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const 
     f.startIndex = area;
     f.menuePunkt = QString::fromLatin1(menue);
     f.navigieren = klickeAbel;
+    if (area == 7)
+        f.andereStufe = Sicherung::andereStufe(QString::fromLatin1(jahrgang), false);
     return f;
 }
 
@@ -146,9 +150,11 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     f.klasse = QStringLiteral("WahlOSt");
     f.aufbauen = aufbauen;
     f.oeffnen = aufBerg(jahrgang, 3);
-    f.eingeben = [area](QWidget *w) {
+    // At the higher level where the window shows the main phase (also after
+    // a backup from the other stage put back).
+    f.eingeben = [](QWidget *w) {
         auto *o = qobject_cast<WahlOSt *>(w);
-        Bedienung::klick(area == 3 ? o->LK(1) : o->Fach(1));
+        Bedienung::klick(ScopeGuard::of(w)->art() == 3 ? o->LK(1) : o->Fach(1));
     };
     f.gezeigt = [](QWidget *w) {
         auto *o = qobject_cast<WahlOSt *>(w);
@@ -174,6 +180,7 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     f.navigieren = klickeAbel;
     // Loaded anew from a backup put back, it shows no student.
     f.sicherungZeigtZeile = false;
+    f.andereStufe = Sicherung::andereStufe(QString::fromLatin1(jahrgang), area == 6);
     return f;
 }
 
@@ -247,6 +254,7 @@ inline std::vector<Fenster> fenster_wahlen()
     p.startIndex = 8;
     // No menu item opens the profile choices.
     p.navigieren = klickeAbel;
+    p.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
     alle.push_back(p);
 
     // The substitute choices: every drop is stored when it is made.
@@ -255,6 +263,31 @@ inline std::vector<Fenster> fenster_wahlen()
     e.aufbauen = aufbauen;
     e.oeffnen = [] { return imStartfenster(QStringLiteral("07"), QStringLiteral("Ersatz"), 1); };
     alle.push_back(e);
+
+    // ... of the profiles: Abel chose Pnw first, Pge second; Pnw in work
+    // (the first column, while it shows a profile of the list). The backup
+    // from the other stage has no profiles.
+    Fenster ep;
+    ep.name = QStringLiteral("Ersatzwahlen Profile");
+    ep.klasse = QStringLiteral("Ersatzwahlen");
+    ep.aufbauen = [](TestEnv &env) {
+        aufbauen(env);
+        const qint64 abel =
+            Db::scalar(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = 'Q1' AND Name = 'Abel'")).toLongLong();
+        Fixture::choiceI(QStringLiteral("Q1"), abel, 8, {QStringLiteral("Pnw"), QStringLiteral("Pge")}, {1, 2});
+    };
+    ep.oeffnen = [] {
+        QWidget *w = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Ersatz"), 8);
+        auto *e = qobject_cast<Ersatzwahlen *>(w);
+        if (e && Jahrgang::laden(QStringLiteral("Q1")).liste(8).contains(e->spaltenFach(0)))
+            Bedienung::klick(ctl<QWidget>(w, QStringLiteral("inArbeit_0")));
+        return w;
+    };
+    ep.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false)
+        << QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = '' WHERE Jahrgang = 'Q1'")
+        << QStringLiteral("DELETE FROM Profile WHERE Jahrgang = 'Q1'")
+        << QStringLiteral("DELETE FROM SchWahl_I WHERE Art = 8");
+    alle.push_back(ep);
     return alle;
 }
 
