@@ -135,6 +135,7 @@ inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const 
     f.startIndex = area;
     f.menuePunkt = QString::fromLatin1(menue);
     f.navigieren = klickeAbel;
+    f.schueler = schuelerIn("SchList");
     return f;
 }
 
@@ -174,6 +175,7 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     f.navigieren = klickeAbel;
     // Loaded anew from a backup put back, it shows no student.
     f.sicherungZeigtZeile = false;
+    f.schueler = schuelerIn("SchList");
     return f;
 }
 
@@ -218,6 +220,7 @@ inline std::vector<Fenster> fenster_wahlen()
     a.startIndex = 4;
     a.menuePunkt = QStringLiteral("SchwahlA");
     a.navigieren = klickeAbel;
+    a.schueler = schuelerIn("SchList");
     alle.push_back(a);
 
     // The profiles: Pnw his first choice. The profile page renames a code.
@@ -247,6 +250,7 @@ inline std::vector<Fenster> fenster_wahlen()
     p.startIndex = 8;
     // No menu item opens the profile choices.
     p.navigieren = klickeAbel;
+    p.schueler = schuelerIn("SchList");
     alle.push_back(p);
 
     // The substitute choices: every drop is stored when it is made.
