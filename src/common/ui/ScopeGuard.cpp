@@ -615,8 +615,14 @@ void ScopeGuard::jahrgaengeGeaendert()
     }
     if (geloeschtZeigen())
         return;
-    if (!andereStufe(gespeichert->wert()))
+    if (!andereStufe(gespeichert->wert())) {
+        // The user's action here changed the rows of an area in the stage
+        // they are in ("Vorstufe löschen"): the window on an area shows
+        // them as stored.
+        if (eigeneAktion() && m_depends == YearGroupAndArea && m_reload && ungespeichert().isEmpty())
+            reload(std::move(*gespeichert));
         return;
+    }
     // The window shows its year group in the new stage, on the area there
     // that matches its own (area 6 becomes 3 and back). A window that
     // cannot reload, or whose area the new stage does not have, refuses its

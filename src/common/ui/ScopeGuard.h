@@ -282,7 +282,7 @@ public:
     // the user's own; while it runs, every window on the year group, a
     // Refuse one too, follows what it does without a word of a change
     // elsewhere: it takes a year group made anew on whole, shows one
-    // deleted empty.
+    // deleted empty, an area's rows changed as they are stored.
     static bool jahrgangAendernErlaubt(const QString &jahrgang);
     // The comparison of the window's area with the year group's stage as
     // stored, as in check(), for a save that does not call check(): an
