@@ -1,9 +1,9 @@
 // A whole year group changed under open windows: the three phase buttons,
 // deleting it, making it anew under its name and importing it over itself
-// from either sibling program. Every window on it is
-// asked about first, once; each answer does what it says; afterwards the
-// windows show the year group as stored, in its new stage, and nothing of
-// an area the stage does not have is stored.
+// from either sibling program. Every window on it is asked about first,
+// once; each answer does what it says; afterwards the windows show the year
+// group as stored, in its new stage, and nothing of an area the stage does
+// not have is stored.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
