@@ -8,7 +8,6 @@
 #include "support/ui/Bedienung.h"
 
 #include "app/ui/Routing.h"
-#include "common/db/globalsModule.h"
 #include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
 #include "yeargroups/OberstufeDaten.h"
@@ -20,12 +19,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRegularExpression>
-#include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <optional>
