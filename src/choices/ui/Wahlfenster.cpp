@@ -179,7 +179,7 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
         liste->clear();
         return gezeigt;
     };
-    if (jahrgangNeuAngelegtFolgen(guard, leeren))
+    if (jahrgangNeuAngelegtFolgen(guard, leeren, fuellen))
         return;
     const auto folgen = [=] { schuelerFolgen(liste, jahrgang, fuellen, ueberschrift, keinSchueler); };
     // A move to another class, or classes renamed, leaves his choice rows
@@ -216,14 +216,23 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
     guard.folgenOderBehalten(QStringLiteral("die Schüler des Jahrgangs ") + jahrgang, folgen, uebernehmen);
 }
 
-bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren)
+bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren, const std::function<void()> &fuellen)
 {
     const Jahrgang &geladen = guard.wert();
     if (!geladen.vorhanden)
         return false;
     Jahrgang gespeichert;
-    if (!Db::read([&] { gespeichert = Jahrgang::laden(geladen.name); }) || !gespeichert.vorhanden
-        || gespeichert.kennung == geladen.kennung)
+    if (!Db::read([&] { gespeichert = Jahrgang::laden(geladen.name); }))
+        return false;
+    // Deleted by the user here: none of its students stays listed.
+    if (!gespeichert.vorhanden) {
+        if (!guard.geloeschtZeigen())
+            return false;
+        if (leeren)
+            leeren();
+        return true;
+    }
+    if (gespeichert.kennung == geladen.kennung)
         return false;
     guard.folgenOderBehalten(QStringLiteral("der Jahrgang %1 (gelöscht und neu angelegt)").arg(geladen.name),
                              [&guard, leeren] {
@@ -232,6 +241,13 @@ bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &l
                                      return;
                                  guard.listenPruefen();
                              });
+    // Taken on (made so by the user here): the list shows the new one's
+    // students, no one of the old one stays shown.
+    if (fuellen && guard.wert().kennung == gespeichert.kennung) {
+        if (leeren)
+            leeren();
+        fuellen();
+    }
     return true;
 }
 

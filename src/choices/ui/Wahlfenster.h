@@ -88,7 +88,8 @@ void leereFaecherlisteMelden(const Jahrgang &jahrgang);
 // in the year group, the filter takes the stored classes (all students
 // when his class is no longer the one chosen) and he stays shown with his
 // marks; deleted, his marks stay and his store is refused. The year group
-// made anew: the list shows none of its students (jahrgangNeuAngelegtFolgen).
+// made anew: the list shows none of the old one's students, and the new
+// one's once the window has taken it on (jahrgangNeuAngelegtFolgen).
 void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox *klassenfilter, const QString &jahrgang,
                                 const std::function<void()> &fuellen, QLabel *ueberschrift,
                                 const std::function<void()> &keinSchueler);
@@ -98,10 +99,15 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
 // shows none of the new students under its old lists; through the guard,
 // with nothing unsaved, leeren empties what it shows of the old year group
 // (true when it showed something) and the guard says so, where a Reload
-// window (no leeren) shows the new year group whole; with unsaved marks
-// they stay, named, and the next store offers "Neu laden". True when it
-// was made anew: the window then does not follow the students.
-bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren = {});
+// window (no leeren), or any window when the user made it anew here, shows
+// the new year group whole (fuellen, when given, then lists its students
+// and leeren first drops the old one's); with unsaved marks they stay,
+// named, and the next store offers "Neu laden". True when it was made
+// anew: the window then does not follow the students. So too when the
+// user deleted the year group here: the guard shows it empty
+// (ScopeGuard::geloeschtZeigen()).
+bool jahrgangNeuAngelegtFolgen(ScopeGuard &guard, const std::function<bool()> &leeren = {},
+                               const std::function<void()> &fuellen = {});
 // The arrows under the list after a change of its selection: back and its
 // caption hidden on the first row, forward and its caption on the last.
 void pfeileZeigen(const QTreeWidget *liste, QWidget *zurueck, QWidget *zurueckText, QWidget *vor, QWidget *vorText);

@@ -115,6 +115,32 @@ private:
     DialogService *m_vorher;
 };
 
+// While a window shows its year group as the user just deleted it, what
+// it would note on the way (an empty list, names it cannot find) is no
+// news; a database error still is.
+class OhneNotizen : public DialogWeiterleitung {
+public:
+    OhneNotizen() : DialogWeiterleitung(Dialogs::service()), m_vorher(Dialogs::setService(this)) {}
+    ~OhneNotizen() override { Dialogs::setService(m_vorher); }
+    OhneNotizen(const OhneNotizen &) = delete;
+    OhneNotizen &operator=(const OhneNotizen &) = delete;
+
+    void msgBox(const QString &text) override
+    {
+        if (fehler(text))
+            DialogWeiterleitung::msgBox(text);
+    }
+    void showMessage(const QString &text) override
+    {
+        if (fehler(text))
+            DialogWeiterleitung::showMessage(text);
+    }
+
+private:
+    static bool fehler(const QString &text) { return text.startsWith(QLatin1String("Datenbankfehler")); }
+    DialogService *m_vorher;
+};
+
 } // namespace
 
 WindowScope ScopeGuard::current()
@@ -221,6 +247,7 @@ void ScopeGuard::ausNeuerDatei()
 
 QString ScopeGuard::ungespeichert() const
 {
+    // Dropped for a backup being put back: it counts again if none is.
     if (m_verworfen)
         return {};
     return m_eingaben.m_was ? m_eingaben.m_was() : QString();
@@ -228,9 +255,9 @@ QString ScopeGuard::ungespeichert() const
 
 void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen)
 {
-    // Every row the window holds is of the one made anew: nothing to take
-    // in.
-    if (neuAngelegtFolgen(folgen))
+    // Every row the window holds is of the one made anew, or gone with
+    // its year group: nothing to take in.
+    if (neuAngelegtFolgen(folgen) || geloeschtZeigen())
         return;
     if (ungespeichert().isEmpty()) {
         // Whatever was kept back for input since dropped comes along.
@@ -248,18 +275,28 @@ void ScopeGuard::folgenOderBehalten(const QString &was, std::function<void()> fo
 
 bool ScopeGuard::neuAngelegtFolgen(const std::function<void()> &folgen)
 {
-    if (!m_scope.wert().vorhanden || m_ersetzt || (m_mode == Refuse && (!m_folgtNeuAngelegtem || !folgen)))
+    // Made anew by the user's own action, or after the window's own year
+    // group was deleted (it shows nothing of it): every window takes the
+    // new one on whole.
+    const bool ganz = m_mode == Reload || eigeneAktion() || m_geloescht;
+    if (!m_scope.wert().vorhanden || m_ersetzt || (!ganz && (!m_folgtNeuAngelegtem || !folgen)))
         return false;
     const std::optional<WindowScope> gespeichert = gespeicherteListen();
     if (!gespeichert || !neuAngelegt(gespeichert->wert()))
         return false;
     // The year group as stored when it is shown: later changes come along.
-    const auto zeigen = [this, folgen] {
+    const auto zeigen = [this, folgen, ganz] {
         std::optional<WindowScope> neu = gespeicherteListen();
         if (!neu || !neu->wert().vorhanden)
             return;
-        if (m_mode == Reload) {
+        if (ganz) {
             reload(std::move(*neu));
+            // A Refuse window's reload may show only its lists: what the
+            // notice is about comes along.
+            if (m_mode == Refuse && folgen) {
+                folgen();
+                markeZeigen();
+            }
             return;
         }
         m_behalten.clear();
@@ -276,6 +313,31 @@ bool ScopeGuard::neuAngelegtFolgen(const std::function<void()> &folgen)
     }
     zeigen();
     return true;
+}
+
+bool ScopeGuard::geloeschtZeigen()
+{
+    // The user's own deletion, asked about first: nothing is unsaved. Shown
+    // so, the window has nothing more to follow until one is made anew.
+    if (!m_scope.wert().vorhanden || m_ersetzt || !(m_geloescht || eigeneAktion()) || !ungespeichert().isEmpty())
+        return false;
+    const std::optional<WindowScope> gespeichert = gespeicherteListen();
+    if (!gespeichert || gespeichert->wert().vorhanden)
+        return false;
+    // Its rows read anew are none; the lists it held stay for the
+    // window's layout, nothing is chosen from them any more.
+    if (!m_geloescht) {
+        const OhneNotizen still;
+        reload(m_scope, true);
+    }
+    return true;
+}
+
+bool ScopeGuard::geloeschtAblehnen() const
+{
+    globalsModule::MsgBox(
+        QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert.").arg(m_scope.jahrgang()));
+    return false;
 }
 
 void ScopeGuard::nachholen()
@@ -344,6 +406,8 @@ bool ScopeGuard::check()
         return behaltenAblehnen();
     if (m_ersetzt)
         return listenPruefen(); // which refuses
+    if (m_geloescht)
+        return geloeschtAblehnen();
     if (showsCurrentYearGroup() || m_speichertEigenes)
         return listenPruefen() && stufePruefen();
     if (const QString eingaben = ungespeichert(); !eingaben.isEmpty()) {
@@ -375,7 +439,7 @@ bool ScopeGuard::check()
 
 bool ScopeGuard::speichernPruefen(const std::function<void()> &speichern)
 {
-    if (m_speichertEigenes || showsCurrentYearGroup() || !m_behalten.empty() || m_ersetzt
+    if (m_speichertEigenes || showsCurrentYearGroup() || !m_behalten.empty() || m_ersetzt || m_geloescht
         || ungespeichert().isEmpty())
         return check();
     // The window shows and stores its own year group: the save runs there,
@@ -406,6 +470,8 @@ bool ScopeGuard::listenPruefen()
                               + QLatin1Char(' ') + m_hint);
         return false;
     }
+    if (m_geloescht)
+        return geloeschtAblehnen();
     // A year group the window loaded is checked even without lists: one
     // made anew under its name reuses the numbers of its rows.
     if (m_listen.isEmpty() && !m_scope.wert().vorhanden)
@@ -502,6 +568,7 @@ void ScopeGuard::recapture()
     m_scope = m_speichertEigenes ? WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()) : current();
     m_ersetzt = false;
     m_ersetztGesagt = false;
+    m_geloescht = false;
 }
 
 void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen, std::function<bool()> uebernehmen)
@@ -550,6 +617,8 @@ int ScopeGuard::bereichInStufe(const Jahrgang &jahrgang, int art)
 
 bool ScopeGuard::stufePruefen()
 {
+    if (m_geloescht)
+        return geloeschtAblehnen();
     if (m_depends != YearGroupAndArea || !m_scope.wert().vorhanden || m_scope.art() < 1)
         return true;
     std::optional<WindowScope> gespeichert = gespeicherteListen();
@@ -573,14 +642,22 @@ void ScopeGuard::jahrgaengeGeaendert()
     if (!gespeichert)
         return;
     // Made anew under its name (an import, "neuer Jahrgang"): a Reload
-    // window follows whether or not a notice of its own reaches it.
+    // window follows whether or not a notice of its own reaches it, every
+    // window when the user made it so here.
     if (neuAngelegt(gespeichert->wert())) {
-        if (m_mode == Reload)
-            neuAngelegtFolgen({});
+        neuAngelegtFolgen({});
         return;
     }
-    if (!andereStufe(gespeichert->wert()))
+    if (geloeschtZeigen())
         return;
+    if (!andereStufe(gespeichert->wert())) {
+        // The user's action here changed the rows of an area in the stage
+        // they are in ("Vorstufe löschen"): the window on an area shows
+        // them as stored.
+        if (eigeneAktion() && m_depends == YearGroupAndArea && m_reload && ungespeichert().isEmpty())
+            reload(std::move(*gespeichert));
+        return;
+    }
     // The window shows its year group in the new stage, on the area there
     // that matches its own (area 6 becomes 3 and back). A window that
     // cannot reload, or whose area the new stage does not have, refuses its
@@ -828,18 +905,27 @@ bool ScopeGuard::jahrgangAendernErlaubt(const QString &jahrgang)
     std::vector<QPointer<ScopeGuard>> verworfen;
     if (!alleFragen([&](const ScopeGuard &g) { return g.m_scope.jahrgang() == jahrgang; }, &verworfen))
         return false;
-    for (const QPointer<ScopeGuard> &g : verworfen) {
-        if (!g)
-            continue;
-        g->m_verworfen = true;
-        // Dropped for this action alone: once it is over, what the window
-        // still shows typed (it could not follow) counts again.
-        QTimer::singleShot(0, g.data(), [g = g.data()] {
-            g->m_verworfen = false;
-            g->markeZeigen();
-        });
-        g->markeZeigen();
+    // What follows is the user's own action: every window on the year group
+    // follows what it stores. It lasts until control is back in the event
+    // loop that runs it; a deferred delete waits out the message boxes the
+    // action shows meanwhile, a timer would not.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        auto *aktion = new QObject(app);
+        aktion->deleteLater();
+        for (ScopeGuard *g : alleWaechter())
+            if (g->m_scope.jahrgang() == jahrgang)
+                g->m_eigeneAktion = aktion;
     }
+    // Dropped: gone from the window at once, which shows what is stored.
+    for (const QPointer<ScopeGuard> &g : verworfen)
+        if (g) {
+            std::optional<WindowScope> gespeichert = g->gespeicherteListen();
+            g->reload(gespeichert ? std::move(*gespeichert) : g->m_scope);
+            if (g && g->m_eingaben.m_verwerfen) {
+                g->m_eingaben.m_verwerfen();
+                g->markeZeigen();
+            }
+        }
     return true;
 }
 
@@ -915,11 +1001,12 @@ ScopeGuard *ScopeGuard::of(const QObject *window)
     return window ? window->findChild<ScopeGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ScopeGuard::reload(WindowScope now)
+void ScopeGuard::reload(WindowScope now, bool geloescht)
 {
     m_behalten.clear(); // the window shows what is stored
     m_verworfen = false;
     m_ersetztGesagt = false;
+    m_geloescht = geloescht;
     m_scope = std::move(now);
     if (m_reload)
         m_reload();

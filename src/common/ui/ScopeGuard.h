@@ -92,7 +92,10 @@
 // creation) and treats the window's own as deleted. A window that follows
 // it (Reload, or Refuse with folgtNeuAngelegtem()) takes on the new one
 // when it is made, at once or, with unsaved input, on "Neu laden"; any
-// other Refuse window refuses every action. Nothing here opens a window.
+// other Refuse window refuses every action. Made anew or deleted by the
+// user's own action here (asked about by jahrgangAendernErlaubt()), every
+// window follows: it shows the new one whole, or the deleted one empty,
+// refusing every action in plain words. Nothing here opens a window.
 #include "common/db/WindowScope.h"
 
 #include <QList>
@@ -146,6 +149,15 @@ public:
             m_frage = std::move(frage);
             return *this;
         }
+        // Drops what the reload keeps of the input (the master-data
+        // window's editors of no year group) on the user's "Verwerfen"
+        // before an action on the whole year group: the window then shows
+        // what is stored there too.
+        Eingaben &verwerfenMit(std::function<void()> verwerfen)
+        {
+            m_verwerfen = std::move(verwerfen);
+            return *this;
+        }
 
     private:
         Eingaben() = default;
@@ -153,6 +165,7 @@ public:
         std::function<QString()> m_was;
         std::function<void()> m_speichern;
         std::function<Antwort()> m_frage;
+        std::function<void()> m_verwerfen;
     };
 
     // Captures the current year group and area. eingaben: what the window
@@ -238,6 +251,14 @@ public:
     void folgenOderBehalten(const QString &was, std::function<void()> folgen, std::function<bool()> uebernehmen = {});
     // Changes the window keeps back until "Neu laden".
     bool behaelt() const { return !m_behalten.empty(); }
+    // The window's year group is gone. Deleted by the user's own action
+    // here, the window shows it empty (its rows read anew are none), and
+    // every later action is refused in plain words until one is made
+    // under its name, which the window takes on whole. True then, and
+    // while it shows it so: the window follows nothing else of it. False
+    // when the year group is there or the deletion was not the user's
+    // (folgenOderBehalten() does this first).
+    bool geloeschtZeigen();
 
     // Before the window's own navigation replaces what it shows (another
     // student, subject, course or class; an action that reloads). Nothing
@@ -260,9 +281,13 @@ public:
     // or replaces it (an import, made anew under its name): asks once, as
     // quitting does, about the unsaved input of every window on it.
     // "Speichern" stores each in turn (false at the first one not stored:
-    // the action stops), "Verwerfen" drops them (true: the windows then
-    // follow what the action stores without asking again), "Abbruch"
-    // gives false. Nothing unsaved there: true without a question.
+    // the action stops), "Verwerfen" drops them (true: each window shows
+    // what is stored at once), "Abbruch" gives false. Nothing unsaved
+    // there: true without a question. True: the action that follows is
+    // the user's own; while it runs, every window on the year group, a
+    // Refuse one too, follows what it does without a word of a change
+    // elsewhere: it takes a year group made anew on whole, shows one
+    // deleted empty, an area's rows changed as they are stored.
     static bool jahrgangAendernErlaubt(const QString &jahrgang);
     // Before a backup takes the database's place (the whole file): asks
     // once, as quitting does, about the unsaved input of every open window,
@@ -319,7 +344,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void reload(WindowScope now);
+    // geloescht: now is the window's year group as the user deleted it;
+    // the window shows it empty, its rows read anew being none.
+    void reload(WindowScope now, bool geloescht = false);
     // The first held area whose stored list differs from the one the window
     // holds; 0 when none does.
     int geaenderteListe(const Jahrgang &gespeichert) const;
@@ -340,10 +367,17 @@ private:
     // The year group stored under the window's name was made anew: the
     // window takes on the new one, its JahrgKennung with it, at once or,
     // with unsaved input (kept and named), on "Neu laden". A Reload window
-    // shows it whole; a Refuse window (folgtNeuAngelegtem()) shows it with
-    // folgen. False when the guard leaves it to the window (not made anew,
-    // or a Refuse window that refuses).
+    // shows it whole, any window when the user made it so here or showed
+    // its year group deleted; else a Refuse window (folgtNeuAngelegtem())
+    // shows it with folgen. False when the guard leaves it to the window
+    // (not made anew, or a Refuse window that refuses).
     bool neuAngelegtFolgen(const std::function<void()> &folgen);
+    // The refusal of every action while the window shows its year group
+    // deleted (geloeschtZeigen()): false.
+    bool geloeschtAblehnen() const;
+    // A whole-year-group action the user started here runs on the window's
+    // year group (jahrgangAendernErlaubt()).
+    bool eigeneAktion() const { return !m_eigeneAktion.isNull(); }
     // Shows the window's own year group as the file in service holds it.
     void ausNeuerDatei();
     // What shows the stored lists; empty when the window does not follow.
@@ -404,11 +438,15 @@ private:
     // guard.
     bool m_platzhalter = false;
     bool m_markeSetzen = false;
-    // The user dropped the input for an action on the whole year group: it
-    // counts as saved until the window reloads or the action is over.
+    // The user dropped the input for a backup to be put back: it counts as
+    // saved until the window reloads or the put-back is over.
     bool m_verworfen = false;
     // A backup put back under the input has been said: what it brings
     // along (another stage) is not said again, until the window shows what
     // is stored or captures anew.
     bool m_ersetztGesagt = false;
+    // Set by jahrgangAendernErlaubt() while the action it let through runs.
+    QPointer<QObject> m_eigeneAktion;
+    // The window shows its year group deleted (geloeschtZeigen()).
+    bool m_geloescht = false;
 };

@@ -223,7 +223,8 @@ private:
     // label and the area buttons are shown anew for a new one.
     ScopeGuard m_scope {this, ScopeGuard::Reload, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(m_teile); },
-                                             [this] { eingabenSpeichern(); }),
+                                             [this] { eingabenSpeichern(); })
+                            .verwerfenMit([this] { teileFolgen(LehrerTeil | FachTeil | SportTeil, false); }),
                         [this] {
                             // The profile editor's input belonged to the
                             // year group shown before, an editor's row kept

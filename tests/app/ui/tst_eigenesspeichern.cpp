@@ -103,7 +103,11 @@ void TestEigenesSpeichern::eigeneSpeicherung()
     const QString gesagt = env.dialogs.texts().join(QLatin1Char('\n'));
     for (const ScriptedDialogs::Shown &s : env.dialogs.shown)
         QVERIFY2(!s.text.contains(QStringLiteral("sind noch nicht gespeichert")), qPrintable(gesagt));
-    QVERIFY2(f->gespeichert() != vorher, qPrintable(gesagt));
+    // Stored as shown, where the window list knows the stored form.
+    if (f->eingabeGespeichert.isEmpty())
+        QVERIFY2(f->gespeichert() != vorher, qPrintable(gesagt));
+    else
+        QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
     QCOMPARE(Fixture::snapshotJahrgang(Anderer), andererVorher);
     // A window that closes after its save (the slot editor) is done.
     if (!w || !w->isVisible())

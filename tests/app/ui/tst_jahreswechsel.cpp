@@ -1,16 +1,17 @@
 // A whole year group changed under open windows: the three phase buttons,
-// deleting it and making it anew under its name. Every window on it is
-// asked about first, once; each answer does what it says; afterwards the
-// windows show the year group as stored, in its new stage, and nothing of
-// an area the stage does not have is stored.
+// deleting it, making it anew under its name and importing it over itself
+// from either sibling program. Every window on it is asked about first,
+// once; each answer does what it says; afterwards the windows show the year
+// group as stored, in its new stage, and nothing of an area the stage does
+// not have is stored.
 #include "support/ExternalTools.h"
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 #include "support/ui/PdfDialogs.h"
 
 #include "app/ui/Routing.h"
-#include "common/db/globalsModule.h"
 #include "common/db/ProgramSignals.h"
+#include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/ui/ScopeGuard.h"
 #include "reports/ui/AuswertungOSt.h"
@@ -20,7 +21,7 @@
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 
 #include "ungespeichert/alle.h"
-#include "yeargroups/GeschwisterFixture.h"
+#include "yeargroups/ui/Selbstimport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 using namespace Ungespeichert;
 using Bedienung::ctl;
@@ -883,7 +886,7 @@ void TestJahreswechsel::geloeschterJahrgangOhneLeereListe()
 
 namespace {
 
-enum class Aktion { ZurStudienstufe, Korrigieren, VorstufeLoeschen, Loeschen, NeuAnlegen };
+enum class Aktion { ZurStudienstufe, Korrigieren, VorstufeLoeschen, Loeschen, NeuAnlegen, ImportOberstufe };
 
 const char *aktionsname(Aktion a)
 {
@@ -898,6 +901,8 @@ const char *aktionsname(Aktion a)
         return "Jahrgang löschen";
     case Aktion::NeuAnlegen:
         return "neu angelegt oder importiert";
+    case Aktion::ImportOberstufe:
+        return "Oberstufenimport";
     }
     return "";
 }
@@ -914,35 +919,59 @@ QStringList zustand(const QString &jahrgang)
     return out;
 }
 
-// Runs the action on the year group in its window, the answers queued.
-void ausfuehren(TestEnv &env, Aktion a, const QString &jahrgang, bool oberstufe, const QStringList &antworten)
+// The action done, as stored: the stage turned, the introductory phase's
+// rows gone, the year group gone, or made anew (another JahrgKennung than
+// kennung, its former one).
+void gelaufen(Aktion a, const QString &jahrgang, const QString &kennung)
 {
-    if (!oberstufe) {
-        JahrgLadenSEKI *jg = JahrgLadenSEKI::instance();
+    const QList<QVariantList> zeile =
+        Fixture::rows(QStringLiteral("SELECT Stufe, JahrgKennung FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
+    if (a == Aktion::Loeschen) {
+        QCOMPARE(zeile.size(), 0);
+        return;
+    }
+    QCOMPARE(zeile.size(), 1);
+    switch (a) {
+    case Aktion::ZurStudienstufe:
+        QCOMPARE(zeile[0][0].toString(), QStringLiteral("Studienstufe"));
+        break;
+    case Aktion::Korrigieren:
+        QCOMPARE(zeile[0][0].toString(), QStringLiteral("Vorstufe"));
+        break;
+    case Aktion::VorstufeLoeschen:
+        for (const char *t : {"Kurse", "SchKurse", "SchWahl_II"})
+            QCOMPARE(Fixture::count(QString::fromLatin1(t), QStringLiteral("Jahrgang = ? AND Art = 6"), {jahrgang}), 0);
+        break;
+    case Aktion::NeuAnlegen:
+    case Aktion::ImportOberstufe:
+        QVERIFY(zeile[0][1].toString() != kennung);
+        break;
+    case Aktion::Loeschen:
+        break;
+    }
+}
+
+// Runs the action on the year group in its window, the answers queued.
+void ausfuehren(TestEnv &env, Aktion a, const Jahrgang &jahrgang, const QStringList &antworten)
+{
+    if (jahrgang.seki) {
         if (a == Aktion::Loeschen) {
+            JahrgLadenSEKI *jg = JahrgLadenSEKI::instance();
             auto *liste = ctl<QTreeWidget>(jg, "JgList");
-            liste->setCurrentItem(liste->findItems(jahrgang, Qt::MatchExactly).value(0));
+            liste->setCurrentItem(liste->findItems(jahrgang.name, Qt::MatchExactly).value(0));
             env.dialogs.answers << "Löschen" << antworten;
             klick(ctl<QWidget>(jg, "JgLoeschen"));
             return;
         }
         // Imported anew from the SEK I program under its name.
-        const QString klar = GeschwisterFixture::seki(QDir(env.root()).filePath(QStringLiteral("klar.rbd")));
-        {
-            GeschwisterFixture::Datei d(klar);
-            for (const char *t : {"Jahrgaenge", "Klassen", "Schueler"})
-                d.sql(QStringLiteral("UPDATE %1 SET Jahrgang = '%2' WHERE Jahrgang = '7'").arg(QLatin1String(t), jahrgang));
-        }
-        QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath(QStringLiteral("SEKI/Lunaris.rbd")),
-                                                   globalsModule::Geschwisterschluessel));
-        klick(ctl<QWidget>(jg, "JgNeu"));
-        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang);
-        ctl<QComboBox>(jg, "KlasseStufe")->setCurrentText(QStringLiteral("07"));
-        env.dialogs.answers << "Import" << "Weiter" << antworten;
-        klick(ctl<QWidget>(jg, "SchImport"));
+        Selbstimport::sekI(env, jahrgang.name, antworten);
         return;
     }
-    JahrgLadenOSt *jg = oberstufenfenster(jahrgang);
+    if (a == Aktion::ImportOberstufe) {
+        Selbstimport::oberstufe(env, jahrgang.name, jahrgang.vorstufe, antworten);
+        return;
+    }
+    JahrgLadenOSt *jg = oberstufenfenster(jahrgang.name);
     switch (a) {
     case Aktion::ZurStudienstufe:
     case Aktion::Korrigieren:
@@ -957,11 +986,41 @@ void ausfuehren(TestEnv &env, Aktion a, const QString &jahrgang, bool oberstufe,
     case Aktion::NeuAnlegen:
         // "neuer Jahrgang", the stored name typed, "Datei anlegen".
         klick(ctl<QWidget>(jg, "JgNeu"));
-        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang);
+        Bedienung::tippen(ctl<QLineEdit>(jg, "JgBezeichnung"), jahrgang.name);
         env.dialogs.answers << "Weiter" << antworten;
         klick(ctl<QWidget>(jg, "DateiAnlegen"));
         break;
+    case Aktion::ImportOberstufe:
+        break;
     }
+}
+
+// What is stored of the input at the moment the mark of unsaved input
+// leaves the window's title (its save done, or the input dropped), or the
+// window goes.
+class BeimMarkeWeg : public QObject {
+public:
+    BeimMarkeWeg(QWidget *w, std::function<QString()> lesen) : m_lesen(std::move(lesen)) { w->installEventFilter(this); }
+    std::optional<QString> gespeichert;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const bool weg = (e->type() == QEvent::ModifiedChange && !static_cast<QWidget *>(o)->isWindowModified())
+            || e->type() == QEvent::Hide;
+        if (weg && !gespeichert)
+            gespeichert = m_lesen();
+        return false;
+    }
+
+private:
+    std::function<QString()> m_lesen;
+};
+
+// After an action of the user here.
+QStringList anderswo(const TestEnv &env)
+{
+    return env.dialogs.texts().filter(QRegularExpression(QStringLiteral("anderer Stelle|schließen und neu öffnen")));
 }
 
 } // namespace
@@ -973,7 +1032,7 @@ void TestJahreswechsel::jedesFenster_data()
     QTest::addColumn<QString>("antwort"); // empty: nothing typed
     for (const Fenster &f : alleFenster()) {
         for (Aktion a : {Aktion::ZurStudienstufe, Aktion::Korrigieren, Aktion::VorstufeLoeschen, Aktion::Loeschen,
-                         Aktion::NeuAnlegen}) {
+                         Aktion::NeuAnlegen, Aktion::ImportOberstufe}) {
             const auto zeile = [&](const QString &antwort) {
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3")
                                              .arg(f.name, QString::fromUtf8(aktionsname(a)),
@@ -982,7 +1041,7 @@ void TestJahreswechsel::jedesFenster_data()
             };
             zeile(QString());
             if (f.eingeben)
-                for (const char *antwort : {"Speichern", "Abbruch"})
+                for (const char *antwort : {"Speichern", "Verwerfen", "Abbruch"})
                     zeile(QString::fromLatin1(antwort));
         }
     }
@@ -1000,65 +1059,92 @@ void TestJahreswechsel::jedesFenster()
         f->aufbauen(env);
     QPointer<QWidget> w = f->oeffnen();
     QVERIFY(w);
-    ScopeGuard *guard = ScopeGuard::of(w);
+    QPointer<ScopeGuard> guard = ScopeGuard::of(w);
     QVERIFY(guard);
-    const QString jahrgang = guard->jahrgang();
-    if (jahrgang.isEmpty() || !guard->wert().vorhanden)
+    const Jahrgang wert = guard->wert();
+    const QString jahrgang = wert.name;
+    if (jahrgang.isEmpty() || !wert.vorhanden)
         QSKIP("the window holds no year group");
     const Aktion a = Aktion(aktion);
-    const bool oberstufe = !guard->wert().seki;
-    if (!oberstufe && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
-        QSKIP("the lower secondary has no phase buttons");
-    // The year-group window's own "neuer Jahrgang" asks about its input
-    // as its navigation does (tst_ungespeichert).
-    if (a == Aktion::NeuAnlegen && !antwort.isEmpty() && f->klasse.startsWith(QLatin1String("JahrgLaden")))
+    const bool import = a == Aktion::NeuAnlegen || a == Aktion::ImportOberstufe;
+    if (wert.seki && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
+        QSKIP("the lower secondary has neither phase buttons nor the upper-secondary import");
+    // The year-group window's own "neuer Jahrgang" and imports ask about
+    // its input as its navigation does (tst_ungespeichert).
+    if (import && !antwort.isEmpty() && f->klasse.startsWith(QLatin1String("JahrgLaden")))
         QSKIP("the window's own navigation");
 
     const QString vorher = f->gespeichert ? f->gespeichert() : QString();
     QString getippt;
+    std::optional<BeimMarkeWeg> marke;
     if (!antwort.isEmpty()) {
         f->eingeben(w);
         QCoreApplication::processEvents();
         getippt = f->gezeigt(w);
         QVERIFY(!guard->ungespeichert().isEmpty());
+        QVERIFY(w->isWindowModified());
+        marke.emplace(w, f->gespeichert);
     }
     const QStringList davor = zustand(jahrgang);
     env.dialogs.clear();
-    ausfuehren(env, a, jahrgang, oberstufe, antwort.isEmpty() ? QStringList() : QStringList {antwort});
+    ausfuehren(env, a, wert, antwort.isEmpty() ? QStringList() : QStringList {antwort});
     QCoreApplication::processEvents();
+    const QString gesagt = env.dialogs.texts().join('\n');
     const QString gefragt = env.dialogs.texts().filter(QStringLiteral(") sind noch nicht gespeichert.")).join('\n');
+    // Done here, it happened nowhere else.
+    QVERIFY2(anderswo(env).isEmpty(), qPrintable(gesagt));
 
     if (antwort.isEmpty()) {
         // Nothing typed: no question about input.
         QVERIFY2(gefragt.isEmpty(), qPrintable(gefragt));
     } else {
-        QVERIFY2(!gefragt.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
-        QVERIFY(w);
+        QVERIFY2(!gefragt.isEmpty(), qPrintable(gesagt));
         if (antwort == QLatin1String("Abbruch")) {
             // Not done; the input stays as typed and unsaved.
+            QVERIFY(w);
             QCOMPARE(zustand(jahrgang), davor);
             QCOMPARE(f->gezeigt(w), getippt);
             QCOMPARE(f->gespeichert(), vorher);
             QVERIFY(!guard->ungespeichert().isEmpty());
-        } else if (a == Aktion::ZurStudienstufe || a == Aktion::Korrigieren || a == Aktion::VorstufeLoeschen) {
-            // Stored before the year group changed, nothing left unsaved.
-            // ("Vorstufe löschen" deletes what was stored in area 6.)
-            QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
-            if (a != Aktion::VorstufeLoeschen)
-                QVERIFY2(f->gespeichert() != vorher || f->klasse == QLatin1String("KurseFach"),
-                         qPrintable(env.dialogs.texts().join('\n')));
+            QVERIFY(w->isWindowModified());
+        } else {
+            // Stored as shown, or dropped, before the action changed it;
+            // afterwards nothing is left unsaved and the mark is gone.
+            QVERIFY2(marke->gespeichert, "the mark of unsaved input stayed");
+            if (antwort == QLatin1String("Verwerfen"))
+                QCOMPARE(*marke->gespeichert, vorher);
+            else if (f->eingabeGespeichert.isEmpty())
+                QVERIFY2(*marke->gespeichert != vorher, qPrintable(gesagt));
+            else
+                QCOMPARE(*marke->gespeichert, f->eingabeGespeichert);
+            if (w) {
+                QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
+                QVERIFY(!w->isWindowModified());
+            }
+        }
+        if (antwort == QLatin1String("Verwerfen")) {
+            // The window shows what is stored, and quitting asks nothing.
+            QVERIFY(w);
+            QVERIFY2(f->gezeigt(w) != getippt, qPrintable(getippt));
+            env.dialogs.clear();
+            QVERIFY(ScopeGuard::beendenErlaubt());
+            ScopeGuard::beendenAbgebrochen();
+            QCOMPARE(env.dialogs.texts(), QStringList());
         }
     }
-    // Deleted or made anew it is another year group now.
-    if (antwort != QLatin1String("Abbruch") && (a == Aktion::Loeschen || a == Aktion::NeuAnlegen))
-        QVERIFY2(zustand(jahrgang) != davor, qPrintable(env.dialogs.texts().join('\n')));
+    if (antwort != QLatin1String("Abbruch"))
+        gelaufen(a, jahrgang, wert.kennung);
     // Whatever the window does next, nothing of an area the stage does not
-    // have is written.
+    // have is written, and nothing speaks of a change elsewhere (the
+    // year-group window itself, after its own action, hides its saves).
     QCOMPARE(fremdeZeilen(jahrgang), 0);
     if (w && w->isVisible() && f->speichern) {
+        env.dialogs.clear();
         env.dialogs.answers << "Abbruch" << "Abbruch";
         f->speichern(w);
         QCOMPARE(fremdeZeilen(jahrgang), 0);
+        if (!f->klasse.startsWith(QLatin1String("JahrgLaden")))
+            QVERIFY2(anderswo(env).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     }
 }
 

@@ -882,7 +882,7 @@ void TestAuswertungSport::folgtDerGespeichertenSportliste()
 void TestAuswertungSport::jahrgangGeloescht()
 {
     // A course of Q1 shown; Q1 is deleted in the year-group window. The
-    // save names what happened and writes nothing.
+    // save says so plainly and writes nothing.
     AuswertungSport *w = oeffne();
     waehleKurs(w, b.vol2);
     JahrgLadenOSt *jg = JahrgLadenOSt::instance();
@@ -895,8 +895,7 @@ void TestAuswertungSport::jahrgangGeloescht()
     const QStringList vorher = Fixture::snapshot("Kurse");
     tippen(ctl<QLineEdit>(w, "Ort"), "Halle 9");
     klick(ctl<QToolButton>(w, "KursSpeichern1"));
-    QCOMPARE(env->dialogs.texts(), QStringList {"Der Jahrgang Q1 ist inzwischen gelöscht worden. Es wurde nichts geändert. "
-                                                "Bitte das Fenster schließen."});
+    QCOMPARE(env->dialogs.texts(), QStringList {"Der Jahrgang Q1 ist gelöscht worden. Es wurde nichts gespeichert."});
     QCOMPARE(Fixture::snapshot("Kurse"), vorher);
 }
 

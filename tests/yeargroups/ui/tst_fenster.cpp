@@ -764,15 +764,12 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht_data()
 {
     QTest::addColumn<QString>("weg");     // how the year group is made anew
     QTest::addColumn<QString>("fenster"); // the window still open on the old one
-    QTest::addColumn<QString>("meldung");
-    const QString weg = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang %1 (seitdem neu "
-                                       "angelegt). Es wurde nichts gespeichert. ");
-    const QString schliessen = weg + QStringLiteral("Bitte das Fenster schließen und neu öffnen.");
-    // A window that follows shows the new one on "Neu laden" without more.
-    QTest::newRow("SEK-I-Import, Wahleingabe") << "SEK I" << "WahlenI" << schliessen.arg("7");
-    QTest::newRow("SEK-I-Import, Klassen") << "SEK I" << "KlassenJg" << QString();
-    QTest::newRow("neuer Jahrgang über den Namen, Wahleingabe") << "neu" << "WahlOSt" << QString();
-    QTest::newRow("Oberstufenimport über sich selbst, Wahleingabe") << "Oberstufe" << "WahlOSt" << QString();
+    // Made anew by the user here, every window takes the new one on
+    // without a word, one that keeps its year group otherwise too.
+    QTest::newRow("SEK-I-Import, Wahleingabe") << "SEK I" << "WahlenI";
+    QTest::newRow("SEK-I-Import, Klassen") << "SEK I" << "KlassenJg";
+    QTest::newRow("neuer Jahrgang über den Namen, Wahleingabe") << "neu" << "WahlOSt";
+    QTest::newRow("Oberstufenimport über sich selbst, Wahleingabe") << "Oberstufe" << "WahlOSt";
 }
 
 void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
@@ -784,7 +781,6 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     // stored into the new one.
     QFETCH(QString, weg);
     QFETCH(QString, fenster);
-    QFETCH(QString, meldung);
     TestEnv env;
     const bool seki = weg == "SEK I";
     const QString jg = seki ? "7" : "Q1";
@@ -886,14 +882,8 @@ void TestFenster::neuAngelegtIstFuerAlteFensterGeloescht()
     QCOMPARE(danach, vorher);
     QVERIFY2(env.dialogs.texts().filter(QStringLiteral("sind noch nicht gespeichert")).isEmpty(),
              qPrintable(env.dialogs.texts().join('\n')));
-    // A window that refuses keeps the old year group.
-    if (fenster == "WahlenI") {
-        QCOMPARE(env.dialogs.texts(), QStringList {meldung});
-        QCOMPARE(ScopeGuard::of(w)->wert().kennung, alteKennung);
-    } else {
-        // One that follows takes the new one on.
-        QCOMPARE(ScopeGuard::of(w)->wert().kennung, neueKennung);
-    }
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, neueKennung);
 }
 
 namespace {

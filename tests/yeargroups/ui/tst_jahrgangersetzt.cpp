@@ -1,6 +1,6 @@
 // Windows on a year group that is made anew under its name (imported over
-// itself, deleted and imported again, "neuer Jahrgang") or that is no longer
-// the one chosen in the start window, driven as a user would.
+// itself, deleted and imported again, "neuer Jahrgang"), deleted, or no
+// longer the one chosen in the start window, driven as a user would.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
@@ -14,7 +14,12 @@
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "yeargroups/ui/KlassenJg.h"
+#include "yeargroups/ui/Selbstimport.h"
 
+#include "app/ui/ungespeichert/alle.h"
+
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -29,15 +34,13 @@ private slots:
     void eigenesSpeichernFragtNicht();
     void neuerJahrgangZeigtDenGewaehlten_data();
     void neuerJahrgangZeigtDenGewaehlten();
+    void ueberSichImportiert_data();
+    void ueberSichImportiert();
+    void eigeneAktionEndet();
+    void geloeschtNachVerwerfen();
 };
 
-void TestJahrgangErsetzt::cleanup()
-{
-    for (QWidget *w : {static_cast<QWidget *>(JahrgLadenSEKI::existing()),
-                       static_cast<QWidget *>(JahrgLadenOSt::existing()), static_cast<QWidget *>(KlassenJg::existing()),
-                       static_cast<QWidget *>(Startfenster::existing())})
-        delete w;
-}
+void TestJahrgangErsetzt::cleanup() { Ungespeichert::alleSchliessen(); }
 
 namespace {
 // The Klassen rows of year group 7: class, first tutor.
@@ -229,6 +232,219 @@ void TestJahrgangErsetzt::neuerJahrgangZeigtDenGewaehlten()
              qPrintable(env.dialogs.texts().join(" / ")));
     QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge WHERE Stufe = 'Studienstufe'"),
              QList<QVariantList> {{danach}});
+}
+
+namespace {
+
+// The program's boxes are modal: each runs an event loop of its own while
+// it is open, where what waits for the loop (a timer due) runs meanwhile.
+class ModaleDialoge : public DialogWeiterleitung {
+public:
+    explicit ModaleDialoge(DialogService &ziel) : DialogWeiterleitung(ziel), m_vorher(Dialogs::setService(this)) {}
+    ~ModaleDialoge() override { Dialogs::setService(m_vorher); }
+    ModaleDialoge(const ModaleDialoge &) = delete;
+    ModaleDialoge &operator=(const ModaleDialoge &) = delete;
+
+    QString ask(const MessageBoxSpec &anfrage) override
+    {
+        const QString antwort = DialogWeiterleitung::ask(anfrage);
+        offen();
+        return antwort;
+    }
+    void msgBox(const QString &text) override
+    {
+        DialogWeiterleitung::msgBox(text);
+        offen();
+    }
+    void showMessage(const QString &text) override
+    {
+        DialogWeiterleitung::showMessage(text);
+        offen();
+    }
+
+private:
+    static void offen()
+    {
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
+    DialogService *m_vorher;
+};
+
+// What a window must not say after an action of the user here.
+QStringList anderswo(const ScriptedDialogs &d)
+{
+    return d.texts().filter(QRegularExpression(QStringLiteral("anderer Stelle|schließen und neu öffnen")));
+}
+
+QStringList gespeicherteNamen(const QString &jahrgang)
+{
+    QStringList namen;
+    for (const QVariantList &z : Fixture::rows("SELECT Name FROM Schueler WHERE Jahrgang = ? ORDER BY Name", {jahrgang}))
+        namen << z.value(0).toString();
+    return namen;
+}
+
+QStringList sortiert(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+// Runs the step as the program runs a click: from its event loop, so that
+// a box shown meanwhile opens a loop of its own inside it.
+void ausDerSchleife(const std::function<void()> &schritt)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(0, &schleife, [&] {
+        schritt();
+        schleife.quit();
+    });
+    schleife.exec();
+}
+
+} // namespace
+
+void TestJahrgangErsetzt::ueberSichImportiert_data()
+{
+    QTest::addColumn<QString>("fenster");
+    for (const Ungespeichert::Fenster &f : Ungespeichert::alleFenster())
+        QTest::newRow(qPrintable(f.name)) << f.name;
+}
+
+void TestJahrgangErsetzt::ueberSichImportiert()
+{
+    // Each window of the program on its year group, nothing typed; the
+    // year group is imported over itself from the sibling program of its
+    // stage, with other students. The window shows the new year group at
+    // once, its students listed, says nothing of a change elsewhere, and
+    // its next action goes through.
+    QFETCH(QString, fenster);
+    const Ungespeichert::Fenster *f = Ungespeichert::finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    QPointer<ScopeGuard> guard = ScopeGuard::of(w);
+    QVERIFY(guard);
+    const Jahrgang vorher = guard->wert();
+    if (!vorher.vorhanden)
+        QSKIP("the window holds no year group");
+    env.dialogs.clear();
+    {
+        const ModaleDialoge modal(env.dialogs);
+        ausDerSchleife([&] {
+            if (vorher.seki)
+                Selbstimport::sekI(env, vorher.name, {});
+            else
+                Selbstimport::oberstufe(env, vorher.name, vorher.vorstufe, {});
+        });
+    }
+    QCoreApplication::processEvents();
+    const Jahrgang neu = Jahrgang::laden(vorher.name);
+    QVERIFY(neu.vorhanden && neu.kennung != vorher.kennung);
+    QVERIFY(gespeicherteNamen(vorher.name).contains(QStringLiteral("Pohl")));
+    QVERIFY2(anderswo(env.dialogs).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QVERIFY(w && guard);
+    QCOMPARE(guard->wert().kennung, neu.kennung);
+    if (f->schueler)
+        QCOMPARE(sortiert(f->schueler(w)), gespeicherteNamen(vorher.name));
+    env.dialogs.clear();
+    QVERIFY(guard->check());
+    QCOMPARE(env.dialogs.texts(), QStringList());
+}
+
+void TestJahrgangErsetzt::eigeneAktionEndet()
+{
+    // The choice window follows the import the user made here; once that
+    // is over, the same year group made anew by another writer (a notice,
+    // no question) is refused as before.
+    TestEnv env;
+    const Ungespeichert::Fenster *f = Ungespeichert::finden(QStringLiteral("WahlenI 1"));
+    QVERIFY(f);
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ausDerSchleife([&] { Selbstimport::sekI(env, QStringLiteral("07"), {}); });
+    QCoreApplication::processEvents();
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, Jahrgang::laden("07").kennung);
+    const QString gefolgt = ScopeGuard::of(w)->wert().kennung;
+
+    env.dialogs.clear();
+    QVERIFY(Db::transaction([] {
+        Db::exec("UPDATE Jahrgaenge SET JahrgKennung = ? WHERE Jahrgang = '07'", {Jahrgang::neueKennung()});
+        ProgramSignals::schuelerGespeichert("07");
+    }));
+    QCOMPARE(ScopeGuard::of(w)->wert().kennung, gefolgt);
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang 07 (seitdem neu angelegt). Es wurde "
+                          "nichts gespeichert. Bitte das Fenster schließen und neu öffnen."});
+}
+
+void TestJahrgangErsetzt::geloeschtNachVerwerfen()
+{
+    // The choice window shows Berg with a mark, the course window a
+    // teacher typed; 07 is deleted, "Verwerfen" answered. No window speaks
+    // of a change elsewhere or shows the dropped input: they show 07
+    // empty, a save says plainly that it is gone, quitting asks nothing.
+    // Imported again, 07 is shown new in both.
+    TestEnv env;
+    Ungespeichert::wahlen::aufbauen(env);
+    Fixture::teacher("MUE", "Herr", "MUE");
+    Fixture::course("07", 1, "Bio", "0", "WP12");
+    Fixture::course("07", 1, "Bio", "1", "WP12", 0, 2, {{"LehrerKuerzel", "MUE"}});
+    QPointer<QWidget> kurse = Ungespeichert::imStartfenster("07", "KurseEinr", 1);
+    QVERIFY(kurse);
+    Ungespeichert::KursFenster::fachWaehlen(kurse, "Bio");
+    auto *lehrer = qobject_cast<KurseF *>(kurse.data())->GKL(0);
+    tippen(lehrer, "SCH");
+    QPointer<QWidget> wahl = Ungespeichert::wahlen::aufBerg("07", 1)();
+    QVERIFY(wahl);
+    klick(ctl<BevelButton>(wahl, "W1_1"));
+    QCoreApplication::processEvents();
+    QVERIFY(kurse->isWindowModified() && wahl->isWindowModified());
+
+    JahrgLadenSEKI *s = JahrgLadenSEKI::instance();
+    auto *jahrgaenge = ctl<QTreeWidget>(s, "JgList");
+    jahrgaenge->setCurrentItem(jahrgaenge->findItems("07", Qt::MatchExactly).value(0));
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Löschen", "Verwerfen"};
+    klick(ctl<QWidget>(s, "JgLoeschen"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = '07'"), 0);
+    const QStringList texte = env.dialogs.texts();
+    QCOMPARE(texte.size(), 2);
+    QVERIFY2(texte.value(1).contains(QStringLiteral("die Kurse im Fach Bio"))
+                 && texte.value(1).contains(QStringLiteral("die Wahl von Berg, Bernd")),
+             qPrintable(texte.value(1)));
+    QVERIFY(kurse && wahl);
+    for (QWidget *w : {kurse.data(), wahl.data()}) {
+        QVERIFY2(ScopeGuard::of(w)->ungespeichert().isEmpty(), qPrintable(ScopeGuard::of(w)->ungespeichert()));
+        QVERIFY(!w->isWindowModified());
+    }
+    QCOMPARE(lehrer->text(), QString());
+    QCOMPARE(spalte(Ungespeichert::wahlen::schList(wahl), 1), QStringList());
+    bild(wahl, "jahrgang-geloescht-wahlen");
+    bild(kurse, "jahrgang-geloescht-kurse");
+
+    env.dialogs.clear();
+    klick(ctl<QWidget>(kurse, "Speichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Der Jahrgang 07 ist gelöscht worden. Es wurde nichts gespeichert."});
+    env.dialogs.clear();
+    QVERIFY(ScopeGuard::beendenErlaubt());
+    ScopeGuard::beendenAbgebrochen();
+    QCOMPARE(env.dialogs.texts(), QStringList());
+
+    Selbstimport::sekI(env, QStringLiteral("07"), {});
+    QCoreApplication::processEvents();
+    QVERIFY2(anderswo(env.dialogs).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    const QString kennung = Jahrgang::laden("07").kennung;
+    for (QWidget *w : {kurse.data(), wahl.data()})
+        QCOMPARE(ScopeGuard::of(w)->wert().kennung, kennung);
+    QCOMPARE(sortiert(spalte(Ungespeichert::wahlen::schList(wahl), 1)), gespeicherteNamen("07"));
+    bild(wahl, "jahrgang-neu-importiert-wahlen");
 }
 
 QTEST_MAIN(TestJahrgangErsetzt)

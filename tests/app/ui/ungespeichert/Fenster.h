@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,10 @@ struct Fenster {
     // A window with nothing to type: statements that make a backup differ
     // in what the window shows (empty: no backup row).
     QStringList sicherungAnders;
+    // The surnames of the students the window lists, top to bottom, where
+    // it lists its year group's students (empty: it lists none). A year
+    // group made anew shows its own students there at once.
+    std::function<QStringList(QWidget *)> schueler;
 
     // The backup put back as a whole-school action (asked first): the
     // statements that make a backup hold the window's year group in the
@@ -90,6 +95,12 @@ inline QWidget *imStartfenster(const QString &jahrgang, const QString &knopf, in
 {
     Bedienung::waehleImStartfenster(jahrgang);
     return Routing::bringUp(Routing::buttonRoute(knopf, index));
+}
+
+// The surnames of a student list whose second column shows them.
+inline std::function<QStringList(QWidget *)> schuelerIn(const char *liste)
+{
+    return [liste](QWidget *w) { return Bedienung::spalte(Bedienung::ctl<QTreeWidget>(w, QString::fromLatin1(liste)), 1); };
 }
 
 // The values of the query's rows, joined with "/".

@@ -16,6 +16,7 @@ inline std::vector<Fenster> fenster_auswertung()
         Fixture::student("07", "Abel", "Anna", "7a");
     };
     s.oeffnen = [] { return imStartfenster(QStringLiteral("07"), QStringLiteral("Auswe"), 1); };
+    s.schueler = schuelerIn("SchList");
     s.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'"),
                          QStringLiteral("UPDATE Jahrgaenge SET JahrgWP12 = 'Fra, Spa' WHERE Jahrgang = '07'")};
 

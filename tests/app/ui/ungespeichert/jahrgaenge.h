@@ -72,6 +72,7 @@ inline std::vector<Fenster> fenster_jahrgaenge()
         f.oeffnen = [jahrgang, knopf] { return imStartfenster(jahrgang, QString::fromLatin1(knopf), 0); };
         f.startKnopf = QString::fromLatin1(knopf);
         f.startIndex = 0;
+        f.schueler = schuelerIn("SchList");
         f.aendernBeruehrt = std::move(beruehrt);
         f.aendernUnberuehrt = std::move(unberuehrt);
         // No menu item brings the year-group windows up.

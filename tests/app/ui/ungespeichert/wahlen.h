@@ -139,6 +139,7 @@ inline Fenster wahlenI(const char *jahrgang, int area, const char *menue, const 
     f.navigieren = klickeAbel;
     if (area == 7)
         f.andereStufe = Sicherung::andereStufe(QString::fromLatin1(jahrgang), false);
+    f.schueler = schuelerIn("SchList");
     return f;
 }
 
@@ -181,6 +182,7 @@ inline Fenster wahlOSt(const char *jahrgang, int area)
     // Loaded anew from a backup put back, it shows no student.
     f.sicherungZeigtZeile = false;
     f.andereStufe = Sicherung::andereStufe(QString::fromLatin1(jahrgang), area == 6);
+    f.schueler = schuelerIn("SchList");
     return f;
 }
 
@@ -225,6 +227,7 @@ inline std::vector<Fenster> fenster_wahlen()
     a.startIndex = 4;
     a.menuePunkt = QStringLiteral("SchwahlA");
     a.navigieren = klickeAbel;
+    a.schueler = schuelerIn("SchList");
     alle.push_back(a);
 
     // The profiles: Pnw his first choice. The profile page renames a code.
@@ -255,6 +258,7 @@ inline std::vector<Fenster> fenster_wahlen()
     // No menu item opens the profile choices.
     p.navigieren = klickeAbel;
     p.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
+    p.schueler = schuelerIn("SchList");
     alle.push_back(p);
 
     // The substitute choices: every drop is stored when it is made.
