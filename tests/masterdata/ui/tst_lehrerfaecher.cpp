@@ -488,6 +488,7 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     QFETCH(Seitenfall, fall);
     TestEnv env;
     Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
     Fixture::subject("Bio", "Biologie");
     Fixture::subject("Che", "Chemie");
     Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5)");

@@ -85,12 +85,14 @@ void profil(const QString &jahrgang, const QString &kuerzel, const QString &name
              {Db::nextNumber("Profile", "ProfilNummer"), jahrgang, kuerzel, name, fach1});
 }
 
+// The catalogue the page offers, and a teacher of the register.
 void katalog()
 {
     Fixture::subject("Bio", "Biologie");
     Fixture::subject("Che", "Chemie");
     Fixture::subject("Deu", "Deutsch");
     Fixture::subject("Sem", "Seminar");
+    Fixture::teacher("Mül", "Herr", "Müller");
 }
 
 } // namespace
