@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/TextUtil.h"
 
 #include <QHash>
 #include <QObject>
@@ -41,6 +42,48 @@ std::optional<QSqlRecord> studentRow(const QString &jahrgang, qint64 schNummer)
 {
     return firstRow(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
                     {schNummer, jahrgang});
+}
+
+// Whether a catalogue row of the kind may stand for the code in another
+// letter case: a raised-level mark ("DEU") is no spelling of a subject's
+// code (the large area reads it as the mark first, Fachkuerzel::lesen);
+// sports and profile codes have no such mark.
+bool inAndererSchreibweise(const QString &code, int art) { return art == 7 || art == 8 || Fachkuerzel::erlaubt(code); }
+
+// The first catalogue row of the code (of the kind art, when given), the
+// code in any letter case: one spelled as given first, else the first one
+// that is the same code. Its Fachname and Art.
+std::optional<QSqlRecord> katalogRow(const QString &code, std::optional<int> art = std::nullopt)
+{
+    const QString nachArt = art ? QStringLiteral(" AND Art = ?") : QString();
+    QVariantList params {code};
+    if (art)
+        params << *art;
+    if (auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?%1 ORDER BY rowid").arg(nachArt),
+                            params))
+        return row;
+    params.removeFirst();
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fachname, Art, FachKuerzel FROM Faecher WHERE 1%1 ORDER BY rowid").arg(nachArt),
+                           params);
+    while (Db::next(q))
+        if (einKuerzel(q.value(2).toString().trimmed(), code) && inAndererSchreibweise(code, q.value(1).toInt()))
+            return q.record();
+    return std::nullopt;
+}
+
+// The year group's first profile row of the code, in any letter case as
+// above: its ProfilName.
+std::optional<QSqlRecord> profilRow(const QString &jahrgang, const QString &code)
+{
+    if (auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ? ORDER BY rowid"),
+                            {code, jahrgang}))
+        return row;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilName, ProfilKuerzel FROM Profile WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    while (Db::next(q))
+        if (einKuerzel(q.value(1).toString().trimmed(), code))
+            return q.record();
+    return std::nullopt;
 }
 
 std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
@@ -158,8 +201,7 @@ QString FachnameNBl(const QString &kuerzel, int art)
 {
     if (kuerzel.size() != 3)
         return kuerzel;
-    const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
-                              {kuerzel, art});
+    const auto row = katalogRow(kuerzel, art);
     if (!row) {
         reportMissingName(false, kuerzel, QString());
         return kuerzel;
@@ -175,15 +217,15 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
     QString code = kuerzel;
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
-    // on the higher level; the catalogue holds it as the list spells it.
+    // on the higher level: the list tells the mark from the code before
+    // the catalogue is asked for the code in any letter case.
     if (area == 3 && !jahrgang.seki) {
         const Fachkuerzel::Lesart gelesen = Fachkuerzel::lesen(kuerzel, jahrgang.liste(3));
         code = gelesen.code;
         capitals = gelesen.erhoeht;
     }
     if (area == 8) {
-        const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
-                                  {code, jahrgang.name});
+        const auto row = profilRow(jahrgang.name, code);
         if (!row) {
             reportMissingName(true, code, jahrgang.name);
             return code;
@@ -191,7 +233,7 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
         FehlendeNamen::gefunden(code, true, jahrgang.name);
         return col(row, "ProfilName");
     }
-    const auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?"), {code});
+    const auto row = katalogRow(code);
     if (!row) {
         reportMissingName(false, code, jahrgang.name);
         return code;

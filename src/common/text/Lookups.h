@@ -22,12 +22,14 @@ QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer);
 QString SchKlasse(const QString &jahrgang, qint64 schNummer);
 // "Anrede TitelName"; a single blank for an unknown teacher.
 QString lehrername(const QString &kuerzel);
-// Subject name of the code with catalogue kind art (3, 7, 8); shows
-// "Datenfehler ..." and returns the code when there is none.
+// Subject name of the code with catalogue kind art (3, 7, 8), the code in
+// any letter case (a row spelled as given first); shows "Datenfehler ..."
+// and returns the code when there is none.
 QString FachnameNBl(const QString &kuerzel, int art);
 // Subject name (profile name of the year group in area 8) of a code in an
-// area; capitals for a higher-level code in area 3 of an upper-secondary
-// year group. Shows "Datenfehler ..." for the year group and returns the
+// area, found as FachnameNBl finds it; capitals for a higher-level code in
+// area 3 of an upper-secondary year group, which its list tells from the
+// code first. Shows "Datenfehler ..." for the year group and returns the
 // code when there is none.
 QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area);
 // Course label: code (capitals for higher level), number, " (teacher)".

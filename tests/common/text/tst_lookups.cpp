@@ -94,7 +94,7 @@ void TestLookups::teacherNames()
 
 void TestLookups::subjectNames_data()
 {
-    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl
+    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl, "RN"/"RB": a report's nameN/nameImBereich
     QTest::addColumn<int>("area");      // the area, or the kind for "N"
     QTest::addColumn<bool>("seki");     // the year group's stage (the chosen one has the other)
     QTest::addColumn<QString>("code");
@@ -117,6 +117,27 @@ void TestLookups::subjectNames_data()
     QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
                                        << imJahrgang.arg("Profil", "PXx");
     QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
+    // A code is one code in any letter case, the catalogue's "phi" too; a
+    // raised-level mark is none of a subject's spellings.
+    QTest::newRow("N in another letter case") << "N" << 3 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("N sport in capitals") << "N" << 7 << false << "SCH" << "Schwimmen" << "";
+    QTest::newRow("N capitals are no subject's spelling") << "N" << 3 << false << "DEU" << "DEU" << fach.arg("DEU");
+    QTest::newRow("B in another letter case") << "B" << 1 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("B higher level of a code in small letters") << "B" << 3 << false << "PHI" << "PHILOSOPHIE" << "";
+    QTest::newRow("B capitals of a code in small letters in SEK I")
+        << "B" << 3 << true << "PHI" << "PHI" << imJahrgang.arg("Fach", "PHI");
+    QTest::newRow("B profile in another letter case") << "B" << 8 << false << "PNA" << "Natur" << "";
+    // The same by the names a report run reads once.
+    QTest::newRow("report N in another letter case") << "RN" << 3 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("report N sport in capitals") << "RN" << 7 << false << "SCH" << "Schwimmen" << "";
+    QTest::newRow("report N capitals are no subject's spelling")
+        << "RN" << 3 << false << "DEU" << "DEU" << imJahrgang.arg("Fach", "DEU");
+    QTest::newRow("report B in another letter case") << "RB" << 1 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("report B higher level of a code in small letters")
+        << "RB" << 3 << false << "PHI" << "PHILOSOPHIE" << "";
+    QTest::newRow("report B capitals are no spelling outside the large area")
+        << "RB" << 1 << false << "PHI" << "PHI" << imJahrgang.arg("Fach", "PHI");
+    QTest::newRow("report B profile in another letter case") << "RB" << 8 << false << "PNA" << "Natur" << "";
 }
 
 void TestLookups::subjectNames()
@@ -129,6 +150,7 @@ void TestLookups::subjectNames()
     QFETCH(QString, message);
     Fixture::subject("Deu", "Deutsch", 3);
     Fixture::subject("Sch", "Schwimmen", 7);
+    Fixture::subject("phi", "Philosophie", 3);
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (1, '2024', 'Natur', 'PNa')");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (2, '2023', 'Alt', 'PXx')");
     SEKI = !seki;
@@ -136,10 +158,15 @@ void TestLookups::subjectNames()
     Jahrgang j;
     j.name = QStringLiteral("2024");
     j.seki = seki;
-    if (fn == QLatin1String("N"))
+    if (fn == QLatin1String("N")) {
         QCOMPARE(FachnameNBl(code, area), result);
-    else
+    } else if (fn == QLatin1String("B")) {
         QCOMPARE(FachnameBl(j, code, area), result);
+    } else {
+        Berichte::Fachnamen namen(j.name);
+        QCOMPARE(fn == QLatin1String("RN") ? namen.nameN(code, area) : namen.nameImBereich(code, area), result);
+        namen.meldeFehlende();
+    }
     if (message.isEmpty()) {
         QVERIFY(env->dialogs.shown.isEmpty());
     } else {
