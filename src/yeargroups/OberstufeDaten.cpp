@@ -10,6 +10,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/Bereichslisten.h"
 #include "masterdata/Fachvorlage.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -111,6 +112,9 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         teile.append({&neu.profile, 8});
     QList<FaecherListen::Entfernt> entfernt;
     if (!Db::read([&] {
+            // A code is stored as the catalogue spells it.
+            for (const Teil &t : teile)
+                *t.text = Bereichslisten::wieImKatalog(*t.text, t.area);
             // The drops are worked out against the stored lists: they must
             // be those the window loaded, or a code added elsewhere since
             // would go without a word.

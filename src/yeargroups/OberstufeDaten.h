@@ -54,8 +54,10 @@ struct Listen {
 // JahrgFaecher with the profile list, and the sport list; a lower-secondary
 // one only its JahrgVS. A code a list drops takes its courses, memberships
 // and choices in that area along, in the same transaction; one that has
-// courses is asked about first, and kept in its list on "Abbruch". The
-// lists come back normalised (with the kept codes). A year group without a
+// courses is asked about first, and kept in its list on "Abbruch". A code
+// of the subject and sport lists is stored as the catalogue spells it
+// (Bereichslisten::wieImKatalog). The lists come back normalised, as
+// stored (with the kept codes). A year group without a
 // row is refused, and so is a subject list with a code that Fachkuerzel
 // refuses (the message is shown, nothing is stored).
 // geladen: what the window loaded of the rows the save writes over
