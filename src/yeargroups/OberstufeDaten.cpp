@@ -229,11 +229,12 @@ bool vorstufeKorrigieren(const QString &jahrgang)
     });
 }
 
-bool neuerJahrgang(const QString &name, bool vorstufe)
+bool neuerJahrgang(const QString &name, bool vorstufe, QStringList *ohneKatalog)
 {
     const QString stufe = vorstufe ? kVorstufe : kStudienstufe;
+    QStringList weg;
     const bool ok = Db::transaction([&] {
-        const QString liste = standardFaecher();
+        const QString liste = Fachvorlage::imKatalog(Fachvorlage::Liste::Jahrgang, &weg);
         JahrgangDaten::loeschen(name, JahrgangDaten::tabellenOberstufe());
         const qint64 nr = Db::nextNumber("Jahrgaenge", "JahrgNummer");
         // The introductory phase keeps its subject list in JahrgVS.
@@ -243,6 +244,8 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
                                            "JahrgKennung) VALUES (?, ?, 13, ?, ?, ?)"),
                  {nr, name, liste, stufe, Jahrgang::neueKennung()});
     });
+    if (ok && ohneKatalog)
+        *ohneKatalog = weg;
     return ok;
 }
 

@@ -100,9 +100,11 @@ bool vorstufeKorrigieren(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject
-// list in JahrgVS (vorstufe) or JahrgFaecher. The start window's choice
-// stays as it was: the user chooses the new year group in a list.
-bool neuerJahrgang(const QString &name, bool vorstufe);
+// list in JahrgVS (vorstufe) or JahrgFaecher, with the codes the catalogue
+// holds (Fachvorlage::imKatalog; those it lacks go to ohneKatalog). The
+// start window's choice stays as it was: the user chooses the new year
+// group in a list.
+bool neuerJahrgang(const QString &name, bool vorstufe, QStringList *ohneKatalog = nullptr);
 
 // Creates the missing base courses of the year group: for each subject an
 // "eA" and a basic-level course (area 3), for each sport a sport course

@@ -898,14 +898,17 @@ void TestKuerzelregel::neuerJahrgangMitUmbenanntemFach()
 {
     // The lists new year groups start with follow the catalogue's rename:
     // the year group made after Inf -> Ifo holds Ifo, as does the list of a
-    // student import, and its choice window finds the name.
+    // student import, and its choice window finds the name. The catalogue
+    // holds every code of the template but Phy, which the list leaves out.
     TestEnv env;
-    Fixture::subject("Inf", "Informatik");
+    Fixture::vorlagenImKatalog({"Phy"});
     QVERIFY(Katalog::umbenennen("inf", "Ifo"));
-    QVERIFY(OberstufeDaten::neuerJahrgang("Q3", false));
+    QStringList ohneKatalog;
+    QVERIFY(OberstufeDaten::neuerJahrgang("Q3", false, &ohneKatalog));
     const QStringList liste = Jahrgang::laden("Q3").liste(3);
     QVERIFY2(liste.contains("Ifo") && !liste.contains("Inf"), qPrintable(liste.join(", ")));
-    QCOMPARE(liste.size(), 21);
+    QCOMPARE(liste.size(), 20);
+    QCOMPARE(ohneKatalog, QStringList {"Phy"});
     QVERIFY(SchuelerImport::standardFaecher().endsWith(", Phy, Ifo"));
 
     // Onto a code the template holds besides (no year group holds it now):
