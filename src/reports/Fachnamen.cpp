@@ -38,12 +38,6 @@ QString Fachnamen::fehlt(const QString &code, bool profil)
     return code;
 }
 
-const QString &Fachnamen::da(const QString &code, bool profil, const QString &name) const
-{
-    globalsModule::FehlendeNamen::gefunden(code, profil, m_jahrgang);
-    return name;
-}
-
 namespace {
 // Whether a row of the kind may stand for the code in another letter case:
 // a raised-level mark ("DEU") is no spelling of a subject's code (the large
@@ -64,7 +58,7 @@ QString Fachnamen::name(const QString &code)
     if (code.size() != 3)
         return code;
     const Eintrag *e = erster(code);
-    return e ? da(code, false, e->name) : fehlt(code, false);
+    return e ? e->name : fehlt(code, false);
 }
 
 QString Fachnamen::nameN(const QString &code, int art)
@@ -72,7 +66,7 @@ QString Fachnamen::nameN(const QString &code, int art)
     if (code.size() != 3)
         return code;
     const QString *n = m_nachArt.value(art).finde(code, auchAnders(code, art));
-    return n ? da(code, false, *n) : fehlt(code, false);
+    return n ? *n : fehlt(code, false);
 }
 
 QString Fachnamen::nameImBereich(const QString &code, int area)
@@ -81,7 +75,7 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
         return code;
     if (area == 8) {
         const QString *n = m_profile.finde(code);
-        return n ? da(code, true, *n) : fehlt(code, true);
+        return n ? *n : fehlt(code, true);
     }
     // In the large area a capital second letter marks the course on the
     // raised level: the catalogue's codes tell the mark from the code.
@@ -95,7 +89,6 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
     const Eintrag *e = erster(gesucht);
     if (!e)
         return fehlt(gesucht, false);
-    da(gesucht, false, e->name);
     return gross && e->art != 8 ? e->name.toUpper() : e->name;
 }
 
@@ -110,10 +103,7 @@ QStringList Fachnamen::fehlende() const
 
 QString Fachnamen::meldung() const { return globalsModule::FehlendeNamen::meldung(m_fehlend); }
 
-void Fachnamen::meldeFehlende(const QString &hinweis, const QObject *fenster) const
-{
-    globalsModule::FehlendeNamen::melden(m_fehlend, hinweis, fenster);
-}
+void Fachnamen::meldeFehlende(const QString &hinweis) const { globalsModule::FehlendeNamen::melden(m_fehlend, hinweis); }
 
 QString Fachnamen::eintragHinweis()
 {

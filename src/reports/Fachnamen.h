@@ -35,11 +35,11 @@ public:
     // first catalogue row with the code.
     QString nameImBereich(const QString &code, int area);
 
-    // One "Datenfehler" message that lists every code that was missing;
-    // nothing when none was. A hint, when given, follows the list. While a
-    // globalsModule::FehlendeNamen lives, the codes join its message. A
-    // window that names its lists again passes itself (FehlendeNamen).
-    void meldeFehlende(const QString &hinweis = QString(), const QObject *fenster = nullptr) const;
+    // One "Datenfehler" message that lists every code that was missing and
+    // not said in this run yet; nothing when none was. A hint, when given,
+    // follows the list. While a globalsModule::FehlendeNamen lives, the
+    // codes join its message.
+    void meldeFehlende(const QString &hinweis = QString()) const;
     // Where a user enters the subject names (for a window that names
     // subjects of a year group, where an empty catalogue is the usual cause),
     // naming the first menu by the caption it shows now.
@@ -85,7 +85,6 @@ private:
     // The first catalogue row of the code, of any kind, as name() finds it.
     const Eintrag *erster(const QString &code) const;
     QString fehlt(const QString &code, bool profil);
-    const QString &da(const QString &code, bool profil, const QString &name) const;
     QString m_jahrgang;
     NachKuerzel<Eintrag> m_erste;
     QStringList m_codes; // the codes of m_erste as stored, each once, in catalogue order

@@ -9,6 +9,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/text/Dateischreiber.h"
+#include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/Kuerzelregel.h"
@@ -524,6 +525,12 @@ void TestKuerzelregel::jederOrtJederTuer()
     if (f.fall == Fall::Uneins)
         platz.setzen("Q1", codesDer(f.art).gespeichert);
     const Stand vorher = lesen();
+    // The catalogue's "bio" names the place's "Bio": one code.
+    if (f.kleinImKatalog)
+        for (const QString &c : codes(vorher, platz))
+            if (gleich(c, f.imPlatz))
+                QCOMPARE(globalsModule::FachnameNBl(c, 3), "Fach " + f.imPlatz.toLower());
+    QVERIFY(env.dialogs.shown.isEmpty());
     const QString alt = tuer.editor ? codesDer(f.art).gespeichert : f.alt;
     const bool ok = tuer.aendern(alt, f.neu);
     const Stand nachher = lesen();

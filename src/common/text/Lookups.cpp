@@ -7,8 +7,6 @@
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 
-#include <QHash>
-#include <QObject>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -94,14 +92,13 @@ std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
 }
 
 // The gathering of the live FehlendeNamen: the codes in the order they
-// were met (each once, with whether it is a profile's), the hint and the
-// window; and what each window has said.
+// were met (each once, with whether it is a profile's) and the hint; and
+// what was said in this run.
 struct Sammlung {
     int tiefe = 0;
     FehlendeNamen::Fehlend codes;
     QString hinweis;
-    const QObject *fenster = nullptr;
-    QHash<const QObject *, QSet<QString>> gesagt;
+    QSet<QString> gesagt;
 };
 Sammlung &sammlung()
 {
@@ -120,30 +117,24 @@ QString schluessel(const QString &code, bool profil, const QString &jahrgang)
     return jahrgang + QLatin1Char('\n') + code + (profil ? QStringLiteral("\nP") : QString());
 }
 
-// The codes the window has not said, from now on said by it; all without
-// a window.
-FehlendeNamen::Fehlend neue(const FehlendeNamen::Fehlend &codes, const QObject *fenster)
+// The codes not said yet in this run, said from now on.
+FehlendeNamen::Fehlend neue(const FehlendeNamen::Fehlend &codes)
 {
-    if (!fenster)
-        return codes;
-    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
-    if (!gesagt.contains(fenster))
-        QObject::connect(fenster, &QObject::destroyed, [fenster] { sammlung().gesagt.remove(fenster); });
-    QSet<QString> &vonIhm = gesagt[fenster];
+    QSet<QString> &gesagt = sammlung().gesagt;
     FehlendeNamen::Fehlend out;
     for (const FehlendeNamen::Fehlt &f : codes) {
         const QString k = schluessel(f.code, f.profil, f.jahrgang);
-        if (!vonIhm.contains(k)) {
-            vonIhm.insert(k);
+        if (!gesagt.contains(k)) {
+            gesagt.insert(k);
             out.append(f);
         }
     }
     return out;
 }
 
-void sagen(const FehlendeNamen::Fehlend &codes, const QString &hinweis, const QObject *fenster)
+void sagen(const FehlendeNamen::Fehlend &codes, const QString &hinweis)
 {
-    const FehlendeNamen::Fehlend ungesagt = neue(codes, fenster);
+    const FehlendeNamen::Fehlend ungesagt = neue(codes);
     const QString text = FehlendeNamen::meldung(ungesagt);
     if (!text.isEmpty())
         MsgBox(hinweis.isEmpty() || !mitFach(ungesagt) ? text : text + QStringLiteral("\n\n") + hinweis);
@@ -206,7 +197,6 @@ QString FachnameNBl(const QString &kuerzel, int art)
         reportMissingName(false, kuerzel, QString());
         return kuerzel;
     }
-    FehlendeNamen::gefunden(kuerzel, false, QString());
     return col(row, "Fachname");
 }
 
@@ -230,7 +220,6 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
             reportMissingName(true, code, jahrgang.name);
             return code;
         }
-        FehlendeNamen::gefunden(code, true, jahrgang.name);
         return col(row, "ProfilName");
     }
     const auto row = katalogRow(code);
@@ -238,7 +227,6 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
         reportMissingName(false, code, jahrgang.name);
         return code;
     }
-    FehlendeNamen::gefunden(code, false, jahrgang.name);
     QString name = col(row, "Fachname");
     if (capitals && row->value(QStringLiteral("Art")).toInt() != 8)
         name = name.toUpper();
@@ -297,14 +285,13 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
     return id.isEmpty() ? 0 : int(id.at(0).unicode());
 }
 
-FehlendeNamen::FehlendeNamen(const QString &hinweis, const QObject *fenster)
+FehlendeNamen::FehlendeNamen(const QString &hinweis)
     : m_ausnahmen(std::uncaught_exceptions())
 {
     Sammlung &s = sammlung();
     if (s.tiefe++ == 0) {
         s.codes.clear();
         s.hinweis = hinweis;
-        s.fenster = fenster;
     }
 }
 
@@ -314,36 +301,23 @@ FehlendeNamen::~FehlendeNamen()
     if (--s.tiefe > 0)
         return;
     const Fehlend codes = std::exchange(s.codes, {});
-    const QObject *fenster = std::exchange(s.fenster, nullptr);
     if (std::uncaught_exceptions() > m_ausnahmen)
         return;
-    sagen(codes, s.hinweis, fenster);
+    sagen(codes, s.hinweis);
 }
 
-void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis, const QObject *fenster)
+void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis)
 {
     Sammlung &s = sammlung();
     if (s.tiefe == 0) {
-        sagen(codes, hinweis, fenster);
+        sagen(codes, hinweis);
         return;
     }
-    if (!s.fenster)
-        s.fenster = fenster;
     for (const auto &eintrag : codes)
         if (!s.codes.contains(eintrag))
             s.codes.append(eintrag);
     if (s.hinweis.isEmpty())
         s.hinweis = hinweis;
-}
-
-void FehlendeNamen::gefunden(const QString &code, bool profil, const QString &jahrgang)
-{
-    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
-    if (gesagt.isEmpty())
-        return;
-    const QString k = schluessel(code, profil, jahrgang);
-    for (QSet<QString> &vonIhm : gesagt)
-        vonIhm.remove(k);
 }
 
 QString FehlendeNamen::meldung(const Fehlend &codes)

@@ -22,7 +22,7 @@ private slots:
     void subjectNames_data();
     void subjectNames();
     void missingNamesSaidOnce();
-    void missingNamesOncePerWindow();
+    void missingNamesOncePerRun();
     void courseLabels_data();
     void courseLabels();
     void reverseLookups();
@@ -216,41 +216,54 @@ void TestLookups::missingNamesSaidOnce()
     }
     QVERIFY(env->dialogs.shown.isEmpty());
     // Without a gathering each name is said at once.
-    FachnameBl(j, "Xaa", 3);
-    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang 2024:\nKonnte den Fachnamen zu 'Xaa' nicht finden."});
+    FachnameBl(j, "Xdd", 3);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang 2024:\nKonnte den Fachnamen zu 'Xdd' nicht finden."});
 }
 
-void TestLookups::missingNamesOncePerWindow()
+void TestLookups::missingNamesOncePerRun()
 {
-    // A window names its lists again (it follows a change elsewhere): a
-    // code it has said for a year group is said again only after its name
-    // was found meanwhile; another window, or a run without one, says it.
+    // Windows and reports name the lists again and again: a missing code is
+    // said once per run for the year group whose list holds it, however it
+    // is looked up, and also after its name was found meanwhile; another
+    // year group's list says it for that one. A run that ended with an
+    // error has said nothing, so the next one says it.
     Jahrgang j;
     j.name = QStringLiteral("S1");
-    QObject fenster, anderes;
-    const auto namen = [&](const QObject *von) {
-        FehlendeNamen sammeln(QString(), von);
+    const auto namen = [&] {
+        FehlendeNamen sammeln;
         FachnameBl(j, "Spn", 3);
     };
-    namen(&fenster);
-    namen(&fenster);
+    try {
+        FehlendeNamen sammeln;
+        FachnameBl(j, "Spn", 3);
+        throw Db::Error(QStringLiteral("1"), QStringLiteral("Fehler"));
+    } catch (const Db::Error &) {
+    }
+    QVERIFY(env->dialogs.shown.isEmpty());
+    namen();
+    namen();
+    FachnameBl(j, "Spn", 3);
+    {
+        Berichte::Fachnamen bericht(j.name);
+        bericht.nameN("Spn", 3);
+        bericht.nameImBereich("Spn", 3);
+        bericht.meldeFehlende();
+    }
     QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang S1:\nKonnte den Fachnamen zu 'Spn' nicht finden."});
-    namen(&anderes);
-    namen(nullptr);
-    QCOMPARE(env->dialogs.texts().size(), 3);
-    // Another year group's list with the code.
     Jahrgang j2;
     j2.name = QStringLiteral("S2");
-    {
-        FehlendeNamen sammeln(QString(), &fenster);
-        FachnameBl(j2, "Spn", 3);
-    }
+    FachnameBl(j2, "Spn", 3);
     QCOMPARE(env->dialogs.lastText(), QStringLiteral("Datenfehler\n\nJahrgang S2:\nKonnte den Fachnamen zu 'Spn' nicht finden."));
     Fixture::subject("Spn", "Spanisch", 3);
-    namen(&fenster);
+    namen();
     Db::exec("DELETE FROM Faecher WHERE FachKuerzel = 'Spn'");
     env->dialogs.clear();
-    namen(&fenster);
+    namen();
+    FachnameBl(j2, "Spn", 3);
+    QVERIFY(env->dialogs.shown.isEmpty());
+    // A new run says it again.
+    FehlendeNamen::vergessen();
+    namen();
     QCOMPARE(env->dialogs.texts().size(), 1);
 }
 

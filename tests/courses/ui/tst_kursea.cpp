@@ -379,7 +379,7 @@ void TestKurseA::wasNichtPasst()
     const QStringList texte = env.dialogs.texts();
     // Missing names in one message, what the grid leaves out in another.
     QCOMPARE(texte.size(), 2);
-    QCOMPARE(texte.at(0), QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
+    QCOMPARE(texte.at(0), QStringLiteral("Datenfehler\n\nJahrgang Jg7:\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
                                          "Konnte den Fachnamen zu 'Frz' nicht finden.\nKonnte den Fachnamen zu 'Spa' nicht finden."));
     QVERIFY(texte.at(1).contains(QStringLiteral("höchstens 12 Klassen): 7m.")));
     QVERIFY(texte.at(1).contains(QStringLiteral("(höchstens 4 Fächer): Lat.")));
