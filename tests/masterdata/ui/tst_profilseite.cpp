@@ -35,6 +35,7 @@ private slots:
     void jahrgangswahlGiltFuerDasProgramm();
     void knoepfeUndWarnung();
     void editorZeigtWasGespeichertIst();
+    void lehrerWieImRegister();
     void gespeichertesUndNeuesProfil_data();
     void gespeichertesUndNeuesProfil();
     void andererJahrgangMitEingabe_data();
@@ -377,6 +378,35 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
     QCOMPARE(nummer->text(), QString());
     QCOMPARE(kuerzel->text(), QString());
     QCOMPARE(name->text(), QString());
+}
+
+void TestProfilseite::lehrerWieImRegister()
+{
+    // A profile's teacher typed in small letters is stored, and shown, as
+    // the register spells him; one it lacks is refused with the message,
+    // nothing is stored, and what was typed stays.
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat"}});
+    profil("ST1", "Nat", "Naturwissenschaft");
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    zeileKlicken(ctl<QTreeWidget>(w, "ProfilList"), 0);
+    tippen(w->PFL(0), "mül");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar("SELECT PF1Lehrer FROM Profile").toString(), QStringLiteral("Mül"));
+    QCOMPARE(w->PFL(0)->text(), QStringLiteral("Mül"));
+
+    tippen(w->PFL(1), "xy");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Lehrerkürzel xy gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(Fixture::rows("SELECT PF1Lehrer, IFNULL(PF2Lehrer, '') FROM Profile"), (QList<QVariantList> {{"Mül", ""}}));
+    QCOMPARE(w->PFL(1)->text(), QStringLiteral("xy"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
 }
 
 using Schritte = std::function<void(LehrerFaecher *)>;
