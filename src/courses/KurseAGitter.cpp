@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "masterdata/Lehrercodes.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -230,9 +231,12 @@ int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBe
     if (geladen.zeilen.size() < std::min(zeilen.size(), std::size_t(Zeilen)))
         throw Db::Veraltet(Db::StandTexte::geaendert(QStringLiteral("die Kurse des Rasters")));
 
-    // 1. Masks and teachers of the shown rows, where the user changed them.
+    // 1. Masks and teachers of the shown rows, where the user changed them;
+    // a teacher typed anew as the register spells him.
     for (std::size_t i = 0; i < zeilen.size() && int(i) < Zeilen; ++i) {
-        Db::Formular::Werte werte {{QStringLiteral("LehrerKuerzel"), lehrer.value(int(i))}};
+        const QString l = lehrer.value(int(i));
+        Db::Formular::Werte werte {{QStringLiteral("LehrerKuerzel"),
+                                    geladen.zeilen[i].geaendert(QStringLiteral("LehrerKuerzel"), l) ? Lehrercodes::imRegister(l) : l}};
         const qint64 m = maske(marken[i], spalten);
         if (m != zeilen[i].maske)
             werte.append({QStringLiteral("KursKlassen"), m});

@@ -137,8 +137,10 @@ Geladen laden(const QString &jahrgang, int area, const std::vector<Kurszeile> &z
 // written only where they differ from the stored ones the grid loaded, and
 // only over those. When the area's courses, the classes or such a field
 // changed elsewhere, or the database was replaced: Db::Veraltet, nothing
-// written. The sizes of the courses concerned are counted anew. Returns
-// the number of students assigned.
+// written. A teacher typed anew is stored as Lehrercodes::imRegister gives
+// it (Db::Refused, nothing written, when the register lacks him). The
+// sizes of the courses concerned are counted anew. Returns the number of
+// students assigned.
 int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBereichs, const std::vector<Klasse> &spalten,
               const std::vector<Kurszeile> &zeilen, const Marken &marken, const QStringList &lehrer,
               const Geladen &geladen);

@@ -4,6 +4,9 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/db/Jahrgang.h"
+#include "common/text/Fachkuerzel.h"
+#include "common/text/TextUtil.h"
+#include "masterdata/Kuerzelregel.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/Kuerzel.h"
 
@@ -132,6 +135,20 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
     if (!ok)
         return {};
     return {true, QString()};
+}
+
+QString wieImKatalog(const QString &liste, int area)
+{
+    if (area < 1 || area > 7)
+        return liste;
+    const bool sport = area == 7;
+    const QStringList katalog = Kuerzelregel::eintraege(sport ? Kuerzelregel::Art::Sport : Kuerzelregel::Art::Fach);
+    return ersetzt(liste, [&](const QString &code) {
+        if (code.isEmpty() || katalog.contains(code) || (!sport && !Fachkuerzel::erlaubt(code)))
+            return code;
+        const QString gespeichert = kuerzelInListe(katalog, code);
+        return gespeichert.isEmpty() ? code : gespeichert;
+    });
 }
 
 QString ohne(const QString &liste, const QStringList &codes)

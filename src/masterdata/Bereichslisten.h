@@ -33,6 +33,13 @@ QString ohne(const QString &liste, const QStringList &codes);
 // (the entry given trimmed); blanks and separators stay.
 QString ersetzt(const QString &liste, const std::function<QString(const QString &)> &ersetzen);
 
+// The list text of the area (1 to 7) with every code that the catalogue
+// holds in another letter case spelled as the catalogue spells it (a
+// subject's for areas 1 to 6, a sport's for 7); a raised-level mark is no
+// spelling of a subject's code and, like a code the catalogue lacks, stays
+// as it is, and so do blanks and separators. Reads; throws Db::Error.
+QString wieImKatalog(const QString &liste, int area);
+
 // Whether the list text holds an entry equal to the code (letter case
 // included).
 bool enthaelt(const QString &liste, const QString &code);

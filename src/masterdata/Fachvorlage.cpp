@@ -1,7 +1,9 @@
 #include "masterdata/Fachvorlage.h"
 
 #include "common/db/Db.h"
+#include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Kuerzelregel.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -39,6 +41,37 @@ QString text(Liste liste)
             codes << c;
     }
     return codes.isEmpty() ? eingebaut(liste) : codes.join(QStringLiteral(", "));
+}
+
+QString imKatalog(Liste liste, QStringList *ohneKatalog)
+{
+    const QStringList katalog = Kuerzelregel::eintraege(Kuerzelregel::Art::Fach);
+    QStringList codes;
+    QStringList weg;
+    for (const QString &c : text(liste).split(QLatin1Char(','))) {
+        const QString code = c.trimmed();
+        if (code.isEmpty())
+            continue;
+        const QString gespeichert = katalog.contains(code) ? code
+                                    : Fachkuerzel::erlaubt(code) ? globalsModule::kuerzelInListe(katalog, code)
+                                                                 : QString();
+        if (gespeichert.isEmpty())
+            weg << code;
+        else
+            codes << gespeichert;
+    }
+    if (ohneKatalog)
+        *ohneKatalog = weg;
+    return codes.join(QStringLiteral(", "));
+}
+
+QString ohneKatalogMeldung(const QString &jahrgang, const QStringList &ohneKatalog)
+{
+    if (ohneKatalog.isEmpty())
+        return QString();
+    return QStringLiteral("Der Jahrgang %1 ist angelegt. Nicht im Fächerkatalog, daher nicht in seine Fächerliste "
+                          "übernommen: %2.")
+        .arg(jahrgang, ohneKatalog.join(QStringLiteral(", ")));
 }
 
 void anlegen()

@@ -3,6 +3,7 @@
 // the database (table Fachvorlage, one row per code in order) so that a
 // renamed catalogue code reaches them as it reaches every stored list.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,16 @@ enum class Liste { Jahrgang = 1, Schuelerimport = 2 };
 // The list as stored ("Deu, Eng, …"), each code once, letter case aside;
 // the program's own list while the file has none. Throws Db::Error.
 QString text(Liste liste);
+
+// The list a year group made anew starts with: of the list's codes only
+// those the catalogue holds as subjects, each as the catalogue spells it
+// (letter case aside; a raised-level mark is no spelling of a subject's
+// code); the codes it lacks, in order, go to ohneKatalog. Throws
+// Db::Error.
+QString imKatalog(Liste liste, QStringList *ohneKatalog = nullptr);
+// What the window says after making a year group whose list left the
+// codes out; empty for none.
+QString ohneKatalogMeldung(const QString &jahrgang, const QStringList &ohneKatalog);
 
 // Creates the table with the program's lists when the file lacks it.
 // Inside the caller's transaction.

@@ -488,11 +488,20 @@ void aendern(const Wechsel &w)
 
 QString eintrag(Art art, const QString &code, const std::optional<QString> &jahrgang)
 {
+    for (const QString &x : eintraege(art, jahrgang))
+        if (gleich(x, code))
+            return x;
+    return QString();
+}
+
+QStringList eintraege(Art art, const std::optional<QString> &jahrgang)
+{
+    QStringList out;
     for (Gruppe g : gruppen(art))
         for (const QString &x : codes(g, jahrgang, true).eintraege)
-            if (gleich(x, code))
-                return x;
-    return QString();
+            if (!out.contains(x))
+                out << x;
+    return out;
 }
 
 bool Editor::neuesKuerzel(const Db::Formular &geladen, const QString &neu) const

@@ -19,6 +19,7 @@
 #include "common/db/Formular.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -80,6 +81,9 @@ void aendern(const Wechsel &w);
 // is the code in any letter case; empty when there is none. Throws
 // Db::Error.
 QString eintrag(Art art, const QString &code, const std::optional<QString> &jahrgang = std::nullopt);
+// The codes as stored of every entry of the kind, each spelling once, in
+// storage order: for many lookups at once. Throws Db::Error.
+QStringList eintraege(Art art, const std::optional<QString> &jahrgang = std::nullopt);
 
 // An editor whose form (Db::Formular) holds a row with a code in the
 // column spalte: a new code typed for the row loaded is a rename by the

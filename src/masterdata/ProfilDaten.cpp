@@ -8,6 +8,7 @@
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Kuerzelregel.h"
+#include "masterdata/Lehrercodes.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -291,6 +292,13 @@ std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const 
     const bool ok = Db::transaction([&] {
         Profil q = p;
         q.kuerzel = gepruefterCode(p.kuerzel);
+        // Teachers typed anew, as the register spells them; a new profile
+        // stores the teacher of every subject it holds.
+        for (int i = 0; i < Faecher; ++i) {
+            Fach &f = q.faecher[i];
+            if (p.nummer == 0 ? !f.code.isEmpty() : f.lehrer != geladen.profil.faecher[i].lehrer)
+                f.lehrer = Lehrercodes::imRegister(f.lehrer);
+        }
         if (p.nummer == 0) {
             frei(jahrgang, q.kuerzel);
             nummer = einfuegen(jahrgang, q).value_or(0);

@@ -125,10 +125,12 @@ Kuerzelregel::Editor kuerzelfeld(const QString &jahrgang);
 // which p differs from geladen.profil, each over the value loaded
 // (Db::Veraltet when the profile is gone or such a field was changed
 // elsewhere too), so a teacher or subject code renamed elsewhere is not
-// put back. A code changed is the profile code's change in the profile's
-// own year group (Kuerzelfeld, as kuerzelAendern); the stored code goes
-// into its profile list and the catalogue when they lack it. The
-// profile's number, or nothing when refused or failed.
+// put back. A teacher typed anew is stored as Lehrercodes::imRegister
+// gives it (refused when the register lacks him). A code changed is the
+// profile code's change in the profile's own year group (Kuerzelfeld, as
+// kuerzelAendern); the stored code goes into its profile list and the
+// catalogue when they lack it. The profile's number, or nothing when
+// refused or failed.
 std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const Geladen &geladen = {});
 
 // Deletes the profiles with the numbers; the code of each leaves its year

@@ -17,21 +17,17 @@ Fachnamen::Fachnamen(const QString &jahrgang)
         const QString code = q.value(0).toString();
         const QString name = q.value(1).toString();
         const int art = q.value(2).toInt();
-        if (!m_erste.contains(code)) {
-            m_erste.insert(code, {name, art});
+        if (!m_erste.finde(code, false))
             m_codes << code;
-        }
-        const QString key = code + QLatin1Char('\n') + QString::number(art);
-        if (!m_nachArt.contains(key))
-            m_nachArt.insert(key, name);
+        m_erste.merken(code, {name, art});
+        m_nachArt[art].merken(code, name);
     }
     if (jahrgang.isEmpty())
         return;
     QSqlQuery p = Db::exec(QStringLiteral("SELECT ProfilKuerzel, ProfilName FROM Profile WHERE Jahrgang = ? ORDER BY rowid"),
                            {jahrgang});
     while (Db::next(p))
-        if (!m_profile.contains(p.value(0).toString()))
-            m_profile.insert(p.value(0).toString(), p.value(1).toString());
+        m_profile.merken(p.value(0).toString(), p.value(1).toString());
 }
 
 QString Fachnamen::fehlt(const QString &code, bool profil)
@@ -42,26 +38,35 @@ QString Fachnamen::fehlt(const QString &code, bool profil)
     return code;
 }
 
-const QString &Fachnamen::da(const QString &code, bool profil, const QString &name) const
+namespace {
+// Whether a row of the kind may stand for the code in another letter case:
+// a raised-level mark ("DEU") is no spelling of a subject's code (the large
+// area reads it as the mark first); sports and profile codes have no mark.
+bool auchAnders(const QString &code, int art) { return art == 7 || art == 8 || Fachkuerzel::erlaubt(code); }
+} // namespace
+
+const Fachnamen::Eintrag *Fachnamen::erster(const QString &code) const
 {
-    globalsModule::FehlendeNamen::gefunden(code, profil, m_jahrgang);
-    return name;
+    if (const Eintrag *e = m_erste.finde(code, false))
+        return e;
+    const Eintrag *e = m_erste.finde(code);
+    return e && auchAnders(code, e->art) ? e : nullptr;
 }
 
 QString Fachnamen::name(const QString &code)
 {
     if (code.size() != 3)
         return code;
-    const auto it = m_erste.constFind(code);
-    return it == m_erste.constEnd() ? fehlt(code, false) : da(code, false, it->name);
+    const Eintrag *e = erster(code);
+    return e ? e->name : fehlt(code, false);
 }
 
 QString Fachnamen::nameN(const QString &code, int art)
 {
     if (code.size() != 3)
         return code;
-    const auto it = m_nachArt.constFind(code + QLatin1Char('\n') + QString::number(art));
-    return it == m_nachArt.constEnd() ? fehlt(code, false) : da(code, false, *it);
+    const QString *n = m_nachArt.value(art).finde(code, auchAnders(code, art));
+    return n ? *n : fehlt(code, false);
 }
 
 QString Fachnamen::nameImBereich(const QString &code, int area)
@@ -69,11 +74,11 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
     if (code.size() != 3)
         return code;
     if (area == 8) {
-        const auto it = m_profile.constFind(code);
-        return it == m_profile.constEnd() ? fehlt(code, true) : da(code, true, *it);
+        const QString *n = m_profile.finde(code);
+        return n ? *n : fehlt(code, true);
     }
     // In the large area a capital second letter marks the course on the
-    // raised level; the catalogue holds the code in its usual spelling.
+    // raised level: the catalogue's codes tell the mark from the code.
     QString gesucht = code;
     bool gross = false;
     if (area == 3) {
@@ -81,11 +86,10 @@ QString Fachnamen::nameImBereich(const QString &code, int area)
         gesucht = gelesen.code;
         gross = gelesen.erhoeht;
     }
-    const auto it = m_erste.constFind(gesucht);
-    if (it == m_erste.constEnd())
+    const Eintrag *e = erster(gesucht);
+    if (!e)
         return fehlt(gesucht, false);
-    da(gesucht, false, it->name);
-    return gross && it->art != 8 ? it->name.toUpper() : it->name;
+    return gross && e->art != 8 ? e->name.toUpper() : e->name;
 }
 
 QStringList Fachnamen::fehlende() const
@@ -99,10 +103,7 @@ QStringList Fachnamen::fehlende() const
 
 QString Fachnamen::meldung() const { return globalsModule::FehlendeNamen::meldung(m_fehlend); }
 
-void Fachnamen::meldeFehlende(const QString &hinweis, const QObject *fenster) const
-{
-    globalsModule::FehlendeNamen::melden(m_fehlend, hinweis, fenster);
-}
+void Fachnamen::meldeFehlende(const QString &hinweis) const { globalsModule::FehlendeNamen::melden(m_fehlend, hinweis); }
 
 QString Fachnamen::eintragHinweis()
 {

@@ -60,7 +60,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher)
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : faecher) {
         Fach f;
         f.eA = niveau(jahrgang, code, true);

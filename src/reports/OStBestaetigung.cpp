@@ -53,7 +53,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString 
     d.wostu = wostu;
     // Courses are named as subjects, also for the profile area.
     const int namensArt = art == 8 ? 3 : art;
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
 
     std::vector<qint64> nummern;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor FROM Schueler WHERE Jahrgang = ? ORDER BY Name, rowid"),

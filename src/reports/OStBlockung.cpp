@@ -74,7 +74,7 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
     const int z = doppelbloecke(Db::scalar(QStringLiteral("SELECT BlockZahl4 FROM Jahrgaenge WHERE Jahrgang = ? ORDER BY rowid LIMIT 1"),
                                            {jahrgang}));
     std::vector<Kurs> kurse;
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Blocknummer, FachKuerzel, KursArt, KursNr, LehrerKuerzel, IFNULL(KursSchZ, 0) "
                                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? ORDER BY Blocknummer, rowid"),
                            {jahrgang, art});

@@ -68,7 +68,7 @@ FachDaten ladeFach(const QString &jahrgang, const QString &code, const QString &
             d.kurse.push_back(k);
     }
     if (!d.kurse.empty()) {
-        Berichte::Fachnamen namen;
+        Berichte::Fachnamen namen(jahrgang);
         d.fachname = namen.nameN(code, sportCodes.contains(code) ? 7 : 3);
         namen.meldeFehlende();
     }

@@ -361,7 +361,7 @@ Daten lade(const QString &jahrgang)
         }
         d.profile.push_back(p);
     }
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
     for (Profil &p : d.profile) {
         p.anzahl = QString::number(Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ?"),
                                               {jahrgang, p.code})

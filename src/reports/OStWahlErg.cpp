@@ -23,7 +23,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
     Daten d;
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : faecher) {
         Zeile z;
         if (art == 3)

@@ -115,7 +115,7 @@ BlockungDaten ladeBlockung(const QString &jahrgang, const QString &bezeichnung, 
     f.nurGeblockt = true;
     f.ordnung = KursFilter::NachBlock;
     f.mitglieder = KursFilter::Keine;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     for (const Kurs &k : ladeKurse(f)) {
         const QString nr = QString::number(k.block);
         if (d.bloecke.empty() || d.bloecke.back().nummer != nr)
@@ -172,7 +172,7 @@ KursSpaltenDaten ladeKursUeb(const QString &jahrgang, const QString &kursArt, in
     KursFilter f = filter(jahrgang, art, kursArt);
     f.nurGeblockt = true;
     f.ordnung = KursFilter::NachBlock;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     for (const Kurs &k : ladeKurse(f)) {
         KursSpalte s;
         s.links = namen.name(k.fach) + QStringLiteral("  ") + k.kursNr + QLatin1Char(' ');
@@ -209,7 +209,7 @@ KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &fach, cons
     const std::vector<Kurs> kurse = ladeKurse(f);
     if (kurse.empty())
         return d;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     d.kopf = QStringLiteral("Fach ") + namen.nameN(fach, 3);
     for (const Kurs &k : kurse) {
         const Drucken::Spaltenzeile teile = kopfTeile(kursLabel(k, fach));
@@ -247,7 +247,7 @@ FachKursDaten ladeFachKurs(const QString &bezeichnung, const QString &fach, cons
     KursFilter f = filter(jahrgang, art, kursArt);
     f.fach = fach;
     f.mitglieder = KursFilter::AlleZeilen;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     const QString einzahl = bezeichnung.left(bezeichnung.size() - 1);
     QHash<QString, QString> lehrer;
     for (const Kurs &k : ladeKurse(f)) {
@@ -355,7 +355,7 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
     d.jahrgang = jahrgang;
     d.datum = QDate::currentDate();
     d.fontSize = globalsModule::FontSize;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     struct Abschnittsdaten {
         std::vector<Kurs> kurse;
         QHash<qint64, QSet<QString>> klassen;

@@ -39,7 +39,7 @@ MitteilungDaten ladeMitteilung(const MitteilungAuftrag &a)
 
     // Every membership of the year group with its course's subject, in one
     // query, by area.
-    Fachnamen namen;
+    Fachnamen namen(a.jahrgang);
     QHash<qint64, QStringList> faecher;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT sk.SchNummer, sk.Art, k.FachKuerzel FROM SchKurse sk LEFT JOIN Kurse k "
                                           "ON k.KursNummer = sk.KursNummer WHERE sk.Jahrgang = ? "

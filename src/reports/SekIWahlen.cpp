@@ -56,7 +56,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler,
     d.jahrgang = jahrgang;
     d.datum = QDate::currentDate();
     d.einFach = art == 4 || art == 5;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     const QHash<qint64, Person> personen = ladePersonen(jahrgang);
 
     QHash<qint64, QStringList> wahlen;
@@ -156,7 +156,7 @@ WahlADaten ladeWahlA(const QString &jahrgang, int art, bool mitKursen)
     d.jahrgang = jahrgang;
     d.datum = QDate::currentDate();
     d.mitKursen = mitKursen;
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     const std::vector<Klasse> klassen = ladeKlassen(jahrgang);
     for (const Klasse &k : klassen)
         d.klassen << k.kurz;
@@ -293,7 +293,7 @@ WahlErgDaten ladeWahlErg(const QString &jahrgang, const QString &fuer, int art)
     d.titel = QStringLiteral("Wahlergebnisse Wahlen ") + fuer;
     d.jahrgang = jahrgang;
     d.datum = QDate::currentDate();
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     const QStringList codes = faecherListe(jahrgang, art);
     for (const QString &c : codes)
         d.zeilen.push_back({namen.name(c), {0, 0, 0, 0, 0}});

@@ -53,7 +53,7 @@ std::vector<KursZeile> kursListe(const QString &jahrgang, int filter, bool melde
         if (!sportFeld.contains(f.value(0).toString()))
             sportFeld.insert(f.value(0).toString(), f.value(1));
 
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(jahrgang);
     std::vector<KursZeile> out;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, LehrerKuerzel, BewFeld FROM Kurse "
                                           "WHERE Jahrgang = ? AND Art = 7 AND (KursNr IS NULL OR KursNr <> '0') "

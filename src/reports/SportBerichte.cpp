@@ -135,7 +135,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
             wahlen.insert(w.value(0).toLongLong(),
                           {w.value(1).toString(), w.value(2).toString(), w.value(3).toString(), w.value(4).toString()});
 
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     for (qint64 nr : schueler) {
         const auto p = personen.constFind(nr);
         if (p == personen.constEnd())
@@ -222,7 +222,7 @@ WahlErgDaten ladeWahlErg(const QString &jahrgang, const QStringList &sportliste)
         for (const auto &k : gezaehlt)
             ++zahl[k];
     }
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     for (const QString &code : sportliste) {
         WahlErgZeile z;
         z.sport = namen.nameN(code, SportArt);
@@ -291,7 +291,7 @@ BlockungDaten ladeBlockung(const QString &jahrgang)
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Blocknummer, FachKuerzel, KursNr, LehrerKuerzel, KursSchZ FROM Kurse "
                                           "WHERE Jahrgang = ? AND Art = ? ORDER BY Blocknummer, rowid"),
                            {jahrgang, SportArt});
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     while (Db::next(q)) {
         d.kurseGefunden = true;
         const QString b = q.value(0).toString().trimmed();
@@ -349,7 +349,7 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang)
 KursSpaltenDaten ladeKursUeb(const QString &jahrgang)
 {
     KursSpaltenDaten d = spaltenDaten(jahrgang);
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     d.kurse = ladeKurse(jahrgang, QStringLiteral("k.Blocknummer > 0"), {}, QStringLiteral("k.Blocknummer, k.rowid"),
                         true, namen);
     namen.meldeFehlende();
@@ -387,7 +387,7 @@ void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang)
 KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &code)
 {
     KursSpaltenDaten d = spaltenDaten(jahrgang);
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     d.kurse = ladeKurse(jahrgang, QStringLiteral("k.FachKuerzel = ?"), {code}, QStringLiteral("k.rowid"), true, namen);
     if (!d.kurse.empty())
         d.kopf = QStringLiteral("Kurs ") + namen.nameN(code, SportArt);
@@ -449,7 +449,7 @@ FachKursDaten ladeFachKurs(const QString &jahrgang, const QList<qint64> &kurse)
         platz << QStringLiteral("?");
         werte << nr;
     }
-    Fachnamen namen;
+    Fachnamen namen(jahrgang);
     const std::vector<Kurs> gelesen = ladeKurse(
         jahrgang, QStringLiteral("k.KursNummer IN (") + platz.join(QLatin1Char(',')) + QLatin1Char(')'), werte,
         QStringLiteral("k.rowid"), false, namen);

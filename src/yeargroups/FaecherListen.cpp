@@ -9,6 +9,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "masterdata/Bereichslisten.h"
 
 #include <QSqlQuery>
 
@@ -194,6 +195,9 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
             b.neu = Kuerzel::codes(*b.text);
             if (!pruefen(b))
                 return Ergebnis::Abgelehnt;
+            // A code is stored as the catalogue spells it.
+            *b.text = Bereichslisten::wieImKatalog(*b.text, b.area);
+            b.neu = Kuerzel::codes(*b.text);
         }
 
         // 2. The removed codes; a code with courses is asked about now,

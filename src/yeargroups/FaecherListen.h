@@ -72,9 +72,10 @@ struct Texte {
 enum class Ergebnis { Gespeichert, Abgelehnt, Fehler };
 
 // jahrgang: as the window loaded it (its stored lists are the previous
-// ones). texte: the five list fields as typed. A code whose removal the
-// user cancelled stays in its list: it is appended to the stored text, and
-// texte then holds what was stored. geladen: stand() taken when the window
+// ones). texte: the five list fields as typed; a code is stored as the
+// catalogue spells it (Bereichslisten::wieImKatalog). A code whose removal
+// the user cancelled stays in its list: it is appended to the stored text,
+// and texte then holds what was stored. geladen: stand() taken when the window
 // showed the lists; when they changed elsewhere since (a code appended on
 // the master-data page, a catalogue rename), the save stops with
 // Db::Veraltet before it asks or writes anything (Abgelehnt).

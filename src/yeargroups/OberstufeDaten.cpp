@@ -10,6 +10,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Textdatei.h"
+#include "masterdata/Bereichslisten.h"
 #include "masterdata/Fachvorlage.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -144,6 +145,9 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         teile.append({&neu.profile, 8});
     QList<FaecherListen::Entfernt> entfernt;
     if (!Db::read([&] {
+            // A code is stored as the catalogue spells it.
+            for (const Teil &t : teile)
+                *t.text = Bereichslisten::wieImKatalog(*t.text, t.area);
             // The drops are worked out against the stored lists: they must
             // be those the window loaded, or a code added elsewhere since
             // would go without a word.
@@ -275,11 +279,12 @@ QString korrigierenErklaerung(const QString &jahrgang)
         .arg(anzahl(k, "Kurs", "Kurse"), anzahl(z, "Kurszuordnung", "Kurszuordnungen"));
 }
 
-bool neuerJahrgang(const QString &name, bool vorstufe)
+bool neuerJahrgang(const QString &name, bool vorstufe, QStringList *ohneKatalog)
 {
     const QString stufe = vorstufe ? kVorstufe : kStudienstufe;
+    QStringList weg;
     const bool ok = Db::transaction([&] {
-        const QString liste = standardFaecher();
+        const QString liste = Fachvorlage::imKatalog(Fachvorlage::Liste::Jahrgang, &weg);
         JahrgangDaten::loeschen(name, JahrgangDaten::tabellenOberstufe());
         const qint64 nr = Db::nextNumber("Jahrgaenge", "JahrgNummer");
         // The introductory phase keeps its subject list in JahrgVS.
@@ -289,6 +294,8 @@ bool neuerJahrgang(const QString &name, bool vorstufe)
                                            "JahrgKennung) VALUES (?, ?, 13, ?, ?, ?)"),
                  {nr, name, liste, stufe, Jahrgang::neueKennung()});
     });
+    if (ok && ohneKatalog)
+        *ohneKatalog = weg;
     return ok;
 }
 

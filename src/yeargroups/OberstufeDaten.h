@@ -54,8 +54,10 @@ struct Listen {
 // JahrgFaecher with the profile list, and the sport list; a lower-secondary
 // one only its JahrgVS. A code a list drops takes its courses, memberships
 // and choices in that area along, in the same transaction; one that has
-// courses is asked about first, and kept in its list on "Abbruch". The
-// lists come back normalised (with the kept codes). A year group without a
+// courses is asked about first, and kept in its list on "Abbruch". A code
+// of the subject and sport lists is stored as the catalogue spells it
+// (Bereichslisten::wieImKatalog). The lists come back normalised, as
+// stored (with the kept codes). A year group without a
 // row is refused, and so is a subject list with a code that Fachkuerzel
 // refuses (the message is shown, nothing is stored).
 // geladen: what the window loaded of the rows the save writes over
@@ -103,9 +105,11 @@ QString korrigierenErklaerung(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject
-// list in JahrgVS (vorstufe) or JahrgFaecher. The start window's choice
-// stays as it was: the user chooses the new year group in a list.
-bool neuerJahrgang(const QString &name, bool vorstufe);
+// list in JahrgVS (vorstufe) or JahrgFaecher, with the codes the catalogue
+// holds (Fachvorlage::imKatalog; those it lacks go to ohneKatalog). The
+// start window's choice stays as it was: the user chooses the new year
+// group in a list.
+bool neuerJahrgang(const QString &name, bool vorstufe, QStringList *ohneKatalog = nullptr);
 
 // Creates the missing base courses of the year group: for each subject an
 // "eA" and a basic-level course (area 3), for each sport a sport course

@@ -9,9 +9,10 @@ namespace SchuelerImport {
 
 QString standardFaecher() { return Fachvorlage::text(Fachvorlage::Liste::Schuelerimport); }
 
-std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
+std::optional<bool> jahrgangAnlegen(const QString &jahrgang, QStringList *ohneKatalog)
 {
     bool angelegt = false;
+    QStringList weg;
     const bool ok = Db::transaction([&] {
         if (Db::scalar(QStringLiteral("SELECT 1 FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1"), {jahrgang}).isValid())
             return;
@@ -21,11 +22,14 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang)
         JahrgangDaten::loeschen(jahrgang, JahrgangDaten::tabellenOberstufe());
         Db::exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, BlockZahl, JahrgFaecher, Stufe, JahrgKennung) "
                                 "VALUES (?, ?, 13, ?, 'Studienstufe', ?)"),
-                 {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang, standardFaecher(), Jahrgang::neueKennung()});
+                 {Db::nextNumber("Jahrgaenge", "JahrgNummer"), jahrgang,
+                  Fachvorlage::imKatalog(Fachvorlage::Liste::Schuelerimport, &weg), Jahrgang::neueKennung()});
         angelegt = true;
     });
     if (!ok)
         return std::nullopt;
+    if (ohneKatalog)
+        *ohneKatalog = weg;
     return angelegt;
 }
 

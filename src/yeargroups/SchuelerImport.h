@@ -15,12 +15,13 @@ namespace SchuelerImport {
 // (Fachvorlage). Throws Db::Error.
 QString standardFaecher();
 
-// Makes the year group ("Studienstufe", 13 blocks, the list above) when
-// there is none, in a transaction of its own; rows of the year-group
-// tables still filed under the name (left from one deleted before) go
-// first, as when the year-group window makes one. True: made; false: it
-// was there; nothing: the database refused (the user was told).
-std::optional<bool> jahrgangAnlegen(const QString &jahrgang);
+// Makes the year group ("Studienstufe", 13 blocks, of the list above the
+// codes the catalogue holds: Fachvorlage::imKatalog, those it lacks go to
+// ohneKatalog) when there is none, in a transaction of its own; rows of
+// the year-group tables still filed under the name (left from one deleted
+// before) go first, as when the year-group window makes one. True: made;
+// false: it was there; nothing: the database refused (the user was told).
+std::optional<bool> jahrgangAnlegen(const QString &jahrgang, QStringList *ohneKatalog = nullptr);
 
 // Adds every student of the lines whom the year group lacks (same Name and
 // Vorname exactly), numbered from the table's largest number on, in one

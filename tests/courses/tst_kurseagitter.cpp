@@ -371,6 +371,8 @@ void TestKurseAGitter::speichernMaskeUndLehrer()
     TestEnv env;
     jahrgang();
     klassen("abcdefghijkl");
+    Fixture::teacher("MUE", "Herr", "Müller");
+    Fixture::teacher("ALT", "Frau", "Alt");
     const qint64 bio1 = kurs("Bio", "1");
     const qint64 bio12 = kurs("Bio", "12");
     const qint64 bio2 = kurs("Bio", "2");
@@ -446,6 +448,7 @@ void TestKurseAGitter::speichernFehlerLaesstAllesWieEsWar()
     env.checkDialogsOutsideTransactions = false;
     jahrgang(QStringLiteral("Bio"));
     klassen("ab");
+    Fixture::teacher("NEU", "Frau", "Neu");
     const qint64 bio1 = kurs("Bio", "1", 1);
     kurs("Bio", "2", 2);
     const qint64 a = schueler("7a", "Bio");

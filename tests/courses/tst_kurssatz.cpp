@@ -1,11 +1,15 @@
 // Course sets of one year group, area, subject and kind: reading with the
 // size correction, bringing a set to a number of courses, the single-course
-// mark, teachers and hours.
+// mark, teachers and hours; and every save of a typed teacher code (the
+// A1/A2 grid's and the profiles' too) against the register.
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "courses/KurseAGitter.h"
 #include "courses/Kurssatz.h"
+#include "masterdata/ProfilDaten.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,6 +32,7 @@ private slots:
     void statuskorrektur();
     void lehrerUeberGeladenes_data();
     void lehrerUeberGeladenes();
+    void lehrerWieImRegister_data();
     void lehrerWieImRegister();
     void stundenNurGeaendert();
     void aenderungenMelden();
@@ -325,36 +330,110 @@ void TestKurssatz::lehrerUeberGeladenes()
              meldung.isEmpty() ? QStringList() : QStringList {meldung + " Bitte das Fenster schließen und neu öffnen."});
 }
 
+namespace {
+// A save in which a teacher code is typed anew: what it needs stored, the
+// save of the code typed (committed or not), and the code then stored.
+struct Lehrerfeld {
+    const char *name;
+    std::function<void()> anlegen;
+    std::function<bool(const QString &getippt)> speichern;
+    std::function<QString()> gespeichert;
+};
+
+QList<Lehrerfeld> lehrerfelder()
+{
+    const QString jg7 = QStringLiteral("Jg7");
+    const auto profilLehrer = [] { return Db::scalar("SELECT IFNULL(PF1Lehrer, '') FROM Profile").toString(); };
+    const auto profilAnlegen = [] {
+        Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgProfile", "Nat"}});
+        Fixture::subject("Bio", "Biologie");
+    };
+    return {
+        {"Kurse eines Fachs", [] { anlegen(deuK(), {"0", "1"}); },
+         [](const QString &getippt) {
+             std::vector<Kurssatz::Lehrer> z;
+             for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(deuK()), 13))
+                 z.push_back({Kurssatz::zeile(deuK(), kurs), kurs.lehrer});
+             z.at(0).kuerzel = getippt;
+             return Db::transaction([&] { Kurssatz::speichern(deuK(), z); });
+         },
+         [] { return Db::scalar("SELECT IFNULL(LehrerKuerzel, '') FROM Kurse WHERE KursNr = '1'").toString(); }},
+        {"Wahlpflichtbereich A1",
+         [jg7] {
+             Fixture::yearGroup(jg7, "07", {{"JahrgWPA1", "Bio"}});
+             Fixture::klasse(jg7, "7a", "a");
+             Fixture::course(jg7, 4, "Bio", "1", "WP4");
+         },
+         [jg7](const QString &getippt) {
+             using namespace KurseAGitter;
+             const Jahrgang j = Jahrgang::laden(jg7);
+             const std::vector<Klasse> sp = klassenspalten(jg7).spalten;
+             const Kursraster r = kursraster(jg7, 4, faecherzeilen(j, 4).codes, sp);
+             const Geladen geladen = laden(jg7, 4, r.zeilen);
+             return Db::transaction(
+                 [&] { KurseAGitter::speichern(jg7, 4, j.liste(4), sp, r.zeilen, r.marken, {getippt}, geladen); });
+         },
+         [] { return Db::scalar("SELECT IFNULL(LehrerKuerzel, '') FROM Kurse").toString(); }},
+        {"Profil",
+         [profilAnlegen] {
+             profilAnlegen();
+             Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilKuerzel, ProfilName, ProfilFach1, Pro1Stdn) "
+                      "VALUES (1, 'Q1', 'Nat', 'Natur', 'Bio', 4)");
+         },
+         [](const QString &getippt) {
+             const ProfilDaten::Profil geladen = ProfilDaten::laden(1).value_or(ProfilDaten::Profil());
+             ProfilDaten::Profil p = geladen;
+             p.faecher[0].lehrer = getippt;
+             return ProfilDaten::speichern("Q1", p, {ProfilDaten::formular(1), geladen}).has_value();
+         },
+         profilLehrer},
+        {"neues Profil", profilAnlegen,
+         [](const QString &getippt) {
+             ProfilDaten::Profil p;
+             p.kuerzel = QStringLiteral("Nat");
+             p.name = QStringLiteral("Natur");
+             p.faecher[0] = {QStringLiteral("Bio"), getippt, 4};
+             return ProfilDaten::speichern("Q1", p).has_value();
+         },
+         profilLehrer},
+    };
+}
+} // namespace
+
+void TestKurssatz::lehrerWieImRegister_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gespeichert"); // empty: refused
+    const QList<Lehrerfeld> felder = lehrerfelder();
+    for (int i = 0; i < felder.size(); ++i) {
+        QTest::addRow("%s, in small letters with blanks", felder.at(i).name) << i << " cd" << "CD";
+        QTest::addRow("%s, not in the register", felder.at(i).name) << i << "xy" << "";
+    }
+}
+
 void TestKurssatz::lehrerWieImRegister()
 {
-    // A teacher typed in another letter case (and with blanks) is stored
-    // as the register spells him; one the register does not hold is
-    // refused, named, and nothing of the save is written.
+    // Every save of a typed teacher code: stored as the register spells
+    // him; one the register does not hold is refused, named, and nothing of
+    // the save is written.
+    QFETCH(int, feld);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gespeichert);
     TestEnv env;
-    Fixture::teacher("AB", "Frau", "Abel");
-    const Satz s = deuK();
-    const QList<qint64> k = anlegen(s, {"0", "1", "2"});
-    const auto zeilen = [&] {
-        std::vector<Kurssatz::Lehrer> out;
-        for (const Kurssatz::Kurs &kurs : Kurssatz::tabellenzeilen(Kurssatz::lesen(s), 13))
-            out.push_back({Kurssatz::zeile(s, kurs), kurs.lehrer});
-        return out;
-    };
-    const auto lehrer = [&] {
-        return Fixture::rows("SELECT IFNULL(LehrerKuerzel, '') FROM Kurse WHERE KursNummer IN (?, ?) ORDER BY KursNummer",
-                             {k[1], k[2]});
-    };
-    std::vector<Kurssatz::Lehrer> z = zeilen();
-    z[0].kuerzel = QStringLiteral(" ab");
-    QVERIFY(Db::transaction([&] { Kurssatz::speichern(s, z); }));
-    QCOMPARE(lehrer(), (QList<QVariantList> {{"AB"}, {""}}));
-    z = zeilen();
-    z[0].kuerzel = QString();
-    z[1].kuerzel = QStringLiteral("ZZ");
-    QVERIFY(!Db::transaction([&] { Kurssatz::speichern(s, z); }));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Das Lehrerkürzel ZZ gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
-    QCOMPARE(lehrer(), (QList<QVariantList> {{"AB"}, {""}}));
+    Fixture::teacher("CD", "Frau", "Dorn");
+    const Lehrerfeld f = lehrerfelder().at(feld);
+    f.anlegen();
+    const QStringList vorher = Fixture::snapshot("Kurse") + Fixture::snapshot("Profile");
+    QCOMPARE(f.speichern(getippt), !gespeichert.isEmpty());
+    if (gespeichert.isEmpty()) {
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {"Das Lehrerkürzel xy gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+        QCOMPARE(Fixture::snapshot("Kurse") + Fixture::snapshot("Profile"), vorher);
+        return;
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(f.gespeichert(), gespeichert);
 }
 
 void TestKurssatz::stundenNurGeaendert()

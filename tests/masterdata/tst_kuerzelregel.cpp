@@ -9,6 +9,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/text/Dateischreiber.h"
+#include "common/text/Lookups.h"
 #include "common/text/Textdatei.h"
 #include "app/DatabaseStage.h"
 #include "masterdata/Katalog.h"
@@ -396,7 +397,7 @@ QString andereSchreibweise(const QString &code) { return code.toLower() != code 
 // Two upper-secondary year groups, a student, and the entry of the kind
 // with a course of its code (so that the code stands somewhere beside its
 // entry).
-void grund(Art art)
+void grund(Art art, bool kleinImKatalog = false)
 {
     for (const QString &j : Jahrgaenge)
         Fixture::yearGroup(j, "Studienstufe");
@@ -404,13 +405,14 @@ void grund(Art art)
     const QString c = codesDer(art).gespeichert;
     for (const Platz &p : plaetze(art))
         if (p.eintrag || p.name == QLatin1String("courses"))
-            p.setzen("Q1", c);
+            p.setzen("Q1", kleinImKatalog && p.eintrag ? c.toLower() : c);
 }
 
 enum class Fall {
     Getragen,
     Verweigert,
-    Uneins // the file holds the new code, the database the old one: carried, the file too
+    Uneins, // the file holds the new code, the database the old one: carried, the file too
+    Schreibweise // only the letter case changes: every place holds the new spelling
 };
 
 struct Zeilenfall {
@@ -422,6 +424,7 @@ struct Zeilenfall {
     QString alt;      // the old code typed (editors: their entry's)
     QString neu;
     bool grundImPlatz = false; // the place is the entry: it holds the code already
+    bool kleinImKatalog = false; // the entry in small letters ("bio"), as "neues Fach" stores one typed so
 };
 
 } // namespace
@@ -477,6 +480,26 @@ void TestKuerzelregel::jederOrtJederTuer_data()
                     << Zeilenfall {Fall::Verweigert, p.art, i, t, andereSchreibweise(c.anderer), c.gespeichert, c.anderer};
         }
     }
+    // The catalogue holds a subject in small letters ("bio", as "neues
+    // Fach" stores one typed so), every other place in the program's
+    // spelling: one code, carried by every door; and a change of its
+    // letter case alone reaches every place.
+    for (int i = 0; i < alle.size(); ++i) {
+        const Platz &p = alle.at(i);
+        if (p.art != Art::Fach || p.eintrag)
+            continue;
+        const Codes c = codesDer(p.art);
+        const QList<Tuer> ts = tueren(p.art);
+        for (int t = 0; t < ts.size(); ++t) {
+            const QString kopf = QStringLiteral("subject %1, %2, the catalogue in small letters: ").arg(p.name, ts.at(t).name);
+            Zeilenfall getragen {Fall::Getragen, p.art, i, t, c.gespeichert, c.gespeichert, c.neu};
+            getragen.kleinImKatalog = true;
+            QTest::newRow(qPrintable(kopf + QStringLiteral("carried"))) << getragen;
+            Zeilenfall schreibweise {Fall::Schreibweise, p.art, i, t, c.gespeichert, c.gespeichert.toLower(), c.gespeichert};
+            schreibweise.kleinImKatalog = true;
+            QTest::newRow(qPrintable(kopf + QStringLiteral("its letter case changed"))) << schreibweise;
+        }
+    }
     // Subjects and profile codes meet: one does not become the other's code
     // wherever the other stands.
     for (int i = 0; i < alle.size(); ++i) {
@@ -500,7 +523,7 @@ void TestKuerzelregel::jederOrtJederTuer()
 {
     QFETCH(Zeilenfall, f);
     TestEnv env;
-    grund(f.art);
+    grund(f.art, f.kleinImKatalog);
     const Platz platz = plaetze().at(f.platz);
     const Tuer tuer = tueren(f.art).at(f.tuer);
     if (!f.grundImPlatz)
@@ -508,6 +531,12 @@ void TestKuerzelregel::jederOrtJederTuer()
     if (f.fall == Fall::Uneins)
         platz.setzen("Q1", codesDer(f.art).gespeichert);
     const Stand vorher = lesen();
+    // The catalogue's "bio" names the place's "Bio": one code.
+    if (f.kleinImKatalog)
+        for (const QString &c : codes(vorher, platz))
+            if (gleich(c, f.imPlatz))
+                QCOMPARE(globalsModule::FachnameNBl(c, 3), "Fach " + f.imPlatz.toLower());
+    QVERIFY(env.dialogs.shown.isEmpty());
     const QString alt = tuer.editor ? codesDer(f.art).gespeichert : f.alt;
     const bool ok = tuer.aendern(alt, f.neu);
     const Stand nachher = lesen();
@@ -521,6 +550,13 @@ void TestKuerzelregel::jederOrtJederTuer()
     QVERIFY2(ok, qPrintable(env.dialogs.texts().join(" | ")));
     QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join(" | ")));
     QVERIFY2(codes(nachher, platz).contains(f.neu), qPrintable(codes(nachher, platz).join(", ")));
+    if (f.fall == Fall::Schreibweise) {
+        // Every place of the kind spells the code as it is now.
+        for (const Platz &p : plaetze(f.art))
+            for (const QString &c : codes(nachher, p))
+                QVERIFY2(!gleich(c, f.neu) || c == f.neu, qPrintable(p.name + QStringLiteral(": ") + c));
+        return;
+    }
     // The old code stands nowhere of its kind, letter case aside.
     const QString weg =
         tuer.editor || gleich(f.imPlatz, f.neu) || f.fall == Fall::Uneins ? codesDer(f.art).gespeichert : f.imPlatz;
@@ -1040,14 +1076,17 @@ void TestKuerzelregel::neuerJahrgangMitUmbenanntemFach()
 {
     // The lists new year groups start with follow the catalogue's rename:
     // the year group made after Inf -> Ifo holds Ifo, as does the list of a
-    // student import, and its choice window finds the name.
+    // student import, and its choice window finds the name. The catalogue
+    // holds every code of the template but Phy, which the list leaves out.
     TestEnv env;
-    Fixture::subject("Inf", "Informatik");
+    Fixture::vorlagenImKatalog({"Phy"});
     QVERIFY(Katalog::umbenennen("inf", "Ifo"));
-    QVERIFY(OberstufeDaten::neuerJahrgang("Q3", false));
+    QStringList ohneKatalog;
+    QVERIFY(OberstufeDaten::neuerJahrgang("Q3", false, &ohneKatalog));
     const QStringList liste = Jahrgang::laden("Q3").liste(3);
     QVERIFY2(liste.contains("Ifo") && !liste.contains("Inf"), qPrintable(liste.join(", ")));
-    QCOMPARE(liste.size(), 21);
+    QCOMPARE(liste.size(), 20);
+    QCOMPARE(ohneKatalog, QStringList {"Phy"});
     QVERIFY(SchuelerImport::standardFaecher().endsWith(", Phy, Ifo"));
 
     // Onto a code the template holds besides (no year group holds it now):

@@ -41,14 +41,20 @@ QString liste(const QString &jahrgang = QStringLiteral("Q1"))
     return Db::scalar("SELECT JahrgProfile FROM Jahrgaenge WHERE Jahrgang = ?", {jahrgang}).toString();
 }
 
+// A profile as the editor hands it to the save; its teachers (L0 to L4)
+// are put into the register.
 Profil profil(const QString &kuerzel, const QString &name = QStringLiteral("Profil"),
               const QStringList &faecher = {"Bio", "Che", "", "", "Sem"})
 {
     Profil p;
     p.kuerzel = kuerzel;
     p.name = name;
-    for (int i = 0; i < ProfilDaten::Faecher; ++i)
-        p.faecher[i] = {faecher.value(i), faecher.value(i).isEmpty() ? QString() : QStringLiteral("L%1").arg(i), i + 1};
+    for (int i = 0; i < ProfilDaten::Faecher; ++i) {
+        const QString lehrer = faecher.value(i).isEmpty() ? QString() : QStringLiteral("L%1").arg(i);
+        if (!lehrer.isEmpty() && Fixture::count("Lehrer", "LehrerKuerzel = ?", {lehrer}) == 0)
+            Fixture::teacher(lehrer, "Frau", QStringLiteral("Lehrerin ") + lehrer);
+        p.faecher[i] = {faecher.value(i), lehrer, i + 1};
+    }
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "support/TestEnv.h"
 
 #include "common/print/Drucken.h"
+#include "common/text/Lookups.h"
 #include "reports/OStBedarf.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStHilfe.h"
@@ -518,7 +519,8 @@ void TestOStBerichte::fehlendeNamenEinmalProLauf()
 {
     // A subject, a sport and a profile the catalogue lacks, named in the
     // lists, courses and choices of 30 students: every report of the table
-    // says the codes it met once, in one message, and draws them.
+    // says the codes it met once, in one message, with the year group, and
+    // draws them; printed again in the same run, none says them again.
     KurseTest::liste(3, {"Deu", "Mat", "Xyz"});
     KurseTest::liste(7, {"Fus", "Sch", "Spx"});
     KurseTest::liste(8, {"PrA", "PrB", "PrX"});
@@ -543,6 +545,7 @@ void TestOStBerichte::fehlendeNamenEinmalProLauf()
     for (const Eintrag &e : berichte()) {
         auftrag.text = e.eingabe == Eingabe::Fachtext ? "Xyz" : e.eingabe == Eingabe::Profil ? "PrX" : "";
         env->dialogs.clear();
+        globalsModule::FehlendeNamen::vergessen();
         Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { e.routine(g, w, h, auftrag); }, 595, 842);
         const QStringList meldungen = env->dialogs.texts().filter(QRegularExpression("^Datenfehler"));
         QVERIFY2(meldungen.size() <= 1, qPrintable(e.name + ": " + meldungen.join(" / ")));
@@ -559,14 +562,28 @@ void TestOStBerichte::fehlendeNamenEinmalProLauf()
     const QString fach = QStringLiteral("Konnte den Fachnamen zu '%1' nicht finden.");
     // A report of the year group's lists names it.
     QCOMPARE(meldungVon.value("DruckSchSportWahl"), "Datenfehler\n\nJahrgang Q1:\n" + fach.arg("Spx"));
-    QCOMPARE(meldungVon.value("DruckWahlErg"), "Datenfehler\n\n" + fach.arg("Xyz") + '\n' + fach.arg("Spx"));
+    QCOMPARE(meldungVon.value("DruckWahlErg"), "Datenfehler\n\nJahrgang Q1:\n" + fach.arg("Xyz") + '\n' + fach.arg("Spx"));
     QCOMPARE(meldungVon.value("DruckProfKern"), "Datenfehler\n\nJahrgang Q1:\n" + fach.arg("PrX"));
+    // In one run every report printed twice: each code is said once.
+    globalsModule::FehlendeNamen::vergessen();
+    env->dialogs.clear();
+    for (int mal = 0; mal < 2; ++mal)
+        for (const Eintrag &e : berichte()) {
+            auftrag.text = e.eingabe == Eingabe::Fachtext ? "Xyz" : e.eingabe == Eingabe::Profil ? "PrX" : "";
+            Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { e.routine(g, w, h, auftrag); }, 595, 842);
+        }
+    QStringList gesagt;
+    for (const QString &m : env->dialogs.texts().filter(QRegularExpression("^Datenfehler")))
+        gesagt += m.split('\n').filter("Konnte");
+    QCOMPARE(gesagt.removeDuplicates(), 0);
+    QVERIFY2(gesagt.contains(fach.arg("Xyz")) && gesagt.contains(fach.arg("Spx")), qPrintable(gesagt.join(" / ")));
 
     // Opened for the profile area, a profile is named from the year
     // group's profiles.
     auftrag.fenster.art = 8;
     auftrag.text = "PrX";
     env->dialogs.clear();
+    globalsModule::FehlendeNamen::vergessen();
     Drucken::zeichneSeiten([&](QPainter *&g, qint64 w, qint64 h) { DruckProfKern(g, w, h, auftrag); }, 595, 842);
     QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang Q1:\nKonnte den Profilnamen zu 'PrX' nicht finden."});
 }

@@ -123,7 +123,7 @@ void TestSekIWahlen::choiceSheetOfTheLargeAreaReadsItsChoices()
     Fixture::choiceII(jg, b, QStringLiteral("Qqq"), QStringLiteral("6"), QStringLiteral("K"));
     const SchWahlDaten fehlt = ladeSchWahl(jg, {a, b}, QStringLiteral("Kurse"), QStringLiteral("großer Bereich"), 6);
     QCOMPARE(fehlt.zeilen[1].faecher, QStringList({"Name Eng", "Xyz", "Qqq"}));
-    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden.\n"
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nJahrgang 08:\nKonnte den Fachnamen zu 'Xyz' nicht finden.\n"
                                                 "Konnte den Fachnamen zu 'Qqq' nicht finden."}));
 }
 

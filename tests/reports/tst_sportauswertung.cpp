@@ -108,7 +108,7 @@ void TestSportAuswertung::kursListe()
     }
     QCOMPARE(zeilen, erwartet);
     // The missing name of a listed course is said once per fill.
-    QCOMPARE(env->dialogs.texts(), filter == 0 ? QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Tur' nicht finden."})
+    QCOMPARE(env->dialogs.texts(), filter == 0 ? QStringList({"Datenfehler\n\nJahrgang Q1:\nKonnte den Fachnamen zu 'Tur' nicht finden."})
                                                : QStringList());
     QCOMPARE(bewegungsfeld(QVariant(), QVariant()), 0);
     QCOMPARE(bewegungsfeld(QString(""), 4), 4);

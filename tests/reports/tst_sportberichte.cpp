@@ -98,7 +98,7 @@ void TestSportBerichte::schuelerMitWahlen()
     Fixture::choiceI("Q1", nummern[0], 7, {"Vol", "Vol", "", "Tur"}, {3, 1, 0, 2});
     Fixture::choiceI("Q1", nummern[0], 7, {"Tur", "Tur", "Tur", "Tur"});
     const SchWahlDaten d = ladeSchWahl("Q1", nummern);
-    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Tur' nicht finden."}));
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nJahrgang Q1:\nKonnte den Fachnamen zu 'Tur' nicht finden."}));
     QCOMPARE(int(d.zeilen.size()), 56);
     QCOMPARE(d.zeilen[0].sport, (std::array<QString, 4> {"Volleyball", "Volleyball", "", "Tur"}));
     QCOMPARE(d.zeilen[1].sport, (std::array<QString, 4> {}));

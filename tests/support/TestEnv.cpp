@@ -9,6 +9,7 @@
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/text/Lookups.h"
+#include "masterdata/Fachvorlage.h"
 #include "tools/UpdateCheck.h"
 
 #include <QDir>
@@ -256,6 +257,14 @@ void subject(const QString &code, const QString &name, int art)
                                        {QStringLiteral("FachKuerzel"), code},
                                        {QStringLiteral("Fachname"), name},
                                        {QStringLiteral("Art"), art}});
+}
+
+void vorlagenImKatalog(const QStringList &ausser)
+{
+    for (const auto liste : {Fachvorlage::Liste::Jahrgang, Fachvorlage::Liste::Schuelerimport})
+        for (const QString &c : Fachvorlage::text(liste).split(QStringLiteral(", ")))
+            if (!ausser.contains(c) && count(QStringLiteral("Faecher"), QStringLiteral("FachKuerzel = ?"), {c}) == 0)
+                subject(c, QStringLiteral("Fach ") + c);
 }
 
 void teacher(const QString &code, const QString &anrede, const QString &name, const QString &titel)

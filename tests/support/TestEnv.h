@@ -4,6 +4,7 @@
 #include "common/dialogs/Dialogs.h"
 
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -111,6 +112,10 @@ void yearGroup(const QString &jahrgang, const QString &stufe, const QVariantMap 
 qint64 student(const QString &jahrgang, const QString &name, const QString &vorname,
                const QString &klasse = QString(), const QString &status = QString());
 void subject(const QString &code, const QString &name, int art = 3);
+// The subjects of the lists new year groups start with (Fachvorlage), but
+// those named, as subjects of the catalogue ("Fach Deu"), where missing: a
+// year group made then holds the whole list.
+void vorlagenImKatalog(const QStringList &ausser = {});
 void teacher(const QString &code, const QString &anrede, const QString &name, const QString &titel = QString());
 void klasse(const QString &jahrgang, const QString &kurz, const QString &id, const QString &tutor1 = QString());
 // A course row; KursSchZ starts at 0 (use membership() to fill it).

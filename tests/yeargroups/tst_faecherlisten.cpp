@@ -16,6 +16,7 @@ class TestFaecherListen : public QObject {
 private slots:
     void speichern_data();
     void speichern();
+    void wieImKatalog();
     void grosserBereichNachStufe();
     void entfernteCodesHinterDemDreissigsten();
     void behalteneCodesUeberDerGrenze();
@@ -156,6 +157,28 @@ void TestFaecherListen::speichern()
     if (QTest::currentDataTag() == QLatin1String("neues Fach bekommt Basiskurs"))
         QCOMPARE(Fixture::rows("SELECT KursArt, KursNr, KursSchZ FROM Kurse WHERE FachKuerzel = 'Spa'"),
                  (QList<QVariantList>{{"WP12", "0", 0}}));
+}
+
+void TestFaecherListen::wieImKatalog()
+{
+    // Codes typed in another letter case are stored as the catalogue spells
+    // them, "tec" in small letters too; a code it lacks stays as typed, and
+    // so do the separators.
+    TestEnv env;
+    aufbauen();
+    Fixture::subject("Fra", "Französisch");
+    Fixture::subject("Lat", "Latein");
+    Fixture::subject("tec", "Technik");
+    FaecherListen::Texte t {QStringLiteral("fra,  laT"), QStringLiteral("Inf, TEC, Tec"), QStringLiteral("Bio, Che"),
+                            QStringLiteral("Kun, Mus"), QString()};
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t, {}), FaecherListen::Ergebnis::Abgelehnt);
+    QVERIFY(env.dialogs.lastText().contains("TEC"));
+    t.wp34 = QStringLiteral("Inf, Tec");
+    QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t, {}), FaecherListen::Ergebnis::Gespeichert);
+    QCOMPARE(gespeichert("JahrgWP12"), QStringLiteral("Fra,  Lat"));
+    QCOMPARE(gespeichert("JahrgWP34"), QStringLiteral("Inf, tec"));
+    QCOMPARE(t.wp12, QStringLiteral("Fra,  Lat"));
+    QCOMPARE(t.wp34, QStringLiteral("Inf, tec"));
 }
 
 void TestFaecherListen::grosserBereichNachStufe()

@@ -513,6 +513,7 @@ void TestOberstufe::phasenwechselRolltZurueck()
 void TestOberstufe::neuerJahrgang()
 {
     TestEnv env;
+    Fixture::vorlagenImKatalog();
     Fixture::yearGroup("Alt", "Studienstufe");
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgSport", "Vol"}});
     Fixture::klasse("Q1", "S1", "a");

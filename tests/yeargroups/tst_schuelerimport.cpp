@@ -21,6 +21,7 @@ private slots:
     void falscheKodierung();
     void zeilen();
     void jahrgangAnlegen();
+    void listeNurMitKuerzelnDesKatalogs();
     void nachGeloeschtemJahrgangNichtsUebernommen();
     void nummernReichenNicht();
 };
@@ -90,6 +91,7 @@ void TestSchuelerImport::zeilen()
 void TestSchuelerImport::jahrgangAnlegen()
 {
     TestEnv env;
+    Fixture::vorlagenImKatalog();
     QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(true));
     const QString kennung = Jahrgang::laden("Q1").kennung;
     QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1"), std::optional<bool>(false));
@@ -102,6 +104,26 @@ void TestSchuelerImport::jahrgangAnlegen()
     QCOMPARE(Jahrgang::laden("Q1").nummer, 1);
     QVERIFY(!Jahrgang::laden("Q1").kennung.isEmpty() && Jahrgang::laden("Q1").kennung != kennung);
     QVERIFY(SchuelerImport::standardFaecher().contains(", Dsp, "));
+}
+
+void TestSchuelerImport::listeNurMitKuerzelnDesKatalogs()
+{
+    // A small catalogue, one code in small letters, Dsp a sport only: the
+    // list takes the catalogue's subjects in its spelling and names the
+    // others once, in the template's order.
+    TestEnv env;
+    Fixture::subject("deu", "Deutsch");
+    Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Dsp", "Darstellendes Spiel", 7);
+    QStringList ohneKatalog;
+    QCOMPARE(SchuelerImport::jahrgangAnlegen("Q1", &ohneKatalog), std::optional<bool>(true));
+    QCOMPARE(Db::scalar("SELECT JahrgFaecher FROM Jahrgaenge").toString(), QStringLiteral("deu, Mat"));
+    QStringList erwartet = SchuelerImport::standardFaecher().split(", ");
+    erwartet.removeAll("Deu");
+    erwartet.removeAll("Mat");
+    QCOMPARE(ohneKatalog, erwartet);
+    QVERIFY(ohneKatalog.contains("Dsp"));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestSchuelerImport::nachGeloeschtemJahrgangNichtsUebernommen()

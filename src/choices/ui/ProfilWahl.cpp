@@ -193,7 +193,7 @@ void ProfilWahl::profileZeigen()
                                                         ui->StaticText15})
         w->setVisible(n > 0);
     if (namen)
-        namen->meldeFehlende(QString(), this);
+        namen->meldeFehlende();
     if (const QString zuViele = Profilwahl::zuVieleMeldung(m_codes); !zuViele.isEmpty())
         MsgBox(zuViele);
 }

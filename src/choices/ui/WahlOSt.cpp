@@ -257,7 +257,7 @@ void WahlOSt::faecherZeigen()
         Berichte::Fachnamen namen(m_scope.jahrgang());
         for (int i = 0; i < n; ++i)
             Fach(i)->setText(namen.nameN(m_codes.at(i), 3));
-        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis(), this);
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
     });
     for (int i = 0; i < OW::Paare; ++i) {
         const bool mitFach = i < n;
@@ -340,7 +340,7 @@ void WahlOSt::SchEintrag()
     QString name, profil;
     Wahlstand stand, wahlenStand;
     // A profile without a name is said once, not at every student.
-    FehlendeNamen sammeln(QString(), this);
+    FehlendeNamen sammeln;
     if (!Db::read([&] {
             stand = Wahlstand(m_scope.jahrgang(), s, OW::speicherUmfang(m_area));
             wahlenStand = Wahlstand(m_scope.jahrgang(), s, ohneProfil(OW::speicherUmfang(m_area)));

@@ -159,7 +159,7 @@ void WahlenA::faecherZeigen()
     // his or her stored subjects against them.
     {
         // One message for the names missing in both lists.
-        FehlendeNamen sammeln(QString(), this);
+        FehlendeNamen sammeln;
         knoepfeBeschriften(W, A1);
         knoepfeBeschriften(WR, A2);
     }

@@ -228,7 +228,7 @@ void WahlenI::faecherZeigen()
         for (int j = 0; j < n; ++j)
             if (BevelButton *b = Fach[j])
                 b->setText(namen.nameN(m_zeilenFaecher.at(j), m_bereich.art == 7 ? 7 : 3));
-        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis(), this);
+        namen.meldeFehlende(Berichte::Fachnamen::eintragHinweis());
     });
     for (int r = 0; r < WahlenIDaten::Zeilen; ++r) {
         if (BevelButton *b = Fach[r]; b && r >= n)

@@ -136,7 +136,8 @@ extern std::function<void()> zeigeVorschau;
 // Every run starts with no pages (seitenLeeren) and ends with gPrintOkay
 // false and factor 1, whichever way it ends. A preview run that began no
 // page shows no preview and prints nothing; a printer run that begins no
-// page prints nothing.
+// page prints nothing. Names the report misses are said once, at the
+// run's end (globalsModule::FehlendeNamen).
 //
 // Report with preview as the evaluation windows run it: preview at
 // vorschauFaktor, then the print dialog when the user chose to print.

@@ -5,9 +5,8 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/TextUtil.h"
 
-#include <QHash>
-#include <QObject>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +42,48 @@ std::optional<QSqlRecord> studentRow(const QString &jahrgang, qint64 schNummer)
                     {schNummer, jahrgang});
 }
 
+// Whether a catalogue row of the kind may stand for the code in another
+// letter case: a raised-level mark ("DEU") is no spelling of a subject's
+// code (the large area reads it as the mark first, Fachkuerzel::lesen);
+// sports and profile codes have no such mark.
+bool inAndererSchreibweise(const QString &code, int art) { return art == 7 || art == 8 || Fachkuerzel::erlaubt(code); }
+
+// The first catalogue row of the code (of the kind art, when given), the
+// code in any letter case: one spelled as given first, else the first one
+// that is the same code. Its Fachname and Art.
+std::optional<QSqlRecord> katalogRow(const QString &code, std::optional<int> art = std::nullopt)
+{
+    const QString nachArt = art ? QStringLiteral(" AND Art = ?") : QString();
+    QVariantList params {code};
+    if (art)
+        params << *art;
+    if (auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?%1 ORDER BY rowid").arg(nachArt),
+                            params))
+        return row;
+    params.removeFirst();
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Fachname, Art, FachKuerzel FROM Faecher WHERE 1%1 ORDER BY rowid").arg(nachArt),
+                           params);
+    while (Db::next(q))
+        if (einKuerzel(q.value(2).toString().trimmed(), code) && inAndererSchreibweise(code, q.value(1).toInt()))
+            return q.record();
+    return std::nullopt;
+}
+
+// The year group's first profile row of the code, in any letter case as
+// above: its ProfilName.
+std::optional<QSqlRecord> profilRow(const QString &jahrgang, const QString &code)
+{
+    if (auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ? ORDER BY rowid"),
+                            {code, jahrgang}))
+        return row;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilName, ProfilKuerzel FROM Profile WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    while (Db::next(q))
+        if (einKuerzel(q.value(1).toString().trimmed(), code))
+            return q.record();
+    return std::nullopt;
+}
+
 std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
 {
     return firstRow(QStringLiteral("SELECT FachKuerzel, KursArt, KursNr, LehrerKuerzel FROM Kurse "
@@ -51,14 +92,13 @@ std::optional<QSqlRecord> courseRow(const QString &jahrgang, qint64 kursNummer)
 }
 
 // The gathering of the live FehlendeNamen: the codes in the order they
-// were met (each once, with whether it is a profile's), the hint and the
-// window; and what each window has said.
+// were met (each once, with whether it is a profile's) and the hint; and
+// what was said in this run.
 struct Sammlung {
     int tiefe = 0;
     FehlendeNamen::Fehlend codes;
     QString hinweis;
-    const QObject *fenster = nullptr;
-    QHash<const QObject *, QSet<QString>> gesagt;
+    QSet<QString> gesagt;
 };
 Sammlung &sammlung()
 {
@@ -77,30 +117,24 @@ QString schluessel(const QString &code, bool profil, const QString &jahrgang)
     return jahrgang + QLatin1Char('\n') + code + (profil ? QStringLiteral("\nP") : QString());
 }
 
-// The codes the window has not said, from now on said by it; all without
-// a window.
-FehlendeNamen::Fehlend neue(const FehlendeNamen::Fehlend &codes, const QObject *fenster)
+// The codes not said yet in this run, said from now on.
+FehlendeNamen::Fehlend neue(const FehlendeNamen::Fehlend &codes)
 {
-    if (!fenster)
-        return codes;
-    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
-    if (!gesagt.contains(fenster))
-        QObject::connect(fenster, &QObject::destroyed, [fenster] { sammlung().gesagt.remove(fenster); });
-    QSet<QString> &vonIhm = gesagt[fenster];
+    QSet<QString> &gesagt = sammlung().gesagt;
     FehlendeNamen::Fehlend out;
     for (const FehlendeNamen::Fehlt &f : codes) {
         const QString k = schluessel(f.code, f.profil, f.jahrgang);
-        if (!vonIhm.contains(k)) {
-            vonIhm.insert(k);
+        if (!gesagt.contains(k)) {
+            gesagt.insert(k);
             out.append(f);
         }
     }
     return out;
 }
 
-void sagen(const FehlendeNamen::Fehlend &codes, const QString &hinweis, const QObject *fenster)
+void sagen(const FehlendeNamen::Fehlend &codes, const QString &hinweis)
 {
-    const FehlendeNamen::Fehlend ungesagt = neue(codes, fenster);
+    const FehlendeNamen::Fehlend ungesagt = neue(codes);
     const QString text = FehlendeNamen::meldung(ungesagt);
     if (!text.isEmpty())
         MsgBox(hinweis.isEmpty() || !mitFach(ungesagt) ? text : text + QStringLiteral("\n\n") + hinweis);
@@ -158,13 +192,11 @@ QString FachnameNBl(const QString &kuerzel, int art)
 {
     if (kuerzel.size() != 3)
         return kuerzel;
-    const auto row = firstRow(QStringLiteral("SELECT Fachname FROM Faecher WHERE FachKuerzel = ? AND Art = ?"),
-                              {kuerzel, art});
+    const auto row = katalogRow(kuerzel, art);
     if (!row) {
         reportMissingName(false, kuerzel, QString());
         return kuerzel;
     }
-    FehlendeNamen::gefunden(kuerzel, false, QString());
     return col(row, "Fachname");
 }
 
@@ -175,28 +207,26 @@ QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area)
     QString code = kuerzel;
     bool capitals = false;
     // In the upper secondary's large area a capital code marks the course
-    // on the higher level; the catalogue holds it as the list spells it.
+    // on the higher level: the list tells the mark from the code before
+    // the catalogue is asked for the code in any letter case.
     if (area == 3 && !jahrgang.seki) {
         const Fachkuerzel::Lesart gelesen = Fachkuerzel::lesen(kuerzel, jahrgang.liste(3));
         code = gelesen.code;
         capitals = gelesen.erhoeht;
     }
     if (area == 8) {
-        const auto row = firstRow(QStringLiteral("SELECT ProfilName FROM Profile WHERE ProfilKuerzel = ? AND Jahrgang = ?"),
-                                  {code, jahrgang.name});
+        const auto row = profilRow(jahrgang.name, code);
         if (!row) {
             reportMissingName(true, code, jahrgang.name);
             return code;
         }
-        FehlendeNamen::gefunden(code, true, jahrgang.name);
         return col(row, "ProfilName");
     }
-    const auto row = firstRow(QStringLiteral("SELECT Fachname, Art FROM Faecher WHERE FachKuerzel = ?"), {code});
+    const auto row = katalogRow(code);
     if (!row) {
         reportMissingName(false, code, jahrgang.name);
         return code;
     }
-    FehlendeNamen::gefunden(code, false, jahrgang.name);
     QString name = col(row, "Fachname");
     if (capitals && row->value(QStringLiteral("Art")).toInt() != 8)
         name = name.toUpper();
@@ -255,14 +285,13 @@ int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
     return id.isEmpty() ? 0 : int(id.at(0).unicode());
 }
 
-FehlendeNamen::FehlendeNamen(const QString &hinweis, const QObject *fenster)
+FehlendeNamen::FehlendeNamen(const QString &hinweis)
     : m_ausnahmen(std::uncaught_exceptions())
 {
     Sammlung &s = sammlung();
     if (s.tiefe++ == 0) {
         s.codes.clear();
         s.hinweis = hinweis;
-        s.fenster = fenster;
     }
 }
 
@@ -272,36 +301,23 @@ FehlendeNamen::~FehlendeNamen()
     if (--s.tiefe > 0)
         return;
     const Fehlend codes = std::exchange(s.codes, {});
-    const QObject *fenster = std::exchange(s.fenster, nullptr);
     if (std::uncaught_exceptions() > m_ausnahmen)
         return;
-    sagen(codes, s.hinweis, fenster);
+    sagen(codes, s.hinweis);
 }
 
-void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis, const QObject *fenster)
+void FehlendeNamen::melden(const Fehlend &codes, const QString &hinweis)
 {
     Sammlung &s = sammlung();
     if (s.tiefe == 0) {
-        sagen(codes, hinweis, fenster);
+        sagen(codes, hinweis);
         return;
     }
-    if (!s.fenster)
-        s.fenster = fenster;
     for (const auto &eintrag : codes)
         if (!s.codes.contains(eintrag))
             s.codes.append(eintrag);
     if (s.hinweis.isEmpty())
         s.hinweis = hinweis;
-}
-
-void FehlendeNamen::gefunden(const QString &code, bool profil, const QString &jahrgang)
-{
-    QHash<const QObject *, QSet<QString>> &gesagt = sammlung().gesagt;
-    if (gesagt.isEmpty())
-        return;
-    const QString k = schluessel(code, profil, jahrgang);
-    for (QSet<QString> &vonIhm : gesagt)
-        vonIhm.remove(k);
 }
 
 QString FehlendeNamen::meldung(const Fehlend &codes)

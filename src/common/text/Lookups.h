@@ -10,7 +10,6 @@
 
 #include <utility>
 
-class QObject;
 struct Jahrgang;
 
 namespace globalsModule {
@@ -22,12 +21,14 @@ QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer);
 QString SchKlasse(const QString &jahrgang, qint64 schNummer);
 // "Anrede TitelName"; a single blank for an unknown teacher.
 QString lehrername(const QString &kuerzel);
-// Subject name of the code with catalogue kind art (3, 7, 8); shows
-// "Datenfehler ..." and returns the code when there is none.
+// Subject name of the code with catalogue kind art (3, 7, 8), the code in
+// any letter case (a row spelled as given first); shows "Datenfehler ..."
+// and returns the code when there is none.
 QString FachnameNBl(const QString &kuerzel, int art);
 // Subject name (profile name of the year group in area 8) of a code in an
-// area; capitals for a higher-level code in area 3 of an upper-secondary
-// year group. Shows "Datenfehler ..." for the year group and returns the
+// area, found as FachnameNBl finds it; capitals for a higher-level code in
+// area 3 of an upper-secondary year group, which its list tells from the
+// code first. Shows "Datenfehler ..." for the year group and returns the
 // code when there is none.
 QString FachnameBl(const Jahrgang &jahrgang, const QString &kuerzel, int area);
 // Course label: code (capitals for higher level), number, " (teacher)".
@@ -49,15 +50,14 @@ QString kurzerNachname(const QString &name);
 // outermost one says them all at its end in one "Datenfehler" message, its
 // hint after the list when a subject name was missing. Nothing is said when
 // the action ends with an exception (its error is said instead).
-// The message names the year group whose lists hold the codes. A window
-// that looks its names up again (following a change elsewhere, loading
-// anew) passes itself: a code it has said for a year group is not said
-// again by it until its name has been found meanwhile.
+// The message names the year group whose lists hold the codes. A code is
+// said once per run for its year group (and once for none): windows opened
+// again, lists named anew and reports printed say nothing more of it.
 //     FehlendeNamen sammeln;
 //     for (const QString &code : liste) ... FachnameBl(jahrgang, code, area) ...
 class FehlendeNamen {
 public:
-    explicit FehlendeNamen(const QString &hinweis = QString(), const QObject *fenster = nullptr);
+    explicit FehlendeNamen(const QString &hinweis = QString());
     ~FehlendeNamen();
     FehlendeNamen(const FehlendeNamen &) = delete;
     FehlendeNamen &operator=(const FehlendeNamen &) = delete;
@@ -76,11 +76,9 @@ public:
     // In the order met.
     using Fehlend = QList<Fehlt>;
     // Missing names: gathered while a FehlendeNamen lives, else said at
-    // once; with a window, those it has not said yet. hinweis and fenster
-    // are used when the gathering has none of its own.
-    static void melden(const Fehlend &codes, const QString &hinweis = QString(), const QObject *fenster = nullptr);
-    // The code's name was found: once missing again it is said again.
-    static void gefunden(const QString &code, bool profil, const QString &jahrgang);
+    // once, those not said in this run yet. hinweis is used when the
+    // gathering has none of its own.
+    static void melden(const Fehlend &codes, const QString &hinweis = QString());
     // "Datenfehler", an empty line and one line per code, in the order
     // given ("Konnte den Fachnamen zu 'Xyz' nicht finden."), the codes of a
     // year group after a line that names it ("Jahrgang S1:"); empty for

@@ -236,6 +236,10 @@ QString Rechtschr(const QString &code)
 
 bool einKuerzel(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Qt's comparison without regard to case folds each character as
+// toCaseFolded() does.
+QString kuerzelSchluessel(const QString &code) { return code.toCaseFolded(); }
+
 QString kuerzelInListe(const QStringList &liste, const QString &code)
 {
     for (const QString &c : liste)

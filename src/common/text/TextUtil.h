@@ -59,6 +59,9 @@ QString Rechtschr(const QString &code);
 // Whether two codes are one code: equal, letter case aside ("PÄD" and
 // "Päd"). The one comparison of every code lookup: lists, imports, renames.
 bool einKuerzel(const QString &a, const QString &b);
+// A code as a key of a lookup table: codes that einKuerzel takes for one
+// have the same key.
+QString kuerzelSchluessel(const QString &code);
 // The code typed or read, as the list spells it (the first entry that is
 // the same code); empty when the list does not hold it.
 QString kuerzelInListe(const QStringList &liste, const QString &code);

@@ -6,6 +6,7 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/PageSetupString.h"
+#include "common/text/Lookups.h"
 #include "common/ui/PrintPreview.h"
 
 #include <QPainter>
@@ -196,6 +197,10 @@ std::function<void()> zeigeVorschau = showPreview;
 
 void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
 {
+    // Names the report misses are said once, after the run: not between
+    // the preview and the print dialog, not for the preview and again for
+    // the print.
+    globalsModule::FehlendeNamen sammeln;
     laufBeginnen(mitVorschau ? vorschauFaktor : 1.0);
     std::unique_ptr<QPrinter> printer;
     if (!printsettings(printer)) {
@@ -208,6 +213,8 @@ void drucke(const Report &report, bool mitVorschau, double vorschauFaktor)
 void druckeMitSpeichertest(const Report &report, bool mitVorschau, double vorschauFaktor)
 {
     using namespace globalsModule;
+    // As in drucke.
+    FehlendeNamen sammeln;
     laufBeginnen(mitVorschau ? vorschauFaktor : 1.0);
     if (gThePrintSettings.isEmpty())
         PageSetup();

@@ -31,7 +31,7 @@ void fuellen(QTreeWidget *liste, const Jahrgang &jahrgang, int area)
     liste->clear();
     // Codes the catalogue lacks (a new year group's defaults before the
     // catalogue is filled) are said together, once.
-    globalsModule::FehlendeNamen sammeln(Berichte::Fachnamen::eintragHinweis(), liste);
+    globalsModule::FehlendeNamen sammeln(Berichte::Fachnamen::eintragHinweis());
     Db::read([&] {
         for (const QString &code : jahrgang.liste(area))
             new QTreeWidgetItem(liste, QStringList {code, globalsModule::FachnameBl(jahrgang, code, area)});

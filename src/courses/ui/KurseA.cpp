@@ -262,7 +262,7 @@ void KurseA::zeigeOben()
             K(k, j)->setVisible(da);
     }
     // The subjects named once per run, a missing name said once.
-    Berichte::Fachnamen namen;
+    Berichte::Fachnamen namen(m_scope.jahrgang());
     for (int s = 0; s < Faecher; ++s) {
         const bool da = fachzeileSichtbar(s, faecher);
         F(s)->setText(da ? namen.nameImBereich(m_faecher.codes.at(s), area) : QString());

@@ -16,6 +16,8 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/Wartecursor.h"
 #include "common/ui/WindowHelpers.h"
+#include "masterdata/Fachvorlage.h"
+#include "reports/Fachnamen.h"
 #include "start/YearGroupChoice.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/ImportOberstufe.h"
@@ -500,6 +502,15 @@ void JahrgLadenOSt::JgNeu_Action()
 
 void JahrgLadenOSt::DateiAnlegen_Action() { NeueDatei(); }
 
+void JahrgLadenOSt::vorlageOhneKatalogMelden(const QString &jahrgang, const QStringList &ohneKatalog)
+{
+    // Said once, where the year group is made: a code the catalogue lacks
+    // would meet "Datenfehler" in every window that names the list.
+    const QString meldung = Fachvorlage::ohneKatalogMeldung(jahrgang, ohneKatalog);
+    if (!meldung.isEmpty())
+        MsgBox(meldung + QStringLiteral("\n\n") + Berichte::Fachnamen::eintragHinweis());
+}
+
 void JahrgLadenOSt::NeueDatei()
 {
     const QString name = m_ui->JgBezeichnung->text().trimmed();
@@ -513,10 +524,11 @@ void JahrgLadenOSt::NeueDatei()
         return;
     }
     bool angelegt = false;
+    QStringList ohneKatalog;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     {
         Wartecursor warten;
-        angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked());
+        angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked(), &ohneKatalog);
     }
     if (angelegt) {
         // Made: a second press must not make it (or the year group shown
@@ -532,6 +544,7 @@ void JahrgLadenOSt::NeueDatei()
     emit ProgramSignals::instance().yearGroupsChanged();
     if (!angelegt)
         return;
+    vorlageOhneKatalogMelden(name, ohneKatalog);
     // The year group still chosen in the list is shown again, with its
     // name, lists and students, as stored (made anew too), while it is the
     // window's own and current. Else none is chosen and none shown, the
@@ -1047,12 +1060,15 @@ void JahrgLadenOSt::SchImport2_Action()
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (!ConfirmImport(QStringLiteral("Schüler")))
         return;
-    const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name);
+    QStringList ohneKatalog;
+    const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name, &ohneKatalog);
     if (!angelegt)
         return;
     // The new year group's list shows with it once it is shown.
-    if (*angelegt)
+    if (*angelegt) {
         emit ProgramSignals::instance().yearGroupsChanged();
+        vorlageOhneKatalogMelden(name, ohneKatalog);
+    }
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülernamen"),
                                                      Paths::programFolder(), QStringLiteral("Textdateien (*.txt *.text)"));
     if (pfad.isEmpty())

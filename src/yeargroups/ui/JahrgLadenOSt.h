@@ -100,6 +100,9 @@ private:
     void Vermerke12_MouseDown();
     // The import options are hidden and cleared after every choice.
     void importOptionenAus();
+    // After a year group was made from the template: names the codes its
+    // list left out, which the catalogue lacks.
+    void vorlageOhneKatalogMelden(const QString &jahrgang, const QStringList &ohneKatalog);
     // Leaves the state of "neuer Jahrgang": neither button that makes a
     // year group under the name field's text is offered.
     void neuerJahrgangAus();

@@ -30,6 +30,7 @@ private slots:
     void oeffnenUndZeigenBereich3();
     void bereich6();
     void fehlendeNamenEineMeldung();
+    void katalogInKleinbuchstaben();
     void mehrAls50Faecher();
     void klickFarben();
     void speichernUndWeiter();
@@ -245,6 +246,44 @@ void TestWahlOSt::fehlendeNamenEineMeldung()
                           "auf der Seite 'Fächer' eingetragen; sie gelten für alle Jahrgänge."});
     QCOMPARE(w->Fach(0)->text(), QStringLiteral("Deu-Kurs"));
     QCOMPARE(w->Fach(2)->text(), QStringLiteral("Xyz"));
+}
+
+void TestWahlOSt::katalogInKleinbuchstaben()
+{
+    // "neues Fach" stores "phi" and "inf" as typed; the year group's list
+    // holds the program's spelling Phi, Inf. One code in any letter case:
+    // the window names them without "Datenfehler", and keeps naming them
+    // while "phi" becomes "Phi" in the catalogue.
+    TestEnv env;
+    jahrgang({"Deu", "Phi", "Inf"});
+    Db::exec("DELETE FROM Faecher WHERE FachKuerzel IN ('Phi', 'Inf')");
+    QVERIFY(MenuCommands::run("Faecher"));
+    LehrerFaecher *seite = LehrerFaecher::existing();
+    for (const auto &[kuerzel, name] : {std::pair {"phi", "Philosophie"}, {"inf", "Informatik"}}) {
+        klick(ctl<QWidget>(seite, "FachNeu1"));
+        Bedienung::tippen(ctl<QLineEdit>(seite, "FachName1"), QString::fromUtf8(name));
+        Bedienung::tippen(ctl<QLineEdit>(seite, "FachKuerzel1"), QString::fromUtf8(kuerzel));
+        klick(ctl<QWidget>(seite, "FachSpeichern1"));
+    }
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel FROM Faecher WHERE Fachname IN ('Philosophie', 'Informatik') ORDER BY rowid"),
+             (QList<QVariantList> {{"phi"}, {"inf"}}));
+    QVERIFY(env.dialogs.shown.isEmpty());
+
+    WahlOSt *w = oeffnen();
+    QCOMPARE(w->Fach(1)->text(), QStringLiteral("Philosophie"));
+    QCOMPARE(w->Fach(2)->text(), QStringLiteral("Informatik"));
+    bild(w, "wahlost-katalog-in-kleinbuchstaben");
+
+    env.dialogs.answers << "Ändern";
+    ctl<QTabWidget>(seite, "TabPanel1")->setCurrentIndex(2);
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach1"), "phi");
+    Bedienung::tippen(ctl<QLineEdit>(seite, "Fach2"), "Phi");
+    klick(ctl<QWidget>(seite, "aendern1"));
+    QCOMPARE(Fixture::count("Faecher", "FachKuerzel = 'Phi'"), 1);
+    QCOMPARE(w->scope().wert().liste(3), (QStringList {"Deu", "Phi", "Inf"}));
+    QCOMPARE(w->Fach(1)->text(), QStringLiteral("Philosophie"));
+    QCOMPARE(env.dialogs.texts().filter("Datenfehler"), QStringList());
+    delete seite;
 }
 
 void TestWahlOSt::mehrAls50Faecher()

@@ -22,7 +22,7 @@ private slots:
     void subjectNames_data();
     void subjectNames();
     void missingNamesSaidOnce();
-    void missingNamesOncePerWindow();
+    void missingNamesOncePerRun();
     void courseLabels_data();
     void courseLabels();
     void reverseLookups();
@@ -94,7 +94,7 @@ void TestLookups::teacherNames()
 
 void TestLookups::subjectNames_data()
 {
-    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl
+    QTest::addColumn<QString>("fn");    // "N" = FachnameNBl, "B" = FachnameBl, "RN"/"RB": a report's nameN/nameImBereich
     QTest::addColumn<int>("area");      // the area, or the kind for "N"
     QTest::addColumn<bool>("seki");     // the year group's stage (the chosen one has the other)
     QTest::addColumn<QString>("code");
@@ -117,6 +117,27 @@ void TestLookups::subjectNames_data()
     QTest::newRow("B profile missing") << "B" << 8 << false << "PXx" << "PXx"
                                        << imJahrgang.arg("Profil", "PXx");
     QTest::newRow("B two chars") << "B" << 1 << false << "De" << "De" << "";
+    // A code is one code in any letter case, the catalogue's "phi" too; a
+    // raised-level mark is none of a subject's spellings.
+    QTest::newRow("N in another letter case") << "N" << 3 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("N sport in capitals") << "N" << 7 << false << "SCH" << "Schwimmen" << "";
+    QTest::newRow("N capitals are no subject's spelling") << "N" << 3 << false << "DEU" << "DEU" << fach.arg("DEU");
+    QTest::newRow("B in another letter case") << "B" << 1 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("B higher level of a code in small letters") << "B" << 3 << false << "PHI" << "PHILOSOPHIE" << "";
+    QTest::newRow("B capitals of a code in small letters in SEK I")
+        << "B" << 3 << true << "PHI" << "PHI" << imJahrgang.arg("Fach", "PHI");
+    QTest::newRow("B profile in another letter case") << "B" << 8 << false << "PNA" << "Natur" << "";
+    // The same by the names a report run reads once.
+    QTest::newRow("report N in another letter case") << "RN" << 3 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("report N sport in capitals") << "RN" << 7 << false << "SCH" << "Schwimmen" << "";
+    QTest::newRow("report N capitals are no subject's spelling")
+        << "RN" << 3 << false << "DEU" << "DEU" << imJahrgang.arg("Fach", "DEU");
+    QTest::newRow("report B in another letter case") << "RB" << 1 << false << "Phi" << "Philosophie" << "";
+    QTest::newRow("report B higher level of a code in small letters")
+        << "RB" << 3 << false << "PHI" << "PHILOSOPHIE" << "";
+    QTest::newRow("report B capitals are no spelling outside the large area")
+        << "RB" << 1 << false << "PHI" << "PHI" << imJahrgang.arg("Fach", "PHI");
+    QTest::newRow("report B profile in another letter case") << "RB" << 8 << false << "PNA" << "Natur" << "";
 }
 
 void TestLookups::subjectNames()
@@ -129,6 +150,7 @@ void TestLookups::subjectNames()
     QFETCH(QString, message);
     Fixture::subject("Deu", "Deutsch", 3);
     Fixture::subject("Sch", "Schwimmen", 7);
+    Fixture::subject("phi", "Philosophie", 3);
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (1, '2024', 'Natur', 'PNa')");
     Db::exec("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel) VALUES (2, '2023', 'Alt', 'PXx')");
     SEKI = !seki;
@@ -136,10 +158,15 @@ void TestLookups::subjectNames()
     Jahrgang j;
     j.name = QStringLiteral("2024");
     j.seki = seki;
-    if (fn == QLatin1String("N"))
+    if (fn == QLatin1String("N")) {
         QCOMPARE(FachnameNBl(code, area), result);
-    else
+    } else if (fn == QLatin1String("B")) {
         QCOMPARE(FachnameBl(j, code, area), result);
+    } else {
+        Berichte::Fachnamen namen(j.name);
+        QCOMPARE(fn == QLatin1String("RN") ? namen.nameN(code, area) : namen.nameImBereich(code, area), result);
+        namen.meldeFehlende();
+    }
     if (message.isEmpty()) {
         QVERIFY(env->dialogs.shown.isEmpty());
     } else {
@@ -189,41 +216,54 @@ void TestLookups::missingNamesSaidOnce()
     }
     QVERIFY(env->dialogs.shown.isEmpty());
     // Without a gathering each name is said at once.
-    FachnameBl(j, "Xaa", 3);
-    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang 2024:\nKonnte den Fachnamen zu 'Xaa' nicht finden."});
+    FachnameBl(j, "Xdd", 3);
+    QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang 2024:\nKonnte den Fachnamen zu 'Xdd' nicht finden."});
 }
 
-void TestLookups::missingNamesOncePerWindow()
+void TestLookups::missingNamesOncePerRun()
 {
-    // A window names its lists again (it follows a change elsewhere): a
-    // code it has said for a year group is said again only after its name
-    // was found meanwhile; another window, or a run without one, says it.
+    // Windows and reports name the lists again and again: a missing code is
+    // said once per run for the year group whose list holds it, however it
+    // is looked up, and also after its name was found meanwhile; another
+    // year group's list says it for that one. A run that ended with an
+    // error has said nothing, so the next one says it.
     Jahrgang j;
     j.name = QStringLiteral("S1");
-    QObject fenster, anderes;
-    const auto namen = [&](const QObject *von) {
-        FehlendeNamen sammeln(QString(), von);
+    const auto namen = [&] {
+        FehlendeNamen sammeln;
         FachnameBl(j, "Spn", 3);
     };
-    namen(&fenster);
-    namen(&fenster);
+    try {
+        FehlendeNamen sammeln;
+        FachnameBl(j, "Spn", 3);
+        throw Db::Error(QStringLiteral("1"), QStringLiteral("Fehler"));
+    } catch (const Db::Error &) {
+    }
+    QVERIFY(env->dialogs.shown.isEmpty());
+    namen();
+    namen();
+    FachnameBl(j, "Spn", 3);
+    {
+        Berichte::Fachnamen bericht(j.name);
+        bericht.nameN("Spn", 3);
+        bericht.nameImBereich("Spn", 3);
+        bericht.meldeFehlende();
+    }
     QCOMPARE(env->dialogs.texts(), QStringList {"Datenfehler\n\nJahrgang S1:\nKonnte den Fachnamen zu 'Spn' nicht finden."});
-    namen(&anderes);
-    namen(nullptr);
-    QCOMPARE(env->dialogs.texts().size(), 3);
-    // Another year group's list with the code.
     Jahrgang j2;
     j2.name = QStringLiteral("S2");
-    {
-        FehlendeNamen sammeln(QString(), &fenster);
-        FachnameBl(j2, "Spn", 3);
-    }
+    FachnameBl(j2, "Spn", 3);
     QCOMPARE(env->dialogs.lastText(), QStringLiteral("Datenfehler\n\nJahrgang S2:\nKonnte den Fachnamen zu 'Spn' nicht finden."));
     Fixture::subject("Spn", "Spanisch", 3);
-    namen(&fenster);
+    namen();
     Db::exec("DELETE FROM Faecher WHERE FachKuerzel = 'Spn'");
     env->dialogs.clear();
-    namen(&fenster);
+    namen();
+    FachnameBl(j2, "Spn", 3);
+    QVERIFY(env->dialogs.shown.isEmpty());
+    // A new run says it again.
+    FehlendeNamen::vergessen();
+    namen();
     QCOMPARE(env->dialogs.texts().size(), 1);
 }
 

@@ -42,6 +42,7 @@ private slots:
     void oeffnenUndBereich();
     void kurseEinrichtenMarkierenSpeichern();
     void rotBeimOeffnen();
+    void lehrerWieImRegister();
     void andererJahrgang();
     void wasNichtPasst();
     void sicherungUnterDemFenster();
@@ -56,8 +57,8 @@ private slots:
 namespace {
 const QString J = QStringLiteral("Jg7");
 
-// Seven classes, three A1 subjects, two A2 subjects; choices in most
-// classes.
+// Seven classes, three A1 subjects, two A2 subjects, four teachers;
+// choices in most classes.
 void jahrgangAnlegen()
 {
     Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio, Eng, Frz"}, {"JahrgWPA2", "Spa, Ita"}});
@@ -68,6 +69,8 @@ void jahrgangAnlegen()
     Fixture::subject("Frz", "Französisch");
     Fixture::subject("Spa", "Spanisch");
     Fixture::subject("Ita", "Italienisch");
+    for (const char *l : {"MUE", "ALT", "SCH", "CD"})
+        Fixture::teacher(QLatin1String(l), "Frau", QStringLiteral("Lehrerin ") + QLatin1String(l));
     const QStringList faecher {"Bio", "Eng", "Frz"};
     int n = 0;
     for (QChar c : QStringLiteral("abcdefg"))
@@ -296,6 +299,42 @@ void TestKurseA::rotBeimOeffnen()
     QVERIFY(w->Pruefe1(2, 3) && w->Pruefe1(2, 4) && !w->Pruefe1(2, 2));
 }
 
+void TestKurseA::lehrerWieImRegister()
+{
+    // A teacher typed in small letters is stored as the register spells
+    // him and shown so; one the register lacks is refused with the
+    // message, nothing is stored, and what was typed stays to be mended.
+    TestEnv env;
+    jahrgangAnlegen();
+    Fixture::course(J, 4, "Bio", "1", "WP4", 0, 2, {{"LehrerKuerzel", "MUE"}});
+    Fixture::course(J, 4, "Eng", "1", "WP4");
+    waehle(J);
+    KurseA *w = oeffne("KuKlaA1");
+    const auto lehrer = [] {
+        return Fixture::rows("SELECT FachKuerzel, IFNULL(LehrerKuerzel, '') FROM Kurse ORDER BY KursNummer");
+    };
+    tippen(w->L(1), "cd");
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"Bio", "MUE"}, {"Eng", "CD"}}));
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/MUE", "Eng 1/CD"}));
+    QCoreApplication::processEvents();
+    QVERIFY(!w->isWindowModified());
+
+    tippen(w->L(0), "xy");
+    klick(w->K(0, 1));
+    klick(ctl<QToolButton>(w, "KuSpeichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Lehrerkürzel xy gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(lehrer(), (QList<QVariantList> {{"Bio", "MUE"}, {"Eng", "CD"}}));
+    QCOMPARE(Fixture::count("Kurse", "KursKlassen <> 0"), 0);
+    QCOMPARE(zeilen(w), (QStringList {"Bio 1/xy", "Eng 1/CD"}));
+    QVERIFY(w->Pruefe1(0, 1));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
+    bild(w, "kursea-lehrer-abgelehnt");
+}
+
 void TestKurseA::andererJahrgang()
 {
     TestEnv env;
@@ -340,7 +379,7 @@ void TestKurseA::wasNichtPasst()
     const QStringList texte = env.dialogs.texts();
     // Missing names in one message, what the grid leaves out in another.
     QCOMPARE(texte.size(), 2);
-    QCOMPARE(texte.at(0), QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
+    QCOMPARE(texte.at(0), QStringLiteral("Datenfehler\n\nJahrgang Jg7:\nKonnte den Fachnamen zu 'Eng' nicht finden.\n"
                                          "Konnte den Fachnamen zu 'Frz' nicht finden.\nKonnte den Fachnamen zu 'Spa' nicht finden."));
     QVERIFY(texte.at(1).contains(QStringLiteral("höchstens 12 Klassen): 7m.")));
     QVERIFY(texte.at(1).contains(QStringLiteral("(höchstens 4 Fächer): Lat.")));

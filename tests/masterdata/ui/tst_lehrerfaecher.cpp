@@ -488,6 +488,7 @@ void TestLehrerFaecher::seitenSpeichernNurWasGeaendertIst()
     QFETCH(Seitenfall, fall);
     TestEnv env;
     Fixture::teacher("AB", "Herr", "Berg");
+    Fixture::teacher("CD", "Frau", "Dorn");
     Fixture::subject("Bio", "Biologie");
     Fixture::subject("Che", "Chemie");
     Db::exec("INSERT INTO Faecher (FachKuerzel, Fachname, Art, BewFeld) VALUES ('Fus', 'Fußball', 7, 5)");
@@ -1157,9 +1158,10 @@ void TestLehrerFaecher::jederKuerzelwechselNachEinerRegel_data()
         {{"SELECT COUNT(*) FROM Faecher WHERE FachKuerzel = 'D1A'", "1"}}};
 
     // "Q1 " is Q1: asked about as the year group it is, made anew, no
-    // second one.
+    // second one (with the whole template: the catalogue holds it).
     QTest::newRow("year group Q1 with a trailing blank") << Kuerzelfall {
         [](TestEnv &env) {
+            Fixture::vorlagenImKatalog();
             auto *w = qobject_cast<JahrgLadenOSt *>(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)));
             QVERIFY(w);
             klick(ctl<QWidget>(w, "JgNeu"));

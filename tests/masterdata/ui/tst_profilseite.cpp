@@ -35,6 +35,7 @@ private slots:
     void jahrgangswahlGiltFuerDasProgramm();
     void knoepfeUndWarnung();
     void editorZeigtWasGespeichertIst();
+    void lehrerWieImRegister();
     void gespeichertesUndNeuesProfil_data();
     void gespeichertesUndNeuesProfil();
     void andererJahrgangMitEingabe_data();
@@ -85,12 +86,14 @@ void profil(const QString &jahrgang, const QString &kuerzel, const QString &name
              {Db::nextNumber("Profile", "ProfilNummer"), jahrgang, kuerzel, name, fach1});
 }
 
+// The catalogue the page offers, and a teacher of the register.
 void katalog()
 {
     Fixture::subject("Bio", "Biologie");
     Fixture::subject("Che", "Chemie");
     Fixture::subject("Deu", "Deutsch");
     Fixture::subject("Sem", "Seminar");
+    Fixture::teacher("Mül", "Herr", "Müller");
 }
 
 } // namespace
@@ -375,6 +378,35 @@ void TestProfilseite::editorZeigtWasGespeichertIst()
     QCOMPARE(nummer->text(), QString());
     QCOMPARE(kuerzel->text(), QString());
     QCOMPARE(name->text(), QString());
+}
+
+void TestProfilseite::lehrerWieImRegister()
+{
+    // A profile's teacher typed in small letters is stored, and shown, as
+    // the register spells him; one it lacks is refused with the message,
+    // nothing is stored, and what was typed stays.
+    TestEnv env;
+    katalog();
+    Fixture::yearGroup("ST1", "Studienstufe", {{"JahrgFaecher", "Bio, Che"}, {"JahrgProfile", "Nat"}});
+    profil("ST1", "Nat", "Naturwissenschaft");
+    Startfenster::instance();
+    waehleImStartfenster("ST1");
+    LehrerFaecher *w = profilseite();
+    zeileKlicken(ctl<QTreeWidget>(w, "ProfilList"), 0);
+    tippen(w->PFL(0), "mül");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar("SELECT PF1Lehrer FROM Profile").toString(), QStringLiteral("Mül"));
+    QCOMPARE(w->PFL(0)->text(), QStringLiteral("Mül"));
+
+    tippen(w->PFL(1), "xy");
+    klick(ctl<QToolButton>(w, "ProfilSpeichern"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Das Lehrerkürzel xy gibt es nicht in der Lehrerliste. Es wurde nichts gespeichert."});
+    QCOMPARE(Fixture::rows("SELECT PF1Lehrer, IFNULL(PF2Lehrer, '') FROM Profile"), (QList<QVariantList> {{"Mül", ""}}));
+    QCOMPARE(w->PFL(1)->text(), QStringLiteral("xy"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isWindowModified());
 }
 
 using Schritte = std::function<void(LehrerFaecher *)>;

@@ -5,10 +5,12 @@
 #include "support/ui/PdfDialogs.h"
 
 #include "app/ui/Routing.h"
+#include "choices/ui/WahlOSt.h"
 #include "common/db/ProgramSignals.h"
 #include "common/print/Drucken.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/ProfilDaten.h"
+#include "reports/Fachnamen.h"
 #include "reports/OStHilfe.h"
 #include "reports/ui/AuswertungOSt.h"
 
@@ -35,6 +37,7 @@ private slots:
     void ablehnungOeffnetKeinenDialog_data();
     void ablehnungOeffnetKeinenDialog();
     void vorschauUndDruck();
+    void datenfehlerEinmalUeberFensterUndDrucke();
     void berichtOhneSeiteZeigtKeineVorschau();
     void nichtsZuDruckenSagtWarum_data();
     void nichtsZuDruckenSagtWarum();
@@ -51,6 +54,7 @@ private:
 namespace {
 using Bedienung::ctl;
 using Bedienung::bild;
+using Bedienung::klick;
 
 QRadioButton *W(QWidget *w, int i) { return ctl<QRadioButton>(w, QStringLiteral("W_%1").arg(i)); }
 
@@ -285,6 +289,38 @@ void TestAuswertungOSt::ueberschneidungsberichte()
         QVERIFY2(seiten == 1, qPrintable(QString("W(%1): %2 pages").arg(f.knopf).arg(seiten)));
         QVERIFY(!gPrintOkay);
     }
+}
+
+void TestAuswertungOSt::datenfehlerEinmalUeberFensterUndDrucke()
+{
+    // Q1's subject list holds Spn, which the catalogue lacks. The choice
+    // window opened twice, this window, and its report printed with the
+    // preview and then straight: "Datenfehler" is said once for Q1's list,
+    // and each print reaches its dialog.
+    KurseTest::liste(3, {"Deu", "Mat", "Spn"});
+    Fixture::student("Q1", "Abel", "Anna", "11a");
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/wahlergebnisse.pdf";
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    for (int i = 0; i < 2; ++i) {
+        auto *wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+        QVERIFY(wahl);
+        QCOMPARE(wahl->Fach(2)->text(), QStringLiteral("Spn"));
+        delete wahl;
+    }
+    AuswertungOSt *w = fensterOeffnen(3);
+    W(w, 2)->setChecked(true);
+    Drucken::zeigeVorschau = [] { gPrintOkay = true; }; // the preview's print button
+    klick(ctl<QWidget>(w, "AutoButton3"));
+    QVERIFY(QFile::remove(dialogs.pdfPath));
+    klick(ctl<QWidget>(w, "AutoButton2"));
+    QVERIFY(QFile::exists(dialogs.pdfPath));
+    QCOMPARE(anzahl(dialogs, "print"), 2);
+    QCOMPARE(dialogs.texts().filter(QRegularExpression("^Datenfehler")),
+             QStringList {"Datenfehler\n\nJahrgang Q1:\nKonnte den Fachnamen zu 'Spn' nicht finden.\n\n"
+                          + Berichte::Fachnamen::eintragHinweis()});
+    Dialogs::setService(&env->dialogs);
 }
 
 void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()

@@ -154,7 +154,7 @@ void TestAuswertungSport::oeffnen()
     QCOMPARE(spalte(kursListe(w), 1), QStringList({"Bad 1", "Sch 1", "Tur 1", "Tur 2", "Vol 2", "Vol 1"}));
     QCOMPARE(spalte(kursListe(w), 3).value(4), QString("Volleyball"));
     QVERIFY(kursListe(w)->selectedItems().isEmpty());
-    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nKonnte den Fachnamen zu 'Tur' nicht finden."}));
+    QCOMPARE(env->dialogs.texts(), QStringList({"Datenfehler\n\nJahrgang Q1:\nKonnte den Fachnamen zu 'Tur' nicht finden."}));
     for (const char *p : {"Fachpop1", "Fachpop2"}) {
         QCOMPARE(eintraege(ctl<QComboBox>(w, p)), QStringList({"", "Vol", "Bad", "Sch", "Tur"}));
         QCOMPARE(ctl<QComboBox>(w, p)->currentIndex(), 0);

@@ -176,6 +176,7 @@ void TestJahrgangErsetzt::neuerJahrgangZeigtDenGewaehlten()
     // acts on the same year group.
     QFETCH(QString, gewaehlt);
     TestEnv env;
+    Fixture::vorlagenImKatalog();
     Fixture::yearGroup("09", "09", {{"JahrgWP12", "Fra"}});
     Fixture::yearGroup("V1", "Vorstufe", {{"JahrgVS", "Deu, Mat"}});
     Fixture::student("V1", "Abel", "Anna");

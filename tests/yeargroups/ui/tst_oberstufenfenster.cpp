@@ -20,6 +20,7 @@
 #include "yeargroups/ui/Lehrerseite.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
 #include "masterdata/ui/LehrerFaecher.h"
+#include "reports/Fachnamen.h"
 
 #include <QtTest>
 
@@ -33,6 +34,7 @@ private slots:
     void zustaende();
     void oeffnenWaehltAktuellenJahrgang();
     void jahrgangDurchDasFenster();
+    void neuerJahrgangNurMitKuerzelnDesKatalogs();
     void neuerJahrgangBehaeltDenGewaehlten();
     void schliessenGibtNurDenGewaehltenZurueck();
     void listeZeigtDenGewaehltenNachAktionen_data();
@@ -218,6 +220,54 @@ void TestOberstufenfenster::oeffnenWaehltAktuellenJahrgang()
     QCOMPARE(Routing::bringUp(Routing::buttonRoute("JahrgNeu", 0)), w);
 }
 
+void TestOberstufenfenster::neuerJahrgangNurMitKuerzelnDesKatalogs()
+{
+    // A catalogue of 14 subjects, Phi in small letters as "neues Fach"
+    // stores it typed so: a Vorstufe made through the window takes those of
+    // the template in the catalogue's spelling and names the seven left out,
+    // once; its choice window then names every subject of its list.
+    TestEnv env;
+    for (const char *c : {"Deu", "Eng", "Frz", "Spa", "Kun", "Mus", "Geo", "Ges", "Rel", "phi", "Mat", "Bio", "Che", "Phy"})
+        Fixture::subject(QLatin1String(c), QStringLiteral("Fach ") + QLatin1String(c));
+    JahrgLadenOSt *w = JahrgLadenOSt::instance();
+    klick(w_(w, "JgNeu"));
+    tippen(w_(w, "JgBezeichnung"), "V1");
+    klick(w_(w, "VS"));
+    env.dialogs.answers << "Weiter";
+    klick(w_(w, "DateiAnlegen"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?",
+                           "Der Jahrgang V1 ist angelegt. Nicht im Fächerkatalog, daher nicht in seine Fächerliste "
+                           "übernommen: Spn, The, Mpr, Pgw, Wir, Päd, Inf.\n\n"
+                               + Berichte::Fachnamen::eintragHinweis()}));
+    QCOMPARE(Db::scalar("SELECT JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'V1'").toString(),
+             QStringLiteral("Deu, Eng, Frz, Spa, Kun, Mus, Geo, Ges, Rel, phi, Mat, Bio, Che, Phy"));
+
+    // Chosen, it shows that list; its choice window, opened twice, names
+    // every subject without a word.
+    env.dialogs.clear();
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    QCOMPARE(Jhrg, QStringLiteral("V1"));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, Eng, Frz, Spa, Kun, Mus, Geo, Ges, Rel, phi, Mat, Bio, Che, Phy"));
+    bild(w, "oberstufe-neuer-jahrgang-nur-katalog");
+    for (int i = 0; i < 2; ++i) {
+        auto *wahl = qobject_cast<WahlOSt *>(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)));
+        QVERIFY(wahl);
+        QCOMPARE(wahl->Fach(9)->text(), QStringLiteral("Fach phi"));
+        QCOMPARE(wahl->Fach(13)->text(), QStringLiteral("Fach Phy"));
+        delete wahl;
+    }
+    QCOMPARE(env.dialogs.texts(), QStringList());
+
+    // A list typed in other letter cases is stored, and shown, as the
+    // catalogue spells its codes; a code it lacks stays as typed.
+    tippen(w_(w, "FachKuerzel"), "Deu, Phi,mat , Xyz");
+    klick(w_(w, "FaecherSpeichern"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(Db::scalar("SELECT JahrgVS FROM Jahrgaenge WHERE Jahrgang = 'V1'").toString(), QStringLiteral("Deu, phi,Mat , Xyz"));
+    QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Deu, phi,Mat , Xyz"));
+}
+
 void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
 {
     // A year group made with "neuer Jahrgang" is not chosen by the making:
@@ -227,6 +277,7 @@ void TestOberstufenfenster::neuerJahrgangBehaeltDenGewaehlten()
     // making: the name field holds the shown year group's name, which it
     // would make anew (emptied).
     TestEnv env;
+    Fixture::vorlagenImKatalog();
     Fixture::yearGroup("Q9", "Studienstufe", {{"JahrgFaecher", "Deu, Geo"}});
     for (const char *name : {"Abel", "Berg"}) {
         const qint64 sch = Fixture::student("Q9", name, "Vorname");
@@ -523,6 +574,7 @@ void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
 void TestOberstufenfenster::jahrgangDurchDasFenster()
 {
     TestEnv env;
+    Fixture::vorlagenImKatalog();
     Fixture::yearGroup("Q9", "Studienstufe");
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
 
