@@ -52,6 +52,8 @@ private slots:
     void einmalFuerAlle();
     void sicherungFuerAlle_data();
     void sicherungFuerAlle();
+    void abgelehnteSicherungFragtNicht_data();
+    void abgelehnteSicherungFragtNicht();
     void sicherungOhneBlockungswarnung();
     void sicherungMenue_data();
     void sicherungMenue();
@@ -795,20 +797,17 @@ void TestUngespeichert::sicherungFuerAlle_data()
 {
     QTest::addColumn<QString>("antwort");
     QTest::addColumn<bool>("ersterVerweigert");
-    QTest::addColumn<bool>("keineDatenbank");
-    QTest::newRow("Speichern") << "Speichern" << false << false;
-    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true << false;
-    QTest::newRow("Verwerfen, die Datei ist keine Datenbank") << "Verwerfen" << false << true;
+    QTest::newRow("Speichern") << "Speichern" << false;
+    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true;
 }
 
 void TestUngespeichert::sicherungFuerAlle()
 {
     // Two windows hold input: the put-back asks once, naming both, before
-    // anything is set aside. A save that does not store, or a file that is
-    // refused, puts nothing back, and the input stands as it was.
+    // anything is set aside. A save that does not store puts nothing back,
+    // and the input stands as it was.
     QFETCH(QString, antwort);
     QFETCH(bool, ersterVerweigert);
-    QFETCH(bool, keineDatenbank);
     TestEnv env;
     Fixture::yearGroup(QStringLiteral("Q1"), QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu"}});
     QPointer<Testfenster> a = new Testfenster(nullptr, QStringLiteral("Kurse"), QStringLiteral("die Lehrer der Kurse im Fach Mus"));
@@ -819,10 +818,7 @@ void TestUngespeichert::sicherungFuerAlle()
     b->getippt = QStringLiteral("Sch");
     a->verweigert = ersterVerweigert;
     QString kopie;
-    if (keineDatenbank)
-        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
-    else
-        Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
+    Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
     env.dialogs.clear();
     Sicherung::einsetzen(env, kopie, false, {antwort});
 
@@ -830,7 +826,7 @@ void TestUngespeichert::sicherungFuerAlle()
     QVERIFY(env.dialogs.texts().contains(QStringLiteral("Die Eingaben (die Lehrer der Kurse im Fach Mus im Fenster „Kurse“; "
                                                          "die Angaben der Klasse 7a im Fenster „Klassen“) sind noch nicht "
                                                          "gespeichert.")));
-    const bool ersetzt = !ersterVerweigert && !keineDatenbank;
+    const bool ersetzt = !ersterVerweigert;
     QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(),
              ersetzt ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe"));
     QCOMPARE(Sicherung::gemacht().size(), ersetzt ? 1 : 0);
@@ -846,6 +842,71 @@ void TestUngespeichert::sicherungFuerAlle()
     QCOMPARE(ScopeGuard::of(a)->ungespeichert().isEmpty(), ersetzt);
     QCOMPARE(a->isWindowModified(), !ersetzt);
     QCOMPARE(ScopeGuard::of(b)->ungespeichert().isEmpty(), ersetzt);
+}
+
+void TestUngespeichert::abgelehnteSicherungFragtNicht_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("datei");
+    for (const char *f : {"KlassenJg", "JahrgLadenOSt Fächerlisten"})
+        for (const char *d : {"keine Datenbank", "die Datenbank selbst", "Austauschtabellen zweifelhaft", "fehlt"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(f), QString::fromUtf8(d))))
+                << QString::fromUtf8(f) << QString::fromUtf8(d);
+}
+
+void TestUngespeichert::abgelehnteSicherungFragtNicht()
+{
+    // A window holds input; the file chosen to put back is refused. The
+    // refusal is all that is said: no question about the input, nothing
+    // stored for nothing, no backup made, the input still there unsaved;
+    // its save then stores it.
+    QFETCH(QString, fenster);
+    QFETCH(QString, datei);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    const QString vorher = f->gespeichert();
+    f->eingeben(w);
+    markeNachEingaben();
+    const QString getippt = f->gezeigt(w);
+    QVERIFY(!guard->ungespeichert().isEmpty());
+
+    QString kopie;
+    if (datei == QLatin1String("keine Datenbank"))
+        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
+    else if (datei == QLatin1String("die Datenbank selbst"))
+        kopie = Reaktivierung::datenbankPfad();
+    else if (datei == QLatin1String("fehlt"))
+        kopie = env.root() + QStringLiteral("/weg.rbd");
+    else
+        Sicherung::kopieren(env, {QStringLiteral("CREATE TABLE Sicherung_Dateien (Name TEXT)")}, kopie);
+    const QString grund = Reaktivierung::pruefe(kopie, Reaktivierung::datenbankPfad());
+    QVERIFY(!grund.isEmpty());
+    globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(globalsModule::SicherungsPfad);
+    JahrgLadenOSt *jahrgaenge = JahrgLadenOSt::instance();
+    env.dialogs.clear();
+    // "Speichern" would store the input, were it asked.
+    env.dialogs.answers << QStringLiteral("Aktivieren") << kopie << QStringLiteral("Speichern");
+    jahrgaenge->Archivladen1_Action();
+    env.dialogs.answers.clear();
+
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"), grund}));
+    QCOMPARE(Sicherung::gemacht(), QStringList());
+    QVERIFY(w);
+    QCOMPARE(f->gezeigt(w), getippt);
+    QCOMPARE(f->gespeichert(), vorher);
+    QCOMPARE(guard->ungespeichert().isEmpty(), false);
+    titelZeigt(w, true);
+    env.dialogs.clear();
+    f->speichern(w);
+    QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 }
 
 void TestUngespeichert::sicherungOhneBlockungswarnung()
