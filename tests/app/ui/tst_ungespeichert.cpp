@@ -198,6 +198,24 @@ QString anzeige(QWidget *w)
     return out.join(QLatin1Char('\n'));
 }
 
+// The statements that make a backup, where the window lists its year
+// group's students, also hold one of them under another name: one whose
+// name is not in what the window shows of the input (gezeigt), so that
+// only the list tells the copy from the file it replaces.
+QStringList anderName(const Fenster &f, QWidget *w, const QString &jahrgang, const QString &gezeigt,
+                      QStringList aenderungen)
+{
+    if (!f.schueler)
+        return aenderungen;
+    for (const QString &name : f.schueler(w))
+        if (!gezeigt.contains(name)) {
+            aenderungen << QStringLiteral("UPDATE Schueler SET Name = Name || 'mann' WHERE Jahrgang = '%1' AND Name = '%2'")
+                               .arg(jahrgang, name);
+            break;
+        }
+    return aenderungen;
+}
+
 // The texts shown by a backup put back alone, with no window open.
 QStringList texteDerSicherung(TestEnv &env)
 {
@@ -361,13 +379,18 @@ void TestUngespeichert::weg()
         // shows that file at once, in its stage (area 3 becomes 6 and back),
         // and says nothing.
         const QString vorher = f->gespeichert ? f->gespeichert() : QString();
+        const QStringList schuelerVorher = f->schueler ? f->schueler(w) : QStringList();
         QString kopie;
-        Sicherung::kopieren(env, f->andereStufe, kopie);
+        Sicherung::kopieren(env, anderName(*f, w, eigener, f->gezeigt ? f->gezeigt(w) : QString(), f->andereStufe), kopie);
         QCOMPARE(Backup::dateienEinpacken(kopie), QString());
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
         QCOMPARE(env.dialogs.texts(), texteSicherung);
+        // The copy's students, one under another name.
+        const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
+        if (f->schueler)
+            QVERIFY2(schuelerDanach != schuelerVorher, qPrintable(schuelerDanach.join(", ")));
         QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
@@ -401,6 +424,8 @@ void TestUngespeichert::weg()
         Sicherung::einsetzen(env, kopie);
         QPointer<QWidget> neu = f->oeffnen();
         QVERIFY(neu);
+        if (f->schueler)
+            QCOMPARE(schuelerDanach, f->schueler(neu));
         QCOMPARE(anzeige(neu), danach);
         if (f->gezeigt)
             QCOMPARE(f->gezeigt(neu), gezeigt);
@@ -426,7 +451,10 @@ void TestUngespeichert::weg()
     QString kopie;
     if (Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungGefragt || Weg(weg) == Weg::SicherungBeendet) {
         // As the program makes it: the exchange tables go with it.
-        Sicherung::kopieren(env, Weg(weg) == Weg::SicherungOhneEingabe ? QStringList() : f->andereStufe, kopie);
+        Sicherung::kopieren(env,
+                            anderName(*f, w, eigener, gezeigtVorher,
+                                      Weg(weg) == Weg::SicherungOhneEingabe ? QStringList() : f->andereStufe),
+                            kopie);
         QCOMPARE(Backup::dateienEinpacken(kopie), QString());
     }
     f->eingeben(w);
@@ -638,7 +666,9 @@ void TestUngespeichert::weg()
     }
     case Weg::SicherungOhneEingabe: {
         // Stored, then the backup from before put back: the window shows
-        // that file at once, says nothing, and takes input typed afterwards.
+        // that file at once (its students as the copy names them), says
+        // nothing, and takes input typed afterwards.
+        const QStringList schuelerVorher = f->schueler ? f->schueler(w) : QStringList();
         f->speichern(w);
         gespeichertGenau();
         if (QTest::currentTestFailed())
@@ -656,6 +686,9 @@ void TestUngespeichert::weg()
         QCOMPARE(env.dialogs.texts(), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
+        const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
+        if (f->schueler)
+            QVERIFY2(schuelerDanach != schuelerVorher, qPrintable(schuelerDanach.join(", ")));
         if (f->sicherungZeigtZeile) {
             QCOMPARE(f->gezeigt(w), gezeigtVorher);
         } else {
@@ -671,6 +704,15 @@ void TestUngespeichert::weg()
         titelZeigt(w, true);
         speichernGeht();
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        if (!f->schueler || QTest::currentTestFailed())
+            return;
+        // The students it showed are those of the window opened anew on
+        // the copy.
+        delete w.data();
+        Sicherung::einsetzen(env, kopie);
+        QPointer<QWidget> neu = f->oeffnen();
+        QVERIFY(neu);
+        QCOMPARE(schuelerDanach, f->schueler(neu));
         return;
     }
     case Weg::SicherungBeendet: {
