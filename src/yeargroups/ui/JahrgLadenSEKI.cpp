@@ -386,11 +386,6 @@ void JahrgLadenSEKI::FaecherBereicheSpeichern()
 {
     if (!m_scope.speichernPruefen([this] { FaecherBereicheSpeichern(); }))
         return;
-    // None shown (its own deleted): the lists belong to no year group.
-    if (m_scope.jahrgang().isEmpty()) {
-        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
-        return;
-    }
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     FaecherListen::Texte t{m_ui->WP12->toPlainText(), m_ui->WP34->toPlainText(), m_ui->WP14->toPlainText(),
                            m_ui->WPA1->toPlainText(), m_ui->WPA2->toPlainText()};
