@@ -45,6 +45,12 @@ Reaktivierung::Ausgang einsetzen()
                                                          QDir::fromNativeSeparators(SicherungsPfad), QString());
     if (gewaehlt.isEmpty())
         return Reaktivierung::Ausgang::Abgelehnt;
+    // A file that cannot take the database's place is refused before the
+    // question: nothing typed is stored or dropped for it.
+    if (const QString grund = Reaktivierung::pruefe(gewaehlt, Reaktivierung::datenbankPfad()); !grund.isEmpty()) {
+        MsgBox(grund);
+        return Reaktivierung::Ausgang::Abgelehnt;
+    }
     // Every window's unsaved input is saved into the file in service (and
     // so into the backup made of it) or dropped before the file is set
     // aside; afterwards the windows show the file put back.

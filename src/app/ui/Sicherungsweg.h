@@ -11,14 +11,16 @@ namespace Sicherungsweg {
 // "Aktivieren" and "Abbruch"; true for "Aktivieren".
 bool fragen();
 
-// The user picks a backup (the dialog opens in the backup folder); the
-// unsaved input of every open window is asked about once
-// (ScopeGuard::DateiErsetzen: "Abbruch", or a save that does not store,
-// puts nothing back: Abgelehnt); then it takes the database's place, after
-// a backup of the database as it is (Reaktivierung::reaktiviere); what
-// happened is said. After a success the windows are told (datenbankErsetzt,
-// yearGroupsChanged). A cancelled dialog changes nothing: Abgelehnt. On
-// OhneDatenbank the caller ends the program (ok_ende is set).
+// The user picks a backup (the dialog opens in the backup folder); a file
+// that cannot take the database's place (Reaktivierung::pruefe) is refused
+// with its reason, nothing asked: Abgelehnt. Else the unsaved input of every
+// open window is asked about once (ScopeGuard::DateiErsetzen: "Abbruch", or
+// a save that does not store, puts nothing back: Abgelehnt); then the file
+// takes the database's place, after a backup of the database as it is
+// (Reaktivierung::reaktiviere); what happened is said. After a success the
+// windows are told (datenbankErsetzt, yearGroupsChanged). A cancelled
+// dialog changes nothing: Abgelehnt. On OhneDatenbank the caller ends the
+// program (ok_ende is set).
 Reaktivierung::Ausgang einsetzen();
 
 // The first menu's entry "Sicherungskopie reaktivieren": asks, puts a

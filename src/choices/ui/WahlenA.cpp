@@ -318,6 +318,17 @@ void WahlenA::schuelerGeaendert(const QString &jahrgang)
                                    [this] { keinSchueler(); });
 }
 
+void WahlenA::jahrgangZeigen()
+{
+    const qint64 gezeigt = m_gezeigt;
+    m_namen.clear();
+    faecherZeigen();
+    klassenfilterFuellen(ui->popupwahl, m_scope.wert().klassen);
+    keinSchueler();
+    listeFuellen();
+    schuelerWaehlen(ui->SchList, gezeigt);
+}
+
 void WahlenA::SchList_Change()
 {
     // Another student, not another row selected beside him: his buttons go

@@ -120,6 +120,11 @@ private:
     void schuelerNeuLaden(qint64 nr);
     // Students of a year group were changed elsewhere.
     void schuelerGeaendert(const QString &jahrgang);
+    // The guard shows its year group anew (a backup put back, another
+    // stage, made anew or deleted by the user's action): the lists, the
+    // classes and the students as stored; the student shown stays chosen
+    // while he is listed, with his stored choice.
+    void jahrgangZeigen();
 
     // The bulk buttons: entering or deleting for the selected students,
     // entering for every listed student without a choice.
@@ -134,7 +139,7 @@ private:
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen_Action(); }),
-                        [this] { listenGeaendert(); }};
+                        [this] { jahrgangZeigen(); }};
     QStringList m_faecherA1, m_faecherA2; // the codes of the buttons in use
     QButtonGroup *m_gruppeA1 = nullptr;
     QButtonGroup *m_gruppeA2 = nullptr;

@@ -358,6 +358,17 @@ void WahlenI::schuelerGeaendert(const QString &jahrgang)
                                    [this] { keinSchueler(); });
 }
 
+void WahlenI::jahrgangZeigen()
+{
+    const qint64 gezeigt = m_gezeigt;
+    m_bereich = WahlenIDaten::Bereich::von(m_scope.wert(), m_scope.art());
+    faecherZeigen();
+    klassenfilterFuellen(ui->popupwahl, m_bereich.klassen);
+    keinSchueler();
+    listeFuellen();
+    schuelerWaehlen(ui->SchList, gezeigt);
+}
+
 void WahlenI::listeFaerben()
 {
     QTreeWidget *liste = ui->SchList;

@@ -115,6 +115,11 @@ private:
     void schuelerNeuLaden(qint64 nr);
     // Students of a year group were changed elsewhere.
     void schuelerGeaendert(const QString &jahrgang);
+    // The guard shows its year group anew (a backup put back, another
+    // stage, made anew or deleted by the user's action): the lists, the
+    // classes and the students as stored; the student shown stays chosen
+    // while he is listed, with his stored choice.
+    void jahrgangZeigen();
 
     std::unique_ptr<Ui::WahlenI> ui;
     // Before m_bereich: the area is taken from the year group it loads.
@@ -122,7 +127,7 @@ private:
     QString ungespeicherteEingaben() const;
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroupAndArea,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { Eintragen1_Action(); }),
-                        [this] { listeGeaendert(); }};
+                        [this] { jahrgangZeigen(); }};
     WahlenIDaten::Bereich m_bereich;
     QStringList m_zeilenFaecher; // the codes of the rows in use
     WahlenIRaster::Raster m_raster;

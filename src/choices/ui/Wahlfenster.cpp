@@ -103,6 +103,17 @@ void schuelerWaehlen(QTreeWidget *liste, qint64 schueler)
         }
 }
 
+void klassenfilterFuellen(QComboBox *filter, const QStringList &klassen)
+{
+    const QSignalBlocker block(filter);
+    const QString gewaehlt = filter->currentIndex() > 0 ? filter->currentText() : QString();
+    filter->clear();
+    filter->addItem(QStringLiteral("alle Schüler"));
+    filter->addItems(klassen);
+    const int i = gewaehlt.isEmpty() ? -1 : filter->findText(gewaehlt, Qt::MatchFixedString);
+    filter->setCurrentIndex(i > 0 ? i : 0);
+}
+
 namespace {
 
 // The list filled anew with the rows selected before selected again; true

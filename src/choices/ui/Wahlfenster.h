@@ -58,6 +58,10 @@ void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &le
 // Selects the student's row again after the list was filled anew (its
 // change signal shows him); nothing when he is not listed or is 0.
 void schuelerWaehlen(QTreeWidget *liste, qint64 schueler);
+// The class filter of a choice window: "alle Schüler", then the classes;
+// the class chosen stays chosen while it is one of them, else all
+// students are. No change signal.
+void klassenfilterFuellen(QComboBox *filter, const QStringList &klassen);
 // Students of the window's year group were changed elsewhere (deleted,
 // renamed, added): fuellen fills the list anew (no row selected, no change
 // signal); the rows selected before that are still listed are selected

@@ -163,6 +163,11 @@ void AuswertungSport::schuelerFolgen()
         m_klassen = gespeichert.klassen;
         klassenZeigen(true);
     }
+    schuelerNeuLesen();
+}
+
+void AuswertungSport::schuelerNeuLesen()
+{
     QSet<qint64> ausgewaehlt;
     for (const QTreeWidgetItem *z : ui->SchList->selectedItems())
         ausgewaehlt << z->text(0).toLongLong();
@@ -511,6 +516,16 @@ void AuswertungSport::zeitGespeichert(qint64 kursNummer, const QString &, const 
     // any change of it made elsewhere.
     if (kursNummer != 0 && kursNummer == m_kursNummer)
         folgen();
+}
+
+void AuswertungSport::jahrgangZeigen()
+{
+    if (m_scope.wert().klassen != m_klassen) {
+        m_klassen = m_scope.wert().klassen;
+        klassenZeigen(false);
+    }
+    schuelerNeuLesen();
+    listeGeaendert();
 }
 
 void AuswertungSport::listeGeaendert()

@@ -82,6 +82,14 @@ private:
     // moved, the classes renamed): the list shows them as stored, the
     // students selected still selected.
     void schuelerFolgen();
+    // The students of the class chosen as stored, those selected still
+    // selected.
+    void schuelerNeuLesen();
+    // The guard shows its year group anew (a backup put back, another
+    // stage, made anew or deleted by the user's action): its classes (all
+    // students when they are others), its students, its sports list and
+    // courses as stored.
+    void jahrgangZeigen();
     void kursdatenLeeren();
     // The sports list was stored changed elsewhere: the pop-ups, the
     // courses and the course shown as stored.
@@ -117,7 +125,7 @@ private:
     // no check against the start window's choice.
     ScopeGuard m_scope {this, ScopeGuard::Refuse, ScopeGuard::YearGroup,
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { KursSpeichern1_Action(); }),
-                        [this] { listeGeaendert(); }};
+                        [this] { jahrgangZeigen(); }};
     std::unique_ptr<Ui::AuswertungSport> ui;
     qint64 m_kursNummer = 0;
     // The year group's classes the pop-up offers, as last read.

@@ -286,7 +286,7 @@ void JahrgLadenOSt::JgListUpdate()
     if (gewaehlt.isEmpty())
         keinJahrgangGewaehlt();
     else
-        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { auswahlZeigen(true); });
+        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { keinenZeigen(); });
 }
 
 void JahrgLadenOSt::jahrgaengeGeaendert()
@@ -555,6 +555,11 @@ void JahrgLadenOSt::NeueDatei()
         wiederZeigen(gewaehlt);
         return;
     }
+    keinenZeigen();
+}
+
+void JahrgLadenOSt::keinenZeigen()
+{
     {
         QSignalBlocker block(m_ui->JgList);
         m_ui->JgList->clearSelection();
@@ -602,6 +607,11 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
 {
     if (!m_scope.speichernPruefen([this] { FaecherSpeichern_Action(); }))
         return;
+    // None shown (its own deleted): the lists belong to no year group.
+    if (m_scope.jahrgang().isEmpty()) {
+        MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
+        return;
+    }
     const bool vs = m_ui->VS->isChecked();
     OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
                                    m_ui->ProfilKuerzel->toPlainText()};

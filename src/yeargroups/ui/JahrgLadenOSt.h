@@ -112,6 +112,10 @@ private:
     QString gewaehlterJahrgang() const;
     // The choice in the list; hinweise: with the notes on its lists.
     void auswahlZeigen(bool hinweise);
+    // None chosen, and nothing of one shown, its lists neither: after a
+    // year group was made under the name field's text, or the one shown
+    // is gone.
+    void keinenZeigen();
     // After an action of the window changed the year group it holds, or
     // its rows: the list shows it chosen and the window shows it as stored,
     // as a choice does but without the notes, which were seen.

@@ -238,7 +238,19 @@ void JahrgLadenSEKI::JgListUpdate()
     // Gone: the window shows none chosen, as after a click beside the rows;
     // input for it is kept until the user lets it go.
     if (!gewaehlt.isEmpty() && m_ui->JgList->selectedItems().isEmpty())
-        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { auswahlZeigen(true); });
+        Jahrgangsliste::wegFolgen(m_scope, gewaehlt, m_form->eigeneAktion, [this] { keinenZeigen(); });
+}
+
+void JahrgLadenSEKI::keinenZeigen()
+{
+    {
+        QSignalBlocker block(m_ui->JgList);
+        m_ui->JgList->clearSelection();
+        m_ui->JgList->setCurrentItem(nullptr);
+    }
+    auswahlZeigen(false);
+    for (QPlainTextEdit *liste : {m_ui->WP12, m_ui->WP34, m_ui->WP14, m_ui->WPA1, m_ui->WPA2})
+        liste->clear();
 }
 
 void JahrgLadenSEKI::jahrgaengeGeaendert()

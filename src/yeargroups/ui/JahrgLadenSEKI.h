@@ -76,6 +76,8 @@ private:
     // The choice in the list; hinweise: with the notes on its lists (an
     // action that changed the year group shows it without them).
     void auswahlZeigen(bool hinweise);
+    // None chosen, and nothing of the one gone shown, its lists neither.
+    void keinenZeigen();
     // The stored lists of the year group the guard holds, in the fields.
     void listenZeigen();
     // After the window's own action: the list shows the year group it holds

@@ -91,7 +91,9 @@ void stufeFolgen(ScopeGuard &guard, bool eigen, const std::function<void()> &zei
 
 void wegFolgen(ScopeGuard &guard, const QString &gewaehlt, bool eigen, const std::function<void()> &zeigen)
 {
-    if (eigen)
+    // Deleted by the user, here or in the other year-group window: none is
+    // shown at once.
+    if (eigen || guard.geloeschtZeigen())
         zeigen();
     else
         guard.folgenOderBehalten(QStringLiteral("der Jahrgang %1 (gelöscht)").arg(gewaehlt), zeigen);

@@ -28,8 +28,9 @@ bool weiter(ScopeGuard &guard, QTreeWidget *liste, const QString &gezeigt, int s
 // Year groups were changed: the one the guard holds has another stage now
 // (a phase change), or the one chosen in the list (gewaehlt) is gone.
 // zeigen shows what is stored: at once after the window's own action
-// (eigen), else as ScopeGuard::folgenOderBehalten decides (at once, or when
-// the user lets the input go).
+// (eigen) or a deletion the user made (ScopeGuard::geloeschtZeigen), else
+// as ScopeGuard::folgenOderBehalten decides (at once, or when the user lets
+// the input go).
 void stufeFolgen(ScopeGuard &guard, bool eigen, const std::function<void()> &zeigen);
 void wegFolgen(ScopeGuard &guard, const QString &gewaehlt, bool eigen, const std::function<void()> &zeigen);
 } // namespace Jahrgangsliste

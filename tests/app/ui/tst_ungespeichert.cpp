@@ -52,6 +52,8 @@ private slots:
     void einmalFuerAlle();
     void sicherungFuerAlle_data();
     void sicherungFuerAlle();
+    void abgelehnteSicherungFragtNicht_data();
+    void abgelehnteSicherungFragtNicht();
     void sicherungOhneBlockungswarnung();
     void sicherungMenue_data();
     void sicherungMenue();
@@ -194,6 +196,24 @@ QString anzeige(QWidget *w)
         if (!e->text().isEmpty() && !qobject_cast<QComboBox *>(e->parent()))
             out << e->objectName() + QLatin1Char(':') + e->text();
     return out.join(QLatin1Char('\n'));
+}
+
+// The statements that make a backup, where the window lists its year
+// group's students, also hold one of them under another name: one whose
+// name is not in what the window shows of the input (gezeigt), so that
+// only the list tells the copy from the file it replaces.
+QStringList anderName(const Fenster &f, QWidget *w, const QString &jahrgang, const QString &gezeigt,
+                      QStringList aenderungen)
+{
+    if (!f.schueler)
+        return aenderungen;
+    for (const QString &name : f.schueler(w))
+        if (!gezeigt.contains(name)) {
+            aenderungen << QStringLiteral("UPDATE Schueler SET Name = Name || 'mann' WHERE Jahrgang = '%1' AND Name = '%2'")
+                               .arg(jahrgang, name);
+            break;
+        }
+    return aenderungen;
 }
 
 // The texts shown by a backup put back alone, with no window open.
@@ -359,13 +379,18 @@ void TestUngespeichert::weg()
         // shows that file at once, in its stage (area 3 becomes 6 and back),
         // and says nothing.
         const QString vorher = f->gespeichert ? f->gespeichert() : QString();
+        const QStringList schuelerVorher = f->schueler ? f->schueler(w) : QStringList();
         QString kopie;
-        Sicherung::kopieren(env, f->andereStufe, kopie);
+        Sicherung::kopieren(env, anderName(*f, w, eigener, f->gezeigt ? f->gezeigt(w) : QString(), f->andereStufe), kopie);
         QCOMPARE(Backup::dateienEinpacken(kopie), QString());
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
         QCOMPARE(env.dialogs.texts(), texteSicherung);
+        // The copy's students, one under another name.
+        const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
+        if (f->schueler)
+            QVERIFY2(schuelerDanach != schuelerVorher, qPrintable(schuelerDanach.join(", ")));
         QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
@@ -399,6 +424,8 @@ void TestUngespeichert::weg()
         Sicherung::einsetzen(env, kopie);
         QPointer<QWidget> neu = f->oeffnen();
         QVERIFY(neu);
+        if (f->schueler)
+            QCOMPARE(schuelerDanach, f->schueler(neu));
         QCOMPARE(anzeige(neu), danach);
         if (f->gezeigt)
             QCOMPARE(f->gezeigt(neu), gezeigt);
@@ -424,7 +451,10 @@ void TestUngespeichert::weg()
     QString kopie;
     if (Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungGefragt || Weg(weg) == Weg::SicherungBeendet) {
         // As the program makes it: the exchange tables go with it.
-        Sicherung::kopieren(env, Weg(weg) == Weg::SicherungOhneEingabe ? QStringList() : f->andereStufe, kopie);
+        Sicherung::kopieren(env,
+                            anderName(*f, w, eigener, gezeigtVorher,
+                                      Weg(weg) == Weg::SicherungOhneEingabe ? QStringList() : f->andereStufe),
+                            kopie);
         QCOMPARE(Backup::dateienEinpacken(kopie), QString());
     }
     f->eingeben(w);
@@ -636,7 +666,9 @@ void TestUngespeichert::weg()
     }
     case Weg::SicherungOhneEingabe: {
         // Stored, then the backup from before put back: the window shows
-        // that file at once, says nothing, and takes input typed afterwards.
+        // that file at once (its students as the copy names them), says
+        // nothing, and takes input typed afterwards.
+        const QStringList schuelerVorher = f->schueler ? f->schueler(w) : QStringList();
         f->speichern(w);
         gespeichertGenau();
         if (QTest::currentTestFailed())
@@ -654,6 +686,9 @@ void TestUngespeichert::weg()
         QCOMPARE(env.dialogs.texts(), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
+        const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
+        if (f->schueler)
+            QVERIFY2(schuelerDanach != schuelerVorher, qPrintable(schuelerDanach.join(", ")));
         if (f->sicherungZeigtZeile) {
             QCOMPARE(f->gezeigt(w), gezeigtVorher);
         } else {
@@ -669,6 +704,15 @@ void TestUngespeichert::weg()
         titelZeigt(w, true);
         speichernGeht();
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        if (!f->schueler || QTest::currentTestFailed())
+            return;
+        // The students it showed are those of the window opened anew on
+        // the copy.
+        delete w.data();
+        Sicherung::einsetzen(env, kopie);
+        QPointer<QWidget> neu = f->oeffnen();
+        QVERIFY(neu);
+        QCOMPARE(schuelerDanach, f->schueler(neu));
         return;
     }
     case Weg::SicherungBeendet: {
@@ -795,20 +839,17 @@ void TestUngespeichert::sicherungFuerAlle_data()
 {
     QTest::addColumn<QString>("antwort");
     QTest::addColumn<bool>("ersterVerweigert");
-    QTest::addColumn<bool>("keineDatenbank");
-    QTest::newRow("Speichern") << "Speichern" << false << false;
-    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true << false;
-    QTest::newRow("Verwerfen, die Datei ist keine Datenbank") << "Verwerfen" << false << true;
+    QTest::newRow("Speichern") << "Speichern" << false;
+    QTest::newRow("Speichern, das erste Speichern verweigert") << "Speichern" << true;
 }
 
 void TestUngespeichert::sicherungFuerAlle()
 {
     // Two windows hold input: the put-back asks once, naming both, before
-    // anything is set aside. A save that does not store, or a file that is
-    // refused, puts nothing back, and the input stands as it was.
+    // anything is set aside. A save that does not store puts nothing back,
+    // and the input stands as it was.
     QFETCH(QString, antwort);
     QFETCH(bool, ersterVerweigert);
-    QFETCH(bool, keineDatenbank);
     TestEnv env;
     Fixture::yearGroup(QStringLiteral("Q1"), QStringLiteral("Studienstufe"), {{"JahrgFaecher", "Deu"}});
     QPointer<Testfenster> a = new Testfenster(nullptr, QStringLiteral("Kurse"), QStringLiteral("die Lehrer der Kurse im Fach Mus"));
@@ -819,10 +860,7 @@ void TestUngespeichert::sicherungFuerAlle()
     b->getippt = QStringLiteral("Sch");
     a->verweigert = ersterVerweigert;
     QString kopie;
-    if (keineDatenbank)
-        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
-    else
-        Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
+    Sicherung::kopieren(env, {QStringLiteral("UPDATE Jahrgaenge SET Stufe = 'Vorstufe'")}, kopie);
     env.dialogs.clear();
     Sicherung::einsetzen(env, kopie, false, {antwort});
 
@@ -830,7 +868,7 @@ void TestUngespeichert::sicherungFuerAlle()
     QVERIFY(env.dialogs.texts().contains(QStringLiteral("Die Eingaben (die Lehrer der Kurse im Fach Mus im Fenster „Kurse“; "
                                                          "die Angaben der Klasse 7a im Fenster „Klassen“) sind noch nicht "
                                                          "gespeichert.")));
-    const bool ersetzt = !ersterVerweigert && !keineDatenbank;
+    const bool ersetzt = !ersterVerweigert;
     QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(),
              ersetzt ? QStringLiteral("Vorstufe") : QStringLiteral("Studienstufe"));
     QCOMPARE(Sicherung::gemacht().size(), ersetzt ? 1 : 0);
@@ -846,6 +884,71 @@ void TestUngespeichert::sicherungFuerAlle()
     QCOMPARE(ScopeGuard::of(a)->ungespeichert().isEmpty(), ersetzt);
     QCOMPARE(a->isWindowModified(), !ersetzt);
     QCOMPARE(ScopeGuard::of(b)->ungespeichert().isEmpty(), ersetzt);
+}
+
+void TestUngespeichert::abgelehnteSicherungFragtNicht_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("datei");
+    for (const char *f : {"KlassenJg", "JahrgLadenOSt Fächerlisten"})
+        for (const char *d : {"keine Datenbank", "die Datenbank selbst", "Austauschtabellen zweifelhaft", "fehlt"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(f), QString::fromUtf8(d))))
+                << QString::fromUtf8(f) << QString::fromUtf8(d);
+}
+
+void TestUngespeichert::abgelehnteSicherungFragtNicht()
+{
+    // A window holds input; the file chosen to put back is refused. The
+    // refusal is all that is said: no question about the input, nothing
+    // stored for nothing, no backup made, the input still there unsaved;
+    // its save then stores it.
+    QFETCH(QString, fenster);
+    QFETCH(QString, datei);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    const QString vorher = f->gespeichert();
+    f->eingeben(w);
+    markeNachEingaben();
+    const QString getippt = f->gezeigt(w);
+    QVERIFY(!guard->ungespeichert().isEmpty());
+
+    QString kopie;
+    if (datei == QLatin1String("keine Datenbank"))
+        kopie = env.datei(QStringLiteral("kaputt.rbd"), "keine Datenbank");
+    else if (datei == QLatin1String("die Datenbank selbst"))
+        kopie = Reaktivierung::datenbankPfad();
+    else if (datei == QLatin1String("fehlt"))
+        kopie = env.root() + QStringLiteral("/weg.rbd");
+    else
+        Sicherung::kopieren(env, {QStringLiteral("CREATE TABLE Sicherung_Dateien (Name TEXT)")}, kopie);
+    const QString grund = Reaktivierung::pruefe(kopie, Reaktivierung::datenbankPfad());
+    QVERIFY(!grund.isEmpty());
+    globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+    QDir().mkpath(globalsModule::SicherungsPfad);
+    JahrgLadenOSt *jahrgaenge = JahrgLadenOSt::instance();
+    env.dialogs.clear();
+    // "Speichern" would store the input, were it asked.
+    env.dialogs.answers << QStringLiteral("Aktivieren") << kopie << QStringLiteral("Speichern");
+    jahrgaenge->Archivladen1_Action();
+    env.dialogs.answers.clear();
+
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"), grund}));
+    QCOMPARE(Sicherung::gemacht(), QStringList());
+    QVERIFY(w);
+    QCOMPARE(f->gezeigt(w), getippt);
+    QCOMPARE(f->gespeichert(), vorher);
+    QCOMPARE(guard->ungespeichert().isEmpty(), false);
+    titelZeigt(w, true);
+    env.dialogs.clear();
+    f->speichern(w);
+    QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 }
 
 void TestUngespeichert::sicherungOhneBlockungswarnung()

@@ -60,6 +60,8 @@ namespace {
 // One sequence: the window opened on a row, the user's input, the change,
 // the save, and what is stored of the input.
 struct Fall {
+    // The window class the row drives.
+    QString fenster;
     std::function<QWidget *()> oeffnen;
     std::function<void(QWidget *)> eingeben;
     // What the window shows of the input.
@@ -242,6 +244,7 @@ Fall fall(const QString &name)
 {
     Fall f;
     if (name.startsWith("WahlOSt: Jahrgang")) {
+        f.fenster = QStringLiteral("WahlOSt");
         // Phy clicked for Berg; Q1 made anew in the upper-secondary window.
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 3, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<WahlOSt *>(w)->Fach(2)); };
@@ -250,6 +253,7 @@ Fall fall(const QString &name)
         f.speichern = taste;
         f.gespeichert = [] { return werte("SELECT SchNummer, Fach FROM SchWahl_II ORDER BY rowid"); };
     } else if (name.startsWith("WahlOSt: Blockung")) {
+        f.fenster = QStringLiteral("WahlOSt");
         // Berg chose Che and sits in Che1; Phy clicked; the blocking's save
         // moves him to Che2: his store keeps him there.
         f.behalten = false;
@@ -274,6 +278,7 @@ Fall fall(const QString &name)
         f.gespeichert = [] { return wahlenII("Q1"); };
         f.erwartet = QStringLiteral("3/Che/3/Phy|Che2/Phy0");
     } else if (name.startsWith("ProfilWahl")) {
+        f.fenster = QStringLiteral("ProfilWahl");
         // Pnw ranked first for Berg; the profile page renames it, or Pge.
         f.oeffnen = [] { return oeffnen("Q1", "Wahlein", 8, "SchList", 1); };
         f.eingeben = [](QWidget *w) { klick(qobject_cast<ProfilWahl *>(w)->W1(0)); };
@@ -297,6 +302,7 @@ Fall fall(const QString &name)
             f.erwartet = QStringLiteral("Pnt/1//2//3|4");
         }
     } else if (name.startsWith("WahlOSt")) {
+        f.fenster = QStringLiteral("WahlOSt");
         // Phy clicked for Berg; the catalogue renames Che, which his choice
         // does not name, or Phy itself: taken in.
         f.behalten = false;
@@ -314,6 +320,7 @@ Fall fall(const QString &name)
         f.gespeichert = [] { return werte("SELECT Fach FROM SchWahl_II WHERE SchNummer = ?", {berg.value("Q1")}); };
         f.erwartet = QString::fromLatin1(eigenes ? "Phx" : "Phy");
     } else if (name.startsWith("WahlenI")) {
+        f.fenster = QStringLiteral("WahlenI");
         f.oeffnen = [] { return aufBergIn7a(1); };
         f.eingeben = [](QWidget *w) { klick(ctl<BevelButton>(w, "W1_0")); };
         f.eingabe = wahlenIMarken;
@@ -337,6 +344,7 @@ Fall fall(const QString &name)
             klassenwechsel(f, name);
         }
     } else if (name.startsWith("WahlenA")) {
+        f.fenster = QStringLiteral("WahlenA");
         // A1's first button turned on.
         f.oeffnen = [] { return aufBergIn7a(4); };
         f.eingeben = [](QWidget *w) {
@@ -356,22 +364,9 @@ Fall fall(const QString &name)
         }
         f.speichern = taste;
         f.gespeichert = [] { return wahlenI(4); };
-    } else if (name.startsWith("KurseF")) {
-        f.oeffnen = [] { return kursfensterAufBio("07", 1); };
-        f.eingeben = lehrerInBio1;
-        f.eingabe = kurslehrer;
-        f.speichern = [](QWidget *w) { klick(ctl<AutoButton>(w, "Speichern")); };
-        f.gespeichert = [] { return kurseMitLehrer("07", 1); };
-        f.behalten = false;
-        if (name.contains("angehängt"))
-            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
-        else if (name.contains("Katalog"))
-            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
-        else {
-            f.behalten = true;
-            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::ungefragt(env, {}, false); };
-        }
     } else if (name.startsWith("KurseFach")) {
+        // Before "KurseF", which is its prefix.
+        f.fenster = QStringLiteral("KurseFach");
         f.oeffnen = [] { return kursfensterAufBio("Q1", 3); };
         f.eingeben = lehrerInBio1;
         f.eingabe = kurslehrer;
@@ -393,7 +388,24 @@ Fall fall(const QString &name)
                 QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1' AND FachKuerzel = 'Bio' AND KursNr = '2'"), 1);
             };
         }
+    } else if (name.startsWith("KurseF")) {
+        f.fenster = QStringLiteral("KurseF");
+        f.oeffnen = [] { return kursfensterAufBio("07", 1); };
+        f.eingeben = lehrerInBio1;
+        f.eingabe = kurslehrer;
+        f.speichern = [](QWidget *w) { klick(ctl<AutoButton>(w, "Speichern")); };
+        f.gespeichert = [] { return kurseMitLehrer("07", 1); };
+        f.behalten = false;
+        if (name.contains("angehängt"))
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Bereichslisten::einfuegen("07", 1, {"Geo"}).gespeichert); };
+        else if (name.contains("Katalog"))
+            f.aendern = [](TestEnv &, QWidget *) { QVERIFY(Katalog::umbenennen("Che", "Chm")); };
+        else {
+            f.behalten = true;
+            f.aendern = [](TestEnv &env, QWidget *) { Sicherung::ungefragt(env, {}, false); };
+        }
     } else if (name.startsWith("Klassen")) {
+        f.fenster = QStringLiteral("KlassenJg");
         f.oeffnen = [] {
             Bedienung::waehleImStartfenster("07");
             KlassenJg *k = KlassenJg::instance();
@@ -406,6 +418,7 @@ Fall fall(const QString &name)
         f.speichern = [](QWidget *w) { klick(ctl<QWidget>(w, "KlasSpeichern")); };
         f.gespeichert = [] { return werte("SELECT KlasseKurz, Tutor1 FROM Klassen ORDER BY KlasseKurz"); };
     } else {
+        f.fenster = QStringLiteral("LehrerFaecher");
         f.oeffnen = lehrerseite;
         f.eingeben = [](QWidget *w) { tippen(ctl<QLineEdit>(w, "LehrerName"), "Mueller"); };
         f.eingabe = [](QWidget *w) { return ctl<QLineEdit>(w, "LehrerName")->text(); };
@@ -496,6 +509,7 @@ void TestEingabenBleiben::eingabeBleibt()
     const Fall f = fall(name);
     QWidget *w = f.oeffnen();
     QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), f.fenster);
     f.eingeben(w);
     const QString getippt = f.eingabe(w);
     QVERIFY(!getippt.isEmpty());

@@ -69,6 +69,8 @@ private slots:
     void klassenfensterFolgtDemMenue();
     void klassenfensterNachSicherung();
     void jahrgangLoeschenOhneAktuellenJahrgang();
+    void geloeschterJahrgangNichtMehrGezeigt_data();
+    void geloeschterJahrgangNichtMehrGezeigt();
     void gesperrteDatenbankBeendetNichts();
     void neuAngelegtIstFuerAlteFensterGeloescht_data();
     void neuAngelegtIstFuerAlteFensterGeloescht();
@@ -722,6 +724,138 @@ void TestFenster::jahrgangLoeschenOhneAktuellenJahrgang()
     QCOMPARE(Fixture::count("Jahrgaenge"), 1);
     QCOMPARE(Fixture::count("Schueler"), 1);
     QCOMPARE(Fixture::count("Kurse"), 1);
+}
+
+namespace {
+// A year-group window as the deletion test drives it: the year group
+// chosen in the window and shown, its list fields and the controls that
+// need one.
+struct Jahrgangsfenster {
+    std::function<QWidget *()> oeffnen;
+    QStringList listen;
+    QStringList knoepfe;
+};
+
+Jahrgangsfenster jahrgangsfenster(bool oberstufe)
+{
+    if (oberstufe)
+        return {[] { return static_cast<QWidget *>(JahrgLadenOSt::instance()); },
+                {"FachKuerzel", "Sportkuerzel", "ProfilKuerzel"},
+                {"JgLoeschen", "FaecherSpeichern", "JgNeu1", "JgNeu11", "JgNeu12", "SchNeu", "SchSpeichern", "SchImport1",
+                 "SchImport2"}};
+    return {[] { return static_cast<QWidget *>(JahrgLadenSEKI::instance()); },
+            {"WP12", "WP34", "WP14", "WPA1", "WPA2"},
+            {"JgLoeschen", "FaecherSpeichern", "SchNeu", "SchSpeichern", "SchImport1"}};
+}
+
+QStringList sichtbar(QWidget *w, const QStringList &namen)
+{
+    QStringList out;
+    for (const QString &n : namen)
+        if (ctl<QWidget>(w, n)->isVisible())
+            out << n;
+    return out;
+}
+
+QString listentexte(QWidget *w, const QStringList &namen)
+{
+    QStringList out;
+    for (const QString &n : namen)
+        out << ctl<QPlainTextEdit>(w, n)->toPlainText();
+    return out.join(QLatin1Char('|'));
+}
+
+QTreeWidgetItem *jahrgangszeile(QWidget *w, const QString &jahrgang)
+{
+    return ctl<QTreeWidget>(w, "JgList")->findItems(jahrgang, Qt::MatchExactly).value(0);
+}
+} // namespace
+
+void TestFenster::geloeschterJahrgangNichtMehrGezeigt_data()
+{
+    QTest::addColumn<bool>("oberstufe");
+    QTest::addColumn<bool>("auchImAnderen"); // the other year-group window shows it too
+    QTest::newRow("Oberstufe") << true << false;
+    QTest::newRow("SEK I") << false << false;
+    QTest::newRow("Oberstufe, das SEK-I-Fenster zeigt ihn auch") << true << true;
+}
+
+void TestFenster::geloeschterJahrgangNichtMehrGezeigt()
+{
+    // The year group the window shows is deleted there: the window shows
+    // none chosen, nothing of it in its lists, students or buttons, says
+    // nothing but the question, and its list save (hidden) speaks of no
+    // change elsewhere. Another year group chosen then is shown whole.
+    QFETCH(bool, oberstufe);
+    QFETCH(bool, auchImAnderen);
+    TestEnv env;
+    const QString weg = oberstufe ? QStringLiteral("Q1") : QStringLiteral("07");
+    const QString bleibt = oberstufe ? QStringLiteral("Q2") : QStringLiteral("08");
+    for (const char *jg : {"Q1", "Q2"})
+        Fixture::yearGroup(jg, "Studienstufe",
+                           {{"JahrgFaecher", QStringLiteral("Deu, %1").arg(jg)}, {"JahrgSport", QStringLiteral("Vol%1").arg(jg)},
+                            {"JahrgProfile", QStringLiteral("P%1").arg(jg)}});
+    for (const char *jg : {"07", "08"}) {
+        const QString n = QString::fromLatin1(jg);
+        Fixture::yearGroup(jg, jg,
+                           {{"JahrgWP12", "Fra" + n}, {"JahrgWP34", "Spa" + n}, {"JahrgVS", "Bio" + n},
+                            {"JahrgWPA1", "Kun" + n}, {"JahrgWPA2", "Mus" + n}});
+        Fixture::klasse(jg, n.right(1) + QStringLiteral("a"), "a");
+    }
+    for (const char *jg : {"Q1", "Q2", "07", "08"})
+        Fixture::student(jg, QStringLiteral("Schüler%1").arg(jg), "Sam", jg[0] == '0' ? QString(jg).right(1) + "a" : QString());
+    const Jahrgangsfenster fenster = jahrgangsfenster(oberstufe);
+    QPointer<QWidget> w = fenster.oeffnen();
+    QPointer<QWidget> anderes;
+    if (auchImAnderen) {
+        anderes = jahrgangsfenster(!oberstufe).oeffnen();
+        ctl<QTreeWidget>(anderes, "JgList")->setCurrentItem(jahrgangszeile(anderes, weg));
+        QCOMPARE(listentexte(anderes, {"WP14"}), QStringLiteral("Deu, Q1"));
+    }
+    ctl<QTreeWidget>(w, "JgList")->setCurrentItem(jahrgangszeile(w, weg));
+    const QString gezeigt = listentexte(w, fenster.listen);
+    QVERIFY2(gezeigt.contains(weg), qPrintable(gezeigt));
+    QCOMPARE(sichtbar(w, fenster.knoepfe), fenster.knoepfe);
+    QCOMPARE(env.dialogs.texts(), QStringList());
+
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(w, "JgLoeschen"));
+    QCoreApplication::processEvents();
+    QCOMPARE(env.dialogs.texts(), QStringList {QStringLiteral("Soll der Jahrgang %1 wirklich gelöscht werden?").arg(weg)});
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = ?", {weg}), 0);
+    for (QWidget *f : {w.data(), anderes.data()}) {
+        if (!f)
+            continue;
+        const Jahrgangsfenster art = f == w ? fenster : jahrgangsfenster(!oberstufe);
+        QVERIFY(ctl<QTreeWidget>(f, "JgList")->selectedItems().isEmpty());
+        QVERIFY(!jahrgangszeile(f, weg));
+        QCOMPARE(listentexte(f, art.listen), QString(art.listen.size() - 1, QLatin1Char('|')));
+        QCOMPARE(ctl<QLineEdit>(f, "JgBezeichnung")->text(), QString());
+        QCOMPARE(ctl<QTreeWidget>(f, "SchList")->topLevelItemCount(), 0);
+        QCOMPARE(sichtbar(f, art.knoepfe), QStringList());
+        QCOMPARE(ScopeGuard::of(f)->ungespeichert(), QString());
+    }
+    bild(w, oberstufe ? "geloescht-oberstufe" : "geloescht-sek1");
+
+    // Its list save, though hidden, stores nothing and names no change
+    // elsewhere.
+    const QStringList vorher = Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse");
+    env.dialogs.clear();
+    QMetaObject::invokeMethod(w, "FaecherSpeichern_Action");
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Stelle")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::snapshot("Jahrgaenge") + Fixture::snapshot("Kurse"), vorher);
+
+    // Another one chosen: shown whole.
+    env.dialogs.clear();
+    ctl<QTreeWidget>(w, "JgList")->setCurrentItem(jahrgangszeile(w, bleibt));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), bleibt);
+    const QString neu = listentexte(w, fenster.listen);
+    QCOMPARE(neu, QString(gezeigt).replace(weg, bleibt));
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {QStringLiteral("Schüler") + bleibt});
+    QCOMPARE(sichtbar(w, fenster.knoepfe), fenster.knoepfe);
+    bild(w, oberstufe ? "geloescht-oberstufe-danach-q2" : "geloescht-sek1-danach-08");
 }
 
 void TestFenster::gesperrteDatenbankBeendetNichts()

@@ -239,6 +239,7 @@ inline Fenster auswertungSport()
     f.startIndex = 7;
     f.navigieren = [](QWidget *w) { sportkursWaehlen(w, sportkurs("Bad", "1")); };
     f.andereStufe = Sicherung::andereStufe("Q1", false);
+    f.schueler = schuelerIn("SchList");
     return f;
 }
 
