@@ -4,6 +4,7 @@
 #include "common/db/Paths.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Kuerzelregel.h"
@@ -94,8 +95,13 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const QString 
             *grund = text;
     };
     const QFileInfo datei(pfad);
-    if (!datei.isFile()) {
+    if (!datei.isFile() && !datei.isDir()) {
         setze(QStringLiteral("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(pfad)));
+        return nullptr;
+    }
+    // A file that cannot be read would pass for one whose passphrase is wrong.
+    if (const QString f = Dateischreiber::lesbar(pfad); !f.isEmpty()) {
+        setze(f + QStringLiteral(" Es wurde nichts übernommen."));
         return nullptr;
     }
     const QString schule = QDir::fromNativeSeparators(globalsModule::DBPfad);

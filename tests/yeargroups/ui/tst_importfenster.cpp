@@ -144,7 +144,9 @@ void TestImportFenster::sekIOhneDatei_data()
     QTest::addColumn<QString>("meldung");
     // A cancel is no failure: the file dialog is the last thing shown.
     QTest::newRow("Dialog abgebrochen") << "" << "Wählen Sie die Datenbank: Lunaris.rbd";
-    QTest::newRow("ein Ordner") << "." << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
+    QTest::newRow("ein Ordner") << "ordner.rbd"
+                                << "Die Datei \"ordner.rbd\" kann nicht gelesen werden (an ihrer Stelle steht ein Ordner). "
+                                   "Es wurde nichts übernommen.";
     QTest::newRow("Textdatei") << "text.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("anderer Schlüssel") << "Lunaris.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("die Schuldatenbank") << "prog/Ordalis.rbd"
@@ -165,6 +167,7 @@ void TestImportFenster::sekIOhneDatei()
     QFile text(QDir(env.root()).filePath("text.rbd"));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("Abel;Anna\n") > 0);
     text.close();
+    QVERIFY(QDir(env.root()).mkdir("ordner.rbd"));
     const QStringList vorher = alles();
     JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
     klick(ctl<QWidget>(w, "JgNeu"));
