@@ -8,6 +8,7 @@
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Kuerzelregel.h"
+#include "reports/Fachnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -325,6 +326,17 @@ QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr)
                  {code, q.value(1).toString()});
     }
     return abgelehnt;
+}
+
+QString ohneKatalogHinweis(const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return QString();
+    // Said once here: in the lists they would meet "Datenfehler" in every
+    // window that names them.
+    return QStringLiteral("Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: %1. ")
+               .arg(codes.join(QStringLiteral(", ")))
+        + Berichte::Fachnamen::eintragHinweis();
 }
 
 void lehrerUebernehmen(const Datenbank &db)

@@ -100,5 +100,9 @@ QString aufzaehlung(const QStringList &eintraege);
 // the teachers of its Lehrer that the register lacks come in as well.
 QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr);
 void lehrerUebernehmen(const Datenbank &db);
+// The closing message's note on the codes of the sibling's lists that the
+// catalogue lacks, left out of the year group's lists
+// (Bereichslisten::imKatalog); empty for none.
+QString ohneKatalogHinweis(const QStringList &codes);
 
 } // namespace Geschwister
