@@ -162,10 +162,15 @@ const QString kEinrichtenFehler = QStringLiteral("Datenbankfehler\n\nFehler beim
 
 } // namespace
 
-bool reopen(const QString &path)
+bool reopen(const QString &path, QString *warum)
 {
-    if (!openConnection(path))
+    if (!openConnection(path)) {
+        if (warum)
+            *warum = Db::grund(g_openError.nativeErrorCode(), g_openError.databaseText().isEmpty()
+                                                                  ? g_openError.text()
+                                                                  : g_openError.databaseText());
         return false;
+    }
     sperren(path);
     return true;
 }

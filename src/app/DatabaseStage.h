@@ -28,6 +28,7 @@ bool openConnection(const QString &path);
 void closeConnection();
 // Opens the connection to path again after closeConnection and takes the
 // file's lock, as the start does (another program's lock does not stop it:
-// the file is this program's database already). false: not opened.
-bool reopen(const QString &path);
+// the file is this program's database already). false: not opened;
+// warum, when given, then gets the reason in German.
+bool reopen(const QString &path, QString *warum = nullptr);
 } // namespace DatabaseStage

@@ -8,6 +8,7 @@
 #include "common/text/Dateischreiber.h"
 #include "tools/UpdateCheck.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,10 +104,15 @@ void load()
         // The page-format entry keeps the menu bar's "Papierformat".
         MsgBox(QStringLiteral("Bitte den Drucker auswählen und die Druckeinstellungen sichern."));
     } else {
-        if (extractDirectives(path))
+        QString fehler;
+        if (extractDirectives(path, &fehler)) {
             for (std::size_t i = 1; i < gDirectives.size(); ++i)
                 if (gDirectives[i])
                     applyEntry(*gDirectives[i]);
+        } else {
+            // Said before the defaults are written over it.
+            MsgBox(fehler + QStringLiteral(" Das Programm beginnt mit den Grundeinstellungen."));
+        }
         Menus::setCaption(QStringLiteral("DruckPageSetup"), PageSetupString::menuCaption(gThePrintSettings));
     }
     // Captions follow the flags, also on the first start.
@@ -141,14 +147,19 @@ void load()
 
 namespace globalsModule {
 
-bool extractDirectives(const QString &path)
+bool extractDirectives(const QString &path, QString *fehler)
 {
     if (path.isEmpty())
         return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray daten;
+    const QString warum = Dateischreiber::lesen(path, daten);
+    if (fehler)
+        *fehler = warum;
+    if (!warum.isEmpty())
         return false;
-    QTextStream in(&f);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream in(&puffer);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
         const QString line = in.readLine();

@@ -17,8 +17,9 @@ const QList<int> &schriftgroessen();
 } // namespace Preferences
 
 namespace globalsModule {
-// Parses the file into gDirectives; false when it cannot be read.
-bool extractDirectives(const QString &path);
+// Parses the file into gDirectives; false when it cannot be read (fehler,
+// when given, then says why, naming the file).
+bool extractDirectives(const QString &path, QString *fehler = nullptr);
 // Writes the whole file from the globals.
 void prefspeichern();
 } // namespace globalsModule

@@ -151,6 +151,30 @@ QString wieImKatalog(const QString &liste, int area)
     });
 }
 
+QString imKatalog(const QString &liste, int area, QStringList *ohneKatalog)
+{
+    const bool sport = area == 7;
+    const QStringList katalog = Kuerzelregel::eintraege(sport ? Kuerzelregel::Art::Sport : Kuerzelregel::Art::Fach);
+    QStringList teile = liste.split(QLatin1Char(','));
+    QStringList rest, weg;
+    for (QString &t : teile) {
+        const QString code = t.trimmed();
+        const QString gespeichert = code.isEmpty() || katalog.contains(code) ? code
+                                    : sport || Fachkuerzel::erlaubt(code)   ? kuerzelInListe(katalog, code)
+                                                                            : QString();
+        if (!gespeichert.isEmpty() || code.isEmpty()) {
+            if (gespeichert != code)
+                t.replace(t.indexOf(code), code.size(), gespeichert);
+            rest << t;
+        } else if (kuerzelInListe(weg, code).isEmpty()) {
+            weg << code;
+        }
+    }
+    if (ohneKatalog)
+        *ohneKatalog = weg;
+    return rest.size() == teile.size() ? rest.join(QLatin1Char(',')) : rest.join(QLatin1Char(',')).trimmed();
+}
+
 QString ohne(const QString &liste, const QStringList &codes)
 {
     const QStringList teile = liste.split(QLatin1Char(','));

@@ -39,6 +39,12 @@ QString ersetzt(const QString &liste, const std::function<QString(const QString 
 // spelling of a subject's code and, like a code the catalogue lacks, stays
 // as it is, and so do blanks and separators. Reads; throws Db::Error.
 QString wieImKatalog(const QString &liste, int area);
+// The list text of a year group made anew (an import, the template): of
+// its codes only those the catalogue holds, of the area's kind as
+// wieImKatalog reads it, each as the catalogue spells it; the others are
+// taken out (the codes left keep their places and separators) and go to
+// ohneKatalog, each once, letter case aside. Reads; throws Db::Error.
+QString imKatalog(const QString &liste, int area, QStringList *ohneKatalog = nullptr);
 
 // Whether the list text holds an entry equal to the code (letter case
 // included).

@@ -131,18 +131,25 @@ Abgleich abgleichen()
         return {};
     const QString journal = info.fileName();
     std::optional<Journal> j;
-    QFile f(pfad());
-    if (info.isFile() && info.size() <= kHoechstBytes && f.open(QIODevice::ReadOnly))
-        j = lesen(f.readAll());
-    f.close();
+    QString unlesbar; // why it cannot be read; empty: read, or too large to be one
+    if (info.isDir()) {
+        unlesbar = Dateischreiber::lesegrund(EISDIR);
+    } else if (info.isFile() && info.size() <= kHoechstBytes) {
+        QByteArray text;
+        if (Dateischreiber::lesen(pfad(), text, &unlesbar).isEmpty())
+            j = lesen(text);
+    }
     if (!j) {
         // Nothing in it can be trusted: it goes, and the user hears what
         // may be out of step.
         const bool weg = QFile::remove(pfad());
-        return {QStringLiteral("Die Datei \"%1\" im Ordner des Programms ist beschädigt und wurde %2. Falls eine Änderung "
+        const QString befund = unlesbar.isEmpty()
+                                   ? QStringLiteral("ist beschädigt")
+                                   : QStringLiteral("kann nicht gelesen werden (%1)").arg(unlesbar);
+        return {QStringLiteral("Die Datei \"%1\" im Ordner des Programms %2 und wurde %3. Falls eine Änderung "
                                "eines Fachkürzels abgebrochen wurde, passen die Austauschtabellen (\"Blocknummern "
                                "<Jahrgang>.txt\") vielleicht nicht zur Datenbank; bitte prüfen.")
-                    .arg(journal, weg ? QStringLiteral("entfernt") : QStringLiteral("nicht verwendet")),
+                    .arg(journal, befund, weg ? QStringLiteral("entfernt") : QStringLiteral("nicht verwendet")),
                 weg};
     }
     std::optional<int> stand;
@@ -172,13 +179,12 @@ Abgleich abgleichen()
         const QString datei = ordner.filePath(e.name);
         std::optional<QByteArray> jetzt;
         if (QFileInfo(datei).isFile()) {
-            QFile d(datei);
-            errno = 0;
-            if (!d.open(QIODevice::ReadOnly)) {
-                fehler << Dateischreiber::lesefehler(datei, errno);
+            QByteArray bytes;
+            if (const QString f = Dateischreiber::lesen(datei, bytes); !f.isEmpty()) {
+                fehler << f;
                 continue;
             }
-            jetzt = d.readAll();
+            jetzt = bytes;
         } else if (QFileInfo::exists(datei)) {
             geaendert << e.name;
             continue;

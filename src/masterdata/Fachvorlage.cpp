@@ -1,9 +1,8 @@
 #include "masterdata/Fachvorlage.h"
 
 #include "common/db/Db.h"
-#include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
-#include "masterdata/Kuerzelregel.h"
+#include "masterdata/Bereichslisten.h"
 #include "masterdata/Spalten.h"
 
 #include <QSqlQuery>
@@ -45,24 +44,7 @@ QString text(Liste liste)
 
 QString imKatalog(Liste liste, QStringList *ohneKatalog)
 {
-    const QStringList katalog = Kuerzelregel::eintraege(Kuerzelregel::Art::Fach);
-    QStringList codes;
-    QStringList weg;
-    for (const QString &c : text(liste).split(QLatin1Char(','))) {
-        const QString code = c.trimmed();
-        if (code.isEmpty())
-            continue;
-        const QString gespeichert = katalog.contains(code) ? code
-                                    : Fachkuerzel::erlaubt(code) ? globalsModule::kuerzelInListe(katalog, code)
-                                                                 : QString();
-        if (gespeichert.isEmpty())
-            weg << code;
-        else
-            codes << gespeichert;
-    }
-    if (ohneKatalog)
-        *ohneKatalog = weg;
-    return codes.join(QStringLiteral(", "));
+    return Bereichslisten::imKatalog(text(liste), 3, ohneKatalog);
 }
 
 QString ohneKatalogMeldung(const QString &jahrgang, const QStringList &ohneKatalog)

@@ -1,10 +1,10 @@
 #include "tools/Kalender.h"
 
 #include "common/db/Paths.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Textdatei.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -255,9 +255,9 @@ Ferien ferienTage(const QStringList &zeilen)
 
 QString Ferien::meldung() const
 {
-    if (unlesbar)
-        return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden; der Kalender zeigt keine Schulferien.")
-            .arg(QDir::toNativeSeparators(datei));
+    if (!unlesbar.isEmpty())
+        return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (%2); der Kalender zeigt keine Schulferien.")
+            .arg(QDir::toNativeSeparators(datei), unlesbar);
     if (bilanz.uebersprungen() == 0)
         return {};
     return QStringLiteral("Schulferien aus \"%1\": ").arg(QDir::toNativeSeparators(datei)) + bilanz.meldung();
@@ -279,14 +279,15 @@ Ferien LeseFerien()
     const QString pfad = ferienDatei();
     if (pfad.isEmpty())
         return {};
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    QByteArray daten;
+    QString warum;
+    if (!Dateischreiber::lesen(pfad, daten, &warum).isEmpty()) {
         Ferien f;
         f.datei = pfad;
-        f.unlesbar = true;
+        f.unlesbar = warum;
         return f;
     }
-    Ferien f = ferienTage(zeilenVon(datei.readAll()));
+    Ferien f = ferienTage(zeilenVon(daten));
     f.datei = pfad;
     return f;
 }

@@ -65,7 +65,7 @@ struct Ferien {
     QStringList tage;          // date texts, as the marks take them
     Textdatei::Bilanz bilanz;  // lines taken and left out, with the reasons
     QString datei;             // the file read; empty for none
-    bool unlesbar = false;     // it is there but cannot be opened
+    QString unlesbar;          // why it is there but cannot be read; empty when read
     // The lines left out, said once when the picker opens; empty when
     // every line was taken.
     QString meldung() const;
@@ -86,7 +86,7 @@ Ferien ferienTage(const QStringList &zeilen);
 // "Ferien.txt" in the program's folder, in its folder "Termine" or in the
 // folder "Termine" beside it: the first that exists; empty for none.
 QString ferienDatei();
-// The days of that file; none without a file or when it cannot be opened.
+// The days of that file; none without a file or when it cannot be read.
 Ferien LeseFerien();
 
 // The month on display and the month buttons, changed as the picker's

@@ -4,9 +4,11 @@
 #include "common/db/Paths.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Kuerzelregel.h"
+#include "reports/Fachnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,8 +96,13 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const QString 
             *grund = text;
     };
     const QFileInfo datei(pfad);
-    if (!datei.isFile()) {
+    if (!datei.isFile() && !datei.isDir()) {
         setze(QStringLiteral("Die Datei %1 gibt es nicht.").arg(QDir::toNativeSeparators(pfad)));
+        return nullptr;
+    }
+    // A file that cannot be read would pass for one whose passphrase is wrong.
+    if (const QString f = Dateischreiber::lesbar(pfad); !f.isEmpty()) {
+        setze(f + QStringLiteral(" Es wurde nichts übernommen."));
         return nullptr;
     }
     const QString schule = QDir::fromNativeSeparators(globalsModule::DBPfad);
@@ -319,6 +326,17 @@ QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr)
                  {code, q.value(1).toString()});
     }
     return abgelehnt;
+}
+
+QString ohneKatalogHinweis(const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return QString();
+    // Said once here: in the lists they would meet "Datenfehler" in every
+    // window that names them.
+    return QStringLiteral("Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: %1. ")
+               .arg(codes.join(QStringLiteral(", ")))
+        + Berichte::Fachnamen::eintragHinweis();
 }
 
 void lehrerUebernehmen(const Datenbank &db)

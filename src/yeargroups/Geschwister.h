@@ -46,9 +46,9 @@ public:
 
     // Opens the file read only: plainly, else with the passphrase, and runs
     // SQLite's quick check on it. Null when neither works, with an empty
-    // *grund, or when the file is missing, is the school database itself,
-    // is locked by another program or fails the check, with the reason in
-    // *grund.
+    // *grund, or when the file is missing or cannot be read, is the school
+    // database itself, is locked by another program or fails the check,
+    // with the reason in *grund.
     static std::unique_ptr<Datenbank> oeffne(const QString &pfad, const QString &schluessel,
                                              QString *grund = nullptr);
     ~Datenbank();
@@ -100,5 +100,9 @@ QString aufzaehlung(const QStringList &eintraege);
 // the teachers of its Lehrer that the register lacks come in as well.
 QStringList faecherUebernehmen(const Datenbank &db, bool rechtschr);
 void lehrerUebernehmen(const Datenbank &db);
+// The closing message's note on the codes of the sibling's lists that the
+// catalogue lacks, left out of the year group's lists
+// (Bereichslisten::imKatalog); empty for none.
+QString ohneKatalogHinweis(const QStringList &codes);
 
 } // namespace Geschwister

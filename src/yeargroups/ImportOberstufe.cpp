@@ -4,8 +4,10 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Bereichslisten.h"
+#include "masterdata/Fachvorlage.h"
+#include "masterdata/Kuerzelregel.h"
 #include "yeargroups/JahrgangDaten.h"
-#include "yeargroups/OberstufeDaten.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -155,6 +157,8 @@ public:
     QStringList hinweise() const
     {
         QStringList out;
+        if (const QString h = Geschwister::ohneKatalogHinweis(m_ohneKatalog); !h.isEmpty())
+            out << h;
         if (!m_ohneSchuelernummer.isEmpty())
             out << QStringLiteral("Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: %1.")
                        .arg(Geschwister::aufzaehlung(m_ohneSchuelernummer));
@@ -175,12 +179,16 @@ private:
         QSqlQuery q = m_q.exec(QStringLiteral("SELECT %1 FROM Jahrgaenge WHERE Jahrgang = ?")
                                    .arg(m_a.vorstufe ? QStringLiteral("JahrgFaecherVS") : QStringLiteral("JahrgFaecher")),
                                {m_a.jahrgang});
-        QString liste = OberstufeDaten::standardFaecher();
+        // As "neuer Jahrgang" makes one: only the codes the catalogue holds
+        // (the sibling's taken in before), in its spelling.
+        QString liste;
         if (Db::next(q)) {
             QStringList codes;
             for (const QString &c : globalsModule::felderVon(q.value(0).toString(), QStringLiteral(",")))
                 codes << Rechtschr(c);
-            liste = codes.join(QStringLiteral(", "));
+            liste = Bereichslisten::imKatalog(codes.join(QStringLiteral(", ")), m_art, &m_ohneKatalog);
+        } else {
+            liste = Fachvorlage::imKatalog(Fachvorlage::Liste::Jahrgang, &m_ohneKatalog);
         }
         m_faecher = globalsModule::felderVon(liste, QStringLiteral(","));
         // The introductory phase keeps its list where the window shows it.
@@ -192,18 +200,28 @@ private:
         e.faecher = liste;
     }
 
-    // A catalogue code of another kind (profile 8, sport 7): the first row
-    // of that code changes its kind, else a row is added.
-    void katalog(const QString &code, int art, const QString &name, bool vorhandeneAendern)
+    // A catalogue code of another kind (profile 8, sport 7), letter case
+    // aside: the first row of that code changes its kind, else a row is
+    // added. The code as the catalogue spells it.
+    QString katalog(const QString &code, int art, const QString &name, bool vorhandeneAendern)
     {
-        const QVariant rowid =
-            Db::scalar(QStringLiteral("SELECT rowid FROM Faecher WHERE FachKuerzel = ? ORDER BY rowid LIMIT 1"), {code});
+        QVariant rowid;
+        QString gespeichert;
+        {
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, FachKuerzel FROM Faecher ORDER BY rowid"));
+            while (!rowid.isValid() && Db::next(q))
+                if (globalsModule::einKuerzel(q.value(1).toString().trimmed(), code)) {
+                    rowid = q.value(0);
+                    gespeichert = q.value(1).toString().trimmed();
+                }
+        }
         if (rowid.isValid()) {
             if (vorhandeneAendern)
                 Db::exec(QStringLiteral("UPDATE Faecher SET Art = ? WHERE rowid = ?"), {art, rowid});
-            return;
+            return gespeichert;
         }
         Db::exec(QStringLiteral("INSERT INTO Faecher (FachKuerzel, Fachname, Art) VALUES (?, ?, ?)"), {code, name, art});
+        return code;
     }
 
     void profile()
@@ -218,7 +236,7 @@ private:
         Db::Nummern nummern("Profile", "ProfilNummer");
         QStringList codes;
         while (Db::next(q)) {
-            const QString code = Rechtschr(q.value(2).toString());
+            QString code = Rechtschr(q.value(2).toString());
             // A profile without a number of its own would pick the ordinary
             // courses (profile number 0) as its courses.
             const std::optional<qint64> fremd = Geschwister::ganzzahl(q.value(0));
@@ -226,6 +244,9 @@ private:
                 m_ohneProfilnummer << QStringLiteral("%1 (%2)").arg(code, wert(q.value(0)));
                 continue;
             }
+            // Only a code the catalogue lacks: a second import adds none.
+            if (!code.isEmpty())
+                code = katalog(code, 8, q.value(1).toString(), false);
             const qint64 nr = nummern.naechste();
             m_profile.push_back({*fremd, nr});
             QVariantList werte = {nr, q.value(1).toString(), code, m_a.jahrgang};
@@ -237,9 +258,6 @@ private:
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, '', '', '', '', '')"),
                      werte);
             codes << code;
-            // Only a code the catalogue lacks: a second import adds none.
-            if (!code.isEmpty())
-                katalog(code, 8, q.value(1).toString(), false);
         }
         m_profilCodes = codes;
         e.profile = codes.join(QStringLiteral(", "));
@@ -283,7 +301,9 @@ private:
     {
         for (const auto &[fremdProfil, eigenProfil] : m_profile) {
             Q_UNUSED(eigenProfil);
-            const QString c = profilCode(fremdProfil);
+            QString c = profilCode(fremdProfil);
+            if (!c.isEmpty())
+                c = katalog(c, 8, c, true);
             QSqlQuery q = m_q.exec(QStringLiteral("SELECT KursNummer, KursWochenstdn FROM Kurse WHERE Jahrgang = ? AND "
                                                   "CAST(KursSemester AS TEXT) = ? AND Profilnummer = ? AND "
                                                   "NOT Profilnummer2 > 0"),
@@ -307,7 +327,6 @@ private:
             if (!liste.contains(c, Qt::CaseInsensitive))
                 Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgProfile = ? WHERE Jahrgang = ?"),
                          {c + QStringLiteral(", ") + liste, m_a.jahrgang});
-            katalog(c, 8, c, true);
         }
     }
 
@@ -324,7 +343,13 @@ private:
             const std::optional<int> wst = stunden(q.value(3), QStringLiteral("Spo ") + name.trimmed(), q.value(0));
             if (!wst)
                 continue;
-            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), Rechtschr(name.left(3)), QStringLiteral("S"), 7};
+            // A code of the list already; else its first course enters it in the catalogue.
+            QString fach = globalsModule::kuerzelInListe(sport, Rechtschr(name.left(3)));
+            if (fach.isEmpty()) {
+                fach = katalog(Rechtschr(name.left(3)), 7, name.trimmed(), true);
+                sport << fach;
+            }
+            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), fach, QStringLiteral("S"), 7};
             m_kurse.push_back(k);
             const int n = groesse(k.fremd);
             Db::exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Art, Jahrgang, KursArt, FachKuerzel, KursNr, "
@@ -332,13 +357,6 @@ private:
                                     "VALUES (?, 7, ?, 'S', ?, '1', ?, ?, ?, ?, ?)"),
                      {k.eigen, m_a.jahrgang, k.fach, q.value(2).toString(), *wst, n > 0 ? 2 : 0,
                       n > 0 ? blocknummer(q.value(4).toString()) : 0, n});
-            bool schonDa = false;
-            for (const QString &s : sport)
-                schonDa = schonDa || s.compare(k.fach, Qt::CaseInsensitive) == 0;
-            if (!schonDa) {
-                sport << k.fach;
-                katalog(k.fach, 7, name.trimmed(), true);
-            }
         }
         if (sport.isEmpty())
             return; // no sports course: the year group keeps no sport list
@@ -358,12 +376,17 @@ private:
         if (m_art == 3)
             sql += QStringLiteral(" AND KursArt NOT LIKE 'S%'");
         QSqlQuery q = m_q.exec(sql, {m_a.jahrgang, m_sem});
+        // A course of a subject the catalogue holds is filed under its
+        // spelling, as the list is.
+        const QStringList katalog = Kuerzelregel::eintraege(Kuerzelregel::Art::Fach);
         while (Db::next(q)) {
             const std::optional<int> wst = stunden(q.value(4), q.value(1).toString(), q.value(0));
             if (!wst)
                 continue;
             const bool eA = q.value(2).toString().endsWith(QLatin1Char('1'));
-            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), Rechtschr(q.value(1).toString()),
+            const QString code = Rechtschr(q.value(1).toString());
+            const QString gespeichert = globalsModule::kuerzelInListe(katalog, code);
+            Kurs k {q.value(0).toLongLong(), m_kursNummern->naechste(), gespeichert.isEmpty() ? code : gespeichert,
                     eA ? QStringLiteral("eA") : QStringLiteral("K"), m_art};
             m_kurse.push_back(k);
             const int n = groesse(k.fremd);
@@ -471,6 +494,7 @@ private:
     std::optional<Db::Nummern> m_kursNummern; // of the courses taken over
     QStringList m_ohneSchuelernummer, m_ohneProfilnummer, m_ungueltigeStunden; // rows skipped
     QStringList m_faecher, m_profilCodes, m_sportCodes;
+    QStringList m_ohneKatalog; // codes of the subject list the catalogue lacks, left out
     std::vector<std::pair<qint64, qint64>> m_profile;  // sibling and own ProfilNummer
     std::vector<std::pair<qint64, qint64>> m_schueler; // sibling and own SchNummer
     std::vector<Kurs> m_profilkurse, m_kurse;          // m_kurse: sports courses, then subject courses

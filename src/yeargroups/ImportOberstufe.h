@@ -35,7 +35,8 @@ struct Ergebnis {
     std::optional<QString> sport;   // the sport list (sports courses found)
     // Sibling rows skipped for a value no row here may take (a student
     // number or profile number that is no positive whole number, weekly
-    // hours below 0 or no whole number), named for the closing message.
+    // hours below 0 or no whole number), and the codes of the subject list
+    // the catalogue lacks, named for the closing message.
     QStringList hinweise;
 };
 
@@ -45,6 +46,11 @@ QList<Geschwister::Tabelle> tabellen(const Auftrag &a);
 // 100 its second and third digits; above 21, or negative, 0.
 int blocknummer(const QString &kursBlock);
 
+// A full import makes the year group as "neuer Jahrgang" does: its subject
+// list (the sibling's, else the template) holds only the codes the
+// catalogue holds, in its spelling (Bereichslisten::imKatalog), and so do
+// the courses of those subjects; profile and sport codes meet the
+// catalogue letter case aside.
 Ergebnis importiere(const Geschwister::Datenbank &quelle, const Auftrag &a);
 
 } // namespace ImportOberstufe

@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/TextUtil.h"
+#include "masterdata/Bereichslisten.h"
 #include "yeargroups/JahrgangDaten.h"
 
 #include <QSqlQuery>
@@ -162,9 +163,18 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                                     {quelle});
         if (!Db::next(j))
             return; // the sibling has no row: no own row either
-        QStringList l;
-        for (int i = 0; i < 5; ++i)
-            l << ohneAbgelehnte(j.value(i).toString());
+        // As "neuer Jahrgang" makes one: only the codes the catalogue holds
+        // (the sibling's taken in before), in its spelling.
+        QStringList l, ohneKatalog;
+        for (int i = 0; i < 5; ++i) {
+            QStringList weg;
+            l << Bereichslisten::imKatalog(ohneAbgelehnte(j.value(i).toString()), i < 2 ? 1 : i < 4 ? 2 : 5, &weg);
+            for (const QString &c : std::as_const(weg))
+                if (globalsModule::kuerzelInListe(ohneKatalog, c).isEmpty())
+                    ohneKatalog << c;
+        }
+        if (const QString h = Geschwister::ohneKatalogHinweis(ohneKatalog); !h.isEmpty())
+            lauf.hinweise << h;
         Listen listen;
         listen.wp12 = l[0] + QLatin1Char(',') + l[1];
         listen.wp34 = l[2] + QLatin1Char(',') + l[3];

@@ -43,8 +43,10 @@ QString vierFaecher(const QString &liste, QStringList *weg = nullptr);
 // number the school database has already gets a new number above all
 // numbers of both databases; the others keep theirs. Rows whose number is
 // no positive whole number are skipped. A subject code that breaks the
-// code rule (Fachkuerzel) enters neither the catalogue nor the lists. The
-// closing message (hinweise) names all three.
+// code rule (Fachkuerzel) enters neither the catalogue nor the lists; the
+// lists keep only the codes the catalogue holds, in its spelling
+// (Bereichslisten::imKatalog). The closing message (hinweise) names the
+// students given a new number, the rows skipped and the codes left out.
 Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel, const QString &quelle, bool ersetzen,
                     const QString &stufe);
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cerrno>
@@ -26,23 +27,39 @@ namespace {
 const QString kPruefung = QStringLiteral("Reaktivierung_Pruefung");
 
 // Whether the file at path is a readable database with the table
-// Jahrgaenge, through a connection of its own that is gone afterwards.
-bool hatJahrgaenge(const QString &path)
+// Jahrgaenge, through a connection of its own that is gone afterwards;
+// warum, when given, gets why not, in German.
+bool hatJahrgaenge(const QString &path, QString *warum = nullptr)
 {
     bool ok = false;
+    QString grund;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kPruefung);
         db.setDatabaseName(path);
         // Read only: a file that is no database must not be touched.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open() && Db::einrichten(db)) {
+        const auto fehler = [&grund](const QSqlError &e) {
+            grund = Db::grund(e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        };
+        if (!db.open()) {
+            fehler(db.lastError());
+        } else {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Jahrgaenge'"))
-                 && q.next() && q.exec(QStringLiteral("SELECT count(*) FROM Jahrgaenge")) && q.next();
+            if (!Db::einrichten(db)
+                || !q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Jahrgaenge'")))
+                fehler(q.lastError());
+            else if (!q.next())
+                grund = QStringLiteral("sie enthält keine Tabelle Jahrgaenge");
+            else if (!q.exec(QStringLiteral("SELECT count(*) FROM Jahrgaenge")) || !q.next())
+                fehler(q.lastError());
+            else
+                ok = true;
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(kPruefung);
+    if (warum)
+        *warum = grund;
     return ok;
 }
 
@@ -93,11 +110,14 @@ QString datenbankPfad()
 QString pruefe(const QString &gewaehlt, const QString &datenbank)
 {
     const QFileInfo g(gewaehlt);
-    if (!g.isFile())
+    if (!g.isFile() && !g.isDir())
         return QStringLiteral("Die Datei %1 gibt es nicht.").arg(gewaehlt);
     if (g.canonicalFilePath() == QFileInfo(datenbank).canonicalFilePath())
         return QStringLiteral("Die gewählte Datei ist die Datenbank, die das Programm gerade benutzt. Bitte eine "
                               "Sicherungskopie wählen.");
+    // One that cannot be read is said as such, not as no database.
+    if (const QString f = Dateischreiber::lesbar(gewaehlt); !f.isEmpty())
+        return f + QStringLiteral(" Es wurde nichts geändert.");
     if (!hatJahrgaenge(gewaehlt))
         return QStringLiteral("Die Datei %1 ist keine Wahl-Datenbank (sie lässt sich nicht öffnen oder enthält keine "
                               "Jahrgänge). Es wurde nichts geändert.")
@@ -160,9 +180,10 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
         entfernen(datenbank);
         umbenennen(alt, datenbank);
     };
-    if (!hatJahrgaenge(datenbank) || !DatabaseStage::reopen(datenbank)) {
+    QString ungeoeffnet;
+    if (!hatJahrgaenge(datenbank, &ungeoeffnet) || !DatabaseStage::reopen(datenbank, &ungeoeffnet)) {
         alteZurueck();
-        return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen."));
+        return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen (%1).").arg(ungeoeffnet));
     }
     // A damage of the former file refuses no change of this one. A backup
     // from before JahrgKennung gets it, as at a start; one that cannot be

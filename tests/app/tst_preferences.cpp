@@ -236,17 +236,19 @@ void TestPreferences::failuresToWriteAreReported()
 {
     TestEnv env(false);
     // A file where the backup folder must go, a folder where the
-    // preferences file must go: neither can be made.
+    // preferences file must go: neither can be made, nor the folder read.
     QFile blocker(QDir(env.root()).filePath("Sicherungskopien"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(QDir().mkpath(Preferences::filePath()));
     Preferences::load();
     const QStringList texts = env.dialogs.texts();
-    QCOMPARE(texts.size(), 2);
-    QCOMPARE(texts[0], "Der Ordner für die Sicherungskopien konnte nicht angelegt werden:\n"
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[0], "Die Datei \"Ordalis.pref\" kann nicht gelesen werden (an ihrer Stelle steht ein Ordner). Das "
+                       "Programm beginnt mit den Grundeinstellungen.");
+    QCOMPARE(texts[1], "Der Ordner für die Sicherungskopien konnte nicht angelegt werden:\n"
                            + QDir::toNativeSeparators(blocker.fileName()));
-    QCOMPARE(texts[1], "Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n"
+    QCOMPARE(texts[2], "Die Einstellungen konnten nicht in der Datei Ordalis.pref gespeichert werden:\n"
                            + QDir::toNativeSeparators(Preferences::filePath())
                            + "\n\nDie Datei \"Ordalis.pref\" kann nicht geschrieben werden (an ihrer Stelle steht ein "
                              "Ordner).");

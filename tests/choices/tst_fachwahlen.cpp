@@ -38,7 +38,8 @@ void TestFachwahlen::geschwisterImport()
 {
     // Anna sits in the sibling's Deu courses of both levels and in two
     // basic-level Mat courses: she holds each subject once, Deu at the
-    // level of the course read last.
+    // level of the course read last, filed under the catalogue's spelling
+    // of the subject (the sibling's catalogue says "mat").
     TestEnv env;
     const QString pfad = GeschwisterFixture::oberstufe(QDir(env.root()).filePath("Oberstufe/Tavelor.rbd"));
     {
@@ -56,7 +57,7 @@ void TestFachwahlen::geschwisterImport()
     QVERIFY(ImportOberstufe::importiere(*q, a).ok);
     const qint64 anna = Db::scalar("SELECT SchNummer FROM Schueler WHERE Name = 'Abel'").toLongLong();
     QCOMPARE(Fixture::rows("SELECT Fach, Kursart, Art FROM SchWahl_II WHERE SchNummer = ? ORDER BY Fach", {anna}),
-             (QList<QVariantList> {{"Deu", "eA", "3"}, {"Mat", "K", "3"}}));
+             (QList<QVariantList> {{"Deu", "eA", "3"}, {"mat", "K", "3"}}));
     // She keeps the sibling's memberships.
     QCOMPARE(Fixture::count("SchKurse", "SchNummer = ? AND Art = 3", {anna}), 4);
     QCOMPARE(Fixture::count("SchWahl_II"), 5);

@@ -453,8 +453,8 @@ void TestKalender::ferienDatei()
     QVERIFY(prog.mkpath("Ferien.txt"));
     const Ferien ordner = LeseFerien();
     QVERIFY(ordner.tage.isEmpty());
-    QCOMPARE(ordner.meldung(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden; der Kalender zeigt keine "
-                                              "Schulferien.")
+    QCOMPARE(ordner.meldung(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (an ihrer Stelle steht ein "
+                                              "Ordner); der Kalender zeigt keine Schulferien.")
                                    .arg(QDir::toNativeSeparators(QDir::cleanPath(prog.filePath("Ferien.txt")))));
 }
 

@@ -7,6 +7,7 @@
 #include "common/db/globalsModule.h"
 #include "yeargroups/GeschwisterFixture.h"
 #include "yeargroups/ImportOberstufe.h"
+#include "reports/Fachnamen.h"
 
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void schuelerHinzufuegen();
     void ungueltigeWerteUebergangen();
     void nummernReichenNicht();
+    void kuerzelWieImKatalog();
+    void ohneListeDieVorlageImKatalog();
 };
 
 namespace {
@@ -85,12 +88,13 @@ void TestImportOberstufe::vollstaendig()
     const ImportOberstufe::Ergebnis e = ImportOberstufe::importiere(*q, voll());
     QVERIFY(e.ok);
     QCOMPARE(e.schueler, 4);
-    QCOMPARE(e.faecher.value_or("-"), QStringLiteral("Deu, Eng, Mat"));
+    // The list as the catalogue spells it; "Eng", which it lacks, left out.
+    QCOMPARE(e.faecher.value_or("-"), QStringLiteral("Deu, mat"));
     QCOMPARE(e.profile.value_or("-"), QStringLiteral("Pnw, pge"));
     QCOMPARE(e.sport.value_or("-"), QStringLiteral("Vol"));
     QCOMPARE(Fixture::rows("SELECT JahrgNummer, BlockZahl, JahrgFaecher, JahrgProfile, JahrgSport, Stufe FROM Jahrgaenge "
                            "WHERE Jahrgang = 'Q1'"),
-             (QList<QVariantList> {{2, 13, "Deu, Eng, Mat", "pge, Pnw, ", "Vol", "Studienstufe"}}));
+             (QList<QVariantList> {{2, 13, "Deu, mat", "pge, Pnw, ", "Vol", "Studienstufe"}}));
     QCOMPARE(Fixture::rows("SELECT ProfilNummer, ProfilName, ProfilKuerzel, ProfilFach1, ProfilFach2, ProfilFach5, "
                            "Pro1Stdn, PF1Lehrer FROM Profile ORDER BY ProfilNummer"),
              (QList<QVariantList> {{1, "Naturwissenschaft", "Pnw", "bio", "che", "s2", 0, ""},
@@ -104,17 +108,15 @@ void TestImportOberstufe::vollstaendig()
                           {203, 7, "S", "Vol", "2", "SCH", 2, 2, 7, 1},
                           {204, 3, "K", "Deu", "1", "SCH", 3, 2, 0, 4},
                           {205, 3, "eA", "Deu", "1", "", 5, 2, 0, 1},
-                          {206, 3, "K", "Mat", "1", "", 3, 2, 1, 1},
+                          {206, 3, "K", "mat", "1", "", 3, 2, 1, 1},
                           {207, 3, "K", "Bio", "1", "", 3, 0, 0, 0},
                           {208, 3, "eA", "Deu", "0", "", 4, 0, 0, 0},
                           {209, 3, "K", "Deu", "0", "", 4, 0, 0, 0},
-                          {210, 3, "eA", "Eng", "0", "", 4, 0, 0, 0},
-                          {211, 3, "K", "Eng", "0", "", 4, 0, 0, 0},
-                          {212, 3, "eA", "Mat", "0", "", 4, 0, 0, 0},
-                          {213, 3, "K", "Mat", "0", "", 4, 0, 0, 0},
-                          {214, 8, "P", "Pnw", "0", "", 12, 0, 0, 0},
-                          {215, 8, "P", "pge", "0", "", 12, 0, 0, 0},
-                          {216, 7, "S", "Vol", "0", "", 2, 0, 0, 0},
+                          {210, 3, "eA", "mat", "0", "", 4, 0, 0, 0},
+                          {211, 3, "K", "mat", "0", "", 4, 0, 0, 0},
+                          {212, 8, "P", "Pnw", "0", "", 12, 0, 0, 0},
+                          {213, 8, "P", "pge", "0", "", 12, 0, 0, 0},
+                          {214, 7, "S", "Vol", "0", "", 2, 0, 0, 0},
                       }));
     QCOMPARE(Fixture::rows("SELECT SchNummer, KursNummer, Art, Jahrgang FROM SchKurse ORDER BY SchNummer, KursNummer"),
              (QList<QVariantList> {{1, 201, 8, "Q1"}, {1, 202, 7, "Q1"}, {1, 204, 3, "Q1"}, {1, 206, 3, "Q1"},
@@ -125,7 +127,7 @@ void TestImportOberstufe::vollstaendig()
                                    {2, 7, "Vol", 1, "", 0, "", 0}, {2, 8, "Pnw", 1, "", 0, "", 0},
                                    {3, 7, "Vol", 1, "", 0, "", 0}}));
     QCOMPARE(Fixture::rows("SELECT SchNummer, Fach, Kursart, Art FROM SchWahl_II ORDER BY SchNummer, Fach"),
-             (QList<QVariantList> {{1, "Deu", "K", "3"}, {1, "Mat", "K", "3"}, {2, "Deu", "K", "3"},
+             (QList<QVariantList> {{1, "Deu", "K", "3"}, {1, "mat", "K", "3"}, {2, "Deu", "K", "3"},
                                    {3, "Deu", "K", "3"}, {4, "Deu", "eA", "3"}}));
     QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
              (QList<QVariantList> {{"Bio", "Biologie", 3}, {"Deu", "Deutsch", 3}, {"Pnw", "Naturwissenschaft", 8},
@@ -165,6 +167,8 @@ void TestImportOberstufe::vorstufe()
 {
     // The introductory phase: its list into JahrgVS, courses from KurseVS
     // in area 6, no profiles; without "Sportarten separat" Spo is a subject.
+    // The sibling's "bio" is the catalogue's "Bio"; "che", which the
+    // catalogue lacks, stays out of the list.
     TestEnv env;
     const auto q = Geschwister::Datenbank::oeffne(sibling(env), Geschwisterschluessel);
     QVERIFY(q);
@@ -175,15 +179,13 @@ void TestImportOberstufe::vorstufe()
     QVERIFY(e.ok);
     QVERIFY(!e.profile && !e.sport);
     QCOMPARE(Fixture::rows("SELECT IFNULL(JahrgFaecher, '-'), JahrgVS, Stufe FROM Jahrgaenge"),
-             (QList<QVariantList> {{"-", "Bio, che", "Vorstufe"}}));
+             (QList<QVariantList> {{"-", "Bio", "Vorstufe"}}));
     QCOMPARE(kurse(), (QList<QVariantList> {{1, 6, "K", "Spo", "1", "", 2, 2, 4, 1},
-                                            {2, 6, "eA", "bio", "1", "", 4, 2, 2, 1},
+                                            {2, 6, "eA", "Bio", "1", "", 4, 2, 2, 1},
                                             {3, 6, "eA", "Bio", "0", "", 4, 0, 0, 0},
-                                            {4, 6, "K", "Bio", "0", "", 2, 0, 0, 0},
-                                            {5, 6, "eA", "che", "0", "", 4, 0, 0, 0},
-                                            {6, 6, "K", "che", "0", "", 2, 0, 0, 0}}));
+                                            {4, 6, "K", "Bio", "0", "", 2, 0, 0, 0}}));
     QCOMPARE(Fixture::rows("SELECT SchNummer, Fach, Kursart, Art FROM SchWahl_II ORDER BY SchNummer"),
-             (QList<QVariantList> {{1, "Spo", "K", "6"}, {2, "bio", "eA", "6"}}));
+             (QList<QVariantList> {{1, "Spo", "K", "6"}, {2, "Bio", "eA", "6"}}));
     QCOMPARE(Fixture::count("Profile") + Fixture::count("SchWahl_I"), 0);
 }
 
@@ -197,8 +199,7 @@ void TestImportOberstufe::ohneKurse()
     QVERIFY(ImportOberstufe::importiere(*q, a).ok);
     // Only the base courses of the subject list; the profiles are there.
     QCOMPARE(Fixture::rows("SELECT KursNummer, KursArt, FachKuerzel, KursStunden FROM Kurse ORDER BY KursNummer"),
-             (QList<QVariantList> {{1, "eA", "Deu", 4}, {2, "K", "Deu", 4}, {3, "eA", "Eng", 4}, {4, "K", "Eng", 4},
-                                   {5, "eA", "Mat", 4}, {6, "K", "Mat", 4}}));
+             (QList<QVariantList> {{1, "eA", "Deu", 4}, {2, "K", "Deu", 4}, {3, "eA", "mat", 4}, {4, "K", "mat", 4}}));
     QCOMPARE(Fixture::count("SchKurse") + Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::count("Profile"), 2);
 }
@@ -250,7 +251,8 @@ void TestImportOberstufe::ungueltigeWerteUebergangen()
     const ImportOberstufe::Ergebnis e = ImportOberstufe::importiere(*q, voll());
     QVERIFY(e.ok);
     QCOMPARE(e.schueler, 4);
-    QCOMPARE(e.hinweise,
+    QVERIFY(e.hinweise.value(0).startsWith("Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: Eng."));
+    QCOMPARE(e.hinweise.mid(1),
              (QStringList {"Nicht übernommen, weil ihre Schülernummer keine positive ganze Zahl ist: Eck, Eva (-3); "
                            "Fink, Fia (x).",
                            "Nicht übernommen, weil ihre Profilnummer keine positive ganze Zahl ist: Profile Pku (abc).",
@@ -280,6 +282,72 @@ void TestImportOberstufe::nummernReichenNicht()
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Für die neuen Einträge reichen die Nummern (KursNummer) in der Tabelle Kurse nicht: Die höchste "
                           "gespeicherte Nummer ist zu groß. Es wurde nichts geändert. Bitte die Daten prüfen."});
+}
+
+void TestImportOberstufe::kuerzelWieImKatalog()
+{
+    // The sibling spells the catalogue's codes in other letter cases and
+    // lists one it lacks: the year group holds the catalogue's spellings
+    // (list, courses, profile and sport codes), the catalogue gets no
+    // second entry of a code, and the code it lacks is left out, named
+    // once in the closing message.
+    TestEnv env;
+    Fixture::subject("Deu", "Deutsch");
+    Fixture::subject("Mat", "Mathematik");
+    Fixture::subject("Vol", "Volleyball", 7);
+    Fixture::subject("Pnw", "Naturwissenschaft", 8);
+    const QString pfad = sibling(env);
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("UPDATE Jahrgaenge SET JahrgFaecher = 'deu, mat, Xyz, xyz' WHERE Jahrgang = 'Q1'");
+        d.sql("UPDATE Profile SET ProfilKuerzel = 'pnw' WHERE ProfilNummer = 5");
+        d.sql("UPDATE Kurse SET KursName = 'volleyball' WHERE KursNummer = 510");
+    }
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportOberstufe::Ergebnis e = ImportOberstufe::importiere(*q, voll());
+    QVERIFY(e.ok);
+    QCOMPARE(Fixture::rows("SELECT JahrgFaecher, JahrgProfile, JahrgSport FROM Jahrgaenge WHERE Jahrgang = 'Q1'"),
+             (QList<QVariantList> {{"Deu, Mat", "pge, Pnw, ", "Vol"}}));
+    QCOMPARE(e.faecher.value_or("-"), QStringLiteral("Deu, Mat"));
+    QCOMPARE(e.profile.value_or("-"), QStringLiteral("Pnw, pge"));
+    QCOMPARE(Fixture::rows("SELECT ProfilKuerzel FROM Profile ORDER BY ProfilNummer"), (QList<QVariantList> {{"Pnw"}, {"pge"}}));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Art FROM Faecher ORDER BY FachKuerzel"),
+             (QList<QVariantList> {{"Bio", 3}, {"Deu", 3}, {"Mat", 3}, {"Pnw", 8}, {"Vol", 7}, {"pge", 8}}));
+    QCOMPARE(Fixture::rows("SELECT DISTINCT Art, FachKuerzel FROM Kurse ORDER BY Art, FachKuerzel"),
+             (QList<QVariantList> {{3, "Bio"}, {3, "Deu"}, {3, "Mat"}, {7, "Vol"}, {8, "Pnw"}, {8, "pge"}}));
+    QCOMPARE(Fixture::rows("SELECT DISTINCT Fach FROM SchWahl_II ORDER BY Fach"), (QList<QVariantList> {{"Deu"}, {"Mat"}}));
+    QCOMPARE(Fixture::rows("SELECT DISTINCT Art, Fach1 FROM SchWahl_I ORDER BY Art"),
+             (QList<QVariantList> {{7, "Vol"}, {8, "Pnw"}}));
+    QCOMPARE(e.hinweise, QStringList {"Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: Xyz. "
+                                      + Berichte::Fachnamen::eintragHinweis()});
+}
+
+void TestImportOberstufe::ohneListeDieVorlageImKatalog()
+{
+    // A year group the sibling keeps no list for starts as "neuer Jahrgang"
+    // does: the template's codes the catalogue holds, in its spelling; the
+    // ones it lacks named once.
+    TestEnv env;
+    Fixture::vorlagenImKatalog({"The", "Inf"});
+    Db::exec("UPDATE Faecher SET FachKuerzel = 'mpr' WHERE FachKuerzel = 'Mpr'");
+    const QString pfad = sibling(env);
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("DELETE FROM Jahrgaenge");
+    }
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    ImportOberstufe::Auftrag a = voll();
+    a.mitKursen = false;
+    const ImportOberstufe::Ergebnis e = ImportOberstufe::importiere(*q, a);
+    QVERIFY(e.ok);
+    const QString liste = "Deu, Eng, Frz, Spa, Spn, Kun, Mus, mpr, Pgw, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, Che, Phy";
+    QCOMPARE(Fixture::rows("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = 'Q1'"), (QList<QVariantList> {{liste}}));
+    QCOMPARE(e.faecher.value_or("-"), liste);
+    QCOMPARE(Fixture::count("Kurse", "FachKuerzel IN ('The', 'Inf', 'Mpr')"), 0);
+    QCOMPARE(e.hinweise.value(0), "Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: The, Inf. "
+                                      + Berichte::Fachnamen::eintragHinweis());
 }
 
 QTEST_MAIN(TestImportOberstufe)

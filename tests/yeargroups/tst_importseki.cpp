@@ -6,6 +6,7 @@
 #include "common/db/globalsModule.h"
 #include "yeargroups/GeschwisterFixture.h"
 #include "yeargroups/ImportSekI.h"
+#include "reports/Fachnamen.h"
 
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void nummern();
     void listen_data();
     void listen();
+    void listenWieImKatalog();
 };
 
 namespace {
@@ -51,6 +53,9 @@ void TestImportSekI::ersetzen()
     Fixture::student("7", "Alt", "Otto");
     Fixture::klasse("7", "7x", "a");
     Fixture::subject("Deu", "Deutsch");
+    // The lists' codes the sibling's catalogue lacks are the school's.
+    for (const char *c : {"Spa", "Inf", "Kun", "Mus", "Tex", "Spo", "A", "B"})
+        Fixture::subject(c, c);
     Fixture::teacher("Mei", "Frau", "Meier");
     Fixture::student("5", "Fünf", "Fritz"); // takes number 3
     Db::exec("UPDATE Schueler SET SchNummer = 11 WHERE Name = 'Fünf'"); // the sibling's 11 is taken
@@ -66,7 +71,8 @@ void TestImportSekI::ersetzen()
              (QList<QVariantList> {{13, "Berg", "", "I", "7b"}, {14, "Abel", "Anna", "", "7a"}}));
     QCOMPARE(Fixture::rows("SELECT KlassNummer, KlasseID, KlasseKurz, Tutor1, Tutor2 FROM Klassen ORDER BY KlassNummer"),
              (QList<QVariantList> {{1, "b", "7b", "NEU", ""}, {2, "a", "7a", "MEI", "NEU"}}));
-    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher ORDER BY FachKuerzel"),
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Fachname, Art FROM Faecher WHERE FachKuerzel IN ('Deu', 'deu', 'Fra') "
+                           "ORDER BY FachKuerzel"),
              (QList<QVariantList> {{"Deu", "Deutsch", 3}, {"Fra", "Französisch", 3}}));
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel, LehrerName FROM Lehrer ORDER BY LehrerKuerzel"),
              (QList<QVariantList> {{"Mei", "Meier"}, {"NEU", "Neumann"}}));
@@ -234,6 +240,9 @@ void TestImportSekI::listen()
     QFETCH(QString, a1);
     QFETCH(QString, hinweis);
     TestEnv env;
+    for (const QString &c : wp4.split(','))
+        if (!c.trimmed().isEmpty())
+            Fixture::subject(c.trimmed(), c.trimmed());
     const QString pfad = sibling(env, wp4);
     {
         // Both lists of area 1/2 empty.
@@ -246,6 +255,32 @@ void TestImportSekI::listen()
     QVERIFY(e.ok);
     QCOMPARE(Fixture::rows("SELECT JahrgWP12, JahrgWPA1 FROM Jahrgaenge"), (QList<QVariantList> {{",", a1}}));
     QCOMPARE(e.hinweise.contains(hinweis), !hinweis.isEmpty());
+}
+
+void TestImportSekI::listenWieImKatalog()
+{
+    // The sibling's lists spell the catalogue's codes in other letter cases
+    // and name one it lacks in two lists: the lists hold the catalogue's
+    // spellings, no second catalogue entry comes in, and the code it lacks
+    // is left out, named once in the closing message.
+    TestEnv env;
+    for (const char *c : {"Deu", "Mus", "Kun"})
+        Fixture::subject(c, c);
+    const QString pfad = sibling(env, "Mus, xyz, kun", "KuN");
+    {
+        GeschwisterFixture::Datei d(pfad);
+        d.sql("UPDATE Jahrgaenge SET JgWP1_07 = 'fra, deu', JgWP2_07 = 'Xyz', JgWP3_07 = 'mus'");
+    }
+    const auto q = Geschwister::Datenbank::oeffne(pfad, Geschwisterschluessel);
+    QVERIFY(q);
+    const ImportSekI::Ergebnis e = ImportSekI::importiere(*q, "7", "7", true, "07");
+    QVERIFY(e.ok);
+    QCOMPARE(Fixture::rows("SELECT JahrgWP12, JahrgWP34, JahrgWPA1, JahrgWPA2 FROM Jahrgaenge"),
+             (QList<QVariantList> {{"Fra, Deu,", "Mus,Mus, Kun", "Mus, Kun", "Kun"}}));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel FROM Faecher ORDER BY FachKuerzel"),
+             (QList<QVariantList> {{"Deu"}, {"Fra"}, {"Kun"}, {"Mus"}}));
+    QCOMPARE(e.hinweise.mid(1), QStringList {"Nicht im Fächerkatalog, daher in keine Fächerliste übernommen: Xyz. "
+                                             + Berichte::Fachnamen::eintragHinweis()});
 }
 
 QTEST_MAIN(TestImportSekI)

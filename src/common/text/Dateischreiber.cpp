@@ -46,24 +46,59 @@ QString grund(int errnoWert)
     }
 }
 
-QString lesefehler(const QString &pfad, int errnoWert)
+QString lesegrund(int errnoWert)
 {
-    QString warum;
     switch (errnoWert) {
     case 0:
-        warum = QStringLiteral("Lesefehler");
-        break;
+        return QStringLiteral("Lesefehler");
     case ENOENT:
-        warum = QStringLiteral("die Datei gibt es nicht");
-        break;
+        return QStringLiteral("die Datei gibt es nicht");
     case EACCES:
     case EPERM:
-        warum = QStringLiteral("keine Leseberechtigung für die Datei");
-        break;
+        return QStringLiteral("keine Leseberechtigung für die Datei");
     default:
-        warum = grund(errnoWert);
+        return grund(errnoWert);
     }
-    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (%2).").arg(QFileInfo(pfad).fileName(), warum);
+}
+
+QString lesefehler(const QString &pfad, int errnoWert)
+{
+    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (%2).")
+        .arg(QFileInfo(pfad).fileName(), lesegrund(errnoWert));
+}
+
+QString lesbar(const QString &pfad)
+{
+    if (QFileInfo(pfad).isDir())
+        return lesefehler(pfad, EISDIR);
+    QFile f(pfad);
+    errno = 0;
+    return f.open(QIODevice::ReadOnly) ? QString() : lesefehler(pfad, errno);
+}
+
+QString lesen(const QString &pfad, QByteArray &daten, QString *warum)
+{
+    daten.clear();
+    int nr = 0;
+    if (QFileInfo(pfad).isDir()) {
+        nr = EISDIR;
+    } else {
+        QFile f(pfad);
+        errno = 0;
+        if (!f.open(QIODevice::ReadOnly)) {
+            nr = errno;
+        } else {
+            errno = 0;
+            daten = f.readAll();
+            if (f.error() == QFileDevice::NoError)
+                return QString();
+            nr = errno;
+            daten.clear();
+        }
+    }
+    if (warum)
+        *warum = lesegrund(nr);
+    return lesefehler(pfad, nr);
 }
 
 QString meldung(const QString &pfad, const QString &warum)

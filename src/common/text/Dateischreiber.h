@@ -115,6 +115,16 @@ QString grund(int errnoWert);
 // "Die Datei "x.txt" kann nicht gelesen werden (Grund)." for a system
 // error number met while reading.
 QString lesefehler(const QString &pfad, int errnoWert);
+// That reason alone ("keine Leseberechtigung für die Datei"), for a
+// message in other words.
+QString lesegrund(int errnoWert);
+// Whether the file opens for reading: empty, or lesefehler's message (a
+// folder in the file's place included).
+QString lesbar(const QString &pfad);
+// Reads the whole file into daten. Empty, or lesefehler's message (a
+// folder in the file's place included); warum, when given, gets the
+// reason alone.
+QString lesen(const QString &pfad, QByteArray &daten, QString *warum = nullptr);
 
 namespace testing {
 // When set and true for a file, its flush fails as on a full disk; tests only.

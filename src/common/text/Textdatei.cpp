@@ -3,7 +3,6 @@
 #include "common/text/Dateischreiber.h"
 #include "common/text/TextUtil.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -256,17 +255,16 @@ Inhalt lies(const QString &pfad, Kodierung k)
     Inhalt out;
     // A pipe or a device would block the program at its first read.
     const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile()) {
+    if (info.exists() && !info.isFile() && !info.isDir()) {
         out.fehler = QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht gelesen werden.")
                          .arg(dateiname(pfad));
         return out;
     }
-    QFile file(pfad);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(dateiname(pfad));
+    QByteArray daten;
+    out.fehler = Dateischreiber::lesen(pfad, daten);
+    if (!out.ok())
         return out;
-    }
-    return dekodiere(file.readAll(), k, dateiname(pfad));
+    return dekodiere(daten, k, dateiname(pfad));
 }
 
 Inhalt lies(const QString &pfad, const QString &popupText) { return lies(pfad, kodierungVon(popupText)); }

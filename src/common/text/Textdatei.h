@@ -45,8 +45,9 @@ struct Inhalt {
 // letters beyond ASCII is read as UTF-8 whatever was chosen (the program's
 // exports are UTF-8; no single-byte text looks like that by chance); any
 // other file is read in the chosen encoding. Refused, with a message naming
-// the file and the line of the first fault: a file that cannot be read or
-// is no regular file, one that is not valid in the encoding it is read in
+// the file and the line of the first fault: a file that cannot be read
+// (with the reason: Dateischreiber::lesen) or is no regular file, one that
+// is not valid in the encoding it is read in
 // (a byte Windows Latin 1 does not define included), one that ends inside
 // a UTF-8 character, and one holding NUL characters (no plain text).
 Inhalt lies(const QString &pfad, Kodierung k);

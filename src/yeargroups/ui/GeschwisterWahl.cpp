@@ -16,10 +16,6 @@ std::unique_ptr<Geschwister::Datenbank> geschwisterOeffnen(Geschwister::Programm
                                            QStringLiteral("Datenbank (*.rbd)"));
     if (pfad.isEmpty())
         return nullptr; // cancelled: no failure
-    if (!QFileInfo(pfad).isFile()) {
-        globalsModule::MsgBox(QStringLiteral("Konnte Datenbank %1 nicht öffnen.").arg(name));
-        return nullptr;
-    }
     QString grund;
     auto db = Geschwister::Datenbank::oeffne(pfad, globalsModule::Geschwisterschluessel, &grund);
     if (!db)

@@ -123,7 +123,7 @@ void TestTextdatei::refusesWhatItCannotReadCleanly()
     QVERIFY(inhalt.zeilen.isEmpty());
 
     const Textdatei::Inhalt fehlt = Textdatei::lies(env->root() + QStringLiteral("/fehlt.txt"), popup);
-    QCOMPARE(fehlt.fehler, QStringLiteral("Die Datei \"fehlt.txt\" kann nicht gelesen werden."));
+    QCOMPARE(fehlt.fehler, QStringLiteral("Die Datei \"fehlt.txt\" kann nicht gelesen werden (die Datei gibt es nicht)."));
 }
 
 void TestTextdatei::splitsFields_data()

@@ -73,6 +73,9 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
         d.sql("INSERT INTO Jahrgaenge (Jahrgang) VALUES ('8')");
     }
     QVERIFY(GeschwisterFixture::verschluesseln(klar, QDir(env.root()).filePath("SEKI/Lunaris.rbd"), Geschwisterschluessel));
+    // The lists' codes the sibling's catalogue lacks are the school's.
+    for (const char *c : {"Spa", "Inf", "Kun", "Mus", "Tex", "Spo", "A", "B"})
+        Fixture::subject(c, c);
     JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
     klick(ctl<QWidget>(w, "JgNeu"));
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "7");
@@ -144,7 +147,9 @@ void TestImportFenster::sekIOhneDatei_data()
     QTest::addColumn<QString>("meldung");
     // A cancel is no failure: the file dialog is the last thing shown.
     QTest::newRow("Dialog abgebrochen") << "" << "Wählen Sie die Datenbank: Lunaris.rbd";
-    QTest::newRow("ein Ordner") << "." << "Konnte Datenbank Lunaris.rbd nicht öffnen.";
+    QTest::newRow("ein Ordner") << "ordner.rbd"
+                                << "Die Datei \"ordner.rbd\" kann nicht gelesen werden (an ihrer Stelle steht ein Ordner). "
+                                   "Es wurde nichts übernommen.";
     QTest::newRow("Textdatei") << "text.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("anderer Schlüssel") << "Lunaris.rbd" << "Konnte Datenbank nicht öffnen.";
     QTest::newRow("die Schuldatenbank") << "prog/Ordalis.rbd"
@@ -165,6 +170,7 @@ void TestImportFenster::sekIOhneDatei()
     QFile text(QDir(env.root()).filePath("text.rbd"));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("Abel;Anna\n") > 0);
     text.close();
+    QVERIFY(QDir(env.root()).mkdir("ordner.rbd"));
     const QStringList vorher = alles();
     JahrgLadenSEKI *w = JahrgLadenSEKI::instance();
     klick(ctl<QWidget>(w, "JgNeu"));
@@ -194,21 +200,27 @@ void TestImportFenster::oberstufeVollstaendig()
     klick(ctl<QWidget>(w, "sem2"));
     env.dialogs.answers = QStringList {"Import", "Weiter"};
     klick(ctl<QWidget>(w, "SchImport"));
-    QCOMPARE(env.dialogs.texts(),
+    // The closing message names the code of the sibling's list that the
+    // catalogue lacks, left out of the list.
+    QCOMPARE(env.dialogs.texts().mid(0, 2),
              (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
-                           "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "4 Schüler übernommen."}));
+                           "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"}));
+    QCOMPARE(env.dialogs.texts().size(), 3);
+    QVERIFY2(env.dialogs.lastText().startsWith("4 Schüler übernommen.\nNicht im Fächerkatalog, daher in keine "
+                                               "Fächerliste übernommen: Eng. Die Fachnamen werden im ersten Menü"),
+             qPrintable(env.dialogs.lastText()));
     QCOMPARE(Jhrg, QStringLiteral("Q1"));
     QCOMPARE(art, 3);
     // The window holds the year group as stored (the profile list with the
     // latest first, as the profile courses wrote it).
     const Jahrgang &q1 = w->scope().wert();
-    QCOMPARE(q1.folge[3], QStringLiteral("Deu, Eng, Mat"));
+    QCOMPARE(q1.folge[3], QStringLiteral("Deu, mat"));
     QCOMPARE(q1.liste(8), (QStringList {"pge", "Pnw"}));
     QCOMPARE(q1.folge[7], QStringLiteral("Vol"));
     QCOMPARE(ctl<QPlainTextEdit>(w, "Sportkuerzel")->toPlainText(), QStringLiteral("Vol"));
     QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QStringLiteral("Q1"));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"Q0", "Q1"}));
-    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1'"), 16);
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Q1'"), 14);
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn", "Dorn"}));
     // The choice hides and clears the import options, their note too.
