@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
@@ -183,6 +184,16 @@ void ScopeGuard::datenbankErsetzt()
 {
     const QString satz = QStringLiteral("Inzwischen ist die Datenbank durch eine Sicherungskopie ersetzt worden.");
     m_ersetztGesagt = false;
+    // Dropped for this put-back: what the window's reload keeps of the
+    // input goes too, as on "Verwerfen" before an action on a year group.
+    const bool verworfen = m_verworfen;
+    const QPointer<ScopeGuard> selbst(this);
+    const auto verwerfen = qScopeGuard([&] {
+        if (selbst && verworfen && m_eingaben.m_verwerfen) {
+            m_eingaben.m_verwerfen();
+            markeZeigen();
+        }
+    });
     // Input the put-back's question did not reach (it asks first, so the
     // user saved or dropped everything it found): kept to be copied, and
     // said once; what follows the put-back is no news of its own.
@@ -227,6 +238,16 @@ void ScopeGuard::ausNeuerDatei()
         if (m_mode == Refuse)
             return; // refused until it captures anew
         neu = WindowScope(m_scope.jahrgang(), m_scope.art());
+    } else if (m_scope.wert().vorhanden && !neu->wert().vorhanden) {
+        // The file put back does not hold it: gone from the window as after
+        // the user's own delete, its rows read anew being none.
+        m_ersetzt = false;
+        {
+            const OhneNotizen still;
+            reload(m_scope, true);
+        }
+        m_nichtZurueckgeholt = true;
+        return;
     }
     // A Refuse window whose year group the file does not hold cannot show
     // it: its actions stay refused.
@@ -335,8 +356,11 @@ bool ScopeGuard::geloeschtZeigen()
 
 bool ScopeGuard::geloeschtAblehnen() const
 {
-    globalsModule::MsgBox(
-        QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert.").arg(m_scope.jahrgang()));
+    globalsModule::MsgBox((m_nichtZurueckgeholt
+                               ? QStringLiteral("Der Jahrgang %1 ist in der zurückgeholten Datei nicht enthalten. Es "
+                                                "wurde nichts gespeichert.")
+                               : QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert."))
+                              .arg(m_scope.jahrgang()));
     return false;
 }
 
@@ -569,6 +593,7 @@ void ScopeGuard::recapture()
     m_ersetzt = false;
     m_ersetztGesagt = false;
     m_geloescht = false;
+    m_nichtZurueckgeholt = false;
 }
 
 void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen, std::function<bool()> uebernehmen)
@@ -933,6 +958,8 @@ ScopeGuard::DateiErsetzen::DateiErsetzen()
 {
     // The whole file: every window's input, whatever year group it shows.
     m_erlaubt = alleFragen([](const ScopeGuard &) { return true; }, &m_verworfen);
+    m_verbindung = QObject::connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt,
+                                    [this] { m_zurueckgeholt = true; });
     // Dropped: the windows follow the file put back as if nothing had been
     // typed, each shown anew from it.
     for (const QPointer<ScopeGuard> &g : m_verworfen)
@@ -944,13 +971,28 @@ ScopeGuard::DateiErsetzen::DateiErsetzen()
 
 ScopeGuard::DateiErsetzen::~DateiErsetzen()
 {
-    // Once it is over, what a window still shows typed (no backup was put
-    // back, or the window could not show the new file) counts again.
+    QObject::disconnect(m_verbindung);
+    // Put back: the input dropped is gone, also from a window that could
+    // not show the new file (it refuses every save).
+    if (m_zurueckgeholt)
+        return;
+    // Nothing put back: nothing is dropped. The input counts again, and the
+    // user, who let it go for the put-back, is told it is still there.
+    QStringList teile;
     for (const QPointer<ScopeGuard> &g : m_verworfen)
         if (g) {
             g->m_verworfen = false;
             g->markeZeigen();
+            const QString eingaben = g->ungespeichert();
+            if (eingaben.isEmpty())
+                continue;
+            const QString titel = g->titel();
+            teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
         }
+    if (!teile.isEmpty())
+        globalsModule::MsgBox(QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1) sind nicht "
+                                             "verworfen worden und noch nicht gespeichert.")
+                                  .arg(teile.join(QStringLiteral("; "))));
 }
 
 void ScopeGuard::beendenAbgebrochen() { g_beendenEntschieden = false; }
@@ -1004,11 +1046,14 @@ ScopeGuard *ScopeGuard::of(const QObject *window)
 void ScopeGuard::reload(WindowScope now, bool geloescht)
 {
     m_behalten.clear(); // the window shows what is stored
-    m_verworfen = false;
     m_ersetztGesagt = false;
     m_geloescht = geloescht;
+    m_nichtZurueckgeholt = false;
     m_scope = std::move(now);
+    // Input dropped for a backup put back is no input while the window
+    // shows the file anew (its year group gone from it too).
     if (m_reload)
         m_reload();
+    m_verworfen = false;
     markeZeigen();
 }

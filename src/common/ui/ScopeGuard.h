@@ -69,9 +69,11 @@
 // (the question before it saved or dropped the input) shows its year group
 // as the new file holds it, at once, on the area of the stage it has there
 // (area 6 becomes 3 and back): the guard loads it and runs the window's
-// reload, a Refuse window's too; what is typed afterwards is stored. A
-// Refuse window without a reload, or whose year group the file does not
-// hold, refuses its next action (check(), listenPruefen()) with a German
+// reload, a Refuse window's too; what is typed afterwards is stored. One
+// whose year group the file does not hold shows it gone, as after the
+// user's own delete: empty, every action refused in plain words ("… ist in
+// der zurückgeholten Datei nicht enthalten"). A Refuse window without a
+// reload refuses its next action (check(), listenPruefen()) with a German
 // message until it captures anew (recapture()). Nothing it loaded from the
 // former file is written; input the question somehow did not reach is
 // named at once, once, and stays to be copied.
@@ -296,8 +298,10 @@ public:
     // made of it before it is set aside (erlaubt() false at the first one
     // not stored: nothing is put back); "Verwerfen" drops them: every
     // window then shows the file put back as if nothing had been typed;
-    // "Abbruch": erlaubt() false. Nothing unsaved: no question. What a
-    // window still shows typed when the put-back is over counts again.
+    // "Abbruch": erlaubt() false. Nothing unsaved: no question. A window
+    // whose year group the file put back does not hold shows it gone, as
+    // after the user's own delete. Nothing put back (a step failed):
+    // nothing is dropped; the input counts again, and the user is told.
     class DateiErsetzen {
     public:
         DateiErsetzen();
@@ -309,6 +313,9 @@ public:
     private:
         bool m_erlaubt = false;
         std::vector<QPointer<ScopeGuard>> m_verworfen;
+        // A backup went into service while it lived.
+        bool m_zurueckgeholt = false;
+        QMetaObject::Connection m_verbindung;
     };
     // The comparison of the window's area with the year group's stage as
     // stored, as in check(), for a save that does not call check(): an
@@ -449,4 +456,6 @@ private:
     QPointer<QObject> m_eigeneAktion;
     // The window shows its year group deleted (geloeschtZeigen()).
     bool m_geloescht = false;
+    // ... because the backup put back does not hold it.
+    bool m_nichtZurueckgeholt = false;
 };

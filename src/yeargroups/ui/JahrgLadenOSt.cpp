@@ -301,18 +301,21 @@ QString JahrgLadenOSt::gewaehlterJahrgang() const
     return sel.isEmpty() ? QString() : sel.first()->text(0);
 }
 
-void JahrgLadenOSt::wiederZeigen(const QString &jahrgang)
+void JahrgLadenOSt::wiederZeigen(const QString &jahrgang, bool gespeichert)
 {
     // Only the year group the window holds, and only while it is the
-    // current one: showing it makes it current, as a choice does.
+    // current one: showing it makes it current, as a choice does. As the
+    // guard holds it stored (a backup put back) it is shown also while
+    // another one is current, and stays not current.
     QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, jahrgang);
-    if (!it || jahrgang != m_scope.jahrgang() || !m_scope.showsCurrentYearGroup())
+    const bool aktuell = m_scope.showsCurrentYearGroup();
+    if (!it || jahrgang != m_scope.jahrgang() || (!aktuell && !gespeichert))
         return;
     {
         QSignalBlocker block(m_ui->JgList);
         m_ui->JgList->setCurrentItem(it);
     }
-    auswahlZeigen(false);
+    auswahlZeigen(false, aktuell);
 }
 
 void JahrgLadenOSt::keinJahrgangGewaehlt()
@@ -336,7 +339,7 @@ void JahrgLadenOSt::neuerJahrgangAus()
     importOptionenAus();
 }
 
-void JahrgLadenOSt::auswahlZeigen(bool hinweise)
+void JahrgLadenOSt::auswahlZeigen(bool hinweise, bool waehlen)
 {
     // A year group shown leaves "neuer Jahrgang": its name in the name
     // field must not be offered for making anew.
@@ -371,7 +374,9 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
     m_listen = std::move(listen);
     // The window's choice is the current one, for every window (outside the
     // read action: the start window follows it with a transaction of its own).
-    if (a) {
+    if (!waehlen) {
+        // Shown as stored, the start window's choice as it is.
+    } else if (a) {
         // Chosen as the start window chooses it, with its notes; then the
         // area by its large area and the block counts.
         if (hinweise)
@@ -386,7 +391,8 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise)
     }
     // One read action: what cannot be read is reported once.
     Db::read([&] {
-        m_scope.recapture(); // the window's own choice is current now
+        if (waehlen)
+            m_scope.recapture(); // the window's own choice is current now
         m_seki = a && a->seki;
         const bool oberstufe = a && !a->seki;
         if (a) {

@@ -111,15 +111,19 @@ private:
     // The year group chosen in the list (empty when none).
     QString gewaehlterJahrgang() const;
     // The choice in the list; hinweise: with the notes on its lists.
-    void auswahlZeigen(bool hinweise);
+    // waehlen: the year group shown is made current (the window's own
+    // choice); without it the guard holds it as stored.
+    void auswahlZeigen(bool hinweise, bool waehlen = true);
     // None chosen, and nothing of one shown, its lists neither: after a
     // year group was made under the name field's text, or the one shown
     // is gone.
     void keinenZeigen();
     // After an action of the window changed the year group it holds, or
     // its rows: the list shows it chosen and the window shows it as stored,
-    // as a choice does but without the notes, which were seen.
-    void wiederZeigen(const QString &jahrgang);
+    // as a choice does but without the notes, which were seen; only while
+    // it is the current one, or, gespeichert (the guard holds it as stored
+    // now: a backup put back), also while another one is.
+    void wiederZeigen(const QString &jahrgang, bool gespeichert = false);
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
     // Asks the question of a phase change about the year group the window
@@ -170,7 +174,7 @@ private:
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
                         [this] {
                             JgListUpdate();
-                            wiederZeigen(m_scope.jahrgang());
+                            wiederZeigen(m_scope.jahrgang(), true);
                         },
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenOSt> s_instance;

@@ -259,16 +259,20 @@ void JahrgLadenSEKI::jahrgaengeGeaendert()
     Jahrgangsliste::stufeFolgen(m_scope, m_form->eigeneAktion, [this] { wiederZeigen(); });
 }
 
-void JahrgLadenSEKI::wiederZeigen()
+void JahrgLadenSEKI::wiederZeigen(bool gespeichert)
 {
+    // Showing it makes it current, as a choice does; the year group the
+    // guard holds as stored (a backup put back) is shown also while another
+    // one is current, and stays not current.
     QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, m_scope.jahrgang());
-    if (!it || !m_scope.showsCurrentYearGroup())
+    const bool aktuell = m_scope.showsCurrentYearGroup();
+    if (!it || (!aktuell && !gespeichert))
         return;
     {
         QSignalBlocker block(m_ui->JgList);
         m_ui->JgList->setCurrentItem(it);
     }
-    auswahlZeigen(false);
+    auswahlZeigen(false, aktuell);
 }
 
 void JahrgLadenSEKI::JgList_Open()
@@ -296,7 +300,7 @@ void JahrgLadenSEKI::JgList_Change()
     auswahlZeigen(true);
 }
 
-void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
+void JahrgLadenSEKI::auswahlZeigen(bool hinweise, bool waehlen)
 {
     const QList<QTreeWidgetItem *> sel = m_ui->JgList->selectedItems();
     if (sel.isEmpty()) {
@@ -323,7 +327,8 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
     // The window's own choice is the current one, for every window (outside
     // the read action: the start window follows it with a transaction of its
     // own).
-    JahrgangWaehlen(a->wert);
+    if (waehlen)
+        JahrgangWaehlen(a->wert);
     for (const JahrgangDaten::Hinweis &h : a->hinweise) {
         if (!hinweise)
             break; // an action showing its year group again has told its own
@@ -334,7 +339,8 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise)
     }
     // One read action: the first table that cannot be read stops it, once.
     Db::read([&] {
-        m_scope.recapture();
+        if (waehlen)
+            m_scope.recapture();
         const bool seki = m_scope.wert().seki;
         m_ui->JgNummer->setText(QString::number(a->nummer));
         m_ui->JgBezeichnung->setText(a->jahrgang);

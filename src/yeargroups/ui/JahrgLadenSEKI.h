@@ -75,15 +75,19 @@ private:
     void InfoKomp1111_MouseDown();
     // The choice in the list; hinweise: with the notes on its lists (an
     // action that changed the year group shows it without them).
-    void auswahlZeigen(bool hinweise);
+    // waehlen: the year group shown is made current (the window's own
+    // choice); without it the guard holds it as stored.
+    void auswahlZeigen(bool hinweise, bool waehlen = true);
     // None chosen, and nothing of the one gone shown, its lists neither.
     void keinenZeigen();
     // The stored lists of the year group the guard holds, in the fields.
     void listenZeigen();
     // After the window's own action: the list shows the year group it holds
     // chosen, and the window shows it as stored, as a choice does but
-    // without the notes; only while it is the current one.
-    void wiederZeigen();
+    // without the notes; only while it is the current one, or, gespeichert
+    // (the guard holds it as stored now: a backup put back), also while
+    // another one is.
+    void wiederZeigen(bool gespeichert = false);
 
     // What the user typed and has not saved, as a phrase: the student form
     // and the lists; empty when nothing is.
@@ -111,7 +115,7 @@ private:
                         ScopeGuard::Eingaben([this] { return ungespeicherteEingaben(); }, [this] { eingabenSpeichern(); }),
                         [this] {
                             JgListUpdate();
-                            wiederZeigen();
+                            wiederZeigen(true);
                         },
                         QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")};
     static QPointer<JahrgLadenSEKI> s_instance;

@@ -57,6 +57,8 @@ private slots:
     void sicherungOhneBlockungswarnung();
     void sicherungMenue_data();
     void sicherungMenue();
+    void jahrgangsfensterAndererGewaehlt_data();
+    void jahrgangsfensterAndererGewaehlt();
 };
 
 namespace {
@@ -99,6 +101,12 @@ enum class Weg {
     SicherungUngefragtBeendet,
     NichtsZuTippen,
     SicherungNichtsZuTippen,
+    // A backup put back that lacks the window's year group: asked, and with
+    // nothing unsaved.
+    SicherungOhneJahrgang,
+    SicherungOhneJahrgangOhneEingabe,
+    // "Verwerfen", then the put-back fails (no backup can be made).
+    SicherungFehlgeschlagen,
 };
 
 // The guard's question before a step that replaces the input.
@@ -279,6 +287,8 @@ void TestUngespeichert::weg_data()
             QTest::newRow(qPrintable(f.name + QStringLiteral(": ") + wie)) << f.name << int(weg) << antwort;
         };
         const QString andereStufe = QStringLiteral("Sicherungskopie der anderen Stufe zurückgeholt, nichts ungespeichert");
+        const QString ohneJahrgang = QStringLiteral("Sicherungskopie ohne den Jahrgang zurückgeholt");
+        zeile(ohneJahrgang + QStringLiteral(", nichts ungespeichert"), Weg::SicherungOhneJahrgangOhneEingabe);
         if (!f.eingeben) {
             zeile(QStringLiteral("nichts zu tippen"), Weg::NichtsZuTippen);
             if (!f.sicherungAnders.isEmpty())
@@ -307,8 +317,11 @@ void TestUngespeichert::weg_data()
         // the year group has one.
         const QString kopie = f.andereStufe.isEmpty() ? QStringLiteral("Sicherungskopie zurückgeholt")
                                                       : QStringLiteral("Sicherungskopie der anderen Stufe zurückgeholt");
-        for (const QString &a : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")})
+        for (const QString &a : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")}) {
             zeile(kopie + QStringLiteral(", ") + a, Weg::SicherungGefragt, a);
+            zeile(ohneJahrgang + QStringLiteral(", ") + a, Weg::SicherungOhneJahrgang, a);
+        }
+        zeile(QStringLiteral("Sicherungskopie zurückholen misslungen nach Verwerfen"), Weg::SicherungFehlgeschlagen);
         zeile(kopie + QStringLiteral(", Verwerfen, dann Programm beendet"), Weg::SicherungBeendet);
         zeile(kopie + QStringLiteral(" ohne die Frage"), Weg::SicherungUngefragt);
         zeile(kopie + QStringLiteral(" ohne die Frage, Programm beendet"), Weg::SicherungUngefragtBeendet);
@@ -431,6 +444,61 @@ void TestUngespeichert::weg()
             QCOMPARE(f->gezeigt(neu), gezeigt);
         return;
     }
+    // After a backup put back that lacks the window's year group, the window
+    // shows it gone, as after the user's own delete: nothing of a change
+    // elsewhere is said, nor of reopening; nothing unsaved, no student of
+    // it listed; every action and the save refused in plain words; closing
+    // asks nothing.
+    const auto zeigtJahrgangWeg = [&] {
+        QVERIFY(w);
+        QCOMPARE(Db::scalar("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toInt(), 0);
+        for (const QString &t : env.dialogs.texts())
+            QVERIFY2(!t.contains(QLatin1String("Inzwischen")) && !t.contains(QLatin1String("Ihre Eingabe"))
+                         && !t.contains(QLatin1String("öffnen")) && !t.contains(QLatin1String("schließen")),
+                     qPrintable(t));
+        if (!w->isVisible())
+            return; // closed by its own save
+        QVERIFY(guard->ungespeichert().isEmpty());
+        titelZeigt(w, false);
+        if (f->schueler)
+            QCOMPARE(f->schueler(w), QStringList());
+        const QString nichtEnthalten =
+            QStringLiteral("Der Jahrgang %1 ist in der zurückgeholten Datei nicht enthalten. Es wurde nichts gespeichert.")
+                .arg(eigener);
+        env.dialogs.clear();
+        QVERIFY(!guard->check());
+        QCOMPARE(env.dialogs.texts(), QStringList {nichtEnthalten});
+        // The save stores nothing; what it says of the year group is that
+        // (a save with nothing shown to store may say nothing, or that the
+        // form is empty; the master-data window's pages store no year
+        // group's rows).
+        if (f->speichern) {
+            const QString inKopie = f->gespeichert();
+            env.dialogs.clear();
+            f->speichern(w);
+            QVERIFY(w);
+            QCOMPARE(f->gespeichert(), inKopie);
+            for (const QString &t : env.dialogs.texts())
+                QVERIFY2(t == nichtEnthalten
+                             || !(t.contains(QLatin1String("Jahrgang")) || t.contains(QLatin1String("Inzwischen"))
+                                  || t.contains(QLatin1String("öffnen")) || t.contains(QLatin1String("schließen"))),
+                         qPrintable(t));
+        }
+        env.dialogs.clear();
+        QVERIFY(w->close());
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    };
+    if (Weg(weg) == Weg::SicherungOhneJahrgangOhneEingabe) {
+        QString kopie;
+        Sicherung::kopieren(env, Sicherung::ohneJahrgang(eigener), kopie);
+        QCOMPARE(Backup::dateienEinpacken(kopie), QString());
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false);
+        QVERIFY(w);
+        Bedienung::bild(w, QStringLiteral("ohne-jahrgang-") + f->name);
+        zeigtJahrgangWeg();
+        return;
+    }
     if (Weg(weg) == Weg::NichtsZuTippen) {
         // Brought up, closed and the program ended: nothing is asked.
         env.dialogs.clear();
@@ -449,7 +517,11 @@ void TestUngespeichert::weg()
     // A backup of the file before the input, which is then stored: the
     // window has nothing unsaved when the backup is put back.
     QString kopie;
-    if (Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungGefragt || Weg(weg) == Weg::SicherungBeendet) {
+    if (Weg(weg) == Weg::SicherungOhneJahrgang) {
+        Sicherung::kopieren(env, Sicherung::ohneJahrgang(eigener), kopie);
+        QCOMPARE(Backup::dateienEinpacken(kopie), QString());
+    } else if (Weg(weg) == Weg::SicherungOhneEingabe || Weg(weg) == Weg::SicherungGefragt
+               || Weg(weg) == Weg::SicherungBeendet) {
         // As the program makes it: the exchange tables go with it.
         Sicherung::kopieren(env,
                             anderName(*f, w, eigener, gezeigtVorher,
@@ -664,6 +736,58 @@ void TestUngespeichert::weg()
         }
         return;
     }
+    case Weg::SicherungOhneJahrgang: {
+        // The put-back asks first, once, naming the window and the input by
+        // name; "Abbruch" puts nothing back, else the window shows its year
+        // group gone, nothing of the input left.
+        const QString titel = w->windowTitle().remove(QLatin1String("[*]")).trimmed();
+        env.dialogs.clear();
+        Sicherung::einsetzen(env, kopie, false, {antwort});
+        QCOMPARE(gesagt(env, QStringLiteral("Die Eingaben (")), 1);
+        QVERIFY(env.dialogs.texts().contains(
+            QStringLiteral("Die Eingaben (%1 im Fenster „%2“) sind noch nicht gespeichert.").arg(eingaben, titel)));
+        if (antwort == QLatin1String("Abbruch")) {
+            QVERIFY(guard->wert().vorhanden);
+            bleibtStehen();
+            speichernGeht();
+            return;
+        }
+        QVERIFY(w);
+        if (w->isVisible())
+            QVERIFY(f->gezeigt(w) != getippt);
+        zeigtJahrgangWeg();
+        return;
+    }
+    case Weg::SicherungFehlgeschlagen: {
+        // "Verwerfen" answered, then no backup can be made of the file in
+        // service, so nothing is put back: nothing is dropped either. The
+        // input stands unsaved, as the user is told; its save stores it.
+        const QString titel = w->windowTitle().remove(QLatin1String("[*]")).trimmed();
+        Sicherung::kopieren(env, Sicherung::ohneJahrgang(eigener), kopie);
+        globalsModule::SicherungsPfad = env.root() + QStringLiteral("/gibt-es-nicht");
+        const bool neu = !JahrgLadenOSt::existing();
+        JahrgLadenOSt *jahrgaenge = JahrgLadenOSt::instance();
+        env.dialogs.clear();
+        env.dialogs.answers << QStringLiteral("Aktivieren") << kopie << QStringLiteral("Verwerfen");
+        jahrgaenge->Archivladen1_Action();
+        env.dialogs.answers.clear();
+        if (neu)
+            delete jahrgaenge;
+        QCoreApplication::processEvents();
+        QVERIFY2(env.dialogs.texts().contains(
+                     QStringLiteral("Ohne Sicherungskopie wird die Datenbank nicht ersetzt. Die bisherige Datenbank bleibt "
+                                    "in Gebrauch.")),
+                 qPrintable(env.dialogs.texts().join('\n')));
+        QCOMPARE(env.dialogs.lastText(), QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1 im "
+                                                        "Fenster „%2“) sind nicht verworfen worden und noch nicht "
+                                                        "gespeichert.")
+                                             .arg(eingaben, titel));
+        QVERIFY(guard->wert().vorhanden);
+        QCOMPARE(guard->ungespeichert(), eingaben);
+        bleibtStehen();
+        speichernGeht();
+        return;
+    }
     case Weg::SicherungOhneEingabe: {
         // Stored, then the backup from before put back: the window shows
         // that file at once (its students as the copy names them), says
@@ -765,6 +889,7 @@ void TestUngespeichert::weg()
     case Weg::NichtsZuTippen:
     case Weg::SicherungNichtsZuTippen:
     case Weg::SicherungAndereStufe:
+    case Weg::SicherungOhneJahrgangOhneEingabe:
         break;
     }
 }
@@ -999,4 +1124,51 @@ void TestUngespeichert::sicherungMenue()
     // The start window shows the same choice.
     const QList<QTreeWidgetItem *> gewaehlt = Startfenster::instance()->JgList->selectedItems();
     QCOMPARE(gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text(0), jahrgang);
+}
+
+void TestUngespeichert::jahrgangsfensterAndererGewaehlt_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::newRow("JahrgLadenSEKI") << "JahrgLadenSEKI";
+    QTest::newRow("JahrgLadenOSt") << "JahrgLadenOSt";
+}
+
+void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
+{
+    // The year-group window shows its year group; another one is chosen in
+    // the start window since. A backup put back where that year group has
+    // one student fewer and another renamed: the window shows the copy's
+    // students, as it shows them opened anew on it, and the other year
+    // group stays chosen.
+    QFETCH(QString, fenster);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    const QString eigener = guard->jahrgang();
+    QCOMPARE(f->schueler(w), (QStringList {"Abel", "Berg"}));
+    andererJahrgang(eigener);
+    Bedienung::waehleImStartfenster(anderer);
+    QCOMPARE(guard->jahrgang(), eigener);
+    env.dialogs.clear();
+    Sicherung::zurueck(env,
+                       {QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = '%1' AND Name = 'Abel'").arg(eigener),
+                        QStringLiteral("UPDATE Schueler SET Name = 'Bergmann' WHERE Jahrgang = '%1'").arg(eigener)},
+                       false);
+    QVERIFY(w);
+    for (const QString &t : env.dialogs.texts())
+        QVERIFY2(!t.contains(QLatin1String("Inzwischen")), qPrintable(t));
+    QCOMPARE(globalsModule::Jhrg, anderer);
+    QCOMPARE(guard->jahrgang(), eigener);
+    QCOMPARE(f->schueler(w), QStringList {"Bergmann"});
+    // The one student left shows his form.
+    Bedienung::zeileKlicken(Bedienung::ctl<QTreeWidget>(w, "SchList"), 0);
+    QCOMPARE(Bedienung::ctl<QLineEdit>(w, "SchName")->text(), QStringLiteral("Bergmann"));
+    delete w.data();
+    QPointer<QWidget> neu = f->oeffnen();
+    QVERIFY(neu);
+    QCOMPARE(f->schueler(neu), QStringList {"Bergmann"});
 }

@@ -58,6 +58,16 @@ inline QStringList andereStufe(const QString &jahrgang, bool vorstufe)
             QStringLiteral("UPDATE SchWahl_II SET Art = '%1'").arg(nach) + wo + QStringLiteral(" AND Art = '%1'").arg(von)};
 }
 
+// The statements that make a backup lack the year group, as one made
+// before it was made: its row and every row of it.
+inline QStringList ohneJahrgang(const QString &jahrgang)
+{
+    QStringList out;
+    for (const char *tabelle : {"Jahrgaenge", "Schueler", "Klassen", "Profile", "SchWahl_II", "SchWahl_I", "SchKurse", "Kurse"})
+        out << QStringLiteral("DELETE FROM %1 WHERE Jahrgang = '%2'").arg(QLatin1String(tabelle), jahrgang);
+    return out;
+}
+
 // The backups the program has made so far, by file name.
 inline QStringList gemacht()
 {

@@ -128,6 +128,9 @@ inline Fenster kurseA(int area)
     };
     f.gezeigt = [](QWidget *w) {
         auto *k = qobject_cast<KurseA *>(w);
+        // A row without a course is hidden; what it kept is not shown.
+        if (!k->L(0)->isVisibleTo(w))
+            return QString();
         return k->L(0)->text() + (k->Pruefe1(0, 0) ? "/7a" : "") + (k->Pruefe1(0, 1) ? "/7b" : "");
     };
     // The course with the teacher typed, and its classes.
