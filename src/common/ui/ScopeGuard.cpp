@@ -249,9 +249,9 @@ void ScopeGuard::ausNeuerDatei()
         m_nichtZurueckgeholt = true;
         return;
     }
-    // A Refuse window whose year group the file does not hold cannot show
-    // it: its actions stay refused.
-    if (m_mode == Refuse && (!m_reload || (m_scope.wert().vorhanden && !neu->wert().vorhanden)))
+    // A Refuse window without a reload cannot show it: its actions stay
+    // refused.
+    if (m_mode == Refuse && !m_reload)
         return;
     // Nor can a window whose area that stage does not have: its next
     // action is refused (the stage differs from the one it loaded).
