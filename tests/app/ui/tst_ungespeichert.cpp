@@ -753,8 +753,10 @@ void TestUngespeichert::weg()
             return;
         }
         QVERIFY(w);
-        if (w->isVisible())
+        if (w->isVisible()) {
             QVERIFY(f->gezeigt(w) != getippt);
+            Bedienung::bild(w, QStringLiteral("ohne-jahrgang-%1-").arg(antwort) + f->name);
+        }
         zeigtJahrgangWeg();
         return;
     }
