@@ -1131,8 +1131,12 @@ void TestUngespeichert::sicherungMenue()
 void TestUngespeichert::jahrgangsfensterAndererGewaehlt_data()
 {
     QTest::addColumn<QString>("fenster");
-    QTest::newRow("JahrgLadenSEKI") << "JahrgLadenSEKI";
-    QTest::newRow("JahrgLadenOSt") << "JahrgLadenOSt";
+    QTest::addColumn<bool>("ohneJahrgang");
+    for (const char *f : {"JahrgLadenSEKI", "JahrgLadenOSt"}) {
+        QTest::newRow(f) << QString::fromLatin1(f) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, die Kopie ohne den Jahrgang").arg(QLatin1String(f))))
+            << QString::fromLatin1(f) << true;
+    }
 }
 
 void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
@@ -1141,8 +1145,10 @@ void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
     // the start window since. A backup put back where that year group has
     // one student fewer and another renamed: the window shows the copy's
     // students, as it shows them opened anew on it, and the other year
-    // group stays chosen.
+    // group stays chosen. A copy without the year group: the window shows
+    // none, and says so at its next action.
     QFETCH(QString, fenster);
+    QFETCH(bool, ohneJahrgang);
     const Fenster *f = finden(fenster);
     QVERIFY(f);
     TestEnv env;
@@ -1157,14 +1163,30 @@ void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
     QCOMPARE(guard->jahrgang(), eigener);
     env.dialogs.clear();
     Sicherung::zurueck(env,
-                       {QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = '%1' AND Name = 'Abel'").arg(eigener),
-                        QStringLiteral("UPDATE Schueler SET Name = 'Bergmann' WHERE Jahrgang = '%1'").arg(eigener)},
+                       ohneJahrgang ? Sicherung::ohneJahrgang(eigener)
+                                    : QStringList {QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = '%1' AND Name = "
+                                                                  "'Abel'")
+                                                       .arg(eigener),
+                                                   QStringLiteral("UPDATE Schueler SET Name = 'Bergmann' WHERE Jahrgang = "
+                                                                  "'%1'")
+                                                       .arg(eigener)},
                        false);
     QVERIFY(w);
     for (const QString &t : env.dialogs.texts())
         QVERIFY2(!t.contains(QLatin1String("Inzwischen")), qPrintable(t));
     QCOMPARE(globalsModule::Jhrg, anderer);
     QCOMPARE(guard->jahrgang(), eigener);
+    if (ohneJahrgang) {
+        QCOMPARE(f->schueler(w), QStringList());
+        QVERIFY(Bedienung::ctl<QTreeWidget>(w, "JgList")->findItems(eigener, Qt::MatchExactly).isEmpty());
+        env.dialogs.clear();
+        QVERIFY(!guard->check());
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {QStringLiteral("Der Jahrgang %1 ist in der zurückgeholten Datei nicht enthalten. Es wurde "
+                                             "nichts gespeichert.")
+                                  .arg(eigener)});
+        return;
+    }
     QCOMPARE(f->schueler(w), QStringList {"Bergmann"});
     // The one student left shows his form.
     Bedienung::zeileKlicken(Bedienung::ctl<QTreeWidget>(w, "SchList"), 0);
