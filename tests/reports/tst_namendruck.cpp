@@ -14,6 +14,7 @@
 #include "lists/KurslistenDruck.h"
 #include "reports/OStKurslisten.h"
 #include "reports/OStSchWahl.h"
+#include "reports/OStUeberschneidungBerichte.h"
 #include "reports/SekIKurse.h"
 #include "reports/SekIWahlen.h"
 #include "reports/SportBerichte.h"
@@ -117,7 +118,7 @@ Befund lies(const QString &pdf, const QString &anfang, const QString &klasse)
             if (z[i].x1 > z[i + 1].x0 + 0.3 && b.ueberdruckt.isEmpty())
                 b.ueberdruckt = z[i].text + QStringLiteral(" over ") + z[i + 1].text;
         for (const Wort &w : z)
-            if (w.text.endsWith(klasse) && w.text != klasse && w.text != QLatin1Char('(') + klasse + QLatin1Char(')')
+            if (w.text.endsWith(klasse) && w.text != klasse && !w.text.endsWith(QLatin1Char('(') + klasse + QLatin1Char(')'))
                 && b.ueberdruckt.isEmpty())
                 b.ueberdruckt = w.text;
         for (QString t : teile(z)) {
@@ -250,6 +251,18 @@ const std::map<QString, Liste> &listen()
                   return Kurslisten::planeBloecke(Kurslisten::ladeBloecke(QStringLiteral("Q1"), Kurslisten::bereich(QStringLiteral("1"), QStringLiteral("1")),
                                                                           QStringLiteral("Studienstufe")),
                                                   10, s);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Überschneidungen zweier Fächer"),
+         {QStringLiteral("V1"), [] {
+              const QList<qint64> s = oberstufe();
+              Fixture::subject(QStringLiteral("Mat"), QStringLiteral("Mathematik"), 3);
+              const qint64 mat = Fixture::course(QStringLiteral("Q1"), 3, QStringLiteral("Mat"), QStringLiteral("1"), QStringLiteral("K"), 2);
+              for (qint64 nr : s)
+                  Fixture::membership(nr, mat, QStringLiteral("Q1"), 3);
+              return ausPlan([](const Drucken::Seite &seite) {
+                  return Ueberschneidung::planePruefListe(
+                      Ueberschneidung::ladePruefListe(QStringLiteral("Q1"), QStringLiteral("Deu"), QStringLiteral("Mat")), 10, seite);
               });
           }}},
         {QStringLiteral("Kursfenster: Kursübersicht"),
