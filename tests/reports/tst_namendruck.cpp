@@ -8,6 +8,7 @@
 
 #include "blocking/BlockungsTestHilfe.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/print/CourseOverview.h"
 #include "common/print/Drucken.h"
@@ -15,6 +16,7 @@
 #include "reports/OStKurslisten.h"
 #include "reports/OStSchWahl.h"
 #include "reports/OStUeberschneidungBerichte.h"
+#include "reports/OStWahlliste.h"
 #include "reports/SekIKurse.h"
 #include "reports/SekIWahlen.h"
 #include "reports/SportBerichte.h"
@@ -334,6 +336,15 @@ const std::map<QString, Liste> &listen()
               const QList<qint64> s = sport(&kurs);
               return ausPlan([s](const Drucken::Seite &seite) {
                   return SportBerichte::planeSchWahl(SportBerichte::ladeSchWahl(QStringLiteral("Q1"), s), seite);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Wahlen der Sportkurse"),
+         {QStringLiteral("V1"), [] {
+              qint64 kurs = 0;
+              sport(&kurs);
+              return ausPlan([](const Drucken::Seite &s) {
+                  return Wahlliste::plane(
+                      Wahlliste::lade(Jahrgang::laden(QStringLiteral("Q1")), 7, 7, QStringLiteral("Wahlen der Sportkurse ")), 10, s);
               });
           }}},
         {QStringLiteral("Sport: Kursübersicht"),

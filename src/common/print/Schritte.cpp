@@ -120,8 +120,7 @@ Schritt &Plan::name(qint64 x, qint64 y, qint64 breite, const Name &name, const Q
 {
     m_namen.push_back({m_schritte.size(), name, davor, danach, m_fett});
     m_namenOffen = true;
-    Schritt &s = passendGekuerzt(x, y, breite, davor + Kurzname::voll(name.nachname, name.vorname) + danach);
-    return s;
+    return passendGekuerzt(x, y, breite, davor + Kurzname::voll(name.nachname, name.vorname) + danach);
 }
 
 const std::vector<Schritt> &Plan::schritte() const
