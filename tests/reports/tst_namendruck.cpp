@@ -14,6 +14,7 @@
 #include "common/print/Drucken.h"
 #include "lists/KurslistenDruck.h"
 #include "reports/OStKurslisten.h"
+#include "reports/OStProfile.h"
 #include "reports/OStSchWahl.h"
 #include "reports/OStUeberschneidungBerichte.h"
 #include "reports/OStWahlliste.h"
@@ -172,6 +173,17 @@ QList<qint64> oberstufe()
     return s;
 }
 
+// The same with profile PrA (Deu, Mat) as everyone's first choice.
+void profile()
+{
+    const QList<qint64> s = oberstufe();
+    Fixture::subject(QStringLiteral("PrA"), QStringLiteral("Profil Alpha"), 8);
+    Db::exec(QStringLiteral("INSERT INTO Profile (ProfilNummer, Jahrgang, ProfilName, ProfilKuerzel, ProfilFach1, ProfilFach2) "
+                            "VALUES (1, 'Q1', 'Alpha', 'PrA', 'Deu', 'Mat')"));
+    for (qint64 nr : s)
+        Fixture::choiceI(QStringLiteral("Q1"), nr, 8, {QStringLiteral("PrA")});
+}
+
 // Lower secondary "08": everyone in Fra 1 (WP34, area 2, block 1), who chose
 // Fra first; class "8a".
 QList<qint64> sekI()
@@ -265,6 +277,34 @@ const std::map<QString, Liste> &listen()
               return ausPlan([](const Drucken::Seite &seite) {
                   return Ueberschneidung::planePruefListe(
                       Ueberschneidung::ladePruefListe(QStringLiteral("Q1"), QStringLiteral("Deu"), QStringLiteral("Mat")), 10, seite);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Profilwahlen + Ersatzwahlen"),
+         {QStringLiteral("V1"), [] {
+              profile();
+              return ausPlan([](const Drucken::Seite &s) {
+                  return ProfErsatz::plane(ProfErsatz::lade(QStringLiteral("Q1"), QStringLiteral("PrA")), 10, s);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Profilwahlen + Niveau der Kernfächer"),
+         {QStringLiteral("V1"), [] {
+              profile();
+              return ausPlan([](const Drucken::Seite &s) {
+                  return ProfKern::plane(ProfKern::lade(Jahrgang::laden(QStringLiteral("Q1")), 8, QStringLiteral("PrA")), 10, s);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Profilliste"),
+         {QStringLiteral("V1"), [] {
+              profile();
+              return ausPlan([](const Drucken::Seite &s) {
+                  return ProfListe::plane(ProfListe::lade(Jahrgang::laden(QStringLiteral("Q1")), 8, QStringLiteral("PrA")), 10, s);
+              });
+          }}},
+        {QStringLiteral("Oberstufe: Schüler ohne Profil"),
+         {QStringLiteral("V1"), [] {
+              oberstufe();
+              return ausPlan([](const Drucken::Seite &s) {
+                  return KontrolleProfil::plane(KontrolleProfil::lade(QStringLiteral("Q1")), s);
               });
           }}},
         {QStringLiteral("Kursfenster: Kursübersicht"),
