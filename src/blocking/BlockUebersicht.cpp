@@ -4,9 +4,11 @@
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Kurzname.h"
 #include "common/text/Lookups.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +69,7 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
         }
         d.bloecke.push_back(block);
     }
+    std::vector<std::vector<int>> wer;
     for (QString code : fachCodes) {
         if (code.size() == 3 && unter(code.at(1), 96) && ueber(code.at(2), 94))
             code = ersterGross(code);
@@ -75,12 +78,30 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
             continue;
         Fach f;
         f.titel = fachname(code);
+        d.nichtGesetzt.push_back(f);
+        wer.push_back(schueler);
+    }
+    // The initial of the first name, unless two students of the printout
+    // would read alike so: then the whole first name, and for two students
+    // of one name what tells them apart.
+    QHash<QString, QSet<QString>> kurz; // "V. Name" -> the students' numbers
+    std::vector<Kurzname::Person> personen;
+    for (const std::vector<int> &schueler : wer)
         for (int s : schueler) {
             const Schueler &x = m.schueler(s);
-            f.namen << x.vorname.left(1) + QStringLiteral(". ") + x.name + QStringLiteral(", ");
+            kurz[x.vorname.left(1) + QStringLiteral(". ") + x.name].insert(x.nummer);
+            personen.push_back({x.name, x.vorname, x.klasse, x.nummer.toLongLong()});
         }
-        d.nichtGesetzt.push_back(f);
-    }
+    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+    std::size_t i = 0;
+    for (std::size_t f = 0; f < wer.size(); ++f)
+        for (int s : wer[f]) {
+            const Schueler &x = m.schueler(s);
+            const QString initial = x.vorname.left(1) + QStringLiteral(". ") + x.name;
+            const QString name = kurz.value(initial).size() > 1 ? x.vorname + QLatin1Char(' ') + x.name + zusatz[i] : initial;
+            d.nichtGesetzt[f].namen << name + QStringLiteral(", ");
+            ++i;
+        }
     return d;
 }
 

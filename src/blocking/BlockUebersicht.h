@@ -27,7 +27,10 @@ struct Block {
 
 struct Fach {
     QString titel;      // subject name
-    QStringList namen;  // "A. Meier, " per unplaced student
+    // "A. Meier, " per unplaced student; "Anna Meier, " where two students
+    // of the printout would read alike so ("Anna Meier (Nr. 12), " for two
+    // of one name).
+    QStringList namen;
 };
 
 struct Daten {

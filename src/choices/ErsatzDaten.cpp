@@ -3,6 +3,7 @@
 #include "choices/OberstufenWahl.h"
 #include "choices/Wahlstand.h"
 #include "common/db/Db.h"
+#include "common/text/Kurzname.h"
 #include "common/db/Jahrgang.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/membership/KurseSchueler.h"
@@ -37,6 +38,8 @@ QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
                                           "WHERE w.Jahrgang = ? AND w.Art = ? ORDER BY w.rowid"),
                            {jahrgang, art});
     QList<Schuelerzeile> out;
+    std::vector<Kurzname::Person> personen;
+    std::vector<bool> da; // the student has a row
     while (Db::next(q)) {
         Schuelerzeile z;
         z.zeile.rowid = q.value(0).toLongLong();
@@ -47,11 +50,20 @@ QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
         }
         if (q.value(10).toBool()) {
             z.klasse = q.value(13).toString();
-            z.label = globalsModule::kurzerNachname(q.value(11).toString()) + QStringLiteral(", ") + q.value(12).toString()
-                      + QLatin1Char('(') + z.klasse + QLatin1Char(')');
             z.inklusion = !q.value(14).toString().isEmpty();
         }
+        da.push_back(q.value(10).toBool());
+        // The label shows the class: twins are told apart by their numbers.
+        personen.push_back({q.value(11).toString(), q.value(12).toString(), QString(), da.back() ? z.zeile.schNr : 0});
         out << z;
+    }
+    // Two students of one name read apart.
+    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const Kurzname::Person &p = personen[std::size_t(i)];
+        if (da[std::size_t(i)])
+            out[i].label = globalsModule::kurzerNachname(p.nachname) + QStringLiteral(", ") + p.vorname
+                + zusatz[std::size_t(i)] + QLatin1Char('(') + out[i].klasse + QLatin1Char(')');
     }
     return out;
 }

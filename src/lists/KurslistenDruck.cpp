@@ -2,12 +2,9 @@
 
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
-#include "common/text/Kurzname.h"
 #include "common/text/TextUtil.h"
 #include "lists/Fachkurse.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 
 namespace Listen {
 
@@ -21,8 +18,11 @@ std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QStri
         if (!c.lehrer.trimmed().isEmpty())
             d.kopf += QStringLiteral("   [") + c.lehrer + QLatin1Char(']');
         d.kopf += QStringLiteral(" (Block ") + QString::number(c.block) + QLatin1Char(')');
-        for (int s : nachNamen(m, schuelerImKurs(m, k)))
-            d.eintraege << m.schueler(s).name + QStringLiteral(", ") + m.schueler(s).vorname;
+        for (int s : nachNamen(m, schuelerImKurs(m, k))) {
+            const BlockungsMethoden::Schueler &x = m.schueler(s);
+            d.eintraege << x.name + QStringLiteral(", ") + x.vorname;
+            d.namen.push_back({x.name, x.vorname, x.klasse, x.nummer.toLongLong()});
+        }
         out.push_back(d);
     }
     return out;
@@ -44,40 +44,26 @@ Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &cod
     plan.kopf({QStringLiteral("Kurslisten ") + code, QStringLiteral("Jahrgang ") + jahrgang, Drucken::stand(heute)},
               satz.raster.y(1));
 
-    // The names shortened as the lists on screen shorten them, all of the
-    // printout together, each to the room its number leaves in the column;
-    // measured in the print font, with a little to spare for the printer's
-    // own rounding.
-    QFont schrift(globalsModule::FontName.isEmpty() ? QStringLiteral("Arial") : globalsModule::FontName);
-    schrift.setPixelSize(fontSize > 0 ? fontSize : 10);
-    const QFontMetricsF fm(schrift);
-    const Kurzname::Mass mass = [&fm](const QString &text, const Kurzname::Eintrag &) {
-        return fm.horizontalAdvance(text) * 1.03;
-    };
-    std::vector<Kurzname::Eintrag> namen;
-    for (const DruckKurs &k : kurse)
-        for (int i = 0; i < k.eintraege.size(); ++i) {
-            const QString &e = k.eintraege.at(i);
-            const int komma = e.indexOf(QStringLiteral(", "));
-            const QString nummer = QString::number(i + 1) + QLatin1Char('.');
-            Kurzname::Eintrag n;
-            n.nachname = komma < 0 ? e : e.left(komma);
-            n.vorname = komma < 0 ? QString() : e.mid(komma + 2);
-            n.breite = double(satz.mitgliedBreite) - mass(nummer, n);
-            namen.push_back(n);
-        }
-    const QStringList gekuerzt = Kurzname::texte(namen, mass);
-
     std::vector<Drucken::Spalte> spalten;
-    int n = 0;
     for (const DruckKurs &k : kurse) {
         Drucken::Spalte s;
         const int klammer = k.kopf.indexOf(QLatin1Char('('));
         s.kopf.links = klammer < 0 ? k.kopf : k.kopf.left(klammer);
         if (klammer >= 0)
             s.kopf.rechts = k.kopf.mid(klammer);
-        for (int i = 0; i < k.eintraege.size(); ++i)
-            s.zeilen.push_back({QString::number(i + 1) + QLatin1Char('.') + gekuerzt.at(n++), QString()});
+        for (int i = 0; i < k.eintraege.size(); ++i) {
+            Drucken::Spaltenzeile z;
+            z.links = QString::number(i + 1) + QLatin1Char('.');
+            if (std::size_t(i) < k.namen.size()) {
+                z.name = k.namen[std::size_t(i)];
+            } else {
+                const QString &e = k.eintraege.at(i);
+                const int komma = e.indexOf(QStringLiteral(", "));
+                z.name.nachname = komma < 0 ? e : e.left(komma);
+                z.name.vorname = komma < 0 ? QString() : e.mid(komma + 2);
+            }
+            s.zeilen.push_back(z);
+        }
         // An empty course takes a line as one with a single student does.
         if (s.zeilen.empty())
             s.zeilen.push_back({});

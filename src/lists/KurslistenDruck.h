@@ -20,15 +20,16 @@ namespace Listen {
 struct DruckKurs {
     QString kopf;          // "Deu1   [Mei] (Block 3)"
     QStringList eintraege; // "Name, Vorname", in the student order (surname, then first name)
+    // The same students as names to print; empty: read from eintraege.
+    std::vector<Drucken::Name> namen {};
 };
 
 // The placed courses of the subject (exact code), ascending rows.
 std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QString &code);
 // The drawing steps: head line "Kurslisten <code>", "Jahrgang <jahrgang>",
 // "Stand: <date>" on line 1, the first row of courses from line 4. Each
-// entry is numbered and shortened (Kurzname) to the room the number leaves
-// in its column, all entries of the printout together, in the print font
-// (globalsModule::FontName) at fontSize.
+// entry is numbered and fitted (Plan::name) into the room the number leaves
+// in its column, all entries of the printout together.
 Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &code, const QString &jahrgang,
                          const QDate &heute, int fontSize, const Drucken::Seite &seite);
 // The report (printer, PDF or pictures) with the print font and size.

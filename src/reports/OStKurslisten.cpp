@@ -25,14 +25,19 @@ namespace {
 constexpr int MaxBlock = 21;
 
 // A member line: the number, ".", the name part; the class at the right.
-std::vector<Drucken::Spaltenzeile> mitglieder(const QStringList &labels)
+std::vector<Drucken::Spaltenzeile> mitglieder(const Kurs &kurs)
 {
+    const QStringList &labels = kurs.members;
     std::vector<Drucken::Spaltenzeile> z;
     for (int k = 0; k < labels.size(); ++k) {
         const QString &l = labels.at(k);
         const int auf = l.indexOf(QLatin1Char('('));
         Drucken::Spaltenzeile m;
-        m.links = QString::number(k + 1) + QLatin1Char('.') + (auf < 0 ? l : l.left(auf));
+        m.links = QString::number(k + 1) + QLatin1Char('.');
+        if (std::size_t(k) < kurs.namen.size() && !kurs.namen[std::size_t(k)].leer())
+            m.name = kurs.namen[std::size_t(k)];
+        else
+            m.links += auf < 0 ? l : l.left(auf);
         if (auf >= 0)
             m.rechts = l.mid(auf + 1).chopped(l.endsWith(QLatin1Char(')')) ? 1 : 0);
         z.push_back(m);
@@ -91,7 +96,7 @@ Drucken::Plan planeFach(const FachDaten &d, int fontSize, const Drucken::Seite &
             : (hoeheresNiveau(k) ? Fachkuerzel::erhoehtesKuerzel(k.fach) : k.fach) + QLatin1Char(' ') + k.kursNr.trimmed();
         if (!k.lehrer.isEmpty())
             s.kopf.rechts = QLatin1Char('(') + k.lehrer + QLatin1Char(')');
-        s.zeilen = mitglieder(k.members);
+        s.zeilen = mitglieder(k);
         spalten.push_back(s);
     }
     std::vector<Drucken::Band> baender = Drucken::inBaender(spalten, satz.raster.spalten, false);
@@ -180,7 +185,7 @@ Drucken::Plan planeBloecke(const BlockDaten &d, int fontSize, const Drucken::Sei
         s.band = QString::number(k.block);
         s.kopf.links = (hoeheresNiveau(k) ? Fachkuerzel::erhoehtesKuerzel(k.fach) : k.fach) + QLatin1Char(' ') + k.kursNr + QLatin1Char(' ');
         s.kopf.rechts = QLatin1Char('(') + k.lehrer + QLatin1Char(')');
-        s.zeilen = mitglieder(k.members);
+        s.zeilen = mitglieder(k);
         spalten.push_back(s);
     }
     std::vector<Drucken::Band> baender = Drucken::inBaender(spalten, satz.raster.spalten, false);

@@ -39,6 +39,27 @@ Label teile(const QString &label)
     return l;
 }
 
+// The student's name as the lists print it (the row the label is read from).
+Drucken::Name nameVon(const QString &jahrgang, qint64 nr)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {nr, jahrgang});
+    if (!Db::next(q))
+        return {};
+    return {globalsModule::kurzerNachname(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(), nr};
+}
+
+// A name where the report knows it, else the label's name part, in breite.
+void nameOderLabel(Drucken::Plan &plan, qint64 x, qint64 y, qint64 breite, const std::vector<Drucken::Name> &namen,
+                   std::size_t i, const QString &label, const QString &danach = QString())
+{
+    if (i < namen.size() && !namen[i].leer())
+        plan.name(x, y, breite, namen[i], QString(), danach);
+    else
+        plan.passend(x, y, breite, label);
+}
+
 // The line step of the reports that follow the print size.
 qint64 schritt(int fontSize) { return qint64(std::max(fontSize, 1) + 3); }
 
@@ -140,12 +161,15 @@ Daten lade(const QString &jahrgang, const QString &profil)
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
     for (const Zeile &z : zeilen) {
         const QString label = globalsModule::Schuelername2Bl(jahrgang, z.schueler);
-        if (gleich(z.fach[0]))
+        const Drucken::Name name = nameVon(jahrgang, z.schueler);
+        if (gleich(z.fach[0])) {
             d.erstwahl << label;
-        else if (gleich(z.fach[1]))
-            d.ersatz1.push_back({label, z.fach[0]});
-        else if (gleich(z.fach[2]))
-            d.ersatz2.push_back({label, z.fach[0]});
+            d.erstwahlNamen.push_back(name);
+        } else if (gleich(z.fach[1])) {
+            d.ersatz1.push_back({label, z.fach[0], name});
+        } else if (gleich(z.fach[2])) {
+            d.ersatz2.push_back({label, z.fach[0], name});
+        }
     }
     return d;
 }
@@ -187,16 +211,17 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
         }
         if (j < std::size_t(d.erstwahl.size())) {
             const Label l = teile(d.erstwahl.at(int(j)));
-            plan.passend(25, y, 117, l.name);
+            nameOderLabel(plan, 25, y, 117, d.erstwahlNamen, j, l.name);
             if (!l.rest.isEmpty())
                 plan.text(147, y, l.rest);
         }
+        // The name and its class keep clear of the first choice.
         if (j < d.ersatz1.size()) {
-            plan.passend(180, y, 140, d.ersatz1[j].label);
+            nameOderLabel(plan, 180, y, 136, {d.ersatz1[j].name}, 0, d.ersatz1[j].label, teile(d.ersatz1[j].label).rest);
             plan.text(320, y, d.ersatz1[j].erstwahl);
         }
         if (j < d.ersatz2.size()) {
-            plan.passend(360, y, 140, d.ersatz2[j].label);
+            nameOderLabel(plan, 360, y, 136, {d.ersatz2[j].name}, 0, d.ersatz2[j].label, teile(d.ersatz2[j].label).rest);
             plan.text(500, y, d.ersatz2[j].erstwahl);
         }
     }
@@ -259,6 +284,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
     for (qint64 nr : nummern) {
         Zeile z;
         z.label = globalsModule::Schuelername2Bl(jahrgang, nr);
+        z.name = nameVon(jahrgang, nr);
         if (profilDa) {
             for (const QString &f : imProfil)
                 if (kernIndex(f) >= 0)
@@ -319,7 +345,7 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
         const Label l = teile(z.label);
         if (!l.rest.isEmpty())
             plan.text(147, y, l.rest);
-        plan.passend(25, y, 117, l.name);
+        nameOderLabel(plan, 25, y, 117, {z.name}, 0, l.name);
         for (int c = 0; c < 4; ++c)
             if (!z.stufe[std::size_t(c)].isEmpty())
                 plan.mitte(180 + 90 * c, 270 + 90 * c, y, z.stufe[std::size_t(c)]);
@@ -438,8 +464,10 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         if (q.value(1).toString().compare(profil, Qt::CaseInsensitive) == 0)
             nummern.push_back(q.value(0).toLongLong());
     globalsModule::sortiereSchnr(nummern);
-    for (qint64 nr : nummern)
+    for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
+        d.namen.push_back(nameVon(jahrgang, nr));
+    }
     if (d.schueler.isEmpty())
         return d;
     Berichte::Fachnamen namen(jahrgang);
@@ -478,7 +506,8 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
     plan.text(40, y(k), QStringLiteral("Name"));
     plan.linie(30, y(k) + 2, 550, y(k) + 2);
     qint64 oben = y(k) - 15;
-    for (const QString &label : d.schueler) {
+    for (qsizetype i = 0; i < d.schueler.size(); ++i) {
+        const QString &label = d.schueler.at(i);
         ++k;
         if (y(k) > grenze) {
             plan.linie(250, oben, 250, y(k));
@@ -494,7 +523,7 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
         if (!l.rest.isEmpty())
             plan.text(205, y(k), l.rest);
         // The name keeps clear of the class column.
-        plan.passend(40, y(k), 160, l.name);
+        nameOderLabel(plan, 40, y(k), 160, d.namen, std::size_t(i), l.name);
     }
     plan.linie(30, y(k) + 2, 550, y(k) + 2);
     ++k;
@@ -521,8 +550,10 @@ Daten lade(const QString &jahrgang)
                            {jahrgang});
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
-    for (qint64 nr : nummern)
+    for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
+        d.namen.push_back(nameVon(jahrgang, nr));
+    }
     return d;
 }
 
@@ -540,7 +571,8 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
     kopf();
     qint64 k = 4;
     int p = 0;
-    for (const QString &label : d.schueler) {
+    for (qsizetype i = 0; i < d.schueler.size(); ++i) {
+        const QString &label = d.schueler.at(i);
         if (p == 4) {
             p = 0;
             ++k;
@@ -554,7 +586,10 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
         const Label l = teile(label);
         const qint64 y = 20 + Schritt * k;
         const std::size_t ab = plan.anzahl();
-        plan.gekuerzt(18 + 130 * (p - 1), y, 115, l.name);
+        if (std::size_t(i) < d.namen.size() && !d.namen[std::size_t(i)].leer())
+            plan.name(18 + 130 * (p - 1), y, 115, d.namen[std::size_t(i)]);
+        else
+            plan.gekuerzt(18 + 130 * (p - 1), y, 115, l.name);
         if (!l.klasse.isEmpty()) {
             plan.rechts(10 + 130 * p, y, l.klasse);
             plan.zusammen(ab); // name and class never run into each other

@@ -38,12 +38,14 @@ namespace ProfErsatz {
 struct Ersatz {
     QString label;    // "Name, Vorname(Klasse)"
     QString erstwahl; // Fach1 as stored
+    Drucken::Name name {}; // the student's name as printed
 };
 struct Daten {
     QString jahrgang;
     QString profil;
     QDate heute;
     QStringList erstwahl;         // labels of the first choosers
+    std::vector<Drucken::Name> erstwahlNamen {}; // their names as printed
     std::vector<Ersatz> ersatz1;  // named it second
     std::vector<Ersatz> ersatz2;  // named it third
     bool leer() const { return erstwahl.isEmpty() && ersatz1.empty() && ersatz2.empty(); }
@@ -61,6 +63,7 @@ const std::array<QString, 4> &kernfaecher();
 struct Zeile {
     QString label;
     std::array<QString, 4> stufe; // "im Profil", the course kind "eA", or empty
+    Drucken::Name name {};        // the student's name as printed
 };
 struct Daten {
     QString profil;
@@ -105,6 +108,7 @@ struct Daten {
     QDate heute;
     QStringList faecher;  // names of the profile's subjects, slot 1 always
     QStringList schueler; // labels in surname order
+    std::vector<Drucken::Name> namen {}; // their names as printed
 };
 Daten lade(const Jahrgang &jahrgang, int art, const QString &profil);
 Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite);
@@ -116,6 +120,7 @@ struct Daten {
     QString jahrgang;
     QDate heute;
     QStringList schueler; // labels, by Name as the database orders it
+    std::vector<Drucken::Name> namen {}; // their names as printed
 };
 // The year group's students without a profile choice row.
 Daten lade(const QString &jahrgang);

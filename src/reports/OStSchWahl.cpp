@@ -49,6 +49,7 @@ Daten lade(const QString &jahrgang, bool seki)
     while (Db::next(q)) {
         Schueler s;
         s.name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
+        s.person = {q.value(1).toString(), q.value(2).toString(), q.value(4).toString(), q.value(0).toLongLong()};
         const QString tutor = q.value(3).toString();
         s.tutor = tutor.trimmed().isEmpty() ? q.value(4).toString() : tutor;
         nummern.push_back(q.value(0).toLongLong());
@@ -113,7 +114,10 @@ Drucken::Plan plane(const Daten &d, bool mitLehrer, const Drucken::Seite &seite)
         ++i;
         qint64 y = yVon(i);
         plan.text(25, y, QString::number(n) + QStringLiteral(". "));
-        plan.passend(45, y, 103, s.name);
+        if (s.person.leer())
+            plan.passend(45, y, 103, s.name);
+        else
+            plan.name(45, y, 103, s.person);
         plan.text(155, y, s.tutor);
         int k = 0;
         for (const Kurs &c : s.kurse) {

@@ -18,6 +18,7 @@ struct Kurs {
 
 struct Schueler {
     QString name;  // "Name, Vorname"
+    Drucken::Name person; // the same as printed
     QString tutor; // Tutor, or the class when there is none
     std::vector<Kurs> kurse;
 };

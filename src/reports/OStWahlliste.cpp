@@ -37,6 +37,11 @@ Daten lade(const Jahrgang &jg, int wahlArt, int namensArt, const QString &titel)
         // "Name, Vorname(Klasse)": the name before the first bracket, the
         // class inside it.
         const QString label = globalsModule::Schuelername2Bl(jahrgang, nr);
+        QSqlQuery p = Db::exec(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? AND SchNummer = ? "
+                                              "ORDER BY rowid LIMIT 1"),
+                               {jahrgang, nr});
+        if (Db::next(p))
+            s.person = {globalsModule::kurzerNachname(p.value(0).toString()), p.value(1).toString(), p.value(2).toString(), nr};
         const int auf = label.indexOf(QLatin1Char('('));
         s.name = auf < 0 ? label : label.left(auf);
         if (auf >= 0) {
@@ -89,7 +94,10 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
         ++n;
         const qint64 y = yVon(j);
         plan.text(25, y, (n < 10 ? QStringLiteral(" ") : QString()) + QString::number(n) + QStringLiteral(". "));
-        plan.passend(45, y, 123, s.name);
+        if (s.person.leer())
+            plan.passend(45, y, 123, s.name);
+        else
+            plan.name(45, y, 123, s.person);
         plan.mitte(168, 193, y, s.klasse);
         if (s.mitWahl) {
             plan.groesse(fontSize - 2);

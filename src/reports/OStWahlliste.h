@@ -19,6 +19,7 @@ struct Schueler {
     QString klasse;
     bool mitWahl = false;          // the student has a choice row in the area
     std::array<QString, 3> wahl;   // names of its first three slots
+    Drucken::Name person {};       // the name as printed
 };
 
 struct Daten {

@@ -32,7 +32,8 @@ Geteilt teile(const QString &label)
     return {label.left(klammer), klasse};
 }
 
-QStringList labels(const Kurs &k, bool markiert, const QString &klasse)
+namespace {
+std::vector<const Mitglied *> inNamensfolge(const Kurs &k, const QString &klasse)
 {
     // Surname, then first name: never the joined label text.
     std::vector<const Mitglied *> folge;
@@ -42,8 +43,22 @@ QStringList labels(const Kurs &k, bool markiert, const QString &klasse)
     std::stable_sort(folge.begin(), folge.end(), [](const Mitglied *a, const Mitglied *b) {
         return globalsModule::schuelerLess(a->name, a->vorname, b->name, b->vorname);
     });
+    return folge;
+}
+} // namespace
+
+std::vector<Drucken::Name> namen(const Kurs &k, const QString &klasse)
+{
+    std::vector<Drucken::Name> out;
+    for (const Mitglied *m : inNamensfolge(k, klasse))
+        out.push_back({globalsModule::kurzerNachname(m->name), m->vorname, m->klasse, m->nummer});
+    return out;
+}
+
+QStringList labels(const Kurs &k, bool markiert, const QString &klasse)
+{
     QStringList out;
-    for (const Mitglied *m : folge)
+    for (const Mitglied *m : inNamensfolge(k, klasse))
         out << m->label() + (markiert && m->inklusion ? QStringLiteral("*") : QString());
     return out;
 }

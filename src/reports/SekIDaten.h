@@ -61,6 +61,8 @@ struct Kurs {
 // special-needs student's label ends in "*"; with klasse only the members
 // of that class (case ignored).
 QStringList labels(const Kurs &k, bool markiert = false, const QString &klasse = QString());
+// The same members as names to print (no mark), in the same order.
+std::vector<Drucken::Name> namen(const Kurs &k, const QString &klasse = QString());
 
 // Which courses to read.
 struct KursFilter {

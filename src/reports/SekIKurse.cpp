@@ -94,8 +94,17 @@ std::vector<Drucken::Spaltenzeile> mitgliedZeilen(const KursSpalte &s)
         if (stern)
             label.chop(1);
         const Geteilt t = teile(label);
-        out.push_back({QString::number(m + 1) + QLatin1Char('.') + t.name + (stern ? QStringLiteral("*") : QString()),
-                       t.klasse});
+        Drucken::Spaltenzeile z;
+        z.links = QString::number(m + 1) + QLatin1Char('.');
+        z.rechts = t.klasse;
+        const QString mark = stern ? QStringLiteral("*") : QString();
+        if (std::size_t(m) < s.namen.size() && !s.namen[std::size_t(m)].leer()) {
+            z.name = s.namen[std::size_t(m)];
+            z.danach = mark;
+        } else {
+            z.links += t.name + mark;
+        }
+        out.push_back(z);
     }
     return out;
 }
@@ -178,6 +187,7 @@ KursSpaltenDaten ladeKursUeb(const QString &jahrgang, const QString &kursArt, in
         s.links = namen.name(k.fach) + QStringLiteral("  ") + k.kursNr + QLatin1Char(' ');
         s.rechts = QLatin1Char('(') + k.lehrer + QLatin1Char(')');
         s.mitglieder = labels(k);
+        s.namen = SekIBerichte::namen(k);
         s.ohneZeilen = k.mitglieder.empty();
         s.band = QString::number(k.block);
         d.spalten.push_back(s);
@@ -217,6 +227,7 @@ KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &fach, cons
         s.links = teile.links;
         s.rechts = teile.rechts;
         s.mitglieder = labels(k);
+        s.namen = SekIBerichte::namen(k);
         s.ohneZeilen = k.mitglieder.empty();
         d.spalten.push_back(s);
     }
@@ -257,7 +268,7 @@ FachKursDaten ladeFachKurs(const QString &bezeichnung, const QString &fach, cons
         if (!lehrer.contains(k.lehrer))
             lehrer.insert(k.lehrer, globalsModule::lehrername(k.lehrer));
         d.kurse.push_back({einzahl + QLatin1Char(' ') + namen.name(k.fach) + QLatin1Char(' ') + QString::number(nr),
-                           lehrer.value(k.lehrer), labels(k, true)});
+                           lehrer.value(k.lehrer), labels(k, true), SekIBerichte::namen(k)});
     }
     namen.meldeFehlende();
     return d;
@@ -295,7 +306,8 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
             ++n;
             const qint64 y = n * h + 76;
             plan.groesse(d.fontSize - 2);
-            mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i));
+            mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i),
+                             std::size_t(i) < k.namen.size() ? k.namen[std::size_t(i)] : Drucken::Name {});
             plan.linie(45, n * h + 78, 550, n * h + 78);
         }
         plan.groesse(0);
@@ -304,11 +316,14 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
     return plan;
 }
 
-void mitgliedZeichnen(Plan &plan, qint64 y, int nr, const QString &label)
+void mitgliedZeichnen(Plan &plan, qint64 y, int nr, const QString &label, const Drucken::Name &name)
 {
     plan.rechts(60, y, QString::number(nr) + QLatin1Char('.'));
     const qsizetype klammer = label.indexOf(QLatin1Char('('));
-    plan.text(62, y, klammer < 0 ? label : label.left(klammer));
+    if (!name.leer())
+        plan.name(62, y, 180 - 62 - 4, name);
+    else
+        plan.text(62, y, klammer < 0 ? label : label.left(klammer));
     if (klammer >= 0)
         plan.text(180, y, label.mid(klammer));
 }
@@ -385,8 +400,10 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
                 if (!s.rechts.isEmpty()) // the subject's name for its code
                     s.links = namen.name(s.links.left(3)) + QLatin1Char(' ') + s.links.mid(3);
                 s.ohneZeilen = k.mitglieder.empty();
-                if (!s.ohneZeilen)
+                if (!s.ohneZeilen) {
                     s.mitglieder = labels(k, true, klasse);
+                    s.namen = SekIBerichte::namen(k, klasse);
+                }
                 u.spalten.push_back(s);
             }
         d.klassen.push_back(u);

@@ -50,6 +50,7 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
 struct KursSpalte {
     QString links, rechts; // heading
     QStringList mitglieder;
+    std::vector<Drucken::Name> namen; // the members' names, where known
     bool ohneZeilen = false; // no membership row: two numbered empty lines
     QString band;            // a new band where this changes
 };
@@ -84,6 +85,7 @@ struct EinzelKurs {
     QString kopf;   // "Kurs Französisch 2"
     QString lehrer; // teacher's display name
     QStringList mitglieder; // labels, "*" after a special-needs student's
+    std::vector<Drucken::Name> namen {}; // the members' names, where known
 };
 struct FachKursDaten {
     int fontSize = 10;
@@ -99,7 +101,9 @@ void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
 // One member line of a single course list (the sports course lists too):
 // "n." right-aligned at 60, the name from 62 and the class, from its "(",
 // at 180.
-void mitgliedZeichnen(Drucken::Plan &plan, qint64 y, int nr, const QString &label);
+// With a name (not leer) the name is fitted between 62 and the class
+// (Plan::name).
+void mitgliedZeichnen(Drucken::Plan &plan, qint64 y, int nr, const QString &label, const Drucken::Name &name = {});
 
 // ---- Courses of chosen classes ----
 

@@ -44,6 +44,14 @@ QString labelVon(const QHash<qint64, Person> &personen, qint64 nr)
     return schuelerLabel(p.name, p.vorname, p.klasse);
 }
 
+Drucken::Name nameVon(const QHash<qint64, Person> &personen, qint64 nr)
+{
+    const auto p = personen.constFind(nr);
+    if (p == personen.constEnd())
+        return {};
+    return {globalsModule::kurzerNachname(p->name), p->vorname, p->klasse, nr};
+}
+
 } // namespace
 
 // ---- Choice sheet of selected students ----
@@ -86,7 +94,8 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler,
         const auto p = personen.constFind(nr);
         if (p == personen.constEnd())
             continue;
-        d.zeilen.push_back({p->name + QStringLiteral(", ") + p->vorname, p->klasse, wahlen.value(nr)});
+        d.zeilen.push_back({p->name + QStringLiteral(", ") + p->vorname, p->klasse, wahlen.value(nr),
+                            {p->name, p->vorname, p->klasse, nr}});
     }
     namen.meldeFehlende();
     return d;
@@ -126,7 +135,11 @@ Plan planeSchWahl(const SchWahlDaten &d, const Seite &seite)
     int n = 0;
     for (const SchWahlZeile &z : d.zeilen) {
         qint64 y = zeile();
-        plan.passend(30, y, 127, QString::number(++n) + QStringLiteral(". ") + z.name);
+        const QString nr = QString::number(++n) + QStringLiteral(". ");
+        if (z.person.leer())
+            plan.passend(30, y, 127, nr + z.name);
+        else
+            plan.name(30, y, 127, z.person, nr);
         plan.text(170, y, z.klasse);
         for (int i = 0; i < z.faecher.size(); ++i) {
             const int spalte = i % 4;
@@ -405,6 +418,7 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
             if (!gesehen.contains(nr)) {
                 gesehen.insert(nr);
                 d.wahl << labelVon(personen, nr);
+                d.wahlNamen.push_back(nameVon(personen, nr));
             }
         }
         return d;
@@ -421,12 +435,15 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
             if (q.value(s).toString().compare(fach, Qt::CaseInsensitive) == 0)
                 slot = s;
         const QString label = labelVon(personen, q.value(0).toLongLong());
-        if (slot == 1 || slot == 2)
+        const Drucken::Name name = nameVon(personen, q.value(0).toLongLong());
+        if (slot == 1 || slot == 2) {
             d.wahl << label;
-        else if (slot == 3)
-            d.ersatz.push_back({label, false, q.value(1).toString(), q.value(2).toString()});
-        else if (slot == 4)
-            zweite.push_back({label, true, q.value(1).toString(), q.value(2).toString()});
+            d.wahlNamen.push_back(name);
+        } else if (slot == 3) {
+            d.ersatz.push_back({label, false, q.value(1).toString(), q.value(2).toString(), name});
+        } else if (slot == 4) {
+            zweite.push_back({label, true, q.value(1).toString(), q.value(2).toString(), name});
+        }
     }
     d.ersatz.insert(d.ersatz.end(), zweite.begin(), zweite.end());
     return d;
@@ -469,11 +486,19 @@ Plan planeErsatz(const ErsatzDaten &d, const Seite &seite)
             const int klammer = label.indexOf(QLatin1Char('('));
             if (klammer >= 0)
                 plan.text(150, y, label.mid(klammer));
-            plan.text(30, y, klammer >= 0 ? label.left(klammer) : label);
+            if (std::size_t(i) < d.wahlNamen.size() && !d.wahlNamen[std::size_t(i)].leer())
+                plan.name(30, y, 150 - 30 - 4, d.wahlNamen[std::size_t(i)]);
+            else
+                plan.text(30, y, klammer >= 0 ? label.left(klammer) : label);
         }
         if (i < B) {
             const ErsatzEintrag &e = d.ersatz[std::size_t(i)];
-            plan.text(180, y, (e.zweiter ? QStringLiteral("(2) ") : QStringLiteral("(1) ")) + e.label);
+            const QString slot = e.zweiter ? QStringLiteral("(2) ") : QStringLiteral("(1) ");
+            const int klammer = e.label.indexOf(QLatin1Char('('));
+            if (!e.name.leer())
+                plan.name(180, y, 365 - 180 - 4, e.name, slot, klammer >= 0 ? e.label.mid(klammer) : QString());
+            else
+                plan.text(180, y, slot + e.label);
             plan.text(365, y, e.fach1);
             plan.text(415, y, e.fach2);
         }

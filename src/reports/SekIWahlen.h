@@ -24,6 +24,7 @@ struct SchWahlZeile {
     QString name;        // "Name, Vorname"
     QString klasse;
     QStringList faecher; // subject names in slot order; empty slots empty
+    Drucken::Name person {}; // the name as printed
 };
 struct SchWahlDaten {
     QString titel;       // "Kurs-Wahlen - Bereich 1/2"
@@ -94,6 +95,7 @@ struct ErsatzEintrag {
     QString label; // "Name, Vorname(Klasse)"
     bool zweiter = false; // from slot 4: "(2) "
     QString fach1, fach2;
+    Drucken::Name name {}; // the student's name as printed
 };
 struct ErsatzDaten {
     QString titel;
@@ -101,6 +103,7 @@ struct ErsatzDaten {
     QDate datum;
     int fontSize = 10;
     QStringList wahl;                 // first or second choice
+    std::vector<Drucken::Name> wahlNamen; // their names as printed, where known
     std::vector<ErsatzEintrag> ersatz; // slot 3 entries, then slot 4 entries
 };
 // The choice table must be "SchWahl_I" (slots) or "SchWahl_II" (the large

@@ -67,20 +67,39 @@ std::vector<Kurs> ladeKurse(const QString &jahrgang, const QString &bedingung, c
     if (imJahrgang)
         mw << jahrgang;
     mw << jahrgang << kw;
-    QSqlQuery m = Db::exec(QStringLiteral("SELECT sk.KursNummer, s.Name, s.Vorname, s.Klasse FROM Kurse k JOIN SchKurse "
+    QSqlQuery m = Db::exec(QStringLiteral("SELECT sk.KursNummer, s.Name, s.Vorname, s.Klasse, sk.SchNummer, "
+                                          "s.rowid IS NOT NULL FROM Kurse k JOIN SchKurse "
                                           "sk ON sk.KursNummer = k.KursNummer")
                                + (imJahrgang ? QStringLiteral(" AND sk.Jahrgang = ?") : QString())
                                + QStringLiteral(" LEFT JOIN Schueler s ON s.SchNummer = sk.SchNummer AND s.Jahrgang = ? "
                                                 "WHERE k.Jahrgang = ? AND k.Art = ? AND ")
                                + bedingung + QStringLiteral(" ORDER BY sk.rowid"),
                            mw);
-    QHash<qint64, QStringList> mitglieder;
-    while (Db::next(m))
-        mitglieder[m.value(0).toLongLong()]
-            << SekIBerichte::schuelerLabel(m.value(1).toString(), m.value(2).toString(), m.value(3).toString());
+    QHash<qint64, std::vector<std::pair<QString, Drucken::Name>>> mitglieder;
+    while (Db::next(m)) {
+        Drucken::Name name;
+        if (m.value(5).toBool())
+            name = {globalsModule::kurzerNachname(m.value(1).toString()), m.value(2).toString(), m.value(3).toString(),
+                    m.value(4).toLongLong()};
+        mitglieder[m.value(0).toLongLong()].push_back(
+            {SekIBerichte::schuelerLabel(m.value(1).toString(), m.value(2).toString(), m.value(3).toString()), name});
+    }
     for (Kurs &k : kurse) {
-        k.mitglieder = mitglieder.value(k.nummer);
-        globalsModule::Sortiere1(k.mitglieder);
+        // In the order of their labels' name keys, as Sortiere1 orders them.
+        std::vector<std::pair<QString, Drucken::Name>> z = mitglieder.value(k.nummer);
+        std::vector<QString> schluessel;
+        for (const auto &e : z)
+            schluessel.push_back(globalsModule::nameKey(e.first));
+        std::vector<std::size_t> folge(z.size());
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            folge[i] = i;
+        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+            return globalsModule::nameKeyLess(schluessel[a], schluessel[b]);
+        });
+        for (std::size_t i : folge) {
+            k.mitglieder << z[i].first;
+            k.namen.push_back(z[i].second);
+        }
         k.ohneMitglieder = k.mitglieder.isEmpty();
     }
     return kurse;
@@ -101,6 +120,7 @@ std::vector<Drucken::Spaltenzeile> mitgliedZeilen(const Kurs &k)
 {
     SekIBerichte::KursSpalte s;
     s.mitglieder = k.mitglieder;
+    s.namen = k.namen;
     s.ohneZeilen = k.ohneMitglieder;
     return SekIBerichte::mitgliedZeilen(s);
 }
@@ -116,6 +136,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
     d.datum = QDate::currentDate();
     struct Person {
         QString name, klasse;
+        Drucken::Name person;
     };
     QHash<qint64, Person> personen;
     QSqlQuery s = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? "
@@ -124,7 +145,8 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
     while (Db::next(s))
         if (!personen.contains(s.value(0).toLongLong()))
             personen.insert(s.value(0).toLongLong(),
-                            {s.value(1).toString() + QStringLiteral(", ") + s.value(2).toString(), s.value(3).toString()});
+                            {s.value(1).toString() + QStringLiteral(", ") + s.value(2).toString(), s.value(3).toString(),
+                             {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), s.value(0).toLongLong()}});
     // The first sports-choice row of each student.
     QHash<qint64, std::array<QString, 4>> wahlen;
     QSqlQuery w = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE "
@@ -140,7 +162,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
         const auto p = personen.constFind(nr);
         if (p == personen.constEnd())
             continue; // gone since the list was filled: it takes no number
-        SchWahlZeile z {p->name, p->klasse, {}};
+        SchWahlZeile z {p->name, p->klasse, {}, p->person};
         const auto wahl = wahlen.constFind(nr);
         if (wahl != wahlen.constEnd())
             for (std::size_t i = 0; i < 4; ++i)
@@ -184,7 +206,12 @@ Plan planeSchWahl(const SchWahlDaten &d, const Seite &seite)
             c = 1;
         }
         const qint64 y = 20 + 14 * c;
-        plan.passend(30, y, 140, QString::number(nr) + QStringLiteral(". ") + z.name);
+        const QString nummer = QString::number(nr) + QStringLiteral(". ");
+        // The name keeps clear of the class at 170.
+        if (z.person.leer())
+            plan.passend(30, y, 136, nummer + z.name);
+        else
+            plan.name(30, y, 136, z.person, nummer);
         plan.text(170, y, z.klasse);
         for (std::size_t s = 0; s < 4; ++s)
             if (!z.sport[s].isEmpty())
@@ -464,7 +491,8 @@ FachKursDaten ladeFachKurs(const QString &jahrgang, const QList<qint64> &kurse)
         if (!lehrer.contains(k->lehrer))
             lehrer.insert(k->lehrer, globalsModule::lehrername(k->lehrer));
         d.kurse.push_back({QStringLiteral("Kurs ") + k->sportname + QLatin1Char(' ') + QString::number(kursNr),
-                           lehrer.value(k->lehrer), k->stuPla + QStringLiteral("      ") + k->ort, k->mitglieder});
+                           lehrer.value(k->lehrer), k->stuPla + QStringLiteral("      ") + k->ort, k->mitglieder,
+                           k->namen});
     }
     namen.meldeFehlende();
     return d;
@@ -507,7 +535,8 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
             ++n;
             const qint64 y = 95 + n * h;
             plan.groesse(d.fontSize - 1);
-            SekIBerichte::mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i));
+            SekIBerichte::mitgliedZeichnen(plan, y, i + 1, k.mitglieder.at(i),
+                                           std::size_t(i) < k.namen.size() ? k.namen[std::size_t(i)] : Drucken::Name {});
             plan.linie(45, y + 2, 550, y + 2);
         }
         teiler(n);

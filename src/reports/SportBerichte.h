@@ -25,6 +25,7 @@ struct SchWahlZeile {
     QString name;   // "Name, Vorname"
     QString klasse;
     std::array<QString, 4> sport; // names of Fach1 .. Fach4, by slot
+    Drucken::Name person {}; // the name as printed
 };
 struct SchWahlDaten {
     QString jahrgang;
@@ -93,6 +94,7 @@ struct Kurs {
     QString sportname;
     QStringList mitglieder; // "Name, Vorname(Klasse)" in name order
     bool ohneMitglieder = false;
+    std::vector<Drucken::Name> namen {}; // the members as printed, in the same order
 };
 struct KursSpaltenDaten {
     QString jahrgang;
@@ -125,6 +127,7 @@ struct EinzelKurs {
     QString lehrer; // teacher's display name
     QString zeit;   // timetable text, six blanks, place
     QStringList mitglieder;
+    std::vector<Drucken::Name> namen {}; // the members as printed, in the same order
 };
 struct FachKursDaten {
     int fontSize = 10;

@@ -24,6 +24,7 @@ private slots:
     void reiheAufNeuerSeite();
     void reiheLaengerAlsEineSeite();
     void nichtGesetzte();
+    void nichtGesetzteLesenSichNieGleich();
     void seitenGezeichnet();
 };
 
@@ -279,6 +280,32 @@ void TestBlockUebersicht::nichtGesetzte()
     const Text titel = mitAnfang(u, "Deutsch: ")[0];
     QCOMPARE(titel.seite, 1);
     QCOMPARE(titel.y, 20 + 4 * 12);
+}
+
+// "J. Krüger" would stand for Jan-Ole and Jana, and twice for the twins:
+// those print their first names, the twins their numbers too.
+void TestBlockUebersicht::nichtGesetzteLesenSichNieGleich()
+{
+    TestEnv env;
+    Aufbau a;
+    a.kurs("Deu0");
+    a.kurs("Deu1@5");
+    a.kurs("Mat0");
+    a.kurs("Mat1@6");
+    const qint64 t1 = a.schueler("Krüger", {"Deu0", "Mat1"}, false, "Jan-Ole");
+    const qint64 t2 = a.schueler("Krüger", {"Deu1", "Mat0"}, false, "Jan-Ole");
+    a.schueler("Krüger", {"Deu1", "Mat0"}, false, "Jana");
+    a.schueler("Berg", {"Deu0", "Mat1"}, false, "Ben");
+    a.lade(13, 2);
+    const Daten d = sammle(modell(), {"Deu", "Mat"}, [](const QString &code) { return code; }, QDate(2024, 3, 5));
+    QCOMPARE(int(d.nichtGesetzt.size()), 2);
+    auto namen = [&](std::size_t f) {
+        QStringList n = d.nichtGesetzt[f].namen;
+        n.sort();
+        return n;
+    };
+    QCOMPARE(namen(0), QStringList({QStringLiteral("B. Berg, "), QStringLiteral("Jan-Ole Krüger (Nr. %1), ").arg(t1)}));
+    QCOMPARE(namen(1), QStringList({QStringLiteral("Jan-Ole Krüger (Nr. %1), ").arg(t2), QStringLiteral("Jana Krüger, ")}));
 }
 
 void TestBlockUebersicht::seitenGezeichnet()

@@ -18,6 +18,7 @@ class TestErsatzDaten : public QObject {
     Q_OBJECT
 private slots:
     void zeilenUndListen();
+    void zweiSchuelerEinesNamens();
     void zaehltWieFachSummeR();
     void tauschHinUndZurueck();
     void ohneTauschBleibtAlles();
@@ -310,6 +311,26 @@ void TestErsatzDaten::verdoppelnFehler()
     QCOMPARE(j, vorherJ);
     QCOMPARE(j.liste(8), Jahrgang::laden("Q1").liste(8));
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+// Three "Krüger, Jan-Ole" read apart by their numbers (the label shows
+// the class anyway).
+void TestErsatzDaten::zweiSchuelerEinesNamens()
+{
+    TestEnv env;
+    ErsatzTest::sek1();
+    const qint64 a = Fixture::student("07", "Krüger", "Jan-Ole", "7a");
+    const qint64 b = Fixture::student("07", "Krüger", "Jan-Ole", "7a");
+    const qint64 c = Fixture::student("07", "Krüger", "Jan-Ole", "7b");
+    for (qint64 nr : {a, b, c})
+        Fixture::choiceI("07", nr, 1, {"Bio", "Che", "Inf", "Mus"});
+    QStringList labels;
+    for (const Schuelerzeile &z : lesen("07", 1))
+        if (z.label.startsWith(QStringLiteral("Krüger")))
+            labels << z.label;
+    QCOMPARE(labels, QStringList({QStringLiteral("Krüger, Jan-Ole (Nr. %1)(7a)").arg(a),
+                                  QStringLiteral("Krüger, Jan-Ole (Nr. %1)(7a)").arg(b),
+                                  QStringLiteral("Krüger, Jan-Ole (Nr. %1)(7b)").arg(c)}));
 }
 
 QTEST_MAIN(TestErsatzDaten)

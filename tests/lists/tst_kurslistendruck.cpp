@@ -60,11 +60,14 @@ QList<QList<qint64>> koepfe(const Drucken::Plan &p)
     return out;
 }
 
+// A member line: a name fitted into its column.
+bool mitglied(const Schritt &s) { return s.art == Schritt::Passend && s.kuerzen; }
+
 QStringList eintraege(const Drucken::Plan &p)
 {
     QStringList out;
     for (const Schritt &s : p.schritte())
-        if (s.art == Schritt::Gekuerzt)
+        if (mitglied(s))
             out << s.text;
     return out;
 }
@@ -136,7 +139,7 @@ void TestKurslistenDruck::zeilenUndSpalten()
     }));
     // Members cut to the text width.
     for (const Schritt &s : st)
-        if (s.art == Schritt::Gekuerzt)
+        if (mitglied(s))
             QCOMPARE(s.breite, qint64(r.spaltenbreite));
 }
 
@@ -243,7 +246,7 @@ void TestKurslistenDruck::langeZeileGehtWeiter()
     QCOMPARE(int(std::count_if(e.begin(), e.end(), [](const QString &t) { return t.startsWith("150."); })), 1);
     int letzteSeite = 0;
     for (const Schritt &s : p.schritte()) {
-        if (s.art == Schritt::Gekuerzt) {
+        if (mitglied(s)) {
             QVERIFY2(s.y <= 842 - 5, qPrintable(s.text)); // on the paper
             letzteSeite = std::max(letzteSeite, s.seite);
         }

@@ -730,8 +730,9 @@ void BlockungI_II::ZeigeSchuelerUmwahl(const QString &code)
 void BlockungI_II::umwahlZeile(int st)
 {
     const auto &x = modell().schueler(st);
-    Namenspalte::setzen(zeile(ui->UmwahlSch, {QString::number(st), QString()}), 1, x.name, x.vorname,
-                        ui->UmwahlSch->toolTip());
+    QTreeWidgetItem *z = zeile(ui->UmwahlSch, {QString::number(st), QString()});
+    Namenspalte::setzen(z, 1, x.name, x.vorname, ui->UmwahlSch->toolTip());
+    Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
 }
 
 void BlockungI_II::LoescheSchUmwahl()

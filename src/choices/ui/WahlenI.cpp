@@ -321,6 +321,7 @@ void WahlenI::listeFuellen()
         for (const WahlenIDaten::Schueler &s : WahlenIDaten::schueler(m_bereich.jahrgang, klasse)) {
             auto *z = new QTreeWidgetItem(QStringList {QString::number(s.nummer)});
             Namenspalte::setzen(z, 1, 2, s.name, s.vorname);
+            Namenspalte::unterscheiden(z, 1, s.nummer, s.klasse);
             if (s.inklusion) {
                 QFont f = z->font(1);
                 f.setBold(true);

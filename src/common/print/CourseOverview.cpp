@@ -8,6 +8,7 @@
 #include "common/db/globalsModule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QPainter>
 #include <QSqlQuery>
 
@@ -70,16 +71,21 @@ std::vector<Kurs> lade(const Auswahl &a)
         kurse.push_back(k);
     }
     for (Kurs &k : kurse) {
-        QSqlQuery m = Db::exec(QStringLiteral("SELECT m.SchNummer, IFNULL(s.Name, ''), IFNULL(s.Vorname, '') FROM SchKurse m "
+        QSqlQuery m = Db::exec(QStringLiteral("SELECT m.SchNummer, IFNULL(s.Name, ''), IFNULL(s.Vorname, ''), "
+                                              "IFNULL(s.Klasse, ''), s.rowid IS NOT NULL FROM SchKurse m "
                                               "LEFT JOIN Schueler s ON s.rowid = (SELECT MIN(rowid) FROM Schueler "
                                               "WHERE SchNummer = m.SchNummer AND Jahrgang = m.Jahrgang) "
                                               "WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
                                {a.jahrgang, k.nummer});
         std::vector<qint64> nummern;
         std::vector<std::pair<QString, QString>> namen;
+        QHash<qint64, Drucken::Name> gedruckt;
         while (Db::next(m)) {
             nummern.push_back(m.value(0).toLongLong());
             namen.push_back({m.value(1).toString(), m.value(2).toString()});
+            if (m.value(4).toBool())
+                gedruckt.insert(nummern.back(), {kurzerNachname(m.value(1).toString()), m.value(2).toString(),
+                                                 m.value(3).toString(), nummern.back()});
         }
         // Students are printed in the German name order: surname, then
         // first name (the label shortens "von", so it cannot serve).
@@ -97,8 +103,10 @@ std::vector<Kurs> lade(const Auswahl &a)
         } else {
             sortiereSchnr(nummern);
         }
-        for (qint64 n : nummern)
+        for (qint64 n : nummern) {
             k.members << Schuelername2Bl(a.jahrgang, n);
+            k.namen.push_back(gedruckt.value(n));
+        }
     }
     return kurse;
 }
@@ -134,7 +142,11 @@ Drucken::Plan plane(const std::vector<Kurs> &kurse, const QString &fach, const Q
             const QString &label = k.members.at(m);
             const int kl = label.indexOf(QLatin1Char('('));
             Drucken::Spaltenzeile z;
-            z.links = QString::number(m + 1) + QLatin1Char('.') + (kl < 0 ? label : label.left(kl));
+            z.links = QString::number(m + 1) + QLatin1Char('.');
+            if (std::size_t(m) < k.namen.size() && !k.namen[std::size_t(m)].leer())
+                z.name = k.namen[std::size_t(m)];
+            else
+                z.links += kl < 0 ? label : label.left(kl);
             if (kl >= 0) {
                 z.rechts = label.mid(kl + 1);
                 if (z.rechts.endsWith(QLatin1Char(')')))

@@ -18,6 +18,9 @@ struct Kurs {
     QString label;      // "Deu 1 (MUE)"
     qint64 nummer = 0;  // KursNummer
     QStringList members; // "Name, Vorname(Klasse)"
+    // The same members as names to print (surname as in the label); empty
+    // where a member has no student row.
+    std::vector<Drucken::Name> namen;
     // The course row as stored.
     QString fach;
     QString kursArt;

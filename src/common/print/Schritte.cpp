@@ -2,6 +2,7 @@
 
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
+#include "common/text/Kurzname.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Drucken {
 
@@ -114,7 +116,85 @@ Schritt &Plan::rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const Q
 
 void Plan::groesse(double punkte) { add(Schritt::Groesse, 0, 0).groesse = punkte; }
 
-void Plan::fett(bool an) { add(Schritt::Fett, 0, 0).an = an; }
+Schritt &Plan::name(qint64 x, qint64 y, qint64 breite, const Name &name, const QString &davor, const QString &danach)
+{
+    m_namen.push_back({m_schritte.size(), name, davor, danach, m_fett});
+    m_namenOffen = true;
+    return passendGekuerzt(x, y, breite, davor + Kurzname::voll(name.nachname, name.vorname) + danach);
+}
+
+const std::vector<Schritt> &Plan::schritte() const
+{
+    if (m_namenOffen)
+        namenEinpassen();
+    return m_schritte;
+}
+
+void Plan::namenEinpassen() const
+{
+    m_namenOffen = false;
+    // Measured at the smallest size a fitted text reaches (7 points), with
+    // a little to spare for the printer's own rounding: a name is cut only
+    // where drawing it smaller would not do.
+    constexpr double Kleinste = 7;
+    QFont schrift(globalsModule::FontName.isEmpty() ? QStringLiteral("Arial") : globalsModule::FontName);
+    schrift.setPixelSize(int(Kleinste));
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetricsF normal(schrift), breit(fett);
+    auto miss = [&](const QString &text, bool b) { return (b ? breit : normal).horizontalAdvance(text) * 1.03; };
+
+    std::vector<Kurzname::Person> personen;
+    for (const NamensSchritt &n : m_namen)
+        personen.push_back({n.name.nachname, n.name.vorname, n.name.klasse, n.name.nummer});
+    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+
+    std::map<int, std::vector<std::size_t>> gruppen;
+    for (std::size_t i = 0; i < m_schritte.size(); ++i)
+        if (m_schritte[i].gruppe != 0)
+            gruppen[m_schritte[i].gruppe].push_back(i);
+
+    std::vector<Kurzname::Eintrag> eintraege;
+    for (std::size_t i = 0; i < m_namen.size(); ++i) {
+        const NamensSchritt &n = m_namen[i];
+        Schritt &s = m_schritte[n.schritt];
+        // Keep clear of what stands right of the name on its line.
+        if (s.gruppe != 0)
+            for (std::size_t j : gruppen[s.gruppe]) {
+                const Schritt &t = m_schritte[j];
+                if (j == n.schritt || t.text.isEmpty())
+                    continue;
+                double links = 0;
+                if (t.art == Schritt::Rechts)
+                    links = double(t.x) - miss(t.text, n.fett);
+                else if (t.art == Schritt::Text || t.art == Schritt::Passend || t.art == Schritt::Gekuerzt)
+                    links = double(t.x);
+                else
+                    continue;
+                if (links > double(s.x))
+                    s.breite = std::min(s.breite, qint64(std::floor(links - Kleinste / 4 - 1)) - s.x);
+            }
+        Kurzname::Eintrag e;
+        e.nachname = n.name.nachname;
+        e.vorname = n.name.vorname.isEmpty() ? n.name.vorname : n.name.vorname + zusatz[i];
+        if (n.name.vorname.isEmpty() && !zusatz[i].isEmpty())
+            e.nachname += zusatz[i];
+        e.fett = n.fett;
+        e.breite = std::max(0.0, double(s.breite) - miss(n.davor + n.danach, n.fett));
+        eintraege.push_back(e);
+    }
+    const QStringList texte = Kurzname::texte(eintraege, [&](const QString &text, const Kurzname::Eintrag &e) {
+        return miss(text, e.fett);
+    });
+    for (std::size_t i = 0; i < m_namen.size(); ++i)
+        m_schritte[m_namen[i].schritt].text = m_namen[i].davor + texte.at(qsizetype(i)) + m_namen[i].danach;
+}
+
+void Plan::fett(bool an)
+{
+    m_fett = an;
+    add(Schritt::Fett, 0, 0).an = an;
+}
 
 void Plan::unterstrichen(bool an) { add(Schritt::Unterstrichen, 0, 0).an = an; }
 

@@ -55,6 +55,15 @@ struct Schritt {
     bool kuerzen = false;
 };
 
+// A student's name as a report prints it (Plan::name).
+struct Name {
+    QString nachname;
+    QString vorname;
+    QString klasse;    // tells twins apart where their classes differ
+    qint64 nummer = 0; // else the student's number (0: unknown)
+    bool leer() const { return nachname.isEmpty() && vorname.isEmpty(); }
+};
+
 // Page geometry of a report laid out for a fixed right edge (x up to 550,
 // as the Parts place every report). On a narrower printable area the whole
 // drawing, text included, is scaled down to fit; the layout then sees a
@@ -111,6 +120,16 @@ public:
     // passend, and what does not fit at 7 points is cut, ending in "…".
     Schritt &passendGekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text);
     Schritt &gekuerzt(qint64 x, qint64 y, qint64 breite, const QString &text);
+    // A student's name between davor and danach (number, class, mark) in
+    // breite: drawn smaller (not below 7 points) until it fits; a name too
+    // wide even then is cut as the lists on screen cut it (Kurzname: the
+    // surname's start and end and the first name kept), all names of the
+    // plan together, so that no two students print alike; two students of
+    // one name get what tells them apart (Kurzname::unterscheidung). A
+    // text right of it in its group (zusammen) is kept clear of, so the
+    // name never runs into the class column.
+    Schritt &name(qint64 x, qint64 y, qint64 breite, const Name &name, const QString &davor = QString(),
+                  const QString &danach = QString());
     Schritt &rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor &farbe);
     // Text style until changed; groesse in points, 0 for the print size.
     void groesse(double punkte);
@@ -125,11 +144,24 @@ public:
     std::size_t anzahl() const { return m_schritte.size(); }
     int seite() const { return m_seite; }
     double massstab() const { return m_massstab; }
-    const std::vector<Schritt> &schritte() const { return m_schritte; }
+    // The steps, the names fitted (see name).
+    const std::vector<Schritt> &schritte() const;
 
 private:
     Schritt &add(Schritt::Art art, qint64 x, qint64 y, const QString &text = QString(), qint64 breite = 0);
-    std::vector<Schritt> m_schritte;
+    void namenEinpassen() const;
+    struct NamensSchritt {
+        std::size_t schritt = 0;
+        Name name;
+        QString davor, danach;
+        bool fett = false;
+    };
+    // The names are fitted together once all are known: when the steps
+    // are first read.
+    mutable std::vector<Schritt> m_schritte;
+    std::vector<NamensSchritt> m_namen;
+    mutable bool m_namenOffen = false;
+    bool m_fett = false;
     double m_massstab = 1.0;
     int m_seite = 0;
     int m_gruppen = 0;

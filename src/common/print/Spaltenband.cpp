@@ -161,7 +161,9 @@ private:
         const qint64 y = m_r.y(zeile);
         const qint64 breite = m_satz.mitgliedBreite > 0 ? m_satz.mitgliedBreite : m_r.spaltenbreite - 15;
         const std::size_t ab = m_plan.anzahl();
-        if (!m.links.isEmpty()) {
+        if (!m.name.leer()) {
+            m_plan.name(m_r.spaltenAnfang(j), y, breite, m.name, m.links, m.danach);
+        } else if (!m.links.isEmpty()) {
             if (m_satz.gekuerzt)
                 m_plan.gekuerzt(m_r.spaltenAnfang(j), y, breite, m.links);
             else

@@ -41,9 +41,13 @@ Spaltenraster spaltenrasterFuer(int fontSize);
 
 // One line of a column: a left part and a part right-aligned at the
 // column's end (teacher, class); either may be empty.
+// A member line with a student's name: links stands before the name (its
+// number), danach after it; the name is fitted as Plan::name fits it.
 struct Spaltenzeile {
     QString links;
     QString rechts;
+    Name name {};
+    QString danach {};
 };
 
 // A column: its heading (ruled below) and its member lines, already
@@ -97,7 +101,8 @@ struct Bandsatz {
     // this many member lines fit below its heading.
     int mindestZeilen = 5;
     // Member lines: shrunk to fit (SpacePrinting1) or cut with an ellipsis
-    // (drawstring2), into mitgliedBreite.
+    // (drawstring2), into mitgliedBreite; a line with a name as Plan::name
+    // fits it.
     bool gekuerzt = false;
     qint64 mitgliedBreite = 0;
     // Drawn on every page the planner begins, before the band goes on

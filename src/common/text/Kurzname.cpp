@@ -488,4 +488,32 @@ std::vector<Zellen> zellen(const std::vector<Eintrag> &eintraege, const Mass &ma
     return out;
 }
 
+std::vector<QString> unterscheidung(const std::vector<Person> &personen)
+{
+    std::vector<QString> out(personen.size());
+    auto schluessel = [](const Person &p) {
+        return p.nachname.trimmed().toCaseFolded() + Zellgrenze + p.vorname.trimmed().toCaseFolded();
+    };
+    std::map<QString, std::vector<std::size_t>> gleich;
+    for (std::size_t i = 0; i < personen.size(); ++i)
+        gleich[schluessel(personen[i])].push_back(i);
+    for (const auto &[name, wer] : gleich) {
+        std::set<qint64> nummern;
+        std::map<QString, std::set<qint64>> klassen; // class -> numbers in it
+        for (std::size_t i : wer) {
+            nummern.insert(personen[i].nummer);
+            klassen[personen[i].klasse.trimmed()].insert(personen[i].nummer);
+        }
+        if (nummern.size() < 2)
+            continue;
+        for (std::size_t i : wer) {
+            const QString klasse = personen[i].klasse.trimmed();
+            out[i] = !klasse.isEmpty() && klassen[klasse].size() == 1
+                ? QStringLiteral(" (") + klasse + QLatin1Char(')')
+                : QStringLiteral(" (Nr. ") + QString::number(personen[i].nummer) + QLatin1Char(')');
+        }
+    }
+    return out;
+}
+
 } // namespace Kurzname

@@ -60,4 +60,20 @@ QStringList texte(const std::vector<Eintrag> &eintraege, const Mass &mass);
 // text as nachname.
 std::vector<Zellen> zellen(const std::vector<Eintrag> &eintraege, const Mass &mass);
 
+// A student as a list or a report knows him, for telling apart students of
+// one year group who read alike.
+struct Person {
+    QString nachname;
+    QString vorname;
+    QString klasse;
+    qint64 nummer = 0; // SchNummer; 0: unknown
+};
+
+// What each of the persons needs after the first name so that two students
+// of the same surname and first name (letter case and outer spaces aside,
+// different numbers) do not read alike: " (7a)" where the class is his
+// alone among them, else " (Nr. 12)"; empty for every other. The same
+// number twice is one student (a student in two courses).
+std::vector<QString> unterscheidung(const std::vector<Person> &personen);
+
 } // namespace Kurzname

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int NachnameRolle = Qt::UserRole + 40;
 constexpr int VornameRolle = Qt::UserRole + 41;
+constexpr int NummerRolle = Qt::UserRole + 42;
+constexpr int KlasseRolle = Qt::UserRole + 43;
 
 class Kuerzung : public QObject {
 public:
@@ -111,6 +113,12 @@ void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString
     zeile->setData(spalte, VornameRolle, vorname);
 }
 
+void unterscheiden(QTreeWidgetItem *zeile, int spalte, qint64 nummer, const QString &klasse)
+{
+    zeile->setData(spalte, NummerRolle, nummer);
+    zeile->setData(spalte, KlasseRolle, klasse);
+}
+
 QString nachname(const QTreeWidgetItem *zeile, int spalte)
 {
     const QVariant n = zeile->data(spalte, NachnameRolle);
@@ -147,6 +155,15 @@ void kuerzen(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
             zeilen.push_back(it);
         }
     }
+    // Two students of one name read apart by what tells them apart.
+    std::vector<Kurzname::Person> personen;
+    for (QTreeWidgetItem *it : zeilen)
+        personen.push_back({it->data(spalte, NachnameRolle).toString(), it->data(spalte, VornameRolle).toString(),
+                            it->data(spalte, KlasseRolle).toString(), it->data(spalte, NummerRolle).toLongLong()});
+    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (!zusatz[i].isEmpty())
+            (eintraege[i].vorname.isEmpty() ? eintraege[i].nachname : eintraege[i].vorname) += zusatz[i];
     const Kurzname::Mass mass = [&](const QString &text, const Kurzname::Eintrag &e) {
         QFont f = schriften[std::size_t(e.schrift)];
         f.setBold(e.fett);

@@ -21,6 +21,12 @@ namespace Namenspalte {
 void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
             const QString &hinweis = QString());
 
+// The student's number and class of a row set by setzen: where two
+// students of the lists shortened together have the same name, kuerzen
+// adds what tells them apart (Kurzname::unterscheidung) after the first
+// name.
+void unterscheiden(QTreeWidgetItem *zeile, int spalte, qint64 nummer, const QString &klasse);
+
 // A name in two cells (the choice windows' student lists): the surname in
 // column spalte, the first name in vornameSpalte, the full name the tool
 // tip of both.

@@ -369,7 +369,9 @@ void Kurslisten::SchreibeKurs(int k, int i)
     for (std::size_t r = 0; r < schueler.size(); ++r) {
         const int st = schueler[r];
         const BlockungsMethoden::Schueler &x = modell().schueler(st);
-        Namenspalte::setzen(zeile(liste, {QString::number(st), QString(), x.klasse}, r % 2 == 0), 1, x.name, x.vorname);
+        QTreeWidgetItem *z = zeile(liste, {QString::number(st), QString(), x.klasse}, r % 2 == 0);
+        Namenspalte::setzen(z, 1, x.name, x.vorname);
+        Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
     }
     klassenspalteAnpassen(liste);
     sch[i]->setText(QString::number(schueler.size()));
@@ -382,7 +384,9 @@ void Kurslisten::SchreibeUmwahl(const QString &code)
     ui->UmwahlSch->clear();
     for (int st : Listen::unplatzierte(modell(), code)) {
         const BlockungsMethoden::Schueler &x = modell().schueler(st);
-        Namenspalte::setzen(zeile(ui->UmwahlSch, {QString::number(st), QString()}, false), 1, x.name, x.vorname);
+        QTreeWidgetItem *z = zeile(ui->UmwahlSch, {QString::number(st), QString()}, false);
+        Namenspalte::setzen(z, 1, x.name, x.vorname);
+        Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
     }
     namenKuerzen();
 }

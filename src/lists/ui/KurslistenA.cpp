@@ -40,6 +40,7 @@ void fuellen(QTreeWidget *liste, const std::vector<AKurslisten::Zeile> &zeilen)
     for (const AKurslisten::Zeile &z : zeilen) {
         QTreeWidgetItem *it = Listenzeilen::zeile(liste, {QString::number(z.schueler), QString(), z.klasse}, false);
         Namenspalte::setzen(it, 1, z.nachname, z.vorname);
+        Namenspalte::unterscheiden(it, 1, z.schueler, z.klasse);
         if (z.inklusion)
             Listenzeilen::inklusion(it);
     }

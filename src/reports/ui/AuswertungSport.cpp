@@ -3,6 +3,7 @@
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/ui/Namenspalte.h"
 #include "common/ui/ScopeGuard.h"
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
@@ -64,6 +65,7 @@ AuswertungSport::AuswertungSport(QWidget *parent)
     kopf->setStretchLastSection(true);
     ui->SchList->setColumnHidden(0, true);
     ui->SchList->setColumnWidth(1, 100);
+    Namenspalte::einrichten({ui->SchList}, 1, 2);
     // Course list: key (hidden), code and number, teacher, sport. The
     // sport takes the rest of the width, or more for a long name, which the
     // list then scrolls to.
@@ -139,8 +141,13 @@ void AuswertungSport::ladeSchueler(const QString &klasse)
     std::vector<Schueler> liste;
     if (!Db::read([&] { liste = schueler(jahrgang(), klasse); }))
         return;
-    for (const Schueler &s : liste)
-        ui->SchList->addTopLevelItem(new QTreeWidgetItem({QString::number(s.nummer), s.name, s.vorname}));
+    for (const Schueler &s : liste) {
+        auto *z = new QTreeWidgetItem({QString::number(s.nummer)});
+        Namenspalte::setzen(z, 1, 2, s.name, s.vorname);
+        Namenspalte::unterscheiden(z, 1, s.nummer, s.klasse);
+        ui->SchList->addTopLevelItem(z);
+    }
+    Namenspalte::kuerzen({ui->SchList}, 1, 2);
 }
 
 void AuswertungSport::klassenZeigen(bool behalten)

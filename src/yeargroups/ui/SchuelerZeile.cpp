@@ -15,6 +15,7 @@ SchuelerZeile::SchuelerZeile(const SchuelerDaten::Schueler &s)
     : QTreeWidgetItem(QStringList {QString::number(s.nummer)})
 {
     Namenspalte::setzen(this, 1, 2, s.name, s.vorname);
+    Namenspalte::unterscheiden(this, 1, s.nummer, s.klasse);
 }
 
 bool schuelerLoeschenFragen(const QString &jahrgang, const QList<qint64> &nummern)

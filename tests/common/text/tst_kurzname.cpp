@@ -95,6 +95,8 @@ private slots:
     void zweiZellen();
     void nieZweiGleich_data();
     void nieZweiGleich();
+    void unterscheidung_data();
+    void unterscheidung();
 };
 
 void TestKurzname::texte_data()
@@ -347,6 +349,37 @@ void TestKurzname::nieZweiGleich()
             QVERIFY2(besser.isEmpty(), qPrintable(text + " for " + voll + ", narrower: " + besser));
         }
     }
+}
+
+// Persons as "Name|Vorname|Klasse|Nummer".
+void TestKurzname::unterscheidung_data()
+{
+    QTest::addColumn<QStringList>("personen");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("one student in two courses") << QStringList {"Krüger|Jan-Ole|7a|4", "Krüger|Jan-Ole|7a|4"}
+                                                << QStringList {"", ""};
+    QTest::newRow("twins in one class: numbers") << QStringList {"Krüger|Jan-Ole|7a|4", "Krüger|Jan-Ole|7a|5", "Krüger|Jana|7a|6"}
+                                                 << QStringList {" (Nr. 4)", " (Nr. 5)", ""};
+    QTest::newRow("twins in two classes: classes") << QStringList {"Krüger|Jan-Ole|7a|4", "Krüger|Jan-Ole|7b|5"}
+                                                   << QStringList {" (7a)", " (7b)"};
+    QTest::newRow("letter case and spaces aside") << QStringList {"krüger |Jan-Ole|7a|4", "Krüger| JAN-OLE|7a|5"}
+                                                  << QStringList {" (Nr. 4)", " (Nr. 5)"};
+    QTest::newRow("three: the one alone in his class by class")
+        << QStringList {"Ohm|Eva|7a|1", "Ohm|Eva|7a|2", "Ohm|Eva|7b|3", "Ohm|Eva||7"}
+        << QStringList {" (Nr. 1)", " (Nr. 2)", " (7b)", " (Nr. 7)"};
+}
+
+void TestKurzname::unterscheidung()
+{
+    QFETCH(QStringList, personen);
+    QFETCH(QStringList, erwartet);
+    std::vector<Kurzname::Person> p;
+    for (const QString &z : personen) {
+        const QStringList f = z.split(QLatin1Char('|'));
+        p.push_back({f[0], f[1], f[2], f[3].toLongLong()});
+    }
+    const std::vector<QString> u = Kurzname::unterscheidung(p);
+    QCOMPARE(QStringList(u.begin(), u.end()), erwartet);
 }
 
 QTEST_MAIN(TestKurzname)
