@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace Backup {
 
@@ -383,7 +384,14 @@ bool Sicherungskopie()
         return false;
     }
     if (!Backup::folderWritable(folder)) {
-        MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        // The system's reason where it gives one (a read-only disk), else
+        // the missing permission.
+        errno = 0;
+        const bool zugriff = ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+        const QString warum = Dateischreiber::grund(!zugriff && errno != 0 ? errno : EACCES);
+        MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt! In den Ordner für Sicherungskopien %1 kann keine "
+                              "Kopie von %2 geschrieben werden (%3).")
+                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), db.fileName(), warum));
         return false;
     }
     QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);
