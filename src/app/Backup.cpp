@@ -238,16 +238,9 @@ QString dateienEinpacken(const QString &kopie)
                 ok = false;
                 break;
             }
-            QFile f(pfad);
-            errno = 0;
-            if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-                meldung = Dateischreiber::lesefehler(pfad, info.isFile() ? errno : EISDIR);
-                ok = false;
-                break;
-            }
-            const QByteArray inhalt = f.readAll();
-            if (f.error() != QFileDevice::NoError) {
-                meldung = Dateischreiber::lesefehler(pfad, errno);
+            QByteArray inhalt;
+            if (const QString f = Dateischreiber::lesen(pfad, inhalt); !f.isEmpty()) {
+                meldung = f;
                 ok = false;
                 break;
             }
@@ -361,14 +354,9 @@ namespace {
 // German message.
 QString bytesKopieren(const QString &von, const QString &nach)
 {
-    QFile f(von);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return Dateischreiber::lesefehler(von, errno);
-    errno = 0;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Dateischreiber::lesefehler(von, errno);
+    QByteArray bytes;
+    if (const QString f = Dateischreiber::lesen(von, bytes); !f.isEmpty())
+        return f;
     return Dateischreiber::schreibe(nach, bytes);
 }
 } // namespace

@@ -346,7 +346,7 @@ void TestReaktivierung::sicherungImWalModus()
     QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
 }
 
-enum class Fehlschlag { Keiner, Leeren, Ersetzen };
+enum class Fehlschlag { Keiner, Leeren, Ersetzen, Entfernen };
 Q_DECLARE_METATYPE(Fehlschlag)
 
 void TestReaktivierung::austauschtabellenKommenMit_data()
@@ -355,6 +355,7 @@ void TestReaktivierung::austauschtabellenKommenMit_data()
     QTest::newRow("put back") << Fehlschlag::Keiner;
     QTest::newRow("a full disk keeps the former state whole") << Fehlschlag::Leeren;
     QTest::newRow("a file that cannot take its place puts back the one before") << Fehlschlag::Ersetzen;
+    QTest::newRow("a file that cannot go puts back those in place") << Fehlschlag::Entfernen;
 }
 
 void TestReaktivierung::austauschtabellenKommenMit()
@@ -388,9 +389,13 @@ void TestReaktivierung::austauschtabellenKommenMit()
         Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
     if (fehlschlag == Fehlschlag::Ersetzen)
         Dateischreiber::testing::ersetzenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
+    // The exchange table of a year group made since goes with the put-back.
+    if (fehlschlag == Fehlschlag::Entfernen)
+        Dateischreiber::testing::entfernenScheitert = [](const QString &p) { return p.endsWith("Q2.txt"); };
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     Dateischreiber::testing::leerenScheitert = nullptr;
     Dateischreiber::testing::ersetzenScheitert = nullptr;
+    Dateischreiber::testing::entfernenScheitert = nullptr;
     QVERIFY(WahlenDB.isOpen());
     const QStringList dateien = prog.entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden);
     if (fehlschlag != Fehlschlag::Keiner) {
@@ -399,9 +404,13 @@ void TestReaktivierung::austauschtabellenKommenMit()
                                 ? QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden (auf dem "
                                                  "Datenträger ist kein Platz mehr frei). Die bisherige Datenbank bleibt in "
                                                  "Gebrauch.")
-                                : QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden "
+                            : fehlschlag == Fehlschlag::Ersetzen
+                                ? QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden "
                                                  "(Ein-/Ausgabefehler des Datenträgers). Die bisherige Datenbank bleibt in "
-                                                 "Gebrauch."));
+                                                 "Gebrauch.")
+                                : QStringLiteral("Die Datei \"Blocknummern Q2.txt\" kann nicht entfernt werden (keine "
+                                                 "Schreibberechtigung für die Datei oder ihren Ordner). Die bisherige "
+                                                 "Datenbank bleibt in Gebrauch."));
         QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2", "Q3"}));
         QCOMPARE(inhalt(env.dbPath()), datenbank);
         QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
