@@ -24,6 +24,10 @@ using namespace globalsModule;
 
 namespace DatabaseStage {
 
+namespace testing {
+std::function<bool(const QString &path)> nurLesen;
+} // namespace testing
+
 namespace {
 const QString kConnection = QStringLiteral("WahlenDB");
 QSqlError g_openError;
@@ -42,7 +46,9 @@ bool openConnection(const QString &path)
     else
         WahlenDB = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     WahlenDB.setDatabaseName(path);
-    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    WahlenDB.setConnectOptions(testing::nurLesen && testing::nurLesen(path)
+                                   ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!WahlenDB.open()) {
         g_openError = WahlenDB.lastError();
         return false;

@@ -450,8 +450,6 @@ void TestStartup::migrationThatCannotWriteOffersTheWayBack()
     QFETCH(QStringList, answers);
     QFETCH(bool, started);
     QFETCH(QString, grund);
-    if (!gesperrt && geteuid() == 0)
-        QSKIP("root writes a read-only file");
     TestEnv env(false);
     Sitzung sitzung;
     sitzung.benutzer(env.root());
@@ -489,6 +487,11 @@ void TestStartup::migrationThatCannotWriteOffersTheWayBack()
             QVERIFY(fremd.open() && QSqlQuery(fremd).exec("BEGIN IMMEDIATE"));
         else
             QVERIFY(QFile::setPermissions(env.dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        // Root writes a read-only file: SQLite is made to open it as it
+        // opens one it may not write.
+        if (!gesperrt && geteuid() == 0)
+            DatabaseStage::testing::nurLesen = [&](const QString &p) { return p == env.dbPath(); };
+        const auto lesenZurueck = qScopeGuard([] { DatabaseStage::testing::nurLesen = nullptr; });
 
         App app;
         env.dialogs.answers = answers;
