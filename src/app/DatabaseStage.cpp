@@ -6,6 +6,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "masterdata/Dateijournal.h"
 
 #include <QDateTime>
@@ -18,6 +19,8 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using namespace globalsModule;
@@ -310,8 +313,8 @@ void danebenAnbieten(const QString &path, Befund &befund)
     if (liegen.isEmpty())
         return;
     MessageBoxSpec frage;
-    frage.message = QStringLiteral("Die Datenbank „%1“ fehlt. Daneben liegt %2: wohl die Datenbank, als das Reaktivieren "
-                                   "einer Sicherungskopie abgebrochen wurde.")
+    frage.message = QStringLiteral("Die Datenbank „%1“ fehlt. Daneben liegt %2: wohl die Datenbank eines abgebrochenen "
+                                   "Reaktivierens einer Sicherungskopie.")
                         .arg(QDir::toNativeSeparators(path), genannt(liegen));
     frage.explanation = QStringLiteral("„Verwenden“ setzt „%1“ als „%2“ ein. Eine neue Datenbank enthält keine dieser "
                                        "Daten.")
@@ -321,9 +324,12 @@ void danebenAnbieten(const QString &path, Befund &befund)
     if (Dialogs::service().ask(frage) != frage.actionCaption)
         return;
     const QString von = liegen.first().absoluteFilePath();
-    if (!QFile::rename(von, path)) {
-        MsgBox(QStringLiteral("Die Datei „%1“ konnte nicht in „%2“ umbenannt werden.")
-                   .arg(QDir::toNativeSeparators(von), QFileInfo(path).fileName()));
+    errno = 0;
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString warum = Dateischreiber::grund(errno);
+        MsgBox(QStringLiteral("Die Datei „%1“ konnte nicht in „%2“ umbenannt werden (%3).")
+                   .arg(QDir::toNativeSeparators(von), QFileInfo(path).fileName(),
+                        warum.isEmpty() ? QStringLiteral("Systemfehler") : warum));
         return;
     }
     for (const QString &e : {QStringLiteral("-wal"), QStringLiteral("-shm")})

@@ -662,7 +662,7 @@ void TestReaktivierung::abgebrochenerLauf_data()
     QTest::newRow("between the renames, the journal lost")
         << Schritt::DatenbankBeiseite << false << true << QByteArray()
         << "Die Datenbank „%1“ fehlt. Daneben liegt „Ordalis.rbd.alt“ (geändert am %2), „Ordalis.rbd.neu“ (geändert am "
-           "%3): wohl die Datenbank, als das Reaktivieren einer Sicherungskopie abgebrochen wurde.";
+           "%3): wohl die Datenbank eines abgebrochenen Reaktivierens einer Sicherungskopie.";
 }
 
 void TestReaktivierung::abgebrochenerLauf()
