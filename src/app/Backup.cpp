@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace Backup {
 
@@ -237,16 +238,9 @@ QString dateienEinpacken(const QString &kopie)
                 ok = false;
                 break;
             }
-            QFile f(pfad);
-            errno = 0;
-            if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-                meldung = Dateischreiber::lesefehler(pfad, info.isFile() ? errno : EISDIR);
-                ok = false;
-                break;
-            }
-            const QByteArray inhalt = f.readAll();
-            if (f.error() != QFileDevice::NoError) {
-                meldung = Dateischreiber::lesefehler(pfad, errno);
+            QByteArray inhalt;
+            if (const QString f = Dateischreiber::lesen(pfad, inhalt); !f.isEmpty()) {
+                meldung = f;
                 ok = false;
                 break;
             }
@@ -360,14 +354,9 @@ namespace {
 // German message.
 QString bytesKopieren(const QString &von, const QString &nach)
 {
-    QFile f(von);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return Dateischreiber::lesefehler(von, errno);
-    errno = 0;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Dateischreiber::lesefehler(von, errno);
+    QByteArray bytes;
+    if (const QString f = Dateischreiber::lesen(von, bytes); !f.isEmpty())
+        return f;
     return Dateischreiber::schreibe(nach, bytes);
 }
 } // namespace
@@ -383,7 +372,14 @@ bool Sicherungskopie()
         return false;
     }
     if (!Backup::folderWritable(folder)) {
-        MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        // The system's reason where it gives one (a read-only disk), else
+        // the missing permission.
+        errno = 0;
+        const bool zugriff = ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+        const QString warum = Dateischreiber::grund(!zugriff && errno != 0 ? errno : EACCES);
+        MsgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt! In den Ordner für Sicherungskopien %1 kann keine "
+                              "Kopie von %2 geschrieben werden (%3).")
+                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), db.fileName(), warum));
         return false;
     }
     QString target = Backup::freeBackupPath(folder.absoluteFilePath(), now);

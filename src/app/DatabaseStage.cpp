@@ -6,8 +6,10 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/Paths.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "masterdata/Dateijournal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +18,18 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using namespace globalsModule;
 
 namespace DatabaseStage {
+
+namespace testing {
+std::function<bool(const QString &path)> nurLesen;
+} // namespace testing
 
 namespace {
 const QString kConnection = QStringLiteral("WahlenDB");
@@ -40,7 +49,9 @@ bool openConnection(const QString &path)
     else
         WahlenDB = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     WahlenDB.setDatabaseName(path);
-    WahlenDB.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    WahlenDB.setConnectOptions(testing::nurLesen && testing::nurLesen(path)
+                                   ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!WahlenDB.open()) {
         g_openError = WahlenDB.lastError();
         return false;
@@ -200,6 +211,16 @@ Grund nichtEingerichtet(const QString &path, const Db::Error &fehler)
             fehler.message};
 }
 
+// The file lacks a table of the program, or brings a trigger, view or
+// index it does not make (Schema::pruefen): it is not worked on.
+Grund unvollstaendig(const QString &path, const QString &aufbau)
+{
+    return {QStringLiteral("Die Datenbank „%1“ ist keine vollständige Wahl-Datenbank dieses Programms; das Programm "
+                           "arbeitet nicht mit ihr.")
+                .arg(QDir::toNativeSeparators(path)),
+            aufbau};
+}
+
 // The database file cannot be worked on: said in German with the file and
 // the backup folder, and the way back offered until it is taken or the
 // user ends. true: a backup is the database now (befund tells what lies at
@@ -241,8 +262,11 @@ bool zurueckZurSicherung(const QString &path, Befund &befund, const Rueckweg &ru
 // A code change cut off in the last run (the program killed between its
 // files in place and its COMMIT) leaves files out of step with the
 // database: they are brought back in step, or named. Always true.
-bool dateienAbgleichen()
+bool dateienAbgleichen(bool rueckholungErledigt)
 {
+    // A put-back's journal left has been said already.
+    if (!rueckholungErledigt)
+        return true;
     const Dateijournal::Abgleich a = Dateijournal::abgleichen();
     if (!a.meldung.isEmpty())
         MsgBox(a.meldung);
@@ -251,16 +275,98 @@ bool dateienAbgleichen()
 
 } // namespace
 
+namespace {
+
+// Files a put-back leaves beside the database while it swaps them: the
+// former database ("Ordalis.rbd.alt") before the copy on its way in
+// ("Ordalis.rbd.neu"), each newest first.
+QFileInfoList daneben(const QString &path)
+{
+    const QFileInfo db(path);
+    const QString name = db.fileName();
+    QFileInfoList out;
+    for (const QString &endung : {QStringLiteral(".alt"), QStringLiteral(".neu")})
+        for (const QFileInfo &f : db.dir().entryInfoList({name + endung + QLatin1Char('*')}, QDir::Files, QDir::Time)) {
+            const QString rest = f.fileName().mid(name.size() + endung.size());
+            if (std::all_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); }))
+                out << f;
+        }
+    return out;
+}
+
+QString genannt(const QFileInfoList &dateien)
+{
+    QStringList namen;
+    for (const QFileInfo &f : dateien)
+        namen << QStringLiteral("„%1“ (geändert am %2)")
+                     .arg(f.fileName(), f.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    return namen.join(QStringLiteral(", "));
+}
+
+// The database missing with a database beside its name: that one is named
+// and may take its place before anything else is offered.
+void danebenAnbieten(const QString &path, Befund &befund)
+{
+    if (befund != Befund::Fehlt || path.isEmpty())
+        return;
+    const QFileInfoList liegen = daneben(path);
+    if (liegen.isEmpty())
+        return;
+    MessageBoxSpec frage;
+    frage.message = QStringLiteral("Die Datenbank „%1“ fehlt. Daneben liegt %2: wohl die Datenbank eines abgebrochenen "
+                                   "Reaktivierens einer Sicherungskopie.")
+                        .arg(QDir::toNativeSeparators(path), genannt(liegen));
+    frage.explanation = QStringLiteral("„Verwenden“ setzt „%1“ als „%2“ ein. Eine neue Datenbank enthält keine dieser "
+                                       "Daten.")
+                            .arg(liegen.first().fileName(), QFileInfo(path).fileName());
+    frage.actionCaption = QStringLiteral("Verwenden");
+    frage.cancelCaption = QStringLiteral("Nicht verwenden");
+    if (Dialogs::service().ask(frage) != frage.actionCaption)
+        return;
+    const QString von = liegen.first().absoluteFilePath();
+    errno = 0;
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString warum = Dateischreiber::grund(errno);
+        MsgBox(QStringLiteral("Die Datei „%1“ konnte nicht in „%2“ umbenannt werden (%3).")
+                   .arg(QDir::toNativeSeparators(von), QFileInfo(path).fileName(),
+                        warum.isEmpty() ? QStringLiteral("Systemfehler") : warum));
+        return;
+    }
+    for (const QString &e : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(von + e))
+            QFile::rename(von + e, path + e);
+    befund = pruefe(path);
+}
+
+} // namespace
+
 bool run(const Rueckweg &rueckweg)
 {
     QString path = QDir::fromNativeSeparators(DBPfad);
+    // Where the database is looked for (the stored path, else the default).
+    const QString ort = path.isEmpty() ? Paths::inProgramFolder(QStringLiteral("Ordalis.rbd")) : path;
+    // A put-back cut off in the last run is finished or undone before the
+    // database is looked at.
+    bool rueckholungErledigt = true;
+    {
+        const Dateijournal::Abgleich a = Dateijournal::rueckholungAbgleichen(ort);
+        rueckholungErledigt = a.erledigt;
+        if (!a.meldung.isEmpty())
+            MsgBox(a.meldung);
+    }
     Befund befund = pruefe(path);
+    danebenAnbieten(ort, befund);
+    if (path.isEmpty() && befund != Befund::Fehlt) {
+        path = Paths::inProgramFolder(QStringLiteral("Ordalis.rbd"));
+        DBPfad = QDir::toNativeSeparators(path);
+        prefspeichern();
+    }
     // A file without the program's tables (another program's) counts as no
     // database.
     if (keineDatenbank(befund)) {
         const QString chosen = Dialogs::service().openFile(
             QStringLiteral("Wählen Sie die Datenbank (Ordalis.rbd) oder 'Abbrechen'"), Paths::programFolder(),
-            QStringLiteral("rbd (*.rbd)"));
+            QStringLiteral("rbd (*.rbd *.rbd.alt* *.rbd.neu*)"));
         if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
             path = chosen;
             DBPfad = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
@@ -272,6 +378,11 @@ bool run(const Rueckweg &rueckweg)
     if (keineDatenbank(befund)) {
         MessageBoxSpec ask;
         ask.message = QStringLiteral("Soll eine neue Datenbank eingerichtet werden?");
+        // Never hidden behind a new database: what lies beside its place.
+        if (const QFileInfoList liegen = daneben(ort); !liegen.isEmpty())
+            ask.explanation = QStringLiteral("Neben %1 liegt %2, vielleicht die Datenbank eines "
+                                             "abgebrochenen Reaktivierens; eine neue Datenbank enthält ihre Daten nicht.")
+                                  .arg(QDir::toNativeSeparators(ort), genannt(liegen));
         ask.actionCaption = QStringLiteral("Einrichten");
         ask.cancelCaption = QStringLiteral("Abbruch");
         if (Dialogs::service().ask(ask) != ask.actionCaption) {
@@ -333,15 +444,29 @@ bool run(const Rueckweg &rueckweg)
     // (every year group would fail on the missing column): the way back, as
     // for a damaged file, or the end.
     for (;;) {
+        if (const QString aufbau = Schema::pruefen(WahlenDB); !aufbau.isEmpty()) {
+            const Grund grund = unvollstaendig(path, aufbau);
+            if (!rueckweg) {
+                closeConnection();
+                MsgBox(grund.satz + QStringLiteral("\n\n") + grund.vorab);
+                ok_ende = true;
+                return false;
+            }
+            if (!zurueckZurSicherung(path, befund, rueckweg, grund)) {
+                closeConnection();
+                return false;
+            }
+            continue;
+        }
         std::optional<Db::Error> fehler;
         if (Schema::cleanUpAndMigrate(&fehler))
-            return dateienAbgleichen();
+            return dateienAbgleichen(rueckholungErledigt);
         // A damage met on the way is said, and the run goes on reading, with
         // the way back in the first menu.
         if (!fehler || Db::istSchaden(fehler->code)) {
             if (fehler)
                 Db::showError(*fehler);
-            return dateienAbgleichen();
+            return dateienAbgleichen(rueckholungErledigt);
         }
         const Grund grund = nichtEingerichtet(path, *fehler);
         if (!rueckweg) {

@@ -31,4 +31,11 @@ void closeConnection();
 // the file is this program's database already). false: not opened;
 // warum, when given, then gets the reason in German.
 bool reopen(const QString &path, QString *warum = nullptr);
+
+namespace testing {
+// When set and true for a file, its connection is opened read only, as
+// SQLite opens a file it may not write, also where the tests run as root;
+// tests only.
+extern std::function<bool(const QString &path)> nurLesen;
+} // namespace testing
 } // namespace DatabaseStage

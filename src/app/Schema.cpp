@@ -5,6 +5,7 @@
 #include "common/db/globalsModule.h"
 #include "masterdata/Fachvorlage.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace Schema {
@@ -59,6 +60,43 @@ const QStringList &tableNames()
 bool isTableName(const QString &name)
 {
     return tableNames().contains(name, Qt::CaseInsensitive);
+}
+
+QString pruefen(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"))) {
+        const QSqlError e = q.lastError();
+        return QStringLiteral("Ihr Aufbau lässt sich nicht lesen (%1).")
+            .arg(Db::grund(e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+    }
+    QStringList tabellen, fremd;
+    while (q.next()) {
+        const QString typ = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        if (typ == QLatin1String("table")) {
+            tabellen << name;
+        } else if (typ == QLatin1String("trigger")) {
+            fremd << QStringLiteral("den Trigger „%1“").arg(name);
+        } else if (typ == QLatin1String("view")) {
+            fremd << QStringLiteral("die Sicht „%1“").arg(name);
+        } else if (typ == QLatin1String("index") && !q.value(2).isNull()) {
+            // An index without SQL is SQLite's own, for a table's key.
+            fremd << QStringLiteral("den Index „%1“").arg(name);
+        }
+    }
+    QStringList fehlen;
+    for (const QString &t : tableNames())
+        if (t != QLatin1String("Fachvorlage") && !tabellen.contains(t, Qt::CaseInsensitive))
+            fehlen << t;
+    QStringList saetze;
+    if (fehlen.size() == 1)
+        saetze << QStringLiteral("Ihr fehlt die Tabelle %1.").arg(fehlen.first());
+    else if (!fehlen.isEmpty())
+        saetze << QStringLiteral("Ihr fehlen die Tabellen %1.").arg(fehlen.join(QStringLiteral(", ")));
+    if (!fremd.isEmpty())
+        saetze << QStringLiteral("Sie enthält, was das Programm nicht anlegt: %1.").arg(fremd.join(QStringLiteral(", ")));
+    return saetze.join(QLatin1Char(' '));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // repair that run at every start.
 #include "common/db/Db.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,13 @@ const QStringList &createStatements();
 // may take).
 const QStringList &tableNames();
 bool isTableName(const QString &name);
+// What a start checks before it works on a database file, and a backup
+// must pass before it is put back: every table of the program is there
+// (Fachvorlage aside, which the start makes), and the file holds no
+// trigger, view or index the program does not make (one of them would
+// run or refuse with every change). Empty, or the German reason in whole
+// sentences. Reads only; a schema that cannot be read is a reason too.
+QString pruefen(const QSqlDatabase &db);
 // Creates all tables in globalsModule::WahlenDB in one transaction;
 // shows the database error and returns false on failure.
 bool createTables();

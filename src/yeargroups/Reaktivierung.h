@@ -16,8 +16,9 @@ namespace Reaktivierung {
 QString datenbankPfad();
 
 // Empty when the file can take the database's place: a readable SQLite file
-// with the table Jahrgaenge, other than the database itself, whose exchange
-// tables pass Backup::dateienPruefen. Else the German reason. Uses a
+// with the table Jahrgaenge, other than the database itself, that passes
+// the start's check (Schema::pruefen) and whose exchange tables pass
+// Backup::dateienPruefen. Else the German reason. Uses a
 // connection of its own.
 QString pruefe(const QString &gewaehlt, const QString &datenbank);
 
@@ -36,6 +37,23 @@ struct Ergebnis {
 // those it holds (Backup::dateienVorbereiten); a file that cannot take its
 // place brings the former database and files back. sicherung makes the
 // backup copy and tells whether it succeeded (globalsModule::Sicherungskopie).
+// A journal (Dateijournal::Rueckholung) is on the disk before the former
+// database goes aside and until the end: a put-back cut off by a kill or
+// a power loss is finished or undone at the next start.
 Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const std::function<bool()> &sicherung);
+
+namespace testing {
+// The steps after which a put-back may be cut off, in their order.
+enum class Schritt {
+    JournalAngelegt,   // the copy beside the database, the journal written
+    DatenbankBeiseite, // the former file renamed aside, none at the database's place
+    KopieAnDerStelle,  // the copy at the database's place, not yet opened
+    Eingerichtet,      // the copy open and brought up to date
+    DateienEingesetzt, // the exchange tables in place, the former file still beside
+    AltEntfernt,       // the former file gone, the journal not yet
+};
+// When set, called after each step; tests only.
+extern std::function<void(Schritt)> nachSchritt;
+} // namespace testing
 
 } // namespace Reaktivierung

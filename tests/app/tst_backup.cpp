@@ -151,7 +151,12 @@ void TestBackup::readOnlyFolder()
     Backup::folderWritable = real;
     QVERIFY(!kopiert);
     QCOMPARE(asked, QFileInfo(folder).absoluteFilePath());
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+    // The folder and the file are named, with the reason.
+    QCOMPARE(env.dialogs.lastText(),
+             QStringLiteral("Datei oder Ordner ist schreibgeschützt! In den Ordner für Sicherungskopien %1 kann keine "
+                            "Kopie von Ordalis.rbd geschrieben werden (keine Schreibberechtigung für die Datei oder ihren "
+                            "Ordner).")
+                 .arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath())));
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
     // The real check sees a folder the test may write to.
     QVERIFY(Backup::folderWritable(QFileInfo(folder)));

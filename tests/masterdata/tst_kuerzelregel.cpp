@@ -767,7 +767,7 @@ void TestKuerzelregel::tauschtabelleCommitUndRueckweg()
     QVERIFY(!QFileInfo::exists(journal(env)));
 }
 
-enum class Abbruch { VorCommit, NachCommit, SeitdemGeaendert, FremdesJournal };
+enum class Abbruch { VorDemEinsetzen, VorCommit, NachCommit, SeitdemGeaendert, FremdesJournal };
 Q_DECLARE_METATYPE(Abbruch)
 
 void TestKuerzelregel::abgebrochenerLauf_data()
@@ -776,6 +776,9 @@ void TestKuerzelregel::abgebrochenerLauf_data()
     QTest::addColumn<QString>("meldung"); // at the next start
     const QString nichtAbgeschlossen =
         "Eine Änderung eines Fachkürzels wurde nicht abgeschlossen; die Datenbank enthält sie nicht. ";
+    // The journal is on the disk before the first file takes its place: a
+    // kill at that moment finds it, with the files as they were.
+    QTest::newRow("killed as the first file takes its place") << Abbruch::VorDemEinsetzen << QString();
     QTest::newRow("killed before the COMMIT: the files come back")
         << Abbruch::VorCommit
         << nichtAbgeschlossen + "Die Austauschtabellen \"Blocknummern Q1.txt\", \"Blocknummern Q2.txt\" wurden auf den "
@@ -815,17 +818,28 @@ void TestKuerzelregel::abgebrochenerLauf()
     } else {
         // As the disk holds it at the kill: the rename's files in place, its
         // journal beside them.
+        if (abbruch == Abbruch::VorDemEinsetzen)
+            Dateischreiber::testing::ersetzenScheitert = [&](const QString &p) {
+                if (beimAbbruch.isEmpty() && QFileInfo(p).fileName().startsWith("Blocknummern"))
+                    beimAbbruch = dateienDesOrdners(env);
+                return false;
+            };
         const bool committed = Db::transaction([&] {
             QVERIFY(Katalog::umbenennen("Bio", "Bix"));
             Db::vorCommit([&] {
-                beimAbbruch = dateienDesOrdners(env);
+                if (abbruch != Abbruch::VorDemEinsetzen)
+                    beimAbbruch = dateienDesOrdners(env);
                 if (abbruch != Abbruch::NachCommit)
                     throw Db::Cancelled();
             });
         });
+        Dateischreiber::testing::ersetzenScheitert = nullptr;
         QCOMPARE(committed, abbruch == Abbruch::NachCommit);
         QVERIFY(beimAbbruch.contains("Ordalis.journal"));
-        QVERIFY(beimAbbruch.value("Blocknummern Q1.txt").contains("\nBix;"));
+        if (abbruch == Abbruch::VorDemEinsetzen)
+            QCOMPARE(beimAbbruch.value("Blocknummern Q1.txt"), dateienVorher.value("Blocknummern Q1.txt"));
+        else
+            QVERIFY(beimAbbruch.value("Blocknummern Q1.txt").contains("\nBix;"));
         if (abbruch == Abbruch::SeitdemGeaendert)
             beimAbbruch["Blocknummern Q2.txt"] += "Eng;von Hand\n";
     }

@@ -4,6 +4,8 @@
 #include "support/TestEnv.h"
 
 #include "app/Backup.h"
+#include "app/DatabaseStage.h"
+#include "app/Schema.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Dateischreiber.h"
@@ -35,6 +37,8 @@ private slots:
     void handgemachteKopie();
     void guteKopieOhneSpur();
     void vollerDatentraeger();
+    void abgebrochenerLauf_data();
+    void abgebrochenerLauf();
 };
 
 namespace {
@@ -48,6 +52,11 @@ QString sicherungsdatei(const QString &pfad, const QString &jahrgang, bool mitJa
             qFatal("fixture database");
         QSqlQuery q(db);
         if (mitJahrgaengen) {
+            // The program's other tables as it makes them; Jahrgaenge as
+            // a file from before JahrgKennung holds it.
+            for (const QString &sql : Schema::createStatements())
+                if (!sql.startsWith(QLatin1String("CREATE TABLE Jahrgaenge ")))
+                    q.exec(sql);
             q.exec(QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, Stufe VarChar)"));
             q.exec(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, '%1', 'Studienstufe')").arg(jahrgang));
         } else {
@@ -163,9 +172,9 @@ void TestReaktivierung::sicherungNichtEinzurichten_data()
 
 void TestReaktivierung::sicherungNichtEinzurichten()
 {
-    // A backup from before JahrgKennung whose year groups take no change (a
-    // trigger refuses the write, as a file that cannot be written does): it
-    // does not take the database's place unmigrated. The database in use
+    // A backup whose year groups take no change (a constraint of its own
+    // refuses the new JahrgKennung, as a file that cannot be written
+    // does): it does not take the database's place unmigrated. The database in use
     // stays open as it was, its damage included; the chosen file as it was;
     // the reason told once, by the caller.
     QFETCH(bool, beschaedigt);
@@ -181,21 +190,15 @@ void TestReaktivierung::sicherungNichtEinzurichten()
     }
     backupOrdner(env);
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
-        db.setDatabaseName(gewaehlt);
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER nein BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+    ausfuehren(gewaehlt, {"ALTER TABLE Jahrgaenge ADD COLUMN JahrgKennung VarChar CONSTRAINT gesperrt CHECK "
+                          "(JahrgKennung IS NULL)"});
     const QByteArray kopie = inhalt(gewaehlt);
     const QByteArray datenbank = inhalt(env.dbPath());
 
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
     QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten (Datenbankfehler: "
-                                       "gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
+                                       "CHECK constraint failed: gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(WahlenDB.databaseName(), env.dbPath());
     QCOMPARE(inhalt(env.dbPath()), datenbank);
@@ -316,10 +319,16 @@ void TestReaktivierung::sicherungImWalModus()
         QSqlQuery q(db);
         const QString jahrgaenge = "WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
                                    "INSERT INTO Jahrgaenge SELECT i, 'J' || i, 'Studienstufe' FROM n";
-        for (const QString &sql : {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA wal_autocheckpoint = 0"),
-                                   QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, Stufe VarChar)"),
-                                   jahrgaenge.arg(1).arg(200), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
-                                   jahrgaenge.arg(201).arg(400)})
+        QStringList tabellen = Schema::createStatements();
+        tabellen.removeFirst(); // Jahrgaenge, as before JahrgKennung
+        const QStringList schritte = QStringList {QStringLiteral("PRAGMA journal_mode = WAL"),
+                                             QStringLiteral("PRAGMA wal_autocheckpoint = 0"),
+                                             QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang "
+                                                            "VarChar, Stufe VarChar)")}
+                                + tabellen
+                                + QStringList {jahrgaenge.arg(1).arg(200), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+                                               jahrgaenge.arg(201).arg(400)};
+        for (const QString &sql : schritte)
             QVERIFY2(q.exec(sql), qPrintable(sql));
         // The files as they lie on disk while the program that wrote them runs.
         QVERIFY(QFile::copy(quelle, gewaehlt) && QFile::copy(quelle + "-wal", gewaehlt + "-wal"));
@@ -337,7 +346,7 @@ void TestReaktivierung::sicherungImWalModus()
     QVERIFY(!QFileInfo::exists(env.dbPath() + "-wal"));
 }
 
-enum class Fehlschlag { Keiner, Leeren, Ersetzen };
+enum class Fehlschlag { Keiner, Leeren, Ersetzen, Entfernen };
 Q_DECLARE_METATYPE(Fehlschlag)
 
 void TestReaktivierung::austauschtabellenKommenMit_data()
@@ -346,6 +355,7 @@ void TestReaktivierung::austauschtabellenKommenMit_data()
     QTest::newRow("put back") << Fehlschlag::Keiner;
     QTest::newRow("a full disk keeps the former state whole") << Fehlschlag::Leeren;
     QTest::newRow("a file that cannot take its place puts back the one before") << Fehlschlag::Ersetzen;
+    QTest::newRow("a file that cannot go puts back those in place") << Fehlschlag::Entfernen;
 }
 
 void TestReaktivierung::austauschtabellenKommenMit()
@@ -379,9 +389,13 @@ void TestReaktivierung::austauschtabellenKommenMit()
         Dateischreiber::testing::leerenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
     if (fehlschlag == Fehlschlag::Ersetzen)
         Dateischreiber::testing::ersetzenScheitert = [](const QString &p) { return p.endsWith("Q3.txt"); };
+    // The exchange table of a year group made since goes with the put-back.
+    if (fehlschlag == Fehlschlag::Entfernen)
+        Dateischreiber::testing::entfernenScheitert = [](const QString &p) { return p.endsWith("Q2.txt"); };
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     Dateischreiber::testing::leerenScheitert = nullptr;
     Dateischreiber::testing::ersetzenScheitert = nullptr;
+    Dateischreiber::testing::entfernenScheitert = nullptr;
     QVERIFY(WahlenDB.isOpen());
     const QStringList dateien = prog.entryList({"Blocknummern*"}, QDir::Files | QDir::Hidden);
     if (fehlschlag != Fehlschlag::Keiner) {
@@ -390,9 +404,13 @@ void TestReaktivierung::austauschtabellenKommenMit()
                                 ? QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden (auf dem "
                                                  "Datenträger ist kein Platz mehr frei). Die bisherige Datenbank bleibt in "
                                                  "Gebrauch.")
-                                : QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden "
+                            : fehlschlag == Fehlschlag::Ersetzen
+                                ? QStringLiteral("Die Datei \"Blocknummern Q3.txt\" kann nicht geschrieben werden "
                                                  "(Ein-/Ausgabefehler des Datenträgers). Die bisherige Datenbank bleibt in "
-                                                 "Gebrauch."));
+                                                 "Gebrauch.")
+                                : QStringLiteral("Die Datei \"Blocknummern Q2.txt\" kann nicht entfernt werden (keine "
+                                                 "Schreibberechtigung für die Datei oder ihren Ordner). Die bisherige "
+                                                 "Datenbank bleibt in Gebrauch."));
         QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2", "Q3"}));
         QCOMPARE(inhalt(env.dbPath()), datenbank);
         QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q2.txt"}));
@@ -458,9 +476,28 @@ void TestReaktivierung::handgemachteKopie_data()
     QTest::newRow("a view") << QStringList {"DROP TABLE Sicherung_Dateien",
                                             "CREATE VIEW Sicherung_Dateien AS SELECT 'Blocknummern Q1.txt' AS Name, "
                                             "x'41' AS Inhalt"}
-                            << "Sicherung_Dateien ist keine Tabelle.";
+                            << "Die Datei \"gewaehlt.rbd\" wird nicht als Datenbank übernommen: Sie enthält, was das "
+                               "Programm nicht anlegt: die Sicht „Sicherung_Dateien“. Es wurde nichts geändert.";
     QTest::newRow("text for the bytes") << QStringList {"UPDATE Sicherung_Dateien SET Inhalt = 'abc' WHERE Name = 'Blocknummern Q1.txt'"}
                                         << "Der Inhalt der Austauschtabelle \"Blocknummern Q1.txt\" ist kein Dateiinhalt.";
+    // The rest of the copy as a start checks it: a trigger would run with
+    // the next ordinary change (this one deletes every student at a
+    // rename), a missing table fails the first window that reads it.
+    const QString alsDatenbank = "Die Datei \"gewaehlt.rbd\" wird nicht als Datenbank übernommen: %1 Es wurde nichts "
+                                 "geändert.";
+    const QString fremd = "Sie enthält, was das Programm nicht anlegt: %1.";
+    QTest::newRow("a trigger")
+        << QStringList {"CREATE TRIGGER leeren AFTER UPDATE ON Faecher BEGIN DELETE FROM Schueler; END"}
+        << alsDatenbank.arg(fremd.arg("den Trigger „leeren“"));
+    QTest::newRow("a view of its own") << QStringList {"CREATE VIEW Alle AS SELECT * FROM Schueler"}
+                            << alsDatenbank.arg(fremd.arg("die Sicht „Alle“"));
+    QTest::newRow("an index") << QStringList {"CREATE UNIQUE INDEX einmal ON Schueler (Name)"}
+                              << alsDatenbank.arg(fremd.arg("den Index „einmal“"));
+    QTest::newRow("without the table Faecher") << QStringList {"DROP TABLE Faecher"}
+                                               << alsDatenbank.arg("Ihr fehlt die Tabelle Faecher.");
+    QTest::newRow("a view for two tables")
+        << QStringList {"DROP TABLE Faecher", "DROP TABLE Lehrer", "CREATE VIEW Faecher AS SELECT * FROM Kurse"}
+        << alsDatenbank.arg("Ihr fehlen die Tabellen Faecher, Lehrer. " + fremd.arg("die Sicht „Faecher“"));
     QTest::newRow("a huge entry")
         << QStringList {"UPDATE Sicherung_Dateien SET Inhalt = zeroblob(2097152) WHERE Name = 'Blocknummern Q2.txt'"}
         << "Die Austauschtabelle \"Blocknummern Q2.txt\" ist mit 2097152 Bytes größer, als eine Austauschtabelle sein "
@@ -496,9 +533,11 @@ void TestReaktivierung::handgemachteKopie()
         ++gesichert;
         return Sicherungskopie();
     });
-    QCOMPARE(r.meldung, QStringLiteral("Die Austauschtabellen der Datei \"gewaehlt.rbd\" werden nicht übernommen: %1 Es "
-                                       "wurde nichts geändert.")
-                            .arg(grund));
+    QCOMPARE(r.meldung, grund.startsWith("Die Datei")
+                            ? grund
+                            : QStringLiteral("Die Austauschtabellen der Datei \"gewaehlt.rbd\" werden nicht übernommen: "
+                                             "%1 Es wurde nichts geändert.")
+                                  .arg(grund));
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Abgelehnt));
     QCOMPARE(gesichert, 0);
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -587,6 +626,128 @@ void TestReaktivierung::vollerDatentraeger()
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(ordner(env.programFolder()), vorher);
     QVERIFY(Db::transaction([] { Fixture::yearGroup("Q2", "Studienstufe"); }));
+}
+
+using Schritt = Reaktivierung::testing::Schritt;
+Q_DECLARE_METATYPE(Schritt)
+
+void TestReaktivierung::abgebrochenerLauf_data()
+{
+    QTest::addColumn<Schritt>("schritt");        // the kill after it
+    QTest::addColumn<bool>("abgeschlossen");     // the next start finishes, else undoes
+    QTest::addColumn<bool>("ohneJournal");       // the journal lost as well
+    QTest::addColumn<QByteArray>("q1BeimAbbruch"); // the exchange table of Q1 as the kill left it (empty: as it was)
+    QTest::addColumn<QString>("meldung");
+    const QString unterbrochen =
+        "Das Reaktivieren der Sicherungskopie „gewaehlt.rbd“ wurde beim letzten Lauf unterbrochen. ";
+    const QString rueckgaengig = unterbrochen + "Es ist jetzt rückgängig gemacht: Die bisherige Datenbank ist wieder in "
+                                                "Gebrauch.";
+    const QString fertig = unterbrochen + "Es ist jetzt abgeschlossen: Die Sicherungskopie ist die Datenbank.";
+    QTest::newRow("the copy beside the database") << Schritt::JournalAngelegt << false << false << QByteArray()
+                                                  << rueckgaengig;
+    QTest::newRow("between the two renames") << Schritt::DatenbankBeiseite << false << false << QByteArray()
+                                             << rueckgaengig;
+    QTest::newRow("the copy in place, not opened") << Schritt::KopieAnDerStelle << false << false << QByteArray()
+                                                   << rueckgaengig;
+    QTest::newRow("the copy brought up to date") << Schritt::Eingerichtet << false << false << QByteArray()
+                                                 << rueckgaengig;
+    QTest::newRow("one exchange table in place")
+        << Schritt::Eingerichtet << false << false << QByteArray("eins\n")
+        << rueckgaengig + " Die Austauschtabelle \"Blocknummern Q1.txt\" wurde auf den Stand der Datenbank zurückgesetzt.";
+    QTest::newRow("the exchange tables in place") << Schritt::DateienEingesetzt << true << false << QByteArray()
+                                                  << fertig;
+    QTest::newRow("the former file gone") << Schritt::AltEntfernt << true << false << QByteArray() << fertig;
+    // Without the journal the database beside its name is named and taken
+    // back, never hidden behind a new database.
+    QTest::newRow("between the renames, the journal lost")
+        << Schritt::DatenbankBeiseite << false << true << QByteArray()
+        << "Die Datenbank „%1“ fehlt. Daneben liegt „Ordalis.rbd.alt“ (geändert am %2), „Ordalis.rbd.neu“ (geändert am "
+           "%3): wohl die Datenbank eines abgebrochenen Reaktivierens einer Sicherungskopie.";
+}
+
+void TestReaktivierung::abgebrochenerLauf()
+{
+    // The program killed after each step of a put-back: the next start
+    // finds the folder as the kill left it and finishes the put-back or
+    // undoes it, and says which.
+    QFETCH(Schritt, schritt);
+    QFETCH(bool, abgeschlossen);
+    QFETCH(bool, ohneJournal);
+    QFETCH(QByteArray, q1BeimAbbruch);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    Fixture::yearGroup("Q1", "Studienstufe");
+    Fixture::yearGroup("Q2", "Studienstufe");
+    const QString sicherungen = backupOrdner(env);
+    const QDir prog(env.programFolder());
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "eins\n");
+    schreiben(prog.filePath("Blocknummern Q2.txt"), "zwei\n");
+    QVERIFY(Sicherungskopie());
+    const QString gewaehlt = QDir(env.root()).filePath("gewaehlt.rbd");
+    QVERIFY(QFile::copy(QDir(sicherungen).filePath(QDir(sicherungen).entryList(QDir::Files).value(0)), gewaehlt));
+    // Since then: one file changed, a year group with its own.
+    schreiben(prog.filePath("Blocknummern Q1.txt"), "seitdem\n");
+    Fixture::yearGroup("Q3", "Studienstufe");
+    schreiben(prog.filePath("Blocknummern Q3.txt"), "drei\n");
+
+    QMap<QString, QByteArray> beimAbbruch;
+    Reaktivierung::testing::nachSchritt = [&](Schritt s) {
+        if (s == schritt)
+            beimAbbruch = ordner(env.programFolder());
+    };
+    const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
+    Reaktivierung::testing::nachSchritt = nullptr;
+    QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
+    QVERIFY(!beimAbbruch.isEmpty());
+    QCOMPARE(beimAbbruch.contains("Ordalis.journal"), true);
+    if (ohneJournal)
+        beimAbbruch.remove("Ordalis.journal");
+    if (!q1BeimAbbruch.isEmpty())
+        beimAbbruch.insert("Blocknummern Q1.txt", q1BeimAbbruch);
+
+    // The kill: the folder as it was then.
+    env.closeDatabase();
+    for (const QString &name : QDir(env.programFolder()).entryList(QDir::Files | QDir::Hidden))
+        if (!beimAbbruch.contains(name))
+            QVERIFY(QFile::remove(prog.filePath(name)));
+    for (auto d = beimAbbruch.cbegin(); d != beimAbbruch.cend(); ++d) {
+        QFile::remove(prog.filePath(d.key()));
+        schreiben(prog.filePath(d.key()), d.value());
+    }
+    const auto geaendert = [&](const char *name) {
+        return QFileInfo(prog.filePath(name)).lastModified().toString("dd.MM.yyyy HH:mm");
+    };
+    if (ohneJournal) {
+        meldung = meldung.arg(QDir::toNativeSeparators(env.dbPath()), geaendert("Ordalis.rbd.alt"),
+                              geaendert("Ordalis.rbd.neu"));
+    }
+
+    env.dialogs.clear();
+    if (ohneJournal)
+        env.dialogs.answers << "Verwenden";
+    QVERIFY(DatabaseStage::run());
+    QCOMPARE(env.dialogs.texts().value(0), meldung);
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(WahlenDB.isOpen());
+    QVERIFY(!QFileInfo::exists(prog.filePath("Ordalis.journal")));
+    QMap<QString, QByteArray> dateien;
+    for (const QString &name : prog.entryList({"Blocknummern*"}, QDir::Files))
+        dateien.insert(name, inhalt(prog.filePath(name)));
+    if (abgeschlossen) {
+        QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2"}));
+        QCOMPARE(dateien, (QMap<QString, QByteArray> {{"Blocknummern Q1.txt", "eins\n"}, {"Blocknummern Q2.txt", "zwei\n"}}));
+    } else {
+        QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2", "Q3"}));
+        QCOMPARE(dateien, (QMap<QString, QByteArray> {{"Blocknummern Q1.txt", "seitdem\n"},
+                                                      {"Blocknummern Q2.txt", "zwei\n"},
+                                                      {"Blocknummern Q3.txt", "drei\n"}}));
+    }
+    // Nothing left beside the database but, without the journal, the copy
+    // that was on its way in (named at the start).
+    QCOMPARE(prog.entryList({"Ordalis.rbd.*"}, QDir::Files),
+             (ohneJournal ? QStringList {"Ordalis.rbd.lock", "Ordalis.rbd.neu"} : QStringList {"Ordalis.rbd.lock"}));
+    // The database works on: a change is stored.
+    QVERIFY(Db::transaction([] { Fixture::yearGroup("Q4", "Vorstufe"); }));
 }
 
 QTEST_MAIN(TestReaktivierung)

@@ -14,7 +14,21 @@ namespace Dateischreiber {
 namespace testing {
 std::function<bool(const QString &pfad)> leerenScheitert;
 std::function<bool(const QString &pfad)> ersetzenScheitert;
+std::function<bool(const QString &pfad)> lesenVerboten;
+std::function<bool(const QString &pfad)> entfernenScheitert;
 } // namespace testing
+
+namespace {
+// Every reader opens its file here.
+bool zumLesen(QFile &f)
+{
+    if (testing::lesenVerboten && testing::lesenVerboten(f.fileName())) {
+        errno = EACCES;
+        return false;
+    }
+    return f.open(QIODevice::ReadOnly);
+}
+} // namespace
 
 QString grund(int errnoWert)
 {
@@ -73,7 +87,7 @@ QString lesbar(const QString &pfad)
         return lesefehler(pfad, EISDIR);
     QFile f(pfad);
     errno = 0;
-    return f.open(QIODevice::ReadOnly) ? QString() : lesefehler(pfad, errno);
+    return zumLesen(f) ? QString() : lesefehler(pfad, errno);
 }
 
 QString lesen(const QString &pfad, QByteArray &daten, QString *warum)
@@ -85,7 +99,7 @@ QString lesen(const QString &pfad, QByteArray &daten, QString *warum)
     } else {
         QFile f(pfad);
         errno = 0;
-        if (!f.open(QIODevice::ReadOnly)) {
+        if (!zumLesen(f)) {
             nr = errno;
         } else {
             errno = 0;
@@ -211,16 +225,9 @@ QString Satz::vorherLesen(Eintrag &e)
     const QFileInfo info(e.pfad);
     if (!info.exists())
         return QString();
-    if (info.isDir())
-        return lesefehler(e.pfad, EISDIR);
-    QFile f(e.pfad);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return lesefehler(e.pfad, errno);
-    errno = 0;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return lesefehler(e.pfad, errno);
+    QByteArray bytes;
+    if (const QString f = lesen(e.pfad, bytes); !f.isEmpty())
+        return f;
     e.vorher = std::move(bytes);
     return QString();
 }
@@ -257,7 +264,10 @@ Satz::Ergebnis Satz::einsetzen()
             f = e->entwurf->ersetzen();
         } else if (e->vorher) {
             errno = 0;
-            if (::unlink(QFile::encodeName(e->pfad).constData()) != 0)
+            const bool scheitert = testing::entfernenScheitert && testing::entfernenScheitert(e->pfad);
+            if (scheitert)
+                errno = EACCES;
+            if (scheitert || ::unlink(QFile::encodeName(e->pfad).constData()) != 0)
                 f = QStringLiteral("Die Datei \"%1\" kann nicht entfernt werden (%2).")
                         .arg(QFileInfo(e->pfad).fileName(), grund(errno));
         }

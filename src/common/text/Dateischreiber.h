@@ -133,6 +133,12 @@ extern std::function<bool(const QString &pfad)> leerenScheitert;
 // does not take the old one's place, as when the disk refuses the rename;
 // tests only.
 extern std::function<bool(const QString &pfad)> ersetzenScheitert;
+// When set and true for a file, opening it to read fails as for a file
+// without read permission, also where the tests run as root; tests only.
+extern std::function<bool(const QString &pfad)> lesenVerboten;
+// When set and true for a file, removing it (a file of a set that goes)
+// fails as in a folder without write permission; tests only.
+extern std::function<bool(const QString &pfad)> entfernenScheitert;
 } // namespace testing
 
 } // namespace Dateischreiber

@@ -112,6 +112,8 @@ private slots:
     void migrationThatCannotWriteOffersTheWayBack_data();
     void migrationThatCannotWriteOffersTheWayBack();
     void damagedTableWayBackThroughTheFirstMenu();
+    void incompleteDatabaseOffersTheWayBack_data();
+    void incompleteDatabaseOffersTheWayBack();
     void theChosenBackupStays_data();
     void theChosenBackupStays();
     void fileWithoutProgramTablesCountsAsNoDatabase_data();
@@ -361,6 +363,70 @@ void TestStartup::damagedDatabaseAtStartShowsOneBox()
     }
 }
 
+void TestStartup::incompleteDatabaseOffersTheWayBack_data()
+{
+    QTest::addColumn<QString>("sql");   // run on the database before the start
+    QTest::addColumn<QString>("grund"); // what the start says of it
+    QTest::addColumn<bool>("zurueck");  // a backup put in its place, else Beenden
+    const QString trigger = "CREATE TRIGGER leeren AFTER UPDATE ON Faecher BEGIN DELETE FROM Schueler; END";
+    const QString fremd = "Sie enthält, was das Programm nicht anlegt: den Trigger „leeren“.";
+    QTest::newRow("a trigger, Beenden") << trigger << fremd << false;
+    QTest::newRow("a trigger, a backup put in its place") << trigger << fremd << true;
+    QTest::newRow("without the table Faecher, Beenden") << "DROP TABLE Faecher" << "Ihr fehlt die Tabelle Faecher."
+                                                        << false;
+}
+
+void TestStartup::incompleteDatabaseOffersTheWayBack()
+{
+    // A file that lacks a table of the program or brings a trigger it
+    // does not make is not worked on: the start says why, in German, and
+    // offers the way back, as for a damaged file.
+    QFETCH(QString, sql);
+    QFETCH(QString, grund);
+    QFETCH(bool, zurueck);
+    TestEnv env(false);
+    Sitzung sitzung;
+    sitzung.benutzer(env.root());
+    env.openDatabase(env.dbPath());
+    Fixture::yearGroup("11", "Studienstufe");
+    Db::exec(sql);
+    env.closeDatabase();
+    const QByteArray vorher = dateiInhalt(env.dbPath());
+    const QString ordner = QDir(env.root()).filePath("Sicherungskopien");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString sicherung = QDir(ordner).filePath("Ordalis(01.03. 10.00).rbd");
+    env.openDatabase(sicherung);
+    Fixture::yearGroup("12", "Vorstufe");
+    env.closeDatabase();
+    reset();
+    schreibePrefs(env);
+
+    App app;
+    env.dialogs.answers = zurueck ? QStringList {"Sicherungskopie reaktivieren", sicherung} : QStringList {"Beenden"};
+    const bool gestartet = app.Event_Open();
+    QVERIFY2(gestartet == zurueck, qPrintable(env.dialogs.texts().join("\n----\n")));
+    const ScriptedDialogs::Shown &erste = env.dialogs.shown.first();
+    QCOMPARE(erste.text, QStringLiteral("Die Datenbank „%1“ ist keine vollständige Wahl-Datenbank dieses Programms; das "
+                                        "Programm arbeitet nicht mit ihr.")
+                             .arg(QDir::toNativeSeparators(env.dbPath())));
+    QVERIFY2(erste.explanation.startsWith(grund), qPrintable(erste.explanation));
+    QCOMPARE(erste.buttons, QStringList({"Sicherungskopie reaktivieren", "Beenden"}));
+    for (const QString &t : env.dialogs.texts())
+        QVERIFY2(!t.contains("no such table"), qPrintable(t));
+    if (zurueck) {
+        QCOMPARE(Fixture::rows("SELECT Jahrgang FROM Jahrgaenge"), (QList<QVariantList> {{"12"}}));
+        QVERIFY(!Db::scalar("SELECT 1 FROM sqlite_master WHERE type = 'trigger'").isValid());
+        env.dialogs.answers = QStringList {"Ende"};
+    } else {
+        // Left as it was, nothing run on it.
+        QVERIFY(ok_ende);
+        QVERIFY(!WahlenDB.isOpen());
+        QCOMPARE(dateiInhalt(env.dbPath()), vorher);
+        env.dialogs.clear();
+    }
+    app.Event_Close();
+}
+
 void TestStartup::migrationThatCannotWriteOffersTheWayBack_data()
 {
     QTest::addColumn<bool>("gesperrt"); // else read only
@@ -384,8 +450,6 @@ void TestStartup::migrationThatCannotWriteOffersTheWayBack()
     QFETCH(QStringList, answers);
     QFETCH(bool, started);
     QFETCH(QString, grund);
-    if (!gesperrt && geteuid() == 0)
-        QSKIP("root writes a read-only file");
     TestEnv env(false);
     Sitzung sitzung;
     sitzung.benutzer(env.root());
@@ -423,6 +487,11 @@ void TestStartup::migrationThatCannotWriteOffersTheWayBack()
             QVERIFY(fremd.open() && QSqlQuery(fremd).exec("BEGIN IMMEDIATE"));
         else
             QVERIFY(QFile::setPermissions(env.dbPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        // Root writes a read-only file: SQLite is made to open it as it
+        // opens one it may not write.
+        if (!gesperrt && geteuid() == 0)
+            DatabaseStage::testing::nurLesen = [&](const QString &p) { return p == env.dbPath(); };
+        const auto lesenZurueck = qScopeGuard([] { DatabaseStage::testing::nurLesen = nullptr; });
 
         App app;
         env.dialogs.answers = answers;

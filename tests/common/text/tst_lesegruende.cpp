@@ -8,6 +8,7 @@
 #include "blocking/Austauschtabelle.h"
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Dateischreiber.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/Dateijournal.h"
 #include "masterdata/Katalog.h"
@@ -119,8 +120,6 @@ void TestLesegruende::nenntDateiUndGrund()
     QFETCH(int, nr);
     QFETCH(Fall, fall);
     QFETCH(QString, grund);
-    if (fall == Fall::Unlesbar && ::geteuid() == 0)
-        QSKIP("root reads every file");
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe", {{"JahrgFaecher", "Bio"}});
     const Leser &l = leser().at(nr);
@@ -132,8 +131,15 @@ void TestLesegruende::nenntDateiUndGrund()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("Bio;Schiene 1\n") > 0);
         f.close();
         QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+        // Root reads a file without permissions: the system's refusal is
+        // played at the open for it.
+        if (::geteuid() == 0)
+            Dateischreiber::testing::lesenVerboten = [pfad](const QString &p) {
+                return QFileInfo(p).absoluteFilePath() == QFileInfo(pfad).absoluteFilePath();
+            };
     }
     const QString gesagt = l.lesen(env, pfad);
+    Dateischreiber::testing::lesenVerboten = nullptr;
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(gesagt, meldung(l, pfad, fall).arg(grund));
 }
