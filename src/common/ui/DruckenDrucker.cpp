@@ -9,7 +9,9 @@
 #include "common/text/Lookups.h"
 #include "common/ui/PrintPreview.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPrinter>
 
@@ -192,6 +194,18 @@ void vorschauUndDruck(QPrinter &printer, const Report &report, bool mitVorschau)
         zeigeVorschau();
         factor = 1.0;
     } else {
+        // A report with nothing to print says so before the print dialog:
+        // it is drawn once into memory first, as on paper.
+        QByteArray probe;
+        QBuffer puffer(&probe);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter probeDruck(&puffer);
+        probeDruck.setPageLayout(printer.pageLayout());
+        probeDruck.setResolution(72);
+        if (zeichneAuf(probeDruck, report) == Zeichnung::Keine) {
+            laufBeenden();
+            return;
+        }
         globalsModule::gPrintOkay = true;
     }
     if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))
