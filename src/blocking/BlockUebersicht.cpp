@@ -2,6 +2,7 @@
 
 #include "blocking/BlockFenster.h"
 #include "common/db/globalsModule.h"
+#include "common/print/Berichtslauf.h"
 #include "common/print/Drucken.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Kurzname.h"
@@ -248,11 +249,19 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
 
 void DruckBloecke(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const Daten &d)
 {
-    if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
-        return;
-    Drucken::Texteigenschaft(g);
-    Drucken::zeichne(g, pageWidth, pageHeight,
-                     plane(d, globalsModule::FontSize, Drucken::Seite::fuer(pageWidth, pageHeight)));
+    // No course in a block and nobody unplaced: nothing to print, said.
+    Drucken::berichtLaufen(
+        g, pageWidth, pageHeight, 550, [&] { return d; },
+        [&](const Daten &daten, const Drucken::Seite &) {
+            return plane(daten, globalsModule::FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
+        },
+        [](const Daten &daten) {
+            const bool leer = daten.nichtGesetzt.empty()
+                && std::all_of(daten.bloecke.cbegin(), daten.bloecke.cend(), [](const Block &b) { return b.kurse.isEmpty(); });
+            return leer ? QStringLiteral("Im Jahrgang %1 ist noch kein Kurs in einen Block gesetzt; es wurde nichts gedruckt.")
+                              .arg(daten.jahrgang)
+                        : QString();
+        });
 }
 
 } // namespace BlockUebersicht

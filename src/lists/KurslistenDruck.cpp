@@ -1,6 +1,7 @@
 #include "lists/KurslistenDruck.h"
 
 #include "common/db/globalsModule.h"
+#include "common/print/Berichtslauf.h"
 #include "common/print/Drucken.h"
 #include "common/text/TextUtil.h"
 #include "lists/Fachkurse.h"
@@ -76,12 +77,19 @@ Drucken::Plan planeDruck(const std::vector<DruckKurs> &kurse, const QString &cod
 void DruckKurse(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const BlockungsMethoden::Modell &m,
                 const QString &code, const QString &jahrgang)
 {
-    if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
-        return;
-    Drucken::Texteigenschaft(g);
-    const Drucken::Plan plan = planeDruck(ladeDruck(m, code), code, jahrgang, QDate::currentDate(),
-                                          globalsModule::FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
-    Drucken::zeichne(g, pageWidth, pageHeight, plan);
+    // A subject without a course in a block prints no empty page; it is said.
+    Drucken::berichtLaufen(
+        g, pageWidth, pageHeight, 550, [&] { return ladeDruck(m, code); },
+        [&](const std::vector<DruckKurs> &kurse, const Drucken::Seite &) {
+            return planeDruck(kurse, code, jahrgang, QDate::currentDate(), globalsModule::FontSize,
+                              Drucken::Seite::fuer(pageWidth, pageHeight));
+        },
+        [&](const std::vector<DruckKurs> &kurse) {
+            return kurse.empty()
+                ? QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs in einem Block; es wurde nichts gedruckt.")
+                      .arg(jahrgang, code)
+                : QString();
+        });
 }
 
 } // namespace Listen

@@ -148,7 +148,13 @@ void DruckBedarf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
     const int art = a.fenster.art;
     berichtLaufen(
         g, w, h, 550, [&] { return Bedarf::lade(a.fenster.jahrgang, art, Jahrgang::laden(a.fenster.jahrgang).liste(art)); },
-        [](const Bedarf::Daten &d, const Drucken::Seite &seite) { return Bedarf::plane(d, seite); });
+        [](const Bedarf::Daten &d, const Drucken::Seite &seite) { return Bedarf::plane(d, seite); },
+        [&](const Bedarf::Daten &d) {
+            return d.faecher.empty() ? QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse mit Schülern; es "
+                                                      "wurde nichts gedruckt.")
+                                           .arg(a.fenster.jahrgang)
+                                     : QString();
+        });
 }
 
 } // namespace OStAuswertung

@@ -255,14 +255,28 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
 
 void Bestaetigung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    berichtLaufen(
+    // A student without a subject (no profile subject, no course) gets no
+    // sheet; he is named.
+    briefeLaufen(
         g, w, h, 550,
         [&] {
             return Belegbogen::lade(Jahrgang::laden(a.fenster.jahrgang), a.fenster.art, a.fenster.schuljahr, a.fenster.zurueck,
                                     a.fenster.wostu);
         },
         [](const Belegbogen::Daten &d, const Drucken::Seite &seite) { return Belegbogen::plane(d, seite); },
-        [&](const Belegbogen::Daten &d) { return d.boegen.empty() ? ohneSchueler(a.fenster.jahrgang) : QString(); });
+        [&](const Belegbogen::Daten &d) { return d.boegen.empty() ? ohneSchueler(a.fenster.jahrgang) : QString(); },
+        [](Belegbogen::Daten &d) {
+            QStringList weg;
+            std::vector<Belegbogen::Bogen> mit;
+            for (Belegbogen::Bogen &b : d.boegen) {
+                if (b.kurse.empty() && b.profilFaecher.empty())
+                    weg << ohneKurse(b.vorname, b.name, QString());
+                else
+                    mit.push_back(std::move(b));
+            }
+            d.boegen = std::move(mit);
+            return weg;
+        });
 }
 
 } // namespace OStAuswertung

@@ -270,7 +270,16 @@ void DruckLehrer(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
             return Lehrer::lade(jg, art, jg.liste(art), jg.liste(7));
         },
-        [](const Lehrer::Daten &d, const Drucken::Seite &seite) { return Lehrer::plane(d, seite); });
+        [](const Lehrer::Daten &d, const Drucken::Seite &seite) { return Lehrer::plane(d, seite); },
+        [&](const Lehrer::Daten &d) {
+            // Without a course there is no teacher to plan.
+            for (const auto *zeilen : {&d.faecher, &d.sport})
+                for (const Lehrer::Zeile &z : *zeilen)
+                    if (z.anzahl() > 0)
+                        return QString();
+            return QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                .arg(a.fenster.jahrgang);
+        });
 }
 
 } // namespace OStAuswertung

@@ -619,7 +619,14 @@ void DruckWahlProf(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
             return WahlProf::lade(jg, a.fenster.art, jg.liste(8));
         },
-        [](const WahlProf::Daten &d, const Drucken::Seite &seite) { return WahlProf::plane(d, seite); });
+        [](const WahlProf::Daten &d, const Drucken::Seite &seite) { return WahlProf::plane(d, seite); },
+        [&](const WahlProf::Daten &d) {
+            for (const WahlProf::Zeile &z : d.profile)
+                for (qint64 n : z.wahl)
+                    if (n != 0)
+                        return QString();
+            return QStringLiteral("Im Jahrgang %1 gibt es noch keine Profilwahlen; es wurde nichts gedruckt.").arg(a.fenster.jahrgang);
+        });
 }
 
 void DruckProfErsatz(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)

@@ -298,20 +298,15 @@ void DruckKombi(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
     using namespace Ueberschneidung;
     const QDate heute = QDate::currentDate();
-    bool gezeichnet = false, gefunden = false;
     berichtLaufen(
         g, w, h, 550,
         [&] {
             return kombinationen(ladeMatrix(a.fenster.jahrgang, faecherUndSport(a.fenster.jahrgang, a.fenster.art)),
                                  a.fenster.mindest);
         },
-        [&](const Kombinationen &k, const Drucken::Seite &seite) {
-            gezeichnet = true;
-            gefunden = k.gefunden;
-            return planeKombi(k, heute, globalsModule::FontSize, seite);
-        });
-    if (gezeichnet && !gefunden)
-        globalsModule::MsgBox(QStringLiteral("Keine Kombinationen gefunden!"));
+        [&](const Kombinationen &k, const Drucken::Seite &seite) { return planeKombi(k, heute, globalsModule::FontSize, seite); },
+        // Said before any page: no title page without a combination.
+        [](const Kombinationen &k) { return k.gefunden ? QString() : QStringLiteral("Keine Kombinationen gefunden!"); });
 }
 
 void DruckPruefListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
@@ -323,6 +318,12 @@ void DruckPruefListe(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
         g, w, h, 550, [&] { return ladePruefListe(a.fenster.jahrgang, fach1, fach2); },
         [](const PruefListe &d, const Drucken::Seite &seite) {
             return planePruefListe(d, globalsModule::FontSize, seite);
+        },
+        [](const PruefListe &d) {
+            return d.namen.isEmpty() ? QStringLiteral("Im Jahrgang %1 hat niemand die Fächer %2 und %3 zugleich belegt; es wurde "
+                                                      "nichts gedruckt.")
+                                           .arg(d.jahrgang, d.fach1, d.fach2)
+                                     : QString();
         });
 }
 

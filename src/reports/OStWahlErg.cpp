@@ -109,7 +109,14 @@ void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             const Jahrgang jg = Jahrgang::laden(a.fenster.jahrgang);
             return WahlErg::lade(a.fenster.jahrgang, art, jg.liste(art), jg.liste(7));
         },
-        [](const WahlErg::Daten &d, const Drucken::Seite &seite) { return WahlErg::plane(d, seite); });
+        [](const WahlErg::Daten &d, const Drucken::Seite &seite) { return WahlErg::plane(d, seite); },
+        [&](const WahlErg::Daten &d) {
+            for (const auto *zeilen : {&d.faecher, &d.sport})
+                for (const WahlErg::Zeile &z : *zeilen)
+                    if (z.andere != 0 || z.eA != 0)
+                        return QString();
+            return QStringLiteral("Im Jahrgang %1 gibt es noch keine Wahlen; es wurde nichts gedruckt.").arg(a.fenster.jahrgang);
+        });
 }
 
 } // namespace OStAuswertung

@@ -133,6 +133,11 @@ std::vector<Kurs> ladeKurse(const KursFilter &f)
     return kurse;
 }
 
+QString nichtsGedruckt(const QString &jahrgang, const QString &was)
+{
+    return QStringLiteral("Im Jahrgang %1 %2; es wurde nichts gedruckt.").arg(jahrgang, was);
+}
+
 qint64 layoutBreite(const Drucken::Seite &seite)
 {
     return qint64(std::trunc(double(seite.breite) / seite.massstab));

@@ -24,6 +24,7 @@ namespace SekIBerichte {
 // Subject names for one report run, shared with the upper-secondary
 // reports (reports/Fachnamen.h).
 using Berichte::Fachnamen;
+using OStAuswertung::ohneKurse;
 
 // "Name, Vorname(Klasse)" with "von der "/"von " written "v.d."/"v." (the
 // student label of the course lists).
@@ -107,14 +108,19 @@ qint64 layoutBreite(const Drucken::Seite &seite);
 
 // One report run, the same run as the upper-secondary reports'
 // (OStLauf.h): the data are loaded before any page (a failed read is
-// reported and begins none), then the page is set up and the plan drawn.
+// reported and begins none); a report with nothing to print says why
+// (leer) and begins none; then the page is set up and the plan drawn.
 // The plan's layout reaches x rechterRand (Drucken::Seite).
 template <class Daten>
 void fuehreAus(QPainter *&g, qint64 w, qint64 h, const std::function<Daten()> &lade,
                const std::function<Drucken::Plan(const Daten &, const Drucken::Seite &)> &plane,
-               qint64 rechterRand = 550)
+               const std::function<QString(const Daten &)> &leer, qint64 rechterRand = 550)
 {
-    OStAuswertung::berichtLaufen(g, w, h, rechterRand, lade, plane);
+    OStAuswertung::berichtLaufen(g, w, h, rechterRand, lade, plane, leer);
 }
+
+// "Im Jahrgang <jahrgang> <was>; es wurde nichts gedruckt.": the sentence
+// of a report with nothing to print.
+QString nichtsGedruckt(const QString &jahrgang, const QString &was);
 
 } // namespace SekIBerichte

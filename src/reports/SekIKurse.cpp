@@ -22,6 +22,16 @@ using Drucken::Seite;
 
 QString jahrgangMitte(const QString &jahrgang) { return QStringLiteral("Jahrgang ") + jahrgang; }
 
+QString keinKursGeblockt(const QString &jahrgang)
+{
+    return nichtsGedruckt(jahrgang, QStringLiteral("ist in diesem Bereich noch kein Kurs in einen Block gesetzt"));
+}
+
+QString keineKurse(const QString &jahrgang, const QString &fach)
+{
+    return nichtsGedruckt(jahrgang, QStringLiteral("hat das Fach %1 in diesem Bereich keine Kurse").arg(fach));
+}
+
 // A heading label "Deu 2 (ABC)" split at its first "(", after its first "/".
 Drucken::Spaltenzeile kopfTeile(const QString &label)
 {
@@ -170,7 +180,8 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
 void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &bezeichnung,
                    const QString &fuer, int art)
 {
-    fuehreAus<BlockungDaten>(g, w, h, [&] { return ladeBlockung(jahrgang, bezeichnung, fuer, art); }, planeBlockung);
+    fuehreAus<BlockungDaten>(g, w, h, [&] { return ladeBlockung(jahrgang, bezeichnung, fuer, art); }, planeBlockung,
+                             [&](const BlockungDaten &d) { return d.bloecke.empty() ? keinKursGeblockt(jahrgang) : QString(); });
 }
 
 // ---- Courses by block ----
@@ -206,7 +217,8 @@ Plan planeKursUeb(const KursSpaltenDaten &d, const Seite &seite)
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &kursArt, int art)
 {
-    fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeKursUeb(jahrgang, kursArt, art); }, planeKursUeb);
+    fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeKursUeb(jahrgang, kursArt, art); }, planeKursUeb,
+                                [&](const KursSpaltenDaten &d) { return d.spalten.empty() ? keinKursGeblockt(jahrgang) : QString(); });
 }
 
 // ---- One subject's courses ----
@@ -245,7 +257,8 @@ Plan planeFachWahl(const KursSpaltenDaten &d, const Seite &seite)
 void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &fach,
                    const QString &kursArt, int art)
 {
-    fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeFachWahl(jahrgang, fach, kursArt, art); }, planeFachWahl);
+    fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeFachWahl(jahrgang, fach, kursArt, art); }, planeFachWahl,
+                                [&](const KursSpaltenDaten &d) { return d.spalten.empty() ? keineKurse(jahrgang, fach) : QString(); });
 }
 
 // ---- Single course lists ----
@@ -332,7 +345,8 @@ void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
                    const QString &fach, const QString &kursArt, int art)
 {
     fuehreAus<FachKursDaten>(
-        g, w, h, [&] { return ladeFachKurs(bezeichnung, fach, kursArt, art, jahrgang); }, planeFachKurs);
+        g, w, h, [&] { return ladeFachKurs(bezeichnung, fach, kursArt, art, jahrgang); }, planeFachKurs,
+        [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang, fach) : QString(); });
 }
 
 // ---- Courses of chosen classes ----
@@ -432,7 +446,24 @@ Plan planeKursUebKl(const KursUebKlDaten &d, const Seite &seite)
 void DruckKursUebKl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QStringList &klassen,
                     const std::array<bool, 5> &was)
 {
-    fuehreAus<KursUebKlDaten>(g, w, h, [&] { return ladeKursUebKl(jahrgang, klassen, was); }, planeKursUebKl);
+    // A class without courses in the ticked areas gets no page; it is named.
+    OStAuswertung::briefeLaufen(
+        g, w, h, 550, [&] { return ladeKursUebKl(jahrgang, klassen, was); }, planeKursUebKl,
+        [&](const KursUebKlDaten &d) {
+            return d.klassen.empty() ? nichtsGedruckt(jahrgang, QStringLiteral("ist keine Klasse gewählt")) : QString();
+        },
+        [](KursUebKlDaten &d) {
+            QStringList weg;
+            std::vector<KlassenUebersicht> mit;
+            for (KlassenUebersicht &u : d.klassen) {
+                if (u.spalten.empty())
+                    weg << QStringLiteral("Die Klasse %1 hat in den gewählten Bereichen keine Kurse: nicht gedruckt.").arg(u.klasse);
+                else
+                    mit.push_back(std::move(u));
+            }
+            d.klassen = std::move(mit);
+            return weg;
+        });
 }
 
 } // namespace SekIBerichte

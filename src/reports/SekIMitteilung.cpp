@@ -128,7 +128,25 @@ Drucken::Plan planeMitteilung(const MitteilungDaten &d, const Drucken::Seite &se
 
 void Mitteilung(QPainter *&g, qint64 w, qint64 h, const MitteilungAuftrag &a)
 {
-    fuehreAus<MitteilungDaten>(g, w, h, [&] { return ladeMitteilung(a); }, planeMitteilung);
+    // A student without courses in the ticked areas gets no letter; he is named.
+    OStAuswertung::briefeLaufen(
+        g, w, h, 550, [&] { return ladeMitteilung(a); }, planeMitteilung,
+        [&](const MitteilungDaten &d) {
+            return d.briefe.empty() ? nichtsGedruckt(a.jahrgang, QStringLiteral("gibt es keinen der ausgewählten Schüler"))
+                                    : QString();
+        },
+        [](MitteilungDaten &d) {
+            QStringList weg;
+            std::vector<Brief> mit;
+            for (Brief &b : d.briefe) {
+                if (b.faecher.isEmpty())
+                    weg << ohneKurse(b.vorname, b.name, b.klasse);
+                else
+                    mit.push_back(std::move(b));
+            }
+            d.briefe = std::move(mit);
+            return weg;
+        });
 }
 
 } // namespace SekIBerichte

@@ -38,6 +38,21 @@ QHash<qint64, Person> ladePersonen(const QString &jahrgang)
     return out;
 }
 
+QString keineWahlen(const QString &jahrgang)
+{
+    return nichtsGedruckt(jahrgang, QStringLiteral("gibt es in diesem Bereich noch keine Wahlen"));
+}
+
+// A1/A2 with no choice in any class: the course grid alone is no result.
+QString ohneWahlA(const WahlADaten &d, const QString &jahrgang)
+{
+    for (const std::vector<int> &fach : d.zahlen)
+        for (int n : fach)
+            if (n != 0)
+                return QString();
+    return keineWahlen(jahrgang);
+}
+
 QString labelVon(const QHash<qint64, Person> &personen, qint64 nr)
 {
     const Person p = personen.value(nr);
@@ -157,7 +172,18 @@ void DruckSchWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, con
                   const QString &bezeichnung, const QString &fuer, int art)
 {
     fuehreAus<SchWahlDaten>(
-        g, w, h, [&] { return ladeSchWahl(jahrgang, schueler, bezeichnung, fuer, art); }, planeSchWahl, 573);
+        g, w, h, [&] { return ladeSchWahl(jahrgang, schueler, bezeichnung, fuer, art); }, planeSchWahl,
+        [&](const SchWahlDaten &d) {
+            if (d.zeilen.empty())
+                return schueler.isEmpty() ? QStringLiteral("Es sind keine Schüler ausgewählt")
+                                          : nichtsGedruckt(jahrgang, QStringLiteral("gibt es keinen der ausgewählten Schüler"));
+            for (const SchWahlZeile &z : d.zeilen)
+                for (const QString &f : z.faecher)
+                    if (!f.isEmpty())
+                        return QString();
+            return keineWahlen(jahrgang);
+        },
+        573);
 }
 
 // ---- A1/A2 choices by subject and class ----
@@ -290,12 +316,14 @@ Plan planeWahlA(const WahlADaten &d, const Seite &seite)
 
 void DruckWahlA1(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, bool mitKursen)
 {
-    fuehreAus<WahlADaten>(g, w, h, [&] { return ladeWahlA(jahrgang, 4, mitKursen); }, planeWahlA);
+    fuehreAus<WahlADaten>(g, w, h, [&] { return ladeWahlA(jahrgang, 4, mitKursen); }, planeWahlA,
+                          [&](const WahlADaten &d) { return ohneWahlA(d, jahrgang); });
 }
 
 void DruckWahlA2(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, bool mitKursen)
 {
-    fuehreAus<WahlADaten>(g, w, h, [&] { return ladeWahlA(jahrgang, 5, mitKursen); }, planeWahlA);
+    fuehreAus<WahlADaten>(g, w, h, [&] { return ladeWahlA(jahrgang, 5, mitKursen); }, planeWahlA,
+                          [&](const WahlADaten &d) { return ohneWahlA(d, jahrgang); });
 }
 
 // ---- Choice results per subject ----
@@ -389,7 +417,14 @@ Plan planeWahlErg(const WahlErgDaten &d, const Seite &seite)
 
 void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &fuer, int art)
 {
-    fuehreAus<WahlErgDaten>(g, w, h, [&] { return ladeWahlErg(jahrgang, fuer, art); }, planeWahlErg);
+    fuehreAus<WahlErgDaten>(g, w, h, [&] { return ladeWahlErg(jahrgang, fuer, art); }, planeWahlErg,
+                            [&](const WahlErgDaten &d) {
+                                for (const WahlErgZeile &z : d.zeilen)
+                                    for (int n : z.zahlen)
+                                        if (n != 0)
+                                            return QString();
+                                return keineWahlen(jahrgang);
+                            });
 }
 
 // ---- Substitute choices ----
@@ -522,8 +557,12 @@ void DruckErsatz(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, cons
         Db::readFailed(e);
         return;
     }
-    if (d.wahl.isEmpty() && d.ersatz.empty())
-        return; // nobody chose the subject: no page
+    if (d.wahl.isEmpty() && d.ersatz.empty()) {
+        // Nobody chose the subject: no page, and it is said (once per run
+        // for each subject of a list).
+        Drucken::einmalSagen(nichtsGedruckt(jahrgang, QStringLiteral("hat niemand das Fach %1 gewählt").arg(fach)));
+        return;
+    }
     if (eigenesBlatt && g)
         Drucken::neueSeite(g, w, h);
     if (!Drucken::SeiteEinrichten(g, w, h))

@@ -31,6 +31,14 @@ constexpr int SportArt = 7;
 
 qint64 layoutBreite(const Seite &seite) { return SekIBerichte::layoutBreite(seite); }
 
+QString nichts(const QString &jahrgang, const QString &was) { return SekIBerichte::nichtsGedruckt(jahrgang, was); }
+QString keineWahlen(const QString &jahrgang) { return nichts(jahrgang, QStringLiteral("gibt es noch keine Sportwahlen")); }
+QString keineKurse(const QString &jahrgang) { return nichts(jahrgang, QStringLiteral("gibt es keine Sportkurse")); }
+QString keinKursGeblockt(const QString &jahrgang)
+{
+    return nichts(jahrgang, QStringLiteral("ist noch kein Sportkurs in einen Block gesetzt"));
+}
+
 // The sports courses of the year group that the condition names, with the
 // labels of their members (the student's row of the year group) in name
 // order. imJahrgang: only membership rows of the year group count.
@@ -223,7 +231,17 @@ Plan planeSchWahl(const SchWahlDaten &d, const Seite &seite)
 
 void DruckSchWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QList<qint64> &schueler)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 575, [&] { return ladeSchWahl(jahrgang, schueler); }, planeSchWahl);
+    OStAuswertung::berichtLaufen(g, w, h, 575, [&] { return ladeSchWahl(jahrgang, schueler); }, planeSchWahl,
+                                 [&](const SchWahlDaten &d) {
+                                     if (d.zeilen.empty())
+                                         return schueler.isEmpty() ? QStringLiteral("Es sind keine Schüler ausgewählt")
+                                                                   : nichts(jahrgang, QStringLiteral("gibt es keinen der ausgewählten Schüler"));
+                                     for (const SchWahlZeile &z : d.zeilen)
+                                         for (const QString &s : z.sport)
+                                             if (!s.isEmpty())
+                                                 return QString();
+                                     return keineWahlen(jahrgang);
+                                 });
 }
 
 // ---- Results of the sports choices ----
@@ -305,7 +323,14 @@ Plan planeWahlErg(const WahlErgDaten &d, const Seite &seite)
 
 void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QStringList &sportliste)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeWahlErg(jahrgang, sportliste); }, planeWahlErg);
+    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeWahlErg(jahrgang, sportliste); }, planeWahlErg,
+                                 [&](const WahlErgDaten &d) {
+                                     for (const WahlErgZeile &z : d.zeilen)
+                                         for (int n : z.zahlen)
+                                             if (n != 0)
+                                                 return QString();
+                                     return keineWahlen(jahrgang);
+                                 });
 }
 
 // ---- Blocking of the sports courses ----
@@ -368,7 +393,12 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
 
 void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeBlockung(jahrgang); }, planeBlockung);
+    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeBlockung(jahrgang); }, planeBlockung,
+                                 [&](const BlockungDaten &d) {
+                                     return !d.kurseGefunden ? keineKurse(jahrgang)
+                                         : d.bloecke.empty() ? keinKursGeblockt(jahrgang)
+                                                             : QString();
+                                 });
 }
 
 // ---- Blocks, courses and students ----
@@ -406,7 +436,8 @@ Plan planeKursUeb(const KursSpaltenDaten &d, const Seite &seite)
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeKursUeb(jahrgang); }, planeKursUeb);
+    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeKursUeb(jahrgang); }, planeKursUeb,
+                                 [&](const KursSpaltenDaten &d) { return d.kurse.empty() ? keinKursGeblockt(jahrgang) : QString(); });
 }
 
 // ---- Courses of a sport ----
@@ -452,6 +483,11 @@ void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
         d = ladeFachWahl(jahrgang, code);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
+        return;
+    }
+    if (d.kurse.empty()) {
+        // A sport without courses gets no sheet; said once per run.
+        Drucken::einmalSagen(nichts(jahrgang, QStringLiteral("hat der Sport %1 keine Kurse").arg(code)));
         return;
     }
     if (eigenesBlatt && g)
@@ -546,7 +582,8 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
 
 void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QList<qint64> &kurse)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeFachKurs(jahrgang, kurse); }, planeFachKurs);
+    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeFachKurs(jahrgang, kurse); }, planeFachKurs,
+                                 [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang) : QString(); });
 }
 
 } // namespace SportBerichte

@@ -322,6 +322,13 @@ void TestBlockUebersicht::seitenGezeichnet()
     QCOMPARE(int(seiten.size()) - (seiten.back().isNull() ? 1 : 0), 2);
     const QString pdf = QDir(env.root()).filePath("bloecke.pdf");
     QVERIFY(Drucken::zeichnePdf(bericht, pdf));
+
+    // No course in a block and nobody unplaced: no page, and it is said.
+    const Daten ohne = leer(13, 4, 0);
+    QVERIFY(Drucken::zeichneSeiten([&ohne](QPainter *&g, qint64 w, qint64 h) { DruckBloecke(g, w, h, ohne); }, 595, 842)
+                .empty());
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Im Jahrgang Q1 ist noch kein Kurs in einen Block gesetzt; es wurde nichts gedruckt."});
     const QString bilder = qEnvironmentVariable("ORDALIS_SHOTS");
     if (!bilder.isEmpty())
         QVERIFY(ExternalTools::run("pdftoppm", {"-png", "-r", "80", pdf, bilder + "/blockuebersicht"}).ok);

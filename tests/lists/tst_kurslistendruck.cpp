@@ -94,6 +94,22 @@ void TestKurslistenDruck::ausDemModell()
                                   "Deu8   [L8] (Block 7)"}));
     QCOMPARE(k.at(0).eintraege, QStringList({"Belegt, V", "Einzel, V", "Frei, V", "Gesperrt, V"}));
     QVERIFY(Listen::ladeDruck(modell(), QString()).empty());
+
+    // A subject with no course in a block: no page, and it is said.
+    for (const QString &fach : {QStringLiteral("Xyz"), QStringLiteral("Deu")}) {
+        env.dialogs.clear();
+        const auto seiten = Drucken::zeichneSeiten(
+            [&](QPainter *&g, qint64 w, qint64 h) { Listen::DruckKurse(g, w, h, modell(), fach, QStringLiteral("11")); }, 595,
+            842);
+        if (fach == "Deu") {
+            QVERIFY(!seiten.empty());
+            QVERIFY(env.dialogs.shown.isEmpty());
+        } else {
+            QVERIFY(seiten.empty());
+            QCOMPARE(env.dialogs.texts(),
+                     QStringList {"Im Jahrgang 11 hat das Fach Xyz keinen Kurs in einem Block; es wurde nichts gedruckt."});
+        }
+    }
 }
 
 void TestKurslistenDruck::zeilenUndSpalten_data()

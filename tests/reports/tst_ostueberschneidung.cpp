@@ -14,6 +14,8 @@
 #include "reports/OStHilfe.h"
 
 #include "common/print/Drucken.h"
+
+#include <QSqlQuery>
 #include "reports/OStAuswertung.h"
 #include "reports/OStBerichte.h"
 
@@ -594,15 +596,24 @@ void TestOStUeberschneidung::vorschauWieDruck()
     a.fenster.jahrgang = Q1;
     a.fenster.art = 3;
     a.fenster.mindest = QStringLiteral("0");
-    a.faecher = QStringList {"", "Deu", "Mat", "", ""};
+    // Two subjects that share a student, so the check list has names.
+    QSqlQuery paar = Db::exec(QStringLiteral("SELECT k1.FachKuerzel, k2.FachKuerzel FROM SchKurse a JOIN Kurse k1 ON k1.KursNummer = "
+                                             "a.KursNummer JOIN SchKurse b ON b.SchNummer = a.SchNummer JOIN Kurse k2 ON "
+                                             "k2.KursNummer = b.KursNummer WHERE k1.Art = 3 AND k2.Art = 3 AND k1.FachKuerzel < "
+                                             "k2.FachKuerzel ORDER BY 1, 2 LIMIT 1"));
+    QVERIFY(paar.next());
+    a.faecher = QStringList {"", paar.value(0).toString(), paar.value(1).toString(), "", ""};
     for (const OStAuswertung::Routine &r : {OStAuswertung::Routine(OStAuswertung::DruckM),
                                             OStAuswertung::Routine(OStAuswertung::DruckKombi),
                                             OStAuswertung::Routine(OStAuswertung::DruckPruefListe)}) {
         const Drucken::Report bericht = [&](QPainter *&g, qint64 w, qint64 h) { r(g, w, h, a); };
         const auto druck = Drucken::zeichneSeiten(bericht, 595, 842, 1.0);
         const auto vorschau = Drucken::zeichneSeiten(bericht, 595, 842, 2.0);
-        QVERIFY(!druck.empty());
         QCOMPARE(vorschau.size(), druck.size());
+        // Without a combination no page begins (kombiNichtsGefunden).
+        if (druck.empty() && env->dialogs.lastText() == QStringLiteral("Keine Kombinationen gefunden!"))
+            continue;
+        QVERIFY2(!druck.empty(), qPrintable(env->dialogs.texts().join(" / ")));
         QCOMPARE(vorschau[0].width(), 1190);
     }
     // 24 subjects and 8 sports: two pages across.
@@ -676,15 +687,15 @@ void TestOStUeberschneidung::kombiAbschnitteUndSeiten()
 
 void TestOStUeberschneidung::kombiNichtsGefunden()
 {
-    // Two subjects free of each other and nothing else: the date and the
-    // title, then the message, once for each run.
+    // Two subjects free of each other and nothing else: the message, and
+    // no page (no title page before it).
     Beispiel().aufbauen();
     Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Eng, Mat', JahrgSport = '' WHERE Jahrgang = 'Q1'"));
     OStAuswertung::Auftrag a;
     a.fenster.jahrgang = Q1;
     const auto seitenBilder = Drucken::zeichneSeiten(
         [&](QPainter *&g, qint64 w, qint64 h) { OStAuswertung::DruckKombi(g, w, h, a); }, 595, 842);
-    QCOMPARE(int(seitenBilder.size()), 1);
+    QCOMPARE(int(seitenBilder.size()), 0);
     QCOMPARE(env->dialogs.texts(), QStringList {"Keine Kombinationen gefunden!"});
     QVERIFY(!kombinationen(ladeMatrix(Q1, {"Eng", "Mat"}), "1").gefunden);
 }

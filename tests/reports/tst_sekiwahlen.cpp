@@ -360,7 +360,9 @@ void TestSekIWahlen::substitutesReadOnlyTheChoiceTables()
             595, 842);
         QVERIFY(seiten.empty());
     }
-    QVERIFY(env->dialogs.shown.isEmpty());
+    // Read nothing: nobody chose the subject, said for each run.
+    const QString niemand = QStringLiteral("Im Jahrgang %1 hat niemand das Fach Fra gewählt; es wurde nichts gedruckt.").arg(jg);
+    QCOMPARE(env->dialogs.texts(), QStringList({niemand, niemand}));
     QCOMPARE(Fixture::count(QStringLiteral("Kurse")), 0);
 }
 

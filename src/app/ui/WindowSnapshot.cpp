@@ -2,9 +2,11 @@
 
 #include "app/ui/FrontWindow.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/print/Drucken.h"
 #include "common/text/Dateischreiber.h"
 
 #include <QBuffer>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -52,20 +54,23 @@ void drawPages(QPrinter &printer, const QImage &picture, int copies)
 {
     if (copies <= 0 || picture.isNull())
         return;
-    QPainter p;
-    if (!p.begin(&printer)) {
-        globalsModule::MsgBox(QStringLiteral("Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht "
-                                             "ansprechen."));
-        return;
-    }
-    // The painter's origin is the top-left corner of the printable area.
-    const QRectF target(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    for (int i = 1; i <= copies; ++i) {
-        p.drawImage(target, picture);
-        if (i < copies)
-            printer.newPage();
-    }
-    p.end();
+    // A print into a PDF file is written whole or not at all (Drucken::aufDrucker).
+    Drucken::aufDrucker(printer, [&](QPagedPaintDevice &d) {
+        QPainter p;
+        if (!p.begin(&d)) {
+            globalsModule::MsgBox(QStringLiteral("Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht "
+                                                 "ansprechen."));
+            return Drucken::Zeichnung::Keine;
+        }
+        // The painter's origin is the top-left corner of the printable area.
+        const QRectF target(QPointF(0, 0), d.pageLayout().paintRectPixels(d.logicalDpiX()).size());
+        for (int i = 1; i <= copies; ++i) {
+            p.drawImage(target, picture);
+            if (i < copies)
+                d.newPage();
+        }
+        return p.end() ? Drucken::Zeichnung::Fertig : Drucken::Zeichnung::Unvollstaendig;
+    });
 }
 
 void print()

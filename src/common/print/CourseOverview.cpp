@@ -1,11 +1,12 @@
 #include "common/print/CourseOverview.h"
 
 #include "common/db/Db.h"
+#include "common/db/globalsModule.h"
+#include "common/print/Berichtslauf.h"
 #include "common/print/Drucken.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
-#include "common/db/globalsModule.h"
 
 #include <QDate>
 #include <QHash>
@@ -175,22 +176,20 @@ namespace globalsModule {
 void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &jahrgang, const QString &fach, int area)
 {
     using namespace KursUebersicht;
-    if (!Drucken::SeiteEinrichten(g, pageWidth, pageHeight))
-        return;
-    Drucken::Texteigenschaft(g);
     const QString code = normalisiere(fach);
-    std::vector<Kurs> kurse;
-    try {
-        kurse = lade(jahrgang, code, area);
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        return;
-    }
-    if (kurse.empty())
-        return;
-    const Drucken::Plan plan = plane(kurse, code, jahrgang, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                     FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
-    Drucken::zeichne(g, pageWidth, pageHeight, plan);
+    // A subject without courses prints no empty page; it is said.
+    Drucken::berichtLaufen(
+        g, pageWidth, pageHeight, 550, [&] { return lade(jahrgang, code, area); },
+        [&](const std::vector<Kurs> &kurse, const Drucken::Seite &) {
+            return plane(kurse, code, jahrgang, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), FontSize,
+                         Drucken::Seite::fuer(pageWidth, pageHeight));
+        },
+        [&](const std::vector<Kurs> &kurse) {
+            return kurse.empty()
+                ? QStringLiteral("Im Jahrgang %1 hat das Fach %2 in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                      .arg(jahrgang, code)
+                : QString();
+        });
 }
 
 } // namespace globalsModule

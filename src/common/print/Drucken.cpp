@@ -3,7 +3,9 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/PageSetupString.h"
+#include "common/text/Dateischreiber.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -90,8 +92,25 @@ void setzeDruckziel(QPainter *painter, QPagedPaintDevice *device)
     g_zielDevice = device;
 }
 
+namespace {
+QStringList &gesagt()
+{
+    static QStringList s;
+    return s;
+}
+} // namespace
+
+void einmalSagen(const QString &text)
+{
+    if (text.isEmpty() || gesagt().contains(text))
+        return;
+    gesagt() << text;
+    globalsModule::MsgBox(text);
+}
+
 void seitenLeeren()
 {
+    gesagt().clear();
     g_pagePainter.reset();
     p.assign(6, QImage());
     bild = 0;
@@ -324,27 +343,61 @@ void setUnderline(QPainter *g, bool underline)
 
 // ---- Report runs ----
 
-bool zeichnePdf(const Report &report, const QString &path, const QString &setup)
+QString pdfSchreiben(const QString &pfad, const QPageLayout &layout, int dpi, const QString &titel,
+                     const std::function<Zeichnung(QPagedPaintDevice &device)> &zeichnen, bool *begonnen)
 {
-    QPdfWriter writer(path);
-    writer.setPageLayout(PageSetupString::toLayout(setup));
-    writer.setResolution(300);
-    const QRectF area = writer.pageLayout().paintRect(QPageLayout::Point);
+    if (begonnen)
+        *begonnen = false;
+    QByteArray daten;
+    Zeichnung z = Zeichnung::Keine;
+    {
+        QBuffer puffer(&daten);
+        if (!puffer.open(QIODevice::WriteOnly))
+            return Dateischreiber::meldung(pfad, QStringLiteral("das Dokument ließ sich nicht anlegen"));
+        QPdfWriter writer(&puffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(dpi);
+        writer.setTitle(titel);
+        z = zeichnen(writer);
+    }
+    if (z == Zeichnung::Keine)
+        return QString();
+    if (begonnen)
+        *begonnen = true;
+    // A document the engine did not finish never replaces the old file.
+    if (z != Zeichnung::Fertig || !daten.trimmed().endsWith("%%EOF"))
+        return Dateischreiber::meldung(pfad, QStringLiteral("das Dokument wurde nicht vollständig erzeugt"));
+    return Dateischreiber::schreibe(pfad, daten);
+}
+
+Zeichnung zeichneAuf(QPagedPaintDevice &device, const Report &report)
+{
     const bool before = globalsModule::gPrintOkay;
     const double factorBefore = factor;
     globalsModule::gPrintOkay = true;
     factor = 1.0;
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
     QPainter painter;
-    setzeDruckziel(&painter, &writer);
+    setzeDruckziel(&painter, &device);
     QPainter *g = nullptr;
     report(g, qint64(area.width()), qint64(area.height()));
     setzeDruckziel(nullptr, nullptr);
-    const bool begun = painter.isActive();
-    if (begun)
-        painter.end();
+    Zeichnung z = Zeichnung::Keine;
+    if (painter.isActive())
+        z = painter.end() ? Zeichnung::Fertig : Zeichnung::Unvollstaendig;
     globalsModule::gPrintOkay = before;
     factor = factorBefore;
-    return begun;
+    return z;
+}
+
+bool zeichnePdf(const Report &report, const QString &path, const QString &setup)
+{
+    bool begonnen = false;
+    const QString fehler = pdfSchreiben(path, PageSetupString::toLayout(setup), 300, QString(),
+                                        [&](QPagedPaintDevice &d) { return zeichneAuf(d, report); }, &begonnen);
+    if (!fehler.isEmpty())
+        globalsModule::MsgBox(fehler);
+    return begonnen && fehler.isEmpty();
 }
 
 std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -121,10 +122,29 @@ void beginOnDevice(QPainter &painter, QPagedPaintDevice &device);
 // the report's surface.
 void setzeDruckziel(QPainter *painter, QPagedPaintDevice *device);
 
+// What a drawing on a paged device did: began no page, or ended its
+// painter, with or without success.
+enum class Zeichnung { Keine, Fertig, Unvollstaendig };
+// A print into a PDF file is a file write: the pages are drawn into memory
+// (layout and resolution as given), and only a whole document goes to the
+// disk, through the one file writer (Dateischreiber): the old file stays
+// unless the new one is whole. A drawing that begins no page writes
+// nothing. Empty, or the German message naming the file and the reason.
+QString pdfSchreiben(const QString &pfad, const QPageLayout &layout, int dpi, const QString &titel,
+                     const std::function<Zeichnung(QPagedPaintDevice &device)> &zeichnen, bool *begonnen = nullptr);
+// Draws the report on the device and ends its painter when it began a
+// page (gPrintOkay true and factor 1 during it).
+Zeichnung zeichneAuf(QPagedPaintDevice &device, const Report &report);
+
 // Draws the report into a PDF file (tests, export); page layout from a
 // stored set-up string (empty: A4 portrait). False when the report began no
-// page (no file then) or the file could not be written.
+// page (no file then) or the file could not be written (said).
 bool zeichnePdf(const Report &report, const QString &path, const QString &setup = QString());
+// Says the text unless it was said already in this run (since the last
+// seitenLeeren): a report run twice, for the preview and for the print,
+// says what it left out once.
+void einmalSagen(const QString &text);
+
 // Draws the report into preview pages and returns them (tests); none when
 // the report began no page.
 std::vector<QImage> zeichneSeiten(const Report &report, qint64 pageWidth, qint64 pageHeight, double fac = 1.0);
@@ -147,5 +167,10 @@ void drucke(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0)
 void druckeMitSpeichertest(const Report &report, bool mitVorschau, double vorschauFaktor = 1.0);
 // Draws the report onto the printer's pages (gPrintOkay true during it).
 void druckeAuf(QPrinter &printer, const Report &report);
+// Every drawing on a printer goes through here: a printer that prints into
+// a file (PDF) writes it through pdfSchreiben, and a failure is said
+// ("Der Druck konnte nicht gespeichert werden:" with the path and the
+// reason). False when nothing was printed.
+bool aufDrucker(QPrinter &printer, const std::function<Zeichnung(QPagedPaintDevice &device)> &zeichnen);
 
 } // namespace Drucken

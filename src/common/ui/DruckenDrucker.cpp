@@ -9,6 +9,9 @@
 #include "common/text/Lookups.h"
 #include "common/ui/PrintPreview.h"
 
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPrinter>
 
@@ -130,19 +133,26 @@ bool DruckerSetup(std::unique_ptr<QPrinter> &setup)
 
 // ---- Report runs ----
 
+bool aufDrucker(QPrinter &printer, const std::function<Zeichnung(QPagedPaintDevice &device)> &zeichnen)
+{
+    const QString pfad = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (pfad.isEmpty())
+        return zeichnen(printer) != Zeichnung::Keine;
+    bool begonnen = false;
+    const QString fehler = pdfSchreiben(pfad, printer.pageLayout(), printer.resolution(), printer.docName(), zeichnen, &begonnen);
+    if (!fehler.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Der Druck konnte nicht gespeichert werden:\n") + pfad + QStringLiteral("\n\n") + fehler);
+        return false;
+    }
+    return begonnen;
+}
+
 void druckeAuf(QPrinter &printer, const Report &report)
 {
-    globalsModule::gPrintOkay = true;
-    factor = 1.0;
     // The job begins with the report's first page (SeiteEinrichten).
-    QPainter painter;
-    setzeDruckziel(&painter, &printer);
-    QPainter *g = nullptr;
-    report(g, seitenBreite(printer), seitenHoehe(printer));
-    setzeDruckziel(nullptr, nullptr);
-    if (painter.isActive())
-        painter.end();
+    aufDrucker(printer, [&](QPagedPaintDevice &d) { return zeichneAuf(d, report); });
     globalsModule::gPrintOkay = false;
+    factor = 1.0;
 }
 
 namespace {
@@ -184,6 +194,18 @@ void vorschauUndDruck(QPrinter &printer, const Report &report, bool mitVorschau)
         zeigeVorschau();
         factor = 1.0;
     } else {
+        // A report with nothing to print says so before the print dialog:
+        // it is drawn once into memory first, as on paper.
+        QByteArray probe;
+        QBuffer puffer(&probe);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter probeDruck(&puffer);
+        probeDruck.setPageLayout(printer.pageLayout());
+        probeDruck.setResolution(72);
+        if (zeichneAuf(probeDruck, report) == Zeichnung::Keine) {
+            laufBeenden();
+            return;
+        }
         globalsModule::gPrintOkay = true;
     }
     if (globalsModule::gPrintOkay && Dialogs::service().printDialog(printer))

@@ -354,10 +354,12 @@ void KurseF::Druck_Action()
 {
     if (!m_scope.check())
         return;
-    // Without a subject there is nothing to print.
+    // Without a subject there is nothing to print: it is said.
     const QString code = gewaehltesFach();
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
+    }
     const int area = m_scope.art();
     const QString jahrgang = m_scope.jahrgang();
     Drucken::drucke([jahrgang, code, area](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, jahrgang, code, area); },

@@ -500,10 +500,12 @@ void KurseFach::druck3(bool vorschau)
     if (!m_scope.check())
         return;
     // Without a subject there is nothing to print, and no earlier pages
-    // are shown either.
+    // are shown either: it is said.
     const QString code = gewaehltesFach();
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
+    }
     const int bereich = area();
     const QString jahrgang = m_scope.jahrgang();
     Drucken::druckeMitSpeichertest(

@@ -1,9 +1,11 @@
 #include "tools/ui/FormattedText.h"
 
+#include "common/print/Drucken.h"
 #include "tools/RtfLeser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -290,18 +292,20 @@ bool FormattedText::print(QPrinter &printer)
     bool gedruckt = false;
     if (von <= bis) {
         printer.setFullPage(true);
-        QPainter g;
-        if (g.begin(&printer)) {
-            const double s = printer.resolution() / punkteJeZoll;
+        // A print into a PDF file is written whole or not at all (Drucken::aufDrucker).
+        gedruckt = Drucken::aufDrucker(printer, [&](QPagedPaintDevice &d) {
+            QPainter g;
+            if (!g.begin(&d))
+                return Drucken::Zeichnung::Keine;
+            const double s = d.logicalDpiX() / punkteJeZoll;
             for (int k = von - 1; k < bis; ++k) {
                 if (k > von - 1)
-                    printer.newPage();
+                    d.newPage();
                 Aenderungsliste::seiteZeichnen(g, *document(), k, s);
                 emit PostPageDraw(this, &g, k, true, s);
             }
-            g.end();
-            gedruckt = true;
-        }
+            return g.end() ? Drucken::Zeichnung::Fertig : Drucken::Zeichnung::Unvollstaendig;
+        });
     }
     document()->setDefaultTextOption(anzeige);
     setPageViewMode(warSeitenansicht);

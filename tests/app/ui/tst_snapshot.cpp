@@ -27,6 +27,7 @@ private slots:
     void saveWritesTheFrontWindowAsJpeg();
     void cancelledDialogsSaveAndPrintNothing();
     void copiesGiveOnePageEachFilledEdgeToEdge();
+    void printToAFullDiskKeepsTheOldPdf();
 };
 
 namespace {
@@ -197,14 +198,57 @@ void TestSnapshot::copiesGiveOnePageEachFilledEdgeToEdge()
     QVERIFY(env.dialogs.shown.isEmpty());
 
     // A printer that cannot be started is reported.
+    const QString fehlt = QDir(env.root()).filePath("fehlt/seiten.pdf");
     {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir(env.root()).filePath("fehlt/seiten.pdf"));
+        printer.setOutputFileName(fehlt);
         WindowSnapshot::drawPages(printer, picture, 1);
     }
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Das Fenster konnte nicht gedruckt werden: Der Drucker ließ sich nicht ansprechen."});
+             QStringList {"Der Druck konnte nicht gespeichert werden:\n" + fehlt
+                          + "\n\nDie Datei \"seiten.pdf\" kann nicht geschrieben werden (den Ordner gibt es nicht)."});
+}
+
+void TestSnapshot::printToAFullDiskKeepsTheOldPdf()
+{
+    // The window's picture printed into a PDF file is a file write: on a
+    // full disk the old PDF stays, and the message names file and reason.
+    TestEnv env(false);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    const QString pdf = QDir(env.root()).filePath("fenster.pdf");
+    auto drucken = [&](int kopien) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        WindowSnapshot::drawPages(printer, picture, kopien);
+    };
+    drucken(1);
+    QCOMPARE(pdfPages(pdf), 1);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray alt = f.readAll();
+    f.close();
+    {
+        Dateigrenze voll(alt.size() + 100);
+        QVERIFY(voll.gesetzt());
+        drucken(3);
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), alt);
+    f.close();
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList {"fenster.pdf"});
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Der Druck konnte nicht gespeichert werden:\n" + pdf
+                          + "\n\nDie Datei \"fenster.pdf\" kann nicht geschrieben werden (die Datei wird zu groß für den "
+                            "Datenträger). Die bisherige Datei bleibt unverändert."});
+    env.dialogs.clear();
+    drucken(3);
+    QCOMPARE(pdfPages(pdf), 3);
+    QVERIFY(env.dialogs.texts().isEmpty());
 }
 
 QTEST_MAIN(TestSnapshot)

@@ -253,13 +253,12 @@ void TestCourseOverview::drawsPagesAndPdf()
     QCOMPARE(int(pages.size()), 2);
     QVERIFY(env->dialogs.shown.isEmpty());
 
-    // No course at all: one empty page.
+    // No course at all: no page, and it is said.
     Drucken::Report none = [](QPainter *&g, qint64 w, qint64 h) { KursUeb(g, w, h, "2024", QStringLiteral("Mat"), 1); };
-    const auto empty = Drucken::zeichneSeiten(none, 595, 842);
-    QCOMPARE(int(empty.size()), 1);
-    QImage white(empty[0].size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QCOMPARE(empty[0], white);
+    QVERIFY(Drucken::zeichneSeiten(none, 595, 842).empty());
+    QCOMPARE(env->dialogs.texts(),
+             QStringList {"Im Jahrgang 2024 hat das Fach Mat in diesem Bereich keine Kurse; es wurde nichts gedruckt."});
+    env->dialogs.clear();
 
     QVERIFY(Drucken::zeichnePdf(report, env->root() + "/kurse.pdf"));
 }

@@ -1,9 +1,11 @@
+#include "support/Dateigrenze.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
 
 #include "common/db/globalsModule.h"
 #include "common/print/Drucken.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -22,6 +24,7 @@ private slots:
     void previewThenPrintProtocol();
     void everyRunStartsWithoutPages_data();
     void everyRunStartsWithoutPages();
+    void pdfOnAFullDiskKeepsTheOldFile();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -188,6 +191,62 @@ void TestDruckenDrucker::everyRunStartsWithoutPages()
         QVERIFY(Drucken::p.empty() || Drucken::p[0].isNull());
     QVERIFY(!gPrintOkay);
     QCOMPARE(Drucken::factor, 1.0);
+    Dialogs::setService(&env->dialogs);
+}
+
+namespace {
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TestDruckenDrucker::pdfOnAFullDiskKeepsTheOldFile()
+{
+    // A print into a PDF file is a file write: on a full disk the old PDF
+    // stays as it was, nothing half-written is left beside it, and the
+    // message names the file and the reason.
+    gThePrintSettings = QStringLiteral("Paper=A4;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0");
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + QStringLiteral("/druck.pdf");
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    int zeilen = 1;
+    Drucken::Report report = [&](QPainter *&g, qint64 w, qint64 h) {
+        if (!Drucken::SeiteEinrichten(g, w, h))
+            return;
+        Drucken::Texteigenschaft(g);
+        for (int i = 0; i < zeilen; ++i)
+            Drucken::drawstring1(g, QStringLiteral("Zeile %1 des Berichts mit etwas Text").arg(i), 20, 20 + 12 * (i % 60));
+    };
+    Drucken::drucke(report, false);
+    QVERIFY(dialogs.texts().isEmpty());
+    const QByteArray alt = lies(dialogs.pdfPath);
+    QVERIFY(alt.startsWith("%PDF") && alt.trimmed().endsWith("%%EOF"));
+
+    zeilen = 400; // far more than the limit below
+    dialogs.clear();
+    {
+        Dateigrenze voll(alt.size() + 100);
+        QVERIFY(voll.gesetzt());
+        Drucken::drucke(report, false);
+    }
+    QCOMPARE(lies(dialogs.pdfPath), alt);
+    QCOMPARE(QDir(env->root()).entryList({"druck*"}, QDir::Files | QDir::Hidden), QStringList {"druck.pdf"});
+    QCOMPARE(dialogs.texts(),
+             QStringList {"Der Druck konnte nicht gespeichert werden:\n" + dialogs.pdfPath
+                          + "\n\nDie Datei \"druck.pdf\" kann nicht geschrieben werden (die Datei wird zu groß für den "
+                            "Datenträger). Die bisherige Datei bleibt unverändert."});
+    QVERIFY(!gPrintOkay);
+    QCOMPARE(Drucken::factor, 1.0);
+
+    // With room on the disk the new PDF takes the old one's place.
+    dialogs.clear();
+    Drucken::drucke(report, false);
+    QVERIFY(dialogs.texts().isEmpty());
+    const QByteArray neu = lies(dialogs.pdfPath);
+    QVERIFY(neu.size() > alt.size() + 100 && neu.trimmed().endsWith("%%EOF"));
     Dialogs::setService(&env->dialogs);
 }
 

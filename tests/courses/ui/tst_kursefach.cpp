@@ -634,6 +634,11 @@ public:
         return printAnswer;
     }
 };
+
+int anzahl(const ScriptedDialogs &d, const QString &kind)
+{
+    return int(std::count_if(d.shown.begin(), d.shown.end(), [&](const ScriptedDialogs::Shown &s) { return s.kind == kind; }));
+}
 } // namespace
 
 void TestKurseFach::kurslisten()
@@ -663,11 +668,24 @@ void TestKurseFach::kurslisten()
     auto *vorschau = ctl<AutoButton>(w, "AutoButton3");
     auto *druck = ctl<AutoButton>(w, "AutoButton2");
 
-    // No subject: neither preview nor print dialog, no earlier pages.
+    // No subject: neither preview nor print dialog, no earlier pages; it
+    // is said.
     klick(vorschau);
     klick(druck);
     QVERIFY(seiten.empty());
-    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(dialogs.texts(), QStringList({"Bitte zuerst ein Fach auswählen.", "Bitte zuerst ein Fach auswählen."}));
+    QCOMPARE(anzahl(dialogs, "print"), 0);
+    dialogs.clear();
+
+    // A subject without courses: said, and no page.
+    fachWaehlen(w, "Mat");
+    klick(vorschau);
+    klick(druck);
+    QVERIFY(seiten.empty());
+    const QString keine = QStringLiteral("Im Jahrgang %1 hat das Fach Mat in diesem Bereich keine Kurse; es wurde nichts gedruckt.").arg(J);
+    QCOMPARE(dialogs.texts(), QStringList({keine, keine}));
+    QCOMPARE(anzahl(dialogs, "print"), 0);
+    dialogs.clear();
 
     fachWaehlen(w, "Deu");
     Drucken::factor = 2.0; // left by another preview

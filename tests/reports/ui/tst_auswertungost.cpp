@@ -41,6 +41,7 @@ private slots:
     void berichtOhneSeiteZeigtKeineVorschau();
     void nichtsZuDruckenSagtWarum_data();
     void nichtsZuDruckenSagtWarum();
+    void bestaetigungLaesstSchuelerOhneKurseAus();
     void ueberschneidungsberichte();
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
@@ -273,11 +274,12 @@ void TestAuswertungOSt::ueberschneidungsberichte()
         int knopf;
         QString mindest, u0, u1;
         QStringList texte;
+        int seiten = 1;
     };
-    // The minimum is read from the field at each run; the preview shows the
-    // date and the title also after "Keine Kombinationen gefunden!".
+    // The minimum is read from the field at each run; "Keine Kombinationen
+    // gefunden!" comes before any page: no title page without one.
     for (const Fall &f : {Fall {8, "1", "", "", {}}, Fall {9, "1", "", "", {}},
-                          Fall {9, "2", "", "", {"Keine Kombinationen gefunden!"}}, Fall {16, "1", "Deu", "Deu", {}}}) {
+                          Fall {9, "2", "", "", {"Keine Kombinationen gefunden!"}, 0}, Fall {16, "1", "Deu", "Deu", {}}}) {
         env->dialogs.clear();
         seiten = 0;
         W(w, f.knopf)->setChecked(true);
@@ -286,7 +288,7 @@ void TestAuswertungOSt::ueberschneidungsberichte()
         ctl<QComboBox>(w, "FachpopU_1")->setCurrentText(f.u1);
         w->druck3(true);
         QCOMPARE(env->dialogs.texts(), f.texte);
-        QVERIFY2(seiten == 1, qPrintable(QString("W(%1): %2 pages").arg(f.knopf).arg(seiten)));
+        QVERIFY2(seiten == f.seiten, qPrintable(QString("W(%1): %2 pages").arg(f.knopf).arg(seiten)));
         QVERIFY(!gPrintOkay);
     }
 }
@@ -298,7 +300,7 @@ void TestAuswertungOSt::datenfehlerEinmalUeberFensterUndDrucke()
     // preview and then straight: "Datenfehler" is said once for Q1's list,
     // and each print reaches its dialog.
     KurseTest::liste(3, {"Deu", "Mat", "Spn"});
-    Fixture::student("Q1", "Abel", "Anna", "11a");
+    Fixture::membership(Fixture::student("Q1", "Abel", "Anna", "11a"), Fixture::course("Q1", 3, "Deu", "1", "K"), "Q1", 3);
     PdfDialogs dialogs;
     dialogs.pdfPath = env->root() + "/wahlergebnisse.pdf";
     dialogs.printAnswer = true;
@@ -327,8 +329,9 @@ void TestAuswertungOSt::berichtOhneSeiteZeigtKeineVorschau()
 {
     // The fault: a report that began no page showed the previous report's
     // pages. Here the second report fails to read its students.
+    const qint64 deu = Fixture::course("Q1", 3, "Deu", "1", "K");
     for (int i = 0; i < 3; ++i)
-        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
+        Fixture::membership(Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a"), deu, "Q1", 3);
     AuswertungOSt *w = fensterOeffnen(3);
     int vorschauen = 0;
     Drucken::zeigeVorschau = [&] { ++vorschauen; };
@@ -370,6 +373,17 @@ void TestAuswertungOSt::nichtsZuDruckenSagtWarum_data()
         << 15 << "PrA" << "Im Jahrgang Q1 hat niemand das Profil PrA als erstes gewählt; es wurde nichts gedruckt.";
     QTest::newRow("Profile und ihre Fächer")
         << 14 << "" << "Im Jahrgang Q1 sind keine Profile eingerichtet; es wurde nichts gedruckt.";
+    QTest::newRow("Profilwahl, Ergebnisübersicht")
+        << 1 << "" << "Im Jahrgang Q1 gibt es noch keine Profilwahlen; es wurde nichts gedruckt.";
+    QTest::newRow("Fächerwahl, Ergebnisübersicht")
+        << 2 << "" << "Im Jahrgang Q1 gibt es noch keine Wahlen; es wurde nichts gedruckt.";
+    QTest::newRow("Kursbedarf")
+        << 3 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse mit Schülern; es wurde nichts gedruckt.";
+    QTest::newRow("Planung Lehrereinsatz")
+        << 4 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
+    QTest::newRow("mögl. Fächerkombinationen") << 9 << "" << "Keine Kombinationen gefunden!";
+    QTest::newRow("Prüfliste zweier Fächer")
+        << 16 << "Deu,Mat" << "Im Jahrgang Q1 hat niemand die Fächer Deu und Mat zugleich belegt; es wurde nichts gedruckt.";
 }
 
 void TestAuswertungOSt::nichtsZuDruckenSagtWarum()
@@ -385,6 +399,10 @@ void TestAuswertungOSt::nichtsZuDruckenSagtWarum()
     W(w, knopf)->setChecked(true);
     if (knopf == 6)
         ctl<QComboBox>(w, "Fachpop1")->setCurrentText(eingabe);
+    else if (knopf == 16) {
+        ctl<QComboBox>(w, "FachpopU_0")->setCurrentText(eingabe.section(',', 0, 0));
+        ctl<QComboBox>(w, "FachpopU_1")->setCurrentText(eingabe.section(',', 1, 1));
+    }
     else if (!eingabe.isEmpty())
         ctl<QComboBox>(w, "Fachpop11")->setCurrentIndex(ctl<QComboBox>(w, "Fachpop11")->findText(eingabe, Qt::MatchStartsWith));
     int vorschauen = 0;
@@ -394,6 +412,43 @@ void TestAuswertungOSt::nichtsZuDruckenSagtWarum()
     QCOMPARE(env->dialogs.texts(), QStringList {meldung});
     QCOMPARE(vorschauen, 0);
     QVERIFY(!gPrintOkay);
+}
+
+void TestAuswertungOSt::bestaetigungLaesstSchuelerOhneKurseAus()
+{
+    // A sheet with no subject is not printed: its student is named, once
+    // for the preview and the print together; with nobody left, nothing is
+    // printed and it is said.
+    const qint64 anna = Fixture::student("Q1", "Adam", "Anna", "11a");
+    Fixture::student("Q1", "Berg", "Ben", "11a");
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/bestaetigung.pdf";
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    AuswertungOSt *w = fensterOeffnen(3);
+    W(w, 13)->setChecked(true);
+    int vorschauen = 0, seiten = 0;
+    Drucken::zeigeVorschau = [&] {
+        ++vorschauen;
+        seiten = int(std::count_if(Drucken::p.begin(), Drucken::p.end(), [](const QImage &i) { return !i.isNull(); }));
+        gPrintOkay = true; // the preview's print button
+    };
+    w->druck3(true);
+    QCOMPARE(dialogs.texts(),
+             QStringList {"Anna Adam hat keine Kurse: nicht gedruckt.\nBen Berg hat keine Kurse: nicht gedruckt.\nEs wurde "
+                          "nichts gedruckt."});
+    QCOMPARE(vorschauen, 0);
+    QVERIFY(!QFile::exists(dialogs.pdfPath));
+
+    Fixture::membership(anna, Fixture::course("Q1", 3, "Deu", "1", "K"), "Q1", 3);
+    dialogs.clear();
+    w->druck3(true);
+    QCOMPARE(vorschauen, 1);
+    QCOMPARE(seiten, 1);
+    QVERIFY(QFile::exists(dialogs.pdfPath));
+    QCOMPARE(dialogs.texts(), QStringList {"Ben Berg hat keine Kurse: nicht gedruckt."});
+    QCOMPARE(anzahl(dialogs, "print"), 1);
+    Dialogs::setService(&env->dialogs);
 }
 
 void TestAuswertungOSt::kontrolleDerProfilwahl()

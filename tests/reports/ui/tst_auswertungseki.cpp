@@ -3,6 +3,7 @@
 // and print through the dispatcher.
 #include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
+#include "support/ui/PdfDialogs.h"
 
 #include "app/ui/Routing.h"
 #include "common/db/Db.h"
@@ -15,6 +16,7 @@
 #include "yeargroups/KlassenDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -38,6 +40,9 @@ private slots:
     void listShowsStoredStudents_data();
     void listShowsStoredStudents();
     void menusFollowARename();
+    void nichtsZuDruckenSagtWarum_data();
+    void nichtsZuDruckenSagtWarum();
+    void mitteilungLaesstSchuelerOhneKurseAus();
 
 private:
     void jahrgang(const QString &jg, int klassenZahl);
@@ -50,6 +55,11 @@ namespace {
 using Bedienung::ctl;
 
 void klick(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+qint64 nummer(const QString &name)
+{
+    return Db::scalar(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = ?"), {name}).toLongLong();
+}
 
 QStringList namen(QTreeWidget *liste)
 {
@@ -238,16 +248,22 @@ void TestAuswertungSEKI::previewNeverShowsAnEarlierReport()
                  .empty());
     QVERIFY(!Drucken::p[0].isNull());
 
-    // Nobody chose "Fra": the report begins no page, no preview opens.
+    // Nobody chose "Fra": the report begins no page, no preview opens,
+    // and it is said.
     w->W[4]->click();
     ctl<QLineEdit>(w, QStringLiteral("Fachkzl1"))->setText(QStringLiteral("Fra"));
     w->AutoButton1_Action();
     QCOMPARE(vorschauen, 0);
     QVERIFY(Drucken::p.empty() || Drucken::p[0].isNull());
     QVERIFY(!gPrintOkay);
+    QCOMPARE(env->dialogs.texts(),
+             QStringList {"Im Jahrgang 08 hat niemand das Fach Fra gewählt; es wurde nichts gedruckt."});
 
-    // The choice sheet of nobody is one page with its head.
+    // The choice sheet of the students with a choice is one page.
+    Fixture::choiceI(QStringLiteral("08"), nummer(QStringLiteral("Zander")), 1, {"Fra"});
+    env->dialogs.clear();
     w->W[0]->click();
+    klick(ctl<QPushButton>(w, QStringLiteral("alle")));
     w->AutoButton1_Action();
     QCOMPARE(vorschauen, 1);
     QCOMPARE(vorschauSeiten, std::size_t(1));
@@ -258,14 +274,21 @@ void TestAuswertungSEKI::previewNeverShowsAnEarlierReport()
 
 void TestAuswertungSEKI::classReportTakesThePressedClasses()
 {
+    // 8a and 8b have a course; 8c has none and is named, not printed.
+    const qint64 fra = Fixture::course(QStringLiteral("08"), 1, QStringLiteral("Fra"), QStringLiteral("1"), QStringLiteral("WP12"));
+    Fixture::membership(nummer(QStringLiteral("Zander")), fra, QStringLiteral("08"), 1);
+    Fixture::membership(nummer(QStringLiteral("Müller")), fra, QStringLiteral("08"), 1);
     AuswertungSEKI *w = AuswertungSEKI::instance();
     w->W[12]->click();
     w->k[0]->click();
+    w->k[1]->click();
     w->k[2]->click();
     w->AutoButton1_Action();
-    QCOMPARE(w->kl, QStringList({"8a", "8c"}));
+    QCOMPARE(w->kl, QStringList({"8a", "8b", "8c"}));
     QCOMPARE(vorschauen, 1);
-    QCOMPARE(vorschauSeiten, std::size_t(2)); // a page per class
+    QCOMPARE(vorschauSeiten, std::size_t(2)); // a page per class with courses
+    QCOMPARE(env->dialogs.texts(),
+             QStringList {"Die Klasse 8c hat in den gewählten Bereichen keine Kurse: nicht gedruckt."});
 
     // Without an area box the area message comes first.
     w->Was[0]->setChecked(false);
@@ -372,6 +395,129 @@ void TestAuswertungSEKI::menusFollowARename()
     QCOMPARE(w->Fachpop1[1]->currentText(), QString());
     QCOMPARE(w->Fachpop1[1]->count(), 3); // an empty row, Fra, Spx
     QCOMPARE(w->Fachpop1[1]->itemText(2), QStringLiteral("Spx"));
+}
+
+void TestAuswertungSEKI::nichtsZuDruckenSagtWarum_data()
+{
+    // 08 with its lists, classes and students, without choices; a course of
+    // Fra (area 1) not yet in a block where the row says so.
+    QTest::addColumn<int>("bereich");
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<bool>("ungeblockt"); // the course of Fra in block 0
+    QTest::addColumn<bool>("alle");       // every student selected
+    QTest::addColumn<QString>("eingabe"); // the pop-up or field the report reads
+    QTest::addColumn<QString>("meldung");
+    const QString wahlen = QStringLiteral("Im Jahrgang 08 gibt es in diesem Bereich noch keine Wahlen; es wurde nichts gedruckt.");
+    const QString block =
+        QStringLiteral("Im Jahrgang 08 ist in diesem Bereich noch kein Kurs in einen Block gesetzt; es wurde nichts gedruckt.");
+    auto keineKurse = [](const char *fach) {
+        return QStringLiteral("Im Jahrgang 08 hat das Fach %1 in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+            .arg(QLatin1String(fach));
+    };
+    QTest::newRow("Kurs-Wahlen, alle Schüler") << 1 << 0 << false << true << "" << wahlen;
+    QTest::newRow("Kurs-Wahlen, keiner ausgewählt") << 1 << 0 << false << false << "" << "Es sind keine Schüler ausgewählt";
+    QTest::newRow("Wahlergebnisse") << 1 << 2 << false << false << "" << wahlen;
+    QTest::newRow("Wahlergebnisse, großer Bereich") << 3 << 2 << false << false << "" << wahlen;
+    QTest::newRow("Fach, Schüler, Ersatzwahlen")
+        << 1 << 4 << false << false << "Fra" << "Im Jahrgang 08 hat niemand das Fach Fra gewählt; es wurde nichts gedruckt.";
+    QTest::newRow("Blöcke, Kurse, Lehrer") << 1 << 5 << true << false << "" << block;
+    QTest::newRow("Blöcke, Kurse, Schüler") << 1 << 7 << true << false << "" << block;
+    QTest::newRow("Kurslisten eines Fachs") << 1 << 6 << false << false << "Spa" << keineKurse("Spa");
+    QTest::newRow("Kurse eines Fachs mit Schülern") << 1 << 13 << false << false << "Spa" << keineKurse("Spa");
+    QTest::newRow("Kurse und Schüler der Klasse(n)")
+        << 1 << 12 << false << false << ""
+        << "Die Klasse 8a hat in den gewählten Bereichen keine Kurse: nicht gedruckt.\nEs wurde nichts gedruckt.";
+    QTest::newRow("Mitteilung")
+        << 1 << 11 << false << true << ""
+        << "Ali von Ahn (8B) hat keine Kurse: nicht gedruckt.\nMia Müller (8b) hat keine Kurse: nicht gedruckt.\n"
+           "Zoe Zander (8a) hat keine Kurse: nicht gedruckt.\nEs wurde nichts gedruckt.";
+    QTest::newRow("A1: Wahlen") << 4 << 1 << false << false << "" << wahlen;
+    QTest::newRow("A1: Wahlen mit Kursen") << 4 << 8 << false << false << "" << wahlen;
+    QTest::newRow("A1: Kurs-Wahlen, alle Schüler") << 4 << 3 << false << true << "" << wahlen;
+    QTest::newRow("A1: Kurse eines Fachs mit Schülern") << 4 << 9 << false << false << "Rel" << keineKurse("Rel");
+    QTest::newRow("A1: Kurslisten eines Fachs") << 4 << 10 << false << false << "Rel" << keineKurse("Rel");
+}
+
+void TestAuswertungSEKI::nichtsZuDruckenSagtWarum()
+{
+    // A report with nothing to print says what is missing and begins no
+    // page: no preview opens, nothing is printed.
+    QFETCH(int, bereich);
+    QFETCH(int, knopf);
+    QFETCH(bool, ungeblockt);
+    QFETCH(bool, alle);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, meldung);
+    for (const auto &[code, name] : {std::pair<const char *, const char *> {"Rel", "Religion"}, {"Deu", "Deutsch"},
+                                     {"Mat", "Mathematik"}, {"Eng", "Englisch"}})
+        Fixture::subject(QString::fromLatin1(code), QString::fromUtf8(name));
+    if (ungeblockt)
+        Fixture::course(QStringLiteral("08"), 1, QStringLiteral("Fra"), QStringLiteral("1"), QStringLiteral("WP12"), 0);
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    w->Bereich[bereich]->click();
+    w->W[knopf]->click();
+    QVERIFY(w->W[knopf]->isChecked());
+    if (alle)
+        klick(ctl<QPushButton>(w, QStringLiteral("alle")));
+    if (knopf == 4)
+        ctl<QLineEdit>(w, QStringLiteral("Fachkzl1"))->setText(eingabe);
+    else if (knopf == 6 || knopf == 13)
+        w->Fachpop1[knopf == 6 ? 2 : 1]->setCurrentText(eingabe);
+    else if (knopf == 9 || knopf == 10)
+        w->Fachpop4[knopf == 9 ? 0 : 1]->setCurrentText(eingabe);
+    else if (knopf == 12)
+        w->k[0]->click();
+    env->dialogs.clear();
+    w->AutoButton1_Action();
+    QStringList texte = env->dialogs.texts();
+    if (knopf == 11 && texte.size() == 1) // the list's order is the window's sort
+        texte = {[&] {
+            QStringList z = texte.first().split('\n');
+            std::sort(z.begin(), z.end() - 1);
+            return z.join('\n');
+        }()};
+    QCOMPARE(texte, QStringList {meldung});
+    QCOMPARE(vorschauen, 0);
+    QVERIFY(!gPrintOkay);
+    // Straight to the printer: the same, and no print dialog.
+    env->dialogs.clear();
+    w->AutoButton2_Action();
+    QCOMPARE(env->dialogs.texts().size(), 1);
+    for (const ScriptedDialogs::Shown &d : env->dialogs.shown)
+        QVERIFY(d.kind != QStringLiteral("print"));
+}
+
+void TestAuswertungSEKI::mitteilungLaesstSchuelerOhneKurseAus()
+{
+    // Only Zander has a course: one letter, and the two without courses
+    // are named once for the preview and the print together.
+    const qint64 fra = Fixture::course(QStringLiteral("08"), 1, QStringLiteral("Fra"), QStringLiteral("1"), QStringLiteral("WP12"));
+    Fixture::membership(nummer(QStringLiteral("Zander")), fra, QStringLiteral("08"), 1);
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + QStringLiteral("/mitteilung.pdf");
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    AuswertungSEKI *w = AuswertungSEKI::instance();
+    w->W[11]->click();
+    klick(ctl<QPushButton>(w, QStringLiteral("alle")));
+    Drucken::zeigeVorschau = [this] {
+        ++vorschauen;
+        vorschauSeiten = 0;
+        while (vorschauSeiten < Drucken::p.size() && !Drucken::p[vorschauSeiten].isNull())
+            ++vorschauSeiten;
+        gPrintOkay = true; // the preview's print button
+    };
+    w->AutoButton1_Action();
+    QCOMPARE(vorschauen, 1);
+    QCOMPARE(vorschauSeiten, std::size_t(1));
+    QVERIFY(QFile::exists(dialogs.pdfPath));
+    QStringList texte = dialogs.texts();
+    QCOMPARE(texte.size(), 1);
+    QStringList zeilen = texte.first().split('\n');
+    std::sort(zeilen.begin(), zeilen.end());
+    QCOMPARE(zeilen, QStringList({"Ali von Ahn (8B) hat keine Kurse: nicht gedruckt.",
+                                  "Mia Müller (8b) hat keine Kurse: nicht gedruckt."}));
+    Dialogs::setService(&env->dialogs);
 }
 
 QTEST_MAIN(TestAuswertungSEKI)

@@ -64,6 +64,8 @@ private slots:
     void ablehnungVorJedemDialog();
     void vorschauUndDruck();
     void jederBerichtAlsPdf();
+    void nichtsZuDruckenSagtWarum_data();
+    void nichtsZuDruckenSagtWarum();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -1018,6 +1020,68 @@ void TestAuswertungSport::jederBerichtAlsPdf()
         QFile::remove(dialogs.pdfPath);
         w->AutoButton3_Action();
         QVERIFY2(QFile::exists(dialogs.pdfPath), qPrintable(dialogs.pdfPath));
+    }
+    Dialogs::setService(&env->dialogs);
+}
+
+void TestAuswertungSport::nichtsZuDruckenSagtWarum_data()
+{
+    // Q1 of the fixture without its sports choices, and without its
+    // sports courses or with them all out of the blocks.
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<QString>("kurse"); // "keine" (deleted) or "ungeblockt" (block 0)
+    QTest::addColumn<QString>("codes"); // Fachkzl1 / Fachkzl11
+    QTest::addColumn<QString>("meldung");
+    const QString wahlen = QStringLiteral("Im Jahrgang Q1 gibt es noch keine Sportwahlen; es wurde nichts gedruckt.");
+    const QString block = QStringLiteral("Im Jahrgang Q1 ist noch kein Sportkurs in einen Block gesetzt; es wurde nichts gedruckt.");
+    QTest::newRow("Schüler mit ihren Sportwahlen") << 0 << "ungeblockt" << "" << wahlen;
+    QTest::newRow("Wahlergebnisse") << 2 << "ungeblockt" << "" << wahlen;
+    QTest::newRow("Sportart mit Ersatzwahlen")
+        << 4 << "ungeblockt" << "Vol" << "Im Jahrgang Q1 hat niemand das Fach Vol gewählt; es wurde nichts gedruckt.";
+    QTest::newRow("Blockung ohne Kurse")
+        << 5 << "keine" << "" << "Im Jahrgang Q1 gibt es keine Sportkurse; es wurde nichts gedruckt.";
+    QTest::newRow("Blockung, kein Kurs im Block") << 5 << "ungeblockt" << "" << block;
+    QTest::newRow("Blöcke, Kurse, Schüler") << 7 << "ungeblockt" << "" << block;
+    QTest::newRow("Kurse einer Sportart")
+        << 8 << "keine" << "Vol" << "Im Jahrgang Q1 hat der Sport Vol keine Kurse; es wurde nichts gedruckt.";
+}
+
+void TestAuswertungSport::nichtsZuDruckenSagtWarum()
+{
+    // Preview or straight print: the report says what is missing before
+    // any preview or print dialog, and prints nothing.
+    QFETCH(int, knopf);
+    QFETCH(QString, kurse);
+    QFETCH(QString, codes);
+    QFETCH(QString, meldung);
+    Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE Art = 7"));
+    Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Art = 7"));
+    if (kurse == "keine")
+        Db::exec(QStringLiteral("DELETE FROM Kurse WHERE Art = 7"));
+    else
+        Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Art = 7"));
+    AuswertungSport *w = oeffne();
+    W(w, knopf)->setChecked(true);
+    if (knopf == 0)
+        klick(ctl<QPushButton>(w, "alle"));
+    ctl<QLineEdit>(w, knopf == 4 ? "Fachkzl1" : "Fachkzl11")->setText(codes);
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/sport.pdf";
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    int vorschauen = 0;
+    Drucken::zeigeVorschau = [&] { ++vorschauen; };
+    for (bool vorschau : {true, false}) {
+        dialogs.clear();
+        if (vorschau)
+            w->AutoButton2_Action();
+        else
+            w->AutoButton3_Action();
+        QCOMPARE(dialogs.texts(), QStringList {meldung});
+        QCOMPARE(anzahl(dialogs, "print"), 0);
+        QCOMPARE(vorschauen, 0);
+        QVERIFY(!QFile::exists(dialogs.pdfPath));
+        QVERIFY(!gPrintOkay);
     }
     Dialogs::setService(&env->dialogs);
 }
