@@ -89,8 +89,10 @@ QString KlassenJg::ungespeicherteEingaben() const
 {
     if (!ungespeichert())
         return QString();
-    return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
-                                           : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
+    if (m_ui->KlasNam->text().isEmpty())
+        return QStringLiteral("die Angaben einer neuen Klasse");
+    return (m_klasse.gefunden() ? QStringLiteral("die Angaben der Klasse %1") : QStringLiteral("die Angaben der neuen Klasse %1"))
+        .arg(m_ui->KlasNam->text());
 }
 
 void KlassenJg::Event_Open()
