@@ -25,11 +25,13 @@ Blockzahlen beimOeffnen(int art, const Gespeichert &g)
             z.BlockZahlMax4 = 0;
         } else {
             z.BlockZahl4 = int(std::min<qint64>(g.BlockZahl4, MaxDoppelblock));
-            z.BlockZahlMax4 = int(std::clamp<qint64>(g.BlockZahlMax4, 0, 8));
-            if (z.BlockZahl4 >= 1 && z.BlockZahlMax4 == 0)
-                z.BlockZahlMax4 = z.BlockZahl4;
-            else if (z.BlockZahl4 == 0 && z.BlockZahlMax4 == 0)
-                z.BlockZahlMax4 = 4;
+            // A stored limit is shown as stored, 0 ("all blocks") too: the
+            // next save stores only what the user set. Never set, it starts
+            // at the last double block, else at 4.
+            if (g.BlockZahlMax4 && *g.BlockZahlMax4 >= 0)
+                z.BlockZahlMax4 = int(std::clamp<qint64>(*g.BlockZahlMax4, 0, 8));
+            else
+                z.BlockZahlMax4 = z.BlockZahl4 >= 1 ? z.BlockZahl4 : 4;
         }
     } else {
         z.BlockZahl = 2;

@@ -21,11 +21,12 @@ using BlockungsMethoden::Modell;
 // ---- Opening ----
 
 // The year group's stored block counts (Jahrgaenge, as the year group's
-// value holds them); NULL reads as 0.
+// value holds them); NULL reads as 0, and as nothing for the last block of
+// 4-hour courses, where 0 means all blocks.
 struct Gespeichert {
     qint64 BlockZahl = 0;
     qint64 BlockZahl4 = 0;
-    qint64 BlockZahlMax4 = 0;
+    std::optional<qint64> BlockZahlMax4;
 };
 
 // The counts a blocking of area art opens with: whole blocks, double

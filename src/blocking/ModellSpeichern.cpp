@@ -145,9 +145,12 @@ bool Modell::speichern(int blockZahlMax4)
         for (const auto &[P, basis] : plan.basen)
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = ? WHERE Art = ? AND Jahrgang = ? AND KursNummer = ?"),
                      {basis, art, jg, P});
-        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = ?, BlockZahl4 = ?, BlockZahlMax4 = ? "
-                                "WHERE Jahrgang = ?"),
-                 {BlockZahl, BlockZahl4, blockZahlMax4, jg});
+        // The year group's block counts are those of its large area: the
+        // other areas open with fixed ones, which the user did not set.
+        if (art == 3 || art == 6)
+            Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = ?, BlockZahl4 = ?, BlockZahlMax4 = ? "
+                                    "WHERE Jahrgang = ?"),
+                     {BlockZahl, BlockZahl4, blockZahlMax4, jg});
         // What is stored now is what the model holds.
         danach = m_stand;
         danach.erneuern();

@@ -30,18 +30,24 @@ void TestBlockFenster::blockzahlenBeimOeffnen_data()
     QTest::addColumn<int>("art");
     QTest::addColumn<qint64>("bz");   // stored BlockZahl, BlockZahl4, BlockZahlMax4
     QTest::addColumn<qint64>("bz4");
-    QTest::addColumn<qint64>("max4");
+    QTest::addColumn<QVariant>("max4"); // invalid: NULL
     QTest::addColumn<QList<int>>("erwartet"); // BlockZahl, BlockZahl4, BlockZahlMax4, BloZ
-    auto row = [](const char *name, int art, qint64 bz, qint64 bz4, qint64 max4, QList<int> e) {
+    auto row = [](const char *name, int art, qint64 bz, qint64 bz4, QVariant max4, QList<int> e) {
         QTest::newRow(name) << art << bz << bz4 << max4 << e;
     };
-    row("area 3, nothing stored", 3, 0, 0, 0, {13, 0, 4, 13});
-    row("area 3, 11 blocks", 3, 11, 0, 0, {11, 0, 4, 11});
-    row("area 3, 11 and 3 double", 3, 11, 3, 0, {11, 3, 3, 17});
+    const QVariant null;
+    row("area 3, nothing stored", 3, 0, 0, null, {13, 0, 4, 13});
+    row("area 3, 11 blocks", 3, 11, 0, null, {11, 0, 4, 11});
+    row("area 3, 11 and 3 double", 3, 11, 3, null, {11, 3, 3, 17});
     row("area 3, limit kept", 3, 13, 2, 6, {13, 2, 6, 17});
+    // 0 stored is "all blocks", shown as stored, with double blocks or not.
+    row("area 3, 0 stored", 3, 0, 0, 0, {13, 0, 0, 13});
+    row("area 3, 0 stored with 3 double", 3, 11, 3, 0, {11, 3, 0, 17});
+    row("area 3, negative limit", 3, 11, 3, -2, {11, 3, 3, 17});
     row("area 3, negative double", 3, 13, -1, 5, {13, 0, 0, 13});
     row("area 3, too many stored", 3, 20, 9, 12, {13, 4, 8, 21});
-    row("area 6 reads no block count", 6, 9, 3, 0, {13, 3, 3, 19});
+    row("area 6 reads no block count", 6, 9, 3, null, {13, 3, 3, 19});
+    row("area 6, 0 stored", 6, 9, 0, 0, {13, 0, 0, 13});
     row("area 1", 1, 9, 3, 5, {2, 0, 0, 2});
     row("area 2", 2, 0, 0, 0, {2, 0, 0, 2});
     row("area 7", 7, 0, 0, 0, {2, 0, 4, 2});
@@ -52,9 +58,9 @@ void TestBlockFenster::blockzahlenBeimOeffnen()
     QFETCH(int, art);
     QFETCH(qint64, bz);
     QFETCH(qint64, bz4);
-    QFETCH(qint64, max4);
+    QFETCH(QVariant, max4);
     QFETCH(QList<int>, erwartet);
-    const Blockzahlen z = beimOeffnen(art, {bz, bz4, max4});
+    const Blockzahlen z = beimOeffnen(art, {bz, bz4, max4.isValid() ? std::optional<qint64>(max4.toLongLong()) : std::nullopt});
     QCOMPARE(QList<int>({z.BlockZahl, z.BlockZahl4, z.BlockZahlMax4, z.BloZ}), erwartet);
 }
 
@@ -62,14 +68,19 @@ void TestBlockFenster::gespeicherteZahlen()
 {
     TestEnv env;
     Fixture::yearGroup("Q1", "Studienstufe", {{"BlockZahl", 11}, {"BlockZahl4", 3}});
+    Fixture::yearGroup("Q2", "Studienstufe", {{"BlockZahl", 11}, {"BlockZahl4", 3}, {"BlockZahlMax4", 0}});
     const Jahrgang j = Jahrgang::laden("Q1");
     QCOMPARE(j.blockZahl, qint64(11));
     QCOMPARE(j.blockZahl4, qint64(3));
-    QCOMPARE(j.blockZahlMax4, qint64(0)); // NULL
+    QVERIFY(!j.blockZahlMax4); // NULL
+    QCOMPARE(Jahrgang::laden("Q2").blockZahlMax4, std::optional<qint64>(0));
     QCOMPARE(Jahrgang::laden("Q9").blockZahl, qint64(0));
     // What the window opens with.
     const Blockzahlen z = beimOeffnen(3, {j.blockZahl, j.blockZahl4, j.blockZahlMax4});
     QCOMPARE(QList<int>({z.BlockZahl, z.BlockZahl4, z.BlockZahlMax4}), QList<int>({11, 3, 3}));
+    const Jahrgang q2 = Jahrgang::laden("Q2");
+    const Blockzahlen alle = beimOeffnen(3, {q2.blockZahl, q2.blockZahl4, q2.blockZahlMax4});
+    QCOMPARE(QList<int>({alle.BlockZahl, alle.BlockZahl4, alle.BlockZahlMax4}), QList<int>({11, 3, 0}));
 }
 
 void TestBlockFenster::faecherOhneKurse_data()

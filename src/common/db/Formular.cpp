@@ -90,6 +90,8 @@ QVariant Formular::wert(const QString &spalte) const
 
 bool Formular::geaendert(const QString &spalte, const QVariant &neu) const
 {
+    if (!m_gefunden)
+        return !neu.toString().isEmpty();
     return index(spalte) >= 0 && neu.toString() != text(spalte);
 }
 

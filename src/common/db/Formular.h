@@ -52,7 +52,9 @@ public:
     QVariant wert(const QString &spalte) const;
     QString text(const QString &spalte) const { return wert(spalte).toString(); }
     // Whether the value the window holds differs from the one loaded, as
-    // texts (an empty field over NULL is no change).
+    // texts (an empty field over NULL is no change). A form without a row
+    // stands for a new record, whose fields start empty: whatever is in a
+    // field there has been typed.
     bool geaendert(const QString &spalte, const QVariant &neu) const;
     bool geaendert(const Werte &werte) const;
 

@@ -68,7 +68,8 @@ Jahrgang Jahrgang::laden(const QString &name)
         gelesen.stufe = q.value(1).toString();
         gelesen.blockZahl = zahl(q.value(2));
         gelesen.blockZahl4 = zahl(q.value(3));
-        gelesen.blockZahlMax4 = zahl(q.value(4));
+        if (!q.value(4).isNull())
+            gelesen.blockZahlMax4 = zahl(q.value(4));
         gelesen.kennung = q.value(5).toString();
         for (int a = 1; a <= Bereiche; ++a)
             gelesen.setzeListe(a, q.value(5 + a).toString());

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 struct Jahrgang {
     // Areas 1..8: WP12, WP34, large area of the main phase, A1, A2, large
@@ -41,7 +42,10 @@ struct Jahrgang {
     std::array<QString, Bereiche + 1> folge;     // list text of area 1..8 as stored
     std::array<QStringList, Bereiche + 1> codes; // its codes (at most MaxCodes)
     QStringList klassen; // by order letter (KlasseID), then as stored
-    qint64 blockZahl = 0, blockZahl4 = 0, blockZahlMax4 = 0; // as stored; NULL is 0
+    qint64 blockZahl = 0, blockZahl4 = 0; // as stored; NULL is 0
+    // As stored; nothing for NULL (never set), which is not the 0 a user
+    // stores for "all blocks".
+    std::optional<qint64> blockZahlMax4;
 
     // The year group of that name. Without a row the value holds the name
     // alone. A failed read is handled by Db::readFailed (reported when no

@@ -64,6 +64,13 @@ KlassenJg::KlassenJg(QWidget *parent)
     connect(m_ui->AusgangWin, &AutoButton::Action, this, &KlassenJg::AusgangWin_Action);
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this,
             [this] { anderswoGeaendert(QStringLiteral("die Lehrerliste")); });
+    // A class typed anew follows a renaming of the classes made elsewhere
+    // as the stored ones do (its notice, the students', comes after).
+    connect(&ProgramSignals::instance(), &ProgramSignals::klassenUmbenannt, this,
+            [this](const QString &jahrgang, const QString &von, const QString &nach) {
+                if (jahrgang == m_scope.jahrgang() && !m_eigeneAktion)
+                    m_umbenannt.append({von, nach});
+            });
     // Students added or moved (an import), or the classes renamed, may
     // bring classes: the same.
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
@@ -82,8 +89,10 @@ QString KlassenJg::ungespeicherteEingaben() const
 {
     if (!ungespeichert())
         return QString();
-    return m_ui->KlasNam->text().isEmpty() ? QStringLiteral("die Angaben einer neuen Klasse")
-                                           : QStringLiteral("die Angaben der Klasse %1").arg(m_ui->KlasNam->text());
+    if (m_ui->KlasNam->text().isEmpty())
+        return QStringLiteral("die Angaben einer neuen Klasse");
+    return (m_klasse.gefunden() ? QStringLiteral("die Angaben der Klasse %1") : QStringLiteral("die Angaben der neuen Klasse %1"))
+        .arg(m_ui->KlasNam->text());
 }
 
 void KlassenJg::Event_Open()
@@ -120,8 +129,6 @@ void KlassenJg::neuLaden()
     jahrgangZeigen();
     Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
     ClearKlass();
-    m_gespeicherteId.clear();
-    m_ui->PopupID->setCurrentIndex(0);
     KlasslistUpdate();
 }
 
@@ -131,7 +138,12 @@ void KlassenJg::ClearKlass()
                          m_ui->Tut3Lang})
         f->clear();
     m_ui->KlasID->clear();
+    // A new class starts without an order letter: not the one of the class
+    // shown before.
+    m_gespeicherteId.clear();
+    m_ui->PopupID->setCurrentIndex(0);
     m_klasse = {};
+    m_umbenannt.clear();
 }
 
 void KlassenJg::KlassLibo_Change()
@@ -232,8 +244,12 @@ void KlassenJg::lehrerGeaendert()
     const QString kurz = m_klasse.text(QStringLiteral("KlasseKurz"));
     Db::read([&] { m_lehrer = Lehrercodes::lesen(); });
     KlasslistUpdate();
-    if (!neuZeigen)
+    // A new class: what was typed for it is dropped (nothing unsaved, or
+    // the user's "Verwerfen"), and the editor starts empty again.
+    if (!neuZeigen) {
+        ClearKlass();
         return;
+    }
     if (const auto k = gespeicherteKlasse(nummer, kurz))
         zeigeKlasse(*k);
     else
@@ -279,8 +295,9 @@ bool KlassenJg::uebernehmen(const QList<KlassenDaten::Umbenennung> &klassen)
         if (werte.at(4).second.toString() != e.id)
             idZeigen(werte.at(4).second.toString());
     } else {
-        m_ui->KlasNam->setText(KlassenDaten::umbenannt(m_ui->KlasNam->text(), klassen));
+        m_ui->KlasNam->setText(KlassenDaten::umbenannt(m_ui->KlasNam->text(), m_umbenannt + klassen));
     }
+    m_umbenannt.clear();
     // A teacher code typed before its teacher got another one stands for
     // that teacher: saved as typed, it would name no one.
     Db::read([&] {
@@ -328,7 +345,6 @@ void KlassenJg::KlasNeu_Action()
     if (!m_scope.weiter())
         return;
     ClearKlass();
-    m_gespeicherteId.clear();
     m_ui->KlasLoesch->setEnabled(false);
     m_ui->KlasSpeichern->setEnabled(true);
 }
@@ -378,7 +394,6 @@ void KlassenJg::KlasLoesch_Action()
     // a new one.
     if (m_klasse.gefunden() && m_klasse.text(QStringLiteral("KlasseKurz")) == kurz) {
         ClearKlass();
-        m_gespeicherteId.clear();
         m_ui->KlasLoesch->setEnabled(false);
     }
 }

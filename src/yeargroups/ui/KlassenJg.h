@@ -54,7 +54,8 @@ private:
     void idZeigen(const QString &id);
     // What the editor holds for a save.
     KlassenDaten::Klasse eingabe() const;
-    // Whether the editor holds changes of the class it loaded.
+    // Whether the editor holds changes of the class it loaded, or anything
+    // typed for a new one.
     bool ungespeichert() const;
     // The stored class of that number (by name when it has none).
     std::optional<KlassenDaten::Klasse> gespeicherteKlasse(qint64 nummer, const QString &kurz) const;
@@ -86,6 +87,9 @@ private:
     // The teacher codes as the editor last saw them: a code typed in it
     // follows a rename.
     Lehrercodes::Register m_lehrer;
+    // The renamings of the year group's classes made elsewhere since the
+    // editor was emptied for a new class.
+    QList<KlassenDaten::Umbenennung> m_umbenannt;
     // The window's own action is changing what the notices announce.
     bool m_eigeneAktion = false;
     // What the user typed and has not saved, as a phrase; empty when nothing.

@@ -91,6 +91,7 @@ enum class Weg {
     Menue,
     AndererJahrgang,
     Navigiert,
+    Hochgestuft,
     Geschlossen,
     Beendet,
     SicherungGefragt,
@@ -307,6 +308,8 @@ void TestUngespeichert::weg_data()
             zeile(QStringLiteral("im Menü hervorgeholt"), Weg::Menue);
         if (!f.startKnopf.isEmpty() || !f.menuePunkt.isEmpty())
             zeile(QStringLiteral("für einen anderen Jahrgang hervorgeholt"), Weg::AndererJahrgang);
+        if (f.hochstufen)
+            zeile(QStringLiteral("eigene Umbenennung"), Weg::Hochgestuft);
         for (const QString &a : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")}) {
             if (f.navigieren)
                 zeile(QStringLiteral("eigene Navigation, ") + a, Weg::Navigiert, a);
@@ -573,7 +576,7 @@ void TestUngespeichert::weg()
     switch (Weg(weg)) {
     case Weg::Beruehrt:
         f->aendernBeruehrt(env, w);
-        QCOMPARE(f->gezeigt(w), getippt);
+        QCOMPARE(f->gezeigt(w), f->beruehrtGezeigt.isEmpty() ? getippt : f->beruehrtGezeigt);
         if (f->beruehrtUebernommen) {
             speichernGeht();
             return;
@@ -591,6 +594,21 @@ void TestUngespeichert::weg()
         QVERIFY2(gesagt(env, QStringLiteral("Eingabe")) == 0, qPrintable(env.dialogs.texts().join('\n')));
         speichernGeht();
         return;
+    case Weg::Hochgestuft: {
+        // The input follows the window's own renaming without a word, still
+        // unsaved; its save stores it under the new name.
+        f->hochstufen(w);
+        markeNachEingaben();
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QCOMPARE(f->gezeigt(w), f->hochgestuftGezeigt);
+        QVERIFY(!guard->ungespeichert().isEmpty());
+        titelZeigt(w, true);
+        f->speichern(w);
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+        QCOMPARE(f->gespeichert(), f->hochgestuftGespeichert);
+        QVERIFY(guard->ungespeichert().isEmpty());
+        return;
+    }
     case Weg::Startfenster:
     case Weg::Menue: {
         Routing::bringUp(Weg(weg) == Weg::Menue ? Routing::menuRoute(f->menuePunkt)

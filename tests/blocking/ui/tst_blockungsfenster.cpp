@@ -53,6 +53,8 @@ private slots:
     void gesetzterKursWechseltDenBlock();
     void tasten();
     void blockzahlFelder();
+    void blockzahlenGespeichert_data();
+    void blockzahlenGespeichert();
     void modusUndFilter();
     void modusWieGezeigt_data();
     void modusWieGezeigt();
@@ -803,6 +805,86 @@ void TestBlockungsfenster::tasten()
     QCOMPARE(ku(k("Eng2"), 1), qint64(0));
     QCOMPARE(w->FWahl, 2);
     QCOMPARE(fach->gewaehlteZeilen(), QList<int>({2}));
+}
+
+void TestBlockungsfenster::blockzahlenGespeichert_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("oeffner");  // where the save is made: menu item, or "Blocke n" of the start window
+    QTest::addColumn<QVariant>("max4");    // stored BlockZahlMax4 (invalid: NULL), beside 11 blocks and 2 double
+    QTest::addColumn<QString>("getippt"); // typed into "bis Block" before the save; empty: nothing typed
+    QTest::addColumn<QString>("gezeigt"); // "bis Block" in the large area on opening
+    QTest::addColumn<QString>("danach");  // stored after the save, and shown on reopening
+    const QVariant null;
+    QTest::newRow("0 stored, main phase") << "main" << "Blockung14" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("0 stored, introductory phase") << "vorstufe" << "Blockung14" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("0 stored, lower secondary") << "lower" << "Blockung14" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("0 typed") << "main" << "Blockung14" << null << "0" << "2" << "0";
+    QTest::newRow("6 stored") << "main" << "Blockung14" << QVariant(6) << "" << "6" << "6";
+    QTest::newRow("6 typed over 0") << "main" << "Blockung14" << QVariant(0) << "6" << "0" << "6";
+    QTest::newRow("never set: the last double block") << "main" << "Blockung14" << null << "" << "2" << "2";
+    // The other areas open with fixed counts: their save leaves the year
+    // group's as stored.
+    QTest::newRow("0 stored, sport saved") << "main" << "Blocke 7" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("6 stored, areas 1/2 saved") << "lower" << "Blockung12" << QVariant(6) << "" << "6" << "6";
+}
+
+void TestBlockungsfenster::blockzahlenGespeichert()
+{
+    // "4-Stunden-Fächer nur bis Block" shows what is stored, 0 ("all
+    // blocks") too; a save stores what the user set and nothing he did not.
+    QFETCH(QString, stufe);
+    QFETCH(QString, oeffner);
+    QFETCH(QVariant, max4);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, danach);
+    TestEnv env;
+    q1Jahrgang(12);
+    // A course in each of the small areas, so that their save writes.
+    const qint64 schueler = Db::scalar("SELECT MIN(SchNummer) FROM Schueler").toLongLong();
+    for (int art : {1, 7}) {
+        const QString fach = art == 7 ? QStringLiteral("Vol") : QStringLiteral("Fra");
+        Fixture::subject(fach, fach, art);
+        Fixture::course("Q1", art, fach, "0", art == 1 ? "WP12" : "K");
+        Fixture::membership(schueler, Fixture::course("Q1", art, fach, "1", art == 1 ? "WP12" : "K"), "Q1", art);
+    }
+    Db::exec("UPDATE Jahrgaenge SET BlockZahl = 11, BlockZahl4 = 2, BlockZahlMax4 = ?, JahrgSport = 'Vol', JahrgWP12 = 'Fra'",
+             {max4.isValid() ? max4 : QVariant(QMetaType(QMetaType::LongLong))});
+    setzeStufe(stufe);
+    // The double blocks and the limit; the whole blocks stay as stored
+    // where the window does not show them.
+    const auto gespeichert = [] {
+        return Db::scalar("SELECT BlockZahl || '/' || BlockZahl4 || '/' || IFNULL(BlockZahlMax4, 'NULL') FROM Jahrgaenge "
+                          "WHERE Jahrgang = 'Q1'")
+            .toString();
+    };
+    const auto grossOeffnen = [] {
+        auto *w = oeffne();
+        return w ? text(w, "Blockzal41") : QStringLiteral("nicht geöffnet");
+    };
+
+    QCOMPARE(grossOeffnen(), gezeigt);
+    delete BlockungI_II::existing();
+    auto *w = qobject_cast<BlockungI_II *>(Routing::bringUp(oeffner.startsWith("Blocke")
+                                                                ? Routing::buttonRoute("Blocke", oeffner.section(' ', 1).toInt())
+                                                                : Routing::menuRoute(oeffner)));
+    QVERIFY(w);
+    if (!getippt.isEmpty()) {
+        auto *bis = ctl<QLineEdit>(w, "Blockzal41");
+        bis->setFocus();
+        bis->selectAll();
+        QTest::keyClicks(bis, getippt);
+        emit bis->editingFinished();
+        QCOMPARE(bis->text(), getippt);
+    }
+    env.dialogs.clear();
+    QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(gespeichert(), QStringLiteral("11/2/") + danach);
+    BlockungsMethoden::blowindow = false;
+    delete BlockungI_II::existing();
+    QCOMPARE(grossOeffnen(), danach);
 }
 
 void TestBlockungsfenster::blockzahlFelder()

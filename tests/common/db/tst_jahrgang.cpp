@@ -147,7 +147,7 @@ void TestJahrgang::klassenUndBlockzahlen()
     QCOMPARE(j.klassen, (QStringList {"7x", "7a", "7c"}));
     QCOMPARE(j.blockZahl, qint64(11));
     QCOMPARE(j.blockZahl4, qint64(3));
-    QCOMPARE(j.blockZahlMax4, qint64(0)); // NULL
+    QVERIFY(!j.blockZahlMax4); // NULL
     QCOMPARE(j.nummer, qint64(1));
     QVERIFY(!j.klassenFehlen());
     // Equal when loaded again; a changed class makes another value.

@@ -72,6 +72,9 @@ struct Fenster {
     // stores the input (the blocking's "Übernehmen").
     std::function<void(TestEnv &, QWidget *)> aendernBeruehrt;
     bool beruehrtUebernommen = false;
+    // What the window shows of the input once it took such a change in (a
+    // code typed follows its rename). Empty: the input as typed.
+    QString beruehrtGezeigt;
     // A change elsewhere that does not touch it: taken in, the save stores
     // the input.
     std::function<void(TestEnv &, QWidget *)> aendernUnberuehrt;
@@ -83,6 +86,12 @@ struct Fenster {
     // The window's own navigation that replaces what it shows (another
     // student, subject, course; an action of its own that reloads).
     std::function<void(QWidget *)> navigieren;
+    // The window's own action that renames what the input names (the
+    // classes' "7 -> 8"): the input follows, shown as hochgestuftGezeigt,
+    // and its save stores hochgestuftGespeichert. Empty: it has none.
+    std::function<void(QWidget *)> hochstufen;
+    QString hochgestuftGezeigt;
+    QString hochgestuftGespeichert;
     // What the window itself asks before it closes with unsaved input, and
     // its buttons for storing, dropping and staying (empty: the guard's
     // question "Die Eingaben (…) sind noch nicht gespeichert.").

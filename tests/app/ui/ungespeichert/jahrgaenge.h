@@ -11,6 +11,7 @@
 #include "yeargroups/SchuelerDaten.h"
 #include "yeargroups/ui/KlassenJg.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -57,7 +58,45 @@ inline std::vector<Fenster> fenster_jahrgaenge()
     // No start-window button brings the classes window up.
     k.menuePunkt = QStringLiteral("JgKlassen");
     k.navigieren = [](QWidget *w) { Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "KlassLibo"), 1); };
+    // "7 -> 8" in the window: the class shown is 8a now, the tutor typed.
+    const auto hochstufen = [](QWidget *w) {
+        Bedienung::tippen(ctl<QLineEdit>(w, "vonklas"), "7");
+        Bedienung::tippen(ctl<QLineEdit>(w, "nachKlas"), "8");
+        Bedienung::klick(ctl<QWidget>(w, "KlasPlus1"));
+    };
+    k.hochstufen = hochstufen;
+    k.hochgestuftGezeigt = QStringLiteral("8a/Mue");
+    k.hochgestuftGespeichert = QStringLiteral("Mue/Sch");
     alle.push_back(k);
+
+    // "neue Klasse" pressed while 7a is shown: 7c typed with its tutor. It
+    // starts empty, its order letter too, and is stored as typed.
+    Fenster n = k;
+    n.name = QStringLiteral("KlassenJg neue Klasse");
+    n.oeffnen = [oeffnen = k.oeffnen] {
+        QWidget *w = oeffnen();
+        Bedienung::klick(ctl<QWidget>(w, "KlasNeu"));
+        return w;
+    };
+    n.eingeben = [](QWidget *w) {
+        Bedienung::tippen(ctl<QLineEdit>(w, "KlasNam"), "7c");
+        Bedienung::tippen(ctl<QLineEdit>(w, "Tut1"), "Mue");
+    };
+    n.gezeigt = [](QWidget *w) {
+        return ctl<QLineEdit>(w, "KlasNam")->text() + '/' + ctl<QLineEdit>(w, "Tut1")->text() + '/'
+            + ctl<QComboBox>(w, "PopupID")->currentText();
+    };
+    n.gespeichert = [] {
+        return werte("SELECT KlasseKurz, Tutor1, KlasseID FROM Klassen WHERE Jahrgang = '07' ORDER BY KlassNummer");
+    };
+    n.eingabeGespeichert = QStringLiteral("7a/ALT/a/7b/Sch/b/7c/Mue/");
+    // The classes renamed 7 -> 8 elsewhere: the class typed follows.
+    n.beruehrtUebernommen = true;
+    n.beruehrtGezeigt = QStringLiteral("8c/Mue/");
+    n.beruehrtGespeichert = QStringLiteral("8a/ALT/a/8b/Sch/b/8c/Mue/");
+    n.hochgestuftGezeigt = QStringLiteral("8c/Mue/");
+    n.hochgestuftGespeichert = QStringLiteral("8a/ALT/a/8b/Sch/b/8c/Mue/");
+    alle.push_back(n);
 
     // The year-group windows: a first name typed for Abel in the student
     // form; a code appended to a list. Each window on its year group as
@@ -97,6 +136,39 @@ inline std::vector<Fenster> fenster_jahrgaenge()
         // The form is emptied by a save, and shows no student after the
         // year group is shown anew from a backup put back.
         f.sicherungZeigtZeile = false;
+        return f;
+    };
+    // "neuer Schüler" pressed while Abel is shown: Cramer, Clara typed, with
+    // her class (lower secondary) or tutor (upper secondary). Dora, added
+    // elsewhere, is left out of what is read back.
+    const auto neuerSchueler = [](Fenster f, const QString &jahrgang, const char *feld3, const char *wert3) {
+        const auto oeffnen = f.oeffnen;
+        f.name += QStringLiteral(" neuer Schüler");
+        f.oeffnen = [oeffnen] {
+            QWidget *w = oeffnen();
+            Bedienung::klick(ctl<QWidget>(w, "SchNeu"));
+            return w;
+        };
+        f.eingeben = [feld3, wert3](QWidget *w) {
+            Bedienung::tippen(ctl<QLineEdit>(w, "SchName"), "Cramer");
+            Bedienung::tippen(ctl<QLineEdit>(w, "SchVorname"), "Clara");
+            Bedienung::tippen(ctl<QLineEdit>(w, QString::fromLatin1(feld3)), wert3);
+        };
+        f.gezeigt = [feld3](QWidget *w) {
+            return ctl<QLineEdit>(w, "SchName")->text() + '/' + ctl<QLineEdit>(w, "SchVorname")->text() + '/'
+                + ctl<QLineEdit>(w, QString::fromLatin1(feld3))->text();
+        };
+        f.gespeichert = [jahrgang] {
+            // The others' surnames aside: a backup holds one under another.
+            return werte("SELECT CASE WHEN Vorname = 'Clara' THEN Name END, Vorname, Klasse, Tutor FROM Schueler "
+                         "WHERE Jahrgang = ? AND Vorname <> 'Dora' ORDER BY SchNummer",
+                         {jahrgang});
+        };
+        f.aendernUnberuehrt = [jahrgang](TestEnv &, QWidget *) {
+            Fixture::student(jahrgang, "Dorn", "Dora");
+            ProgramSignals::schuelerGespeichert(jahrgang);
+        };
+        f.beruehrtUebernommen = true;
         return f;
     };
     // Abel renamed elsewhere: the input is his under his former name.
@@ -147,6 +219,16 @@ inline std::vector<Fenster> fenster_jahrgaenge()
     alle.push_back(schuelerForm(eintrag("JahrgLadenSEKI", sekI, "07", "JahrgNeu1", abelUmbenannt("07"),
                                         [](TestEnv &, QWidget *) { QVERIFY(KlassenDaten::umbenennen("07", "7", "8")); }),
                                 "07"));
+    // The class typed follows the classes renamed 7 -> 8 elsewhere.
+    {
+        Fenster f = neuerSchueler(schuelerForm(eintrag("JahrgLadenSEKI", sekI, "07", "JahrgNeu1", {}, {}), "07"), "07",
+                                  "SchKlasse1", "7a");
+        f.eingabeGespeichert = QStringLiteral("/Anna/7a///Bernd/7a//Cramer/Clara/7a/");
+        f.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(KlassenDaten::umbenennen("07", "7", "8")); };
+        f.beruehrtGezeigt = QStringLiteral("Cramer/Clara/8a");
+        f.beruehrtGespeichert = QStringLiteral("/Anna/8a///Bernd/8a//Cramer/Clara/8a/");
+        alle.push_back(f);
+    }
     // Bereich 1/2, the list typed, gets a code elsewhere; A1 does.
     alle.push_back(listen(eintrag("JahrgLadenSEKI Fächerlisten", sekI, "07", "JahrgNeu1", bereich("07", 1, "Lat"),
                                   bereich("07", 4, "Mus")),
@@ -169,6 +251,17 @@ inline std::vector<Fenster> fenster_jahrgaenge()
     alle.push_back(inAndererStufe(schuelerForm(eintrag("JahrgLadenOSt", oberstufe, "Q1", "JahrgNeu", abelUmbenannt("Q1"),
                                         [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("ALT", "NEU")); }),
                                 "Q1")));
+    // The tutor typed follows his new code.
+    {
+        Fenster f = inAndererStufe(
+            neuerSchueler(schuelerForm(eintrag("JahrgLadenOSt", oberstufe, "Q1", "JahrgNeu", {}, {}), "Q1"), "Q1",
+                          "SchTutor", "ALT"));
+        f.eingabeGespeichert = QStringLiteral("/Anna////Bernd///Cramer/Clara//ALT");
+        f.aendernBeruehrt = [](TestEnv &, QWidget *) { QVERIFY(LehrerDaten::kuerzelAendern("ALT", "NEU")); };
+        f.beruehrtGezeigt = QStringLiteral("Cramer/Clara/NEU");
+        f.beruehrtGespeichert = QStringLiteral("/Anna////Bernd///Cramer/Clara//NEU");
+        alle.push_back(f);
+    }
     // The sports, the list typed, get a code elsewhere; a subject of the
     // subject list is renamed in the catalogue.
     alle.push_back(inAndererStufe(listen(eintrag("JahrgLadenOSt Fächerlisten", oberstufe, "Q1", "JahrgNeu", bereich("Q1", 7, "Ten"),

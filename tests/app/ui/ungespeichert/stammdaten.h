@@ -15,10 +15,13 @@
 #include "yeargroups/ImportOberstufe.h"
 #include "yeargroups/ImportSekI.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <vector>
@@ -193,6 +196,72 @@ inline std::vector<Fenster> fenster_stammdaten()
     p.menuePunkt = QStringLiteral("Faecher");
     p.navigieren = [](QWidget *w) { stammdaten::waehlen(w, "ProfilList", "Sprachen", 1); };
     alle.push_back(p);
+
+    // Each editor's new button pressed while a stored row is shown; what is
+    // typed there is stored as a new row.
+    const auto neuerEintrag = [](Fenster f, const char *knopf, int seite) {
+        const auto oeffnen = f.oeffnen;
+        f.name += QStringLiteral(" neu");
+        f.oeffnen = [oeffnen, knopf, seite] {
+            QWidget *w = oeffnen();
+            stammdaten::druecken(w, seite, knopf);
+            return w;
+        };
+        f.aendernBeruehrt = {};
+        return f;
+    };
+    Fenster ln = neuerEintrag(l, "LehrerEinfuegen", 0);
+    ln.eingeben = [](QWidget *w) {
+        tippen(ctl<QLineEdit>(w, "LehrerKuerzel"), "Wei");
+        tippen(ctl<QLineEdit>(w, "LehrerAnrede"), "Frau");
+        tippen(ctl<QLineEdit>(w, "LehrerName"), "Weiß");
+    };
+    ln.gespeichert = [] {
+        return werte("SELECT LehrerKuerzel, LehrerAnrede, LehrerName FROM Lehrer WHERE LehrerKuerzel IN ('Mue', 'Sch', "
+                     "'Wei') ORDER BY rowid");
+    };
+    ln.eingabeGespeichert = QStringLiteral("Mue/Herr/Müller/Sch/Frau/Schulz/Wei/Frau/Weiß");
+    alle.push_back(ln);
+
+    Fenster fn = neuerEintrag(f, "FachNeu1", 1);
+    fn.eingeben = [](QWidget *w) {
+        tippen(ctl<QLineEdit>(w, "FachKuerzel1"), "Phy");
+        tippen(ctl<QLineEdit>(w, "FachName1"), "Physik");
+    };
+    fn.gespeichert = [] { return werte("SELECT FachKuerzel, Fachname, Art FROM Faecher WHERE Fachname = 'Physik'"); };
+    fn.eingabeGespeichert = QStringLiteral("Phy/Physik/3");
+    alle.push_back(fn);
+
+    Fenster sn = neuerEintrag(s, "FachNeu", 2);
+    sn.eingeben = [](QWidget *w) {
+        tippen(ctl<QLineEdit>(w, "FachKuerzel"), "Bad");
+        tippen(ctl<QLineEdit>(w, "FachName"), "Badminton");
+        Bedienung::klick(ctl<QRadioButton>(w, "BF_3"));
+    };
+    sn.gespeichert = [] { return werte("SELECT FachKuerzel, Fachname, Art, BewFeld FROM Faecher WHERE Fachname = 'Badminton'"); };
+    sn.eingabeGespeichert = QStringLiteral("Bad/Badminton/7/3");
+    alle.push_back(sn);
+
+    // The teacher typed follows his new code.
+    Fenster pn = neuerEintrag(p, "ProfilNeu", 3);
+    pn.eingeben = [](QWidget *w) {
+        tippen(ctl<QLineEdit>(w, "Profilname"), "Technik");
+        tippen(ctl<QLineEdit>(w, "ProfilKuerzel"), "Tec");
+        // Bio chosen for the first subject, its teacher typed.
+        for (QAction *a : ctl<QToolButton>(w, "Fachwahl_0")->menu()->actions())
+            if (a->text() == QLatin1String("Bio"))
+                a->trigger();
+        tippen(ctl<QLineEdit>(w, "PFL_0"), "Mue");
+    };
+    pn.gespeichert = [] {
+        return werte("SELECT ProfilKuerzel, ProfilName, ProfilFach1, PF1Lehrer, Jahrgang FROM Profile WHERE ProfilName = 'Technik'");
+    };
+    pn.eingabeGespeichert = QStringLiteral("Tec/Technik/Bio/Mue/ST1");
+    pn.aendernBeruehrt = p.aendernBeruehrt;
+    pn.beruehrtUebernommen = true;
+    pn.beruehrtGezeigt = QStringLiteral("Technik/Tec/Mul");
+    pn.beruehrtGespeichert = QStringLiteral("Tec/Technik/Bio/Mul/ST1");
+    alle.push_back(pn);
     return alle;
 }
 
