@@ -613,7 +613,9 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    const bool vs = m_ui->VS->isChecked();
+    // The stage changes only where the user changed the box; else it
+    // stays as loaded.
+    const bool vs = stufeGetippt() || m_scope.wert().seki ? m_ui->VS->isChecked() : m_scope.wert().vorstufe;
     OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
                                    m_ui->ProfilKuerzel->toPlainText()};
     // Over what the window loaded; when that changed elsewhere, the window
