@@ -279,6 +279,32 @@ QString korrigierenErklaerung(const QString &jahrgang)
         .arg(anzahl(k, "Kurs", "Kurse"), anzahl(z, "Kurszuordnung", "Kurszuordnungen"));
 }
 
+QString vorstufeLoeschenErklaerung(const QString &jahrgang)
+{
+    // Counted as vorstufeLoeschen deletes: the area's courses with their
+    // memberships, the memberships of the area, its choices.
+    const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = 6");
+    const qint64 k = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(kurse), {jahrgang}).toLongLong();
+    const qint64 b = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE Jahrgang = ? AND Art = 6 AND "
+                                               "COALESCE(Blocknummer, 0) <> 0"),
+                                {jahrgang})
+                         .toLongLong();
+    const qint64 z = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchKurse WHERE KursNummer IN (%1) OR (Jahrgang = ? "
+                                               "AND Art = 6)")
+                                    .arg(kurse),
+                                {jahrgang, jahrgang})
+                         .toLongLong();
+    const qint64 w = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_II WHERE Jahrgang = ? AND Art = '6'"), {jahrgang})
+                         .toLongLong();
+    const auto anzahl = [](qint64 n, const char *eins, const char *mehr) {
+        return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? eins : mehr);
+    };
+    return QStringLiteral("Gelöscht werden %1 der Vorstufe, %2 (davon %3 in Blöcken der Blockung gesetzt) und %4. Die "
+                          "Stufe des Jahrgangs bleibt. Dieser Vorgang kann nicht rückgängig gemacht werden.")
+        .arg(anzahl(w, "Wahl", "Wahlen"), anzahl(k, "Kurs", "Kurse"), QString::number(b),
+             anzahl(z, "Kurszuordnung", "Kurszuordnungen"));
+}
+
 bool neuerJahrgang(const QString &name, bool vorstufe, QStringList *ohneKatalog)
 {
     const QString stufe = vorstufe ? kVorstufe : kStudienstufe;

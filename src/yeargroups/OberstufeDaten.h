@@ -102,6 +102,9 @@ bool vorstufeKorrigieren(const QString &jahrgang);
 // The explanation of the question before vorstufeKorrigieren: how many
 // courses and memberships it deletes. Throws Db::Error.
 QString korrigierenErklaerung(const QString &jahrgang);
+// The same before vorstufeLoeschen: the choices, the courses (those placed
+// in blocks among them) and the memberships it deletes. Throws Db::Error.
+QString vorstufeLoeschenErklaerung(const QString &jahrgang);
 
 // Creates the year group anew (its old rows of that name go first, in the
 // same transaction): number, name, phase, 13 blocks and the default subject

@@ -647,8 +647,19 @@ void BlockungI_II::closeEvent(QCloseEvent *e)
 
 bool BlockungI_II::uebernehmen()
 {
-    if (ui->FachList->topLevelItemCount() == 0)
+    if (ui->FachList->topLevelItemCount() == 0) {
+        // Nothing shown to store; a year group deleted meanwhile says why.
+        bool weg = false;
+        if (!m_scope.jahrgang().isEmpty()
+            && !Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
+            return false;
+        if (weg) {
+            globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert.")
+                                      .arg(m_scope.jahrgang()));
+            return false;
+        }
         return true;
+    }
     // After a year turn the window's courses are in the new stage's large
     // area: taken in from there first (placements and locks kept), to be
     // saved with the next press. An area the stage does not have is

@@ -165,6 +165,8 @@ ScopeGuard::ScopeGuard(QObject *window, Mode mode, Depends depends, Eingaben ein
     Q_ASSERT(mode == Refuse || m_reload);
     connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt, this, &ScopeGuard::datenbankErsetzt);
     connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged, this, &ScopeGuard::jahrgaengeGeaendert);
+    // The title names the window's year group while another one is chosen.
+    connect(&ProgramSignals::instance(), &ProgramSignals::jahrgangGewaehlt, this, &ScopeGuard::markeZeigen);
     // Closing the window and its title's mark pass here.
     if (window)
         window->installEventFilter(this);
@@ -432,7 +434,11 @@ bool ScopeGuard::check()
         return listenPruefen(); // which refuses
     if (m_geloescht)
         return geloeschtAblehnen();
-    if (showsCurrentYearGroup() || m_speichertEigenes)
+    // The start window's choice is the user's own step: the window acts on
+    // the year group it shows (its title names it) and follows the choice
+    // when it is brought up for it. Only a window that shows none has to
+    // take up the one chosen first.
+    if (!m_scope.jahrgang().isEmpty() || showsCurrentYearGroup() || m_speichertEigenes)
         return listenPruefen() && stufePruefen();
     if (const QString eingaben = ungespeichert(); !eingaben.isEmpty()) {
         // The input belongs to the year group the window shows: the user
@@ -463,8 +469,8 @@ bool ScopeGuard::check()
 
 bool ScopeGuard::speichernPruefen(const std::function<void()> &speichern)
 {
-    if (m_speichertEigenes || showsCurrentYearGroup() || !m_behalten.empty() || m_ersetzt || m_geloescht
-        || ungespeichert().isEmpty())
+    if (m_speichertEigenes || showsCurrentYearGroup() || !m_scope.jahrgang().isEmpty() || !m_behalten.empty()
+        || m_ersetzt || m_geloescht || ungespeichert().isEmpty())
         return check();
     // The window shows and stores its own year group: the save runs there,
     // once, as the guard's own.
@@ -587,13 +593,31 @@ std::optional<WindowScope> ScopeGuard::gespeicherteListen() const
 
 void ScopeGuard::recapture()
 {
-    // Stored on the user's answer while another year group is chosen: the
-    // window stays on its own.
-    m_scope = m_speichertEigenes ? WindowScope(Jahrgang::laden(m_scope.jahrgang()), m_scope.art()) : current();
+    // While another year group is chosen the window stays on its own (the
+    // choice moves it only when it is brought up for it); one it no longer
+    // finds stays as it is shown (gone, or in a file put back).
+    if (m_speichertEigenes || (!m_scope.jahrgang().isEmpty() && !showsCurrentYearGroup())) {
+        WindowScope eigener(Jahrgang::laden(m_scope.jahrgang()), m_scope.art());
+        if (!eigener.wert().vorhanden && !m_speichertEigenes)
+            return;
+        m_scope = std::move(eigener);
+        m_ersetzt = false;
+        m_ersetztGesagt = false;
+        m_geloescht = false;
+        markeZeigen();
+        return;
+    }
+    recaptureChosen();
+}
+
+void ScopeGuard::recaptureChosen()
+{
+    m_scope = current();
     m_ersetzt = false;
     m_ersetztGesagt = false;
     m_geloescht = false;
     m_nichtZurueckgeholt = false;
+    markeZeigen();
 }
 
 void ScopeGuard::haeltListen(const QList<int> &areas, std::function<void()> folgen, std::function<bool()> uebernehmen)
@@ -746,7 +770,7 @@ void ScopeGuard::listenZeigen(const std::function<void()> &zeigen)
 void ScopeGuard::deleted(const QString &jahrgang)
 {
     if (m_scope.jahrgang() == jahrgang)
-        recapture();
+        recaptureChosen();
 }
 
 void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), art); }
@@ -754,9 +778,21 @@ void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), 
 void ScopeGuard::broughtUp()
 {
     markeZeigen();
-    if (m_mode != Reload)
-        return;
     const WindowScope now = current();
+    if (m_mode != Reload) {
+        // Brought up for another year group, the window shows that one, as
+        // a window just opened would; input typed is asked about first. A
+        // window that cannot show it keeps its own, named in its title.
+        const bool andererJahrgang = !now.jahrgang().isEmpty() && now.jahrgang() != m_scope.jahrgang();
+        const bool passt = now.wert().vorhanden
+                           && (!m_scope.wert().vorhanden || now.wert().seki == m_scope.wert().seki)
+                           && (m_depends != YearGroupAndArea || bereichInStufe(now.wert(), now.art()) == now.art());
+        if (!m_reload || !andererJahrgang || !passt || !weiter())
+            return;
+        m_ersetzt = false;
+        reload(current());
+        return;
+    }
     const bool anderer =
         m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art());
     if (!ungespeichert().isEmpty()) {
@@ -999,25 +1035,37 @@ void ScopeGuard::beendenAbgebrochen() { g_beendenEntschieden = false; }
 
 bool ScopeGuard::beendenEntschieden() { return g_beendenEntschieden; }
 
+QString ScopeGuard::jahrgangImTitel() const
+{
+    if (m_scope.jahrgang().isEmpty() || showsCurrentYearGroup())
+        return {};
+    return QStringLiteral(" – Jahrgang ") + m_scope.jahrgang();
+}
+
 void ScopeGuard::markeZeigen()
 {
     QWidget *w = fenster();
     if (!w)
         return;
     const bool geaendert = !ungespeichert().isEmpty();
-    m_markeSetzen = true;
-    if (geaendert && !w->windowTitle().contains(platzhalter)) {
-        w->setWindowTitle(w->windowTitle() + platzhalter);
+    // The window's own title, then the year group it keeps while another
+    // is chosen, then the modified mark's placeholder.
+    QString titel = w->windowTitle();
+    if (m_platzhalter && titel.endsWith(platzhalter))
+        titel.chop(platzhalter.size());
+    m_platzhalter = false;
+    if (!m_zusatz.isEmpty() && titel.endsWith(m_zusatz))
+        titel.chop(m_zusatz.size());
+    m_zusatz = jahrgangImTitel();
+    titel += m_zusatz;
+    if (geaendert && !titel.contains(platzhalter)) {
+        titel += platzhalter;
         m_platzhalter = true;
     }
-    w->setWindowModified(geaendert);
-    if (!geaendert && m_platzhalter) {
-        QString titel = w->windowTitle();
-        if (titel.endsWith(platzhalter))
-            titel.chop(platzhalter.size());
+    m_markeSetzen = true;
+    if (titel != w->windowTitle())
         w->setWindowTitle(titel);
-        m_platzhalter = false;
-    }
+    w->setWindowModified(geaendert);
     m_markeSetzen = false;
 }
 
@@ -1031,7 +1079,8 @@ bool ScopeGuard::eventFilter(QObject *watched, QEvent *event)
         // A title the window sets anew keeps the mark.
         if (event->type() == QEvent::WindowTitleChange && !m_markeSetzen) {
             m_platzhalter = false;
-            if (QWidget *w = fenster(); w && w->isWindowModified())
+            m_zusatz.clear();
+            if (QWidget *w = fenster(); w && (w->isWindowModified() || !jahrgangImTitel().isEmpty()))
                 QTimer::singleShot(0, this, &ScopeGuard::markeZeigen);
         }
     }

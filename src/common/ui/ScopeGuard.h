@@ -49,20 +49,20 @@
 // guard keeps it up to date after every user input, and a save clears it.
 //
 // The year group: globalsModule::Jhrg and globalsModule::art say what the
-// NEXT window opens on; another window may change them at any time. So
-// every window that works on a year group's data captures them when it
-// opens: its ScopeGuard loads the year group as one value
-// (common/db/WindowScope.h). The window passes that value (or its name) to
-// the routines it calls and reads no global year group afterwards; before
-// each action that writes it asks check() whether the current year group
-// is still the one it shows. Its own save of typed input asks
-// speichernPruefen() instead: that input belongs to the year group shown
-// and goes there, whatever is chosen now. A change of the current year group is caught
-// by check(): the window refuses with a German message (Refuse) or says so
-// and shows the current year group instead (Reload); with unsaved input
-// both refuse and keep it. It never writes one year group's rows under
-// another's name. The area is the window's own: a change of
-// globalsModule::art by another window is no mismatch.
+// NEXT window opens on; the user may choose another at any time (the start
+// window, a year-group list). So every window that works on a year group's
+// data captures them when it opens: its ScopeGuard loads the year group as
+// one value (common/db/WindowScope.h). The window passes that value (or its
+// name) to the routines it calls and reads no global year group
+// afterwards. Another year group chosen is the user's own step, no change
+// elsewhere: the window keeps showing its own, names it in its title
+// (" – Jahrgang V1") and acts on it (prints, saves, moves) without a word
+// of the choice; brought up for the chosen one (Routing) it shows that
+// one, asking first about what is typed. check() before each action that
+// writes compares what else may have changed (the lists, the stage, the
+// year group made anew or deleted, the file put back). The area is the
+// window's own: a change of globalsModule::art by another window is no
+// mismatch.
 //
 // A backup put back into service replaces the database under every open
 // window (ProgramSignals::datenbankErsetzt). A window with nothing unsaved
@@ -188,18 +188,19 @@ public:
     int art() const { return m_scope.art(); }
 
     // At the start of every action on the window's data. True: go on.
-    // False: the current year group has changed, its own was made anew or
-    // turned to another stage, or a code list the window holds has been
-    // stored changed; the user has been told and, for Reload without
-    // unsaved input, the window shows the current year group (or its own
-    // with the stored lists) now.
+    // False: its year group was made anew or turned to another stage, or a
+    // code list the window holds has been stored changed (or, for a window
+    // that shows no year group, one has been chosen); the user has been
+    // told and, for Reload without unsaved input, the window shows its year
+    // group with the stored lists now. Another year group chosen stops
+    // nothing: the action runs on the one the window shows.
     bool check();
     // check() at the start of the window's own save of its input (its save
     // button): the input goes into the year group the window shows, without
-    // a question, whatever the start window has chosen meanwhile; a Reload
-    // window then shows the chosen one and says so. speichern: the save
-    // itself, run once more as the guard's own (the window's save of its
-    // input when empty). True: go on.
+    // a question, whatever the start window has chosen meanwhile.
+    // speichern: the save itself, run once more as the guard's own when the
+    // window shows no year group (the window's save of its input when
+    // empty). True: go on.
     bool speichernPruefen(const std::function<void()> &speichern = {});
     // The window holds the code lists of these areas (1..8) and stores
     // codes taken from them (see above). folgen shows the stored lists of
@@ -223,11 +224,14 @@ public:
     // check of a replaced database: for an action that writes the window's
     // own year group by its keys whatever is chosen now. True: go on.
     bool listenPruefen();
-    // The window has made a year group current itself (a year-group list
-    // of its own) or reloaded for the current ones: capture them anew (the
-    // year group loaded anew, from the database as it is now). During a
-    // save the guard asked for, its own year group is loaded anew.
+    // After an action of the window's own: its year group loaded anew, from
+    // the database as it is now; the chosen one when the window shows it
+    // or no longer finds its own. Another year group chosen meanwhile does
+    // not move it.
     void recapture();
+    // The window has made a year group current itself (a year-group list
+    // of its own) or reloaded for the current ones: capture them.
+    void recaptureChosen();
     // The year group was deleted: when it is the window's own, the window
     // captures the current ones anew.
     void deleted(const QString &jahrgang);
@@ -237,8 +241,10 @@ public:
     void bereichSetzen(int art);
     // Routing brought the open window up for the current year group and
     // area: a Reload window that shows others, or its own whose stored
-    // lists, stage or classes changed, shows the current ones now. Unsaved
-    // input stays; for another year group the window asks first.
+    // lists, stage or classes changed, shows the current ones now; a
+    // Refuse window with a reload shows another year group chosen (of its
+    // stage, with its area). Unsaved input stays; for another year group
+    // the window asks first.
     void broughtUp();
 
     // Follow or keep (see above). What the window holds unsaved now, as a
@@ -415,6 +421,9 @@ private:
     bool eingabenSpeichernVorn();
     // The window's title without the modified mark.
     QString titel() const;
+    // " – Jahrgang V1" while another year group than the window's is
+    // chosen; empty else.
+    QString jahrgangImTitel() const;
     // Closing the window: true when it may close.
     bool schliessenErlaubt();
     QWidget *fenster() const;
@@ -444,6 +453,8 @@ private:
     // The title carries the modified mark's placeholder, put there by the
     // guard.
     bool m_platzhalter = false;
+    // What the guard appended to the title to name the year group.
+    QString m_zusatz;
     bool m_markeSetzen = false;
     // The user dropped the input for a backup to be put back: it counts as
     // saved until the window reloads or the put-back is over.

@@ -1281,7 +1281,7 @@ void LehrerFaecher::Jahrgangswahl_Action(const QString &jahrgang)
         QScopedValueRollback<bool> selbst(m_waehltJahrgang, true);
         YearGroupChoice::makeCurrent(jahrgang);
     }
-    m_scope.recapture();
+    m_scope.recaptureChosen();
     jahrgangZeigen();
     profilSeiteZeigen();
 }
@@ -1294,7 +1294,7 @@ void LehrerFaecher::jahrgangGewaehlt(const QString &jahrgang)
     // it, and its next action asks (check()).
     if (profilUngespeichert())
         return;
-    m_scope.recapture();
+    m_scope.recaptureChosen();
     jahrgangZeigen();
     profilSeiteZeigen();
 }
@@ -1393,7 +1393,7 @@ void LehrerFaecher::ProfilSpeichern_Action()
         // Its longer profile list; a year group chosen meanwhile (the input
         // kept the page on its own) is shown now.
         const QString gezeigt = m_scope.jahrgang();
-        m_scope.recapture();
+        m_scope.recaptureChosen();
         if (m_scope.jahrgang() != gezeigt) {
             jahrgangZeigen();
             profilSeiteZeigen();

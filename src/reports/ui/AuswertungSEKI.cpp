@@ -158,8 +158,8 @@ void AuswertungSEKI::klassenZeigen(bool behalten)
 void AuswertungSEKI::schuelerFolgen()
 {
     // Classes renamed ("7 -> 8") come with the students: the year group as
-    // stored now, in the window's area, while it is the current one.
-    if (m_scope.showsCurrentYearGroup()) {
+    // stored now, in the window's area.
+    {
         const QStringList vorher = m_scope.wert().klassen;
         m_scope.recapture();
         m_scope.bereichSetzen(m_art);
@@ -271,10 +271,9 @@ void AuswertungSEKI::Bereich_Action(int index)
 {
     m_art = artVonBereich(index);
     art = m_art; // the next window opens on this area too
-    // The guard follows the window's area while the year group is the same;
-    // after a change elsewhere the next action says so first.
-    if (m_scope.showsCurrentYearGroup())
-        m_scope.recapture();
+    // The guard follows the window's area on its own year group.
+    m_scope.recapture();
+    m_scope.bereichSetzen(m_art);
     if (QRadioButton *w4 = W.value(4))
         w4->setText(beschriftungW4(m_art));
     Voreinstellungen();

@@ -303,19 +303,19 @@ QString JahrgLadenOSt::gewaehlterJahrgang() const
 
 void JahrgLadenOSt::wiederZeigen(const QString &jahrgang, bool gespeichert)
 {
-    // Only the year group the window holds, and only while it is the
-    // current one: showing it makes it current, as a choice does. As the
-    // guard holds it stored (a backup put back) it is shown also while
-    // another one is current, and stays not current.
+    // Only the year group the window holds: showing it makes it current,
+    // as a choice in its list does (also after another was chosen in the
+    // start window, the window's own action on it being the user's too).
+    // After a backup put back it shows the copy's state and stays not
+    // current when another one is.
     QTreeWidgetItem *it = Jahrgangsliste::zeile(m_ui->JgList, jahrgang);
-    const bool aktuell = m_scope.showsCurrentYearGroup();
-    if (!it || jahrgang != m_scope.jahrgang() || (!aktuell && !gespeichert))
+    if (!it || jahrgang != m_scope.jahrgang())
         return;
     {
         QSignalBlocker block(m_ui->JgList);
         m_ui->JgList->setCurrentItem(it);
     }
-    auswahlZeigen(false, aktuell);
+    auswahlZeigen(false, !gespeichert || m_scope.showsCurrentYearGroup());
 }
 
 void JahrgLadenOSt::keinJahrgangGewaehlt()
@@ -392,7 +392,7 @@ void JahrgLadenOSt::auswahlZeigen(bool hinweise, bool waehlen)
     // One read action: what cannot be read is reported once.
     Db::read([&] {
         if (waehlen)
-            m_scope.recapture(); // the window's own choice is current now
+            m_scope.recaptureChosen(); // the window's own choice is current now
         m_seki = a && a->seki;
         const bool oberstufe = a && !a->seki;
         if (a) {
@@ -618,7 +618,9 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
         return;
     }
-    const bool vs = m_ui->VS->isChecked();
+    // The stage changes only where the user changed the box; else it
+    // stays as loaded.
+    const bool vs = stufeGetippt() || m_scope.wert().seki ? m_ui->VS->isChecked() : m_scope.wert().vorstufe;
     OberstufeDaten::Listen listen {m_ui->FachKuerzel->toPlainText(), m_ui->Sportkuerzel->toPlainText(),
                                    m_ui->ProfilKuerzel->toPlainText()};
     // Over what the window loaded; when that changed elsewhere, the window
@@ -804,12 +806,15 @@ QString JahrgLadenOSt::phasenFrage(const QString &frage, const std::function<QSt
     }
     if (!m_scope.check())
         return {};
+    // Every window on the year group follows its new state: what the user
+    // typed in any of them (this one too) is asked about first, so that
+    // the question counts what goes after a save there (a blocking).
+    if (!ScopeGuard::jahrgangAendernErlaubt(name))
+        return {};
     const QString text = erklaerung(name);
     if (text.isEmpty() || !ConfirmAktion(frage.arg(name), text))
         return {};
-    // Every window on the year group follows its new state: what the user
-    // typed in any of them (this one too) is asked about before the change.
-    return ScopeGuard::jahrgangAendernErlaubt(name) ? name : QString();
+    return name;
 }
 
 void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
@@ -839,14 +844,18 @@ void JahrgLadenOSt::JgNeu1_Action()
 
 void JahrgLadenOSt::JgNeu11_Action()
 {
+    // The question names what goes with the choices: the area's courses,
+    // placed in a saved blocking or not, and their memberships.
     const QString n = phasenFrage(QStringLiteral("Soll für den Jahrgang %1 die Wahlen der Vorstufe gelöscht werden?"),
-                                  [](const QString &) {
-                                      return QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+                                  [](const QString &name) {
+                                      QString text;
+                                      Db::read([&] { text = OberstufeDaten::vorstufeLoeschenErklaerung(name); });
+                                      return text;
                                   });
     if (n.isEmpty() || !OberstufeDaten::vorstufeLoeschen(n))
         return;
+    // The stage stays as stored, and so does the box that shows it.
     phaseGeaendert(n);
-    m_ui->VS->setChecked(false);
     stufeGezeigt();
 }
 
@@ -1047,7 +1056,7 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
         // as stored now.
         JahrgangWaehlen(jahrgang);
         art = a.vorstufe ? 6 : 3;
-        m_scope.recapture();
+        m_scope.recaptureChosen();
         if (e.faecher)
             m_ui->FachKuerzel->setPlainText(*e.faecher);
         if (e.profile)
@@ -1107,7 +1116,7 @@ void JahrgLadenOSt::SchImport2_Action()
     // The year group is the current one now, as stored (stage and lists),
     // and the list shows it chosen with its students.
     JahrgangWaehlen(name);
-    m_scope.recapture();
+    m_scope.recaptureChosen();
     emit ProgramSignals::instance().yearGroupsChanged();
     wiederZeigen(name);
     SchUpdate();

@@ -340,7 +340,7 @@ void JahrgLadenSEKI::auswahlZeigen(bool hinweise, bool waehlen)
     // One read action: the first table that cannot be read stops it, once.
     Db::read([&] {
         if (waehlen)
-            m_scope.recapture();
+            m_scope.recaptureChosen();
         const bool seki = m_scope.wert().seki;
         m_ui->JgNummer->setText(QString::number(a->nummer));
         m_ui->JgBezeichnung->setText(a->jahrgang);
@@ -485,7 +485,7 @@ void JahrgLadenSEKI::SchImport_Action()
         if (e.ok) {
             // The imported year group is the current one now, as stored.
             JahrgangWaehlen(name);
-            m_scope.recapture();
+            m_scope.recaptureChosen();
             if (e.listen) {
                 const ImportSekI::Listen &l = *e.listen;
                 m_ui->WP12->setPlainText(l.wp12);

@@ -1,7 +1,9 @@
-// A window's own save while the start window has chosen another year group:
-// every window with typed input stores it into the year group it shows,
-// without a question, and writes nothing into the chosen one. A window that
-// follows the start window's choice says so and shows the chosen one.
+// The start window's choice of another year group is the user's own step:
+// every window of the window list stores its typed input into the year
+// group it shows, without a question, prints and moves there without a
+// refusal, writes nothing into the chosen one, and names its own year
+// group in its title while another is chosen. Brought up from the start
+// window for the chosen one, it shows that one.
 #include "support/TestEnv.h"
 #include "support/ui/Bedienung.h"
 
@@ -24,6 +26,10 @@ private slots:
     void cleanup();
     void eigeneSpeicherung_data();
     void eigeneSpeicherung();
+    void ohneEingabenAnderswoGewaehlt_data();
+    void ohneEingabenAnderswoGewaehlt();
+    void aufgerufenFuerGewaehlten_data();
+    void aufgerufenFuerGewaehlten();
 };
 
 namespace {
@@ -59,6 +65,19 @@ void wieDieserAnlegen(const QString &jahrgang)
     Db::exec(QStringLiteral("DROP TABLE s"));
     emit ProgramSignals::instance().yearGroupsChanged();
 }
+
+// Nothing shown speaks of the choice as a change elsewhere or asks for
+// the window to be opened anew.
+QString ablehnungWegenWahl(const ScriptedDialogs &dialogs)
+{
+    for (const ScriptedDialogs::Shown &s : dialogs.shown)
+        for (const char *satz : {"anderer Jahrgang gewählt", "neu öffnen", "an anderer Stelle", "Neu laden"})
+            if (s.text.contains(QString::fromUtf8(satz)))
+                return s.text;
+    return {};
+}
+
+QString imTitel(const QString &jahrgang) { return QStringLiteral(" – Jahrgang ") + jahrgang; }
 
 } // namespace
 
@@ -114,16 +133,136 @@ void TestEigenesSpeichern::eigeneSpeicherung()
         return;
     QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
     QVERIFY(!w->isWindowModified());
-    // A window that follows the choice says so after the save and shows
-    // the chosen year group; any other stays on its own. The catalogue's
-    // pages store no year group's rows: they follow the choice unasked.
-    if (guard->jahrgang() != eigener && !katalog) {
-        QCOMPARE(guard->jahrgang(), Anderer);
-        QVERIFY2(gesagt.contains(QStringLiteral("Die Eingaben wurden in den Jahrgang %1 gespeichert; das Fenster "
-                                                "zeigt jetzt den Jahrgang %2.")
-                                     .arg(eigener, Anderer)),
+    QVERIFY2(ablehnungWegenWahl(env.dialogs).isEmpty(), qPrintable(gesagt));
+    // A window stays on its own, named in its title, or follows the choice
+    // once its input is stored (the profile page); the catalogue's pages
+    // store no year group's rows: they follow the choice unasked.
+    if (katalog || guard->jahrgang() == Anderer) {
+        QVERIFY2(!w->windowTitle().contains(QStringLiteral(" – Jahrgang ")), qPrintable(w->windowTitle()));
+    } else {
+        QCOMPARE(guard->jahrgang(), eigener);
+        QVERIFY2(w->windowTitle().contains(imTitel(eigener)), qPrintable(w->windowTitle()));
+    }
+}
+
+void TestEigenesSpeichern::ohneEingabenAnderswoGewaehlt_data()
+{
+    QTest::addColumn<QString>("fenster");
+    for (const Fenster &f : alleFenster())
+        if (!f.eingeben)
+            QTest::newRow(qPrintable(f.name)) << f.name;
+}
+
+void TestEigenesSpeichern::ohneEingabenAnderswoGewaehlt()
+{
+    QFETCH(QString, fenster);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    if (f->aufbauen)
+        f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    QPointer<ScopeGuard> guard = ScopeGuard::of(w);
+    QVERIFY(guard);
+    const QString eigener = guard->jahrgang();
+    QVERIFY(!eigener.isEmpty());
+    const QString titel = w->windowTitle();
+    QVERIFY(!titel.contains(imTitel(eigener)));
+    wieDieserAnlegen(eigener);
+    Bedienung::waehleImStartfenster(Anderer);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->windowTitle(), titel + imTitel(eigener));
+    env.dialogs.clear();
+    const QStringList andererVorher = Fixture::snapshotJahrgang(Anderer);
+
+    // Its print, its move, or what the guard checks before any action.
+    if (f->drucken)
+        QVERIFY(f->drucken(w));
+    else if (f->naechsteAktion)
+        f->naechsteAktion(env, w);
+    else
+        QVERIFY(guard->check());
+    QCoreApplication::processEvents();
+    QVERIFY2(ablehnungWegenWahl(env.dialogs).isEmpty(), qPrintable(ablehnungWegenWahl(env.dialogs)));
+    QCOMPARE(Fixture::snapshotJahrgang(Anderer), andererVorher);
+    QCOMPARE(guard->jahrgang(), eigener);
+    // Chosen again, the title is the window's own.
+    Bedienung::waehleImStartfenster(eigener);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->windowTitle(), titel);
+}
+
+void TestEigenesSpeichern::aufgerufenFuerGewaehlten_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<bool>("eingabe");
+    for (const Fenster &f : alleFenster()) {
+        // The slot editor comes up from the sports window's course only.
+        if (f.klasse == QLatin1String("Stundenpln"))
+            continue;
+        QTest::newRow(qPrintable(f.name)) << f.name << false;
+        if (f.eingeben)
+            QTest::newRow(qPrintable(f.name + QStringLiteral(", Eingabe gespeichert"))) << f.name << true;
+    }
+}
+
+void TestEigenesSpeichern::aufgerufenFuerGewaehlten()
+{
+    QFETCH(QString, fenster);
+    QFETCH(bool, eingabe);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    if (f->aufbauen)
+        f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    QPointer<ScopeGuard> guard = ScopeGuard::of(w);
+    QVERIFY(guard);
+    const QString eigener = guard->jahrgang();
+    QVERIFY(!eigener.isEmpty());
+    wieDieserAnlegen(eigener);
+    const QString vorher = eingabe && f->gespeichert ? f->gespeichert() : QString();
+    if (eingabe) {
+        f->eingeben(w);
+        QCoreApplication::processEvents();
+        env.dialogs.answers << QStringLiteral("Speichern");
+    }
+    env.dialogs.clear();
+
+    // Its button or menu item (else the way the row opens it), the other
+    // year group chosen first.
+    QPointer<QWidget> wieder;
+    if (!f->startKnopf.isEmpty() || !f->menuePunkt.isEmpty()) {
+        Bedienung::waehleImStartfenster(Anderer);
+        wieder = Routing::bringUp(f->startKnopf.isEmpty() ? Routing::menuRoute(f->menuePunkt)
+                                                          : Routing::buttonRoute(f->startKnopf, f->startIndex));
+    } else {
+        stattJahrgang() = Anderer;
+        wieder = f->oeffnen();
+        stattJahrgang().clear();
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(wieder);
+    QPointer<ScopeGuard> g = ScopeGuard::of(wieder);
+    QVERIFY(g);
+    const QString gesagt = env.dialogs.texts().join(QLatin1Char('\n'));
+    QVERIFY2(ablehnungWegenWahl(env.dialogs).isEmpty(), qPrintable(gesagt));
+    // It shows the chosen one; a window that cannot names its own.
+    if (g->jahrgang() != Anderer)
+        QVERIFY2(wieder->windowTitle().contains(imTitel(g->jahrgang())),
+                 qPrintable(QStringLiteral("%1: %2").arg(g->jahrgang(), wieder->windowTitle())));
+    else
+        QVERIFY2(!wieder->windowTitle().contains(QStringLiteral(" – Jahrgang ")), qPrintable(wieder->windowTitle()));
+    // The input was asked about and stored where it was typed; the
+    // catalogue's pages hold input of no year group, which stays.
+    const bool katalog = f->klasse == QLatin1String("LehrerFaecher") && !f->name.endsWith(QLatin1String("Profile"));
+    if (eingabe && !katalog) {
+        QVERIFY2(gesagt.contains(QStringLiteral("sind noch nicht gespeichert")) || g->jahrgang() == eigener,
                  qPrintable(gesagt));
-        QCOMPARE(guard->wert().kennung, Jahrgang::laden(Anderer).kennung);
+        if (g->jahrgang() == Anderer && f->gespeichert)
+            QVERIFY2(f->gespeichert() != vorher, qPrintable(gesagt));
     }
 }
 

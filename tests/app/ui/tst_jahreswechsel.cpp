@@ -57,6 +57,9 @@ private slots:
     void wechselTraegtDieFaecherliste();
     void korrigierenTraegtDieListeZurueck();
     void korrigierenNenntWasEsLoescht();
+    void vorstufeLoeschenNenntWasGeht_data();
+    void vorstufeLoeschenNenntWasGeht();
+    void blockungGeloeschtSagtWarum();
     void erneuterKlickWaehlt_data();
     void erneuterKlickWaehlt();
     void berichteBeiLeererListe_data();
@@ -212,13 +215,14 @@ void TestJahreswechsel::vorstufeZurStudienstufe()
     const int vorher = Fixture::count("Kurse", "Jahrgang = 'V1'");
     JahrgLadenOSt *jg = oberstufenfenster(V1);
     env.dialogs.clear();
-    env.dialogs.answers << "Weiter" << "Speichern";
+    // The question about the input comes first, then the button's own.
+    env.dialogs.answers << "Speichern" << "Weiter";
     klick(ctl<QWidget>(jg, "JgNeu1"));
 
     const QStringList texte = env.dialogs.texts();
     QVERIFY2(texte.size() >= 2, qPrintable(texte.join('\n')));
-    QCOMPARE(texte.value(0), QStringLiteral("Soll der Jahrgang V1 in einen Jahrgang der Studienstufe umgewandelt werden?"));
-    const QString frage = texte.value(1);
+    QCOMPARE(texte.last(), QStringLiteral("Soll der Jahrgang V1 in einen Jahrgang der Studienstufe umgewandelt werden?"));
+    const QString frage = texte.value(0);
     QVERIFY2(frage.startsWith(QStringLiteral("Die Eingaben (")) && frage.endsWith(QStringLiteral(") sind noch nicht gespeichert.")),
              qPrintable(frage));
     for (QWidget *w : {d.kurse.data(), d.block.data(), static_cast<QWidget *>(d.wahl.data())})
@@ -267,7 +271,7 @@ void TestJahreswechsel::verwerfenLaesstFolgen()
     DreiFenster d = dreiMitEingaben(env);
     JahrgLadenOSt *jg = oberstufenfenster(V1);
     env.dialogs.clear();
-    env.dialogs.answers << "Weiter" << "Verwerfen";
+    env.dialogs.answers << "Verwerfen" << "Weiter";
     klick(ctl<QWidget>(jg, "JgNeu1"));
     QCOMPARE(env.dialogs.shown.size(), 2);
     QCOMPARE(gespeichert("SELECT LehrerKuerzel FROM Kurse WHERE Jahrgang = 'V1' AND FachKuerzel = 'Deu' AND KursNr = '1'"),
@@ -296,9 +300,9 @@ void TestJahreswechsel::abbruchAendertNichts()
     const QStringList kurse = Fixture::snapshot("Kurse");
     JahrgLadenOSt *jg = oberstufenfenster(V1);
     env.dialogs.clear();
-    env.dialogs.answers << "Weiter" << "Abbruch";
+    env.dialogs.answers << "Abbruch";
     klick(ctl<QWidget>(jg, "JgNeu1"));
-    QCOMPARE(env.dialogs.shown.size(), 2);
+    QCOMPARE(env.dialogs.shown.size(), 1);
     QCOMPARE(Fixture::snapshot("Kurse"), kurse);
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Vorstufe'"), 1);
     QCoreApplication::processEvents();
@@ -704,6 +708,100 @@ void TestJahreswechsel::korrigierenNenntWasEsLoescht()
     QCOMPARE(fremdeZeilen(V1), 0);
 }
 
+void TestJahreswechsel::vorstufeLoeschenNenntWasGeht_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("blockungGetippt"); // Rel1 moved in the open blocking, saved on the question
+    QTest::addColumn<QString>("erklaerung");
+    QTest::newRow("Vorstufe löschen")
+        << "JgNeu11" << false
+        << "Gelöscht werden 9 Wahlen der Vorstufe, 18 Kurse (davon 2 in Blöcken der Blockung gesetzt) und 9 "
+           "Kurszuordnungen. Die Stufe des Jahrgangs bleibt. Dieser Vorgang kann nicht rückgängig gemacht werden.";
+    QTest::newRow("Vorstufe löschen, Blockung gespeichert")
+        << "JgNeu11" << true
+        << "Gelöscht werden 9 Wahlen der Vorstufe, 18 Kurse (davon 3 in Blöcken der Blockung gesetzt) und 9 "
+           "Kurszuordnungen. Die Stufe des Jahrgangs bleibt. Dieser Vorgang kann nicht rückgängig gemacht werden.";
+    // In the Studienstufe Rel1 unplaced goes with "korrigieren"; placed in
+    // the question's save, it stays.
+    const QString korrigieren = QStringLiteral("Gelöscht werden %1 Kurse (die noch nicht geblockten Kurse der Studienstufe "
+                                               "und die Kurse auf erhöhtem Niveau) und 0 Kurszuordnungen. Dieser Vorgang "
+                                               "kann nicht rückgängig gemacht werden, evtl. vorhandene Wahlen zur "
+                                               "Studienstufe werden gelöscht.");
+    QTest::newRow("korrigieren") << "JgNeu12" << false << korrigieren.arg(10);
+    QTest::newRow("korrigieren, Blockung gespeichert") << "JgNeu12" << true << korrigieren.arg(9);
+}
+
+void TestJahreswechsel::vorstufeLoeschenNenntWasGeht()
+{
+    // The question names what goes, counted after the question about
+    // unsaved input, whose "Speichern" may store a blocking first. After
+    // "Vorstufe löschen" the window shows the stage as stored, and the
+    // list save pressed untouched keeps it.
+    QFETCH(QString, knopf);
+    QFETCH(bool, blockungGetippt);
+    QFETCH(QString, erklaerung);
+    TestEnv env;
+    jahrgangV1();
+    const bool korrigieren = knopf == QLatin1String("JgNeu12");
+    if (korrigieren) {
+        Db::exec("UPDATE Jahrgaenge SET Stufe = 'Studienstufe' WHERE Jahrgang = 'V1'");
+        for (const char *t : {"Kurse", "SchKurse"})
+            Db::exec(QStringLiteral("UPDATE %1 SET Art = 3 WHERE Jahrgang = 'V1'").arg(QLatin1String(t)));
+        Db::exec("UPDATE SchWahl_II SET Art = '3' WHERE Jahrgang = 'V1'");
+    }
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> b = blockung();
+    if (blockungGetippt) {
+        BlockungFenster::ziehe(b, QStringLiteral("Rel1"), QStringLiteral("Block_4"));
+        QCoreApplication::processEvents();
+        QVERIFY(!ScopeGuard::of(b)->ungespeichert().isEmpty());
+    }
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    auto *vs = ctl<QCheckBox>(jg, "VS");
+    QCOMPARE(vs->isChecked(), !korrigieren);
+    env.dialogs.clear();
+    if (blockungGetippt)
+        env.dialogs.answers << "Speichern";
+    env.dialogs.answers << "Weiter";
+    klick(ctl<QWidget>(jg, knopf));
+    const QString gesagt = env.dialogs.texts().join('\n');
+    const ScriptedDialogs::Shown frage = env.dialogs.shown.value(blockungGetippt ? 1 : 0);
+    QVERIFY2(frage.text.startsWith(QStringLiteral("Soll ")), qPrintable(gesagt));
+    QCOMPARE(frage.explanation, erklaerung);
+    if (blockungGetippt)
+        QVERIFY2(env.dialogs.shown.value(0).text.contains(QStringLiteral("sind noch nicht gespeichert")), qPrintable(gesagt));
+    QCOMPARE(fremdeZeilen(V1), 0);
+    if (korrigieren)
+        return;
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1'"), 0);
+    QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = 'V1'"), 0);
+    // The stage as stored, in the box; the untouched list save keeps it.
+    QCOMPARE(vs->isChecked(), true);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(jg, "FaecherSpeichern"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1' AND Stufe = 'Vorstufe'"), 1);
+    QVERIFY(vs->isChecked());
+}
+
+void TestJahreswechsel::blockungGeloeschtSagtWarum()
+{
+    // V1 deleted in its window under the open blocking: "Blockung sichern"
+    // says why it stores nothing.
+    TestEnv env;
+    jahrgangV1();
+    Bedienung::waehleImStartfenster(V1);
+    QPointer<QWidget> b = blockung();
+    JahrgLadenOSt *jg = oberstufenfenster(V1);
+    env.dialogs.answers << "Löschen";
+    klick(ctl<QWidget>(jg, "JgLoeschen"));
+    QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V1'"), 0);
+    QVERIFY(b);
+    env.dialogs.clear();
+    klick(ctl<QWidget>(b, "BlockungUebern"));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Der Jahrgang V1 ist gelöscht worden. Es wurde nichts gespeichert."});
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1'"), 0);
+}
+
 void TestJahreswechsel::erneuterKlickWaehlt_data()
 {
     QTest::addColumn<bool>("oberstufe");
@@ -714,9 +812,9 @@ void TestJahreswechsel::erneuterKlickWaehlt_data()
 void TestJahreswechsel::erneuterKlickWaehlt()
 {
     // The year-group window shows one year group, the start window chooses
-    // another: an action is refused, asking to choose the year group in the
-    // list again. Clicking its highlighted row does that: the action then
-    // goes through.
+    // another: the user's own step. The window's title names the year
+    // group it shows, and an action goes through on it at once, without
+    // the year group chosen in its list again.
     QFETCH(bool, oberstufe);
     TestEnv env;
     const QString eigener = oberstufe ? V1 : QStringLiteral("07");
@@ -735,34 +833,29 @@ void TestJahreswechsel::erneuterKlickWaehlt()
     const int zeile = liste->indexOfTopLevelItem(liste->findItems(eigener, Qt::MatchExactly).value(0));
     Bedienung::zeileKlicken(liste, zeile);
     QCOMPARE(globalsModule::Jhrg, eigener);
-    Bedienung::waehleImStartfenster(oberstufe ? QStringLiteral("Q2") : QStringLiteral("08"));
+    const QString titel = w->windowTitle();
+    const QString anderer = oberstufe ? QStringLiteral("Q2") : QStringLiteral("08");
+    const QStringList andererVorher = Fixture::snapshotJahrgang(anderer);
+    Bedienung::waehleImStartfenster(anderer);
+    QCOMPARE(w->windowTitle(), titel + QStringLiteral(" – Jahrgang ") + eigener);
+    env.dialogs.clear();
     // "Vorstufe löschen", or a student deleted.
-    const auto aktion = [&] {
-        if (oberstufe) {
-            env.dialogs.answers << "Weiter";
-            klick(ctl<QWidget>(w, "JgNeu11"));
-        } else {
-            Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
-            env.dialogs.answers << "Löschen";
-            klick(ctl<QWidget>(w, "SchLoeschen"));
-        }
-    };
-    env.dialogs.clear();
-    aktion();
-    QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().endsWith(QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen.")),
-             qPrintable(env.dialogs.lastText()));
-    env.dialogs.answers.clear();
-    Bedienung::zeileKlicken(liste, zeile);
-    QCOMPARE(globalsModule::Jhrg, eigener);
-    QVERIFY(ScopeGuard::of(w)->showsCurrentYearGroup());
-    env.dialogs.clear();
-    aktion();
-    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("erneut auswählen")).isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    if (oberstufe) {
+        env.dialogs.answers << "Weiter";
+        klick(ctl<QWidget>(w, "JgNeu11"));
+    } else {
+        Bedienung::zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 0);
+        env.dialogs.answers << "Löschen";
+        klick(ctl<QWidget>(w, "SchLoeschen"));
+    }
+    QVERIFY2(env.dialogs.texts().filter(QRegularExpression(QStringLiteral("erneut auswählen|anderer Jahrgang"))).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
     if (oberstufe)
         QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'V1' AND Art = 6"), 0);
     else
         QCOMPARE(Fixture::count("Schueler", "Jahrgang = '07'"), 0);
+    QCOMPARE(Fixture::snapshotJahrgang(anderer), andererVorher);
+    QCOMPARE(ScopeGuard::of(w)->jahrgang(), eigener);
 }
 
 void TestJahreswechsel::berichteBeiLeererListe_data()
@@ -976,7 +1069,10 @@ void ausfuehren(TestEnv &env, Aktion a, const Jahrgang &jahrgang, const QStringL
     case Aktion::ZurStudienstufe:
     case Aktion::Korrigieren:
     case Aktion::VorstufeLoeschen:
-        env.dialogs.answers << "Weiter" << antworten;
+        // The question about input comes first; "Abbruch" there ends it.
+        env.dialogs.answers << antworten;
+        if (!antworten.contains(QStringLiteral("Abbruch")))
+            env.dialogs.answers << "Weiter";
         klick(ctl<QWidget>(jg, a == Aktion::ZurStudienstufe ? "JgNeu1" : a == Aktion::Korrigieren ? "JgNeu12" : "JgNeu11"));
         break;
     case Aktion::Loeschen:

@@ -632,10 +632,12 @@ void TestUngespeichert::weg()
         QVERIFY(w);
         QCOMPARE(guard->jahrgang(), gefolgt ? anderer : eigener);
         bleibtStehen();
-        // A Refuse window keeps its own without a word; it asks at the save.
-        if (guard->modus() == ScopeGuard::Reload && !gefolgt) {
+        // Every window asks, as one opened anew would show the chosen one;
+        // kept on its own, its title names it.
+        if (!gefolgt) {
             QCOMPARE(env.dialogs.shown.size(), 1);
             QVERIFY2(env.dialogs.lastText().contains(frage(eingaben)), qPrintable(env.dialogs.lastText()));
+            QVERIFY2(w->windowTitle().contains(QStringLiteral(" – Jahrgang ") + eigener), qPrintable(w->windowTitle()));
         } else {
             QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
         }

@@ -227,10 +227,14 @@ void TestAustauschTab::speichertDenJahrgangDesFensters()
     klick(ctl<QWidget>(w, "speichern"));
     QCOMPARE(inhalt(datei(env, "A")), erwartet);
     QVERIFY(env.dialogs.shown.isEmpty());
-    // The menu item, with B chosen, keeps the open window on A.
+    // Kept on A meanwhile, the title names it; the menu item, with B
+    // chosen, shows B (nothing is unsaved: nothing is asked).
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang A")));
     QCOMPARE(oeffne(), w);
-    QCOMPARE(w->jahrgang(), QStringLiteral("A"));
-    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("Z"));
+    QCOMPARE(w->jahrgang(), QStringLiteral("B"));
+    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QString());
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QVERIFY(!w->windowTitle().contains(QStringLiteral(" – Jahrgang ")));
 }
 
 void TestAustauschTab::dateiBeimOeffnen_data()

@@ -457,10 +457,15 @@ void TestBlockungSichern::anderswoGeaendert()
     QVERIFY(!labels.contains(kurs));
     QCOMPARE(nichtGesetzt->topLevelItemCount(), 0); // its rows were those of the model before
 
-    // Now it saves without a word.
+    // Now it saves without a word; a year group gone says why nothing is
+    // stored.
     env.dialogs.clear();
     klick(ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
-    QCOMPARE(env.dialogs.texts(), QStringList());
+    if (QByteArray(QTest::currentDataTag()).startsWith("Jahrgang gelöscht"))
+        QCOMPARE(env.dialogs.texts(),
+                 QStringList {QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert.").arg(jahrgang)});
+    else
+        QCOMPARE(env.dialogs.texts(), QStringList());
     if (zug.danach)
         zug.danach(env);
 }

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -480,14 +481,18 @@ void TestErsatzwahlen::schreibtNurInSeinenJahrgang()
     const auto daten = ziehe(w, 0, {"Abel"});
     Bedienung::waehleImStartfenster("08");
     env.dialogs.clear();
+    // The user's own choice: the drop and the button work on 07, the year
+    // group the window shows and names in its title; 08 keeps its own.
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang 07")));
     const QStringList vorher = stand();
+    const QStringList acht = Fixture::snapshotJahrgang("08");
     env.dialogs.answers = QStringList {"Eintragen"};
     ablegen(arbeitsliste(w), daten.get());
     klick(ctl<QPushButton>(w, "PushButton4"));
-    QCOMPARE(stand(), vorher);
-    const QString meldung = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                           "Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster schließen und neu öffnen.");
-    QCOMPARE(env.dialogs.texts(), QStringList(2, meldung));
+    QVERIFY(stand() != vorher);
+    QCOMPARE(Fixture::snapshotJahrgang("08"), acht);
+    QVERIFY2(env.dialogs.texts().filter(QRegularExpression(QStringLiteral("anderer Jahrgang|neu öffnen"))).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
 }
 
 void TestErsatzwahlen::gescheitertesLesenSpeichertNichts_data()

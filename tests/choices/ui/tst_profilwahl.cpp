@@ -458,18 +458,17 @@ void TestProfilWahlFenster::eigeneSpeicherungNachAnderemJahrgang()
         klick(ctl<QWidget>(w, aktion));
     QVERIFY(Fixture::snapshotJahrgang(J) != q1);
     QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Q1, "
-                          "gewählt ist der Jahrgang Q2. Die Eingaben wurden in den Jahrgang Q1 gespeichert; das Fenster "
-                          "zeigt jetzt den Jahrgang Q2."});
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
-    QCOMPARE(liste(w)->topLevelItemCount(), 1);
-    QVERIFY(!w->isWindowModified());
+    // Stored without a word; the window stays on Q1, named in its title.
+    QCOMPARE(env.dialogs.texts(), QStringList {});
+    QCOMPARE(w->scope().jahrgang(), J);
+    QVERIFY(w->windowTitle().contains(QStringLiteral(" – Jahrgang ") + J));
+    QTRY_VERIFY(!w->isWindowModified());
 }
 
 void TestProfilWahlFenster::fremderJahrgangAendertNichts()
 {
-    // Opened on Q1; Q2 is chosen in the start window: no action writes.
+    // Opened on Q1; Q2 is chosen in the start window: every action works on
+    // Q1 as with Q1 chosen; none touches Q2 or speaks of the choice.
     QFETCH(QString, aktion);
     TestEnv env;
     jahrgang(codes(2));
@@ -485,18 +484,17 @@ void TestProfilWahlFenster::fremderJahrgangAendertNichts()
     zeileKlicken(w, 0);
     klick(w->W1(1));
     Bedienung::waehleImStartfenster("Q2");
-    const QStringList vorher = KurseTest::alles();
+    const QStringList vorher = Fixture::snapshotJahrgang("Q2");
     // The mark is dropped when asked.
     env.dialogs.answers << "Verwerfen" << "Eintragen" << env.root() + "/keine.txt";
     if (aktion == "Taste a")
         QTest::keyClick(liste(w), 'a');
     else
         klick(ctl<QWidget>(w, aktion));
-    QCOMPARE(KurseTest::alles(), vorher);
-    QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
-    QCOMPARE(zeile(w), -1);
+    QCOMPARE(Fixture::snapshotJahrgang("Q2"), vorher);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(w->scope().jahrgang(), J);
 }
 
 void TestProfilWahlFenster::folgtDerGespeichertenProfilliste()

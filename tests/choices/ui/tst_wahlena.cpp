@@ -451,7 +451,8 @@ void TestWahlenA::eigeneSpeicherungNachAnderemJahrgang()
 {
     // Opened on 07; 08 is chosen in the start window. The window's own save
     // stores the marks into 07 without a question and writes nothing into
-    // 08; the window stays on its student, the marks saved.
+    // 08; the window goes on as with 07 chosen (to the next student for
+    // "a" and "AusgangWin1"), the marks saved.
     QFETCH(QString, aktion);
     TestEnv env;
     const auto j = WahlenATest::aufbauen();
@@ -471,16 +472,15 @@ void TestWahlenA::eigeneSpeicherungNachAnderemJahrgang()
     QCOMPARE(Fixture::snapshotJahrgang("08"), j08);
     QCOMPARE(env.dialogs.texts(), QStringList {});
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
-    QCOMPARE(ausgewaehlt(w), QList<int> {0});
-    QVERIFY(!w->isWindowModified());
+    QCOMPARE(ausgewaehlt(w), QList<int> {aktion == "taste a" || aktion == "AusgangWin1" ? 1 : 0});
+    QTRY_VERIFY(!w->isWindowModified());
 }
 
 void TestWahlenA::schreibtNurInSeinenJahrgang()
 {
     // Opened on 07; the user chooses 08 in the start window and comes back:
-    // no action of the window may write to 07 or 08 unasked. The unsaved
-    // marks are named; answered otherwise than "Speichern", nothing is
-    // written.
+    // every action works on 07 as with 07 chosen, and none writes to 08 or
+    // speaks of the choice.
     QFETCH(QString, aktion);
     TestEnv env;
     const auto j = WahlenATest::aufbauen();
@@ -492,7 +492,7 @@ void TestWahlenA::schreibtNurInSeinenJahrgang()
     knopf(w, "WR", 0)->click();
     waehleImStartfenster("08");
     env.dialogs.clear();
-    const QStringList vorher = Fixture::snapshot("SchWahl_I");
+    const QStringList vorher = Fixture::snapshotJahrgang("08");
     env.dialogs.answers = QStringList {"Eintragen", env.datei("wahlen.txt", "Abel;Anna;Inf\n"), "Löschen"};
 
     if (aktion == "sichern")
@@ -506,12 +506,10 @@ void TestWahlenA::schreibtNurInSeinenJahrgang()
     else
         klick(ctl<QPushButton>(w, aktion));
 
-    QCOMPARE(Fixture::snapshot("SchWahl_I"), vorher);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Wahl von Abel, Anna (7a)) sind "
-                                               "noch nicht gespeichert."});
-    // The window stays on its student.
-    QCOMPARE(ausgewaehlt(w), QList<int> {0});
+    QCOMPARE(Fixture::snapshotJahrgang("08"), vorher);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
 }
 
 QTEST_MAIN(TestWahlenA)

@@ -616,7 +616,8 @@ void TestWahlenI::eigeneSpeicherungNachAnderemJahrgang()
 {
     // Opened on 07; 08 is chosen in the start window. The window's own save
     // stores the mark into 07 without a question and writes nothing into
-    // 08; the window stays on its student, the mark saved.
+    // 08; the window goes on as with 07 chosen (on to the next student for
+    // "a" and "vorwärts"), the mark saved.
     QFETCH(QString, aktion);
     TestEnv env;
     WahlenI *w = markiertAuf07Und08Gewaehlt(env);
@@ -631,19 +632,21 @@ void TestWahlenI::eigeneSpeicherungNachAnderemJahrgang()
     QCOMPARE(Fixture::snapshotJahrgang("08"), j08);
     QCOMPARE(env.dialogs.texts(), QStringList {});
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
-    QCOMPARE(gewaehlteZeile(w), 0);
-    QVERIFY(!w->isWindowModified());
+    QCOMPARE(gewaehlteZeile(w), aktion == "taste a" || aktion == "vorwaerts" ? 1 : 0);
+    QTRY_VERIFY(!w->isWindowModified());
 }
 
 void TestWahlenI::schreibtNurInSeinenJahrgang()
 {
     // Opened on 07; the user chooses 08 in the start window and comes back:
-    // no action of the window may touch 07 or 08.
+    // every action works on 07, as with 07 chosen (the mark typed is asked
+    // about where the action would drop it); none touches 08 or speaks of
+    // the choice.
     QFETCH(QString, aktion);
     TestEnv env;
     WahlenI *w = markiertAuf07Und08Gewaehlt(env);
     QVERIFY(w);
-    const QStringList vorher = WahlenITest::stand();
+    const QStringList vorher = Fixture::snapshotJahrgang("08");
     const QString pfad = env.datei("wahlen.txt", "Abel;Anna;Inf\n");
     env.dialogs.answers = QStringList {"Eintragen", pfad, "Löschen", "Neu", env.root()};
 
@@ -664,12 +667,9 @@ void TestWahlenI::schreibtNurInSeinenJahrgang()
     else
         klick(ctl<QWidget>(w, "AlleWahl11"));
 
-    QCOMPARE(WahlenITest::stand(), vorher);
-    QVERIFY(!QFile::exists(QDir(env.root()).filePath("Wahlen WP12.txt")));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                               "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben (die Wahl von Abel, Anna (7a)) sind "
-                                               "noch nicht gespeichert."});
-    QCOMPARE(gewaehlteZeile(w), 0);
+    QCOMPARE(Fixture::snapshotJahrgang("08"), vorher);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("07"));
 }
 

@@ -644,17 +644,21 @@ void TestWahlOSt::wiederGeholtFuerAnderenJahrgang()
     QCOMPARE(ctl<QComboBox>(w, "Fachpop1")->count(), 2);
     QCOMPARE(env.dialogs.texts(), QStringList {});
 
-    // Q1 is chosen again while the area for the next window is still 6: the
-    // next action is refused and the window shows Q1 as area 3.
+    // Q1 is chosen again while the area for the next window is still 6:
+    // the window stays on V1 in area 6 and acts there; brought up, it
+    // shows Q1 as area 3.
     globalsModule::Jhrg = J;
     globalsModule::Stufe = "Studienstufe";
     globalsModule::vorstuf = false;
     QCOMPARE(globalsModule::art, 6);
-    klick(ctl<QWidget>(w, "WahlImport1"));
-    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(ScopeGuard::of(w)->check());
+    QCOMPARE(w->bereich(), 6);
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("V1"));
+    QCOMPARE(Routing::bringUp(Routing::buttonRoute("Wahlein", 3)), w);
     QCOMPARE(w->bereich(), 3);
     QCOMPARE(w->scope().jahrgang(), J);
     QVERIFY(w->LK(0)->isVisible());
+    QCOMPARE(env.dialogs.texts(), QStringList {});
 }
 
 void TestWahlOSt::fremderJahrgangAendertNichts_data()
@@ -674,8 +678,8 @@ void TestWahlOSt::eigeneSpeicherungNachAnderemJahrgang_data()
 void TestWahlOSt::eigeneSpeicherungNachAnderemJahrgang()
 {
     // Opened on Q1; Q2 is chosen in the start window. The window's own
-    // save stores the click into Q1 without a question, writes nothing
-    // into Q2, says so and then shows Q2.
+    // save stores the click into Q1 without a question or a word, writes
+    // nothing into Q2 and stays on Q1, named in its title.
     QFETCH(QString, aktion);
     TestEnv env;
     jahrgang({"Deu"});
@@ -694,19 +698,16 @@ void TestWahlOSt::eigeneSpeicherungNachAnderemJahrgang()
         klick(ctl<QWidget>(w, aktion));
     QCOMPARE(Fixture::count("SchWahl_II", "Jahrgang = ?", {J}), 0);
     QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Q1, "
-                          "gewählt ist der Jahrgang Q2. Die Eingaben wurden in den Jahrgang Q1 gespeichert; das Fenster "
-                          "zeigt jetzt den Jahrgang Q2."});
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Q2"));
-    QCOMPARE(liste(w)->topLevelItemCount(), 1);
-    QVERIFY(!w->isWindowModified());
+    QCOMPARE(env.dialogs.texts(), QStringList {});
+    QCOMPARE(w->scope().jahrgang(), J);
+    QVERIFY(w->windowTitle().contains(QStringLiteral(" – Jahrgang ") + J));
+    QTRY_VERIFY(!w->isWindowModified());
 }
 
 void TestWahlOSt::fremderJahrgangAendertNichts()
 {
-    // Opened on Q1; Q2 is chosen in the start window; no action may touch
-    // either year group unasked. The unsaved mark is named and stays.
+    // Opened on Q1; Q2 is chosen in the start window: every action works on
+    // Q1 as with Q1 chosen, none touches Q2 or speaks of the choice.
     QFETCH(QString, aktion);
     TestEnv env;
     jahrgang({"Deu"});
@@ -721,21 +722,17 @@ void TestWahlOSt::fremderJahrgangAendertNichts()
     klick(w->Fach(0)); // released: a store would drop Deu
     ctl<QComboBox>(w, "Fachpop1")->setCurrentText("Deu");
     globalsModule::Jhrg = "Q2";
-    const QStringList vorher = KurseTest::alles();
+    const QStringList vorher = Fixture::snapshotJahrgang("Q2");
     env.dialogs.answers << "Eintragen" << "Löschen" << env.root() + "/keine.txt";
 
     if (aktion == "Taste a")
         QTest::keyClick(liste(w), 'a');
     else
         klick(ctl<QWidget>(w, aktion));
-    QCOMPARE(KurseTest::alles(), vorher);
-    QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    QVERIFY2(env.dialogs.lastText().contains("Die Eingaben (die Wahl von Abel, Anna) sind noch nicht gespeichert."),
-             qPrintable(env.dialogs.lastText()));
-    // The window keeps Q1 and the mark.
+    QCOMPARE(Fixture::snapshotJahrgang("Q2"), vorher);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(w->scope().jahrgang(), J);
-    QCOMPARE(ausgewaehlt(w), QList<int> {0});
 }
 
 void TestWahlOSt::zeilenklickNachAnderemJahrgang()

@@ -7,6 +7,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 
+#include <QWidget>
 #include <QtTest>
 
 using namespace globalsModule;
@@ -67,14 +68,19 @@ void TestWindowScope::holdsTheLoadedYearGroup()
     Db::exec("UPDATE Jahrgaenge SET JahrgWP12 = 'Phy' WHERE Jahrgang = '07'");
     QCOMPARE(g.wert().liste(1), (QStringList {"Bio", "Che"}));
     QVERIFY(g.wert().seki);
-    // Captured anew: the current one, loaded.
+    // Captured anew after an action of its own: its own year group as
+    // stored now, whatever is chosen.
     g.recapture();
+    QCOMPARE(g.jahrgang(), QStringLiteral("07"));
+    QCOMPARE(g.wert().liste(1), QStringList {"Phy"});
+    // Made current by the window itself: the chosen one, loaded.
+    g.recaptureChosen();
     QCOMPARE(g.jahrgang(), QStringLiteral("08"));
     QCOMPARE(g.wert().liste(3), QStringList {"Deu"});
     QVERIFY(!g.wert().seki);
     // A name without a row: the name alone.
     Jhrg = "09";
-    g.recapture();
+    g.recaptureChosen();
     QCOMPARE(g.jahrgang(), QStringLiteral("09"));
     QVERIFY(!g.wert().vorhanden);
     QVERIFY(env.dialogs.shown.isEmpty());
@@ -84,37 +90,23 @@ void TestWindowScope::changedYearGroup_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("now"); // the current year group at the action
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shownAfter");
-    const QString head = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster ");
-    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << "08"
-                            << head + "zeigt den Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster "
-                                      "schließen und neu öffnen."
-                            << "07";
-    QTest::newRow("refuse, none chosen now") << int(ScopeGuard::Refuse) << ""
-                                             << head + "zeigt den Jahrgang 07, es ist kein Jahrgang gewählt. Bitte "
-                                                       "das Fenster schließen und neu öffnen."
-                                             << "07";
-    QTest::newRow("reload") << int(ScopeGuard::Reload) << "08"
-                            << head + "zeigte den Jahrgang 07, gewählt ist der Jahrgang 08. Es wurde nichts "
-                                      "geändert; das Fenster zeigt jetzt den Jahrgang 08."
-                            << "08";
-    QTest::newRow("reload, none chosen now") << int(ScopeGuard::Reload) << ""
-                                             << head + "zeigte den Jahrgang 07, es ist kein Jahrgang gewählt. Es "
-                                                       "wurde nichts geändert; das Fenster zeigt jetzt keinen "
-                                                       "Jahrgang."
-                                             << "";
+    QTest::newRow("refuse") << int(ScopeGuard::Refuse) << "08";
+    QTest::newRow("refuse, none chosen now") << int(ScopeGuard::Refuse) << "";
+    QTest::newRow("reload") << int(ScopeGuard::Reload) << "08";
+    QTest::newRow("reload, none chosen now") << int(ScopeGuard::Reload) << "";
 }
 
 void TestWindowScope::changedYearGroup()
 {
+    // Another year group chosen is the user's own step: the action goes on,
+    // on the year group the window shows, without a word; the title names
+    // that one while another is chosen.
     QFETCH(int, mode);
     QFETCH(QString, now);
-    QFETCH(QString, message);
-    QFETCH(QString, shownAfter);
     TestEnv env;
     Jhrg = "07";
-    QObject window;
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Fenster"));
     QStringList reloadedFor;
     ScopeGuard *guard = nullptr;
     ScopeGuard g(&window, ScopeGuard::Mode(mode), ScopeGuard::YearGroupAndArea, ScopeGuard::Eingaben::keine(), [&] { reloadedFor << guard->jahrgang(); });
@@ -123,15 +115,18 @@ void TestWindowScope::changedYearGroup()
     QVERIFY(env.dialogs.shown.isEmpty());
 
     Jhrg = now;
-    QVERIFY(!g.check());
-    QCOMPARE(env.dialogs.texts(), QStringList {message});
-    QCOMPARE(g.jahrgang(), shownAfter);
-    // The reload runs after the new year group was captured, once.
-    QCOMPARE(reloadedFor, mode == ScopeGuard::Reload ? QStringList {now} : QStringList {});
-    // A reloaded window goes on; a refusing one refuses again.
-    env.dialogs.clear();
-    QCOMPARE(g.check(), mode == ScopeGuard::Reload);
-    QCOMPARE(env.dialogs.shown.size(), mode == ScopeGuard::Reload ? 0 : 1);
+    emit ProgramSignals::instance().jahrgangGewaehlt();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fenster – Jahrgang 07"));
+    QVERIFY(g.check());
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(g.jahrgang(), QStringLiteral("07"));
+    QVERIFY(reloadedFor.isEmpty());
+    // A title the window sets anew keeps the name; chosen again, it goes.
+    window.setWindowTitle(QStringLiteral("Fenster 2"));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Fenster 2 – Jahrgang 07"));
+    Jhrg = "07";
+    emit ProgramSignals::instance().jahrgangGewaehlt();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fenster 2"));
 }
 
 void TestWindowScope::verworfenZeigtDasZurueckgehaltene()
@@ -242,12 +237,14 @@ void TestWindowScope::windowChoosesItsOwnYearGroup()
     QObject window;
     ScopeGuard g(&window, ScopeGuard::Refuse, ScopeGuard::YearGroup, ScopeGuard::Eingaben::keine(), {}, "Bitte den Jahrgang in der Liste erneut auswählen.");
     Jhrg = "07"; // chosen in the window's own list
-    g.recapture();
+    g.recaptureChosen();
+    QCOMPARE(g.jahrgang(), QStringLiteral("07"));
     QVERIFY(g.check());
-    Jhrg = "08"; // chosen in another window
-    QVERIFY(!g.check());
-    QVERIFY(env.dialogs.lastText().endsWith("gewählt ist der Jahrgang 08. Bitte den Jahrgang in der Liste erneut "
-                                            "auswählen."));
+    Jhrg = "08"; // chosen in another window: the window stays on its own
+    QVERIFY(g.check());
+    g.recapture();
+    QCOMPARE(g.jahrgang(), QStringLiteral("07"));
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 void TestWindowScope::backupPutBack_data()
@@ -378,8 +375,8 @@ void TestWindowScope::ownSaveAsksNothing_data()
 void TestWindowScope::ownSaveAsksNothing()
 {
     // Input typed on 07, then 08 chosen elsewhere: the window's own save
-    // stores it into 07 without a question; a Reload window then shows 08
-    // and says so. Nothing typed, the save is refused as any action.
+    // stores it into 07 without a question or a word, and the window stays
+    // on 07; so does the next save.
     QFETCH(int, mode);
     TestEnv env;
     Fixture::yearGroup("07", "07");
@@ -403,21 +400,12 @@ void TestWindowScope::ownSaveAsksNothing()
     QCOMPARE(gespeichertIn, QStringList {"07"});
     for (const ScriptedDialogs::Shown &s : std::as_const(env.dialogs.shown))
         QVERIFY2(s.kind != QLatin1String("ask"), qPrintable(s.text));
-    const bool reload = mode == ScopeGuard::Reload;
-    QCOMPARE(env.dialogs.texts(),
-             reload ? QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
-                                   "Jahrgang 07, gewählt ist der Jahrgang 08. Die Eingaben wurden in den Jahrgang 07 "
-                                   "gespeichert; das Fenster zeigt jetzt den Jahrgang 08."}
-                    : QStringList());
-    QCOMPARE(g.jahrgang(), reload ? QStringLiteral("08") : QStringLiteral("07"));
-    if (reload)
-        return;
-    env.dialogs.clear();
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(g.jahrgang(), QStringLiteral("07"));
+    eingabe = QStringLiteral("die Angaben der Klasse 7b");
     speichern();
-    QCOMPARE(gespeichertIn, QStringList {"07"});
-    QCOMPARE(env.dialogs.texts(), QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster "
-                                               "zeigt den Jahrgang 07, gewählt ist der Jahrgang 08. Bitte das Fenster "
-                                               "schließen und neu öffnen."});
+    QCOMPARE(gespeichertIn, (QStringList {"07", "07"}));
+    QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
 }
 
 QTEST_MAIN(TestWindowScope)

@@ -356,11 +356,18 @@ void TestKurseA::andererJahrgang()
     for (const ScriptedDialogs::Shown &d : std::as_const(env.dialogs.shown))
         QVERIFY2(d.kind != QLatin1String("ask"), qPrintable(d.text));
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg8'"), 0);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
-    // Nothing typed, an action is refused.
+    // The title names the year group it keeps.
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1 – Jahrgang Jg7"));
+    // Nothing typed, an action still goes through on Jg7, without a word
+    // of the choice.
     env.dialogs.clear();
     klick(ctl<QToolButton>(w, "KuSpeichern"));
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = 'Jg8'"), 0);
+    // Chosen again, the title is its own.
+    waehle(J);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Wahlpflichtbereich A1"));
 }
 
 void TestKurseA::wasNichtPasst()

@@ -641,8 +641,8 @@ void TestKurseF::bleibtBeiSeinemBereich()
 void TestKurseF::andererJahrgang()
 {
     // Opened on Jg10; the start window chose Jg09 meanwhile: the action
-    // asks about the typed count, nothing of either year group changes,
-    // and after "Verwerfen" the window shows Jg09.
+    // sets up the courses in Jg10, the year group the window shows and
+    // names in its title, without a word of the choice; Jg09 keeps its own.
     TestEnv env;
     jahrgangAnlegen();
     Fixture::yearGroup("Jg09", "09", {{"JahrgWP12", "Mat"}});
@@ -651,23 +651,22 @@ void TestKurseF::andererJahrgang()
     KurseF *w = oeffne("KurseEinr", 1);
     fachWaehlen(w, "Deu");
     waehle("Jg09");
-    const QStringList vorher = Fixture::snapshot("Kurse");
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang Jg10")));
+    const QStringList vorher = Fixture::snapshotJahrgang("Jg09");
     tippen(ctl<QLineEdit>(w, "KurseGK"), "3");
-    env.dialogs.answers << "Verwerfen";
     klick(ctl<QPushButton>(w, "KurseEinrichten"));
-    QCOMPARE(Fixture::snapshot("Kurse"), vorher);
-    QCOMPARE(env.dialogs.shown.size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Jg09"));
-    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Mat"));
-    QCOMPARE(w->Fachkuerzl(), QString());
+    QCOMPARE(Fixture::snapshotJahrgang("Jg09"), vorher);
+    QVERIFY(Fixture::count("Kurse", "Jahrgang = 'Jg10' AND FachKuerzel = 'Deu'") > 0);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(w->scope().jahrgang(), J);
 }
 
 void TestKurseF::eigenesSpeichernFragtNicht()
 {
     // A teacher typed on Jg10; the start window chose Jg09 meanwhile: the
-    // save button stores it into Jg10 without a question, then the window
-    // says so and shows Jg09.
+    // save button stores it into Jg10 without a question or a word; the
+    // window stays on Jg10.
     TestEnv env;
     jahrgangAnlegen();
     const DeuKurse k = deuAnlegen();
@@ -681,12 +680,9 @@ void TestKurseF::eigenesSpeichernFragtNicht()
     env.dialogs.clear();
     klick(ctl<AutoButton>(w, "Speichern"));
     QCOMPARE(Fixture::rows("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}), QList<QVariantList> {{"SCH"}});
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang Jg10, "
-                          "gewählt ist der Jahrgang Jg09. Die Eingaben wurden in den Jahrgang Jg10 gespeichert; das "
-                          "Fenster zeigt jetzt den Jahrgang Jg09."});
-    QCOMPARE(w->scope().jahrgang(), QStringLiteral("Jg09"));
-    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Mat"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(w->scope().jahrgang(), J);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItem(0)->text(0), QStringLiteral("Deu"));
 }
 
 void TestKurseF::kursuebersichtDrucken()

@@ -438,8 +438,8 @@ void TestKurseFach::speichern()
 void TestKurseFach::eigenesSpeichernFragtNicht()
 {
     // An eA teacher typed on ST1; the start window chose VS1 meanwhile: the
-    // save button stores it into ST1 without a question, then the window
-    // says so and shows VS1.
+    // save button stores it into ST1 without a question or a word; the
+    // window stays on ST1, named in its title.
     TestEnv env;
     jahrgaengeAnlegen();
     kurseAnlegen(J, 3, "Deu", "eA", {"0", "1"});
@@ -450,11 +450,9 @@ void TestKurseFach::eigenesSpeichernFragtNicht()
     env.dialogs.clear();
     klick(ctl<AutoButton>(w, "speichern"));
     QCOMPARE(kurse(J, "Deu", "eA", "KursNr, IFNULL(LehrerKuerzel, '')"), (QList<QVariantList> {{"0", ""}, {"1", "NEU"}}));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang ST1, "
-                          "gewählt ist der Jahrgang VS1. Die Eingaben wurden in den Jahrgang ST1 gespeichert; das "
-                          "Fenster zeigt jetzt den Jahrgang VS1."});
-    QCOMPARE(ScopeGuard::of(w)->jahrgang(), V);
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(ScopeGuard::of(w)->jahrgang(), J);
+    QTRY_VERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang ST1")));
     QVERIFY(!w->isWindowModified());
 }
 

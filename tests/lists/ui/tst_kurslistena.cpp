@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using Bedienung::bild;
@@ -454,11 +455,17 @@ void TestKurslistenA::andererJahrgang()
     Fixture::yearGroup("Jg8", "08", {{"JahrgWPA1", "Bio"}});
     KurslistenA *w = aufBio(env);
     waehle(env, "Jg8");
+    // The user's own choice: the window keeps its year group, names it in
+    // its title, and the move is stored there without a word of it.
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang Jg7")));
     const QStringList vorher = Fixture::snapshot("SchKurse");
+    const QStringList jg8 = Fixture::snapshotJahrgang("Jg8");
+    env.dialogs.clear();
     ziehe(w, 0, {0}, 1);
-    QCOMPARE(Fixture::snapshot("SchKurse"), vorher);
-    QVERIFY(env.dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
-    // It still shows its own year group.
+    QVERIFY(Fixture::snapshot("SchKurse") != vorher);
+    QCOMPARE(Fixture::snapshotJahrgang("Jg8"), jg8);
+    QVERIFY2(env.dialogs.texts().filter(QRegularExpression(QStringLiteral("anderer Jahrgang|neu öffnen"))).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(w->Kurs(), k.bio);
 }
 

@@ -250,13 +250,15 @@ void TestProfilseite::jahrgangswahlGiltFuerDasProgramm()
     QCOMPARE(profilZeilen("ST1"), (QStringList {"Eins Profil eins", "Neu Neu"}));
     QCOMPARE(profilZeilen("ST2"), QStringList {"Zwo Profil zwei"});
 
-    // Made current by another way without telling: the save is refused and
-    // the page shows the current year group.
+    // Made current by another way without telling: the save goes into
+    // the year group the page shows, without a word of the choice, and the
+    // page then shows the current year group.
     JahrgangWaehlen(QStringLiteral("ST2"));
     env.dialogs.clear();
     klick(ctl<QToolButton>(w, "ProfilSpeichern"));
-    QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang gewählt worden"));
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(profilZeilen("ST2"), QStringList {"Zwo Profil zwei"});
     QCOMPARE(Fixture::count("Profile"), 3);
     QCOMPARE(wahl->text(), QStringLiteral("ST2"));
 }
@@ -514,10 +516,7 @@ void TestProfilseite::andererJahrgangMitEingabe()
         menuWahl(ctl<QToolButton>(w, "Jahrgangswahl"), "ST2");
     }
     if (startfenster) {
-        QCOMPARE(env.dialogs.texts(),
-                 QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang "
-                              "ST1, gewählt ist der Jahrgang ST2. Die Eingaben wurden in den Jahrgang ST1 gespeichert; "
-                              "das Fenster zeigt jetzt den Jahrgang ST2."});
+        QCOMPARE(env.dialogs.texts(), QStringList());
     } else {
         QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
         QVERIFY2(env.dialogs.shown.first().text.contains(

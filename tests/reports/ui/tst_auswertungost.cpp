@@ -45,7 +45,7 @@ private slots:
     void ueberschneidungsberichte();
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
-    void andererJahrgangDrucktNicht();
+    void andererJahrgangDrucktDenGezeigten();
     void menuesFolgenDenListen();
 
 private:
@@ -487,18 +487,22 @@ void TestAuswertungOSt::rueckgabedatum()
     QCOMPARE(w->fenster().zurueck, QString());
 }
 
-void TestAuswertungOSt::andererJahrgangDrucktNicht()
+void TestAuswertungOSt::andererJahrgangDrucktDenGezeigten()
 {
+    for (int i = 0; i < 3; ++i)
+        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
     AuswertungOSt *w = fensterOeffnen(3);
     W(w, 17)->setChecked(true);
     Fixture::yearGroup("Q2", "St");
     Jhrg = QStringLiteral("Q2");
     bool vorschauGezeigt = false;
     Drucken::zeigeVorschau = [&] { vorschauGezeigt = true; };
+    // The user's own choice: the window prints Q1, the year group it
+    // shows, without a word of the choice.
     w->druck3(true);
-    QVERIFY(!vorschauGezeigt);
-    QCOMPARE(env->dialogs.shown.size(), 1);
-    QCOMPARE(w->scope().jahrgang(), QString("Q2"));
+    QVERIFY(vorschauGezeigt);
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('\n')));
+    QCOMPARE(w->scope().jahrgang(), QString("Q1"));
 }
 
 void TestAuswertungOSt::menuesFolgenDenListen()

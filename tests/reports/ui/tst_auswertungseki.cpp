@@ -307,17 +307,26 @@ void TestAuswertungSEKI::anotherYearGroupIsNamedNotMixed()
     // The start window makes 09 current.
     YearGroupChoice::makeCurrent(QStringLiteral("09"));
 
+    // The user's own choice: the window prints the year group it shows,
+    // named in its title, without a word of the choice.
+    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang 08")));
+    const QStringList vorher = namen(liste);
     w->W[0]->click();
     klick(ctl<QPushButton>(w, QStringLiteral("alle")));
     w->AutoButton1_Action();
-    QCOMPARE(vorschauen, 0);
-    QCOMPARE(env->dialogs.shown.size(), 1);
-    QVERIFY(env->dialogs.lastText().startsWith(QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden")));
-    // The window shows 09 now, list and class buttons together.
+    QCOMPARE(vorschauen, 1);
+    QVERIFY2(env->dialogs.shown.isEmpty(), qPrintable(env->dialogs.texts().join('\n')));
+    QCOMPARE(w->scope().jahrgang(), QStringLiteral("08"));
+    QCOMPARE(namen(liste), vorher);
+    QVERIFY(!namen(liste).contains(QStringLiteral("Neu")));
+    QVERIFY(!gPrintOkay);
+    // Brought up from the start window, it shows 09, list and class
+    // buttons together.
+    Routing::bringUp(Routing::buttonRoute(QStringLiteral("Auswe"), 1));
     QCOMPARE(w->scope().jahrgang(), QStringLiteral("09"));
     QCOMPARE(namen(liste), QStringList({"Neu"}));
     QVERIFY(!w->k[2]->isVisibleTo(w));
-    QVERIFY(!gPrintOkay);
+    QCOMPARE(w->windowTitle(), QStringLiteral("SEKI: Auswertung der Wahlen - Drucken"));
 }
 
 void TestAuswertungSEKI::broughtUpForAnotherAreaShowsIt()

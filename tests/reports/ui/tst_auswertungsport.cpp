@@ -208,10 +208,11 @@ void TestAuswertungSport::schuelerUndKlassen()
 
 void TestAuswertungSport::andererJahrgangAendertNichts()
 {
+    // Another year group chosen: the window stays on Q1 and acts there
+    // (brought up for Q2 it would show Q2).
     AuswertungSport *w = oeffne();
     Jhrg = QStringLiteral("Q2");
     art = 3;
-    QCOMPARE(oeffne(), w);
     QCOMPARE(w->jahrgang(), QString("Q1"));
     auto *klasse = ctl<QComboBox>(w, "PopupWahl");
     QCOMPARE(eintraege(klasse), QStringList({"alle Schüler", "5a", "5b"}));

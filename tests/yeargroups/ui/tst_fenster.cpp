@@ -202,19 +202,18 @@ void TestFenster::jahrgangDurchDieFenster()
     // The window holds its year group with the new lists.
     QCOMPARE(w->scope().wert().anzahl(4), 4);
 
-    // Another window makes a different year group current: the window does
-    // not write its lists or students into that one. A student typed is
-    // its own input and goes into the year group it shows, unasked.
+    // Another year group made current: the window writes its lists and
+    // students into the year group it shows, never into that one; a
+    // student typed is its own input and goes there, unasked.
     Jhrg = "ST1";
     env.dialogs.clear();
     klick(ctl<QWidget>(w, "FaecherSpeichern"));
-    QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY(env.dialogs.lastText().startsWith("Inzwischen ist ein anderer Jahrgang"));
+    QCOMPARE(env.dialogs.texts(), QStringList());
     klick(ctl<QWidget>(w, "SchNeu"));
     tippen(ctl<QLineEdit>(w, "SchName"), "Fremd");
     tippen(ctl<QLineEdit>(w, "SchVorname"), "Fritz");
     klick(ctl<QWidget>(w, "SchSpeichern"));
-    QCOMPARE(env.dialogs.texts().size(), 1);
+    QCOMPARE(env.dialogs.texts(), QStringList());
     QCOMPARE(Fixture::count("Schueler"), 4);
     QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Jg5' AND Name = 'Fremd'"), 1);
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'ST1' AND JahrgFaecher IS NULL AND JahrgWP12 IS NULL"), 1);
@@ -610,8 +609,9 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang_data()
 void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
 {
     // The classes window is open on 07; the user chooses 08 in the start
-    // window and comes back: no action of the window may touch 08, nor 07
-    // but its own save of what was typed there.
+    // window: every action of the window works on 07, the year group it
+    // shows and names in its title, without a word of the choice; none
+    // touches 08. Brought up for 08, it shows 08 and works there.
     QFETCH(QString, aktion);
     TestEnv env;
     for (const char *jg : {"07", "08"}) {
@@ -628,8 +628,10 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
     QCOMPARE(ctl<QLineEdit>(k, "Tut1")->text(), QStringLiteral("ALT"));
     waehleImStartfenster("08");
+    QCOMPARE(k->windowTitle(), QStringLiteral("Klassen – Jahrgang 07"));
     env.dialogs.clear();
-    const QStringList vorher = Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler");
+    const QStringList achtVorher = Fixture::snapshotJahrgang("08");
+    const QStringList siebenVorher = Fixture::snapshotJahrgang("07");
 
     const bool getippt = aktion == QLatin1String("speichern");
     if (getippt) {
@@ -651,25 +653,25 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
         klick(ctl<QWidget>(k, "PushButton1"));
     }
 
+    QCOMPARE(Fixture::snapshotJahrgang("08"), achtVorher);
     if (getippt)
         QCOMPARE(Fixture::rows("SELECT Jahrgang, Tutor1 FROM Klassen ORDER BY Jahrgang"),
                  (QList<QVariantList> {{"07", "NEU"}, {"08", "ALT"}}));
-    else
-        QCOMPARE(Fixture::snapshot("Klassen") + Fixture::snapshot("Schueler"), vorher);
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den "
-                                         "Jahrgang 07, gewählt ist der Jahrgang 08. ")
-                          + (getippt ? "Die Eingaben wurden in den Jahrgang 07 gespeichert; das Fenster zeigt jetzt "
-                                       "den Jahrgang 08."
-                                     : "Es wurde nichts geändert; das Fenster zeigt jetzt den Jahrgang 08.")});
-    // The window shows 08 now, with an empty editor, and works on it.
+    else if (aktion != QLatin1String("lesen"))
+        QVERIFY(Fixture::snapshotJahrgang("07") != siebenVorher);
+    QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(k->scope().jahrgang(), QStringLiteral("07"));
+    // Brought up for 08, it shows 08, with an empty editor, and works on it.
+    env.dialogs.clear();
+    QCOMPARE(Routing::bringUp(Routing::menuRoute("JgKlassen")), k);
     QCOMPARE(k->scope().jahrgang(), QStringLiteral("08"));
+    QCOMPARE(k->windowTitle(), QStringLiteral("Klassen"));
     QCOMPARE(ctl<QLineEdit>(k, "KlasNam")->text(), QString());
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 0);
     tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
     klick(ctl<QWidget>(k, "KlasSpeichern"));
-    QCOMPARE(Fixture::rows("SELECT Jahrgang, Tutor1 FROM Klassen ORDER BY Jahrgang"),
-             (QList<QVariantList> {{"07", getippt ? "NEU" : "ALT"}, {"08", "NEU"}}));
+    QCOMPARE(Fixture::rows("SELECT Tutor1 FROM Klassen WHERE Jahrgang = '08'"), QList<QVariantList> {{"NEU"}});
 }
 
 void TestFenster::klassenfensterFolgtDemMenue()

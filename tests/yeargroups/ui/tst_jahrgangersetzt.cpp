@@ -123,7 +123,8 @@ void TestJahrgangErsetzt::eigenesSpeichernFragtNicht()
 {
     // The classes window on 7 holds a class teacher typed for 7a; another
     // year group is chosen in the start window. Its own save stores into 7
-    // without a question, then it says so and shows 8 with its classes.
+    // without a question or a word; the window stays on 7, named in its
+    // title, until it is brought up for 8.
     TestEnv env;
     Fixture::yearGroup("7", "07");
     Fixture::klasse("7", "7a", "a", "NEU");
@@ -141,16 +142,18 @@ void TestJahrgangErsetzt::eigenesSpeichernFragtNicht()
 
     klick(ctl<QWidget>(k, "KlasSpeichern"));
     QCOMPARE(klassen7(), (QList<QVariantList> {{"7a", "ABE"}}));
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {"Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigte den Jahrgang 7, "
-                          "gewählt ist der Jahrgang 8. Die Eingaben wurden in den Jahrgang 7 gespeichert; das Fenster "
-                          "zeigt jetzt den Jahrgang 8."});
+    QCOMPARE(env.dialogs.texts(), QStringList());
+    QCOMPARE(ScopeGuard::of(k)->jahrgang(), QStringLiteral("7"));
+    QTRY_COMPARE(k->windowTitle(), QStringLiteral("Klassen – Jahrgang 7"));
+    QVERIFY(!k->isWindowModified());
+
+    // Brought up for 8, it shows 8; its saves go there.
+    KlassenJg::instance();
+    ScopeGuard::of(k)->broughtUp();
     QCOMPARE(ScopeGuard::of(k)->jahrgang(), QStringLiteral("8"));
     QCOMPARE(ctl<QLabel>(k, "Jga")->text(), QStringLiteral("Jahrgang 8"));
     QCOMPARE(spalte(ctl<QTreeWidget>(k, "KlassLibo"), 0), (QStringList {"8a", "8b"}));
-    QVERIFY(!k->isWindowModified());
-
-    // On 8 now, its saves go there.
+    QCOMPARE(k->windowTitle(), QStringLiteral("Klassen"));
     zeileKlicken(ctl<QTreeWidget>(k, "KlassLibo"), 1);
     tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
     env.dialogs.clear();

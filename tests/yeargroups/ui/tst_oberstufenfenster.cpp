@@ -696,9 +696,10 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang_data()
 
 void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
 {
-    // The window shows Q1; the start window makes Q2 current: no button
-    // writes to Q2. The saves of what was typed store it into Q1 unasked;
-    // every other button writes nothing and says why once.
+    // The window shows Q1; the start window makes Q2 current: the user's
+    // own choice. Every button acts on Q1, the year group shown, without a
+    // word of the choice, and no button writes to Q2. The saves of what was
+    // typed store it into Q1 unasked.
     QFETCH(QString, knopf);
     QFETCH(QString, antwort);
     QFETCH(bool, getippt);
@@ -706,8 +707,10 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
     for (const char *jg : {"Q1", "Q2"}) {
         Fixture::yearGroup(jg, "Studienstufe", {{"JahrgFaecher", "Deu"}});
         Fixture::student(jg, "Abel", "Anna");
-        Fixture::student(jg, "", "Ohne");
     }
+    // The check of the students' file goes through the whole file: only
+    // Q1 has a student without a surname.
+    Fixture::student("Q1", "", "Ohne");
     JahrgLadenOSt *w = JahrgLadenOSt::instance();
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     zeileKlicken(ctl<QTreeWidget>(w, "SchList"), 1);
@@ -716,15 +719,19 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
         tippen(w_(w, "FachKuerzel"), "Mat");
     }
     waehleImStartfenster("Q2");
+    QVERIFY2(w->windowTitle().endsWith(QStringLiteral(" – Jahrgang Q1")) || w->windowTitle().endsWith(QStringLiteral(" – Jahrgang Q1[*]")),
+             qPrintable(w->windowTitle()));
     env.dialogs.clear();
     const QStringList q2 = Fixture::snapshotJahrgang("Q2");
-    QStringList vorher;
-    for (const char *t : {"Jahrgaenge", "Schueler"})
-        vorher << Fixture::snapshot(t);
 
     env.dialogs.answers << antwort;
+    if (getippt && knopf == "JgLoeschen")
+        env.dialogs.answers << "Verwerfen";
     klick(w_(w, qPrintable(knopf)));
     QCOMPARE(Fixture::snapshotJahrgang("Q2"), q2);
+    const QString gesagt = env.dialogs.texts().join('\n');
+    QVERIFY2(!gesagt.contains(QStringLiteral("anderer Jahrgang")) && !gesagt.contains(QStringLiteral("erneut auswählen")),
+             qPrintable(gesagt));
     if (getippt && (knopf == "SchSpeichern" || knopf == "FaecherSpeichern")) {
         QCOMPARE(env.dialogs.texts(), QStringList {});
         QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Q1' AND Name = 'Neu'"), knopf == "SchSpeichern" ? 1 : 0);
@@ -736,18 +743,11 @@ void TestOberstufenfenster::schreibtNurInSeinenJahrgang()
                                                  : QStringLiteral("die Angaben des Schülers Abel, Anna"));
         return;
     }
-    QStringList danach;
-    for (const char *t : {"Jahrgaenge", "Schueler"})
-        danach << Fixture::snapshot(t);
-    QCOMPARE(danach, vorher);
-    // The input typed for Q1 stays: the check asks where it is to go.
-    const QString anders = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                          "Jahrgang Q1, gewählt ist der Jahrgang Q2. ");
-    QCOMPARE(env.dialogs.texts(),
-             QStringList {anders
-                          + (getippt ? QStringLiteral("Die Eingaben (die Angaben des Schülers Abel, Anna und die "
-                                                      "Fächerlisten des Jahrgangs Q1) sind noch nicht gespeichert.")
-                                     : QStringLiteral("Bitte den Jahrgang in der Liste erneut auswählen."))});
+    // Done on Q1.
+    if (knopf == "SchPruefen" && !getippt)
+        QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Q1' AND Name = ''"), 0);
+    if (knopf == "JgLoeschen")
+        QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'Q1'"), 0);
 }
 
 void TestOberstufenfenster::gespeichertInDenGezeigten()
@@ -914,7 +914,15 @@ void TestOberstufenfenster::phasenknoepfeWirkenAufDenGezeigten()
     env.dialogs.answers << antwort;
     klick(w_(w, qPrintable(knopf)));
 
-    QCOMPARE(env.dialogs.texts(), QStringList {frage});
+    // The input open on Q1 is asked about first ("Abbruch" stops there);
+    // then the button's question.
+    if (wahl) {
+        QCOMPARE(env.dialogs.texts().size(), 1);
+        QVERIFY2(env.dialogs.texts().value(0).contains(QStringLiteral("sind noch nicht gespeichert")),
+                 qPrintable(env.dialogs.texts().value(0)));
+    } else {
+        QCOMPARE(env.dialogs.texts(), QStringList {frage});
+    }
     QCOMPARE(stand(), q1);
     QCOMPARE(q2(), q2Vorher);
     QCOMPARE(Jhrg, QStringLiteral("Q1"));
@@ -1196,9 +1204,9 @@ void TestOberstufenfenster::phasenknoepfePruefenVorDerFrage_data()
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("anderswo"); // what happened since the window showed Q1
     QTest::addColumn<QString>("meldung");
-    const QString anderer = QStringLiteral("Inzwischen ist ein anderer Jahrgang gewählt worden: Dieses Fenster zeigt den "
-                                           "Jahrgang Q1, gewählt ist der Jahrgang Q2. Bitte den Jahrgang in der Liste "
-                                           "erneut auswählen.");
+    // Another year group chosen in the start window stops nothing: the
+    // button asks about the year group shown.
+    const QString anderer = QStringLiteral("Soll");
     const QString neu = QStringLiteral("Inzwischen wurde an anderer Stelle gelöscht: der Jahrgang Q1 (seitdem neu "
                                        "angelegt). Es wurde nichts gespeichert. Bitte den Jahrgang in der Liste erneut "
                                        "auswählen.");
@@ -1225,6 +1233,12 @@ void TestOberstufenfenster::phasenknoepfePruefenVorDerFrage()
     env.dialogs.clear();
     env.dialogs.answers << "Weiter";
     klick(w_(w, qPrintable(knopf)));
+    if (anderswo == "Q2") {
+        QVERIFY2(env.dialogs.texts().value(0).startsWith(meldung), qPrintable(env.dialogs.texts().join('\n')));
+        QVERIFY2(env.dialogs.texts().filter(QStringLiteral("anderer Jahrgang")).isEmpty(),
+                 qPrintable(env.dialogs.texts().join('\n')));
+        return;
+    }
     QCOMPARE(env.dialogs.texts(), QStringList {meldung});
     QCOMPARE(jahrgaenge(), vorher);
 }
@@ -1263,10 +1277,15 @@ void TestOberstufenfenster::phasenwechselErreichtAndereFenster()
         QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Deu, Mat"));
     }
     env.dialogs.clear();
-    env.dialogs.answers << "Weiter" << "Speichern";
+    // The click is asked about first, then the button's question.
+    if (!eingabe.isEmpty())
+        env.dialogs.answers << "Speichern";
+    env.dialogs.answers << "Weiter";
     klick(w_(w, "JgNeu1"));
     QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'Q1'").toString(), QStringLiteral("Studienstufe"));
-    const QStringList gesagt = env.dialogs.texts().mid(1);
+    QStringList gesagt = env.dialogs.texts();
+    QCOMPARE(gesagt.filter(QStringLiteral("Soll der Jahrgang Q1 in einen Jahrgang der Studienstufe")).size(), 1);
+    gesagt.removeAll(QStringLiteral("Soll der Jahrgang Q1 in einen Jahrgang der Studienstufe umgewandelt werden?"));
     if (fenster == "JahrgLadenSEKI") {
         QCOMPARE(gesagt, QStringList());
         QCOMPARE(ctl<QPlainTextEdit>(anderes, "WP14")->toPlainText(), QStringLiteral("Bio, Deu, Mat"));

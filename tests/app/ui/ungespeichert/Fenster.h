@@ -65,6 +65,9 @@ struct Fenster {
     // after a backup put back (a move, a drop), as the user does it; it
     // checks that the action was stored. Empty: the guard's check() alone.
     std::function<void(TestEnv &, QWidget *)> naechsteAktion;
+    // A window that prints what it shows: a print as the user starts it
+    // (to the preview); true when a page was drawn.
+    std::function<bool(QWidget *)> drucken;
 
     // A change made elsewhere (another window's routine, an import) that
     // touches the input: the window keeps it, names it, and refuses its
@@ -99,10 +102,18 @@ struct Fenster {
     QStringList schliessKnoepfe {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbruch")};
 };
 
+// Set: imStartfenster() chooses this year group in place of the row's own
+// (a window brought up for another one, as the user does).
+inline QString &stattJahrgang()
+{
+    static QString statt;
+    return statt;
+}
+
 // Opens through the start window's button, as the user does.
 inline QWidget *imStartfenster(const QString &jahrgang, const QString &knopf, int index)
 {
-    Bedienung::waehleImStartfenster(jahrgang);
+    Bedienung::waehleImStartfenster(stattJahrgang().isEmpty() ? jahrgang : stattJahrgang());
     return Routing::bringUp(Routing::buttonRoute(knopf, index));
 }
 
