@@ -7,6 +7,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/Spalten.h"
 
@@ -97,11 +98,11 @@ Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, co
             if (zeilen.at(i).trimmed().isEmpty())
                 continue;
             QStringList f = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), Felder);
-            const qint64 sch = globalsModule::SucheSch(jahrgang, f.value(0), f.value(1));
-            if (sch == 0) {
-                bilanz.ueberspringe(i + 1, QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(f.value(0), f.value(1)));
+            const qint64 sch =
+                Namenssuche::fuerZeile(jahrgang, f.value(0), f.value(1), i + 1, bilanz,
+                                       QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(f.value(0), f.value(1)));
+            if (sch == 0)
                 continue;
-            }
             if (!Wahldatei::inDieListe(f, {codes, 2}, i + 1, bilanz))
                 continue;
             speichern(jahrgang, sch, {f.value(2), f.value(3), f.value(4)});
@@ -112,6 +113,7 @@ Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, co
     e.ok = ok;
     e.uebernommen = bilanz.uebernommen();
     e.uebersprungen = bilanz.uebersprungen();
+    e.uebergangen = bilanz.uebergangen();
     if (ok)
         e.meldung = bilanz.meldung();
     return e;

@@ -53,11 +53,13 @@ struct Importergebnis {
     bool ok = false; // stored (false: rolled back and reported)
     int uebernommen = 0;
     int uebersprungen = 0;
-    QString meldung; // the closing message
+    int uebergangen = 0; // lines that fit two students of one name: stored for neither
+    QString meldung;     // the closing message
 };
 // Imports the lines (fields at their places) into the year group, each
-// student found by surname and first name exactly, all in one
-// transaction: a code is taken in the spelling of the profile list
+// student found by surname and first name exactly (a line that fits two
+// students of one name is stored for neither, counted apart and named:
+// Namenssuche::fuerZeile), all in one transaction: a code is taken in the spelling of the profile list
 // (`codes`, letter case ignored); a line naming no student is skipped
 // with its reason, a line naming a code outside the list is skipped and
 // the message names each such code with its lines; empty lines are passed

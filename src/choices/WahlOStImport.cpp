@@ -4,6 +4,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/Textdatei.h"
 #include "common/text/TextUtil.h"
 
@@ -61,11 +62,10 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
                 continue;
             const QStringList felder = Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), MaxFelder);
             const QString name = felder.value(0), vorname = felder.value(1);
-            const qint64 sch = globalsModule::SucheSch(jahrgang, name, vorname);
-            if (sch == 0) {
-                bilanz.ueberspringe(i + 1, QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(name, vorname));
+            const qint64 sch = Namenssuche::fuerZeile(jahrgang, name, vorname, i + 1, bilanz,
+                                                      QStringLiteral("Schüler nicht gefunden (%1, %2)").arg(name, vorname));
+            if (sch == 0)
                 continue;
-            }
             QString fehler;
             const QList<Paar> gelesen = paare(felder, erste, &fehler);
             if (!fehler.isEmpty()) {
@@ -90,6 +90,7 @@ Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area
     e.ok = ok;
     e.uebernommen = bilanz.uebernommen();
     e.uebersprungen = bilanz.uebersprungen();
+    e.uebergangen = bilanz.uebergangen();
     if (ok)
         e.meldung = bilanz.meldung();
     return e;

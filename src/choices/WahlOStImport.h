@@ -42,11 +42,14 @@ struct Ergebnis {
     bool ok = false; // stored (false: rolled back and reported)
     int uebernommen = 0;
     int uebersprungen = 0;
+    int uebergangen = 0; // lines that fit two students of one name: stored for neither
     QString meldung; // the summary for the user
 };
 
 // Imports the lines into the year group for the area. Students of the year
-// group are found by surname and first name exactly (SucheSch); codes are taken when the area's list
+// group are found by surname and first name exactly; a line that fits two
+// students of one name is stored for neither, counted apart and named
+// (Namenssuche::fuerZeile). Codes are taken when the area's list
 // (`codes`) holds them, letter case ignored, and stored as the list spells
 // them; a code outside the list is passed over (the line's other codes are
 // entered, which takes nothing from the student) and named at the end with

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 
 #include <QSqlQuery>
@@ -41,12 +42,11 @@ void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, 
             bilanz.ueberspringe(i + 1, grund);
             continue;
         }
-        const qint64 nr = globalsModule::SucheSch(jahrgang, f.value(0), f.value(1));
-        if (nr == 0) {
-            bilanz.ueberspringe(i + 1, QStringLiteral("Schüler/in ") + f.value(0) + QStringLiteral(", ") + f.value(1)
-                                           + QStringLiteral(" nicht im Jahrgang ") + jahrgang);
+        const qint64 nr = Namenssuche::fuerZeile(jahrgang, f.value(0), f.value(1), i + 1, bilanz,
+                                                 QStringLiteral("Schüler/in ") + f.value(0) + QStringLiteral(", ")
+                                                     + f.value(1) + QStringLiteral(" nicht im Jahrgang ") + jahrgang);
+        if (nr == 0)
             continue;
-        }
         if (!inDieListe(f, codes, i + 1, bilanz))
             continue;
         if (const QString grund = nimm(nr, f); !grund.isEmpty())

@@ -29,7 +29,9 @@ bool inDieListe(QStringList &f, const Codes &codes, int zeile, Textdatei::Bilanz
 // Reads the lines, each cut into its first `felder` fields at their places.
 // A line without any field is passed over; a reason from `pruefe` skips the
 // line; a line naming no student of the year group by its first two fields
-// (SucheSch) is skipped as "Schüler/in Name, Vorname nicht im Jahrgang …".
+// is skipped as "Schüler/in Name, Vorname nicht im Jahrgang …", one naming
+// more than one (two students of one name) is passed over and named
+// (Namenssuche::fuerZeile): it is stored for neither.
 // Its codes are then taken as the list spells them (inDieListe). Else the
 // student gets the line through `nimm`: a reason from it skips the line, an empty one counts
 // it as taken.

@@ -20,8 +20,9 @@ struct Importergebnis {
 };
 
 // Takes the lines into the area in one transaction: per line the student
-// found by surname and first name in the year group (the first one stored)
-// gets the code as his or her choice (Fach1 of the row, or a new row), as
+// found by surname and first name in the year group (a line that fits two
+// students of one name is stored for neither, counted apart and named:
+// Wahldatei::liesZeilen) gets the code as his or her choice (Fach1 of the row, or a new row), as
 // the area's list `codes` spells it (letter case aside).
 // Blank lines are passed over; a line whose surname, first name or code is
 // empty, or whose student is not in the year group, is skipped and counted

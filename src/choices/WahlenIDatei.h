@@ -20,8 +20,9 @@ struct Importergebnis {
 // Takes the lines of a choice file into the area in one transaction. Per
 // line: fields trimmed and kept at their places (an empty field is an empty
 // slot, as the export writes it), fields after the sixth ignored; the
-// student found by surname and first name in the year group (the first one
-// stored); slots 1..4 from fields 3..6. The
+// student found by surname and first name in the year group (a line that
+// fits two students of one name is stored for neither, counted apart and
+// named: Wahldatei::liesZeilen); slots 1..4 from fields 3..6. The
 // student's row gets the slots (an existing row the roles 1, 2, 3, 4, a new
 // one the slot's number or 0), then he or she leaves every course of the
 // area and joins the base courses of the first and the second choice.

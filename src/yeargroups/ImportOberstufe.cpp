@@ -3,6 +3,8 @@
 #include "choices/OberstufenWahl.h"
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
+#include "common/text/Kurzname.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Fachvorlage.h"
@@ -105,6 +107,11 @@ public:
                                   .arg(m_a.jahrgang));
         }
         schueler(m_a.nurSchueler ? m_a.quelle : m_a.jahrgang);
+        // A student whose name the year group has twice now is said.
+        std::vector<qint64> eigene;
+        for (const auto &[fremd, eigen] : m_schueler)
+            eigene.push_back(eigen);
+        m_gleichnamige = Namenssuche::mehrfachUnter(m_a.jahrgang, QList<qint64>(eigene.cbegin(), eigene.cend()));
         if (m_a.nurSchueler)
             return;
         if (m_a.mitKursen) {
@@ -157,6 +164,12 @@ public:
     QStringList hinweise() const
     {
         QStringList out;
+        // Students added to a year group that is kept are named.
+        if (m_a.nurSchueler)
+            if (const QString h = Namenssuche::neuHinweis(m_neuNamen); !h.isEmpty())
+                out << h;
+        if (const QString h = Namenssuche::mehrfachHinweis(m_gleichnamige); !h.isEmpty())
+            out << h;
         if (const QString h = Geschwister::ohneKatalogHinweis(m_ohneKatalog); !h.isEmpty())
             out << h;
         if (!m_ohneSchuelernummer.isEmpty())
@@ -281,6 +294,7 @@ private:
             }
             const qint64 nr = nummern.naechste();
             m_schueler.push_back({*fremd, nr});
+            m_neuNamen << Kurzname::voll(name, q.value(2).toString());
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor, Klasse) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
                      {nr, m_a.jahrgang, name, q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
@@ -497,6 +511,8 @@ private:
     QStringList m_ohneKatalog; // codes of the subject list the catalogue lacks, left out
     std::vector<std::pair<qint64, qint64>> m_profile;  // sibling and own ProfilNummer
     std::vector<std::pair<qint64, qint64>> m_schueler; // sibling and own SchNummer
+    QStringList m_neuNamen;     // "Name, Vorname" of the students added
+    QStringList m_gleichnamige; // Namenssuche::mehrfachUnter
     std::vector<Kurs> m_profilkurse, m_kurse;          // m_kurse: sports courses, then subject courses
     QHash<qint64, QSet<qint64>> m_mitglieder;          // sibling course -> sibling students
     QHash<qint64, int> m_zeilen;

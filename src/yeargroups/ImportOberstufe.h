@@ -33,7 +33,10 @@ struct Ergebnis {
     std::optional<QString> faecher; // the subject list (full import)
     std::optional<QString> profile; // the profile list (profile step ran)
     std::optional<QString> sport;   // the sport list (sports courses found)
-    // Sibling rows skipped for a value no row here may take (a student
+    // The students added to a year group that is kept (nurSchueler:
+    // "Neu im Jahrgang: …") and the names the year group now holds more
+    // than once (Namenssuche::mehrfachHinweis); then the sibling rows
+    // skipped for a value no row here may take (a student
     // number or profile number that is no positive whole number, weekly
     // hours below 0 or no whole number), and the codes of the subject list
     // the catalogue lacks, named for the closing message.

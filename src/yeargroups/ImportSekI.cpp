@@ -3,6 +3,8 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Kurzname.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -67,6 +69,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
         return e;
     Ergebnis lauf;
     QStringList abgelehnt; // codes of the sibling the code rule refuses
+    QString neuHinweis, mehrfachHinweis;
     e.ok = Db::transaction([&] {
         lauf = Ergebnis();
         if (ersetzen) {
@@ -121,6 +124,8 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
             zeilen.push_back({*nr, name, s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
         }
         std::optional<Db::Nummern> frei;
+        QList<qint64> neue;
+        QStringList neueNamen;
         for (const Zeile &z : zeilen) {
             qint64 nr = z.nr;
             if (Db::scalar(QStringLiteral("SELECT 1 FROM Schueler WHERE SchNummer = ? LIMIT 1"), {nr}).isValid()) {
@@ -137,8 +142,15 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
                      {nr, ziel, z.name, z.vorname, z.status, z.klasse});
             ++lauf.schueler;
+            neue << nr;
+            neueNamen << Kurzname::voll(z.name, z.vorname);
         }
         ProgramSignals::schuelerGespeichert(ziel);
+        // Students added to a year group that is kept are named; a name
+        // the year group has twice now is said.
+        if (!ersetzen)
+            neuHinweis = Namenssuche::neuHinweis(neueNamen);
+        mehrfachHinweis = Namenssuche::mehrfachHinweis(Namenssuche::mehrfachUnter(ziel, neue));
         // Codes the catalogue refuses stay out of the lists as well.
         const auto ohneAbgelehnte = [&abgelehnt](const QString &liste) {
             QStringList weg;
@@ -197,6 +209,10 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
     lauf.ok = true;
     lauf.neuNummeriert = int(lauf.neueNummern.size());
     QStringList vorne {QStringLiteral("%1 Schüler übernommen.").arg(lauf.schueler)};
+    if (!neuHinweis.isEmpty())
+        vorne << neuHinweis;
+    if (!mehrfachHinweis.isEmpty())
+        vorne << mehrfachHinweis;
     if (!lauf.neueNummern.isEmpty())
         vorne << QStringLiteral("%1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in der Datenbank schon "
                                 "vergeben war: %2.")

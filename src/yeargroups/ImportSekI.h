@@ -46,6 +46,8 @@ QString vierFaecher(const QString &liste, QStringList *weg = nullptr);
 // code rule (Fachkuerzel) enters neither the catalogue nor the lists; the
 // lists keep only the codes the catalogue holds, in its spelling
 // (Bereichslisten::imKatalog). The closing message (hinweise) names the
+// students added (add only: "Neu im Jahrgang: …"), the names the year
+// group now holds more than once (Namenssuche::mehrfachHinweis), the
 // students given a new number, the rows skipped and the codes left out.
 Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel, const QString &quelle, bool ersetzen,
                     const QString &stufe);

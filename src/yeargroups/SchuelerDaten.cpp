@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
 #include "masterdata/Lehrercodes.h"
@@ -86,6 +87,34 @@ std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)
         Db::readFailed(e);
     }
     return std::nullopt;
+}
+
+bool gleichnamigeFragen(const QString &jahrgang, const Schueler &s, const Db::Formular *geladen)
+{
+    if (geladen && s.name == geladen->text(QStringLiteral("Name"))
+        && s.vorname == geladen->text(QStringLiteral("Vorname")))
+        return true;
+    QList<Namenssuche::Schueler> andere;
+    if (!Db::read([&] { andere = Namenssuche::gleichnamige(jahrgang, s.name, s.vorname); }))
+        return false;
+    andere.removeIf([&](const Namenssuche::Schueler &a) { return s.nummer != 0 && a.nummer == s.nummer; });
+    if (andere.isEmpty())
+        return true;
+    const QString name = Kurzname::voll(s.name, s.vorname);
+    const QString text =
+        andere.size() == 1
+            ? QStringLiteral("Einen Schüler %1 gibt es im Jahrgang %2 schon (%3).")
+                  .arg(name, jahrgang, Namenssuche::kennungen(andere))
+            : QStringLiteral("Den Schüler %1 gibt es im Jahrgang %2 schon %3 (%4).")
+                  .arg(name, jahrgang, Namenssuche::mal(int(andere.size())), Namenssuche::kennungen(andere));
+    const bool neuer = s.nummer == 0;
+    return globalsModule::ConfirmAktion(
+        text + (neuer ? QStringLiteral(" Soll ein weiterer Schüler dieses Namens angelegt werden?")
+                      : QStringLiteral(" Soll der Schüler Nr. %1 auch so heißen?").arg(s.nummer)),
+        QStringLiteral("Schüler gleichen Namens hält das Programm an ihrer Nummer auseinander. Kein Import von Wahlen "
+                       "trägt für diesen Namen etwas ein: die Wahlen jedes dieser Schüler geben Sie von Hand ein. Ist es "
+                       "derselbe Schüler, drücken Sie „Abbruch“."),
+        neuer ? QStringLiteral("Anlegen") : QStringLiteral("Speichern"));
 }
 
 std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)

@@ -30,6 +30,14 @@ enum class Filter { Alle, Eigene, Koop };
 QList<Schueler> liste(const QString &jahrgang, Filter filter = Filter::Alle);
 std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang);
 
+// Before the form's save: when another student of the year group has the
+// name typed (a new student, s.nummer 0; or a student whose name or first
+// name the user changed from what geladen holds), says so with that
+// student's number and class and asks whether a second student of this
+// name is meant ("Anlegen" / "Speichern", or "Abbruch"). True: the save may
+// go on (no such student, or the answer); false after "Abbruch" or a failed
+// read (said).
+bool gleichnamigeFragen(const QString &jahrgang, const Schueler &s, const Db::Formular *geladen = nullptr);
 // Inserts a new student into the year group; returns the new number, or
 // nothing when the save failed.
 std::optional<qint64> neu(const QString &jahrgang, const Schueler &s);

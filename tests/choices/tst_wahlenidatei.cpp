@@ -152,13 +152,19 @@ void TestWahlenIDatei::zeilenDerDatei()
         ";;;;;"                               // no field: passed over
     });
     QVERIFY(e.ok);
-    QCOMPARE(e.bilanz.uebernommen(), 2);
-    QCOMPARE(e.bilanz.meldung().split('\n').mid(1),
-             (QStringList {"Zeile 3: kein Fachkürzel", "Zeile 4: Schüler/in conrad, clara nicht im Jahrgang 07",
-                           "Zeile 5: Schüler/in , Conrad nicht im Jahrgang 07"}));
-    // The first of two students of the same name gets the line.
-    QCOMPARE(wahlzeile(j.abel), QStringLiteral("Che/1 Che/2 /0 /0"));
-    QCOMPARE(kurse(j.abel), QStringList {"Che/0"});
+    QCOMPARE(e.bilanz.uebernommen(), 1);
+    QCOMPARE(e.bilanz.uebergangen(), 1);
+    QCOMPARE(e.bilanz.meldung().split('\n'),
+             (QStringList {"1 Zeile übernommen, 3 Zeilen übersprungen, 1 übergangen:", "Zeile 3: kein Fachkürzel",
+                           "Zeile 4: Schüler/in conrad, clara nicht im Jahrgang 07",
+                           "Zeile 5: Schüler/in , Conrad nicht im Jahrgang 07",
+                           QStringLiteral("Zeile 1: Abel, Anna gibt es zweimal im Jahrgang (Nr. %1, Klasse 7a; Nr. %2, "
+                                          "Klasse 7b); bitte von Hand eintragen.")
+                               .arg(j.abel)
+                               .arg(zwilling)}));
+    // Two students of the same name: the line is stored for neither.
+    QCOMPARE(wahlzeile(j.abel), QStringLiteral("-"));
+    QCOMPARE(kurse(j.abel), QStringList {});
     QCOMPARE(wahlzeile(zwilling), QStringLiteral("-"));
     // A substitute taken into account is no longer taken after a re-import.
     QCOMPARE(wahlzeile(j.brandt), QStringLiteral("Bio/1 Fra/2 Che/3 Inf/4"));

@@ -106,7 +106,7 @@ void TestWahlOStImport::dateiInDreiKodierungen()
     TestEnv env;
     jahrgang({"Deu", "Mat", "Eng"}, area, area == 3 ? "Studienstufe" : "Vorstufe");
     const qint64 m = Fixture::student(J, "Müller", "Jörg");
-    const qint64 m2 = Fixture::student(J, "Müller", "Jörg"); // the same name again
+    const qint64 m2 = Fixture::student("Q2", "Müller", "Jörg"); // the same name in another year group
     const qint64 a = Fixture::student(J, "Abel", "Anna");
     const QString vor = profile1 ? QString() : QStringLiteral(";;;");
     const QStringList zeilen {

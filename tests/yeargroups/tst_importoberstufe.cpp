@@ -222,6 +222,18 @@ void TestImportOberstufe::schuelerHinzufuegen()
     QCOMPARE(Fixture::rows("SELECT SchNummer, Name, Jahrgang FROM Schueler ORDER BY SchNummer"),
              (QList<QVariantList> {{1, "Alt", "Z"}, {2, "Ernst", "Z"}}));
     QCOMPARE(Fixture::count("Kurse"), 0);
+    // The message names the student added.
+    QCOMPARE(e.hinweise, QStringList {"Neu im Jahrgang: Ernst, Emil."});
+
+    // The same again: a second "Ernst, Emil", whose name the year group
+    // now holds twice, is said with both.
+    const ImportOberstufe::Ergebnis zweimal = ImportOberstufe::importiere(*q, a);
+    QVERIFY(zweimal.ok);
+    QCOMPARE(zweimal.hinweise,
+             (QStringList {"Neu im Jahrgang: Ernst, Emil.",
+                           "Schüler gleichen Namens, jetzt mehrmals im Jahrgang: Ernst, Emil (Nr. 2, Klasse S3; Nr. 3, "
+                           "Klasse S3). Wahldateien tragen für sie nichts ein; ihre Wahlen bitte von Hand eintragen."}));
+    Db::exec("DELETE FROM Schueler WHERE SchNummer = 3");
 
     // Into a year group the school database lacks: refused, nothing changes.
     a.jahrgang = "fehlt";

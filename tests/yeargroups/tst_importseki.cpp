@@ -142,6 +142,13 @@ void TestImportSekI::zweimalHinzufuegen()
     QCOMPARE(e.neuNummeriert, 2);
     QCOMPARE(Fixture::rows("SELECT SchNummer, Name FROM Schueler ORDER BY SchNummer"),
              (QList<QVariantList> {{11, "Abel"}, {13, "Berg"}, {14, "Abel"}, {15, "Berg"}}));
+    // The message names the students added and says that the year group
+    // now holds each name twice.
+    QCOMPARE(e.hinweise.mid(0, 3),
+             (QStringList {"2 Schüler übernommen.", "Neu im Jahrgang: Abel, Anna; Berg.",
+                           "Schüler gleichen Namens, jetzt mehrmals im Jahrgang: Abel, Anna (Nr. 11, Klasse 7a; Nr. 14, "
+                           "Klasse 7a); Berg (Nr. 13, Klasse 7b; Nr. 15, Klasse 7b). Wahldateien tragen für sie nichts "
+                           "ein; ihre Wahlen bitte von Hand eintragen."}));
     QCOMPARE(Fixture::count("Klassen", "Jahrgang = '7neu'"), 4);
     QCOMPARE(Fixture::rows("SELECT Jahrgang, Stufe FROM Jahrgaenge"), (QList<QVariantList> {{"7neu", "07"}}));
 }
@@ -170,13 +177,14 @@ void TestImportSekI::nummern_data()
     // 11, 12, 13 with 11 taken: only 11 gets a new number, above all of them.
     QTest::newRow("nur die vergebene") << QVariant(11) << QVariant(11)
                                        << QList<QVariantList> {{12, "Cohn"}, {13, "Berg"}, {14, "Abel"}}
-                                       << QStringList {"3 Schüler übernommen.",
+                                       << QStringList {"3 Schüler übernommen.", "Neu im Jahrgang: Abel, Anna; Cohn, Cem; Berg.",
                                                        "1 Schüler bekamen eine neue Schülernummer, weil ihre Nummer in "
                                                        "der Datenbank schon vergeben war: Abel, Anna (11 → 14).",
                                                        ungueltig};
     QTest::newRow("keine vergeben") << QVariant(99) << QVariant(11)
                                     << QList<QVariantList> {{11, "Abel"}, {12, "Cohn"}, {13, "Berg"}}
-                                    << QStringList {"3 Schüler übernommen.", ungueltig};
+                                    << QStringList {"3 Schüler übernommen.", "Neu im Jahrgang: Abel, Anna; Cohn, Cem; Berg.",
+                                                    ungueltig};
     // Berg's 13 is taken, and no number above Anna's is left: refused as a whole.
     QTest::newRow("keine Nummer mehr frei") << QVariant(13) << QVariant(std::numeric_limits<qint64>::max())
                                             << QList<QVariantList>() << QStringList();

@@ -24,6 +24,9 @@ private slots:
     void listeNurMitKuerzelnDesKatalogs();
     void nachGeloeschtemJahrgangNichtsUebernommen();
     void nummernReichenNicht();
+    void korrigierteDateiNenntNeueUndFehlende();
+    void mehrfachInDerDatei();
+    void mehrfachFragen();
 };
 
 namespace {
@@ -177,6 +180,103 @@ void TestSchuelerImport::nummernReichenNicht()
     QVERIFY(SchuelerImport::importiere("Q1", {"Abel;Anna", "Cohn;Carl"}).ok);
     QCOMPARE(Fixture::rows("SELECT SchNummer FROM Schueler WHERE Jahrgang = 'Q1' ORDER BY SchNummer"),
              (QList<QVariantList> {{std::numeric_limits<qint64>::max() - 1}, {std::numeric_limits<qint64>::max()}}));
+}
+
+void TestSchuelerImport::korrigierteDateiNenntNeueUndFehlende()
+{
+    // A corrected file imported again: the corrected names come in beside
+    // the old ones, and the message names both.
+    TestEnv env;
+    Fixture::student("Q1", "Abel", "Anna");
+    Fixture::student("Q1", "Meier", "Ana");
+    Fixture::student("Q1", "Kruger", "Jan-Ole");
+    Fixture::student("Q2", "Zorn", "Zoe"); // another year group's
+    const SchuelerImport::Ergebnis e = SchuelerImport::importiere("Q1", {"Abel;Anna", "Krüger;Jan-Ole", "Meyer;Anna"});
+    QVERIFY(e.ok);
+    QCOMPARE(e.neu, (QStringList {"Krüger, Jan-Ole", "Meyer, Anna"}));
+    QCOMPARE(e.nichtInDerDatei, (QStringList {"Kruger, Jan-Ole", "Meier, Ana"}));
+    QCOMPARE(e.meldung(), QStringLiteral("2 Schüler übernommen, 1 Zeile übersprungen:\n"
+                                         "Zeile 1: Schüler schon vorhanden\n"
+                                         "Neu im Jahrgang: Krüger, Jan-Ole; Meyer, Anna.\n"
+                                         "Im Jahrgang, aber nicht in der Datei: Kruger, Jan-Ole; Meier, Ana. Gehört ein "
+                                         "Schüler nicht mehr zum Jahrgang (etwa ein Name, den die Datei jetzt anders "
+                                         "schreibt), löschen Sie ihn in der Schülerliste."));
+    // The same file again: nothing new, the old names still named.
+    const SchuelerImport::Ergebnis wieder = SchuelerImport::importiere("Q1", {"Abel;Anna", "Krüger;Jan-Ole", "Meyer;Anna"});
+    QVERIFY(wieder.neu.isEmpty());
+    QCOMPARE(wieder.nichtInDerDatei, (QStringList {"Kruger, Jan-Ole", "Meier, Ana"}));
+
+    // A first import names every student it adds, the first 20 and how
+    // many more; a year group without students misses none.
+    QStringList zeilen;
+    for (int i = 0; i < 25; ++i)
+        zeilen << QStringLiteral("Neu%1;Nina").arg(i, 2, 10, QLatin1Char('0'));
+    const SchuelerImport::Ergebnis erst = SchuelerImport::importiere("Q3", zeilen);
+    QCOMPARE(erst.neu.size(), 25);
+    QVERIFY(erst.nichtInDerDatei.isEmpty());
+    QVERIFY(erst.meldung().startsWith("25 Schüler übernommen.\nNeu im Jahrgang: Neu00, Nina; Neu01, Nina;"));
+    QVERIFY(erst.meldung().endsWith("Neu19, Nina … und 5 weitere."));
+}
+
+void TestSchuelerImport::mehrfachInDerDatei()
+{
+    // Twins: a file that names one name twice. The year group holds one
+    // "Krüger, Jan-Ole" and two "Weiß, Ute".
+    TestEnv env;
+    Fixture::student("Q1", "Krüger", "Jan-Ole");
+    Fixture::student("Q1", "Weiß", "Ute");
+    Fixture::student("Q1", "Weiß", "Ute");
+    const QStringList zeilen {"Krüger;Jan-Ole", "Cohn;Carl", "Krüger;Jan-Ole", "Cohn;Carl", "Weiß;Ute", "Weiß;Ute",
+                              "Abel;Anna", "Dorn"};
+    QList<SchuelerImport::Mehrfach> m;
+    QVERIFY(Db::read([&] { m = SchuelerImport::mehrfach("Q1", zeilen); }));
+    // Weiß stands in the file as often as in the year group: no question.
+    QCOMPARE(m.size(), 2);
+    QCOMPARE(m.at(0).name, QStringLiteral("Krüger"));
+    QCOMPARE(m.at(0).zeilen, (QList<int> {1, 3}));
+    QCOMPARE(m.at(0).imJahrgang, 1);
+    QCOMPARE(m.at(1).name, QStringLiteral("Cohn"));
+    QCOMPARE(m.at(1).zeilen, (QList<int> {2, 4}));
+    QCOMPARE(m.at(1).imJahrgang, 0);
+
+    // "Alle anlegen": as many of each name as the file names.
+    const SchuelerImport::Ergebnis e = SchuelerImport::importiere("Q1", zeilen, true);
+    QVERIFY(e.ok);
+    QCOMPARE(e.neu, (QStringList {"Cohn, Carl", "Krüger, Jan-Ole", "Cohn, Carl", "Abel, Anna"}));
+    QCOMPARE(Fixture::count("Schueler", "Jahrgang = 'Q1'"), 7);
+    QCOMPARE(e.bilanz.meldung("Schüler").split('\n').mid(1),
+             (QStringList {"Zeile 1: Schüler schon vorhanden", "Zeile 5: Schüler schon vorhanden",
+                           "Zeile 6: Schüler schon vorhanden", "Zeile 8: weniger als zwei Felder"}));
+    // Again: the year group holds each as often as the file; nothing new.
+    QVERIFY(Db::read([&] { m = SchuelerImport::mehrfach("Q1", zeilen); }));
+    QVERIFY(m.isEmpty());
+    QVERIFY(SchuelerImport::importiere("Q1", zeilen, true).neu.isEmpty());
+
+    // A file that holds a name fewer times than the year group says so.
+    const SchuelerImport::Ergebnis weniger = SchuelerImport::importiere("Q1", {"Weiß;Ute", "Krüger;Jan-Ole", "Cohn;Carl",
+                                                                              "Cohn;Carl", "Abel;Anna"});
+    QCOMPARE(weniger.nichtInDerDatei,
+             (QStringList {"Krüger, Jan-Ole (zweimal im Jahrgang, einmal in der Datei)",
+                           "Weiß, Ute (zweimal im Jahrgang, einmal in der Datei)"}));
+}
+
+void TestSchuelerImport::mehrfachFragen()
+{
+    TestEnv env;
+    // Nothing named twice: no question, each name once.
+    QCOMPARE(SchuelerImport::mehrfachFragen({}), std::optional<bool>(false));
+    QVERIFY(env.dialogs.shown.isEmpty());
+    const QList<SchuelerImport::Mehrfach> m {{"Krüger", "Jan-Ole", {4, 9}, 1}, {"Cohn", "", {2, 3, 7}, 0}};
+    env.dialogs.answers = QStringList {"Alle anlegen", "Je einmal", "Abbruch"};
+    QCOMPARE(SchuelerImport::mehrfachFragen(m), std::optional<bool>(true));
+    QCOMPARE(SchuelerImport::mehrfachFragen(m), std::optional<bool>(false));
+    QCOMPARE(SchuelerImport::mehrfachFragen(m), std::optional<bool>());
+    QCOMPARE(SchuelerImport::mehrfachFragen(m), std::optional<bool>()); // the box closed
+    QCOMPARE(env.dialogs.shown.size(), 4);
+    QCOMPARE(env.dialogs.shown.first().text,
+             QStringLiteral("Die Datei nennt Schüler gleichen Namens mehrmals: Krüger, Jan-Ole (Zeilen 4, 9; im Jahrgang "
+                            "schon einmal); Cohn (Zeilen 2, 3, 7). Sind es verschiedene Schüler?"));
+    QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Alle anlegen", "Je einmal", "Abbruch"}));
 }
 
 QTEST_MAIN(TestSchuelerImport)

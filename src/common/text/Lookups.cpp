@@ -268,14 +268,6 @@ QString HoleFach(qint64 kursNummer)
                "FachKuerzel");
 }
 
-qint64 SucheSch(const QString &jahrgang, const QString &name, const QString &vorname)
-{
-    const auto row = firstRow(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? AND Name = ? "
-                                             "AND Vorname = ?"),
-                              {jahrgang, name, vorname});
-    return row ? row->value(0).toLongLong() : 0;
-}
-
 int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
 {
     const auto row = firstRow(QStringLiteral("SELECT KlasseID FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"),

@@ -36,8 +36,6 @@ QString KursnameBl(const QString &jahrgang, qint64 kursNummer);
 QString KursFach(const QString &jahrgang, qint64 kursNummer);
 // Subject code of a course in any year group.
 QString HoleFach(qint64 kursNummer);
-// Student number of the year group's student with exactly this name, or 0.
-qint64 SucheSch(const QString &jahrgang, const QString &name, const QString &vorname);
 // Character code of the class's order letter ('a' = 97), or 0.
 int holeKlasseID(const QString &jahrgang, const QString &klasseKurz);
 

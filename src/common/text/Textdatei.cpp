@@ -299,6 +299,11 @@ void Bilanz::ueberspringe(int zeile, const QString &grund)
     m_gruende << QStringLiteral("Zeile %1: %2").arg(zeile).arg(grund);
 }
 
+void Bilanz::uebergehe(int zeile, const QString &text)
+{
+    m_uebergangen << QStringLiteral("Zeile %1: %2").arg(zeile).arg(text);
+}
+
 void Bilanz::fremdesKuerzel(int zeile, const QString &code)
 {
     // "the" and "The" are one code.
@@ -319,15 +324,22 @@ QString Bilanz::meldung(const QString &was) const
     const bool zeilen = was == QLatin1String("Zeilen");
     const QString genommen = zeilen && m_uebernommen == 1 ? QStringLiteral("Zeile") : was;
     QString text = QStringLiteral("%1 %2 übernommen").arg(m_uebernommen).arg(genommen);
-    if (m_uebersprungen == 0)
+    if (m_uebersprungen == 0 && m_uebergangen.isEmpty())
         return text + QLatin1Char('.') + fremde();
-    text += QStringLiteral(", %1 %2 übersprungen:")
-                .arg(m_uebersprungen)
-                .arg(m_uebersprungen == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"));
+    if (m_uebersprungen > 0)
+        text += QStringLiteral(", %1 %2 übersprungen")
+                    .arg(m_uebersprungen)
+                    .arg(m_uebersprungen == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"));
+    if (!m_uebergangen.isEmpty())
+        text += QStringLiteral(", %1 übergangen").arg(m_uebergangen.size());
+    text += QLatin1Char(':');
     for (int i = 0; i < m_gruende.size() && i < gezeigt; ++i)
         text += QLatin1Char('\n') + m_gruende.at(i);
     if (m_gruende.size() > gezeigt)
         text += QStringLiteral("\n… und %1 weitere.").arg(m_gruende.size() - gezeigt);
+    // Each line passed over is one the user enters by hand: all are named.
+    for (const QString &z : m_uebergangen)
+        text += QLatin1Char('\n') + z;
     return text + fremde();
 }
 

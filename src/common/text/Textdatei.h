@@ -81,13 +81,21 @@ public:
     // Skips a line for its codes outside the list: counted, and said by the
     // list of those codes rather than by a reason of its own.
     void ueberspringeFremde() { ++m_uebersprungen; }
+    // Line zeile fits more than one student (two of one name): it is
+    // stored for none, counted apart from the skipped lines and named with
+    // text (Namenssuche::mehrfachText), every such line.
+    void uebergehe(int zeile, const QString &text);
     int uebernommen() const { return m_uebernommen; }
     int uebersprungen() const { return m_uebersprungen; }
+    int uebergangen() const { return int(m_uebergangen.size()); }
     // "3 Schüler übernommen, 2 Zeilen übersprungen:" and the first ten
     // reasons ("Zeile 4: Schüler nicht gefunden"), then how many more;
-    // then the codes outside the list ("Nicht in der Fächerliste, daher
-    // übergangen:" and "The (Zeilen 3, 5)"), the first ten codes with all
-    // their lines, then how many more.
+    // with lines passed over ", 1 übergangen:" in the first line and, after
+    // the reasons, each such line ("Zeile 7: Krüger, Jan-Ole gibt es
+    // zweimal im Jahrgang (…); bitte von Hand eintragen."); then the codes
+    // outside the list ("Nicht in der Fächerliste, daher übergangen:" and
+    // "The (Zeilen 3, 5)"), the first ten codes with all their lines, then
+    // how many more.
     QString meldung(const QString &was = QStringLiteral("Zeilen")) const;
 
 private:
@@ -96,6 +104,7 @@ private:
     int m_uebernommen = 0;
     int m_uebersprungen = 0;
     QStringList m_gruende;
+    QStringList m_uebergangen;       // "Zeile 7: …" of the lines passed over
     QStringList m_fremde;            // codes outside the list, as first met
     QList<QList<int>> m_fremdZeilen; // their lines, at the same places
 };

@@ -939,6 +939,9 @@ void JahrgLadenOSt::SchSpeichern_Action()
         return;
     }
     const SchuelerDaten::Schueler st = m_form->eingabe();
+    // A name another student of the year group has: a second one?
+    if (!SchuelerDaten::gleichnamigeFragen(m_scope.jahrgang(), st, st.nummer ? &m_form->geladen() : nullptr))
+        return;
     bool ok = false;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (m_ui->SchNummer->text().isEmpty()) {
@@ -1104,12 +1107,20 @@ void JahrgLadenOSt::SchImport2_Action()
         MsgBox(datei.fehler);
         return;
     }
+    // A file that names students of one name more than once: are they
+    // different students? Asked once, before anything is stored.
+    QList<SchuelerImport::Mehrfach> mehrfach;
+    if (!Db::read([&] { mehrfach = SchuelerImport::mehrfach(name, datei.zeilen); }))
+        return;
+    const std::optional<bool> alleAnlegen = SchuelerImport::mehrfachFragen(mehrfach);
+    if (!alleAnlegen)
+        return;
     if (m_ui->VS->isChecked())
         art = 6;
     SchuelerImport::Ergebnis e;
     {
         Wartecursor warten;
-        e = SchuelerImport::importiere(name, datei.zeilen);
+        e = SchuelerImport::importiere(name, datei.zeilen, *alleAnlegen);
     }
     if (!e.ok)
         return;
@@ -1120,5 +1131,5 @@ void JahrgLadenOSt::SchImport2_Action()
     emit ProgramSignals::instance().yearGroupsChanged();
     wiederZeigen(name);
     SchUpdate();
-    ShowMessage(e.bilanz.meldung(QStringLiteral("Schüler")));
+    ShowMessage(e.meldung());
 }

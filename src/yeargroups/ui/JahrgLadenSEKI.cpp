@@ -608,6 +608,9 @@ void JahrgLadenSEKI::SchSpeichern_Action()
         return;
     }
     const SchuelerDaten::Schueler s = m_form->eingabe();
+    // A name another student of the year group has: a second one?
+    if (!SchuelerDaten::gleichnamigeFragen(m_scope.jahrgang(), s, s.nummer ? &m_form->geladen() : nullptr))
+        return;
     bool gespeichert = false;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     if (m_ui->SchNummer->text().isEmpty()) {

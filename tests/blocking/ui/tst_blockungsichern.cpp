@@ -277,7 +277,7 @@ void wiederImportiert(TestEnv &env)
     env.dialogs.clear();
     env.dialogs.answers = QStringList {QStringLiteral("Import"), datei(env, "namen.txt", "Neu;Nina\nNeu;Nils\n")};
     klick(ctl<QWidget>(w, QStringLiteral("SchImport2")));
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen."));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen.\nNeu im Jahrgang: Neu, Nina; Neu, Nils."));
     QCOMPARE(Fixture::count(QStringLiteral("Schueler"), QStringLiteral("Jahrgang = 'Q1'")), 2);
     for (const char *t : {"Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         QVERIFY2(Fixture::count(QString::fromLatin1(t), QStringLiteral("Jahrgang = 'Q1'")) == 0, t);

@@ -304,14 +304,6 @@ void TestLookups::courseLabels()
 
 void TestLookups::reverseLookups()
 {
-    const qint64 a = Fixture::student("2024", "Meier", "Anna");
-    Fixture::student("2024", "Meier", "Anna");
-    Fixture::student("2023", "Kurz", "Bea");
-    QCOMPARE(SucheSch("2024", "Meier", "Anna"), a); // the first of two
-    QCOMPARE(SucheSch("2024", "meier", "Anna"), qint64(0));
-    QCOMPARE(SucheSch("2024", "Meier", "anna"), qint64(0));
-    QCOMPARE(SucheSch("2024", "Kurz", "Bea"), qint64(0)); // other year group
-
     Fixture::klasse("2024", "7a", "a");
     Fixture::klasse("2024", "7b", "b");
     Fixture::klasse("2024", "7x", "");

@@ -278,11 +278,15 @@ void TestImportFenster::textdateiImport()
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "Q5");
     ctl<QComboBox>(w, "PopCode1")->setCurrentText("MacRoman");
-    env.dialogs.answers = QStringList {"Import", pfad};
+    // The file names "Weiß, Ute" twice: one student, the question says.
+    env.dialogs.answers = QStringList {"Import", pfad, "Je einmal"};
     klick(ctl<QWidget>(w, "SchImport2"));
     QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich importiert werden?"));
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Schüler übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler schon "
-                                                    "vorhanden\nZeile 4: weniger als zwei Felder"));
+    QCOMPARE(env.dialogs.texts().mid(env.dialogs.texts().size() - 2),
+             (QStringList {"Die Datei nennt Schüler gleichen Namens mehrmals: Weiß, Ute (Zeilen 2, 3). Sind es "
+                           "verschiedene Schüler?",
+                           "2 Schüler übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler schon vorhanden\nZeile 4: "
+                           "weniger als zwei Felder\nNeu im Jahrgang: Müller, Jörg; Weiß, Ute."}));
     QCOMPARE(Fixture::rows("SELECT Name, Vorname, Jahrgang FROM Schueler ORDER BY SchNummer"),
              (QList<QVariantList> {{"Müller", "Jörg", "Q5"}, {"Weiß", "Ute", "Q5"}}));
     QCOMPARE(Fixture::rows("SELECT Stufe, BlockZahl FROM Jahrgaenge WHERE Jahrgang = 'Q5'"),

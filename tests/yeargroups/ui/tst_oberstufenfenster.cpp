@@ -489,7 +489,10 @@ void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
         f.close();
         env.dialogs.answers = QStringList {"Import", pfad};
         klick(w_(w, "SchImport2"));
-        QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Schüler übernommen."));
+        QCOMPARE(env.dialogs.lastText(), QStringLiteral("1 Schüler übernommen.\nNeu im Jahrgang: Berg, Bernd.\n"
+                                                        "Im Jahrgang, aber nicht in der Datei: Abel, Anna. Gehört ein "
+                                                        "Schüler nicht mehr zum Jahrgang (etwa ein Name, den die Datei "
+                                                        "jetzt anders schreibt), löschen Sie ihn in der Schülerliste."));
     } else if (aktion == "SchImport1") {
         tippen(w_(w, "JgBezeichnung1"), "Q1");
         env.dialogs.answers = QStringList {"Import", "Weiter"};
