@@ -653,11 +653,8 @@ bool BlockungI_II::uebernehmen()
         if (!m_scope.jahrgang().isEmpty()
             && !Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
             return false;
-        if (weg) {
-            globalsModule::MsgBox(QStringLiteral("Der Jahrgang %1 ist gelöscht worden. Es wurde nichts gespeichert.")
-                                      .arg(m_scope.jahrgang()));
-            return false;
-        }
+        if (weg)
+            return m_scope.geloeschtAblehnen();
         return true;
     }
     // After a year turn the window's courses are in the new stage's large

@@ -195,6 +195,9 @@ public:
     // group with the stored lists now. Another year group chosen stops
     // nothing: the action runs on the one the window shows.
     bool check();
+    // The refusal of every action while the window's year group is gone:
+    // deleted, or missing from a backup put back (each says which). False.
+    bool geloeschtAblehnen() const;
     // check() at the start of the window's own save of its input (its save
     // button): the input goes into the year group the window shows, without
     // a question, whatever the start window has chosen meanwhile.
@@ -385,9 +388,6 @@ private:
     // shows it with folgen. False when the guard leaves it to the window
     // (not made anew, or a Refuse window that refuses).
     bool neuAngelegtFolgen(const std::function<void()> &folgen);
-    // The refusal of every action while the window shows its year group
-    // deleted (geloeschtZeigen()): false.
-    bool geloeschtAblehnen() const;
     // A whole-year-group action the user started here runs on the window's
     // year group (jahrgangAendernErlaubt()).
     bool eigeneAktion() const { return !m_eigeneAktion.isNull(); }

@@ -1127,9 +1127,23 @@ void TestJahreswechsel::jedesFenster_data()
     QTest::addColumn<int>("aktion");
     QTest::addColumn<QString>("antwort"); // empty: nothing typed
     for (const Fenster &f : alleFenster()) {
+        // Only what the window can meet: a year group it holds, the phase
+        // buttons and the upper-secondary import only in that stage, and no
+        // row for the year-group window's own "neuer Jahrgang" and imports,
+        // which ask about its input as its navigation does
+        // (tst_ungespeichert).
+        const Gehalten halt = gehalten(f);
+        if (!halt.jahrgang)
+            continue;
         for (Aktion a : {Aktion::ZurStudienstufe, Aktion::Korrigieren, Aktion::VorstufeLoeschen, Aktion::Loeschen,
                          Aktion::NeuAnlegen, Aktion::ImportOberstufe}) {
+            if (halt.seki && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
+                continue;
+            const bool import = a == Aktion::NeuAnlegen || a == Aktion::ImportOberstufe;
+            const bool eigeneNavigation = import && f.klasse.startsWith(QLatin1String("JahrgLaden"));
             const auto zeile = [&](const QString &antwort) {
+                if (!antwort.isEmpty() && eigeneNavigation)
+                    return;
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3")
                                              .arg(f.name, QString::fromUtf8(aktionsname(a)),
                                                   antwort.isEmpty() ? QStringLiteral("nichts getippt") : antwort)))
@@ -1159,16 +1173,8 @@ void TestJahreswechsel::jedesFenster()
     QVERIFY(guard);
     const Jahrgang wert = guard->wert();
     const QString jahrgang = wert.name;
-    if (jahrgang.isEmpty() || !wert.vorhanden)
-        QSKIP("the window holds no year group");
+    QVERIFY(!jahrgang.isEmpty() && wert.vorhanden);
     const Aktion a = Aktion(aktion);
-    const bool import = a == Aktion::NeuAnlegen || a == Aktion::ImportOberstufe;
-    if (wert.seki && a != Aktion::Loeschen && a != Aktion::NeuAnlegen)
-        QSKIP("the lower secondary has neither phase buttons nor the upper-secondary import");
-    // The year-group window's own "neuer Jahrgang" and imports ask about
-    // its input as its navigation does (tst_ungespeichert).
-    if (import && !antwort.isEmpty() && f->klasse.startsWith(QLatin1String("JahrgLaden")))
-        QSKIP("the window's own navigation");
 
     const QString vorher = f->gespeichert ? f->gespeichert() : QString();
     QString getippt;

@@ -304,6 +304,8 @@ void TestAuswertungSEKI::anotherYearGroupIsNamedNotMixed()
     auto *liste = ctl<QTreeWidget>(w, QStringLiteral("SchList"));
     jahrgang(QStringLiteral("09"), 2);
     Fixture::student(QStringLiteral("09"), QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("8a"));
+    // A choice in 08, so that its choice sheet has something to print.
+    Fixture::choiceI(QStringLiteral("08"), nummer(QStringLiteral("Zander")), 1, {"Fra"});
     // The start window makes 09 current.
     YearGroupChoice::makeCurrent(QStringLiteral("09"));
 

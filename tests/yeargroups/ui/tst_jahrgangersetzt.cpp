@@ -314,7 +314,8 @@ void TestJahrgangErsetzt::ueberSichImportiert_data()
 {
     QTest::addColumn<QString>("fenster");
     for (const Ungespeichert::Fenster &f : Ungespeichert::alleFenster())
-        QTest::newRow(qPrintable(f.name)) << f.name;
+        if (Ungespeichert::gehalten(f).jahrgang) // a window on no year group has none to import over
+            QTest::newRow(qPrintable(f.name)) << f.name;
 }
 
 void TestJahrgangErsetzt::ueberSichImportiert()
@@ -334,8 +335,7 @@ void TestJahrgangErsetzt::ueberSichImportiert()
     QPointer<ScopeGuard> guard = ScopeGuard::of(w);
     QVERIFY(guard);
     const Jahrgang vorher = guard->wert();
-    if (!vorher.vorhanden)
-        QSKIP("the window holds no year group");
+    QVERIFY(vorher.vorhanden);
     env.dialogs.clear();
     {
         const ModaleDialoge modal(env.dialogs);

@@ -7,7 +7,10 @@
 #include "stammdaten.h"
 #include "wahlen.h"
 
+#include "common/ui/ScopeGuard.h"
+
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,6 +45,37 @@ inline void alleSchliessen()
             fenster << w;
     for (const QPointer<QWidget> &w : fenster)
         delete w.data();
+}
+
+// What a row's window holds once opened on its data: a year group, and of
+// which stage. Found by opening it once, so that a table generates only the
+// rows its window can have.
+struct Gehalten {
+    bool jahrgang = false;
+    bool seki = false;
+};
+
+inline Gehalten gehalten(const Fenster &f)
+{
+    static QHash<QString, Gehalten> schon;
+    const auto it = schon.constFind(f.name);
+    if (it != schon.constEnd())
+        return *it;
+    Gehalten g;
+    {
+        TestEnv env;
+        if (f.aufbauen)
+            f.aufbauen(env);
+        QPointer<QWidget> w = f.oeffnen();
+        if (ScopeGuard *guard = w ? ScopeGuard::of(w) : nullptr) {
+            const Jahrgang wert = guard->wert();
+            g.jahrgang = !wert.name.isEmpty() && wert.vorhanden;
+            g.seki = wert.seki;
+        }
+        alleSchliessen();
+    }
+    schon.insert(f.name, g);
+    return g;
 }
 
 } // namespace Ungespeichert

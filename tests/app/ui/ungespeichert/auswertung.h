@@ -33,7 +33,8 @@ inline std::vector<Fenster> fenster_auswertung()
     s.aufbauen = [](TestEnv &) {
         Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}});
         Fixture::klasse("07", "7a", "a");
-        Fixture::student("07", "Abel", "Anna", "7a");
+        // A choice, so that the choice sheets have something to print.
+        Fixture::choiceI("07", Fixture::student("07", "Abel", "Anna", "7a"), 1, {"Fra"});
     };
     s.oeffnen = [] { return imStartfenster(QStringLiteral("07"), QStringLiteral("Auswe"), 1); };
     s.schueler = schuelerIn("SchList");
