@@ -323,17 +323,17 @@ bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, cons
             Db::afterCommit([meldung] { MsgBox(meldung); });
         };
         for (const QString &fach : faecher) {
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = 'eA' LIMIT 1"),
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = 'eA' LIMIT 1"),
                       fach))
                 anlegen(3, "eA", fach, 4, QStringLiteral("Neues Fach (eA): ") + fach);
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt <> 'eA' LIMIT 1"),
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt <> 'eA' LIMIT 1"),
                       fach))
                 anlegen(3, "K", fach,
                         QStringLiteral("DeuEngMat").contains(fach, Qt::CaseInsensitive) ? 4 : 2,
                         QStringLiteral("Neues Fach (gA): ") + fach);
         }
         for (const QString &sport : sportarten)
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? LIMIT 1"), sport))
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL LIMIT 1"), sport))
                 anlegen(7, "S", sport, 2, QStringLiteral("Neues Sportfach: ") + sport);
     });
 }

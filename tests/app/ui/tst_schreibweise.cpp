@@ -8,6 +8,7 @@
 #include "blocking/Austauschtabelle.h"
 #include "common/db/Db.h"
 #include "common/text/Textdatei.h"
+#include "reports/OStWahlErg.h"
 #include "support/ui/Bedienung.h"
 
 #include "ungespeichert/alle.h"
@@ -23,6 +24,8 @@ private slots:
     void cleanup();
     void listeSpeichernTraegtDieZeilen_data();
     void listeSpeichernTraegtDieZeilen();
+    void gelesenInJederSchreibweise_data();
+    void gelesenInJederSchreibweise();
 };
 
 namespace {
@@ -35,6 +38,10 @@ struct Stufe {
     const char *kursArt;
     const char *fenster; // the start window's button of the year-group window
 };
+
+const Stufe stufen[] = {{"07", "07", "JahrgWP12", 1, "WP12", "JahrgNeu1"},
+                        {"VS1", "Vorstufe", "JahrgVS", 6, "K", "JahrgNeu"},
+                        {"Q1", "Studienstufe", "JahrgFaecher", 3, "K", "JahrgNeu"}};
 
 void dateiAnhaengen(const QString &jahrgang, const QString &code)
 {
@@ -88,6 +95,10 @@ void TestSchreibweise::listeSpeichernTraegtDieZeilen_data()
         QTest::newRow(qPrintable(QStringLiteral("%1, Katalog deu").arg(QLatin1String(namen[s]))))
             << s << QStringLiteral("Deu") << QStringLiteral("deu") << false;
     }
+    // "E5A" is no raised-level mark of the list's "E5A": its rows are the
+    // code itself and take the catalogue's "E5a", in the large area too.
+    QTest::newRow("Studienstufe, Katalog E5a") << 2 << QStringLiteral("E5A") << QStringLiteral("E5a") << false;
+    QTest::newRow("SEK I, Katalog Päd") << 0 << QStringLiteral("päD") << QStringLiteral("Päd") << false;
 }
 
 void TestSchreibweise::listeSpeichernTraegtDieZeilen()
@@ -96,9 +107,6 @@ void TestSchreibweise::listeSpeichernTraegtDieZeilen()
     QFETCH(QString, gespeichert);
     QFETCH(QString, katalog);
     QFETCH(bool, spaeter);
-    static const Stufe stufen[] = {{"07", "07", "JahrgWP12", 1, "WP12", "JahrgNeu1"},
-                                   {"VS1", "Vorstufe", "JahrgVS", 6, "K", "JahrgNeu"},
-                                   {"Q1", "Studienstufe", "JahrgFaecher", 3, "K", "JahrgNeu"}};
     const Stufe &st = stufen[stufe];
     const QString j = QString::fromLatin1(st.jahrgang);
     TestEnv env;
@@ -152,6 +160,45 @@ void TestSchreibweise::listeSpeichernTraegtDieZeilen()
     alleSchliessen();
     QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("lower(FachKuerzel) = lower(?) AND Jahrgang = ?"), {katalog, j}),
              2);
+}
+
+void TestSchreibweise::gelesenInJederSchreibweise_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::newRow("SEK I") << 0;
+    QTest::newRow("Vorstufe") << 1;
+    QTest::newRow("Studienstufe") << 2;
+}
+
+// Rows stored in another letter case than the list's (by an older
+// version): the course window and the reports read them as the list's code.
+void TestSchreibweise::gelesenInJederSchreibweise()
+{
+    QFETCH(int, stufe);
+    const Stufe &st = stufen[stufe];
+    const QString j = QString::fromLatin1(st.jahrgang);
+    TestEnv env;
+    Fixture::yearGroup(j, QString::fromLatin1(st.stufe), {{QString::fromLatin1(st.spalte), "Deu, Mat"}});
+    Fixture::subject(QStringLiteral("Deu"), QStringLiteral("Deutsch"));
+    Fixture::subject(QStringLiteral("Mat"), QStringLiteral("Mathematik"));
+    Fixture::teacher(QStringLiteral("AB"), QStringLiteral("Herr"), QStringLiteral("AB"));
+    const QString kursArt = QString::fromLatin1(st.kursArt);
+    Fixture::course(j, st.area, QStringLiteral("deu"), QStringLiteral("0"), kursArt);
+    const qint64 kurs = Fixture::course(j, st.area, QStringLiteral("deu"), QStringLiteral("1"), kursArt, 0, 2, {{"LehrerKuerzel", "AB"}});
+    Fixture::course(j, st.area, QStringLiteral("Mat"), QStringLiteral("0"), kursArt);
+    const qint64 s = Fixture::student(j, QStringLiteral("Abel"), QStringLiteral("Anna"));
+    Fixture::membership(s, kurs, j, st.area);
+    if (stufe > 0) {
+        Fixture::choiceII(j, s, QStringLiteral("deu"), QString::number(st.area), kursArt);
+        QCOMPARE(OStAuswertung::WahlErg::lade(j, st.area, {QStringLiteral("Deu")}, {}).faecher.at(0).andere, 1);
+    }
+
+    QWidget *k = imStartfenster(j, QStringLiteral("KurseEinr"), stufe == 0 ? 1 : 3);
+    QVERIFY(k);
+    KursFenster::fachWaehlen(k, QStringLiteral("Deu"));
+    QCOMPARE(lehrerImFenster(k), QStringList {QStringLiteral("AB")});
+    alleSchliessen();
+    QCOMPARE(Fixture::count(QStringLiteral("Kurse"), QStringLiteral("lower(FachKuerzel) = 'deu' AND Jahrgang = ?"), {j}), 2);
 }
 
 QTEST_MAIN(TestSchreibweise)
