@@ -89,11 +89,11 @@ struct Schreibweise {
 // exchange-table file) that holds one of the codes (Fach: subjects of
 // areas 1 to 6; Sport: area 7) in another spelling takes the one given,
 // with the comparison of tragen; a raised-level mark stays one, read
-// against the spelling before (a code listed once in each spelling, the
-// first given counts). The shared catalogue is not touched. Checks
-// nothing and the windows' marks follow (codeGeaendert). Inside the
-// caller's transaction, in place of tragen for that transaction; throws as
-// tragen.
+// against the spelling before ("E5A" of a list that held "E5A" is the
+// code, of one that held "E5a" the mark). A code given twice in two
+// spellings takes the first. The shared catalogue is not touched. Checks
+// nothing; the windows' marks follow (codeGeaendert). Inside the caller's
+// transaction, in place of tragen for that transaction; throws as tragen.
 void angleichen(Art art, const QString &jahrgang, const QList<Schreibweise> &codes);
 
 // The code as stored of an entry of the kind (Fach, Sport, Lehrer: the
