@@ -21,9 +21,10 @@ SUDO        := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # gives fontconfig a proportional face for "sans-serif" (with
 # fonts-liberation alone it is Liberation Mono); fonts-liberation supplies
 # the metric twin of Arial; xdg-utils opens the manual (xdg-open);
-# qt6-base-private-dev lets a test queue input as the window system does.
+# qt6-base-private-dev lets a test queue input as the window system does;
+# libsqlite3-dev gives the connections the comparison of codes (Db::einrichten).
 DEBS := cmake ninja-build g++ ccache pkg-config \
-        qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite libgl-dev \
+        qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev \
         qt6-translations-l10n fonts-dejavu-core fonts-liberation \
         libbenchmark-dev poppler-utils sqlcipher xdg-utils
 

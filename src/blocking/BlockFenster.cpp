@@ -52,7 +52,7 @@ QStringList faecherOhneKurse(const QString &jahrgang, int art, const QStringList
             QStringLiteral("SELECT "
                            "SUM(KursArt = 'eA'), SUM(KursArt = 'eA' AND KursSchZ > 0), "
                            "SUM(KursArt <> 'eA' AND KursArt <> ''), SUM(KursArt <> 'eA' AND KursArt <> '' AND KursSchZ > 0) "
-                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ?"),
+                           "FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL"),
             {jahrgang, art, c});
         if (!Db::next(q))
             continue;

@@ -337,7 +337,7 @@ bool fachLoeschen(const QString &jahrgang, int area, const QList<qint64> &schuel
         const QSet<qint64> gewaehlt(schueler.cbegin(), schueler.cend());
         QSet<qint64> erledigt;
         std::vector<qint64> weg;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? AND Fach = ? "
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? AND Fach = ? COLLATE KUERZEL "
                                               "AND Kursart = ? ORDER BY rowid"),
                                {jahrgang, bereichText(area), fach, niveau});
         while (Db::next(q)) {

@@ -137,7 +137,7 @@ std::optional<Wahl> wahl(const QString &jahrgang, int art, qint64 schNr)
 bool hatKursImFach(const Bereich &b, qint64 schNr, const QString &fach)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
-                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
+                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? "
                                      "AND Art = ?) LIMIT 1"),
                       {b.jahrgang, schNr, b.art, b.jahrgang, fach, b.kursArt, b.art})
         .isValid();

@@ -19,7 +19,7 @@ QString satzBedingung(int arten)
     QStringList marks;
     for (int i = 0; i < arten; ++i)
         marks << QStringLiteral("?");
-    return QStringLiteral("k.Jahrgang = ? AND k.Art = ? AND k.FachKuerzel = ? AND k.KursArt IN (") + marks.join(QLatin1Char(','))
+    return QStringLiteral("k.Jahrgang = ? AND k.Art = ? AND k.FachKuerzel = ? COLLATE KUERZEL AND k.KursArt IN (") + marks.join(QLatin1Char(','))
            + QLatin1Char(')');
 }
 
@@ -185,7 +185,7 @@ void Statuskorrektur(const Satz &s)
         return;
     // The blocking keeps a course's status in KursStatus; Status carries an
     // older copy of the mark. Neither keeps the single-course mark.
-    const QString wo = QStringLiteral(" WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?");
+    const QString wo = QStringLiteral(" WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ?");
     const QVariantList p {s.jahrgang, s.area, s.fach, s.kursArt};
     int geaenderte = 0;
     for (const char *spalte : {"KursStatus", "Status"})
@@ -264,7 +264,7 @@ void bloeckeLoeschen(const Satz &s)
 {
     if (!gueltig(s))
         return;
-    Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?"),
+    Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ?"),
              {s.jahrgang, s.area, s.fach, s.kursArt});
     geaendert(s);
 }

@@ -30,7 +30,7 @@ Fachwahl fachWahl(const Jahrgang &jahrgang, int area, const QString &code)
 Kurse kurseDesFachs(const QString &jahrgang, int area, const QString &fach)
 {
     Kurse k;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? "
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL "
                                           "ORDER BY rowid"),
                            {jahrgang, area, fach});
     while (Db::next(q)) {
@@ -114,9 +114,9 @@ void sortiere(std::vector<Zeile> &zeilen, bool absteigend)
 Db::Stand stand(const QString &jahrgang, int area, const QString &fach)
 {
     const QString bereich = area == 4 ? QStringLiteral("A1") : QStringLiteral("A2");
-    const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ?");
+    const QString kurse = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL");
     Db::Stand s(QStringLiteral("die Kurse des Fachs %1 (%2)").arg(fach, bereich),
-                QStringLiteral("SELECT KursNummer, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? "
+                QStringLiteral("SELECT KursNummer, KursNr FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL "
                                "ORDER BY rowid"),
                 {jahrgang, area, fach});
     s.dazu(QStringLiteral("die Schüler der Kurse des Fachs %1 (%2)").arg(fach, bereich),

@@ -151,6 +151,15 @@ QString wieImKatalog(const QString &liste, int area)
     });
 }
 
+QList<Kuerzelregel::Schreibweise> schreibweisen(const QString &vorher, const QString &liste)
+{
+    const QStringList alt = Kuerzel::codes(vorher);
+    QList<Kuerzelregel::Schreibweise> out;
+    for (const QString &c : Kuerzel::codes(liste))
+        out.append({kuerzelInListe(alt, c), c});
+    return out;
+}
+
 QString imKatalog(const QString &liste, int area, QStringList *ohneKatalog)
 {
     const bool sport = area == 7;

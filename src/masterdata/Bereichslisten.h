@@ -4,6 +4,8 @@
 // one area of a year group, and a code that the catalogue renames or
 // deletes, in every year group. A window that shows a list loads its year
 // group anew after the commit.
+#include "masterdata/Kuerzelregel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,10 @@ QString ersetzt(const QString &liste, const std::function<QString(const QString 
 // spelling of a subject's code and, like a code the catalogue lacks, stays
 // as it is, and so do blanks and separators. Reads; throws Db::Error.
 QString wieImKatalog(const QString &liste, int area);
+// The codes of the list text as a save stores them, each with the
+// spelling the list held it in before (vorher, the stored list text; empty
+// when it held none): for Kuerzelregel::angleichen.
+QList<Kuerzelregel::Schreibweise> schreibweisen(const QString &vorher, const QString &liste);
 // The list text of a year group made anew (an import, the template): of
 // its codes only those the catalogue holds, of the area's kind as
 // wieImKatalog reads it, each as the catalogue spells it; the others are

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -277,7 +278,9 @@ struct Ersetzer {
     }
 };
 
-void spaltenErsetzen(const Ort &o, const Ersetzer &e, const std::optional<QString> &jahrgang)
+using Ersetzen = std::function<QString(const QString &)>;
+
+void spaltenErsetzen(const Ort &o, const Ersetzen &e, const std::optional<QString> &jahrgang)
 {
     struct Aenderung {
         qint64 rowid;
@@ -303,7 +306,7 @@ void spaltenErsetzen(const Ort &o, const Ersetzer &e, const std::optional<QStrin
 // be written refuses the whole change, and a commit that fails after
 // them puts their former bytes back. The journal covers the moment
 // between the files in place and the commit.
-void dateienErsetzen(const Ersetzer &e, const std::optional<QString> &jahrgang)
+void dateienErsetzen(const Ersetzen &e, const std::optional<QString> &jahrgang)
 {
     // A change cut off before: its files first in step with the database,
     // or this one would take their bytes for the ones before.
@@ -476,6 +479,53 @@ void tragen(const Wechsel &w)
         ProgramSignals::lehrerGespeichert();
     else
         ProgramSignals::kurseGespeichert(w.jahrgang.value_or(QString()));
+}
+
+void angleichen(Art art, const QString &jahrgang, const QList<Schreibweise> &codes)
+{
+    const Gruppe g = art == Art::Sport ? Sport : Fach;
+    std::vector<Ersetzer> ersetzer;
+    for (const Schreibweise &s : codes) {
+        const QString code = s.code.trimmed();
+        if (code.isEmpty()
+            || std::any_of(ersetzer.cbegin(), ersetzer.cend(), [&](const Ersetzer &e) { return gleich(e.neu, code); }))
+            continue;
+        // The raised-level capitals are those of the spelling the rows were
+        // stored under: "E5A" is the old code of a list that spelled it so,
+        // and the raised mark of "E5a" in one that spells it "E5a".
+        const QString vorher = s.vorher.trimmed();
+        ersetzer.push_back({!vorher.isEmpty() && gleich(vorher, code) ? vorher : code, code, g == Fach});
+    }
+    if (ersetzer.empty())
+        return;
+    std::vector<bool> getragen(ersetzer.size(), false);
+    const Ersetzen ersetzen = [&](const QString &gespeichert) {
+        for (std::size_t i = 0; i < ersetzer.size(); ++i)
+            if (gleich(gespeichert.trimmed(), ersetzer[i].alt)) {
+                const QString neu = ersetzer[i](gespeichert);
+                if (neu != gespeichert)
+                    getragen[i] = true;
+                return neu;
+            }
+        return gespeichert;
+    };
+    const std::optional<QString> j = jahrgang;
+    // The catalogue is shared and keeps its spelling; every place of the
+    // year group follows it, its other lists included.
+    for (const Ort &o : orte(g))
+        if (!o.geteilt && da(o, g, j))
+            spaltenErsetzen(o, ersetzen, j);
+    Bereichslisten::umbenennen(ersetzen, bereiche(g), j);
+    if (g == Fach)
+        dateienErsetzen(ersetzen, j);
+    bool etwas = false;
+    for (std::size_t i = 0; i < ersetzer.size(); ++i)
+        if (getragen[i] || ersetzer[i].alt != ersetzer[i].neu) {
+            ProgramSignals::codeGeaendert(jahrgang, bereiche(g), ersetzer[i].alt, ersetzer[i].neu);
+            etwas = true;
+        }
+    if (etwas)
+        ProgramSignals::kurseGespeichert(jahrgang);
 }
 
 void aendern(const Wechsel &w)

@@ -18,6 +18,7 @@
 // kind with the same comparison the check reads it with.
 #include "common/db/Formular.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +76,25 @@ Urteil pruefen(const Wechsel &w);
 void tragen(const Wechsel &w);
 // pruefen, refused as Db::Refused with its message; else tragen.
 void aendern(const Wechsel &w);
+
+// A code as a list save or an import stores it in a year group's list
+// (code), and the spelling the list held it in before (vorher; empty when
+// it held none).
+struct Schreibweise {
+    QString vorher;
+    QString code;
+};
+// A code stored in a new spelling is a change of the code: every row of
+// the year group (courses, choices, profiles, the other lists, the
+// exchange-table file) that holds one of the codes (Fach: subjects of
+// areas 1 to 6; Sport: area 7) in another spelling takes the one given,
+// with the comparison of tragen; a raised-level mark stays one, read
+// against the spelling before ("E5A" of a list that held "E5A" is the
+// code, of one that held "E5a" the mark). A code given twice in two
+// spellings takes the first. The shared catalogue is not touched. Checks
+// nothing; the windows' marks follow (codeGeaendert). Inside the caller's
+// transaction, in place of tragen for that transaction; throws as tragen.
+void angleichen(Art art, const QString &jahrgang, const QList<Schreibweise> &codes);
 
 // The code as stored of an entry of the kind (Fach, Sport, Lehrer: the
 // catalogue or the register; Profil: the profiles of the year group) that

@@ -26,7 +26,7 @@ Niveau niveau(const QString &jahrgang, const QString &code, bool eA)
 {
     Niveau n;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT IFNULL(KursSchZ, 0), IFNULL(KursStunden, 0) FROM Kurse "
-                                          "WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt ")
+                                          "WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt ")
                                + (eA ? QStringLiteral("= 'eA'") : QStringLiteral("<> 'eA'")) + QStringLiteral(" ORDER BY rowid"),
                            {jahrgang, code});
     qint64 zeilen = 0;

@@ -45,11 +45,11 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
     for (const QString &code : faecher) {
         Zeile z;
         if (art != 6)
-            z.eA = lehrerDerKurse(QStringLiteral("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+            z.eA = lehrerDerKurse(QStringLiteral("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL "
                                                  "AND KursArt = 'eA' ORDER BY KursNr, rowid"),
                                   {jahrgang, code});
         z.andere = lehrerDerKurse(QStringLiteral("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = ? "
-                                                 "AND FachKuerzel = ? AND KursArt <> 'eA' ORDER BY KursNr, rowid"),
+                                                 "AND FachKuerzel = ? COLLATE KUERZEL AND KursArt <> 'eA' ORDER BY KursNr, rowid"),
                                   {jahrgang, art, code});
         if (z.anzahl() > 0)
             z.name = namen.nameImBereich(code, art);
@@ -58,7 +58,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &faecher, const QStrin
     for (const QString &code : sport) {
         Zeile z;
         z.andere = lehrerDerKurse(QStringLiteral("SELECT KursNr, LehrerKuerzel FROM Kurse WHERE Jahrgang = ? AND Art = 7 "
-                                                 "AND FachKuerzel = ? AND KursArt = 'S' ORDER BY KursNr, rowid"),
+                                                 "AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = 'S' ORDER BY KursNr, rowid"),
                                   {jahrgang, code});
         if (z.anzahl() > 0)
             z.name = namen.nameN(code, 7);

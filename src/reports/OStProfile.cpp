@@ -78,7 +78,7 @@ Daten lade(const Jahrgang &jg, int art, const QStringList &profile)
     Berichte::Fachnamen namen(jahrgang);
     for (const QString &code : profile) {
         Zeile z;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT IFNULL(SUM(Fach1 = ?), 0), IFNULL(SUM(Fach2 = ?), 0), IFNULL(SUM(Fach3 = ?), 0) "
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT IFNULL(SUM(Fach1 = ? COLLATE KUERZEL), 0), IFNULL(SUM(Fach2 = ? COLLATE KUERZEL), 0), IFNULL(SUM(Fach3 = ? COLLATE KUERZEL), 0) "
                                               "FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ?"),
                                {code, code, code, jahrgang});
         if (Db::next(q))
@@ -149,7 +149,7 @@ Daten lade(const QString &jahrgang, const QString &profil)
     d.profil = profil;
     d.heute = QDate::currentDate();
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, IFNULL(Fach1, ''), IFNULL(Fach2, ''), IFNULL(Fach3, '') FROM SchWahl_I "
-                                          "WHERE Art = 8 AND Jahrgang = ? AND (Fach1 = ? OR Fach2 = ? OR Fach3 = ?) ORDER BY rowid"),
+                                          "WHERE Art = 8 AND Jahrgang = ? AND (Fach1 = ? COLLATE KUERZEL OR Fach2 = ? COLLATE KUERZEL OR Fach3 = ? COLLATE KUERZEL) ORDER BY rowid"),
                            {jahrgang, profil, profil, profil});
     struct Zeile {
         qint64 schueler;
@@ -265,7 +265,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
     d.profil = profil;
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ? ORDER BY rowid"),
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ? COLLATE KUERZEL ORDER BY rowid"),
                            {jahrgang, profil});
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
@@ -389,7 +389,7 @@ Daten lade(const QString &jahrgang)
     }
     Berichte::Fachnamen namen(jahrgang);
     for (Profil &p : d.profile) {
-        p.anzahl = QString::number(Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ?"),
+        p.anzahl = QString::number(Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? AND Fach1 = ? COLLATE KUERZEL"),
                                               {jahrgang, p.code})
                                        .toLongLong());
         for (QString &f : p.fach)
@@ -458,7 +458,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, IFNULL(Fach1, '') FROM SchWahl_I WHERE Art = 8 AND Jahrgang = ? "
-                                          "AND (Fach1 = ? OR Fach2 = ? OR Fach3 = ?) ORDER BY rowid"),
+                                          "AND (Fach1 = ? COLLATE KUERZEL OR Fach2 = ? COLLATE KUERZEL OR Fach3 = ? COLLATE KUERZEL) ORDER BY rowid"),
                            {jahrgang, profil, profil, profil});
     while (Db::next(q))
         if (q.value(1).toString().compare(profil, Qt::CaseInsensitive) == 0)

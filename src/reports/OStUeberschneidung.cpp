@@ -32,15 +32,16 @@ Matrix BerechneMatrix(const QStringList &faecher, const std::vector<Belegung> &b
     m.zellen.resize(m.n + 1, m.n + 1);
 
     if (hatSchueler && m.n > 0) {
-        // The places of each code; a code of both lists has two.
+        // The places of each code, in any letter case; a code of both
+        // lists has two.
         QHash<QString, std::vector<int>> stellen;
         for (int p = 1; p <= m.n; ++p)
-            stellen[faecher.at(p - 1)].push_back(p);
+            stellen[globalsModule::kuerzelSchluessel(faecher.at(p - 1))].push_back(p);
 
         // Each student's places, once per membership row.
         QHash<qint64, std::vector<int>> proSchueler;
         for (const Belegung &b : belegungen) {
-            const auto it = stellen.constFind(b.fach);
+            const auto it = stellen.constFind(globalsModule::kuerzelSchluessel(b.fach));
             if (it == stellen.cend())
                 continue;
             std::vector<int> &orte = proSchueler[b.schueler];

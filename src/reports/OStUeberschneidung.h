@@ -36,7 +36,7 @@ struct Matrix {
     bool operator==(const Matrix &o) const;
 };
 
-// The overlap matrix of `faecher` (places 1..n, codes compared exactly) from
+// The overlap matrix of `faecher` (places 1..n, codes in any letter case) from
 // the year group's membership rows. Without students the matrix is all
 // zeros. A code at two places (subject and sport) counts at both. Counts
 // each student's rows per place, c_i(s), and sums c_i(s) for the diagonal

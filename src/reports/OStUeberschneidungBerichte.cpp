@@ -49,7 +49,7 @@ std::vector<qint64> FachSchuelerListe(const QString &jahrgang, const QString &co
 {
     QSqlQuery q = Db::exec(QStringLiteral("SELECT sk.SchNummer FROM Kurse k "
                                           "JOIN SchKurse sk ON sk.KursNummer = k.KursNummer AND sk.Jahrgang = ? "
-                                          "WHERE k.Jahrgang = ? AND k.FachKuerzel = ? ORDER BY k.rowid, sk.rowid"),
+                                          "WHERE k.Jahrgang = ? AND k.FachKuerzel = ? COLLATE KUERZEL ORDER BY k.rowid, sk.rowid"),
                            {jahrgang, jahrgang, code});
     std::vector<qint64> liste;
     while (Db::next(q))

@@ -27,12 +27,12 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
     for (const QString &code : faecher) {
         Zeile z;
         if (art == 3)
-            z.eA = Db::scalar(QStringLiteral("SELECT IFNULL(SUM(KursSchZ), 0) FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+            z.eA = Db::scalar(QStringLiteral("SELECT IFNULL(SUM(KursSchZ), 0) FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL "
                                              "AND KursArt = 'eA'"),
                               {jahrgang, code})
                        .toLongLong();
         z.andere = Db::scalar(QStringLiteral("SELECT IFNULL(SUM(KursSchZ), 0) FROM Kurse WHERE Jahrgang = ? AND Art = ? "
-                                             "AND FachKuerzel = ? AND KursArt <> 'eA'"),
+                                             "AND FachKuerzel = ? COLLATE KUERZEL AND KursArt <> 'eA'"),
                               {jahrgang, art, code})
                        .toLongLong();
         z.name = namen.nameN(code, katalogArt(art));
@@ -42,7 +42,7 @@ Daten lade(const QString &jahrgang, int art, const QStringList &faecher, const Q
         Zeile z;
         // Sports choices only: a profile or subject row that names the
         // same code is no choice of the sport.
-        z.andere = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Fach1 = ? AND Jahrgang = ? AND Art = 7"),
+        z.andere = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM SchWahl_I WHERE Fach1 = ? COLLATE KUERZEL AND Jahrgang = ? AND Art = 7"),
                               {code, jahrgang})
                        .toLongLong();
         z.name = namen.nameN(code, 7);

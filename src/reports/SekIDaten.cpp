@@ -70,7 +70,7 @@ std::vector<Kurs> ladeKurse(const KursFilter &f)
     QString bedingung = QStringLiteral("k.Jahrgang = ? AND k.Art = ? AND k.KursArt = ?");
     QVariantList werte {f.jahrgang, f.art, f.kursArt};
     if (!f.fach.isEmpty()) {
-        bedingung += QStringLiteral(" AND k.FachKuerzel = ?");
+        bedingung += QStringLiteral(" AND k.FachKuerzel = ? COLLATE KUERZEL");
         werte << f.fach;
     }
     if (f.nurGeblockt)

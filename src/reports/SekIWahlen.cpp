@@ -445,7 +445,7 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
     if (!mitPlaetzen) {
         // The large area: every student who chose the subject, once.
         QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM SchWahl_II WHERE Jahrgang = ? AND Art = ? "
-                                              "AND Fach = ? ORDER BY rowid"),
+                                              "AND Fach = ? COLLATE KUERZEL ORDER BY rowid"),
                                {jahrgang, QString::number(art), fach});
         QSet<qint64> gesehen;
         while (Db::next(q)) {
@@ -460,8 +460,8 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
     }
 
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE "
-                                          "Jahrgang = ? AND Art = ? AND (Fach1 = ? OR Fach2 = ? OR Fach3 = ? OR "
-                                          "Fach4 = ?) ORDER BY rowid"),
+                                          "Jahrgang = ? AND Art = ? AND (Fach1 = ? COLLATE KUERZEL OR Fach2 = ? COLLATE KUERZEL OR Fach3 = ? COLLATE KUERZEL OR "
+                                          "Fach4 = ? COLLATE KUERZEL) ORDER BY rowid"),
                            {jahrgang, art, fach, fach, fach, fach});
     std::vector<ErsatzEintrag> zweite;
     while (Db::next(q)) {

@@ -139,7 +139,7 @@ bool speichern(const QString &jahrgang, const Db::Formular &kurs, const Eingabe 
             // A new code must not make the course the twin of another one.
             const QString kursNr = kurs.text(QStringLiteral("KursNr"));
             if (Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND Art = 7 AND KursNummer <> ? "
-                                          "AND KursNr = ? AND FachKuerzel = ? LIMIT 1"),
+                                          "AND KursNr = ? AND FachKuerzel = ? COLLATE KUERZEL LIMIT 1"),
                            {jahrgang, kurs.wert(QStringLiteral("KursNummer")), kursNr, code})
                     .isValid())
                 throw Db::Refused(schonVorhanden(code, kursNr));

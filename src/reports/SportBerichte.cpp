@@ -446,7 +446,7 @@ KursSpaltenDaten ladeFachWahl(const QString &jahrgang, const QString &code)
 {
     KursSpaltenDaten d = spaltenDaten(jahrgang);
     Fachnamen namen(jahrgang);
-    d.kurse = ladeKurse(jahrgang, QStringLiteral("k.FachKuerzel = ?"), {code}, QStringLiteral("k.rowid"), true, namen);
+    d.kurse = ladeKurse(jahrgang, QStringLiteral("k.FachKuerzel = ? COLLATE KUERZEL"), {code}, QStringLiteral("k.rowid"), true, namen);
     if (!d.kurse.empty())
         d.kopf = QStringLiteral("Kurs ") + namen.nameN(code, SportArt);
     namen.meldeFehlende();

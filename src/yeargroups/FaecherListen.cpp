@@ -10,6 +10,7 @@
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 #include "masterdata/Bereichslisten.h"
+#include "masterdata/Kuerzelregel.h"
 
 #include <QSqlQuery>
 
@@ -221,12 +222,20 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
     }
 
     // 3. One transaction for all areas.
+    // A code stored in a new spelling takes the year group's rows along;
+    // the lists the window loaded are the ones stored before.
+    QList<Kuerzelregel::Schreibweise> schreibweisen;
+    for (const Bereich &b : bereiche)
+        schreibweisen += Bereichslisten::schreibweisen(*b.folge, *b.text);
     const bool ok = Db::transaction([&] {
         geladen.pruefen();
+        for (const Bereich &b : bereiche)
+            if (b.mitKursen)
+                entfernteLoeschen(jahrgang, b.entfernt);
+        Kuerzelregel::angleichen(Kuerzelregel::Art::Fach, jahrgang, schreibweisen);
         for (Bereich &b : bereiche) {
             if (!b.mitKursen)
                 continue;
-            entfernteLoeschen(jahrgang, b.entfernt);
             QStringList erledigt;
             for (const QString &c : b.neu) {
                 if (Kuerzel::indexOf(erledigt, c) >= 0)

@@ -459,7 +459,7 @@ private:
     void nummerieren()
     {
         auto nummeriere = [this](const QString &fach, const char *kursArt) {
-            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND "
+            QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND "
                                                   "KursArt = ? ORDER BY rowid"),
                                    {m_a.jahrgang, fach, QLatin1String(kursArt)});
             QVariantList zeilen;

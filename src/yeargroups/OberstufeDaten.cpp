@@ -12,6 +12,7 @@
 #include "common/text/Textdatei.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Fachvorlage.h"
+#include "masterdata/Kuerzelregel.h"
 #include "yeargroups/FaecherListen.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/Kuerzel.h"
@@ -144,6 +145,8 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
     if (!seki && !vorstufe)
         teile.append({&neu.profile, 8});
     QList<FaecherListen::Entfernt> entfernt;
+    // A code stored in a new spelling takes the year group's rows along.
+    QList<Kuerzelregel::Schreibweise> faecher, sport;
     if (!Db::read([&] {
             // A code is stored as the catalogue spells it.
             for (const Teil &t : teile)
@@ -155,8 +158,12 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
             const Jahrgang gespeichert = Jahrgang::laden(jahrgang);
             for (const Teil &t : teile) {
                 QStringList codes = Kuerzel::codes(*t.text);
-                entfernt += FaecherListen::entfernteFragen(jahrgang, t.area, gespeichert.folge[std::size_t(t.area)],
-                                                           *t.text, codes);
+                const QString &vorher = gespeichert.folge[std::size_t(t.area)];
+                entfernt += FaecherListen::entfernteFragen(jahrgang, t.area, vorher, *t.text, codes);
+                if (t.area == 7)
+                    sport = Bereichslisten::schreibweisen(vorher, *t.text);
+                else if (t.area != 8)
+                    faecher = Bereichslisten::schreibweisen(vorher, *t.text);
             }
         }))
         return false;
@@ -182,6 +189,8 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
                                              "nicht gespeichert.")
                                   .arg(jahrgang));
         FaecherListen::entfernteLoeschen(jahrgang, entfernt);
+        Kuerzelregel::angleichen(Kuerzelregel::Art::Fach, jahrgang, faecher);
+        Kuerzelregel::angleichen(Kuerzelregel::Art::Sport, jahrgang, sport);
         ProgramSignals::listenGespeichert(jahrgang);
     });
     if (!ok)
@@ -340,17 +349,17 @@ bool basiskursePruefen(const QString &jahrgang, const QStringList &faecher, cons
             Db::afterCommit([meldung] { MsgBox(meldung); });
         };
         for (const QString &fach : faecher) {
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = 'eA' LIMIT 1"),
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = 'eA' LIMIT 1"),
                       fach))
                 anlegen(3, "eA", fach, 4, QStringLiteral("Neues Fach (eA): ") + fach);
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt <> 'eA' LIMIT 1"),
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt <> 'eA' LIMIT 1"),
                       fach))
                 anlegen(3, "K", fach,
                         QStringLiteral("DeuEngMat").contains(fach, Qt::CaseInsensitive) ? 4 : 2,
                         QStringLiteral("Neues Fach (gA): ") + fach);
         }
         for (const QString &sport : sportarten)
-            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? LIMIT 1"), sport))
+            if (fehlt(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL LIMIT 1"), sport))
                 anlegen(7, "S", sport, 2, QStringLiteral("Neues Sportfach: ") + sport);
     });
 }

@@ -161,8 +161,9 @@ void TestProfilwahl::speichern_data()
                                                         << QStringList {"PrA/P/1"} << 13;
     QTest::newRow("unverändert nach Rekonstruktion") << QStringList {"PrB/1", "", ""} << QStringList {}
                                                      << QStringList {"PrB", "", ""} << "PrB/1,/0,/0" << QStringList {"PrB/P/0"} << 13;
+    // The row takes the list's spelling; the course, the same code, keeps the student.
     QTest::newRow("andere Schreibung gilt als geändert") << QStringList {"prb/1", "", ""} << QStringList {"prb/P/0"}
-                                                         << QStringList {"PrB", "", ""} << "PrB/1,/2,/3" << QStringList {"PrB/P/0"}
+                                                         << QStringList {"PrB", "", ""} << "PrB/1,/2,/3" << QStringList {"prb/P/0"}
                                                          << 13;
 }
 

@@ -20,7 +20,7 @@ using OStAuswertung::Ueberschneidung::Matrix;
 inline std::vector<qint64> fachSchuelerListe(const QString &jahrgang, const QString &code)
 {
     QList<QVariant> kurse;
-    QSqlQuery k = Db::exec(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ?"),
+    QSqlQuery k = Db::exec(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL"),
                            {jahrgang, code});
     while (Db::next(k))
         kurse << k.value(0);

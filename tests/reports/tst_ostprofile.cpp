@@ -307,9 +307,9 @@ void TestOStProfile::wahlProfZaehltJeSpalte()
 
 void TestOStProfile::ersatzwahlenErsterTreffer()
 {
-    const ProfErsatz::Daten d = ProfErsatz::lade("Q1", "pra"); // case ignored in the assignment
-    QVERIFY(d.leer());
     const ProfErsatz::Daten a = ProfErsatz::lade("Q1", "PrA");
+    // A code in any letter case is the same code.
+    QCOMPARE(ProfErsatz::lade("Q1", "pra").erstwahl, a.erstwahl);
     QCOMPARE(a.erstwahl, QStringList({"Adam, V(11)", "Bauer, V(12)", "Ebert, V(15)"}));
     QCOMPARE(a.ersatz1.size(), std::size_t(1)); // student 5 counts as first choice only
     QCOMPARE(a.ersatz1[0].erstwahl, QString("PrB"));

@@ -31,7 +31,7 @@ const QString Q1 = QStringLiteral("Q1");
 //   Deu base course: S1, S2; Deu eA course: S2 (a second row), S3
 //   Mat course of area 6: S1, S2, S3
 //   Eng: S4; Eng of year group Q2: a row of S1 under Q2
-//   "bio" (other letter case): S5
+//   "bio" (other letter case, the same code): S5
 //   Fus: S1, S4
 struct Beispiel {
     qint64 s[6] {};
@@ -121,7 +121,7 @@ void TestOStUeberschneidung::matrix_data()
     QTest::newRow("base course counts with a sport") << 1 << 5 << qint64(1);
     QTest::newRow("a course of another area counts") << 2 << 2 << qint64(3);
     QTest::newRow("another year group does not count") << 3 << 3 << qint64(1);
-    QTest::newRow("another letter case does not count") << 4 << 4 << qint64(0);
+    QTest::newRow("another letter case counts") << 4 << 4 << qint64(1);
     QTest::newRow("a code of both lists at both places") << 6 << 6 << qint64(3);
     QTest::newRow("the cell between its two places") << 2 << 6 << qint64(3);
     QTest::newRow("two rows count twice on the diagonal") << 1 << 1 << qint64(4);
@@ -141,7 +141,7 @@ void TestOStUeberschneidung::matrix()
     QCOMPARE(m(i, j), wert);
     QCOMPARE(m(j, i), wert);
     QCOMPARE(m.n, 6);
-    QCOMPARE(m.namen, QStringList({"", "Deu", "Mat", "Eng", "", "Fus", "Mat", ""}));
+    QCOMPARE(m.namen, QStringList({"", "Deu", "Mat", "Eng", "Bio", "Fus", "Mat", ""}));
     QCOMPARE(m.zellen.ub1(), 7);
     // The literal way gives the same matrix.
     QCOMPARE(Woertlich::berechneMatrix(Q1, Liste), m);
@@ -216,7 +216,8 @@ void TestOStUeberschneidung::fachSchuelerListeInLeseFolge()
     // lists grow; they are not sized by the number of students).
     QCOMPARE(FachSchuelerListe(Q1, "Deu"), std::vector<qint64>({7, 5, 3, 7}));
     QCOMPARE(FachSchuelerListe(Q1, "Deu"), Woertlich::fachSchuelerListe(Q1, "Deu"));
-    QVERIFY(FachSchuelerListe(Q1, "deu").empty());
+    // A code in any letter case is the same code.
+    QCOMPARE(FachSchuelerListe(Q1, "deu"), FachSchuelerListe(Q1, "Deu"));
 }
 
 // ---- Threshold and search ----
@@ -743,7 +744,6 @@ void TestOStUeberschneidung::pruefListeKeine_data()
     QTest::addColumn<bool>("ohneSchueler");
     QTest::newRow("no common student") << "Eng" << "Mat" << false;
     QTest::newRow("a code without courses") << "Deu" << "Xyz" << false;
-    QTest::newRow("another letter case") << "bio" << "Bio" << false;
     QTest::newRow("no students in the year group") << "Deu" << "Mat" << true;
 }
 

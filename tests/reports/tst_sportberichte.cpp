@@ -354,7 +354,8 @@ void TestSportBerichte::kurseEinerSportart()
     QCOMPARE(d.kurse[0].mitglieder, QStringList({"Adam, Anna(5a)"}));
     QCOMPARE(d.kurse[1].nummer, k1);
     QVERIFY(d.kurse[1].ohneMitglieder);
-    QVERIFY(ladeFachWahl("Q1", "vol").kurse.empty());
+    // A code in any letter case is the same code.
+    QCOMPARE(ladeFachWahl("Q1", "vol").kurse.size(), d.kurse.size());
 
     // Six courses at size 10: bands of four and two under "Kurs Volleyball";
     // the second band's empty columns show their rule only.

@@ -87,7 +87,7 @@ void TestFaecherListen::speichern_data()
                                            << "Lat, Fra" << 2 << 2 << 3 << 1 << "";
     QTest::newRow("neues Fach bekommt Basiskurs") << "Fra, Lat, Spa" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
                                                   << "Fra, Lat, Spa" << 2 << 2 << 4 << 0 << "";
-    QTest::newRow("anders geschrieben bleibt") << "fra, laT" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
+    QTest::newRow("anders geschrieben, die Zeilen folgen") << "fra, laT" << "Inf, Tec" << "Kun, Mus" << "" << "" << ok
                                                << "fra, laT" << 2 << 2 << 3 << 0 << "";
     QTest::newRow("falsche Länge") << "Lat" << "Inf, Tech" << "Kun, Mus" << "" << "Löschen" << nein << "Fra, Lat" << 2
                                    << 2 << 3 << 0 << "Fachkürzel müssen 3-stellig sein.";
@@ -132,11 +132,11 @@ void TestFaecherListen::speichern()
         }
     QCOMPARE(gefragt, fragen);
     QCOMPARE(gespeichert("JahrgWP12"), wp12Danach);
-    QCOMPARE(Fixture::count("Kurse", "Jahrgang = ? AND Art = 1 AND FachKuerzel = 'Fra'", {Jg}), fraKurse);
+    QCOMPARE(Fixture::count("Kurse", "Jahrgang = ? AND Art = 1 AND FachKuerzel = 'Fra' COLLATE NOCASE", {Jg}), fraKurse);
     QCOMPARE(Fixture::count("Kurse", "Jahrgang = ? AND Art = 1", {Jg}), kurseBer1);
-    QCOMPARE(Fixture::count("SchWahl_I", "Art = 1 AND 'Fra' IN (Fach1, Fach2, Fach3, Fach4)"), fraWahlen);
+    QCOMPARE(Fixture::count("SchWahl_I", "Art = 1 AND 'Fra' COLLATE NOCASE IN (Fach1, Fach2, Fach3, Fach4)"), fraWahlen);
     // Area 3/4 choices of the same code are never touched by area 1/2.
-    QCOMPARE(Fixture::count("SchWahl_I", "Art = 2 AND Fach1 = 'Fra' AND R1 = 1"), 1);
+    QCOMPARE(Fixture::count("SchWahl_I", "Art = 2 AND Fach1 = 'Fra' COLLATE NOCASE AND R1 = 1"), 1);
     // Memberships never point at a deleted course.
     QCOMPARE(Fixture::count("SchKurse", "KursNummer NOT IN (SELECT KursNummer FROM Kurse)"), 0);
 
@@ -153,6 +153,14 @@ void TestFaecherListen::speichern()
         QCOMPARE(Fixture::rows("SELECT Fach1, R1, Fach2, R2 FROM SchWahl_I WHERE Art = 1 ORDER BY SchNummer"),
                  (QList<QVariantList>{{"", 0, "Lat", 2}, {"Lat", 1, "", 0}}));
         QCOMPARE(Fixture::count("SchKurse", "Art = 1"), 1);
+    }
+    if (QTest::currentDataTag() == QLatin1String("anders geschrieben, die Zeilen folgen")) {
+        // The code is one code in the year group: its rows of every area
+        // take the spelling stored, none keeps the old one.
+        QCOMPARE(Fixture::rows("SELECT DISTINCT FachKuerzel FROM Kurse WHERE Art = 1 ORDER BY 1"),
+                 (QList<QVariantList>{{"fra"}, {"laT"}}));
+        QCOMPARE(Fixture::rows("SELECT Art, Fach1, Fach2 FROM SchWahl_I ORDER BY Art, SchNummer"),
+                 (QList<QVariantList>{{1, "fra", "laT"}, {1, "laT", "fra"}, {2, "fra", "Inf"}}));
     }
     if (QTest::currentDataTag() == QLatin1String("neues Fach bekommt Basiskurs"))
         QCOMPARE(Fixture::rows("SELECT KursArt, KursNr, KursSchZ FROM Kurse WHERE FachKuerzel = 'Spa'"),

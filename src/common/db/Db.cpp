@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -197,8 +200,23 @@ bool istSchulverbindung(const QSqlDatabase &db)
 }
 } // namespace
 
+namespace {
+int kuerzelVergleich(void *, int laengeA, const void *a, int laengeB, const void *b)
+{
+    const QString x = QString::fromUtf8(static_cast<const char *>(a), laengeA);
+    const QString y = QString::fromUtf8(static_cast<const char *>(b), laengeB);
+    return x.compare(y, Qt::CaseInsensitive);
+}
+} // namespace
+
 bool einrichten(const QSqlDatabase &db)
 {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!h || sqlite3_create_collation(h, "KUERZEL", SQLITE_UTF8, nullptr, kuerzelVergleich) != SQLITE_OK)
+        return false;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA cell_size_check = ON")))
         return false;

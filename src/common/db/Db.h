@@ -44,8 +44,10 @@ public:
 // What every connection of the program sets once it is open (the school
 // database, a sibling's, a backup's): SQLite checks the cells of each page
 // as it reads it (cell_size_check), so a damaged page is reported as an
-// error instead of being read as a page without rows. False when the
-// connection refused it.
+// error instead of being read as a page without rows; and the collation
+// KUERZEL compares as the code rule does (one code in any letter case,
+// globalsModule::einKuerzel), so a read of a code matches every spelling:
+// "FachKuerzel = ? COLLATE KUERZEL". False when the connection refused it.
 bool einrichten(const QSqlDatabase &db);
 
 // Writes the database file quelle as one consistent file ziel (which must

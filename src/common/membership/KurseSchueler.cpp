@@ -28,7 +28,7 @@ bool istAlle(const QString &fach) { return fach.compare(kAlle, Qt::CaseInsensiti
 // an invalid value when there is none.
 QVariant basiskursNummer(const QString &jahrgang, const QString &fach, const QString &kursArt, int area)
 {
-    return Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? "
+    return Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? "
                                      "AND Art = ? AND KursNr = '0' ORDER BY rowid LIMIT 1"),
                       {jahrgang, fach, kursArt, area});
 }
@@ -102,7 +102,7 @@ bool BasiskursEinrichten(const QString &jahrgang, const QString &kursArt, const 
         return false;
     return Db::transaction([&] {
         const QVariant vorhanden = Db::scalar(
-            QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND Art = ? AND KursNr = '0' LIMIT 1"),
+            QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND Art = ? AND KursNr = '0' LIMIT 1"),
             {jahrgang, fach, area});
         if (vorhanden.isValid())
             return;
@@ -155,7 +155,7 @@ bool SchKursZuordnLoeschFach(const QString &jahrgang, qint64 schNr, const QStrin
 {
     return Db::transaction([&] {
         austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer IN "
-                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?)"),
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? AND Art = ?)"),
                   {jahrgang, schNr, area, jahrgang, fach, kursArt, area});
     });
 }
@@ -164,7 +164,7 @@ bool SchKursZuordnLoeschAusser(const QString &jahrgang, qint64 schNr, const QStr
 {
     return Db::transaction([&] {
         austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.Art = ? AND SchKurse.KursNummer NOT IN "
-                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ? AND KursNummer IS NOT NULL)"),
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? AND Art = ? AND KursNummer IS NOT NULL)"),
                   {jahrgang, schNr, area, jahrgang, fach, kursArt, area});
     });
 }
@@ -175,7 +175,7 @@ bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, c
         return false;
     return Db::transaction([&] {
         QSqlQuery q = Db::exec(QStringLiteral("SELECT KursNummer, CAST(KursNr AS INTEGER) FROM Kurse WHERE Jahrgang = ? AND Art = ? "
-                                              "AND FachKuerzel = ? AND KursArt = ? ORDER BY rowid"),
+                                              "AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? ORDER BY rowid"),
                                {jahrgang, area, fach, kursArt});
         qint64 ziel = 0;
         bool hatBasis = false;
@@ -187,7 +187,7 @@ bool SchInKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, c
         }
         const bool mitglied =
             Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND Art = ? AND SchNummer = ? AND KursNummer IN "
-                                      "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? AND KursArt = ?) "
+                                      "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ?) "
                                       "LIMIT 1"),
                        {jahrgang, area, schNr, jahrgang, area, fach, kursArt})
                 .isValid();
@@ -205,7 +205,7 @@ bool SchAusKursFach(const QString &jahrgang, qint64 schNr, const QString &fach, 
 {
     return Db::transaction([&] {
         austragen(jahrgang, QStringLiteral("SchKurse.Jahrgang = ? AND SchKurse.SchNummer = ? AND SchKurse.KursNummer IN "
-                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND (Art = ? OR Art = 8) "
+                                 "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND (Art = ? OR Art = 8) "
                                  "AND KursArt = ?)"),
                   {jahrgang, schNr, jahrgang, fach, area, kursArt});
     });
@@ -259,7 +259,7 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
         ProgramSignals::kurseGespeichert(j.name, area);
         // The subjects' courses are emptied first: nobody stays in a
         // numbered course, nobody is in the base course twice.
-        const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? "
+        const QString kurseDesFachs = QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL "
                                                      "AND KursArt = ? AND Art = ?");
         for (const QString &c : betroffen) {
             BasiskursEinrichten(jahrgang, kursArt, c, area);
@@ -298,7 +298,7 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
         // Every size of the subjects' courses from the memberships.
         for (const QString &c : betroffen)
             Db::exec(QStringLiteral("UPDATE Kurse SET KursSchZ = (SELECT COUNT(*) FROM SchKurse m WHERE m.KursNummer = Kurse.KursNummer "
-                                    "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?"),
+                                    "AND m.Jahrgang = Kurse.Jahrgang) WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? AND Art = ?"),
                      {jahrgang, c, kursArt, area});
     });
 }
@@ -306,7 +306,7 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
 bool hatKursImFach(const QString &jahrgang, qint64 schNr, const QString &fach, const QString &kursArt, int area)
 {
     return Db::scalar(QStringLiteral("SELECT 1 FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND Art = ? AND KursNummer IN "
-                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? AND KursArt = ? AND Art = ?) "
+                                     "(SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND FachKuerzel = ? COLLATE KUERZEL AND KursArt = ? AND Art = ?) "
                                      "LIMIT 1"),
                       {jahrgang, schNr, area, jahrgang, fach, kursArt, area})
         .isValid();
@@ -524,7 +524,7 @@ bool BasiskurseAusWahlen(const QString &jahrgang, int area, const QString &fach,
         if (alle)
             Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ?"), {jahrgang, area});
         else
-            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE NOCASE"),
+            Db::exec(QStringLiteral("UPDATE Kurse SET Blocknummer = 0 WHERE Jahrgang = ? AND Art = ? AND FachKuerzel = ? COLLATE KUERZEL"),
                      {jahrgang, area, fach});
     });
 }
@@ -677,7 +677,7 @@ bool PruefeKurse(const Jahrgang &j, int area, const QString &kursArt)
             };
             std::vector<Zeile> zeilen;
             QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid, KursNummer, KursNr, CAST(KursNr AS INTEGER), KursStatus FROM Kurse "
-                                                  "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ? "
+                                                  "WHERE FachKuerzel = ? COLLATE KUERZEL AND Jahrgang = ? AND KursArt = ? AND Art = ? "
                                                   "ORDER BY CAST(KursNr AS INTEGER), rowid"),
                                    {c, jahrgang, kursArt, area});
             while (Db::next(q))
@@ -747,7 +747,7 @@ bool PruefeKurse(const Jahrgang &j, int area, const QString &kursArt)
             // they still hold another course of the subject.
             if (!geloescht.empty()) {
                 const QString andere = QStringLiteral("SELECT SchNummer FROM SchKurse WHERE KursNummer IN (SELECT KursNummer FROM Kurse "
-                                                      "WHERE FachKuerzel = ? AND Jahrgang = ? AND KursArt = ? AND Art = ?)");
+                                                      "WHERE FachKuerzel = ? COLLATE KUERZEL AND Jahrgang = ? AND KursArt = ? AND Art = ?)");
                 for (const qint64 kn : geloescht) {
                     Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE KursNummer = ? AND SchNummer IN (") + andere + QLatin1Char(')'),
                              {kn, c, jahrgang, kursArt, area});

@@ -45,7 +45,7 @@ std::vector<Kurs> lade(const Auswahl &a)
         sql += QLatin1String(spalte);
         werte << wert;
     };
-    bedingung(!a.fach.isEmpty(), " AND FachKuerzel = ?", a.fach);
+    bedingung(!a.fach.isEmpty(), " AND FachKuerzel = ? COLLATE KUERZEL", a.fach);
     bedingung(!a.kursArt.isEmpty(), " AND KursArt = ?", a.kursArt);
     bedingung(a.art >= 0, " AND Art = ?", a.art);
     bedingung(a.ohneArt >= 0, " AND Art <> ?", a.ohneArt);

@@ -17,7 +17,7 @@ int countA(const QString &jahrgang, const QString &fach, const QString &klasse, 
     // in the year group does not count.
     QSqlQuery q = Db::exec(QStringLiteral("SELECT (SELECT s.Klasse FROM Schueler s WHERE s.Jahrgang = w.Jahrgang "
                                           "AND s.SchNummer = w.SchNummer LIMIT 1) FROM SchWahl_I w "
-                                          "WHERE w.Jahrgang = ? AND w.Fach1 = ? AND w.Art = ?"),
+                                          "WHERE w.Jahrgang = ? AND w.Fach1 = ? COLLATE KUERZEL AND w.Art = ?"),
                            {jahrgang, fach, area});
     int n = 0;
     while (Db::next(q))

@@ -269,7 +269,7 @@ void KurseFach::Eintrag()
     m_fachkuerzl = code;
     m_fachJahrgang = m_scope.jahrgang();
     m_fachArt = area();
-    Db::read([&] { ui->Fachnam->setText(FachnameNBl(code, 3)); });
+    Db::read([&] { ui->Fachnam->setText(FachnameBl(m_scope.wert(), code, area())); });
 
     // Reading the courses also stores each course's counted size.
     std::vector<Kurssatz::Kurs> grund;

@@ -6,6 +6,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 
+#include "courses/ui/Fachliste.h"
 #include "ungespeichert/alle.h"
 
 #include <QRegularExpression>
@@ -49,15 +50,21 @@ void TestDatenfehler::cleanup() { alleSchliessen(); }
 void TestDatenfehler::einmalJeJahrgang_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fach"); // chosen in the window's subject list after opening
     // The rows of the window list whose windows show subject names.
     for (const char *name : {"WahlenI 1", "WahlenI 2", "WahlOSt 3", "WahlOSt 6", "WahlenA", "KurseA A1", "KurseA A2",
                              "KurseF 1/2", "KurseFach", "KurseFach Vorstufe"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    // The course windows name the subject chosen once more.
+    for (const char *name : {"KurseF 1/2", "KurseFach", "KurseFach Vorstufe"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, Xqz gewählt").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << QStringLiteral("Xqz");
 }
 
 void TestDatenfehler::einmalJeJahrgang()
 {
     QFETCH(QString, name);
+    QFETCH(QString, fach);
     const Fenster *f = finden(name);
     QVERIFY(f);
     TestEnv env;
@@ -68,11 +75,18 @@ void TestDatenfehler::einmalJeJahrgang()
         Db::exec(QStringLiteral("UPDATE Jahrgaenge SET %1 = CASE WHEN IFNULL(%1, '') = '' THEN 'Xqz' ELSE 'Xqz, ' || %1 END")
                      .arg(QLatin1String(Jahrgang::spalte(area))));
     for (int mal = 0; mal < 2; ++mal) {
-        QVERIFY(f->oeffnen());
+        QWidget *w = f->oeffnen();
+        QVERIFY(w);
+        if (!fach.isEmpty()) {
+            KursFenster::fachWaehlen(w, fach);
+            QCOMPARE(Fachliste::gewaehlt(Bedienung::ctl<QTreeWidget>(w, QStringLiteral("FachList"))), fach);
+        }
         alleSchliessen();
     }
+    // Once, for the year group whose lists hold it.
     const QStringList gesagt = genannt(env.dialogs.texts());
-    QVERIFY2(gesagt.size() == 1 && gesagt.first().endsWith(QLatin1String("/Fach/Xqz")),
+    QVERIFY2(gesagt.size() == 1 && gesagt.first().endsWith(QLatin1String("/Fach/Xqz"))
+                 && !gesagt.first().startsWith(QLatin1Char('/')),
              qPrintable(env.dialogs.texts().filter("Datenfehler").join(" | ")));
 }
 

@@ -28,7 +28,7 @@ void TestCounting::alternativeChoicesByClass_data()
     QTest::newRow("A1 Inf 5b") << 4 << "Inf" << "5b" << 1;
     QTest::newRow("A2 Tec 5a") << 5 << "Tec" << "5a" << 1;
     QTest::newRow("A1 and A2 apart") << 5 << "Inf" << "5a" << 0;
-    QTest::newRow("code case exact") << 4 << "inf" << "5a" << 0;
+    QTest::newRow("code in any letter case") << 4 << "inf" << "5a" << 2;
     QTest::newRow("unknown class") << 4 << "Inf" << "9z" << 0;
 }
 
