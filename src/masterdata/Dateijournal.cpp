@@ -356,20 +356,6 @@ bool daneben(const QString &name, const QString &base, const QString &endung)
     return std::all_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-// Empty, or the reason the file (with the files beside it) could not be
-// renamed.
-QString umbenennen(const QString &von, const QString &nach)
-{
-    errno = 0;
-    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0) {
-        const QString warum = Dateischreiber::grund(errno);
-        return warum.isEmpty() ? QStringLiteral("Systemfehler") : warum;
-    }
-    for (const QString &e : kBeiDatei)
-        if (QFileInfo::exists(von + e))
-            ::rename(QFile::encodeName(von + e).constData(), QFile::encodeName(nach + e).constData());
-    return QString();
-}
 
 // Empty, or the reason the file could not be removed (the files beside it
 // go too).
@@ -444,7 +430,7 @@ Abgleich rueckholungAbgleichen(const QString &datenbank)
     // Killed between the two renames: the former file comes back first.
     bool kopieInGebrauch = false;
     if (!QFileInfo(db).isFile() && QFileInfo(r.alt).isFile()) {
-        if (const QString w = umbenennen(r.alt, db); !w.isEmpty())
+        if (const QString w = Dateischreiber::datenbankUmbenennen(r.alt, db); !w.isEmpty())
             return misslungen(QStringLiteral("Die bisherige Datenbank %1 konnte nicht wieder an ihre Stelle %2 gesetzt "
                                              "werden (%3).")
                                   .arg(QDir::toNativeSeparators(r.alt), anzeige, w));
@@ -483,7 +469,7 @@ Abgleich rueckholungAbgleichen(const QString &datenbank)
                 fehler << QStringLiteral("Die Sicherungskopie an der Stelle der Datenbank %1 konnte nicht entfernt "
                                          "werden (%2).")
                               .arg(anzeige, w);
-            else if (const QString w2 = umbenennen(r.alt, db); !w2.isEmpty())
+            else if (const QString w2 = Dateischreiber::datenbankUmbenennen(r.alt, db); !w2.isEmpty())
                 fehler << QStringLiteral("Die bisherige Datenbank %1 konnte nicht wieder an ihre Stelle %2 gesetzt "
                                          "werden (%3).")
                               .arg(QDir::toNativeSeparators(r.alt), anzeige, w2);

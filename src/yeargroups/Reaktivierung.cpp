@@ -84,20 +84,6 @@ const QString kBleibt = QStringLiteral(" Die bisherige Datenbank bleibt in Gebra
 // The files SQLite keeps beside a database in WAL mode.
 const QStringList kBeiDatei = {QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-// Renames a database file with the files beside it. Empty, or the reason
-// when the file itself could not be renamed (then nothing was).
-QString umbenennen(const QString &von, const QString &nach)
-{
-    errno = 0;
-    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0) {
-        const QString warum = Dateischreiber::grund(errno);
-        return warum.isEmpty() ? QStringLiteral("Systemfehler") : warum;
-    }
-    for (const QString &e : kBeiDatei)
-        if (QFileInfo::exists(von + e))
-            QFile::rename(von + e, nach + e);
-    return QString();
-}
 
 void entfernen(const QString &pfad)
 {
@@ -253,14 +239,14 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
         return zurueck(f);
     }
     schritt(testing::Schritt::JournalAngelegt);
-    if (const QString w = umbenennen(datenbank, alt); !w.isEmpty()) {
+    if (const QString w = Dateischreiber::datenbankUmbenennen(datenbank, alt); !w.isEmpty()) {
         entfernen(neu);
         Dateijournal::entfernen();
         return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden (%1).").arg(w));
     }
     schritt(testing::Schritt::DatenbankBeiseite);
-    if (const QString w = umbenennen(neu, datenbank); !w.isEmpty()) {
-        umbenennen(alt, datenbank);
+    if (const QString w = Dateischreiber::datenbankUmbenennen(neu, datenbank); !w.isEmpty()) {
+        Dateischreiber::datenbankUmbenennen(alt, datenbank);
         entfernen(neu);
         Dateijournal::entfernen();
         return zurueck(QStringLiteral("Die Datenbank konnte nicht ersetzt werden (%1).").arg(w));
@@ -271,7 +257,7 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     const auto alteZurueck = [&](bool journalBleibt = false) {
         DatabaseStage::closeConnection();
         entfernen(datenbank);
-        umbenennen(alt, datenbank);
+        Dateischreiber::datenbankUmbenennen(alt, datenbank);
         if (!journalBleibt)
             Dateijournal::entfernen();
     };

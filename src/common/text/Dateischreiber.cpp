@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 #include <utility>
 
@@ -88,6 +89,20 @@ QString lesbar(const QString &pfad)
     QFile f(pfad);
     errno = 0;
     return zumLesen(f) ? QString() : lesefehler(pfad, errno);
+}
+
+QString datenbankUmbenennen(const QString &von, const QString &nach)
+{
+    errno = 0;
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0) {
+        const QString warum = grund(errno);
+        return warum.isEmpty() ? QStringLiteral("Systemfehler") : warum;
+    }
+    for (const char *e : {"-wal", "-shm"})
+        if (QFileInfo::exists(von + QLatin1String(e)))
+            ::rename(QFile::encodeName(von + QLatin1String(e)).constData(),
+                     QFile::encodeName(nach + QLatin1String(e)).constData());
+    return QString();
 }
 
 QString lesen(const QString &pfad, QByteArray &daten, QString *warum)

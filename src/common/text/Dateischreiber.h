@@ -121,6 +121,10 @@ QString lesegrund(int errnoWert);
 // Whether the file opens for reading: empty, or lesefehler's message (a
 // folder in the file's place included).
 QString lesbar(const QString &pfad);
+// Renames a database file with the files SQLite keeps beside it (-wal,
+// -shm). Empty, or the reason when the file itself could not be renamed
+// (then nothing was).
+QString datenbankUmbenennen(const QString &von, const QString &nach);
 // Reads the whole file into daten. Empty, or lesefehler's message (a
 // folder in the file's place included); warum, when given, gets the
 // reason alone.
