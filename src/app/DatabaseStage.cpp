@@ -443,19 +443,24 @@ bool run(const Rueckweg &rueckweg)
     // A file the start cannot bring up to date is not read as if it were
     // (every year group would fail on the missing column): the way back, as
     // for a damaged file, or the end.
+    // True: a backup went into service, to be read anew; false: the end.
+    const auto zurueck = [&](const Grund &grund) {
+        if (!rueckweg) {
+            closeConnection();
+            MsgBox(grund.satz + QStringLiteral("\n\n") + grund.vorab);
+            ok_ende = true;
+            return false;
+        }
+        if (!zurueckZurSicherung(path, befund, rueckweg, grund)) {
+            closeConnection();
+            return false;
+        }
+        return true;
+    };
     for (;;) {
         if (const QString aufbau = Schema::pruefen(WahlenDB); !aufbau.isEmpty()) {
-            const Grund grund = unvollstaendig(path, aufbau);
-            if (!rueckweg) {
-                closeConnection();
-                MsgBox(grund.satz + QStringLiteral("\n\n") + grund.vorab);
-                ok_ende = true;
+            if (!zurueck(unvollstaendig(path, aufbau)))
                 return false;
-            }
-            if (!zurueckZurSicherung(path, befund, rueckweg, grund)) {
-                closeConnection();
-                return false;
-            }
             continue;
         }
         std::optional<Db::Error> fehler;
@@ -468,17 +473,8 @@ bool run(const Rueckweg &rueckweg)
                 Db::showError(*fehler);
             return dateienAbgleichen(rueckholungErledigt);
         }
-        const Grund grund = nichtEingerichtet(path, *fehler);
-        if (!rueckweg) {
-            closeConnection();
-            MsgBox(grund.satz + QStringLiteral("\n\n") + grund.vorab);
-            ok_ende = true;
+        if (!zurueck(nichtEingerichtet(path, *fehler)))
             return false;
-        }
-        if (!zurueckZurSicherung(path, befund, rueckweg, grund)) {
-            closeConnection();
-            return false;
-        }
     }
 }
 
