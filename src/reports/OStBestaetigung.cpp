@@ -4,6 +4,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Kurzname.h"
 #include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -56,16 +57,23 @@ Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString 
     Berichte::Fachnamen namen(jahrgang);
 
     std::vector<qint64> nummern;
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor FROM Schueler WHERE Jahrgang = ? ORDER BY Name, rowid"),
-                           {jahrgang});
+    std::vector<Kurzname::Person> personen;
+    QSqlQuery q = Db::exec(
+        QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor, Klasse FROM Schueler WHERE Jahrgang = ? ORDER BY Name, rowid"),
+        {jahrgang});
     while (Db::next(q)) {
         Bogen b;
         b.vorname = q.value(1).toString();
         b.name = q.value(2).toString();
         b.tutor = q.value(3).toString();
         nummern.push_back(q.value(0).toLongLong());
+        personen.push_back({b.name, b.vorname, q.value(4).toString(), nummern.back()});
         d.boegen.push_back(b);
     }
+    // Two students of one name get sheets that do not read alike.
+    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+    for (std::size_t i = 0; i < d.boegen.size(); ++i)
+        d.boegen[i].zusatz = zusatz[i];
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         Bogen &b = d.boegen[i];
         const QVariant profil = Db::scalar(
@@ -171,7 +179,7 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             y0 = 20;
             neueSeite = false;
         }
-        const QString kopftext = QStringLiteral("(%1)  ").arg(i) + b.vorname + QLatin1Char(' ') + b.name;
+        const QString kopftext = QStringLiteral("(%1)  ").arg(i) + b.vorname + QLatin1Char(' ') + b.name + b.zusatz;
         auto kopfzeile = [&](qint64 y) {
             plan.groesse(11);
             plan.text(20, y, kopftext);
@@ -270,7 +278,7 @@ void Bestaetigung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
             std::vector<Belegbogen::Bogen> mit;
             for (Belegbogen::Bogen &b : d.boegen) {
                 if (b.kurse.empty() && b.profilFaecher.empty())
-                    weg << ohneKurse(b.vorname, b.name, QString());
+                    weg << ohneKurse(b.vorname, b.name + b.zusatz, QString());
                 else
                     mit.push_back(std::move(b));
             }

@@ -24,6 +24,9 @@ struct Bogen {
     QString vorname;
     QString name;
     QString tutor;
+    // What tells him from another student of his name (" (10a)",
+    // " (Nr. 12)"); empty for every other.
+    QString zusatz;
     // No profile choice; a choice of a profile the year group lacks; a
     // profile with its listed subjects.
     enum Profil { KeineWahl, Unbekannt, Gefunden } profil = KeineWahl;

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Kurzname.h"
 #include "reports/SekIDaten.h"
 
 #include <QHash>
@@ -57,7 +58,25 @@ MitteilungDaten ladeMitteilung(const MitteilungAuftrag &a)
     while (Db::next(s)) {
         const qint64 nr = s.value(0).toLongLong();
         if (!schueler.contains(nr))
-            schueler.insert(nr, {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), {}});
+            schueler.insert(nr, {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), {}, {}});
+    }
+    // Two students of one name in the year group: the class on the letter
+    // tells them apart, else their number does.
+    {
+        std::vector<qint64> nummern;
+        std::vector<Kurzname::Person> personen;
+        QSqlQuery j = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {a.jahrgang});
+        while (Db::next(j)) {
+            const auto it = schueler.constFind(j.value(0).toLongLong());
+            if (it == schueler.constEnd())
+                continue;
+            nummern.push_back(it.key());
+            personen.push_back({it->name, it->vorname, it->klasse, it.key()});
+        }
+        const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
+        for (std::size_t i = 0; i < nummern.size(); ++i)
+            if (zusatz[i] != QStringLiteral(" (%1)").arg(personen[i].klasse))
+                schueler[nummern[i]].zusatz = zusatz[i];
     }
     for (qint64 nr : a.schueler) {
         const auto it = schueler.constFind(nr);
@@ -100,7 +119,7 @@ Drucken::Plan planeMitteilung(const MitteilungDaten &d, const Drucken::Seite &se
         plan.groesse(14);
         plan.mitte(40, 510, y0 + 40, d.titel);
         plan.fett(false);
-        plan.mitte(40, 510, y0 + 58, QStringLiteral("für ") + b.vorname + QLatin1Char(' ') + b.name);
+        plan.mitte(40, 510, y0 + 58, QStringLiteral("für ") + b.vorname + QLatin1Char(' ') + b.name + b.zusatz);
         plan.groesse(0);
         plan.mitte(40, 510, y0 + 76, QStringLiteral("Klasse ") + b.klasse);
         qint64 y = y0 + 116;
@@ -140,7 +159,7 @@ void Mitteilung(QPainter *&g, qint64 w, qint64 h, const MitteilungAuftrag &a)
             std::vector<Brief> mit;
             for (Brief &b : d.briefe) {
                 if (b.faecher.isEmpty())
-                    weg << ohneKurse(b.vorname, b.name, b.klasse);
+                    weg << ohneKurse(b.vorname, b.name + b.zusatz, b.klasse);
                 else
                     mit.push_back(std::move(b));
             }

@@ -18,6 +18,9 @@ namespace SekIBerichte {
 struct Brief {
     QString vorname, name, klasse;
     QStringList faecher; // subject names of the assigned courses of the ticked areas
+    // " (Nr. 12)" for one of two students of a name in one class, whom the
+    // class on the letter does not tell apart; else empty.
+    QString zusatz = {};
 };
 struct MitteilungDaten {
     QString schule;

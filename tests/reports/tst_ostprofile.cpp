@@ -29,6 +29,7 @@ private slots:
     void bogenPasstAufDieSeite_data();
     void bogenPasstAufDieSeite();
     void bogenStundenUndHalbjahr();
+    void bogenZweiSchuelerEinesNamens();
     void bogenLangeNamenVorDenStunden_data();
     void bogenLangeNamenVorDenStunden();
     void bogenZuLangerNameGekuerzt();
@@ -268,6 +269,25 @@ void TestOStProfile::bogenStundenUndHalbjahr()
     // without any course still get a whole sheet.
     QCOMPARE(texte(plan, "Bestätigung der Kurswahl").size(), 8);
     QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestOStProfile::bogenZweiSchuelerEinesNamens()
+{
+    // Twins in one class by their number, a third of the name by his class;
+    // a namesake with another first name stays as he is.
+    const qint64 a = Fixture::student("Q1", "Krüger", "Jan-Ole", "10a");
+    const qint64 b = Fixture::student("Q1", "Krüger", "Jan-Ole", "10a");
+    Fixture::student("Q1", "Krüger", "Jan-Ole", "10b");
+    Fixture::student("Q1", "Krüger", "Jana", "10a");
+    const Belegbogen::Daten d = Belegbogen::lade(Jahrgang::laden("Q1"), 3, "2024/25", "", true);
+    const Drucken::Plan plan = Belegbogen::plane(d, seite(595, 842));
+    QStringList koepfe;
+    for (const Schritt &t : plan.schritte())
+        if (t.text.contains(QStringLiteral("Krüger")))
+            koepfe << t.text.section(QLatin1String("  "), 1);
+    koepfe.removeDuplicates(); // a sheet's head stands on each of its pages
+    QCOMPARE(koepfe, QStringList({QString("Jan-Ole Krüger (Nr. %1)").arg(a), QString("Jan-Ole Krüger (Nr. %1)").arg(b),
+                                  "Jan-Ole Krüger (10b)", "Jana Krüger"}));
 }
 
 void TestOStProfile::langerBogenGehtWeiter()

@@ -19,6 +19,7 @@ private slots:
     void titleLabel_data();
     void titleLabel();
     void lettersOfTheSelectedStudentsWithTheTickedAreas();
+    void twoStudentsOfOneNameGetLettersThatReadApart();
     void twoShortLettersShareAPage();
     void longUpperLetterMovesTheLowerOne();
     void lowerLetterThatWouldLeaveThePageStartsTheNext();
@@ -118,6 +119,33 @@ void TestSekIMitteilung::lettersOfTheSelectedStudentsWithTheTickedAreas()
     QVERIFY(finde(plan, QStringLiteral("für Tim Berg")));
     QVERIFY(finde(plan, QStringLiteral("Klasse 8a")));
     QCOMPARE(anzahl(plan, QStringLiteral("Fach : ")), 3);
+}
+
+void TestSekIMitteilung::twoStudentsOfOneNameGetLettersThatReadApart()
+{
+    // Twins in one class by their number; one in another class is told
+    // apart by the class the letter shows; another first name needs nothing.
+    Fixture::subject(QStringLiteral("Fra"), QStringLiteral("Französisch"));
+    const qint64 fra = Fixture::course(jg, 1, QStringLiteral("Fra"), QStringLiteral("1"), QStringLiteral("WP12"));
+    QList<qint64> nr;
+    for (const char *klasse : {"8a", "8a", "8b"})
+        nr << Fixture::student(jg, QStringLiteral("Krüger"), QStringLiteral("Jan-Ole"), QString::fromLatin1(klasse));
+    nr << Fixture::student(jg, QStringLiteral("Krüger"), QStringLiteral("Jana"), QStringLiteral("8a"));
+    for (qint64 n : nr)
+        Fixture::membership(n, fra, jg, 1);
+    MitteilungAuftrag auftrag;
+    auftrag.jahrgang = jg;
+    auftrag.schueler = nr;
+    auftrag.bezeichnung = QStringLiteral("Kurs");
+    auftrag.was = {true, false, false, false, false};
+    const Drucken::Plan plan = planeMitteilung(ladeMitteilung(auftrag), seite());
+    QStringList fuer;
+    for (const Schritt &t : plan.schritte())
+        if (t.text.startsWith(QStringLiteral("für ")))
+            fuer << t.text;
+    QCOMPARE(fuer, QStringList({QStringLiteral("für Jan-Ole Krüger (Nr. %1)").arg(nr[0]),
+                                QStringLiteral("für Jan-Ole Krüger (Nr. %1)").arg(nr[1]), QStringLiteral("für Jan-Ole Krüger"),
+                                QStringLiteral("für Jana Krüger")}));
 }
 
 void TestSekIMitteilung::twoShortLettersShareAPage()
