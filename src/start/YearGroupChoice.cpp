@@ -42,20 +42,6 @@ QStringList arrays()
             QStringLiteral("Auswe")};
 }
 
-QStringList yearGroupNames()
-{
-    QStringList names;
-    try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY rowid"));
-        while (Db::next(q))
-            names << q.value(0).toString();
-    } catch (const Db::Error &e) {
-        Db::readFailed(e);
-        names.clear();
-    }
-    return names;
-}
-
 void hinweiseZeigen(const Jahrgang &j)
 {
     if (j.klassenFehlen())

@@ -23,10 +23,6 @@ const QList<AreaButton> &areaButtons();
 // The seven button arrays, in the order of the rows.
 QStringList arrays();
 
-// Names of all year groups in the order they were created; empty when the
-// table cannot be read.
-QStringList yearGroupNames();
-
 // Makes the year group the start window's choice (globalsModule::Jhrg and
 // its stage; an introductory-phase year group sets area 6, a main-phase one
 // area 3) and tells what is wrong with its lists (hinweiseZeigen). Returns

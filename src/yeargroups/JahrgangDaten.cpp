@@ -13,7 +13,7 @@ QStringList namen()
 {
     QStringList out;
     try {
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY Jahrgang"));
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY Jahrgang, rowid"));
         while (Db::next(q))
             out << q.value(0).toString();
     } catch (const Db::Error &e) {

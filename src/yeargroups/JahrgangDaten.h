@@ -15,7 +15,10 @@
 
 namespace JahrgangDaten {
 
-// Every year group, ordered by name in the database's byte order.
+// Every year group, ordered by name in the database's byte order: the one
+// order of every year-group list and menu of the program, the same after a
+// restart, a phase change or a new year group. Empty when the table cannot
+// be read (the user was told).
 QStringList namen();
 
 // What the window tells of a chosen year group's lists, in this order: in a

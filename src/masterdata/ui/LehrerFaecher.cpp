@@ -19,6 +19,7 @@
 #include "masterdata/ProfilDaten.h"
 #include "reports/Fachnamen.h"
 #include "start/YearGroupChoice.h"
+#include "yeargroups/JahrgangDaten.h"
 #include "ui_LehrerFaecher.h"
 
 #include <QButtonGroup>
@@ -1260,8 +1261,7 @@ void LehrerFaecher::UpdateProfilfaecher()
 
 void LehrerFaecher::Jahrgangswahl_Open()
 {
-    QStringList namen = YearGroupChoice::yearGroupNames();
-    std::sort(namen.begin(), namen.end());
+    const QStringList namen = JahrgangDaten::namen();
     QMenu *menu = ui->Jahrgangswahl->menu();
     menu->clear();
     menu->addAction(QString());

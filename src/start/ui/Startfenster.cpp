@@ -11,6 +11,7 @@
 #include "common/ui/ProgramWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
+#include "yeargroups/JahrgangDaten.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -227,7 +228,7 @@ void Startfenster::closeEvent(QCloseEvent *event)
 
 void Startfenster::JgListupdate()
 {
-    const QStringList names = YearGroupChoice::yearGroupNames();
+    const QStringList names = JahrgangDaten::namen();
     {
         QSignalBlocker block(JgList);
         JgList->clear();

@@ -157,13 +157,7 @@ void JahrgLadenOSt::JgList_Open()
 
 void JahrgLadenOSt::Event_Open()
 {
-    // Right after opening the list shows the stored order.
-    {
-        QSignalBlocker block(m_ui->JgList);
-        m_ui->JgList->clear();
-        for (const QString &n : YearGroupChoice::yearGroupNames())
-            m_ui->JgList->addTopLevelItem(new QTreeWidgetItem(QStringList {n}));
-    }
+    // The list as JgList_Open filled it, in the order of every year-group list.
     importvisible(false);
     m_ui->SchPopup->addItems(
         {QStringLiteral("alle Schüler"), QStringLiteral("eigene Schüler"), QStringLiteral("Schüler koop. Schulen")});

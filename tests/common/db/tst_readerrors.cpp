@@ -117,21 +117,20 @@ void TestReadErrors::mainReadPaths_data()
     QTest::addColumn<int>("readable");
     QTest::addColumn<int>("path");
     // Each path returns true when its result is what a failed read must give.
-    QTest::newRow("year groups of the year-group window") << "Jahrgaenge" << 0 << 0;
-    QTest::newRow("year groups of the start window") << "Jahrgaenge" << 0 << 1;
-    QTest::newRow("choosing a year group") << "Jahrgaenge" << 0 << 2;
-    QTest::newRow("choosing a year group, classes damaged") << "Klassen" << 0 << 2;
-    QTest::newRow("the year group as a value") << "Jahrgaenge" << 0 << 3;
-    QTest::newRow("the year group as a value, classes damaged") << "Klassen" << 0 << 3;
-    QTest::newRow("student list, damaged after 3 rows") << "Schueler" << 3 << 4;
-    QTest::newRow("one student") << "Schueler" << 0 << 5;
-    QTest::newRow("class list, damaged after 1 row") << "Klassen" << 1 << 6;
-    QTest::newRow("one class") << "Klassen" << 0 << 7;
-    QTest::newRow("order letters") << "Klassen" << 0 << 8;
-    QTest::newRow("start window's choice, classes damaged") << "Klassen" << 1 << 9;
-    QTest::newRow("course overview") << "SchKurse" << 0 << 10;
-    QTest::newRow("names and counts in a read action") << "Schueler" << 2 << 11;
-    QTest::newRow("blocking load, damaged after 3 students") << "Schueler" << 3 << 12;
+    QTest::newRow("year groups of every year-group list") << "Jahrgaenge" << 0 << 0;
+    QTest::newRow("choosing a year group") << "Jahrgaenge" << 0 << 1;
+    QTest::newRow("choosing a year group, classes damaged") << "Klassen" << 0 << 1;
+    QTest::newRow("the year group as a value") << "Jahrgaenge" << 0 << 2;
+    QTest::newRow("the year group as a value, classes damaged") << "Klassen" << 0 << 2;
+    QTest::newRow("student list, damaged after 3 rows") << "Schueler" << 3 << 3;
+    QTest::newRow("one student") << "Schueler" << 0 << 4;
+    QTest::newRow("class list, damaged after 1 row") << "Klassen" << 1 << 5;
+    QTest::newRow("one class") << "Klassen" << 0 << 6;
+    QTest::newRow("order letters") << "Klassen" << 0 << 7;
+    QTest::newRow("start window's choice, classes damaged") << "Klassen" << 1 << 8;
+    QTest::newRow("course overview") << "SchKurse" << 0 << 9;
+    QTest::newRow("names and counts in a read action") << "Schueler" << 2 << 10;
+    QTest::newRow("blocking load, damaged after 3 students") << "Schueler" << 3 << 11;
 }
 
 void TestReadErrors::mainReadPaths()
@@ -146,7 +145,6 @@ void TestReadErrors::mainReadPaths()
 
     const std::function<bool()> paths[] = {
         [] { return JahrgangDaten::namen().isEmpty(); },
-        [] { return YearGroupChoice::yearGroupNames().isEmpty(); },
         [] { return !JahrgangDaten::lesen(QStringLiteral("8")) && Jhrg == QLatin1String("7"); },
         [] {
             const Jahrgang j = Jahrgang::laden(QStringLiteral("8"));

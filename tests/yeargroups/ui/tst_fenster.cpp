@@ -534,8 +534,8 @@ void TestFenster::startfensterFolgtDerWahl()
 
     QCOMPARE(Jhrg, QStringLiteral("9"));
     QCOMPARE(Menus::caption("FileMenu"), QStringLiteral("Jahrgang 9"));
-    QCOMPARE(spalte(start->JgList, 0), (QStringList {"Q1", "9"}));
-    QCOMPARE(ausgewaehlt(start->JgList), QList<int> {1});
+    QCOMPARE(spalte(start->JgList, 0), (QStringList {"9", "Q1"}));
+    QCOMPARE(ausgewaehlt(start->JgList), QList<int> {0});
     int frei = 0;
     for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons())
         frei += start->buttonArray(QString::fromLatin1(b.array)).value(b.index)->isEnabled();

@@ -124,7 +124,7 @@ void TestOberstufenfenster::zustaende()
     QCOMPARE(JahrgLadenOSt::instance(), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Oberstufe - Jahrgänge / Fächerlisten / Schüler"));
     QCOMPARE(w->size(), QSize(940, 457));
-    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"ST1", "VS1", "07"})); // stored order
+    QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), (QStringList {"07", "ST1", "VS1"})); // by name
     QCOMPARE(sichtbare(w, kZustand),
              (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "ProfilKuerzel", "Archivladen1", "JgNeu1"}));
     QCOMPARE(ctl<QComboBox>(w, "SchPopup")->currentText(), QStringLiteral("alle Schüler"));
@@ -137,7 +137,7 @@ void TestOberstufenfenster::zustaende()
     bild(w, "oberstufe-1-oeffnen");
 
     // A main-phase year group.
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(Jhrg, QStringLiteral("ST1"));
     QCOMPARE(art, 3);
     QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
@@ -155,7 +155,7 @@ void TestOberstufenfenster::zustaende()
     bild(w, "oberstufe-2-studienstufe");
 
     // An introductory-phase year group: its JahrgVS, no profiles.
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
     QVERIFY(ctl<QCheckBox>(w, "VS")->isChecked());
     QCOMPARE(art, 6);
     QCOMPARE(text(w, "FachKuerzel"), QStringLiteral("Bio, Che"));
@@ -165,7 +165,7 @@ void TestOberstufenfenster::zustaende()
 
     // A lower-secondary year group: its list, its students, no buttons
     // but those of every year group.
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
     QVERIFY(SEKI);
     QCOMPARE(art, 6);
     QCOMPARE(sichtbare(w, kZustand), (QStringList {"JgNeu", "FaecherSpeichern", "SchName", "Archivladen1"}));
@@ -185,14 +185,14 @@ void TestOberstufenfenster::zustaende()
 
     // A listed name whose row is gone: its students, not its controls.
     Db::exec("DELETE FROM Jahrgaenge WHERE Jahrgang = 'ST1'");
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 0);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
     QCOMPARE(Jhrg, QStringLiteral("ST1"));
     QCOMPARE(sichtbare(w, kZustand), (QStringList {"JgNeu", "FaecherSpeichern", "SchName", "Archivladen1"}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
 
     // "neuer Jahrgang" after an introductory-phase year group: no phase
     // button for the row still chosen in the list.
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
     klick(w_(w, "JgNeu"));
     QCOMPARE(sichtbare(w, kZustand),
              (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "SchImport", "Archivladen1", "SchImport2",
@@ -416,7 +416,7 @@ void TestOberstufenfenster::schliessenGibtNurDenGewaehltenZurueck()
     // stored: closing asks, and "Verwerfen" gives it back with its stored
     // phase, also through the close box.
     w = oeffnen();
-    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 1);
+    zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
     klick(w_(w, "VS"));
     QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
     env.dialogs.clear();
