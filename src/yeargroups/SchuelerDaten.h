@@ -53,12 +53,13 @@ bool aendern(const QString &jahrgang, const Schueler &s, const Db::Formular &gel
 // The same for the upper secondary, which keeps Status out of its editor:
 // name, first name, class and tutor change, Status stays.
 bool aendernOhneStatus(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen);
-// The object of the question before students are deleted
-// (globalsModule::ConfirmDelete): " der Schüler Berg, Bernd (7a)"; for
-// several "en die 3 Schüler Abel, Anna (7a); Berg, Bernd (7a) und Cramer,
-// Carl", the first ten by name and then how many more; the class where
-// the student has one.
-QString loeschObjekt(const QList<Schueler> &schueler);
+// The object of the question before students of the year group are
+// deleted (globalsModule::ConfirmDelete), each with his number and class
+// (Namenssuche::kennung): " der Schüler Berg, Bernd (Nr. 2, Klasse 7a) aus
+// dem Jahrgang 7"; for several "en die 3 Schüler Abel, Anna (Nr. 1, Klasse
+// 7a); Berg, Bernd (Nr. 2, Klasse 7a) und Cramer, Carl (Nr. 3) aus dem
+// Jahrgang 7", the first ten by name and then how many more.
+QString loeschObjekt(const QString &jahrgang, const QList<Schueler> &schueler);
 // Deletes the students with their memberships and choices; the sizes of
 // their courses go down in the same transaction. With a year group only its
 // rows of those numbers go.

@@ -186,17 +186,21 @@ void TestJahrgang::schuelerNeuUndAendern()
 
 void TestJahrgang::loeschfrageNenntDieSchueler()
 {
-    // The question names whom it deletes: the class where there is one;
-    // beyond ten, how many more.
+    // The question names whom it deletes, each with his number and his
+    // class where there is one, and the year group; beyond ten, how many
+    // more.
     QList<SchuelerDaten::Schueler> s;
     for (int i = 0; i < 12; ++i)
         s.push_back({i + 1, QStringLiteral("Name%1").arg(i), QStringLiteral("Vor"), i == 0 ? QString() : QStringLiteral("7a"), {}});
-    QCOMPARE(SchuelerDaten::loeschObjekt(s.mid(0, 1)), QStringLiteral(" der Schüler Name0, Vor"));
-    QCOMPARE(SchuelerDaten::loeschObjekt(s.mid(0, 3)),
-             QStringLiteral("en die 3 Schüler Name0, Vor; Name1, Vor (7a) und Name2, Vor (7a)"));
-    const QString zwoelf = SchuelerDaten::loeschObjekt(s);
-    QVERIFY2(zwoelf.startsWith(QStringLiteral("en die 12 Schüler Name0, Vor; Name1, Vor (7a); ")), qPrintable(zwoelf));
-    QVERIFY2(zwoelf.endsWith(QStringLiteral("; Name9, Vor (7a) und 2 weitere")), qPrintable(zwoelf));
+    QCOMPARE(SchuelerDaten::loeschObjekt("7", s.mid(0, 1)), QStringLiteral(" der Schüler Name0, Vor (Nr. 1) aus dem Jahrgang 7"));
+    QCOMPARE(SchuelerDaten::loeschObjekt("7", s.mid(0, 3)),
+             QStringLiteral("en die 3 Schüler Name0, Vor (Nr. 1); Name1, Vor (Nr. 2, Klasse 7a) und Name2, Vor (Nr. 3, "
+                            "Klasse 7a) aus dem Jahrgang 7"));
+    const QString zwoelf = SchuelerDaten::loeschObjekt("7", s);
+    QVERIFY2(zwoelf.startsWith(QStringLiteral("en die 12 Schüler Name0, Vor (Nr. 1); Name1, Vor (Nr. 2, Klasse 7a); ")),
+             qPrintable(zwoelf));
+    QVERIFY2(zwoelf.endsWith(QStringLiteral("; Name9, Vor (Nr. 10, Klasse 7a) und 2 weitere aus dem Jahrgang 7")),
+             qPrintable(zwoelf));
 }
 
 void TestJahrgang::schuelerLoeschenSenktKursgroesse()

@@ -437,7 +437,7 @@ void ProfilWahl::WahlImport_Action()
 {
     if (!eigeneAktion())
         return;
-    const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
+    const std::optional<QStringList> zeilen = wahldateiWaehlen(m_scope.jahrgang(), ui->PopCode1->currentText());
     if (!zeilen)
         return;
     Sicherungskopie();

@@ -9,7 +9,6 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Speicherstand.h"
 #include "common/text/Lookups.h"
-#include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Namenspalte.h"
 #include "common/ui/Bilder.h"
@@ -615,23 +614,15 @@ void WahlenA::importieren(int area)
 {
     if (!eigeneAktion())
         return;
-    if (!ConfirmEintrag(area == A1 ? QStringLiteral("en die A 1-Wahlen bei allen Schülern")
-                                   : QStringLiteral("en die A2-Wahlen bei allen Schülern")))
+    const std::optional<QStringList> zeilen =
+        wahldateiWaehlen(m_scope.jahrgang(), (area == A1 ? ui->PopCode1 : ui->PopCode11)->currentText(),
+                         area == A1 ? QStringLiteral("en die A 1-Wahlen") : QStringLiteral("en die A2-Wahlen"));
+    if (!zeilen)
         return;
-    const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
-                                                     QStringLiteral("Textdateien (*.txt *.text)"));
-    if (pfad.isEmpty())
-        return;
-    const Textdatei::Inhalt datei =
-        Textdatei::lies(pfad, (area == A1 ? ui->PopCode1 : ui->PopCode11)->currentText());
-    if (!datei.ok()) {
-        MsgBox(datei.fehler);
-        return;
-    }
     WahlenADatei::Importergebnis e;
     {
         Wartecursor warte;
-        e = WahlenADatei::importiere(m_scope.jahrgang(), area, m_scope.wert().liste(area), datei.zeilen);
+        e = WahlenADatei::importiere(m_scope.jahrgang(), area, m_scope.wert().liste(area), *zeilen);
         // The buttons would otherwise store the student's old choice over
         // the imported one at the next step.
         SchEintrag();

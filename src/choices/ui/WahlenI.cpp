@@ -663,7 +663,7 @@ void WahlenI::WahlImport_Action()
 {
     if (!eigeneAktion())
         return;
-    const std::optional<QStringList> zeilen = wahldateiWaehlen(ui->PopCode1->currentText());
+    const std::optional<QStringList> zeilen = wahldateiWaehlen(m_bereich.jahrgang, ui->PopCode1->currentText());
     if (!zeilen)
         return;
     WahlenIDatei::Importergebnis e;

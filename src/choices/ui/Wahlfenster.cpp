@@ -49,9 +49,9 @@ bool Wahltasten::eventFilter(QObject *o, QEvent *e)
     return QObject::eventFilter(o, e);
 }
 
-std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
+std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QString &kodierung, const QString &wahlen)
 {
-    if (!globalsModule::ConfirmEintrag(QStringLiteral("en die Wahlen bei allen Schülern")))
+    if (!globalsModule::ConfirmEintrag(wahlen + QStringLiteral(" bei allen Schülern des Jahrgangs ") + jahrgang))
         return std::nullopt;
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
                                                      QStringLiteral("Textdateien (*.txt *.text)"));

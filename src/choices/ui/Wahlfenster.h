@@ -40,11 +40,13 @@ private:
     QHash<QObject *, std::function<void()>> m_maus;
 };
 
-// The start of a choice import: asks to enter " die Wahlen bei allen
-// Schülern", lets the user choose the file and reads it in the encoding the
-// pop-up text names. Nothing when the user stopped or the file could not be
-// read (the user was told).
-std::optional<QStringList> wahldateiWaehlen(const QString &kodierung);
+// The start of a choice import: asks to enter the choices (wahlen, as
+// ConfirmEintrag takes it) " bei allen Schülern des Jahrgangs " and the year
+// group they go into, lets the user choose the file and reads it in the
+// encoding the pop-up text names. Nothing when the user stopped or the file
+// could not be read (the user was told).
+std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QString &kodierung,
+                                            const QString &wahlen = QStringLiteral("en die Wahlen"));
 
 // The student's name above a choice grid: "Name, Vorname (Klasse)", the
 // class set off by a space. Reads the database: call it inside Db::read.

@@ -86,9 +86,11 @@ bool ConfirmDelete(const QString &object)
                    QStringLiteral("Löschen"));
 }
 
-bool ConfirmImport(const QString &object)
+bool ConfirmImport(const QString &object, const QString &jahrgang)
 {
-    return confirm(QStringLiteral("Sollen ") + object + QStringLiteral("daten wirklich importiert werden?"),
+    const QString ziel = jahrgang.isEmpty() ? QString() : QStringLiteral("in den Jahrgang ") + jahrgang + QLatin1Char(' ');
+    return confirm(QStringLiteral("Sollen ") + object + QStringLiteral("daten wirklich ") + ziel
+                       + QStringLiteral("importiert werden?"),
                    QStringLiteral("Import"));
 }
 

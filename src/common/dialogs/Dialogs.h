@@ -102,9 +102,11 @@ void setProgramService(DialogService *s);
 namespace globalsModule {
 // "Soll" + object + " wirklich gelöscht werden?", "Sollen " + object +
 // "daten wirklich importiert werden?", "Soll " + object + " wirklich
-// eingetragen werden?"; two blanks where the parts meet stand as one.
+// eingetragen werden?"; two blanks where the parts meet stand as one. An
+// import into a year group names it: "Sollen Schülerdaten wirklich in den
+// Jahrgang S2 importiert werden?".
 bool ConfirmDelete(const QString &object);
-bool ConfirmImport(const QString &object);
+bool ConfirmImport(const QString &object, const QString &jahrgang = QString());
 bool ConfirmEintrag(const QString &object);
 // A question in an action's own words: message, explanation, the action
 // button and "Abbruch"; true only when the action button was pressed.

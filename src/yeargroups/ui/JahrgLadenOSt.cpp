@@ -840,7 +840,8 @@ void JahrgLadenOSt::JgNeu11_Action()
 {
     // The question names what goes with the choices: the area's courses,
     // placed in a saved blocking or not, and their memberships.
-    const QString n = phasenFrage(QStringLiteral("Soll für den Jahrgang %1 die Wahlen der Vorstufe gelöscht werden?"),
+    const QString n = phasenFrage(QStringLiteral("Sollen die Wahlen, Kurse und Kurszuordnungen der Vorstufe des Jahrgangs "
+                                                 "%1 wirklich gelöscht werden?"),
                                   [](const QString &name) {
                                       QString text;
                                       Db::read([&] { text = OberstufeDaten::vorstufeLoeschenErklaerung(name); });
@@ -981,11 +982,16 @@ void JahrgLadenOSt::SchPruefen_Action()
 void JahrgLadenOSt::SchImport_Action()
 {
     const QString name = m_ui->JgBezeichnung->text().trimmed();
+    // The question names the year group the import makes.
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
+        return;
+    }
     // The window shows the imported year group afterwards.
     if (!m_scope.weiter())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!ConfirmImport(QStringLiteral("Jahrgangs")))
+    if (!ConfirmImport(QStringLiteral("Jahrgangs"), name))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
                                            QStringLiteral("Keine Verbindung zur Datenbank."));
@@ -1012,17 +1018,22 @@ void JahrgLadenOSt::SchImport1_Action()
         MsgBox(QStringLiteral("Bitte eine Bezeichnung für den Jahrgang eingeben."));
         return;
     }
+    // The students go into the year group the window shows, not a name
+    // typed into the name field.
+    if (!m_scope.check())
+        return;
     // The window shows the year group anew afterwards: what the user typed
     // is asked about first.
     if (!m_scope.weiter())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!ConfirmImport(QStringLiteral("Schüler")))
+    const QString jahrgang = m_scope.jahrgang();
+    if (!ConfirmImport(QStringLiteral("Schüler"), jahrgang))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::Oberstufe, true,
                                            QStringLiteral("Keine Verbindung zur Datenbank."));
     if (quelle)
-        ImportOstuf(true, *quelle, m_ui->JgBezeichnung->text().trimmed(), quelleName, 0);
+        ImportOstuf(true, *quelle, jahrgang, quelleName, 0);
 }
 
 void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
@@ -1080,7 +1091,7 @@ void JahrgLadenOSt::SchImport2_Action()
     if (!m_scope.weiter())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!ConfirmImport(QStringLiteral("Schüler")))
+    if (!ConfirmImport(QStringLiteral("Schüler"), name))
         return;
     QStringList ohneKatalog;
     const std::optional<bool> angelegt = SchuelerImport::jahrgangAnlegen(name, &ohneKatalog);

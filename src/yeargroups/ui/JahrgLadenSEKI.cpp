@@ -462,7 +462,7 @@ void JahrgLadenSEKI::SchImport_Action()
     // The window shows the imported year group afterwards.
     if (!m_scope.weiter())
         return;
-    if (!ConfirmImport(QStringLiteral("Jahrgangs")))
+    if (!ConfirmImport(QStringLiteral("Jahrgangs"), name))
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, true, QStringLiteral("Konnte Datenbank nicht öffnen."));
@@ -530,7 +530,7 @@ void JahrgLadenSEKI::SchImport1_Action()
     if (!m_form->weiter())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!ConfirmImport(QStringLiteral("Schüler")))
+    if (!ConfirmImport(QStringLiteral("Schüler"), m_scope.jahrgang()))
         return;
     const auto quelle = geschwisterOeffnen(Geschwister::Programm::SEKI, false,
                                            QStringLiteral("Keine Verbindung zur Datenbank 'Lunaris.rbd'"));

@@ -26,7 +26,7 @@ bool schuelerLoeschenFragen(const QString &jahrgang, const QList<qint64> &nummer
     for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(jahrgang))
         if (nummern.contains(s.nummer))
             wer << s;
-    return !wer.isEmpty() && globalsModule::ConfirmDelete(SchuelerDaten::loeschObjekt(wer));
+    return !wer.isEmpty() && globalsModule::ConfirmDelete(SchuelerDaten::loeschObjekt(jahrgang, wer));
 }
 
 bool SchuelerZeile::operator<(const QTreeWidgetItem &o) const

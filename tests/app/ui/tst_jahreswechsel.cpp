@@ -766,7 +766,7 @@ void TestJahreswechsel::vorstufeLoeschenNenntWasGeht()
     klick(ctl<QWidget>(jg, knopf));
     const QString gesagt = env.dialogs.texts().join('\n');
     const ScriptedDialogs::Shown frage = env.dialogs.shown.value(blockungGetippt ? 1 : 0);
-    QVERIFY2(frage.text.startsWith(QStringLiteral("Soll ")), qPrintable(gesagt));
+    QVERIFY2(frage.text.startsWith(QStringLiteral("Soll")), qPrintable(gesagt));
     QCOMPARE(frage.explanation, erklaerung);
     if (blockungGetippt)
         QVERIFY2(env.dialogs.shown.value(0).text.contains(QStringLiteral("sind noch nicht gespeichert")), qPrintable(gesagt));

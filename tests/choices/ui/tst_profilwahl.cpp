@@ -325,7 +325,7 @@ void TestProfilWahlFenster::speichernWeiterImportieren()
     env.dialogs.answers << "Eintragen" << pfad;
     klick(ctl<QWidget>(w, "WahlImport"));
     const QStringList texte = env.dialogs.texts();
-    QCOMPARE(texte.first(), QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(texte.first(), QStringLiteral("Sollen die Wahlen bei allen Schülern des Jahrgangs Q1 wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)"));

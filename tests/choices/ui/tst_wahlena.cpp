@@ -281,7 +281,7 @@ void TestWahlenA::importierenUndMitASchreiten()
     kodierung->setCurrentIndex(kodierung->findText("UTF-8"));
     env.dialogs.answers = QStringList {"Eintragen", pfad};
     klick(ctl<QPushButton>(w, "WahlImport"));
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die A 1-Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die A 1-Wahlen bei allen Schülern des Jahrgangs 07 wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 3 Zeilen übersprungen:\n"
                                                     "Zeile 3: Schüler/in Niemand, Nie nicht im Jahrgang 07\n"

@@ -508,7 +508,7 @@ void TestWahlenI::importUeberDasFenster()
     klick(ctl<QPushButton>(w, "WahlImport"));
 
     QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Die Eingaben (die Wahl von Abel, Anna (7a)) sind noch nicht gespeichert."));
-    QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.at(1).text, QStringLiteral("Sollen die Wahlen bei allen Schülern des Jahrgangs 07 wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.at(2).kind, QStringLiteral("open"));
     QCOMPARE(env.dialogs.shown.at(2).text, QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\n"

@@ -573,7 +573,7 @@ void TestWahlOSt::importDurchDasFenster()
     QCOMPARE(kurse(a), QStringList {"Eng/K/0"});
     QVERIFY(w->change());
     const QStringList texte = env.dialogs.texts();
-    QCOMPARE(texte.first(), QStringLiteral("Sollen die Wahlen bei allen Schülern wirklich eingetragen werden?"));
+    QCOMPARE(texte.first(), QStringLiteral("Sollen die Wahlen bei allen Schülern des Jahrgangs Q1 wirklich eingetragen werden?"));
     QCOMPARE(texte.last(), QStringLiteral("2 Zeilen übernommen, 1 Zeile übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
                                           "Nicht in der Fächerliste, daher übergangen:\nSpa (Zeile 2)"));
     QCOMPARE(env.dialogs.shown.at(env.dialogs.shown.size() - 2).kind, QStringLiteral("msgBox")); // the backup's message

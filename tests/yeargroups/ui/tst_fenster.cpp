@@ -1541,19 +1541,20 @@ void TestFenster::zeigtWasGemeintIst_data()
                waehleImStartfenster("9");
                return loeschfrage(env, JahrgLadenSEKI::instance(), {1});
            })
-        << "Soll der Schüler Berg, Bernd (9a) wirklich gelöscht werden?";
+        << "Soll der Schüler Berg, Bernd (Nr. 2, Klasse 9a) aus dem Jahrgang 9 wirklich gelöscht werden?";
     QTest::newRow("SEK-I-Fenster: zwei Schüler löschen")
         << Sichtfall([](TestEnv &env) {
                waehleImStartfenster("9");
                return loeschfrage(env, JahrgLadenSEKI::instance(), {0, 1});
            })
-        << "Sollen die 2 Schüler Abel, Anna (9a) und Berg, Bernd (9a) wirklich gelöscht werden?";
+        << "Sollen die 2 Schüler Abel, Anna (Nr. 1, Klasse 9a) und Berg, Bernd (Nr. 2, Klasse 9a) aus dem Jahrgang 9 "
+           "wirklich gelöscht werden?";
     QTest::newRow("Oberstufenfenster: einen Schüler löschen")
         << Sichtfall([](TestEnv &env) {
                waehleImStartfenster("S1");
                return loeschfrage(env, JahrgLadenOSt::instance(), {0});
            })
-        << "Soll der Schüler Zorn, Zoe wirklich gelöscht werden?";
+        << "Soll der Schüler Zorn, Zoe (Nr. 3) aus dem Jahrgang S1 wirklich gelöscht werden?";
 }
 
 // What the user reads names what is meant: the upper-secondary window's

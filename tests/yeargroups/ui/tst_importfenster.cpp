@@ -83,7 +83,7 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     env.dialogs.answers = QStringList {"Import", "Weiter"};
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(env.dialogs.texts(),
-             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
+             (QStringList {"Sollen Jahrgangsdaten wirklich in den Jahrgang 7 importiert werden?",
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?", "2 Schüler übernommen."}));
     QVERIFY(ohneSchluessel(env.dialogs));
     QCOMPARE(Jhrg, QStringLiteral("7"));
@@ -114,7 +114,7 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Import", QDir(env.root()).filePath("SEKI/Lunaris.rbd"), "Weiter"};
     klick(ctl<QWidget>(w, "SchImport1"));
-    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich importiert werden?"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich in den Jahrgang 7 importiert werden?"));
     QCOMPARE(env.dialogs.shown[1].text, QStringLiteral("Wählen Sie die Datenbank: Lunaris.rbd"));
     QVERIFY(env.dialogs.lastText().endsWith("lassen Sie die Kennbuchstaben neu eintragen."));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), (QStringList {"Abel", "Berg", "Cohn"}));
@@ -132,7 +132,7 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     env.dialogs.answers = QStringList {"Import", "Abbruch"};
     klick(ctl<QWidget>(w, "SchImport"));
     QCOMPARE(env.dialogs.texts(),
-             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
+             (QStringList {"Sollen Jahrgangsdaten wirklich in den Jahrgang 7 importiert werden?",
                            "Den Jahrgang 7 gibt es schon. Er wird mit allen seinen Daten gelöscht und neu angelegt. "
                            "Weiter?"}));
     QCOMPARE(env.dialogs.shown.last().explanation,
@@ -203,7 +203,7 @@ void TestImportFenster::oberstufeVollstaendig()
     // The closing message names the code of the sibling's list that the
     // catalogue lacks, left out of the list.
     QCOMPARE(env.dialogs.texts().mid(0, 2),
-             (QStringList {"Sollen Jahrgangsdaten wirklich importiert werden?",
+             (QStringList {"Sollen Jahrgangsdaten wirklich in den Jahrgang Q1 importiert werden?",
                            "Vorhandene Jahrgangsdaten werden ggf. gelöscht. Weiter?"}));
     QCOMPARE(env.dialogs.texts().size(), 3);
     QVERIFY2(env.dialogs.lastText().startsWith("4 Schüler übernommen.\nNicht im Fächerkatalog, daher in keine "
@@ -227,12 +227,12 @@ void TestImportFenster::oberstufeVollstaendig()
     QVERIFY(!ctl<QCheckBox>(w, "MitProfil1")->isChecked() && !ctl<QWidget>(w, "StaticText91")->isVisible());
     bild(w, "import-2-oberstufe");
 
-    // Adding students asks about students, whatever the year group's name.
+    // Adding students names the year group shown, which they go into.
     tippen(ctl<QLineEdit>(w, "JgBezeichnung1"), "Q0");
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Abbruch"};
     klick(ctl<QWidget>(w, "SchImport1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen Schülerdaten wirklich importiert werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen Schülerdaten wirklich in den Jahrgang Q1 importiert werden?"});
 }
 
 void TestImportFenster::oberstufeAbgebrochenAendertNichts()
@@ -281,7 +281,7 @@ void TestImportFenster::textdateiImport()
     // The file names "Weiß, Ute" twice: one student, the question says.
     env.dialogs.answers = QStringList {"Import", pfad, "Je einmal"};
     klick(ctl<QWidget>(w, "SchImport2"));
-    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich importiert werden?"));
+    QCOMPARE(env.dialogs.shown[0].text, QStringLiteral("Sollen Schülerdaten wirklich in den Jahrgang Q5 importiert werden?"));
     QCOMPARE(env.dialogs.texts().mid(env.dialogs.texts().size() - 2),
              (QStringList {"Die Datei nennt Schüler gleichen Namens mehrmals: Weiß, Ute (Zeilen 2, 3). Sind es "
                            "verschiedene Schüler?",

@@ -512,7 +512,7 @@ void TestOberstufenfenster::listeZeigtDenGewaehltenNachAktionen()
     } else if (aktion == "JgNeu11") {
         env.dialogs.answers = QStringList {"Weiter"};
         klick(w_(w, "JgNeu11"));
-        QCOMPARE(env.dialogs.texts(), QStringList {"Soll für den Jahrgang S1 die Wahlen der Vorstufe gelöscht werden?"});
+        QCOMPARE(env.dialogs.texts(), QStringList {"Sollen die Wahlen, Kurse und Kurszuordnungen der Vorstufe des Jahrgangs S1 wirklich gelöscht werden?"});
     } else if (aktion == "Archivladen1") {
         // The backup holds one student more.
         const QString kopie = env.root() + QStringLiteral("/kopie.rbd");
@@ -651,7 +651,7 @@ void TestOberstufenfenster::jahrgangDurchDasFenster()
     zeileKlicken(liste, 0);
     env.dialogs.answers << "Löschen";
     klick(w_(w, "SchLoeschen"));
-    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Schüler Abel, Anna (S1) wirklich gelöscht werden?"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Soll der Schüler Abel, Anna (Nr. %1, Klasse S1) aus dem Jahrgang Q26 wirklich gelöscht werden?").arg(abel));
     QCOMPARE(spalte(liste, 1), (QStringList {"Meier", "Özdemir"}));
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse"), QList<QVariantList> {{1}});
     QCOMPARE(Fixture::count("SchWahl_II", "SchNummer = ?", {abel}), 0);
@@ -834,7 +834,7 @@ void TestOberstufenfenster::phasenknoepfeWirkenAufDenGezeigten_data()
     QTest::addColumn<QString>("faecher"); // the subject list shown afterwards
     const QString vorher = "Vorstufe Kurse 6 Wahlen 6";
     const QString zurSt = "Soll der Jahrgang Q1 in einen Jahrgang der Studienstufe umgewandelt werden?";
-    const QString loeschen = "Soll für den Jahrgang Q1 die Wahlen der Vorstufe gelöscht werden?";
+    const QString loeschen = "Sollen die Wahlen, Kurse und Kurszuordnungen der Vorstufe des Jahrgangs Q1 wirklich gelöscht werden?";
     const QString korrigieren = "Soll der Jahrgang Q1 korrigiert werden?";
     QTest::newRow("Vorstufe -> Studienstufe") << "JgNeu1" << "Weiter" << true << zurSt
                                               << "Studienstufe Kurse 3 Wahlen 3" << "Bio, Deu, Mat";
