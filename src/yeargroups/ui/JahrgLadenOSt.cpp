@@ -483,6 +483,14 @@ void JahrgLadenOSt::JgNeu_Action()
     m_form->leeren();
     m_ui->JgNummer->clear();
     m_ui->JgBezeichnung->clear();
+    // A new year group's stage is the user's: the box starts unticked, not
+    // with the stage of the year group shown or made before. The area
+    // stays the current year group's.
+    {
+        const QSignalBlocker block(m_ui->VS);
+        m_ui->VS->setChecked(false);
+    }
+    stufeFelderZeigen();
     // The name and the phase, hidden while a lower-secondary year group
     // is shown.
     zeige({s(5), s(6), m_ui->JgBezeichnung, m_ui->Vermerke1, m_ui->VS}, true);
@@ -644,10 +652,15 @@ void JahrgLadenOSt::FaecherSpeichern_Action()
 
 void JahrgLadenOSt::VS_Action()
 {
+    stufeFelderZeigen();
+    art = m_ui->VS->isChecked() ? 6 : 3;
+}
+
+void JahrgLadenOSt::stufeFelderZeigen()
+{
     const bool vs = m_ui->VS->isChecked();
     m_ui->MitProfil1->setVisible(!vs && !m_ui->SchImport->isHidden());
     zeige({s(1), s(8), m_ui->ProfilKuerzel}, !vs);
-    art = vs ? 6 : 3;
 }
 
 void JahrgLadenOSt::PushButton1_Action()

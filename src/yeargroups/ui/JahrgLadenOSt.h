@@ -142,6 +142,9 @@ private:
     void stufeGezeigt();
     // Whether the phase box was set otherwise, not yet saved.
     bool stufeGetippt() const;
+    // What the phase box shows and hides: the profile options and list
+    // only while it is unticked.
+    void stufeFelderZeigen();
     // What the user typed and has not saved, as a phrase: the student form,
     // the lists and the phase box; empty when nothing is.
     QString ungespeicherteEingaben() const;

@@ -363,6 +363,9 @@ void JahrgLadenSEKI::JgNeu_Action()
     if (!m_scope.weiter())
         return;
     m_form->leeren();
+    // The class level of a new year group is the user's, as its name is:
+    // none of the one imported before.
+    m_ui->KlasseStufe->setCurrentIndex(-1);
     m_ui->SEK_IText_4->setVisible(true);
     m_ui->Label1->setVisible(true);
     m_ui->StaticText12->setVisible(true);

@@ -201,7 +201,9 @@ void TestJahrgangErsetzt::neuerJahrgangZeigtDenGewaehlten()
     klick(ctl<QWidget>(w, "JgNeu"));
     QCOMPARE(phasenknoepfe(), QStringList());
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "V2");
-    QVERIFY(ctl<QCheckBox>(w, "VS")->isChecked());
+    // Its stage is the user's: the box starts unticked.
+    QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    klick(ctl<QWidget>(w, "VS"));
     env.dialogs.answers = QStringList {"Weiter"};
     klick(ctl<QWidget>(w, "DateiAnlegen"));
     QCOMPARE(Fixture::count("Jahrgaenge", "Jahrgang = 'V2'"), 1);

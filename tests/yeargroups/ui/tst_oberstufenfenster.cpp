@@ -191,13 +191,15 @@ void TestOberstufenfenster::zustaende()
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "SchList"), 1), QStringList {"Zorn"});
 
     // "neuer Jahrgang" after an introductory-phase year group: no phase
-    // button for the row still chosen in the list.
+    // button for the row still chosen in the list; the new one's stage is
+    // the user's, so the profile options show.
     zeileKlicken(ctl<QTreeWidget>(w, "JgList"), 2);
     klick(w_(w, "JgNeu"));
     QCOMPARE(sichtbare(w, kZustand),
-             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "SchImport", "Archivladen1", "SchImport2",
-                           "DateiAnlegen"}));
-    QVERIFY(sichtbar(w, "MitKursen") && !sichtbar(w, "MitProfil1") && w->s(48)->isVisible());
+             (QStringList {"JgBezeichnung", "VS", "JgNeu", "Sportkuerzel", "ProfilKuerzel", "SchImport", "Archivladen1",
+                           "SchImport2", "DateiAnlegen"}));
+    QVERIFY(!ctl<QCheckBox>(w, "VS")->isChecked());
+    QVERIFY(sichtbar(w, "MitKursen") && sichtbar(w, "MitProfil1") && w->s(48)->isVisible());
     QVERIFY(ctl<QTreeWidget>(w, "SchList")->topLevelItemCount() == 0);
     QCOMPARE(w->focusWidget(), w_(w, "JgBezeichnung"));
     bild(w, "oberstufe-5-neuer-jahrgang");
