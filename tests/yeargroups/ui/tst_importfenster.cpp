@@ -126,6 +126,8 @@ void TestImportFenster::sekIAusVerschluesselterDatei()
     const QStringList vorher = alles() + Fixture::snapshot("SchWahl_I");
     klick(ctl<QWidget>(w, "JgNeu"));
     QCOMPARE(ctl<QLineEdit>(w, "JgBezeichnung")->text(), QString());
+    // The class level is the new one's too, not the one imported before.
+    QCOMPARE(ctl<QComboBox>(w, "KlasseStufe")->currentText(), QString());
     tippen(ctl<QLineEdit>(w, "JgBezeichnung"), "7");
     ctl<QComboBox>(w, "KlasseStufe")->setCurrentText("07");
     env.dialogs.clear();
