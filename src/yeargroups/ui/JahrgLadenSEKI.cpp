@@ -639,7 +639,8 @@ void JahrgLadenSEKI::SchLoeschen_Action()
     if (!schuelerLoeschenFragen(m_scope.jahrgang(), nummern))
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!SchuelerDaten::loeschen(nummern))
+    // Only the rows of the year group the question names.
+    if (!SchuelerDaten::loeschen(nummern, m_scope.jahrgang()))
         return;
     SchUpdate();
 }

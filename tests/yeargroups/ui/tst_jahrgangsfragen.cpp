@@ -43,6 +43,8 @@ private slots:
     void importInDenJahrgangDerFrage();
     void neuerJahrgangOhneAlteStufe_data();
     void neuerJahrgangOhneAlteStufe();
+    void loeschenImJahrgangDerFrage_data();
+    void loeschenImJahrgangDerFrage();
 };
 
 namespace {
@@ -427,6 +429,35 @@ void TestJahrgangsfragen::neuerJahrgangOhneAlteStufe()
     env.dialogs.answers = QStringList {"Weiter"};
     klick(ctl<QWidget>(w, "DateiAnlegen"));
     QCOMPARE(Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = 'S2'").toString(), stufe);
+}
+
+void TestJahrgangsfragen::loeschenImJahrgangDerFrage_data()
+{
+    QTest::addColumn<QString>("jahrgang");
+    QTest::newRow("SEK I") << "07";
+    QTest::newRow("Oberstufe") << "S2";
+}
+
+// A row of another year group under the same number (a copy from elsewhere,
+// a file put together by hand) stays: the delete removes the student the
+// question names, in its year group.
+void TestJahrgangsfragen::loeschenImJahrgangDerFrage()
+{
+    QFETCH(QString, jahrgang);
+    TestEnv env;
+    schule();
+    const qint64 nr = jahrgang == QLatin1String("07") ? 7 : 4;
+    const QString anderer = jahrgang == QLatin1String("07") ? QStringLiteral("S2") : QStringLiteral("07");
+    Db::exec("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname) VALUES (?, ?, 'Zorn', 'Zoe')", {nr, anderer});
+    QWidget *w = jahrgang == QLatin1String("07") ? static_cast<QWidget *>(sekI(jahrgang))
+                                                 : static_cast<QWidget *>(oberstufe(jahrgang));
+    schuelerWaehlen(w, {nr});
+    env.dialogs.answers = QStringList {"Löschen"};
+    klick(ctl<QWidget>(w, "SchLoeschen"));
+    QVERIFY2(env.dialogs.shown.value(0).text.endsWith(QStringLiteral(" aus dem Jahrgang %1 wirklich gelöscht werden?").arg(jahrgang)),
+             qPrintable(env.dialogs.shown.value(0).text));
+    QCOMPARE(Fixture::rows("SELECT Jahrgang, Name FROM Schueler WHERE SchNummer = ?", {nr}),
+             (QList<QVariantList> {{anderer, "Zorn"}}));
 }
 
 QTEST_MAIN(TestJahrgangsfragen)
