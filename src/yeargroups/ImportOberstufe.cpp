@@ -4,6 +4,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
@@ -283,21 +284,22 @@ private:
                                {quelle});
         Db::Nummern nummern("Schueler", "SchNummer");
         while (Db::next(q)) {
-            const QString name = q.value(1).toString();
-            if (name.trimmed().isEmpty())
+            // The sibling's names and classes as names are stored here.
+            const QString name = Namensform::bereinigt(q.value(1).toString());
+            const QString vorname = Namensform::bereinigt(q.value(2).toString());
+            if (name.isEmpty())
                 continue;
             const std::optional<qint64> fremd = Geschwister::ganzzahl(q.value(0));
             if (!fremd || *fremd <= 0) {
-                m_ohneSchuelernummer << QStringLiteral("%1, %2 (%3)").arg(name.trimmed(), q.value(2).toString().trimmed(),
-                                                                         wert(q.value(0)));
+                m_ohneSchuelernummer << QStringLiteral("%1, %2 (%3)").arg(name, vorname, wert(q.value(0)));
                 continue;
             }
             const qint64 nr = nummern.naechste();
             m_schueler.push_back({*fremd, nr});
-            m_neuNamen << Kurzname::voll(name, q.value(2).toString());
+            m_neuNamen << Kurzname::voll(name, vorname);
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Tutor, Klasse) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {nr, m_a.jahrgang, name, q.value(2).toString(), q.value(3).toString(), q.value(4).toString()});
+                     {nr, m_a.jahrgang, name, vorname, q.value(3).toString(), Namensform::bereinigt(q.value(4).toString())});
             ++e.schueler;
         }
         ProgramSignals::schuelerGespeichert(m_a.jahrgang);

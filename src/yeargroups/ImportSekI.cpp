@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
@@ -91,7 +92,8 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                 klasse.emplace("Klassen", "KlassNummer");
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseID, KlasseKurz, Jahrgang, Tutor1, Tutor2, "
                                     "Tutor3) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {klasse->naechste(), k.value(0).toString(), k.value(1).toString(), ziel, k.value(2).toString(),
+                     {klasse->naechste(), k.value(0).toString(), Namensform::bereinigt(k.value(1).toString()), ziel,
+                      k.value(2).toString(),
                       k.value(3).toString(), k.value(4).toString()});
         }
 
@@ -110,18 +112,20 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                                                    "WHERE Jahrgang = ?"),
                                     {quelle});
         while (Db::next(s)) {
-            const QString name = s.value(1).toString();
-            if (name.trimmed().isEmpty())
+            // The sibling's names and classes as names are stored here.
+            const QString name = Namensform::bereinigt(s.value(1).toString());
+            const QString vorname = Namensform::bereinigt(s.value(2).toString());
+            if (name.isEmpty())
                 continue;
             const std::optional<qint64> nr = Geschwister::ganzzahl(s.value(0));
             if (!nr || *nr <= 0) {
-                lauf.ungueltig << QStringLiteral("%1, %2 (%3)").arg(name.trimmed(), s.value(2).toString().trimmed(),
+                lauf.ungueltig << QStringLiteral("%1, %2 (%3)").arg(name, vorname,
                                                                      s.value(0).isNull() ? QStringLiteral("leer")
                                                                                          : s.value(0).toString());
                 continue;
             }
             hoechste = std::max(hoechste, *nr);
-            zeilen.push_back({*nr, name, s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
+            zeilen.push_back({*nr, name, vorname, s.value(3).toString(), Namensform::bereinigt(s.value(4).toString())});
         }
         std::optional<Db::Nummern> frei;
         QList<qint64> neue;
@@ -135,7 +139,7 @@ Ergebnis importiere(const Geschwister::Datenbank &quelleDb, const QString &ziel,
                 }
                 nr = frei->naechste();
                 lauf.neueNummern << QStringLiteral("%1, %2 (%3 → %4)")
-                                        .arg(z.name.trimmed(), z.vorname.trimmed(), QString::number(z.nr),
+                                        .arg(z.name, z.vorname, QString::number(z.nr),
                                              QString::number(nr));
             }
             Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Status, Klasse) "

@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
+#include "common/text/Namensform.h"
 #include "masterdata/Lehrercodes.h"
 
 #include <QSqlQuery>
@@ -83,6 +84,11 @@ Db::Formular formular(const QString &jahrgang, const Klasse &k)
                         felder);
 }
 
+QVariant namensfeld(const Db::Formular &geladen, const QString &kurz)
+{
+    return Namensform::ueber(geladen.wert(QStringLiteral("KlasseKurz")), kurz);
+}
+
 std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNummer, const Klasse &k,
                                 const Db::Formular &geladen)
 {
@@ -96,12 +102,12 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
             nr = neueNummer();
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, Tutor1, Tutor2, Tutor3, KlasseID, Jahrgang, "
                                     "KlassNummer) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {k.kurz, Lehrercodes::tutor(k.tutor1), Lehrercodes::tutor(k.tutor2), Lehrercodes::tutor(k.tutor3),
-                      k.id, jahrgang, nr});
+                     {Namensform::bereinigt(k.kurz), Lehrercodes::tutor(k.tutor1), Lehrercodes::tutor(k.tutor2),
+                      Lehrercodes::tutor(k.tutor3), k.id, jahrgang, nr});
             return;
         }
         // A stored class: the fields the user changed, over what was loaded.
-        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), k.kurz},
+        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), namensfeld(geladen, k.kurz)},
                                    {QStringLiteral("Tutor1"), k.tutor1},
                                    {QStringLiteral("Tutor2"), k.tutor2},
                                    {QStringLiteral("Tutor3"), k.tutor3},
@@ -130,7 +136,7 @@ bool loeschen(const QString &jahrgang, const QString &kurz)
 
 bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach)
 {
-    if (von.isEmpty() || nach.isEmpty()) {
+    if (Namensform::bereinigt(von).isEmpty() || Namensform::bereinigt(nach).isEmpty()) {
         globalsModule::MsgBox(QStringLiteral("Bitte alte und neue Klassenstufe eingeben"));
         return false;
     }
@@ -159,12 +165,18 @@ bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach
 
 QString umbenannt(QString klasse, const QList<Umbenennung> &umbenennungen)
 {
+    bool umbenannt = false;
     for (const Umbenennung &u : umbenennungen) {
-        const qsizetype i = u.von.isEmpty() ? -1 : klasse.indexOf(u.von, 0, Qt::CaseInsensitive);
-        if (i >= 0)
-            klasse.replace(i, u.von.size(), u.nach);
+        const QString von = Namensform::bereinigt(u.von);
+        const qsizetype i = von.isEmpty() ? -1 : klasse.indexOf(von, 0, Qt::CaseInsensitive);
+        if (i < 0)
+            continue;
+        klasse.replace(i, von.size(), Namensform::bereinigt(u.nach));
+        umbenannt = true;
     }
-    return klasse;
+    // A class renamed is stored as names are; one the renaming leaves
+    // stays as it was.
+    return umbenannt ? Namensform::bereinigt(klasse) : klasse;
 }
 
 bool ausSchuelerdaten(const QString &jahrgang)
@@ -175,16 +187,19 @@ bool ausSchuelerdaten(const QString &jahrgang)
         while (Db::next(q))
             werte << q.value(0).toString();
         for (const QString &w : werte) {
-            if (w.trimmed().isEmpty())
+            const QString klasse = Namensform::bereinigt(w);
+            if (klasse.isEmpty())
                 continue; // students without a class make no class
-            const int da = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"),
-                                      {jahrgang, w})
+            // A student's "7a " is the class 7a, as another's "7a" is.
+            const int da = Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ? "
+                                                     "AND KlasseKurz = ? COLLATE NAME"),
+                                      {jahrgang, klasse})
                                .toInt();
             if (da > 0)
                 continue;
             Db::exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang, Tutor1, Tutor2, "
                                     "Tutor3) VALUES (?, ?, '', ?, '', '', '')"),
-                     {neueNummer(), w, jahrgang});
+                     {neueNummer(), klasse, jahrgang});
         }
     });
 }

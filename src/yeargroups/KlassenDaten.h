@@ -30,7 +30,10 @@ std::optional<Klasse> finde(const QString &jahrgang, const QString &kurz);
 // number, or by its name when it has none. A failed read throws Db::Error.
 Db::Formular formular(const QString &jahrgang, const Klasse &k);
 
-// Saves the editor's class. editorNummer: empty for a new class, else the
+// What the editor's name field holding kurz saves over the class loaded
+// (Namensform::ueber): a new name as names are stored.
+QVariant namensfeld(const Db::Formular &geladen, const QString &kurz);
+// Saves the editor's class, its name as names are stored. editorNummer: empty for a new class, else the
 // number shown (negative: stored class without a number, which gets one).
 // A stored class (geladen, formular()) gets the fields the user changed,
 // each over the value loaded; when the class is gone, such a field was
@@ -42,8 +45,9 @@ std::optional<qint64> speichern(const QString &jahrgang, const QString &editorNu
 // Deletes every class of that name in the year group.
 bool loeschen(const QString &jahrgang, const QString &kurz);
 
-// Replaces the first occurrence of von (any case) by nach in the class
-// names and in the students' classes of the year group. A rename for what
+// Replaces the first occurrence of von (any case) by nach, both as names
+// are stored, in the class names and in the students' classes of the year
+// group; a name renamed is stored as names are. A rename for what
 // windows hold typed too: ProgramSignals::klassenUmbenannt, after the
 // commit, before the students' notice.
 bool umbenennen(const QString &jahrgang, const QString &von, const QString &nach);

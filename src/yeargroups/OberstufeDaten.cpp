@@ -372,14 +372,16 @@ bool schuelerdateiPruefen(const QString &jahrgang)
                                 "Jahrgang = ?) AND SchNummer NOT IN (SELECT SchNummer FROM Schueler WHERE SchNummer "
                                 "IS NOT NULL)"),
                  {jahrgang});
-        // Students without a surname go with their memberships and choices.
+        // Students without a surname go with their memberships and choices
+        // (blanks alone are none).
         QList<qint64> namenlos;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = '' AND SchNummer IS NOT NULL"));
+        QSqlQuery q = Db::exec(
+            QStringLiteral("SELECT SchNummer FROM Schueler WHERE Name = '' COLLATE NAME AND SchNummer IS NOT NULL"));
         while (Db::next(q))
             namenlos << q.value(0).toLongLong();
         q = QSqlQuery();
         SchuelerDaten::loeschen(namenlos);
-        Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Name = ''"));
+        Db::exec(QStringLiteral("DELETE FROM Schueler WHERE Name = '' COLLATE NAME"));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "common/db/globalsModule.h"
@@ -94,8 +95,8 @@ std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)
 
 bool gleichnamigeFragen(const QString &jahrgang, const Schueler &s, const Db::Formular *geladen)
 {
-    if (geladen && s.name == geladen->text(QStringLiteral("Name"))
-        && s.vorname == geladen->text(QStringLiteral("Vorname")))
+    if (geladen && Namensform::gleich(s.name, geladen->text(QStringLiteral("Name")))
+        && Namensform::gleich(s.vorname, geladen->text(QStringLiteral("Vorname"))))
         return true;
     QList<Namenssuche::Schueler> andere;
     if (!Db::read([&] { andere = Namenssuche::gleichnamige(jahrgang, s.name, s.vorname); }))
@@ -103,7 +104,7 @@ bool gleichnamigeFragen(const QString &jahrgang, const Schueler &s, const Db::Fo
     andere.removeIf([&](const Namenssuche::Schueler &a) { return s.nummer != 0 && a.nummer == s.nummer; });
     if (andere.isEmpty())
         return true;
-    const QString name = Kurzname::voll(s.name, s.vorname);
+    const QString name = Kurzname::voll(Namensform::bereinigt(s.name), Namensform::bereinigt(s.vorname));
     const QString text =
         andere.size() == 1
             ? QStringLiteral("Einen Schüler %1 gibt es im Jahrgang %2 schon (%3).")
@@ -127,7 +128,8 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
         nr = Db::nextNumber("Schueler", "SchNummer");
         Db::exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Klasse, Tutor, Name, Vorname, Status) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {nr, jahrgang, s.klasse, Lehrercodes::tutor(s.tutor), s.name, s.vorname,
+                 {nr, jahrgang, Namensform::bereinigt(s.klasse), Lehrercodes::tutor(s.tutor), Namensform::bereinigt(s.name),
+                  Namensform::bereinigt(s.vorname),
                   s.status ? QStringLiteral("I") : QString(QLatin1String(""))});
         ProgramSignals::schuelerGespeichert(jahrgang);
     });
@@ -152,12 +154,17 @@ Db::Formular formular(const QString &jahrgang, qint64 nummer)
                          {QStringLiteral("Status"), QStringLiteral("Status")}});
 }
 
-namespace {
-Db::Formular::Werte werteOhneStatus(const Schueler &s)
+QVariant namensfeld(const Db::Formular &geladen, const QString &spalte, const QString &text)
 {
-    return {{QStringLiteral("Name"), s.name},
-            {QStringLiteral("Vorname"), s.vorname},
-            {QStringLiteral("Klasse"), s.klasse},
+    return Namensform::ueber(geladen.wert(spalte), text);
+}
+
+namespace {
+Db::Formular::Werte werteOhneStatus(const Schueler &s, const Db::Formular &geladen)
+{
+    return {{QStringLiteral("Name"), namensfeld(geladen, QStringLiteral("Name"), s.name)},
+            {QStringLiteral("Vorname"), namensfeld(geladen, QStringLiteral("Vorname"), s.vorname)},
+            {QStringLiteral("Klasse"), namensfeld(geladen, QStringLiteral("Klasse"), s.klasse)},
             {QStringLiteral("Tutor"), s.tutor}};
 }
 } // namespace
@@ -176,7 +183,7 @@ bool schreiben(const QString &jahrgang, const Db::Formular &geladen, const Db::F
 
 bool aendern(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen)
 {
-    Db::Formular::Werte werte = werteOhneStatus(s);
+    Db::Formular::Werte werte = werteOhneStatus(s, geladen);
     // The box shows the stored mark without regard to case: only a box the
     // user changed is written.
     const bool war = geladen.text(QStringLiteral("Status")).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
@@ -187,7 +194,7 @@ bool aendern(const QString &jahrgang, const Schueler &s, const Db::Formular &gel
 
 bool aendernOhneStatus(const QString &jahrgang, const Schueler &s, const Db::Formular &geladen)
 {
-    return schreiben(jahrgang, geladen, werteOhneStatus(s));
+    return schreiben(jahrgang, geladen, werteOhneStatus(s, geladen));
 }
 
 bool loeschen(const QList<qint64> &nummern, const QString &jahrgang)

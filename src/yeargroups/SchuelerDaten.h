@@ -31,21 +31,28 @@ QList<Schueler> liste(const QString &jahrgang, Filter filter = Filter::Alle);
 std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang);
 
 // Before the form's save: when another student of the year group has the
-// name typed (a new student, s.nummer 0; or a student whose name or first
-// name the user changed from what geladen holds), says so with that
+// name typed, compared as names are (a new student, s.nummer 0; or a
+// student whose name or first name the user changed from what geladen
+// holds), says so with that
 // student's number and class and asks whether a second student of this
 // name is meant ("Anlegen" / "Speichern", or "Abbruch"). True: the save may
 // go on (no such student, or the answer); false after "Abbruch" or a failed
 // read (said).
 bool gleichnamigeFragen(const QString &jahrgang, const Schueler &s, const Db::Formular *geladen = nullptr);
-// Inserts a new student into the year group; returns the new number, or
-// nothing when the save failed.
+// Inserts a new student into the year group, his names and class as names
+// are stored (Namensform); returns the new number, or nothing when the save
+// failed.
 std::optional<qint64> neu(const QString &jahrgang, const Schueler &s);
 // The student a form shows, as loaded ("der Schüler Arndt, Anna"): what
 // its save writes over. A failed read throws Db::Error.
 Db::Formular formular(const QString &jahrgang, qint64 nummer);
+// What the form's field spalte ("Name", "Vorname", "Klasse") holding text
+// saves over the student loaded: the value loaded where text is that name
+// (Namensform::ueber), else text as names are stored.
+QVariant namensfeld(const Db::Formular &geladen, const QString &spalte, const QString &text);
 // Changes the student the form loaded (geladen): the fields the user
-// changed, each over the value loaded. When the student is gone, such a
+// changed (namensfeld for the names and the class), each over the value
+// loaded. When the student is gone, such a
 // field was changed elsewhere too, or the database was replaced, nothing is
 // written (Db::Veraltet, which the window says with Speicherstand) and
 // false comes back, as on a database error.

@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Fachvorlage.h"
@@ -45,24 +46,27 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang, QStringList *ohneKa
 namespace {
 using Schluessel = std::pair<QString, QString>; // Name, Vorname
 
-// The name of a line that names a student (at least two fields).
+// The name of a line that names a student (at least two fields), as
+// names are stored.
 std::optional<Schluessel> nameDerZeile(const QString &zeile)
 {
     const QStringList f = Textdatei::felder(zeile, 25);
     if (f.size() < 2)
         return std::nullopt;
-    return Schluessel {f[0], f[1]};
+    return Schluessel {Namensform::bereinigt(f[0]), Namensform::bereinigt(f[1])};
 }
 
-// How many students of each name the year group holds.
+// How many students of each name the year group holds, names compared as
+// they are (a "Krüger " stored before is a Krüger).
 std::map<Schluessel, int> imJahrgang(const QString &jahrgang)
 {
     std::map<Schluessel, int> n;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT COALESCE(Name, ''), COALESCE(Vorname, ''), COUNT(DISTINCT SchNummer) "
-                                          "FROM Schueler WHERE Jahrgang = ? GROUP BY COALESCE(Name, ''), COALESCE(Vorname, '')"),
+                                          "FROM Schueler WHERE Jahrgang = ? "
+                                          "GROUP BY COALESCE(Name, '') COLLATE NAME, COALESCE(Vorname, '') COLLATE NAME"),
                            {jahrgang});
     while (Db::next(q))
-        n[{q.value(0).toString(), q.value(1).toString()}] = q.value(2).toInt();
+        n[{Namensform::bereinigt(q.value(0).toString()), Namensform::bereinigt(q.value(1).toString())}] = q.value(2).toInt();
     return n;
 }
 

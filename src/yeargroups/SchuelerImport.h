@@ -40,8 +40,9 @@ QList<Mehrfach> mehrfach(const QString &jahrgang, const QStringList &zeilen);
 std::optional<bool> mehrfachFragen(const QList<Mehrfach> &namen);
 
 // Adds the students of the lines, numbered from the table's largest number
-// on, in one transaction. A student whose name (Name and Vorname exactly)
-// the year group has is not added again: a file imported again adds only
+// on, in one transaction, their names as names are stored (Namensform). A
+// student whose name (Name and Vorname, compared as names are) the year
+// group has is not added again: a file imported again adds only
 // the names it holds anew. With alleAnlegen (the answer "Alle anlegen") a
 // name the file gives more than once comes in as often as the file gives
 // it: its k-th line adds a student when the year group held fewer than k

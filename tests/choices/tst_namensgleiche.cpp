@@ -2,7 +2,9 @@
 // student of the name a line gives, two (twins: "Krüger, Jan-Ole" in 10a
 // and 10b) and none. A line that fits two students is stored for neither:
 // it is counted apart, and the message names it with its line and both
-// students, for the user to enter by hand. The other lines come in.
+// students, for the user to enter by hand. The other lines come in. Names
+// compare as they are meant: blanks an older version stored around a name,
+// or a run of them inside it, change no name.
 #include "choices/profilwahl_helpers.h"
 #include "choices/wahlost_helpers.h"
 
@@ -123,6 +125,8 @@ private slots:
     void jedesImport_data();
     void jedesImport();
     void zeileMitFehlerUndZwilling();
+    void leerzeichen_data();
+    void leerzeichen();
 };
 
 void TestNamensgleiche::jedesImport_data()
@@ -209,6 +213,52 @@ void TestNamensgleiche::zeileMitFehlerUndZwilling()
                             .arg(a)
                             .arg(b)
                             .arg(c));
+}
+
+void TestNamensgleiche::leerzeichen_data()
+{
+    // The second student as an older version stored him, the first (10a)
+    // "Krüger, Jan Ole" unless "allein"; the line "Krüger;Jan Ole" or, for
+    // "in der Zeile", "Krüger;Jan   Ole".
+    QTest::addColumn<QString>("welches");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("fall");
+    for (const QString &i : imports) {
+        QTest::newRow(qPrintable(i + ", danach")) << i << "Krüger " << "Jan Ole " << "zwei";
+        QTest::newRow(qPrintable(i + ", davor")) << i << " Krüger" << " Jan Ole" << "zwei";
+        QTest::newRow(qPrintable(i + ", innen")) << i << "Krüger" << "Jan  Ole" << "zwei";
+        QTest::newRow(qPrintable(i + ", in der Zeile")) << i << "Krüger" << "Jan Ole" << "in der Zeile";
+        QTest::newRow(qPrintable(i + ", allein")) << i << "Krüger " << " Jan  Ole" << "allein";
+    }
+}
+
+void TestNamensgleiche::leerzeichen()
+{
+    QFETCH(QString, welches);
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(QString, fall);
+    TestEnv env;
+    const Import im = import(welches);
+    im.anlegen();
+    const qint64 erster = fall == "allein" ? 0 : Fixture::student(im.jahrgang, "Krüger", "Jan Ole", "10a");
+    const qint64 zweiter = Fixture::student(im.jahrgang, name, vorname, "10b");
+    const Ausgang e = im.lesen({im.zeile("Krüger", fall == "in der Zeile" ? "Jan   Ole" : "Jan Ole", 0)});
+    QVERIFY(e.ok);
+    if (fall == "allein") {
+        // The one student of the name gets the line.
+        QCOMPARE(e.uebernommen, 1);
+        QVERIFY(zeilenVon(zweiter) > 0);
+        return;
+    }
+    QCOMPARE(e.uebernommen, 0);
+    QCOMPARE(e.uebergangen, 1);
+    QCOMPARE(zeilenVon(erster) + zeilenVon(zweiter), 0);
+    QCOMPARE(e.meldung, QStringLiteral("0 Zeilen übernommen, 1 übergangen:\nZeile 1: Krüger, Jan Ole gibt es zweimal im "
+                                       "Jahrgang (Nr. %1, Klasse 10a; Nr. %2, Klasse 10b); bitte von Hand eintragen.")
+                            .arg(erster)
+                            .arg(zweiter));
 }
 
 QTEST_MAIN(TestNamensgleiche)

@@ -184,7 +184,7 @@ void TestOberstufe::schuelerBearbeiten()
     s.klasse = "S1";
     QVERIFY(SchuelerDaten::aendernOhneStatus("Q1", s, geladen));
     QCOMPARE(Fixture::rows("SELECT Name, Tutor, Klasse, Status, Jahrgang FROM Schueler WHERE SchNummer = 58"),
-             (QList<QVariantList> {{" Neu ", "XY", "S1", "I", "Q1"}}));
+             (QList<QVariantList> {{"Neu", "XY", "S1", "I", "Q1"}}));
     s.nummer = 57;
     const QStringList vorher = Fixture::snapshot("Schueler");
     QVERIFY(!SchuelerDaten::aendernOhneStatus("Q1", s, SchuelerDaten::formular("Q1", 57)));
@@ -615,6 +615,7 @@ void TestOberstufe::schuelerdateiPruefen()
     TestEnv env;
     const qint64 a = Fixture::student("Q1", "Abel", "Anna");
     const qint64 namenlos = Fixture::student("Q2", "", "Nina");
+    Fixture::student("Q1", "  ", "Nele"); // blanks alone are no surname either
     const qint64 fremd = Fixture::student("Q2", "Fremd", "Fritz");
     const qint64 k = Fixture::course("Q2", 3, "Deu", "0", "K");
     Fixture::membership(namenlos, k, "Q2", 3);

@@ -16,6 +16,7 @@
 #include "common/ui/ScopeGuard.h"
 #include "common/print/Drucken.h"
 #include "common/print/PageSetupString.h"
+#include "common/text/Namensform.h"
 #include "common/db/globalsModule.h"
 #include "tools/UpdateCheck.h"
 
@@ -298,7 +299,7 @@ void App::PageSetup()
 
 void App::DisplayDatabaseError() { globalsModule::DisplayDatabaseError(); }
 
-bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &names)
+bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &names, bool namen)
 {
     QString explanation = QStringLiteral("Eine Eingabe ist erforderlich bei: ");
     bool missing = false;
@@ -306,7 +307,7 @@ bool App::CheckEingabe(const QList<QWidget *> &controls, const QStringList &name
         QWidget *w = controls.at(i);
         bool empty = false;
         if (auto *le = qobject_cast<QLineEdit *>(w))
-            empty = le->text().isEmpty();
+            empty = (namen ? Namensform::bereinigt(le->text()) : le->text()).isEmpty();
         else if (auto *te = qobject_cast<QTextEdit *>(w))
             empty = te->toPlainText().isEmpty();
         else if (auto *pe = qobject_cast<QPlainTextEdit *>(w))

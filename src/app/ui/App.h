@@ -55,7 +55,9 @@ public:
     void PageSetup();
     static void DisplayDatabaseError();
     // True when every control is filled; otherwise lists the empty ones.
-    static bool CheckEingabe(const QList<QWidget *> &controls, const QStringList &names);
+    // namen: the fields hold names (Namensform), stored without blanks
+    // around them, so a field of blanks only is empty.
+    static bool CheckEingabe(const QList<QWidget *> &controls, const QStringList &names, bool namen = false);
 
     // "2025/2026" style school year for a date (September starts a year).
     static QString schoolYear(const QDate &date);

@@ -4,6 +4,7 @@
 #include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Dateischreiber.h"
+#include "common/text/Namensform.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,12 @@ int kuerzelVergleich(void *, int laengeA, const void *a, int laengeB, const void
     const QString y = QString::fromUtf8(static_cast<const char *>(b), laengeB);
     return x.compare(y, Qt::CaseInsensitive);
 }
+
+int namenVergleich(void *, int laengeA, const void *a, int laengeB, const void *b)
+{
+    return Namensform::vergleich(QString::fromUtf8(static_cast<const char *>(a), laengeA),
+                                 QString::fromUtf8(static_cast<const char *>(b), laengeB));
+}
 } // namespace
 
 bool einrichten(const QSqlDatabase &db)
@@ -215,7 +222,8 @@ bool einrichten(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
     sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!h || sqlite3_create_collation(h, "KUERZEL", SQLITE_UTF8, nullptr, kuerzelVergleich) != SQLITE_OK)
+    if (!h || sqlite3_create_collation(h, "KUERZEL", SQLITE_UTF8, nullptr, kuerzelVergleich) != SQLITE_OK
+        || sqlite3_create_collation(h, "NAME", SQLITE_UTF8, nullptr, namenVergleich) != SQLITE_OK)
         return false;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA cell_size_check = ON")))

@@ -47,7 +47,10 @@ public:
 // error instead of being read as a page without rows; and the collation
 // KUERZEL compares as the code rule does (one code in any letter case,
 // globalsModule::einKuerzel), so a read of a code matches every spelling:
-// "FachKuerzel = ? COLLATE KUERZEL". False when the connection refused it.
+// "FachKuerzel = ? COLLATE KUERZEL"; and the collation NAME compares names
+// as they are stored (Namensform: white space at either end aside, a run
+// inside as one blank): "Name = ? COLLATE NAME". False when the connection
+// refused either.
 bool einrichten(const QSqlDatabase &db);
 
 // Writes the database file quelle as one consistent file ziel (which must

@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <QSet>
@@ -13,9 +14,13 @@
 namespace Namenssuche {
 
 namespace {
-// A name as bound: never NULL, so an empty field matches one stored empty
-// or NULL.
-QVariant feld(const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+// A name as bound: as stored, and never NULL, so an empty field matches one
+// stored empty or NULL.
+QVariant feld(const QString &s)
+{
+    const QString name = Namensform::bereinigt(s);
+    return name.isNull() ? QString(QLatin1String("")) : name;
+}
 } // namespace
 
 QList<Schueler> gleichnamige(const QString &jahrgang, const QString &name, const QString &vorname)
@@ -23,7 +28,8 @@ QList<Schueler> gleichnamige(const QString &jahrgang, const QString &name, const
     QList<Schueler> out;
     QSet<qint64> gesehen;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, COALESCE(Klasse, '') FROM Schueler "
-                                          "WHERE Jahrgang = ? AND COALESCE(Name, '') = ? AND COALESCE(Vorname, '') = ? "
+                                          "WHERE Jahrgang = ? AND COALESCE(Name, '') = ? COLLATE NAME "
+                                          "AND COALESCE(Vorname, '') = ? COLLATE NAME "
                                           "ORDER BY rowid"),
                            {jahrgang, feld(name), feld(vorname)});
     while (Db::next(q)) {
@@ -31,7 +37,8 @@ QList<Schueler> gleichnamige(const QString &jahrgang, const QString &name, const
         if (gesehen.contains(nr))
             continue;
         gesehen.insert(nr);
-        out.append({nr, q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        out.append({nr, Namensform::bereinigt(q.value(1).toString()), Namensform::bereinigt(q.value(2).toString()),
+                    q.value(3).toString()});
     }
     return out;
 }
@@ -80,11 +87,11 @@ QStringList mehrfachUnter(const QString &jahrgang, const QList<qint64> &neu)
     const QSet<qint64> neue(neu.cbegin(), neu.cend());
     std::vector<std::pair<QString, QString>> namen;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT COALESCE(Name, ''), COALESCE(Vorname, '') FROM Schueler WHERE Jahrgang = ? "
-                                          "GROUP BY COALESCE(Name, ''), COALESCE(Vorname, '') "
+                                          "GROUP BY COALESCE(Name, '') COLLATE NAME, COALESCE(Vorname, '') COLLATE NAME "
                                           "HAVING COUNT(DISTINCT SchNummer) > 1"),
                            {jahrgang});
     while (Db::next(q))
-        namen.push_back({q.value(0).toString(), q.value(1).toString()});
+        namen.push_back({Namensform::bereinigt(q.value(0).toString()), Namensform::bereinigt(q.value(1).toString())});
     std::stable_sort(namen.begin(), namen.end(), [](const auto &a, const auto &b) {
         return globalsModule::schuelerLess(a.first, a.second, b.first, b.second);
     });

@@ -1,6 +1,7 @@
 #pragma once
-// How an import finds the student a line names: by surname and first name,
-// exactly as stored, in the year group. Two students may share a name
+// How an import finds the student a line names: by surname and first name
+// in the year group, compared as names are (Namensform: "Krüger " is
+// "Krüger", also where an older version stored it so). Two students may share a name
 // (twins, or two of a common name), and a file names a student by his name
 // alone, so a line that fits more than one student is stored for none: it
 // is passed over and named with both, for the user to enter by hand. Every
@@ -19,8 +20,9 @@ struct Schueler {
     QString name, vorname, klasse;
 };
 
-// The year group's students of exactly this surname and first name, one
-// entry a student number, in the order stored. Throws Db::Error.
+// The year group's students of this surname and first name, one entry a
+// student number, in the order stored, their names bereinigt. Throws
+// Db::Error.
 QList<Schueler> gleichnamige(const QString &jahrgang, const QString &name, const QString &vorname);
 
 // What tells students of one name apart in a message: "Nr. 17, Klasse 10a",

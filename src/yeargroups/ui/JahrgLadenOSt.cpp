@@ -938,7 +938,7 @@ void JahrgLadenOSt::SchNeu_Action()
 void JahrgLadenOSt::SchSpeichern_Action()
 {
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
-                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
+                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}, true))
         return;
     if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;

@@ -602,7 +602,7 @@ void JahrgLadenSEKI::SchNeu_Action()
 void JahrgLadenSEKI::SchSpeichern_Action()
 {
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
-                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
+                           {QStringLiteral("Schülername"), QStringLiteral("Vorname")}, true))
         return;
     if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;

@@ -211,7 +211,7 @@ KlassenDaten::Klasse KlassenJg::eingabe() const
 bool KlassenJg::ungespeichert() const
 {
     const KlassenDaten::Klasse k = eingabe();
-    return m_klasse.geaendert({{QStringLiteral("KlasseKurz"), k.kurz},
+    return m_klasse.geaendert({{QStringLiteral("KlasseKurz"), KlassenDaten::namensfeld(m_klasse, k.kurz)},
                                {QStringLiteral("Tutor1"), k.tutor1},
                                {QStringLiteral("Tutor2"), k.tutor2},
                                {QStringLiteral("Tutor3"), k.tutor3},
@@ -278,7 +278,7 @@ bool KlassenJg::uebernehmen(const QList<KlassenDaten::Umbenennung> &klassen)
     // the user changed, and the class's name, alone.
     if (m_klasse.gefunden()) {
         const KlassenDaten::Klasse e = eingabe();
-        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), e.kurz},
+        Db::Formular::Werte werte {{QStringLiteral("KlasseKurz"), KlassenDaten::namensfeld(m_klasse, e.kurz)},
                                    {QStringLiteral("Tutor1"), e.tutor1},
                                    {QStringLiteral("Tutor2"), e.tutor2},
                                    {QStringLiteral("Tutor3"), e.tutor3},
@@ -353,7 +353,7 @@ void KlassenJg::KlasSpeichern_Action()
 {
     if (!m_scope.speichernPruefen([this] { KlasSpeichern_Action(); }))
         return;
-    if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}))
+    if (!App::CheckEingabe({m_ui->KlasNam}, {QStringLiteral("Klassenbezeichnung")}, true))
         return;
     const KlassenDaten::Klasse k = eingabe();
     std::optional<qint64> nr;

@@ -52,9 +52,14 @@ SchuelerDaten::Schueler Schuelerformular::eingabe() const
 
 Db::Formular::Werte Schuelerformular::werte() const
 {
-    Db::Formular::Werte w {{QStringLiteral("Name"), m_f.name->text()},
-                           {QStringLiteral("Vorname"), m_f.vorname->text()},
-                           {QStringLiteral("Klasse"), m_f.klasse->text()},
+    // A name typed with blanks around it is the name it stands for: over
+    // that name as loaded it is no change.
+    const auto name = [this](const QString &spalte, const QLineEdit *feld) {
+        return SchuelerDaten::namensfeld(m_geladen, spalte, feld->text());
+    };
+    Db::Formular::Werte w {{QStringLiteral("Name"), name(QStringLiteral("Name"), m_f.name)},
+                           {QStringLiteral("Vorname"), name(QStringLiteral("Vorname"), m_f.vorname)},
+                           {QStringLiteral("Klasse"), name(QStringLiteral("Klasse"), m_f.klasse)},
                            {QStringLiteral("Tutor"), m_f.tutor->text()}};
     // The box shows the stored mark without regard to case: a box the
     // user left is the stored value.

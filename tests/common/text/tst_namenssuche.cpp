@@ -1,5 +1,6 @@
 // The shared lookup of the imports: the students of a name in a year
-// group, exactly as stored, and how a message tells them apart.
+// group, compared as names are (blanks around a name and a run inside
+// aside, letter case not), and how a message tells them apart.
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
@@ -13,6 +14,8 @@ private slots:
     void gleichnamige();
     void texte();
     void fuerZeile();
+    void leerzeichen_data();
+    void leerzeichen();
 };
 
 namespace {
@@ -82,6 +85,46 @@ void TestNamenssuche::fuerZeile()
                                               "Nr. %2, Klasse 10b); bitte von Hand eintragen.")
                                   .arg(k1)
                                   .arg(k2));
+}
+
+void TestNamenssuche::leerzeichen_data()
+{
+    // How an older version stored the second Krüger, Jan Ole (10b), and
+    // how a line or a form names him.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<QString>("gesucht");
+    QTest::addColumn<QString>("gesuchtVorname");
+    QTest::newRow("gespeichert mit Leerzeichen danach") << "Krüger " << "Jan Ole " << "Krüger" << "Jan Ole";
+    QTest::newRow("gespeichert mit Leerzeichen davor") << " Krüger" << "\tJan Ole" << "Krüger" << "Jan Ole";
+    QTest::newRow("gespeichert mit zwei Leerzeichen") << "Krüger" << "Jan  Ole" << "Krüger" << "Jan Ole";
+    QTest::newRow("gesucht mit Leerzeichen") << "Krüger" << "Jan Ole" << " Krüger  " << "Jan   Ole ";
+}
+
+void TestNamenssuche::leerzeichen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(QString, gesucht);
+    QFETCH(QString, gesuchtVorname);
+    TestEnv env;
+    const qint64 a = Fixture::student("Q1", "Krüger", "Jan Ole", "10a");
+    const qint64 b = Fixture::student("Q1", name, vorname, "10b");
+    Fixture::student("Q1", "Krüger", "JanOle");
+    Fixture::student("Q1", "krüger", "Jan Ole");
+    QList<Namenssuche::Schueler> s;
+    QStringList mehrfach;
+    QVERIFY(Db::read([&] {
+        s = Namenssuche::gleichnamige("Q1", gesucht, gesuchtVorname);
+        mehrfach = Namenssuche::mehrfachUnter("Q1", {b});
+    }));
+    QCOMPARE(nummern(s), (QList<qint64> {a, b}));
+    // Messages name him as he is meant.
+    QCOMPARE(Namenssuche::mehrfachText(s), QStringLiteral("Krüger, Jan Ole gibt es zweimal im Jahrgang (Nr. %1, Klasse "
+                                                          "10a; Nr. %2, Klasse 10b); bitte von Hand eintragen.")
+                                               .arg(a)
+                                               .arg(b));
+    QCOMPARE(mehrfach, QStringList {QStringLiteral("Krüger, Jan Ole (Nr. %1, Klasse 10a; Nr. %2, Klasse 10b)").arg(a).arg(b)});
 }
 
 QTEST_MAIN(TestNamenssuche)

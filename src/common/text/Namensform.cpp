@@ -1,0 +1,16 @@
+#include "common/text/Namensform.h"
+
+namespace Namensform {
+
+QString bereinigt(const QString &name) { return name.simplified(); }
+
+bool gleich(const QString &a, const QString &b) { return bereinigt(a) == bereinigt(b); }
+
+int vergleich(const QString &a, const QString &b) { return QString::compare(bereinigt(a), bereinigt(b)); }
+
+QVariant ueber(const QVariant &geladen, const QString &text)
+{
+    return gleich(geladen.toString(), text) ? geladen : QVariant(bereinigt(text));
+}
+
+} // namespace Namensform
