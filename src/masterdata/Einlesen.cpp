@@ -7,7 +7,7 @@
 namespace Einlesen {
 
 std::optional<Textdatei::Bilanz>
-jedeZeile(const QStringList &zeilen,
+jedeZeile(const QStringList &zeilen, int formatFelder,
           const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile,
           Felder art)
 {
@@ -17,10 +17,14 @@ jedeZeile(const QStringList &zeilen,
         for (int i = 0; i < zeilen.size(); ++i) {
             const QStringList f = art == Felder::Gepackt ? Textdatei::felder(zeilen.at(i), 10)
                                                          : Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), 10);
-            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
+            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); })) {
                 bilanz.ueberspringe(i + 1, QStringLiteral("leere Zeile"));
-            else
-                zeile(i + 1, f, bilanz);
+                continue;
+            }
+            const int vorher = bilanz.uebernommen();
+            zeile(i + 1, f, bilanz);
+            if (bilanz.uebernommen() > vorher)
+                bilanz.felderDanach(i + 1, zeilen.at(i), formatFelder, art);
         }
     });
     if (!ok)

@@ -181,6 +181,8 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen, bool all
                      {nr.naechste(), jahrgang, k->first, k->second});
             neu << Kurzname::voll(k->first, k->second);
             bilanz.nimm();
+            // A class or a date of birth after the names is not stored.
+            bilanz.felderDanach(i + 1, zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt);
         }
         // The students the file no longer holds, in name order.
         std::vector<std::pair<Schluessel, int>> fehlen;

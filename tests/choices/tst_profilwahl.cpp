@@ -274,7 +274,7 @@ void TestProfilwahl::importZeilen()
         "Zorn;Zoe;PrA",                // no such student
         "Abel;Anna;Xyz;PrA;Qrs",       // codes outside the list
         " Abel ; Anna ;bio;;PrA",      // "bio" for "Bio", blanks around the fields
-        felder45.join(';'),            // fields after the fifth ignored
+        felder45.join(';'),            // fields after the fifth not read, and named
         "",                            // passed over
         "Cord;Carl;;PrB;",
     };
@@ -283,7 +283,8 @@ void TestProfilwahl::importZeilen()
     QCOMPARE(e.uebernommen, 5);
     QCOMPARE(e.uebersprungen, 2);
     QCOMPARE(e.meldung, QStringLiteral("5 Zeilen übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
-                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)\nQrs (Zeile 4)"));
+                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)\nQrs (Zeile 4)\n"
+                                       "Nicht übernommen:\nFelder nach Feld 5 (Zeile 6)"));
     QCOMPARE(zeilen(m), QStringList {"PrB/1,/2,/3"});
     QCOMPARE(WahlOStTest::kurse(m), QStringList {"PrB/P/0"});
     QCOMPARE(zeilen(a), QStringList {"Bio/1,/2,PrA/3"});

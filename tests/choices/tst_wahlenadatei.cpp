@@ -66,7 +66,8 @@ void TestWahlenADatei::zeilen_data()
                                                       "Zeile 2: Schüler/in abel, Anna nicht im Jahrgang 07";
     QTest::newRow("zweimal derselbe") << QStringList {"Abel;Anna;Lat", "Abel;Anna;Inf"} << "Inf" << "-"
                                       << "2 Zeilen übernommen.";
-    QTest::newRow("fünf Felder") << QStringList {"Abel;Anna;Tec;Mus;Kun"} << "Tec" << "-" << "1 Zeile übernommen.";
+    QTest::newRow("fünf Felder") << QStringList {"Abel;Anna;Tec;Mus;Kun", "Brandt;Ben;Lat;;"} << "Tec" << "Lat"
+                                 << "2 Zeilen übernommen.\nNicht übernommen:\nFelder nach Feld 3 (Zeile 1)";
     QTest::newRow("Leerzeichen") << QStringList {"  Abel ;  Anna; Inf  "} << "Inf" << "-" << "1 Zeile übernommen.";
     QTest::newRow("Leerzeilen") << QStringList {"", " ; ; ", "Brandt;Ben;Lat"} << "Frz" << "Lat"
                                 << "1 Zeile übernommen.";

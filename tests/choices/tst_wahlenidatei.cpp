@@ -145,7 +145,7 @@ void TestWahlenIDatei::zeilenDerDatei()
     Fixture::choiceI("07", j.brandt, 1, {"Bio", "Fra", "Che", ""}, {3, 2, 1, 4});
     const Importergebnis e = importiere(j.bereich, {
         "Abel;Anna;Che;Che",                  // same code twice: one course
-        "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later ignored
+        "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later not read, and named
         "Conrad;Clara",                       // names only: nothing changes
         "conrad;clara;Bio",                   // names are matched exactly
         ";Conrad;Clara;Inf",                  // fields keep their places
@@ -161,7 +161,8 @@ void TestWahlenIDatei::zeilenDerDatei()
                            QStringLiteral("Zeile 1: Abel, Anna gibt es zweimal im Jahrgang (Nr. %1, Klasse 7a; Nr. %2, "
                                           "Klasse 7b); bitte von Hand eintragen.")
                                .arg(j.abel)
-                               .arg(zwilling)}));
+                               .arg(zwilling),
+                           "Nicht übernommen:", "Felder nach Feld 6 (Zeile 2)"}));
     // Two students of the same name: the line is stored for neither.
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("-"));
     QCOMPARE(kurse(j.abel), QStringList {});

@@ -255,8 +255,12 @@ void TestLehrer::importZeilen_data()
     QTest::addColumn<QString>("meldung");
     QTest::newRow("four fields") << QStringList {"Mül;H;Dr.;Müller"} << QList<QVariantList> {{"Mül", "Herr", "Müller"}}
                                  << "1 Lehrer übernommen.";
+    // The name moves up into the third field, which is not stored: named.
     QTest::newRow("empty field moves the name up")
-        << QStringList {"Mül;h;;Müller"} << QList<QVariantList> {{"Mül", "Herr", ""}} << "1 Lehrer übernommen.";
+        << QStringList {"Mül;h;;Müller", "Abc;F;Dr.;Abel;;Biologie;"}
+        << QList<QVariantList> {{"Mül", "Herr", ""}, {"Abc", "Frau", "Abel"}}
+        << "2 Lehrer übernommen.\nNicht übernommen:\nFeld 3 nicht gespeichert und kein Name in Feld 4: leere Felder rücken "
+           "auf (Zeile 1)\nFelder nach Feld 4 (Zeile 2)";
     QTest::newRow("first character of the form of address")
         << QStringList {"Abc;Frau Dr.;-;Berger", "Sek; S ; Sekretariat; Schulbüro", "Xyz;Dr.;-;Meier"}
         << QList<QVariantList> {{"Abc", "Frau", "Berger"}, {"Sek", "Schule", "Schulbüro"}, {"Xyz", "", "Meier"}}

@@ -88,7 +88,8 @@ void TestSchuelerImport::zeilen()
                                    {44, "Abel", "An"}}));
     QCOMPARE(e.bilanz.meldung(QStringLiteral("Schüler")),
              QStringLiteral("4 Schüler übernommen, 4 Zeilen übersprungen:\nZeile 1: Schüler schon vorhanden\nZeile 4: "
-                            "Schüler schon vorhanden\nZeile 5: weniger als zwei Felder\nZeile 6: weniger als zwei Felder"));
+                            "Schüler schon vorhanden\nZeile 5: weniger als zwei Felder\nZeile 6: weniger als zwei Felder\n"
+                            "Nicht übernommen:\nFelder nach Feld 2 (Zeile 2)"));
 }
 
 void TestSchuelerImport::jahrgangAnlegen()
