@@ -62,17 +62,20 @@ void TestWahlOStImport::paare_data()
     QTest::newRow("Stufe 2 ist kein Niveau")
         << "Meier;Anna;;;;Mat;2" << 6 << "Niveau \"2\" bei Mat ist weder 1 (eA) noch 0 oder leer (gA)";
     QTest::newRow("Semikolon am Ende") << "Meier;Anna;;;;Mat;" << 6 << "Mat";
-    QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+";
+    // A code in the last field has no level field: the basic level.
+    QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+ Deu";
+    QTest::newRow("nur ein Kürzel im letzten Feld") << "Meier;Anna;;;;Kun" << 6 << "Kun";
+    QTest::newRow("ohne Profilfelder, letztes Feld") << "Meier;Anna;Mat;;Kun" << 3 << "Mat Kun";
     QTest::newRow("leeres Kürzel, Niveau nicht gelesen") << "Meier;Anna;;;;;eA;Deu;1" << 6 << "Deu+";
     QTest::newRow("nur Namen") << "Meier;Anna" << 6 << "";
     QStringList felder {"Meier", "Anna", "", "", ""};
     for (int p = 6; p <= 44; p += 2)
         felder << QStringLiteral("C%1").arg(p) << "1";
-    // 45 fields: the pair at 40/41 and later ones are cut off.
-    QString bis38;
-    for (int p = 6; p <= 38; p += 2)
-        bis38 += QStringLiteral(" C%1+").arg(p);
-    QTest::newRow("45 Felder") << felder.join(';') << 6 << bis38.trimmed();
+    // 45 fields: read to the end, the code in field 45 without a level.
+    QString alle;
+    for (int p = 6; p <= 44; p += 2)
+        alle += QStringLiteral(" C%1+").arg(p);
+    QTest::newRow("45 Felder") << felder.join(';') + ";C46" << 6 << alle.trimmed() + " C46";
 }
 
 void TestWahlOStImport::paare()
@@ -82,7 +85,7 @@ void TestWahlOStImport::paare()
     QFETCH(QString, paare);
     QStringList ist;
     QString fehler;
-    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile, WI::MaxFelder), erste, &fehler))
+    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile), erste, &fehler))
         ist << p.code + (p.erhoeht ? "+" : "");
     QCOMPARE(fehler.isEmpty() ? ist.join(' ') : fehler, paare);
 }
@@ -144,7 +147,12 @@ void TestWahlOStImport::dateiInDreiKodierungen()
                                        "Zeile 6: Schüler nicht gefunden (Zorn, Zoe)\n"
                                        "Nicht in der Fächerliste, daher übergangen:\n"
                                        "Phy (Zeile 1)\n"
-                                       "Xyz (Zeile 5)"));
+                                       "Xyz (Zeile 5)\n"
+                                       "Nicht übernommen:\n"
+                                       "Niveau ohne Fachkürzel (Zeile 1)")
+                            + (area == 3 ? QString()
+                                         : QStringLiteral("\nNiveau 1 (eA), das die Vorstufe nicht hat: als gA eingetragen "
+                                                          "(Zeile 1)")));
     QVERIFY(groessenStimmen());
     QVERIFY(env.dialogs.shown.isEmpty());
 }
