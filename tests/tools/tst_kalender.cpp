@@ -308,6 +308,12 @@ void TestKalender::ferienZeilen_data()
     QTest::newRow("fünf Tage") << QStringList {"A;B;01.08.2022;05.08.2022"} << fuenf << keine;
     QTest::newRow("mit Blanks") << QStringList {" A ; B ; 01.08.2022 ;05.08.2022 "} << fuenf << keine;
     QTest::newRow("leere Felder vorn") << QStringList {";;A;B;01.08.2022;05.08.2022"} << fuenf << keine;
+    // An empty name field moves the first day up to the second field: the
+    // line would mark its last day alone; it is left out and named.
+    QTest::newRow("leeres Feld zwischen den Namen")
+        << QStringList {"Herbst;;01.10.2024;10.10.2024", "C;D;03.08.2022"} << QStringList {"03.08.2022"}
+        << QStringList {"Zeile 1: „01.10.2024“ steht vor dem ersten Tag; leere Felder rücken auf, und der erste Tag "
+                        "gehört ins dritte nicht leere Feld"};
     QTest::newRow("Datum im siebten Feld") << QStringList {"A;B;;;;;01.08.2022"} << QStringList()
                                            << QStringList {"Zeile 1: kein erster Tag im dritten Feld"};
     QTest::newRow("leere Zeilen") << QStringList {"", "  "} << QStringList() << keine;

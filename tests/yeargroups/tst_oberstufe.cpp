@@ -284,17 +284,18 @@ void TestOberstufe::kuerzellisteDateien()
     QDir().mkpath(QFileInfo(pfad).path());
     QCOMPARE(int(OberstufeDaten::listeDerDatei(pfad)), liste);
 
-    // Round trip: one line of UTF-8 with a line feed; only the first line is read.
+    // Round trip: the field's text in UTF-8 with a line feed; a field
+    // holding a line break reads back whole, its second line too.
     QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, "Deu, Päd,\nzweite"), QString());
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("Deu, P\xC3\xA4" "d,\nzweite\n"));
     f.close();
-    QCOMPARE(OberstufeDaten::ersteZeile(pfad).zeile, QStringLiteral("Deu, Päd,"));
+    QCOMPARE(OberstufeDaten::listendatei(pfad).text, QStringLiteral("Deu, Päd,\nzweite"));
     // An empty area writes a line feed alone; it reads as empty.
     QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, ""), QString());
-    QCOMPARE(OberstufeDaten::ersteZeile(pfad).zeile, QString());
-    QVERIFY(OberstufeDaten::ersteZeile(pfad + ".fehlt").fehler.contains(".fehlt"));
+    QCOMPARE(OberstufeDaten::listendatei(pfad).text, QString());
+    QVERIFY(OberstufeDaten::listendatei(pfad + ".fehlt").fehler.contains(".fehlt"));
 }
 
 namespace {
