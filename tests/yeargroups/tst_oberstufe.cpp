@@ -14,6 +14,7 @@
 #include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 #include "start/YearGroupChoice.h"
+#include "support/Zufallsdatei.h"
 
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void listenSpeichernFehlschlag();
     void kuerzellisteDateien_data();
     void kuerzellisteDateien();
+    void kuerzellistenZufall();
     void zurStudienstufe();
     void zurStudienstufeAbgelehnt_data();
     void zurStudienstufeAbgelehnt();
@@ -635,6 +637,23 @@ void TestOberstufe::schuelerdateiPruefen()
     QCOMPARE(Fixture::rows("SELECT SchNummer FROM SchKurse"), QList<QVariantList> {{fremd}});
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse"), QList<QVariantList> {{1}});
+}
+
+void TestOberstufe::kuerzellistenZufall()
+{
+    // Whatever a list field holds (blanks, commas, line breaks, empty
+    // lines between) is what "lesen" puts back into it.
+    TestEnv env(false);
+    const QString pfad = QDir(env.root()).filePath("FachkürzellisteOSt.txt");
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        Zufallsdatei::Zufall z(seed);
+        QStringList teile;
+        for (int k = z.zahl(1, 30); k > 0; --k)
+            teile << z.umrandet(z.eines({"Deu", "Päd", "Mat", "Eng", ""})) + z.eines({",", ", ", ",\n", "\n", ",\n\n"});
+        const QString text = teile.join(QString()).trimmed();
+        QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, text), QString());
+        QCOMPARE(OberstufeDaten::listendatei(pfad).text, text);
+    }
 }
 
 QTEST_MAIN(TestOberstufe)
