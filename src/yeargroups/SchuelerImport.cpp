@@ -45,10 +45,13 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang, QStringList *ohneKa
 namespace {
 using Schluessel = std::pair<QString, QString>; // Name, Vorname
 
+// Fields of a line looked at for the names.
+constexpr int Hoechstens = 25;
+
 // The name of a line that names a student (at least two fields).
 std::optional<Schluessel> nameDerZeile(const QString &zeile)
 {
-    const QStringList f = Textdatei::felder(zeile, 25);
+    const QStringList f = Textdatei::felder(zeile, Hoechstens);
     if (f.size() < 2)
         return std::nullopt;
     return Schluessel {f[0], f[1]};
@@ -182,7 +185,7 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen, bool all
             neu << Kurzname::voll(k->first, k->second);
             bilanz.nimm();
             // A class or a date of birth after the names is not stored.
-            bilanz.felderDanach(i + 1, zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt);
+            bilanz.felderDanach(i + 1, zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt, Hoechstens);
         }
         // The students the file no longer holds, in name order.
         std::vector<std::pair<Schluessel, int>> fehlen;

@@ -297,8 +297,6 @@ void TestWahlOStImport::zufallsdateien()
         // The same file again stores nothing new and says the same.
         const WI::Ergebnis e = WI::importiere(gelesen, J, area, liste, profile1);
         QVERIFY(e.ok);
-        const QString anders = abweichung(e.uebernommen, e.uebersprungen, e.uebergangen, e.meldung, soll);
-        QVERIFY2(anders.isEmpty(), qPrintable(anders));
         for (int i = 0; i < leute.size(); ++i)
             for (const qint64 sch : leute.at(i).nummern) {
                 const QString zeile = QStringLiteral("line %1: %2").arg(i + 1).arg(zeilen.at(i));
@@ -307,6 +305,8 @@ void TestWahlOStImport::zufallsdateien()
                 QVERIFY2(w == wahl.value(sch), qPrintable(zeile + QStringLiteral(" stored ") + w.join(' ')));
                 QVERIFY2(k == kurs.value(sch), qPrintable(zeile + QStringLiteral(" in ") + k.join(' ')));
             }
+        const QString anders = abweichung(e.uebernommen, e.uebersprungen, e.uebergangen, e.meldung, soll);
+        QVERIFY2(anders.isEmpty(), qPrintable(anders));
     }
     QVERIFY(groessenStimmen());
 }

@@ -288,12 +288,13 @@ QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens)
     return out;
 }
 
-bool mehrFelder(const QString &zeile, int felder, Aufteilung art)
+bool mehrFelder(const QString &zeile, int felder, Aufteilung art, int hoechstens)
 {
     int n = 0; // fields met, empty ones only where they keep their places
-    for (const QString &feld : zeile.split(QLatin1Char(';'))) {
-        const bool leer = feld.trimmed().isEmpty();
-        if (!leer && n >= felder)
+    const QStringList roh = zeile.split(QLatin1Char(';'));
+    for (int i = 0; i < roh.size(); ++i) {
+        const bool leer = roh.at(i).trimmed().isEmpty();
+        if (!leer && (n >= felder || i >= hoechstens))
             return true;
         if (!leer || art == Aufteilung::AnIhrenPlaetzen)
             ++n;
@@ -364,9 +365,9 @@ void Bilanz::nichtUebernommen(int zeile, const QString &was)
     m_nicht.dazu(k < 0 ? m_nicht.texte.size() : k, was, zeile);
 }
 
-void Bilanz::felderDanach(int zeile, const QString &text, int felder, Aufteilung art)
+void Bilanz::felderDanach(int zeile, const QString &text, int felder, Aufteilung art, int hoechstens)
 {
-    if (mehrFelder(text, felder, art))
+    if (mehrFelder(text, felder, art, hoechstens))
         nichtUebernommen(zeile, QStringLiteral("Felder nach Feld %1").arg(felder));
 }
 

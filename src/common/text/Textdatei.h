@@ -12,6 +12,7 @@
 //         if (f.size() < 2) { bilanz.ueberspringe(i + 1, "weniger als zwei Felder"); continue; }
 //         ...
 //         bilanz.nimm();
+//         bilanz.felderDanach(i + 1, datei.zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt, 25);
 //     }
 //     ShowMessage(bilanz.meldung("Schüler"));
 #include <QByteArray>
@@ -68,8 +69,9 @@ QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens = std::nu
 // How a reader splits its lines: as felder() or as felderAnIhrenPlaetzen().
 enum class Aufteilung { Gepackt, AnIhrenPlaetzen };
 // Whether the line holds a non-empty field after the first `felder` fields
-// its reader takes: a field the format has no place for.
-bool mehrFelder(const QString &zeile, int felder, Aufteilung art);
+// its reader takes (a field the format has no place for), or after the
+// first `hoechstens` fields of the line, which are all a reader looks at.
+bool mehrFelder(const QString &zeile, int felder, Aufteilung art, int hoechstens = std::numeric_limits<int>::max());
 
 // Lines taken and skipped by an import, with the reasons for the skipped
 // ones, for the window's closing message.
@@ -98,7 +100,8 @@ public:
     void nichtUebernommen(int zeile, const QString &was);
     // For a line taken: its fields after the format's `felder` fields
     // (mehrFelder) are named as not taken ("Felder nach Feld 6").
-    void felderDanach(int zeile, const QString &text, int felder, Aufteilung art);
+    void felderDanach(int zeile, const QString &text, int felder, Aufteilung art,
+                      int hoechstens = std::numeric_limits<int>::max());
     int uebernommen() const { return m_uebernommen; }
     int uebersprungen() const { return m_uebersprungen; }
     int uebergangen() const { return int(m_uebergangen.size()); }

@@ -176,24 +176,28 @@ void TestTextdatei::fieldsAfterTheFormat_data()
 {
     QTest::addColumn<bool>("places"); // AnIhrenPlaetzen, else Gepackt
     QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("more"); // a field after the first three
-    QTest::newRow("three fields") << true << "a;b;c" << false;
-    QTest::newRow("a ; at the end") << true << "a;b;c;" << false;
-    QTest::newRow("blanks after the end") << true << "a;b;c; ;\t" << false;
-    QTest::newRow("a fourth field") << true << "a;b;c;d" << true;
-    QTest::newRow("after empty ones") << true << "a;;;;;d" << true;
-    QTest::newRow("empty ones moved up") << false << "a;;;;b;c" << false;
-    QTest::newRow("a fourth moved up") << false << ";a;;b;c;;d;" << true;
-    QTest::newRow("empty line") << false << "" << false;
+    QTest::addColumn<int>("most");  // fields of the line looked at
+    QTest::addColumn<bool>("more"); // a field not taken after the first three
+    QTest::newRow("three fields") << true << "a;b;c" << 10 << false;
+    QTest::newRow("a ; at the end") << true << "a;b;c;" << 10 << false;
+    QTest::newRow("blanks after the end") << true << "a;b;c; ;\t" << 10 << false;
+    QTest::newRow("a fourth field") << true << "a;b;c;d" << 10 << true;
+    QTest::newRow("after empty ones") << true << "a;;;;;d" << 10 << true;
+    QTest::newRow("empty ones moved up") << false << "a;;;;b;c" << 10 << false;
+    QTest::newRow("a fourth moved up") << false << ";a;;b;c;;d;" << 10 << true;
+    QTest::newRow("empty line") << false << "" << 10 << false;
+    // Only the first five fields are looked at: the third after them is lost.
+    QTest::newRow("after the fields looked at") << false << "a;;;;b;c" << 5 << true;
 }
 
 void TestTextdatei::fieldsAfterTheFormat()
 {
     QFETCH(bool, places);
     QFETCH(QString, line);
+    QFETCH(int, most);
     QFETCH(bool, more);
-    QCOMPARE(Textdatei::mehrFelder(line, 3, places ? Textdatei::Aufteilung::AnIhrenPlaetzen : Textdatei::Aufteilung::Gepackt),
-             more);
+    const auto art = places ? Textdatei::Aufteilung::AnIhrenPlaetzen : Textdatei::Aufteilung::Gepackt;
+    QCOMPARE(Textdatei::mehrFelder(line, 3, art, most), more);
 }
 
 void TestTextdatei::namesFieldsNotTaken()
