@@ -225,7 +225,25 @@ Gelesen lies(const QString &jahrgang, const QStringList &liste)
         if (g.tabelle.faecher[s].eintrag == 0 && !code.trimmed().isEmpty())
             g.nichtInListe << code;
     }
+    for (int z = Blockzeilen + Fachzeilen; z < inhalt.zeilen.size(); ++z)
+        if (!inhalt.zeilen.at(z).trimmed().isEmpty())
+            g.ueberzaehlig << z + 1;
     return g;
+}
+
+QString meldungUeberzaehlig(const QString &jahrgang, const QList<int> &zeilen)
+{
+    if (zeilen.isEmpty())
+        return {};
+    QStringList nr;
+    for (const int z : zeilen)
+        nr << QString::number(z);
+    return QStringLiteral("Die Datei \"%1\" hat mehr Zeilen, als die Block-Tauschtabelle fasst (%2 Blöcke, %3 Fächer). "
+                          "Nicht gelesen: %4 %5. Beim nächsten Sichern fehlen sie in der Datei.")
+        .arg(dateiname(jahrgang))
+        .arg(Blockzeilen)
+        .arg(Fachzeilen)
+        .arg(zeilen.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"), nr.join(QStringLiteral(", ")));
 }
 
 QString schreibe(const QString &jahrgang, const Tabelle &t, const QStringList &liste)

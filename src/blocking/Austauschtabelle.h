@@ -94,8 +94,12 @@ struct Gelesen {
     Tabelle tabelle;
     QString fehler; // German message when it exists but cannot be read
     QStringList nichtInListe; // codes of subject lines the list no longer has (their rows stay empty)
+    QList<int> ueberzaehlig;  // lines (from 1) after the table's last row that are not empty
 };
 Gelesen lies(const QString &jahrgang, const QStringList &liste);
+// The message on such lines: not read, and gone from the file at the next
+// save; empty when there are none.
+QString meldungUeberzaehlig(const QString &jahrgang, const QList<int> &zeilen);
 // Replaces the file; empty, or a German message (nothing written then).
 QString schreibe(const QString &jahrgang, const Tabelle &t, const QStringList &liste);
 

@@ -107,6 +107,7 @@ Importergebnis importiere(const QStringList &zeilen, const QString &jahrgang, co
                 continue;
             speichern(jahrgang, sch, {f.value(2), f.value(3), f.value(4)});
             bilanz.nimm();
+            bilanz.felderDanach(i + 1, zeilen.at(i), Felder, Textdatei::Aufteilung::AnIhrenPlaetzen);
         }
     });
     Importergebnis e;

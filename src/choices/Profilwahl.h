@@ -46,7 +46,8 @@ bool speichern(const QString &jahrgang, qint64 sch, const Wahl &w, const Wahlsta
 Wahlstand::Umfang speicherUmfang();
 
 // Fields of an import line that count: surname; first name; the codes of
-// the 1st, 2nd and 3rd choice. Later fields are ignored.
+// the 1st, 2nd and 3rd choice. Later fields are not read; a line taken
+// that holds any has them named.
 constexpr int Felder = 5;
 
 struct Importergebnis {

@@ -13,9 +13,6 @@
 
 namespace WahlOStImport {
 
-// Fields a line is read to; later ones are ignored.
-constexpr int MaxFelder = 40;
-
 // Position (from 1) of the first subject code: 6 after three profile
 // fields; 4 after one (area 3, Profile1 ticked); 3 right after the name
 // (area 6, Profile1 ticked: the file has no profile fields).
@@ -32,11 +29,14 @@ struct Paar {
     bool operator==(const Paar &o) const { return code == o.code && erhoeht == o.erhoeht; }
 };
 // The pairs of a line's fields (index 0 = field 1, as
-// Textdatei::felderAnIhrenPlaetzen gives them): codes at erste, erste + 2,
-// ... whose level field lies within the line; empty codes are skipped
-// (their level field is not looked at). A code whose level field is no
-// level gives no pairs at all, and *fehler says why.
-QList<Paar> paare(const QStringList &felder, int erste, QString *fehler = nullptr);
+// Textdatei::felderAnIhrenPlaetzen gives them, every field of the line):
+// codes at erste, erste + 2, ... to the line's end; a code in the line's
+// last field has no level field and is read at the basic level, as one
+// before an empty level field. Empty codes are skipped; *ohneKuerzel is
+// set when one of them has a level field that is not empty (a level for
+// no subject). A code whose level field is no level gives no pairs at
+// all, and *fehler says why.
+QList<Paar> paare(const QStringList &felder, int erste, QString *fehler = nullptr, bool *ohneKuerzel = nullptr);
 
 struct Ergebnis {
     bool ok = false; // stored (false: rolled back and reported)
@@ -57,8 +57,10 @@ struct Ergebnis {
 // entry enters a subject (OberstufenWahl::Eintrag): the student moves to
 // a course of the pair's level, and a stored row of the subject takes the
 // level, so he never holds one subject twice in the area.
-// A line with a level field that is no level is skipped whole. Empty lines
-// are passed over silently.
+// A line with a level field that is no level is skipped whole. A line is
+// read whole: what it holds that is not stored (a level without a code,
+// level 1 in the introductory phase, which has the basic level only) is
+// named with its lines. Empty lines are passed over silently.
 Ergebnis importiere(const QStringList &zeilen, const QString &jahrgang, int area, const QStringList &codes, bool profile1);
 
 } // namespace WahlOStImport

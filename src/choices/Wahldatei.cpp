@@ -49,10 +49,12 @@ void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, 
             continue;
         if (!inDieListe(f, codes, i + 1, bilanz))
             continue;
-        if (const QString grund = nimm(nr, f); !grund.isEmpty())
+        if (const QString grund = nimm(nr, f); !grund.isEmpty()) {
             bilanz.ueberspringe(i + 1, grund);
-        else
+        } else {
             bilanz.nimm();
+            bilanz.felderDanach(i + 1, zeilen.at(i), felder, Textdatei::Aufteilung::AnIhrenPlaetzen);
+        }
     }
 }
 

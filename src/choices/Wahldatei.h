@@ -34,7 +34,8 @@ bool inDieListe(QStringList &f, const Codes &codes, int zeile, Textdatei::Bilanz
 // (Namenssuche::fuerZeile): it is stored for neither.
 // Its codes are then taken as the list spells them (inDieListe). Else the
 // student gets the line through `nimm`: a reason from it skips the line, an empty one counts
-// it as taken.
+// it as taken, and fields the line holds after the first `felder` are named
+// as not taken (Bilanz::felderDanach).
 void liesZeilen(const QStringList &zeilen, int felder, const QString &jahrgang, const Codes &codes,
                 Textdatei::Bilanz &bilanz, const std::function<QString(const QStringList &f)> &pruefe,
                 const std::function<QString(qint64 schueler, const QStringList &f)> &nimm);

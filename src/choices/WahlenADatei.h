@@ -2,7 +2,8 @@
 // The alternative choice file of A1 or A2: one student per line, fields at
 // ";": surname; first name; subject code. Fields keep their places (an
 // empty first name stays empty, so the program's own export of such a
-// student reads back as what it is); fields after the third are ignored.
+// student reads back as what it is); fields after the third are not read,
+// and a line taken that holds any has them named.
 // The import reads the lines Textdatei::lies gave (encoding, byte order
 // mark and line ends handled there), the export writes UTF-8 with a line
 // end after every line.

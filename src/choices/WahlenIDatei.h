@@ -19,7 +19,8 @@ struct Importergebnis {
 
 // Takes the lines of a choice file into the area in one transaction. Per
 // line: fields trimmed and kept at their places (an empty field is an empty
-// slot, as the export writes it), fields after the sixth ignored; the
+// slot, as the export writes it), fields after the sixth not read (named
+// for a line taken: Wahldatei::liesZeilen); the
 // student found by surname and first name in the year group (a line that
 // fits two students of one name is stored for neither, counted apart and
 // named: Wahldatei::liesZeilen); slots 1..4 from fields 3..6. The

@@ -6,8 +6,13 @@
 
 namespace Einlesen {
 
+namespace {
+// Fields of a line looked at.
+constexpr int Hoechstens = 10;
+} // namespace
+
 std::optional<Textdatei::Bilanz>
-jedeZeile(const QStringList &zeilen,
+jedeZeile(const QStringList &zeilen, int formatFelder,
           const std::function<void(int nummer, const QStringList &felder, Textdatei::Bilanz &bilanz)> &zeile,
           Felder art)
 {
@@ -15,12 +20,16 @@ jedeZeile(const QStringList &zeilen,
     const bool ok = Db::transaction([&] {
         bilanz = {};
         for (int i = 0; i < zeilen.size(); ++i) {
-            const QStringList f = art == Felder::Gepackt ? Textdatei::felder(zeilen.at(i), 10)
-                                                         : Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), 10);
-            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); }))
+            const QStringList f = art == Felder::Gepackt ? Textdatei::felder(zeilen.at(i), Hoechstens)
+                                                         : Textdatei::felderAnIhrenPlaetzen(zeilen.at(i), Hoechstens);
+            if (std::all_of(f.cbegin(), f.cend(), [](const QString &x) { return x.isEmpty(); })) {
                 bilanz.ueberspringe(i + 1, QStringLiteral("leere Zeile"));
-            else
-                zeile(i + 1, f, bilanz);
+                continue;
+            }
+            const int vorher = bilanz.uebernommen();
+            zeile(i + 1, f, bilanz);
+            if (bilanz.uebernommen() > vorher)
+                bilanz.felderDanach(i + 1, zeilen.at(i), formatFelder, art, Hoechstens);
         }
     });
     if (!ok)

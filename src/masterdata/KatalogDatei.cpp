@@ -46,7 +46,7 @@ int fuehrendeZahl(const QString &text)
 
 std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
 {
-    return Einlesen::jedeZeile(zeilen, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
+    return Einlesen::jedeZeile(zeilen, 3, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
         const QString code = Spalten::wert(f.value(1));
         if (code.size() != 3) {
             bilanz.ueberspringe(nummer, QStringLiteral("Das Fachkürzel ") + code
@@ -68,7 +68,7 @@ std::optional<Textdatei::Bilanz> faecherEinlesen(const QStringList &zeilen)
 
 std::optional<Textdatei::Bilanz> sportartenEinlesen(const QStringList &zeilen)
 {
-    return Einlesen::jedeZeile(zeilen, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
+    return Einlesen::jedeZeile(zeilen, 3, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
         const QString code = Spalten::wert(f.value(1));
         // Letter case aside: "FUS" is the stored "Fus"; a sport without a
         // code is there once.

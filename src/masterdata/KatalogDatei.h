@@ -3,7 +3,8 @@
 // sports file ("Sportkürzel.txt"), three fields a line separated by ";",
 // UTF-8, no header. The lines to write, and the import of lines read (the
 // window reads and writes the files with Textdatei). Fields are read at
-// their places, as the export writes them: an empty name stays empty.
+// their places, as the export writes them: an empty name stays empty; a
+// line taken with fields after the third has them named as not taken.
 #include "common/text/Textdatei.h"
 
 #include <QString>

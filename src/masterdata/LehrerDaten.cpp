@@ -129,7 +129,7 @@ bool bereinigen()
 
 std::optional<Textdatei::Bilanz> importieren(const QStringList &zeilen)
 {
-    return Einlesen::jedeZeile(zeilen, [](int, const QStringList &f, Textdatei::Bilanz &bilanz) {
+    return Einlesen::jedeZeile(zeilen, 4, [](int nummer, const QStringList &f, Textdatei::Bilanz &bilanz) {
         // A teacher held in another letter case is that teacher: the row
         // takes the stored spelling ("Lehrerdatei prüfen" drops it then).
         const QString gespeichert = f.at(0).isEmpty() ? QString() : Kuerzelregel::eintrag(Kuerzelregel::Art::Lehrer, f.at(0));
@@ -137,6 +137,11 @@ std::optional<Textdatei::Bilanz> importieren(const QStringList &zeilen)
                  {gespeichert.isEmpty() ? f.at(0) : gespeichert, Spalten::wert(anredeAusListe(f.value(1))),
                   Spalten::wert(f.value(3))});
         bilanz.nimm();
+        // "ABE;Frau;;Abel": the name moved up into the third field, which
+        // is not stored.
+        if (f.value(3).isEmpty() && !f.value(2).isEmpty())
+            bilanz.nichtUebernommen(
+                nummer, QStringLiteral("Feld 3 nicht gespeichert und kein Name in Feld 4: leere Felder rücken auf"));
     });
 }
 

@@ -68,8 +68,10 @@ bool kuerzelAendern(const QString &alt, const QString &neu);
 bool bereinigen();
 
 // One new row per line that has a field: code, form of address (field 2,
-// anredeAusListe), name (field 4); field 3 is not stored. Nothing when the
-// transaction failed.
+// anredeAusListe), name (field 4); field 3 is not stored (fields packed:
+// Einlesen::Felder::Gepackt). A line whose field 3 stands without a name
+// after it, and one with fields after the fourth, is named for what was
+// not stored. Nothing when the transaction failed.
 std::optional<Textdatei::Bilanz> importieren(const QStringList &zeilen);
 
 } // namespace LehrerDaten

@@ -216,6 +216,16 @@ Ferien ferienTage(const QList<Zeile> &zeilen)
         const QStringList f = Textdatei::felder(zeile.text, 6);
         const QString erster = f.value(2);
         const QString letzter = f.value(3);
+        // Empty fields move the later ones up: a date in the first two
+        // fields is a day of the period read as a name ("Herbst;;01.10.2024;…").
+        const auto vorn = std::find_if(f.cbegin(), f.cbegin() + std::min<qsizetype>(f.size(), 2),
+                                       [](const QString &x) { return leseDatum(x).isValid(); });
+        if (vorn != f.cbegin() + std::min<qsizetype>(f.size(), 2)) {
+            out.bilanz.ueberspringe(nr, QStringLiteral("„%1“ steht vor dem ersten Tag; leere Felder rücken auf, und der "
+                                                       "erste Tag gehört ins dritte nicht leere Feld")
+                                            .arg(zitat(*vorn)));
+            continue;
+        }
         if (erster.isEmpty()) {
             out.bilanz.ueberspringe(nr, QStringLiteral("kein erster Tag im dritten Feld"));
             continue;

@@ -58,9 +58,10 @@ Marken marken(int jahr, int monat, const QStringList &feriendat);
 // empty ones dropped). A line adds its first day as written and the days
 // after it up to the last day, at most 60 more. A line that cannot be
 // taken whole is left out and named with its reason, and the others count:
-// one that does not decode, one whose first day is missing or no date, one
-// whose last day is no date or lies before the first. Empty lines are
-// passed over.
+// one that does not decode, one with a date in field 1 or 2 (an empty
+// field before it moved the days up), one whose first day is missing or no
+// date, one whose last day is no date or lies before the first. Empty
+// lines are passed over.
 struct Ferien {
     QStringList tage;          // date texts, as the marks take them
     Textdatei::Bilanz bilanz;  // lines taken and left out, with the reasons

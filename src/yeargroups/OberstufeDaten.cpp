@@ -211,12 +211,12 @@ Liste listeDerDatei(const QString &pfad)
 
 QString dateiSchreiben(const QString &pfad, const QString &text) { return Textdatei::schreibe(pfad, {text}); }
 
-ErsteZeile ersteZeile(const QString &pfad)
+Listendatei listendatei(const QString &pfad)
 {
     const Textdatei::Inhalt inhalt = Textdatei::lies(pfad, Textdatei::Kodierung::Utf8);
     if (!inhalt.ok())
         return {QString(), inhalt.fehler};
-    return {inhalt.zeilen.value(0), QString()};
+    return {inhalt.zeilen.join(QLatin1Char('\n')), QString()};
 }
 
 bool zurStudienstufe(const QString &jahrgang)

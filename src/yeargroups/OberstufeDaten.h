@@ -75,14 +75,17 @@ Db::Stand listenStand(const QString &jahrgang, bool seki);
 enum class Liste { Faecher, Sport, Profile };
 // "Sport" in the file name (any case) before "Profil", else subjects.
 Liste listeDerDatei(const QString &pfad);
-// Writes the text as one line; empty, or a German message.
+// Writes the text of a list field as it stands (one line unless it holds
+// line breaks); empty, or a German message.
 QString dateiSchreiben(const QString &pfad, const QString &text);
-// The first line of a code-list file, or why it could not be read.
-struct ErsteZeile {
-    QString zeile;
+// The text of a code-list file for its field: its lines as dateiSchreiben
+// wrote them (a list field may hold line breaks; no line is left out), or
+// why it could not be read.
+struct Listendatei {
+    QString text;
     QString fehler;
 };
-ErsteZeile ersteZeile(const QString &pfad);
+Listendatei listendatei(const QString &pfad);
 
 // The phase changes of a year group, each one transaction; true after the
 // commit, and the course windows are told. Courses that go take their

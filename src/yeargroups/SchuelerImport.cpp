@@ -46,11 +46,14 @@ std::optional<bool> jahrgangAnlegen(const QString &jahrgang, QStringList *ohneKa
 namespace {
 using Schluessel = std::pair<QString, QString>; // Name, Vorname
 
+// Fields of a line looked at for the names.
+constexpr int Hoechstens = 25;
+
 // The name of a line that names a student (at least two fields), as
 // names are stored.
 std::optional<Schluessel> nameDerZeile(const QString &zeile)
 {
-    const QStringList f = Textdatei::felder(zeile, 25);
+    const QStringList f = Textdatei::felder(zeile, Hoechstens);
     if (f.size() < 2)
         return std::nullopt;
     return Schluessel {Namensform::bereinigt(f[0]), Namensform::bereinigt(f[1])};
@@ -185,6 +188,8 @@ Ergebnis importiere(const QString &jahrgang, const QStringList &zeilen, bool all
                      {nr.naechste(), jahrgang, k->first, k->second});
             neu << Kurzname::voll(k->first, k->second);
             bilanz.nimm();
+            // A class or a date of birth after the names is not stored.
+            bilanz.felderDanach(i + 1, zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt, Hoechstens);
         }
         // The students the file no longer holds, in name order.
         std::vector<std::pair<Schluessel, int>> fehlen;

@@ -47,7 +47,9 @@ std::optional<bool> mehrfachFragen(const QList<Mehrfach> &namen);
 // name the file gives more than once comes in as often as the file gives
 // it: its k-th line adds a student when the year group held fewer than k
 // of the name before. Lines with fewer than two fields, and lines of a
-// name not added, are skipped and counted ("Schüler schon vorhanden").
+// name not added, are skipped and counted ("Schüler schon vorhanden"); a
+// line added that holds more than the two names has that named as not
+// taken.
 struct Ergebnis {
     bool ok = false;
     Textdatei::Bilanz bilanz;

@@ -7,6 +7,8 @@
 #include "common/db/Db.h"
 #include "common/print/Drucken.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Textdatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,8 @@ private slots:
     void pruefung();
     void leereTabelleEinundzwanzigZeilen();
     void hinUndZurueck();
+    void zufallstabellen_data();
+    void zufallstabellen();
     void lesen_data();
     void lesen();
     void listeGeaendert_data();
@@ -366,6 +370,66 @@ void TestAustauschtabelle::druckseite()
     const auto seiten = Drucken::zeichneSeiten(
         [&](QPainter *&g, qint64 w, qint64 h) { DruckTabelle(g, w, h, "Q1", b); }, 595, 842);
     QCOMPARE(std::count_if(seiten.begin(), seiten.end(), [](const QImage &i) { return !i.isNull(); }), 1);
+}
+
+void TestAustauschtabelle::zufallstabellen_data()
+{
+    Zufallsdatei::seeds(5);
+}
+
+void TestAustauschtabelle::zufallstabellen()
+{
+    // Tables of drawn designations (";", "/", blanks, empty ones) and
+    // subject rows: saved and read, each comes back; lines a file holds
+    // after the table's last row are named, not dropped without a word.
+    QFETCH(unsigned, seed);
+    Zufallsdatei::Zufall z(seed);
+    TestEnv env(false);
+    const QStringList liste {"Deu", "Mat", "Eng", "Phy", "Che", "Bio", "Ges", "Kun", "Mus", "Phi", "Inf"};
+    const QStringList texte {"", "A", "1/2", "B;C", " x ", "Äö ß", "13", ";"};
+    Tabelle t = leer();
+    for (QString &b : t.bloecke)
+        b = z.eines(texte);
+    QStringList erwartet;
+    for (Fachzeile &f : t.faecher) {
+        f = {z.ja(60) ? z.zahl(1, int(liste.size())) : 0, z.eines(texte)};
+        if (f.eintrag > 0)
+            erwartet << QString::number(f.eintrag) + QLatin1Char('=') + f.bezeichnung;
+    }
+    while (erwartet.size() < Fachzeilen)
+        erwartet << QStringLiteral("0=");
+    QCOMPARE(schreibe("Q1", t, liste), QString());
+    const Gelesen g = lies("Q1", liste);
+    QCOMPARE(g.tabelle.bloecke, t.bloecke);
+    QCOMPARE(zeigeFaecher(g.tabelle), erwartet.join(QLatin1Char('|')));
+    QVERIFY(g.nichtInListe.isEmpty());
+    QVERIFY(g.ueberzaehlig.isEmpty());
+
+    // The same file with every subject row and lines after them.
+    QStringList datei = Austauschtabelle::zeilen(t, liste).mid(0, Blockzeilen);
+    for (int s = 0; s < Fachzeilen; ++s)
+        datei << z.eines(liste) + QLatin1Char(';') + z.eines(texte);
+    QList<int> mehr;
+    for (int k = z.zahl(1, 4); k > 0; --k) {
+        datei << (z.ja(30) ? QString() : z.eines(liste) + QStringLiteral(";x"));
+        if (!datei.last().isEmpty())
+            mehr << int(datei.size());
+    }
+    QFile f(dateipfad("Q1"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Textdatei::daten(datei));
+    f.close();
+    const Gelesen voll = lies("Q1", liste);
+    QCOMPARE(voll.ueberzaehlig, mehr);
+    QStringList nr;
+    for (const int m : mehr)
+        nr << QString::number(m);
+    QCOMPARE(meldungUeberzaehlig("Q1", voll.ueberzaehlig),
+             mehr.isEmpty() ? QString()
+                            : QStringLiteral("Die Datei \"Blocknummern Q1.txt\" hat mehr Zeilen, als die Block-Tauschtabelle "
+                                             "fasst (21 Blöcke, 9 Fächer). Nicht gelesen: %1 %2. Beim nächsten Sichern "
+                                             "fehlen sie in der Datei.")
+                                  .arg(mehr.size() == 1 ? "Zeile" : "Zeilen", nr.join(", ")));
 }
 
 QTEST_MAIN(TestAustauschtabelle)

@@ -48,8 +48,10 @@ Import import(const QString &welches)
         const int area = welches == QLatin1String("Studienstufe") ? 3 : 6;
         const QStringList codes {"Frz", "Che", "Lat", "Bio"};
         return {J, [=] { WahlOStTest::jahrgang(codes, area, welches); },
+                // The introductory phase has the basic level only.
                 [=](const QString &n, const QString &v, int c) {
-                    return QStringLiteral("%1;%2;;;;%3;1;%4;0").arg(n, v, codes.at(2 * c), codes.at(2 * c + 1));
+                    return QStringLiteral("%1;%2;;;;%3;%4;%5;0")
+                        .arg(n, v, codes.at(2 * c), area == 3 ? QStringLiteral("1") : QString(), codes.at(2 * c + 1));
                 },
                 [=](const QStringList &z) {
                     const WahlOStImport::Ergebnis e = WahlOStImport::importiere(z, J, area, codes, false);

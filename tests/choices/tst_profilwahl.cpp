@@ -6,6 +6,7 @@
 #include "choices/ProfilRaster.h"
 #include "choices/Profilwahl.h"
 #include "common/text/Textdatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -30,6 +31,8 @@ private slots:
     void importKodierungen();
     void importZeilen();
     void importMitFehlerAendertNichts();
+    void importZufallsdateien_data();
+    void importZufallsdateien();
     void rekonstruieren();
     void rekonstruierenVorstufe();
     void zuVieleProfile();
@@ -274,7 +277,7 @@ void TestProfilwahl::importZeilen()
         "Zorn;Zoe;PrA",                // no such student
         "Abel;Anna;Xyz;PrA;Qrs",       // codes outside the list
         " Abel ; Anna ;bio;;PrA",      // "bio" for "Bio", blanks around the fields
-        felder45.join(';'),            // fields after the fifth ignored
+        felder45.join(';'),            // fields after the fifth not read, and named
         "",                            // passed over
         "Cord;Carl;;PrB;",
     };
@@ -283,7 +286,8 @@ void TestProfilwahl::importZeilen()
     QCOMPARE(e.uebernommen, 5);
     QCOMPARE(e.uebersprungen, 2);
     QCOMPARE(e.meldung, QStringLiteral("5 Zeilen übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler nicht gefunden (Zorn, Zoe)\n"
-                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)\nQrs (Zeile 4)"));
+                                       "Nicht in der Profilliste, daher übergangen:\nXyz (Zeile 4)\nQrs (Zeile 4)\n"
+                                       "Nicht übernommen:\nFelder nach Feld 5 (Zeile 6)"));
     QCOMPARE(zeilen(m), QStringList {"PrB/1,/2,/3"});
     QCOMPARE(WahlOStTest::kurse(m), QStringList {"PrB/P/0"});
     QCOMPARE(zeilen(a), QStringList {"Bio/1,/2,PrA/3"});
@@ -402,6 +406,73 @@ void TestProfilwahl::rasterUmordnen()
     r = PR::profilGeklickt(r, 1, true);
     QCOMPARE(text(PR::umordnen(r, {"P01", "P02", "P03"}, {"p03", "P02", "P04", "P01"})), QStringLiteral("0:2,W 1:0,P,R 3:1,ROT"));
     QCOMPARE(text(PR::umordnen(r, {"P01", "P02", "P03"}, {"P02"})), QStringLiteral("0:0,P,R"));
+}
+
+void TestProfilwahl::importZufallsdateien_data()
+{
+    Zufallsdatei::seeds();
+}
+
+void TestProfilwahl::importZufallsdateien()
+{
+    // Name; first name; three profile codes at their places, some empty,
+    // in any letter case, now and then one outside the list; a ";" at the
+    // line's end or not, fields after the fifth, blanks around the names,
+    // twins and names no student has.
+    QFETCH(unsigned, seed);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    const QStringList liste {"PrA", "PrB", "PrC", "PrD"};
+    jahrgang(liste);
+    Zufall z(seed);
+    const QList<Person> leute =
+        personen(z, 150, [](const QString &n, const QString &v, const QString &k) { return Fixture::student(J, n, v, k); });
+    QStringList zeilenDerDatei;
+    QMap<qint64, QStringList> gespeichert;
+    Erwartet soll;
+    soll.liste = QStringLiteral("Profilliste");
+    for (int i = 0; i < leute.size(); ++i) {
+        const Person &p = leute.at(i);
+        const int nr = i + 1;
+        QStringList f {p.n.name, p.n.vorname};
+        QStringList wahl, fremde;
+        const QStringList codes = z.gemischt(liste + QStringList {"Xyz"});
+        for (int k = 0; k < 3; ++k) {
+            const QString code = z.ja(25) ? QString() : codes.at(k);
+            const QString geschrieben = z.schreibweise(code);
+            f << geschrieben;
+            wahl << code;
+            if (code == QLatin1String("Xyz"))
+                fremde << geschrieben;
+        }
+        // Empty codes at the end may be left out; or more fields follow.
+        const bool mehr = z.ja(12);
+        if (mehr)
+            f << z.eines({"PrD", "Bemerkung"}) << (z.ja(50) ? QStringLiteral("x") : QString());
+        else
+            while (f.size() > 2 && f.last().isEmpty() && z.ja(50))
+                f.removeLast();
+        zeilenDerDatei << z.zeile(f, z.ja(40));
+        if (soll.zeileFuer(nr, p, fremde)) {
+            if (!wahl.join(QString()).isEmpty())
+                gespeichert[p.nummern.first()] = {QStringLiteral("%1/1,%2/2,%3/3").arg(wahl.at(0), wahl.at(1), wahl.at(2))};
+            if (mehr)
+                soll.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 5"));
+        }
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/profile.txt"), zeilenDerDatei);
+    QCOMPARE(gelesen, zeilenDerDatei);
+    const Profilwahl::Importergebnis e = Profilwahl::importiere(gelesen, J, liste);
+    QVERIFY(e.ok);
+    const QString anders = abweichung(e.uebernommen, e.uebersprungen, e.uebergangen, e.meldung, soll);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    for (int i = 0; i < leute.size(); ++i)
+        for (const qint64 sch : leute.at(i).nummern)
+            QVERIFY2(zeilen(sch) == gespeichert.value(sch),
+                     qPrintable(QStringLiteral("line %1: %2 stored %3")
+                                    .arg(i + 1)
+                                    .arg(zeilenDerDatei.at(i), zeilen(sch).join(QLatin1Char(' ')))));
+    QVERIFY(KurseTest::groessenStimmen());
 }
 
 QTEST_MAIN(TestProfilwahl)

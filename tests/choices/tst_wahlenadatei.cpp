@@ -5,6 +5,7 @@
 #include "choices/WahlenADatei.h"
 #include "choices/WahlenADaten.h"
 #include "common/text/Textdatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ private slots:
     void export_();
     void exportUndWiederImport();
     void nichtSchreibbar();
+    void zufallsdateien_data();
+    void zufallsdateien();
 };
 
 namespace {
@@ -66,7 +69,8 @@ void TestWahlenADatei::zeilen_data()
                                                       "Zeile 2: Schüler/in abel, Anna nicht im Jahrgang 07";
     QTest::newRow("zweimal derselbe") << QStringList {"Abel;Anna;Lat", "Abel;Anna;Inf"} << "Inf" << "-"
                                       << "2 Zeilen übernommen.";
-    QTest::newRow("fünf Felder") << QStringList {"Abel;Anna;Tec;Mus;Kun"} << "Tec" << "-" << "1 Zeile übernommen.";
+    QTest::newRow("fünf Felder") << QStringList {"Abel;Anna;Tec;Mus;Kun", "Brandt;Ben;Lat;;"} << "Tec" << "Lat"
+                                 << "2 Zeilen übernommen.\nNicht übernommen:\nFelder nach Feld 3 (Zeile 1)";
     QTest::newRow("Leerzeichen") << QStringList {"  Abel ;  Anna; Inf  "} << "Inf" << "-" << "1 Zeile übernommen.";
     QTest::newRow("Leerzeilen") << QStringList {"", " ; ; ", "Brandt;Ben;Lat"} << "Frz" << "Lat"
                                 << "1 Zeile übernommen.";
@@ -215,6 +219,82 @@ void TestWahlenADatei::nichtSchreibbar()
     const QString fehler = WahlenADatei::exportiere("07", A1, {j.abel}, ordner);
     QVERIFY(fehler.contains("Wahlen A1.txt"));
     QVERIFY(fehler.contains("nicht geschrieben"));
+}
+
+void TestWahlenADatei::zufallsdateien_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("area");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QTest::addRow("A1, seed %u", seed) << seed << int(A1);
+        QTest::addRow("A2, seed %u", seed) << seed << int(A2);
+    }
+}
+
+void TestWahlenADatei::zufallsdateien()
+{
+    // Name; first name; code at their places: the code in any letter
+    // case, now and then missing or outside the list; a ";" at the line's
+    // end or not, fields after the third, blanks around the names, twins
+    // and names no student has. Then the export reads back as the same.
+    QFETCH(unsigned, seed);
+    QFETCH(int, area);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    const QStringList liste {"Frz", "Lat", "Inf", "Tec", "Mus", "Kun"};
+    Fixture::yearGroup("07", "07", {{area == A1 ? "JahrgWPA1" : "JahrgWPA2", liste.join(", ")}});
+    for (const QString &c : liste)
+        Fixture::subject(c, c + "-Fach");
+    Zufall z(seed);
+    const QList<Person> leute =
+        personen(z, 200, [](const QString &n, const QString &v, const QString &k) { return Fixture::student("07", n, v, k); });
+    QStringList zeilen;
+    QMap<qint64, QString> gespeichert;
+    Erwartet soll;
+    for (int i = 0; i < leute.size(); ++i) {
+        const Person &p = leute.at(i);
+        const int nr = i + 1;
+        const QString code = z.ja(8) ? QString() : z.ja(6) ? QStringLiteral("Spa") : z.eines(liste);
+        const QString geschrieben = z.schreibweise(code);
+        QStringList f {p.n.name, p.n.vorname, geschrieben};
+        const bool mehr = z.ja(12);
+        if (mehr)
+            f << z.eines({"Mus", "7a"});
+        else if (code.isEmpty() && z.ja(50))
+            f.removeLast();
+        zeilen << z.zeile(f, z.ja(40));
+        // A line without a code is skipped before its student is looked for.
+        if (code.isEmpty()) {
+            soll.uebersprungen << nr;
+        } else if (soll.zeileFuer(nr, p, liste.contains(code) ? QStringList() : QStringList {geschrieben})) {
+            gespeichert[p.nummern.first()] = code;
+            if (mehr)
+                soll.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 3"));
+        }
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/wahlen.txt"), zeilen);
+    QCOMPARE(gelesen, zeilen);
+    const WahlenADatei::Importergebnis e = WahlenADatei::importiere("07", area, liste, gelesen);
+    QVERIFY(e.ok);
+    const QString anders = abweichung(e.bilanz, soll);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    QList<qint64> alle;
+    for (int i = 0; i < leute.size(); ++i)
+        for (const qint64 sch : leute.at(i).nummern) {
+            alle << sch;
+            QVERIFY2(fach(sch, area) == gespeichert.value(sch, QStringLiteral("-")),
+                     qPrintable(QStringLiteral("line %1: %2 stored %3").arg(i + 1).arg(zeilen.at(i), fach(sch, area))));
+        }
+
+    // The export of what is stored, read back over nothing, stores it again.
+    QCOMPARE(WahlenADatei::exportiere("07", area, alle, env.root()), QString());
+    Db::exec("DELETE FROM SchWahl_I");
+    const Textdatei::Inhalt datei =
+        Textdatei::lies(QDir(env.root()).filePath(WahlenADatei::dateiname(area)), QStringLiteral("UTF-8"));
+    QVERIFY(datei.ok());
+    QVERIFY(WahlenADatei::importiere("07", area, liste, datei.zeilen).ok);
+    for (const qint64 sch : alle)
+        QCOMPARE(fach(sch, area), gespeichert.value(sch, QStringLiteral("-")));
 }
 
 QTEST_MAIN(TestWahlenADatei)

@@ -3,6 +3,7 @@
 
 #include "choices/WahlenIDatei.h"
 #include "common/text/Textdatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@ private slots:
     void exportKommtGleichZurueck_data();
     void exportKommtGleichZurueck();
     void zeilenDerDatei();
+    void zufallsdateien_data();
+    void zufallsdateien();
     void exportNachListe();
     void fehlerRolltDenGanzenImportZurueck();
     void alteDateiNachUmbenennung();
@@ -145,7 +148,7 @@ void TestWahlenIDatei::zeilenDerDatei()
     Fixture::choiceI("07", j.brandt, 1, {"Bio", "Fra", "Che", ""}, {3, 2, 1, 4});
     const Importergebnis e = importiere(j.bereich, {
         "Abel;Anna;Che;Che",                  // same code twice: one course
-        "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later ignored
+        "Brandt;Ben;Bio;Fra;Che;Inf;Bio;Che", // seventh field and later not read, and named
         "Conrad;Clara",                       // names only: nothing changes
         "conrad;clara;Bio",                   // names are matched exactly
         ";Conrad;Clara;Inf",                  // fields keep their places
@@ -161,7 +164,8 @@ void TestWahlenIDatei::zeilenDerDatei()
                            QStringLiteral("Zeile 1: Abel, Anna gibt es zweimal im Jahrgang (Nr. %1, Klasse 7a; Nr. %2, "
                                           "Klasse 7b); bitte von Hand eintragen.")
                                .arg(j.abel)
-                               .arg(zwilling)}));
+                               .arg(zwilling),
+                           "Nicht übernommen:", "Felder nach Feld 6 (Zeile 2)"}));
     // Two students of the same name: the line is stored for neither.
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("-"));
     QCOMPARE(kurse(j.abel), QStringList {});
@@ -298,6 +302,108 @@ void TestWahlenIDatei::kuerzelDerListe()
     // Only codes of the list get courses.
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel NOT IN ('Bio', 'Che', 'Fra', 'Inf', 'Fub', 'Ten')"), 0);
     QVERIFY(WahlenITest::groessenStimmen());
+}
+
+void TestWahlenIDatei::zufallsdateien_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("art");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QTest::addRow("Bereich 1/2, seed %u", seed) << seed << 1;
+        QTest::addRow("Bereich 3/4, seed %u", seed) << seed << 2;
+        QTest::addRow("Sportwahl, seed %u", seed) << seed << 7;
+    }
+}
+
+void TestWahlenIDatei::zufallsdateien()
+{
+    // Six fields at their places: first and second choice and the two
+    // substitutes, any of them empty, in any letter case, now and then one
+    // outside the list; empty fields at the end left out or not, a ";" at
+    // the line's end or not, fields after the sixth, blanks around the
+    // names, twins and names no student has. Then the export of what was
+    // stored reads back as the same.
+    QFETCH(unsigned, seed);
+    QFETCH(int, art);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    WahlenIDaten::Bereich b;
+    b.jahrgang = QStringLiteral("07");
+    b.art = art;
+    b.kursArt = art == 1 ? QStringLiteral("WP12") : art == 2 ? QStringLiteral("WP34") : QStringLiteral("S");
+    b.faecher = art == 7 ? QStringList {"Fub", "Ten", "Sch", "Rud", "Hoc", "Vol"}
+                         : QStringList {"Bio", "Che", "Fra", "Inf", "The", "Spa"};
+    b.klassen = {"10a", "10b"};
+    Fixture::yearGroup(b.jahrgang, "10",
+                       {{art == 1 ? "JahrgWP12" : art == 2 ? "JahrgWP34" : "JahrgSport", b.faecher.join(", ")}});
+    for (const QString &c : b.faecher) {
+        Fixture::subject(c, c + "-Fach", art == 7 ? 7 : 3);
+        Fixture::course(b.jahrgang, art, c, "0", b.kursArt);
+    }
+    Zufall z(seed);
+    const QList<Person> leute = personen(
+        z, 150, [&](const QString &n, const QString &v, const QString &k) { return Fixture::student(b.jahrgang, n, v, k); });
+    QStringList zeilen;
+    QMap<qint64, QString> zeile;
+    QMap<qint64, QStringList> basis;
+    Erwartet soll;
+    soll.liste = art == 7 ? QStringLiteral("Sportliste") : QStringLiteral("Fächerliste");
+    for (int i = 0; i < leute.size(); ++i) {
+        const Person &p = leute.at(i);
+        const int nr = i + 1;
+        QStringList f {p.n.name, p.n.vorname}, plaetze, fremde;
+        const QStringList codes = z.gemischt(b.faecher + QStringList {"Xyz"});
+        for (int s = 0; s < 4; ++s) {
+            const QString code = z.ja(30) ? QString() : codes.at(s);
+            const QString geschrieben = z.schreibweise(code);
+            f << geschrieben;
+            plaetze << (code.isEmpty() ? QStringLiteral("/0") : code + QStringLiteral("/%1").arg(s + 1));
+            if (code == QLatin1String("Xyz"))
+                fremde << geschrieben;
+        }
+        const bool mehr = z.ja(12);
+        if (mehr)
+            f << z.eines({"Lat", "Bemerkung"});
+        else
+            while (f.size() > 2 && f.last().isEmpty() && z.ja(50))
+                f.removeLast();
+        zeilen << z.zeile(f, z.ja(40));
+        const bool keins = plaetze == QStringList {"/0", "/0", "/0", "/0"};
+        if (soll.zeileFuer(nr, p, fremde, keins)) {
+            zeile[p.nummern.first()] = plaetze.join(QLatin1Char(' '));
+            for (int s = 0; s < 2; ++s)
+                if (!plaetze.at(s).startsWith(QLatin1Char('/')))
+                    basis[p.nummern.first()] << plaetze.at(s).section(QLatin1Char('/'), 0, 0) + QStringLiteral("/0");
+            basis[p.nummern.first()].sort();
+            if (mehr)
+                soll.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 6"));
+        }
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/wahlen.txt"), zeilen);
+    QCOMPARE(gelesen, zeilen);
+    const Importergebnis e = importiere(b, gelesen);
+    QVERIFY(e.ok);
+    const QString anders = abweichung(e.bilanz, soll);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    QList<qint64> alle;
+    for (int i = 0; i < leute.size(); ++i)
+        for (const qint64 sch : leute.at(i).nummern) {
+            alle << sch;
+            const QString wo = QStringLiteral("line %1: %2").arg(i + 1).arg(zeilen.at(i));
+            QVERIFY2(wahlzeile(sch, art) == zeile.value(sch, QStringLiteral("-")),
+                     qPrintable(wo + QStringLiteral(" stored ") + wahlzeile(sch, art)));
+            QVERIFY2(kurse(sch) == basis.value(sch), qPrintable(wo + QStringLiteral(" in ") + kurse(sch).join(' ')));
+        }
+    QVERIFY(WahlenITest::groessenStimmen());
+
+    // The export of what is stored, read back over nothing, stores it again.
+    QCOMPARE(exportiere(b, alle, env.root()), QString());
+    Db::exec("DELETE FROM SchWahl_I");
+    const Textdatei::Inhalt datei = Textdatei::lies(QDir(env.root()).filePath(dateiname(b)), QStringLiteral("UTF-8"));
+    QVERIFY(datei.ok());
+    QVERIFY(importiere(b, datei.zeilen).ok);
+    for (const qint64 sch : alle)
+        QCOMPARE(wahlzeile(sch, art), zeile.value(sch, QStringLiteral("-")));
 }
 
 QTEST_MAIN(TestWahlenIDatei)

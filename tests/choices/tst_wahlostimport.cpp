@@ -4,6 +4,7 @@
 
 #include "choices/WahlOStImport.h"
 #include "common/text/Textdatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QStringEncoder>
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void dateiInDreiKodierungen();
     void niveauwechselUndNummerierterKurs();
     void fehlerAendertNichts();
+    void zufallsdateien_data();
+    void zufallsdateien();
 };
 
 void TestWahlOStImport::niveau_data()
@@ -62,17 +65,20 @@ void TestWahlOStImport::paare_data()
     QTest::newRow("Stufe 2 ist kein Niveau")
         << "Meier;Anna;;;;Mat;2" << 6 << "Niveau \"2\" bei Mat ist weder 1 (eA) noch 0 oder leer (gA)";
     QTest::newRow("Semikolon am Ende") << "Meier;Anna;;;;Mat;" << 6 << "Mat";
-    QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+";
+    // A code in the last field has no level field: the basic level.
+    QTest::newRow("Kürzel im letzten Feld") << "Meier;Anna;;;;Mat;1;Deu" << 6 << "Mat+ Deu";
+    QTest::newRow("nur ein Kürzel im letzten Feld") << "Meier;Anna;;;;Kun" << 6 << "Kun";
+    QTest::newRow("ohne Profilfelder, letztes Feld") << "Meier;Anna;Mat;;Kun" << 3 << "Mat Kun";
     QTest::newRow("leeres Kürzel, Niveau nicht gelesen") << "Meier;Anna;;;;;eA;Deu;1" << 6 << "Deu+";
     QTest::newRow("nur Namen") << "Meier;Anna" << 6 << "";
     QStringList felder {"Meier", "Anna", "", "", ""};
     for (int p = 6; p <= 44; p += 2)
         felder << QStringLiteral("C%1").arg(p) << "1";
-    // 45 fields: the pair at 40/41 and later ones are cut off.
-    QString bis38;
-    for (int p = 6; p <= 38; p += 2)
-        bis38 += QStringLiteral(" C%1+").arg(p);
-    QTest::newRow("45 Felder") << felder.join(';') << 6 << bis38.trimmed();
+    // 45 fields: read to the end, the code in field 45 without a level.
+    QString alle;
+    for (int p = 6; p <= 44; p += 2)
+        alle += QStringLiteral(" C%1+").arg(p);
+    QTest::newRow("45 Felder") << felder.join(';') + ";C46" << 6 << alle.trimmed() + " C46";
 }
 
 void TestWahlOStImport::paare()
@@ -82,7 +88,7 @@ void TestWahlOStImport::paare()
     QFETCH(QString, paare);
     QStringList ist;
     QString fehler;
-    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile, WI::MaxFelder), erste, &fehler))
+    for (const WI::Paar &p : WI::paare(Textdatei::felderAnIhrenPlaetzen(zeile), erste, &fehler))
         ist << p.code + (p.erhoeht ? "+" : "");
     QCOMPARE(fehler.isEmpty() ? ist.join(' ') : fehler, paare);
 }
@@ -144,7 +150,12 @@ void TestWahlOStImport::dateiInDreiKodierungen()
                                        "Zeile 6: Schüler nicht gefunden (Zorn, Zoe)\n"
                                        "Nicht in der Fächerliste, daher übergangen:\n"
                                        "Phy (Zeile 1)\n"
-                                       "Xyz (Zeile 5)"));
+                                       "Xyz (Zeile 5)\n"
+                                       "Nicht übernommen:\n"
+                                       "Niveau ohne Fachkürzel (Zeile 1)")
+                            + (area == 3 ? QString()
+                                         : QStringLiteral("\nNiveau 1 (eA), das die Vorstufe nicht hat: als gA eingetragen "
+                                                          "(Zeile 1)")));
     QVERIFY(groessenStimmen());
     QVERIFY(env.dialogs.shown.isEmpty());
 }
@@ -195,6 +206,109 @@ void TestWahlOStImport::fehlerAendertNichts()
     QVERIFY(!e.ok);
     QCOMPARE(KurseTest::alles(), vorher);
     QVERIFY(env.dialogs.lastText().startsWith("Datenbankfehler: "));
+}
+
+void TestWahlOStImport::zufallsdateien_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("profile1");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QTest::addRow("Studienstufe, drei Profilfelder, seed %u", seed) << seed << 3 << false;
+        QTest::addRow("Studienstufe, ein Profilfeld, seed %u", seed) << seed << 3 << true;
+        QTest::addRow("Vorstufe, drei Profilfelder, seed %u", seed) << seed << 6 << false;
+        QTest::addRow("Vorstufe ohne Profilfelder, seed %u", seed) << seed << 6 << true;
+    }
+}
+
+void TestWahlOStImport::zufallsdateien()
+{
+    // Files as schools write them, in each layout the manual shows: level
+    // fields 1, 0, empty or left out after the last code, a ";" at the
+    // line's end or not, empty pairs, codes in any letter case and codes
+    // outside the list, names with blanks around them, twins and names no
+    // student has. What is stored is what each line says.
+    QFETCH(unsigned, seed);
+    QFETCH(int, area);
+    QFETCH(bool, profile1);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    const QStringList liste {"Deu", "Eng", "Mat", "Phi", "Che", "Frz", "Pgw", "Geo", "Kun", "Bio", "Phy", "Ges"};
+    jahrgang(liste, area, area == 3 ? "Studienstufe" : "Vorstufe");
+    Zufall z(seed);
+    const QList<Person> leute =
+        personen(z, 120, [](const QString &n, const QString &v, const QString &k) { return Fixture::student(J, n, v, k); });
+    const int profilfelder = profile1 ? (area == 3 ? 1 : 0) : 3;
+
+    QStringList zeilen;
+    QMap<qint64, QStringList> wahl, kurs; // per student, sorted
+    Erwartet soll;
+    for (int i = 0; i < leute.size(); ++i) {
+        const Person &p = leute.at(i);
+        const int nr = i + 1;
+        QStringList f {p.n.name, p.n.vorname};
+        for (int k = 0; k < profilfelder; ++k)
+            f << (z.ja(50) ? z.eines({"PNW", "PSP", "P1"}) : QString());
+        bool falsch = false, ohneKuerzel = false, nurGA = false;
+        QStringList w, k, fremde;
+        const QStringList codes = z.gemischt(liste + QStringList {"Xyz", "Qrs"}).mid(0, z.zahl(0, 8));
+        for (int c = 0; c < codes.size(); ++c) {
+            if (z.ja(8)) { // an empty pair, now and then with a level for no code
+                const QString niveau = z.ja(50) ? QStringLiteral("1") : QString();
+                f << QString() << niveau;
+                ohneKuerzel = ohneKuerzel || !niveau.isEmpty();
+            }
+            const QString &code = codes.at(c);
+            const QString niveau = z.ja(3) ? QStringLiteral("eA") : z.eines({"1", "0", ""});
+            const QString geschrieben = z.schreibweise(code);
+            f << geschrieben;
+            // The last code's empty level field is often left out.
+            if (!(c == codes.size() - 1 && niveau.isEmpty() && z.ja(70)))
+                f << niveau;
+            falsch = falsch || niveau == QLatin1String("eA");
+            if (!liste.contains(code)) {
+                fremde << geschrieben;
+                continue;
+            }
+            const QString art = area == 3 && niveau == QLatin1String("1") ? QStringLiteral("eA") : QStringLiteral("K");
+            w << code + QLatin1Char('/') + art;
+            k << code + QLatin1Char('/') + art + QStringLiteral("/0");
+            nurGA = nurGA || (area != 3 && niveau == QLatin1String("1"));
+        }
+        zeilen << z.zeile(f, z.ja(40));
+        // A code outside the list is passed over; the line is taken.
+        if (!soll.zeileFuer(nr, p, {}, falsch))
+            continue;
+        w.sort();
+        k.sort();
+        wahl[p.nummern.first()] = w;
+        kurs[p.nummern.first()] = k;
+        for (const QString &c : fremde)
+            soll.fremdes(nr, c);
+        if (ohneKuerzel)
+            soll.nichtUebernommen(nr, QStringLiteral("Niveau ohne Fachkürzel"));
+        if (nurGA)
+            soll.nichtUebernommen(nr, QStringLiteral("Niveau 1 (eA), das die Vorstufe nicht hat: als gA eingetragen"));
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/wahlen.txt"), zeilen);
+    QCOMPARE(gelesen, zeilen);
+
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        // The same file again stores nothing new and says the same.
+        const WI::Ergebnis e = WI::importiere(gelesen, J, area, liste, profile1);
+        QVERIFY(e.ok);
+        for (int i = 0; i < leute.size(); ++i)
+            for (const qint64 sch : leute.at(i).nummern) {
+                const QString zeile = QStringLiteral("line %1: %2").arg(i + 1).arg(zeilen.at(i));
+                QStringList w = wahlen(sch, area), k = kurse(sch);
+                w.sort();
+                QVERIFY2(w == wahl.value(sch), qPrintable(zeile + QStringLiteral(" stored ") + w.join(' ')));
+                QVERIFY2(k == kurs.value(sch), qPrintable(zeile + QStringLiteral(" in ") + k.join(' ')));
+            }
+        const QString anders = abweichung(e.uebernommen, e.uebersprungen, e.uebergangen, e.meldung, soll);
+        QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    }
+    QVERIFY(groessenStimmen());
 }
 
 QTEST_MAIN(TestWahlOStImport)

@@ -6,6 +6,7 @@
 #include "common/text/Textdatei.h"
 #include "masterdata/Katalog.h"
 #include "masterdata/KatalogDatei.h"
+#include "support/Zufallsdatei.h"
 
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void sportartenEinlesen_data();
     void sportartenEinlesen();
     void hinUndZurueck();
+    void zufallsdateien_data();
+    void zufallsdateien();
 };
 
 namespace {
@@ -135,6 +138,96 @@ void TestKatalogDatei::hinUndZurueck()
                                    {6, "Ohn", "Ohne Feld", 7, 0},
                                    {7, "Sch", "Schwimmen", 7, 3}}));
     QCOMPARE(KatalogDatei::sportZeilen(), sportZeilen);
+}
+
+void TestKatalogDatei::zufallsdateien_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("sport");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QTest::addRow("Fachkürzel.txt, seed %u", seed) << seed << false;
+        QTest::addRow("Sportkürzel.txt, seed %u", seed) << seed << true;
+    }
+}
+
+void TestKatalogDatei::zufallsdateien()
+{
+    // Name; code; kind (or movement field) at their places, some names
+    // empty, the third field empty or left out, blanks around the fields, a
+    // ";" at the end or not, fields after the third, codes the rule
+    // refuses, sports given twice, empty lines. Then the export of what was
+    // stored reads back as the same.
+    QFETCH(unsigned, seed);
+    QFETCH(bool, sport);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    Zufall z(seed);
+    const QList<Name> namen = Zufallsdatei::namen(z, 200);
+    QStringList zeilen, codes;
+    QList<QVariantList> soll;
+    Erwartet bilanz;
+    bilanz.was = QStringLiteral("Fächer");
+    for (int i = 0; i < namen.size(); ++i) {
+        const int nr = i + 1;
+        if (z.ja(3)) {
+            zeilen << z.eines({"", " ; ;"});
+            bilanz.uebersprungen << nr;
+            continue;
+        }
+        QString code = QStringLiteral("K%1%2").arg(QChar(u'a' + i / 26)).arg(QChar(u'a' + i % 26));
+        bool falsch = false;
+        if (!sport && z.ja(4)) {
+            code = z.eines({code.left(2), code + QStringLiteral("x"), code.left(1) + code.mid(1, 1).toUpper() + code.mid(2)});
+            falsch = true;
+        }
+        // A sport given again, in another letter case.
+        if (sport && !codes.isEmpty() && z.ja(5)) {
+            code = z.schreibweise(z.eines(codes));
+            falsch = true;
+        }
+        const QString name = z.ja(90) ? namen.at(i).name : QString();
+        const int bew = z.zahl(0, 7);
+        QStringList f {name, code, sport ? (bew ? QString::number(bew) : QString()) : QStringLiteral("3")};
+        const bool mehr = z.ja(12);
+        if (mehr)
+            f << z.eines({"Bemerkung", "x"});
+        else if (f.last().isEmpty() || z.ja(20))
+            f.removeLast();
+        zeilen << z.zeile(f, z.ja(40));
+        if (falsch) {
+            bilanz.uebersprungen << nr;
+            continue;
+        }
+        codes << code;
+        ++bilanz.uebernommen;
+        soll << QVariantList {int(soll.size()) + 1, name, code, sport ? 7 : 3,
+                              sport ? QVariant(f.size() > 2 ? f.at(2).toInt() : 0) : QVariant("-")};
+        if (mehr)
+            bilanz.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 3"));
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/katalog.txt"), zeilen, QStringLiteral("UTF-8"));
+    QCOMPARE(gelesen, zeilen);
+    const auto e = sport ? KatalogDatei::sportartenEinlesen(gelesen) : KatalogDatei::faecherEinlesen(gelesen);
+    QVERIFY(e);
+    const QString anders = abweichung(*e, bilanz);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    QCOMPARE(faecher(), soll);
+
+    // What the export writes comes back as it was.
+    const QStringList export_ = sport ? KatalogDatei::sportZeilen() : KatalogDatei::fachZeilen(codes);
+    Db::exec("DELETE FROM Faecher");
+    const auto wieder = sport ? KatalogDatei::sportartenEinlesen(export_) : KatalogDatei::faecherEinlesen(export_);
+    QVERIFY(wieder);
+    QCOMPARE(wieder->meldung(QStringLiteral("Fächer")), QStringLiteral("%1 Fächer übernommen.").arg(soll.size()));
+    QList<QVariantList> ohneNummer = faecher(), sollOhne = soll;
+    for (QList<QVariantList> *l : {&ohneNummer, &sollOhne}) {
+        for (QVariantList &r : *l)
+            r.removeFirst();
+        std::sort(l->begin(), l->end(), [](const QVariantList &a, const QVariantList &b) {
+            return a.at(1).toString() < b.at(1).toString();
+        });
+    }
+    QCOMPARE(ohneNummer, sollOhne);
 }
 
 QTEST_MAIN(TestKatalogDatei)

@@ -6,6 +6,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/text/Textdatei.h"
 #include "masterdata/LehrerDaten.h"
+#include "support/Zufallsdatei.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -31,6 +32,8 @@ private slots:
     void importInDenDreiKodierungen_data();
     void importInDenDreiKodierungen();
     void importMitDatenbankfehlerNimmtNichts();
+    void importZufallsdateien_data();
+    void importZufallsdateien();
 };
 
 namespace {
@@ -255,8 +258,12 @@ void TestLehrer::importZeilen_data()
     QTest::addColumn<QString>("meldung");
     QTest::newRow("four fields") << QStringList {"Mül;H;Dr.;Müller"} << QList<QVariantList> {{"Mül", "Herr", "Müller"}}
                                  << "1 Lehrer übernommen.";
+    // The name moves up into the third field, which is not stored: named.
     QTest::newRow("empty field moves the name up")
-        << QStringList {"Mül;h;;Müller"} << QList<QVariantList> {{"Mül", "Herr", ""}} << "1 Lehrer übernommen.";
+        << QStringList {"Mül;h;;Müller", "Abc;F;Dr.;Abel;;Biologie;"}
+        << QList<QVariantList> {{"Mül", "Herr", ""}, {"Abc", "Frau", "Abel"}}
+        << "2 Lehrer übernommen.\nNicht übernommen:\nFeld 3 nicht gespeichert und kein Name in Feld 4: leere Felder rücken "
+           "auf (Zeile 1)\nFelder nach Feld 4 (Zeile 2)";
     QTest::newRow("first character of the form of address")
         << QStringList {"Abc;Frau Dr.;-;Berger", "Sek; S ; Sekretariat; Schulbüro", "Xyz;Dr.;-;Meier"}
         << QList<QVariantList> {{"Abc", "Frau", "Berger"}, {"Sek", "Schule", "Schulbüro"}, {"Xyz", "", "Meier"}}
@@ -330,6 +337,68 @@ void TestLehrer::importMitDatenbankfehlerNimmtNichts()
     QVERIFY(!LehrerDaten::importieren({"Neu;H;x;Erst", "Bad;F;x;Zweit"}));
     QCOMPARE(lehrer(), (QList<QVariantList> {{"Alt", "Herr", "Bleibt"}}));
     QVERIFY2(env.dialogs.lastText().startsWith("Datenbankfehler: ") && env.dialogs.lastText().endsWith("abgelehnt (Fehler 1811)"), qPrintable(env.dialogs.lastText()));
+}
+
+void TestLehrer::importZufallsdateien_data()
+{
+    Zufallsdatei::seeds();
+}
+
+void TestLehrer::importZufallsdateien()
+{
+    // Code; form of address; any text; name, with empty fields moved up
+    // (the name then lands in the third field, which is not stored), blanks
+    // around the fields, a ";" at the end or not, fields after the name and
+    // empty lines. Each line is stored as the manual reads it, and what is
+    // not stored of it is named.
+    QFETCH(unsigned, seed);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    Zufall z(seed);
+    const QList<Name> namen = Zufallsdatei::namen(z, 200);
+    QStringList zeilen;
+    QList<QStringList> soll;
+    Erwartet bilanz;
+    bilanz.was = QStringLiteral("Lehrer");
+    for (int i = 0; i < namen.size(); ++i) {
+        const int nr = i + 1;
+        if (z.ja(3)) {
+            zeilen << z.eines({"", " ; ;", ";"});
+            bilanz.uebersprungen << nr;
+            continue;
+        }
+        const QString code = QStringLiteral("T%1%2").arg(QChar(u'a' + i / 26)).arg(QChar(u'a' + i % 26));
+        QStringList f {code, z.eines({"H", "Herr", "F", "frau", "S", "Dr.", ""}), z.eines({"-", "Dr.", "", "StD"}),
+                       z.ja(90) ? namen.at(i).name : QString()};
+        const bool mehr = z.ja(12);
+        if (mehr)
+            f << z.eines({"Mathematik", "x"});
+        for (int leer = z.zahl(0, 2); leer > 0; --leer)
+            f.insert(z.zahl(0, int(f.size())), QString());
+        zeilen << z.zeile(f, z.ja(40));
+        // As read: empty fields dropped, the later ones moved up.
+        QStringList p;
+        for (const QString &x : f)
+            if (!x.isEmpty())
+                p << x;
+        soll << QStringList {p.value(0), LehrerDaten::anredeAusListe(p.value(1)), p.value(3)};
+        ++bilanz.uebernommen;
+        if (p.value(3).isEmpty() && !p.value(2).isEmpty())
+            bilanz.nichtUebernommen(nr, QStringLiteral("Feld 3 nicht gespeichert und kein Name in Feld 4: leere Felder "
+                                                       "rücken auf"));
+        if (p.size() > 4)
+            bilanz.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 4"));
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/lehrer.txt"), zeilen);
+    QCOMPARE(gelesen, zeilen);
+    const auto e = LehrerDaten::importieren(gelesen);
+    QVERIFY(e);
+    const QString anders = abweichung(*e, bilanz);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    QList<QStringList> ist;
+    for (const QVariantList &r : lehrer())
+        ist << QStringList {r.at(0).toString(), r.at(1).toString(), r.at(2).toString()};
+    QCOMPARE(ist, soll);
 }
 
 QTEST_MAIN(TestLehrer)

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "tools/Kalender.h"
+#include "support/Zufallsdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,8 @@ private slots:
     void ferienZeilenEinzelnGelesen();
     void ferienMarken();
     void ferienDatei();
+    void ferienZufallsdateien_data();
+    void ferienZufallsdateien();
 };
 
 void TestKalender::monatsraster_data()
@@ -308,6 +311,12 @@ void TestKalender::ferienZeilen_data()
     QTest::newRow("fünf Tage") << QStringList {"A;B;01.08.2022;05.08.2022"} << fuenf << keine;
     QTest::newRow("mit Blanks") << QStringList {" A ; B ; 01.08.2022 ;05.08.2022 "} << fuenf << keine;
     QTest::newRow("leere Felder vorn") << QStringList {";;A;B;01.08.2022;05.08.2022"} << fuenf << keine;
+    // An empty name field moves the first day up to the second field: the
+    // line would mark its last day alone; it is left out and named.
+    QTest::newRow("leeres Feld zwischen den Namen")
+        << QStringList {"Herbst;;01.10.2024;10.10.2024", "C;D;03.08.2022"} << QStringList {"03.08.2022"}
+        << QStringList {"Zeile 1: „01.10.2024“ steht vor dem ersten Tag; leere Felder rücken auf, und der erste Tag "
+                        "gehört ins dritte nicht leere Feld"};
     QTest::newRow("Datum im siebten Feld") << QStringList {"A;B;;;;;01.08.2022"} << QStringList()
                                            << QStringList {"Zeile 1: kein erster Tag im dritten Feld"};
     QTest::newRow("leere Zeilen") << QStringList {"", "  "} << QStringList() << keine;
@@ -456,6 +465,56 @@ void TestKalender::ferienDatei()
     QCOMPARE(ordner.meldung(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (an ihrer Stelle steht ein "
                                               "Ordner); der Kalender zeigt keine Schulferien.")
                                    .arg(QDir::toNativeSeparators(QDir::cleanPath(prog.filePath("Ferien.txt")))));
+}
+
+void TestKalender::ferienZufallsdateien_data()
+{
+    Zufallsdatei::seeds();
+}
+
+void TestKalender::ferienZufallsdateien()
+{
+    // Name; region; first day; last day or none, with empty fields before
+    // and after them, blanks around the fields, a ";" at the end or not, a
+    // remark after the last day, and now and then an empty region, which
+    // moves the days up.
+    QFETCH(unsigned, seed);
+    Zufallsdatei::Zufall z(seed);
+    TestEnv env(false);
+    QStringList zeilen, tage;
+    int genommen = 0;
+    QList<int> ausgelassen;
+    for (int i = 0; i < 150; ++i) {
+        const QDate von = QDate(2022, 1, 1).addDays(z.zahl(0, 1000));
+        const QDate bis = von.addDays(z.zahl(0, 20));
+        const bool ohneLetzten = z.ja(20), ohneRegion = z.ja(10);
+        QStringList f {z.eines({"Herbstferien", "Weihnachten", "Brückentag"}), ohneRegion ? QString() : QStringLiteral("NI"),
+                       kurz(von)};
+        // A remark after the last day; without one it would be read as such.
+        if (!ohneLetzten)
+            f << kurz(bis);
+        if (!ohneLetzten && z.ja(10))
+            f << QStringLiteral("beweglich");
+        for (int leer = z.zahl(0, 2); leer > 0; --leer)
+            f.insert(z.zahl(0, ohneRegion ? 0 : int(f.size())), QString());
+        zeilen << z.zeile(f, z.ja(40));
+        if (ohneRegion) {
+            ausgelassen << i + 1;
+            continue;
+        }
+        ++genommen;
+        for (QDate d = von; d <= (ohneLetzten ? von : bis); d = d.addDays(1))
+            tage << kurz(d);
+    }
+    const QString pfad = QDir(env.programFolder()).filePath("Ferien.txt");
+    QCOMPARE(Zufallsdatei::durchDieDatei(z, pfad, zeilen, z.eines({"UTF-8", "WindowsLatin"})), zeilen);
+    const Ferien f = LeseFerien();
+    QCOMPARE(f.tage, tage);
+    Zufallsdatei::Erwartet soll;
+    soll.uebernommen = genommen;
+    soll.uebersprungen = ausgelassen;
+    const QString anders = Zufallsdatei::abweichung(f.bilanz, soll);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
 }
 
 QTEST_MAIN(TestKalender)

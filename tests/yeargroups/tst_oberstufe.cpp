@@ -14,6 +14,7 @@
 #include "yeargroups/OberstufeDaten.h"
 #include "yeargroups/SchuelerDaten.h"
 #include "start/YearGroupChoice.h"
+#include "support/Zufallsdatei.h"
 
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void listenSpeichernFehlschlag();
     void kuerzellisteDateien_data();
     void kuerzellisteDateien();
+    void kuerzellistenZufall();
     void zurStudienstufe();
     void zurStudienstufeAbgelehnt_data();
     void zurStudienstufeAbgelehnt();
@@ -284,17 +286,18 @@ void TestOberstufe::kuerzellisteDateien()
     QDir().mkpath(QFileInfo(pfad).path());
     QCOMPARE(int(OberstufeDaten::listeDerDatei(pfad)), liste);
 
-    // Round trip: one line of UTF-8 with a line feed; only the first line is read.
+    // Round trip: the field's text in UTF-8 with a line feed; a field
+    // holding a line break reads back whole, its second line too.
     QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, "Deu, Päd,\nzweite"), QString());
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("Deu, P\xC3\xA4" "d,\nzweite\n"));
     f.close();
-    QCOMPARE(OberstufeDaten::ersteZeile(pfad).zeile, QStringLiteral("Deu, Päd,"));
+    QCOMPARE(OberstufeDaten::listendatei(pfad).text, QStringLiteral("Deu, Päd,\nzweite"));
     // An empty area writes a line feed alone; it reads as empty.
     QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, ""), QString());
-    QCOMPARE(OberstufeDaten::ersteZeile(pfad).zeile, QString());
-    QVERIFY(OberstufeDaten::ersteZeile(pfad + ".fehlt").fehler.contains(".fehlt"));
+    QCOMPARE(OberstufeDaten::listendatei(pfad).text, QString());
+    QVERIFY(OberstufeDaten::listendatei(pfad + ".fehlt").fehler.contains(".fehlt"));
 }
 
 namespace {
@@ -635,6 +638,23 @@ void TestOberstufe::schuelerdateiPruefen()
     QCOMPARE(Fixture::rows("SELECT SchNummer FROM SchKurse"), QList<QVariantList> {{fremd}});
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse"), QList<QVariantList> {{1}});
+}
+
+void TestOberstufe::kuerzellistenZufall()
+{
+    // Whatever a list field holds (blanks, commas, line breaks, empty
+    // lines between) is what "lesen" puts back into it.
+    TestEnv env(false);
+    const QString pfad = QDir(env.root()).filePath("FachkürzellisteOSt.txt");
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        Zufallsdatei::Zufall z(seed);
+        QStringList teile;
+        for (int k = z.zahl(1, 30); k > 0; --k)
+            teile << z.umrandet(z.eines({"Deu", "Päd", "Mat", "Eng", ""})) + z.eines({",", ", ", ",\n", "\n", ",\n\n"});
+        const QString text = teile.join(QString()).trimmed();
+        QCOMPARE(OberstufeDaten::dateiSchreiben(pfad, text), QString());
+        QCOMPARE(OberstufeDaten::listendatei(pfad).text, text);
+    }
 }
 
 QTEST_MAIN(TestOberstufe)

@@ -8,6 +8,7 @@
 #include "common/db/globalsModule.h"
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/SchuelerImport.h"
+#include "support/Zufallsdatei.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void korrigierteDateiNenntNeueUndFehlende();
     void mehrfachInDerDatei();
     void mehrfachFragen();
+    void zufallsdateien_data();
+    void zufallsdateien();
 };
 
 namespace {
@@ -88,7 +91,8 @@ void TestSchuelerImport::zeilen()
                                    {44, "Abel", "An"}}));
     QCOMPARE(e.bilanz.meldung(QStringLiteral("Schüler")),
              QStringLiteral("4 Schüler übernommen, 4 Zeilen übersprungen:\nZeile 1: Schüler schon vorhanden\nZeile 4: "
-                            "Schüler schon vorhanden\nZeile 5: weniger als zwei Felder\nZeile 6: weniger als zwei Felder"));
+                            "Schüler schon vorhanden\nZeile 5: weniger als zwei Felder\nZeile 6: weniger als zwei Felder\n"
+                            "Nicht übernommen:\nFelder nach Feld 2 (Zeile 2)"));
 }
 
 void TestSchuelerImport::jahrgangAnlegen()
@@ -277,6 +281,82 @@ void TestSchuelerImport::mehrfachFragen()
              QStringLiteral("Die Datei nennt Schüler gleichen Namens mehrmals: Krüger, Jan-Ole (Zeilen 4, 9; im Jahrgang "
                             "schon einmal); Cohn (Zeilen 2, 3, 7). Sind es verschiedene Schüler?"));
     QCOMPARE(env.dialogs.shown.first().buttons, (QStringList {"Alle anlegen", "Je einmal", "Abbruch"}));
+}
+
+void TestSchuelerImport::zufallsdateien_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("alleAnlegen");
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QTest::addRow("seed %u, Je einmal", seed) << seed << false;
+        QTest::addRow("seed %u, Alle anlegen", seed) << seed << true;
+    }
+}
+
+void TestSchuelerImport::zufallsdateien()
+{
+    // Surname; first name, empty fields moved up (before, between and
+    // after the names), blanks around them, a ";" at the end or not, now
+    // and then a class after the names or a line of one name; names the
+    // year group holds already (one or two students), names the file gives
+    // twice. Each line adds a student or is skipped with its reason.
+    QFETCH(unsigned, seed);
+    QFETCH(bool, alleAnlegen);
+    using namespace Zufallsdatei;
+    TestEnv env;
+    Zufall z(seed);
+    const QList<Name> namen = Zufallsdatei::namen(z, 150);
+    std::map<std::pair<QString, QString>, int> vorher, inDerDatei, danach;
+    QStringList zeilen, neu;
+    Erwartet soll;
+    soll.was = QStringLiteral("Schüler");
+    for (const Name &n : namen) {
+        const int schon = z.eines({"0", "0", "0", "1", "2"}).toInt();
+        for (int k = 0; k < schon; ++k)
+            Fixture::student("Q1", n.name, n.vorname);
+        vorher[{n.name, n.vorname}] = danach[{n.name, n.vorname}] = schon;
+        for (int mal = z.ja(15) ? 2 : 1; mal > 0; --mal) {
+            const int nr = int(zeilen.size()) + 1;
+            const bool einFeld = z.ja(4);
+            QStringList f {n.name};
+            if (!einFeld)
+                f << n.vorname;
+            const bool mehr = !einFeld && z.ja(15);
+            if (mehr)
+                f << z.eines({"10a", "01.02.2008"});
+            for (int leer = z.zahl(0, 2); leer > 0; --leer)
+                f.insert(z.zahl(0, int(f.size())), QString());
+            zeilen << z.zeile(f, z.ja(40));
+            if (einFeld) {
+                soll.uebersprungen << nr;
+                continue;
+            }
+            const int kte = ++inDerDatei[{n.name, n.vorname}];
+            if (alleAnlegen ? kte > schon : kte == 1 && schon == 0) {
+                ++soll.uebernommen;
+                ++danach[{n.name, n.vorname}];
+                neu << n.name + QStringLiteral(", ") + n.vorname;
+                if (mehr)
+                    soll.nichtUebernommen(nr, QStringLiteral("Felder nach Feld 2"));
+            } else {
+                soll.uebersprungen << nr;
+            }
+        }
+    }
+    const QStringList gelesen = durchDieDatei(z, env.root() + QStringLiteral("/schueler.txt"), zeilen);
+    QCOMPARE(gelesen, zeilen);
+    const SchuelerImport::Ergebnis e = SchuelerImport::importiere("Q1", gelesen, alleAnlegen);
+    QVERIFY(e.ok);
+    const QString anders =
+        abweichung(e.bilanz.uebernommen(), e.bilanz.uebersprungen(), e.bilanz.uebergangen(), e.meldung(), soll);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+    QCOMPARE(e.neu, neu);
+    std::map<std::pair<QString, QString>, int> gespeichert;
+    for (const QVariantList &r : Fixture::rows("SELECT Name, Vorname FROM Schueler WHERE Jahrgang = 'Q1'"))
+        ++gespeichert[{r.at(0).toString(), r.at(1).toString()}];
+    for (auto it = danach.begin(); it != danach.end();)
+        it = it->second == 0 ? danach.erase(it) : std::next(it);
+    QCOMPARE(gespeichert, danach);
 }
 
 QTEST_MAIN(TestSchuelerImport)

@@ -105,8 +105,14 @@ void AustauschTab::dateiLesen()
         BemTextlesen(datei.tabelle);
     // As shown: a half block read may have changed its double block.
     m_gespeichert = tabelle();
-    if (!datei.nichtInListe.isEmpty())
-        MsgBox(meldungNichtInListe(m_scope.jahrgang(), datei.nichtInListe));
+    // What the file holds that the table does not show, said once.
+    QStringList nicht;
+    for (const QString &m : {meldungNichtInListe(m_scope.jahrgang(), datei.nichtInListe),
+                             meldungUeberzaehlig(m_scope.jahrgang(), datei.ueberzaehlig)})
+        if (!m.isEmpty())
+            nicht << m;
+    if (!nicht.isEmpty())
+        MsgBox(nicht.join(QLatin1Char('\n')));
 }
 
 void AustauschTab::neuLesen()

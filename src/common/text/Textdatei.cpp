@@ -288,6 +288,20 @@ QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens)
     return out;
 }
 
+bool mehrFelder(const QString &zeile, int felder, Aufteilung art, int hoechstens)
+{
+    int n = 0; // fields met, empty ones only where they keep their places
+    const QStringList roh = zeile.split(QLatin1Char(';'));
+    for (int i = 0; i < roh.size(); ++i) {
+        const bool leer = roh.at(i).trimmed().isEmpty();
+        if (!leer && (n >= felder || i >= hoechstens))
+            return true;
+        if (!leer || art == Aufteilung::AnIhrenPlaetzen)
+            ++n;
+    }
+    return false;
+}
+
 namespace {
 // Reasons and foreign codes the closing message lists before "… und n weitere."
 constexpr int gezeigt = 10;
@@ -304,19 +318,57 @@ void Bilanz::uebergehe(int zeile, const QString &text)
     m_uebergangen << QStringLiteral("Zeile %1: %2").arg(zeile).arg(text);
 }
 
+void Bilanz::Gruppen::dazu(qsizetype k, const QString &text, int zeile)
+{
+    if (k == texte.size()) {
+        texte << text;
+        zeilen.append(QList<int>());
+    }
+    QList<int> &nr = zeilen[k];
+    if (nr.isEmpty() || nr.last() != zeile)
+        nr << zeile;
+}
+
+QString Bilanz::Gruppen::liste(const QString &kopf, int zeilenHoechstens) const
+{
+    if (texte.isEmpty())
+        return QString();
+    QString text = QLatin1Char('\n') + kopf;
+    for (int k = 0; k < texte.size() && k < gezeigt; ++k) {
+        const QList<int> &z = zeilen.at(k);
+        QStringList nr;
+        for (int i = 0; i < z.size() && i < zeilenHoechstens; ++i)
+            nr << QString::number(z.at(i));
+        QString zahlen = nr.join(QStringLiteral(", "));
+        if (z.size() > zeilenHoechstens)
+            zahlen += QStringLiteral(" … und %1 weitere").arg(z.size() - zeilenHoechstens);
+        text += QStringLiteral("\n%1 (%2 %3)")
+                    .arg(texte.at(k), z.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"), zahlen);
+    }
+    if (texte.size() > gezeigt)
+        text += QStringLiteral("\n… und %1 weitere.").arg(texte.size() - gezeigt);
+    return text;
+}
+
 void Bilanz::fremdesKuerzel(int zeile, const QString &code)
 {
     // "the" and "The" are one code.
     qsizetype k = 0;
-    while (k < m_fremde.size() && !globalsModule::einKuerzel(m_fremde.at(k), code))
+    while (k < m_fremde.texte.size() && !globalsModule::einKuerzel(m_fremde.texte.at(k), code))
         ++k;
-    if (k == m_fremde.size()) {
-        m_fremde << code;
-        m_fremdZeilen.append(QList<int>());
-    }
-    QList<int> &nr = m_fremdZeilen[k];
-    if (nr.isEmpty() || nr.last() != zeile)
-        nr << zeile;
+    m_fremde.dazu(k, code, zeile);
+}
+
+void Bilanz::nichtUebernommen(int zeile, const QString &was)
+{
+    const qsizetype k = m_nicht.texte.indexOf(was);
+    m_nicht.dazu(k < 0 ? m_nicht.texte.size() : k, was, zeile);
+}
+
+void Bilanz::felderDanach(int zeile, const QString &text, int felder, Aufteilung art, int hoechstens)
+{
+    if (mehrFelder(text, felder, art, hoechstens))
+        nichtUebernommen(zeile, QStringLiteral("Felder nach Feld %1").arg(felder));
 }
 
 QString Bilanz::meldung(const QString &was) const
@@ -324,8 +376,13 @@ QString Bilanz::meldung(const QString &was) const
     const bool zeilen = was == QLatin1String("Zeilen");
     const QString genommen = zeilen && m_uebernommen == 1 ? QStringLiteral("Zeile") : was;
     QString text = QStringLiteral("%1 %2 übernommen").arg(m_uebernommen).arg(genommen);
+    // Every code outside the list is named with all its lines; of a field
+    // not taken (a class column of every line) the first lines say enough.
+    const QString danach = m_fremde.liste(QStringLiteral("Nicht in der %1, daher übergangen:").arg(m_liste),
+                                          std::numeric_limits<int>::max())
+                           + m_nicht.liste(QStringLiteral("Nicht übernommen:"), 20);
     if (m_uebersprungen == 0 && m_uebergangen.isEmpty())
-        return text + QLatin1Char('.') + fremde();
+        return text + QLatin1Char('.') + danach;
     if (m_uebersprungen > 0)
         text += QStringLiteral(", %1 %2 übersprungen")
                     .arg(m_uebersprungen)
@@ -340,25 +397,7 @@ QString Bilanz::meldung(const QString &was) const
     // Each line passed over is one the user enters by hand: all are named.
     for (const QString &z : m_uebergangen)
         text += QLatin1Char('\n') + z;
-    return text + fremde();
-}
-
-QString Bilanz::fremde() const
-{
-    if (m_fremde.isEmpty())
-        return QString();
-    QString text = QStringLiteral("\nNicht in der %1, daher übergangen:").arg(m_liste);
-    for (int k = 0; k < m_fremde.size() && k < gezeigt; ++k) {
-        QStringList nr;
-        for (const int z : m_fremdZeilen.at(k))
-            nr << QString::number(z);
-        text += QStringLiteral("\n%1 (%2 %3)")
-                    .arg(m_fremde.at(k), nr.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
-                         nr.join(QStringLiteral(", ")));
-    }
-    if (m_fremde.size() > gezeigt)
-        text += QStringLiteral("\n… und %1 weitere.").arg(m_fremde.size() - gezeigt);
-    return text;
+    return text + danach;
 }
 
 QByteArray daten(const QStringList &zeilen, Zeilenende ende)

@@ -12,12 +12,15 @@
 //         if (f.size() < 2) { bilanz.ueberspringe(i + 1, "weniger als zwei Felder"); continue; }
 //         ...
 //         bilanz.nimm();
+//         bilanz.felderDanach(i + 1, datei.zeilen.at(i), 2, Textdatei::Aufteilung::Gepackt, 25);
 //     }
 //     ShowMessage(bilanz.meldung("Schüler"));
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <limits>
 
 namespace Textdatei {
 
@@ -61,7 +64,14 @@ Inhalt dekodiere(const QByteArray &daten, Kodierung k, const QString &name);
 QStringList felder(const QString &zeile, int hoechstens);
 // The fields at ";" keeping their places (as zerlege1): trimmed, empty
 // ones kept empty; fields after the first `hoechstens` are dropped.
-QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens);
+QStringList felderAnIhrenPlaetzen(const QString &zeile, int hoechstens = std::numeric_limits<int>::max());
+
+// How a reader splits its lines: as felder() or as felderAnIhrenPlaetzen().
+enum class Aufteilung { Gepackt, AnIhrenPlaetzen };
+// Whether the line holds a non-empty field after the first `felder` fields
+// its reader takes (a field the format has no place for), or after the
+// first `hoechstens` fields of the line, which are all a reader looks at.
+bool mehrFelder(const QString &zeile, int felder, Aufteilung art, int hoechstens = std::numeric_limits<int>::max());
 
 // Lines taken and skipped by an import, with the reasons for the skipped
 // ones, for the window's closing message.
@@ -85,6 +95,13 @@ public:
     // stored for none, counted apart from the skipped lines and named with
     // text (Namenssuche::mehrfachText), every such line.
     void uebergehe(int zeile, const QString &text);
+    // Line zeile was taken, but a field of it was not: `was` says which
+    // and why. Named at the end, each text once with its lines.
+    void nichtUebernommen(int zeile, const QString &was);
+    // For a line taken: its fields after the format's `felder` fields
+    // (mehrFelder) are named as not taken ("Felder nach Feld 6").
+    void felderDanach(int zeile, const QString &text, int felder, Aufteilung art,
+                      int hoechstens = std::numeric_limits<int>::max());
     int uebernommen() const { return m_uebernommen; }
     int uebersprungen() const { return m_uebersprungen; }
     int uebergangen() const { return int(m_uebergangen.size()); }
@@ -95,18 +112,26 @@ public:
     // zweimal im Jahrgang (…); bitte von Hand eintragen."); then the codes
     // outside the list ("Nicht in der Fächerliste, daher übergangen:" and
     // "The (Zeilen 3, 5)"), the first ten codes with all their lines, then
-    // how many more.
+    // how many more; last the fields not taken ("Nicht übernommen:" and
+    // "Felder nach Feld 6 (Zeilen 2, 9)"), the first ten texts with their
+    // first twenty lines.
     QString meldung(const QString &was = QStringLiteral("Zeilen")) const;
 
 private:
-    QString fremde() const;
+    // Texts, each with the lines it was met on.
+    struct Gruppen {
+        QStringList texte;         // as first met
+        QList<QList<int>> zeilen;  // their lines, at the same places
+        void dazu(qsizetype k, const QString &text, int zeile);
+        QString liste(const QString &kopf, int zeilenHoechstens) const;
+    };
     QString m_liste = QStringLiteral("Fächerliste");
     int m_uebernommen = 0;
     int m_uebersprungen = 0;
     QStringList m_gruende;
-    QStringList m_uebergangen;       // "Zeile 7: …" of the lines passed over
-    QStringList m_fremde;            // codes outside the list, as first met
-    QList<QList<int>> m_fremdZeilen; // their lines, at the same places
+    QStringList m_uebergangen; // "Zeile 7: …" of the lines passed over
+    Gruppen m_fremde;          // codes outside the list
+    Gruppen m_nicht;           // fields of lines taken that were not
 };
 
 // How the lines of an export end.

@@ -693,22 +693,22 @@ void JahrgLadenOSt::PushButton2_Action()
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Kürzelliste lesen"), Paths::programFolder(), QString());
     if (pfad.isEmpty())
         return;
-    const OberstufeDaten::ErsteZeile gelesen = OberstufeDaten::ersteZeile(pfad);
+    const OberstufeDaten::Listendatei gelesen = OberstufeDaten::listendatei(pfad);
     if (!gelesen.fehler.isEmpty()) {
         MsgBox(gelesen.fehler);
         return;
     }
-    if (gelesen.zeile.isEmpty())
+    if (gelesen.text.isEmpty())
         return;
     switch (OberstufeDaten::listeDerDatei(pfad)) {
     case OberstufeDaten::Liste::Sport:
-        m_ui->Sportkuerzel->setPlainText(gelesen.zeile);
+        m_ui->Sportkuerzel->setPlainText(gelesen.text);
         break;
     case OberstufeDaten::Liste::Profile:
-        m_ui->ProfilKuerzel->setPlainText(gelesen.zeile);
+        m_ui->ProfilKuerzel->setPlainText(gelesen.text);
         break;
     case OberstufeDaten::Liste::Faecher:
-        m_ui->FachKuerzel->setPlainText(gelesen.zeile);
+        m_ui->FachKuerzel->setPlainText(gelesen.text);
         break;
     }
 }

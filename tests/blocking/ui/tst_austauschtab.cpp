@@ -42,6 +42,7 @@ private slots:
     void speichertDenJahrgangDesFensters();
     void dateiBeimOeffnen_data();
     void dateiBeimOeffnen();
+    void zeilenNachDerTabelleGenannt();
     void halbbloeckeAendernNurIhrenDoppelblock();
     void fachzeilenUeberZweiSpeicherungen();
     void langeBezeichnungZeigtIhrenAnfang();
@@ -264,6 +265,27 @@ void TestAustauschTab::dateiBeimOeffnen()
     QCOMPARE(feld(w, "BlocNeu", 0)->text(), gezeigt);
     QCOMPARE(feld(w, "BlocNeu", 13)->text(), a);
     QCOMPARE(feld(w, "BlocNeu", 14)->text(), b);
+}
+
+void TestAustauschTab::zeilenNachDerTabelleGenannt()
+{
+    // A file longer than the table: what the window cannot show is said
+    // once when it opens, with the subject it no longer lists.
+    TestEnv env;
+    jahrgang("Q1", "Deu, Mat");
+    globalsModule::Jhrg = "Q1";
+    QStringList faecher {"Bio;b"};
+    for (int s = 1; s < 9; ++s)
+        faecher << QStringLiteral("Mat;%1").arg(s);
+    schreibeDatei(datei(env, "Q1"), {{4, "K5"}}, faecher + QStringList {"Deu;zehn", "", "Mat;elf"});
+    AustauschTab *w = oeffne();
+    QCOMPARE(feld(w, "BlocNeu", 4)->text(), QStringLiteral("K5"));
+    QCOMPARE(feld(w, "Fach1", 8)->text(), QStringLiteral("8"));
+    QCOMPARE(env.dialogs.texts(),
+             QStringList {"Nicht mehr in der Fächerliste des Jahrgangs Q1: Bio. Die Zeilen dieser Fächer in der "
+                          "Block-Tauschtabelle bleiben leer.\nDie Datei \"Blocknummern Q1.txt\" hat mehr Zeilen, als die "
+                          "Block-Tauschtabelle fasst (21 Blöcke, 9 Fächer). Nicht gelesen: Zeilen 31, 33. Beim nächsten "
+                          "Sichern fehlen sie in der Datei."});
 }
 
 void TestAustauschTab::halbbloeckeAendernNurIhrenDoppelblock()

@@ -40,6 +40,7 @@ private slots:
     void massenEintragUndLoeschen();
     void massenEintragWechseltDasNiveau();
     void importDurchDasFenster();
+    void importLiestJedeZeileGanz();
     void rekonstruierenUndStunden();
     void wiederGeholtFuerAnderenJahrgang();
     void fremderJahrgangAendertNichts_data();
@@ -588,6 +589,32 @@ void TestWahlOSt::importDurchDasFenster()
     QCOMPARE(env.dialogs.shown.size(), 3);
     QVERIFY(env.dialogs.lastText().contains("wahl.txt"));
     QCOMPARE(KurseTest::alles(), vorher);
+}
+
+void TestWahlOSt::importLiestJedeZeileGanz()
+{
+    // Pairs of code and level with the level fields empty and no ";" after
+    // the last code: the last subject of every line is stored too, at the
+    // basic level, and the message counts what was stored.
+    TestEnv env;
+    jahrgang({"Deu", "Eng", "Mat", "Phi", "Che", "Frz", "Pgw", "Geo", "Kun", "Dsp", "Mus"});
+    const qint64 s = Fixture::student(J, "Bergmann", "Sophie");
+    const qint64 e = Fixture::student(J, "Otto", "Elias");
+    const qint64 l = Fixture::student(J, "Nowak", "Lena");
+    const QString datei = env.datei("wahl.txt", "Bergmann;Sophie;;;;Deu;;Eng;;Mat;;Phi;;Che;;Frz;;Pgw;;Geo;;Kun\n"
+                                                "Otto;Elias;;;;Deu;1;Mat;1;Dsp\r\n"
+                                                "Nowak;Lena;;;;Eng;0;Mus;\n");
+    WahlOSt *w = oeffnen();
+    ctl<QComboBox>(w, "PopCode1")->setCurrentText("UTF-8");
+    env.dialogs.answers << "Eintragen" << datei;
+    klick(ctl<QWidget>(w, "WahlImport"));
+    QStringList sophie = wahlen(s);
+    sophie.sort();
+    QCOMPARE(sophie, (QStringList {"Che/K", "Deu/K", "Eng/K", "Frz/K", "Geo/K", "Kun/K", "Mat/K", "Pgw/K", "Phi/K"}));
+    QCOMPARE(kurse(e), (QStringList {"Deu/eA/0", "Dsp/K/0", "Mat/eA/0"}));
+    QCOMPARE(kurse(l), (QStringList {"Eng/K/0", "Mus/K/0"}));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("3 Zeilen übernommen."));
+    QVERIFY(groessenStimmen());
 }
 
 void TestWahlOSt::rekonstruierenUndStunden()

@@ -20,6 +20,9 @@ private slots:
     void splitsFields_data();
     void splitsFields();
     void countsTakenAndSkippedLines();
+    void fieldsAfterTheFormat_data();
+    void fieldsAfterTheFormat();
+    void namesFieldsNotTaken();
     void writesExportsThatReadBack();
     void refusesWhatIsNoRegularFile();
 
@@ -167,6 +170,55 @@ void TestTextdatei::countsTakenAndSkippedLines()
     QCOMPARE(zeilen.first(), QStringLiteral("2 Zeilen übernommen, 12 Zeilen übersprungen:"));
     QCOMPARE(zeilen.size(), 12); // the first ten reasons, then how many more
     QCOMPARE(zeilen.last(), QStringLiteral("… und 2 weitere."));
+}
+
+void TestTextdatei::fieldsAfterTheFormat_data()
+{
+    QTest::addColumn<bool>("places"); // AnIhrenPlaetzen, else Gepackt
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("most");  // fields of the line looked at
+    QTest::addColumn<bool>("more"); // a field not taken after the first three
+    QTest::newRow("three fields") << true << "a;b;c" << 10 << false;
+    QTest::newRow("a ; at the end") << true << "a;b;c;" << 10 << false;
+    QTest::newRow("blanks after the end") << true << "a;b;c; ;\t" << 10 << false;
+    QTest::newRow("a fourth field") << true << "a;b;c;d" << 10 << true;
+    QTest::newRow("after empty ones") << true << "a;;;;;d" << 10 << true;
+    QTest::newRow("empty ones moved up") << false << "a;;;;b;c" << 10 << false;
+    QTest::newRow("a fourth moved up") << false << ";a;;b;c;;d;" << 10 << true;
+    QTest::newRow("empty line") << false << "" << 10 << false;
+    // Only the first five fields are looked at: the third after them is lost.
+    QTest::newRow("after the fields looked at") << false << "a;;;;b;c" << 5 << true;
+}
+
+void TestTextdatei::fieldsAfterTheFormat()
+{
+    QFETCH(bool, places);
+    QFETCH(QString, line);
+    QFETCH(int, most);
+    QFETCH(bool, more);
+    const auto art = places ? Textdatei::Aufteilung::AnIhrenPlaetzen : Textdatei::Aufteilung::Gepackt;
+    QCOMPARE(Textdatei::mehrFelder(line, 3, art, most), more);
+}
+
+void TestTextdatei::namesFieldsNotTaken()
+{
+    // Lines taken with a field that was not: each text once with its
+    // lines, after the codes outside the list; of many lines the first
+    // twenty.
+    Textdatei::Bilanz bilanz;
+    for (int z = 1; z <= 25; ++z) {
+        bilanz.nimm();
+        bilanz.felderDanach(z, QStringLiteral("a;b;c"), 2, Textdatei::Aufteilung::AnIhrenPlaetzen);
+        bilanz.felderDanach(z, QStringLiteral("a;b;"), 2, Textdatei::Aufteilung::AnIhrenPlaetzen);
+    }
+    bilanz.nichtUebernommen(3, QStringLiteral("Niveau ohne Fachkürzel"));
+    bilanz.nichtUebernommen(3, QStringLiteral("Niveau ohne Fachkürzel"));
+    bilanz.fremdesKuerzel(4, QStringLiteral("Xyz"));
+    QCOMPARE(bilanz.uebernommen(), 25);
+    QCOMPARE(bilanz.meldung(), QStringLiteral("25 Zeilen übernommen.\nNicht in der Fächerliste, daher übergangen:\nXyz (Zeile 4)\n"
+                                              "Nicht übernommen:\nFelder nach Feld 2 (Zeilen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "
+                                              "11, 12, 13, 14, 15, 16, 17, 18, 19, 20 … und 5 weitere)\n"
+                                              "Niveau ohne Fachkürzel (Zeile 3)"));
 }
 
 void TestTextdatei::writesExportsThatReadBack()

@@ -288,7 +288,8 @@ void TestImportFenster::textdateiImport()
              (QStringList {"Die Datei nennt Schüler gleichen Namens mehrmals: Weiß, Ute (Zeilen 2, 3). Sind es "
                            "verschiedene Schüler?",
                            "2 Schüler übernommen, 2 Zeilen übersprungen:\nZeile 3: Schüler schon vorhanden\nZeile 4: "
-                           "weniger als zwei Felder\nNeu im Jahrgang: Müller, Jörg; Weiß, Ute."}));
+                           "weniger als zwei Felder\nNicht übernommen:\nFelder nach Feld 2 (Zeile 2)\nNeu im Jahrgang: "
+                           "Müller, Jörg; Weiß, Ute."}));
     QCOMPARE(Fixture::rows("SELECT Name, Vorname, Jahrgang FROM Schueler ORDER BY SchNummer"),
              (QList<QVariantList> {{"Müller", "Jörg", "Q5"}, {"Weiß", "Ute", "Q5"}}));
     QCOMPARE(Fixture::rows("SELECT Stufe, BlockZahl FROM Jahrgaenge WHERE Jahrgang = 'Q5'"),
