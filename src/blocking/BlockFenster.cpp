@@ -19,7 +19,9 @@ Blockzahlen beimOeffnen(int art, const Gespeichert &g)
     Blockzahlen z;
     if (grosserBereich(art)) {
         // Stored counts beyond the window's lists are cut to what it shows.
-        z.BlockZahl = art == 3 && g.BlockZahl > 0 ? int(std::min<qint64>(g.BlockZahl, 13)) : 13;
+        // Area 6 shows its stored whole blocks as area 3 does: its save
+        // stores them, also before any course is set up.
+        z.BlockZahl = g.BlockZahl > 0 ? int(std::min<qint64>(g.BlockZahl, 13)) : 13;
         if (g.BlockZahl4 < 0) {
             z.BlockZahl4 = 0;
             z.BlockZahlMax4 = 0;

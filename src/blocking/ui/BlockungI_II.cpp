@@ -648,14 +648,15 @@ void BlockungI_II::closeEvent(QCloseEvent *e)
 bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0) {
-        // Nothing shown to store; a year group deleted meanwhile says why.
+        // No courses to store, but the block counts, which the user may set
+        // before the courses; a year group deleted meanwhile says why.
+        if (m_scope.jahrgang().isEmpty())
+            return true;
         bool weg = false;
-        if (!m_scope.jahrgang().isEmpty()
-            && !Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
+        if (!Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
             return false;
         if (weg)
             return m_scope.geloeschtAblehnen();
-        return true;
     }
     // After a year turn the window's courses are in the new stage's large
     // area: taken in from there first (placements and locks kept), to be

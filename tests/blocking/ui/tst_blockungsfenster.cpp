@@ -4,6 +4,7 @@
 #include "support/ui/Bedienung.h"
 #include "../BlockungsFixture.h"
 #include "../FachblockungsFixture.h"
+#include "blockung_fenster.h"
 
 #include "support/ExternalTools.h"
 
@@ -55,6 +56,8 @@ private slots:
     void blockzahlFelder();
     void blockzahlenGespeichert_data();
     void blockzahlenGespeichert();
+    void ohneKurseSichern_data();
+    void ohneKurseSichern();
     void modusUndFilter();
     void modusWieGezeigt_data();
     void modusWieGezeigt();
@@ -233,9 +236,9 @@ void TestBlockungsfenster::oeffnenNachBereich_data()
     QTest::addColumn<bool>("schalter"); // the mode switches are shown
     // Stored: 11 blocks, 3 double blocks, no limit for 4-hour courses.
     QTest::newRow("menu 14, main phase") << "main" << "Blockung14" << 3 << 930 << 11 << 3 << "3" << true;
-    QTest::newRow("menu 14, introductory phase") << "vorstufe" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << true;
-    QTest::newRow("menu 14, lower secondary") << "lower" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << false;
-    QTest::newRow("start window, large area") << "vorstufe" << "Blocke 3" << 6 << 930 << 13 << 3 << "3" << true;
+    QTest::newRow("menu 14, introductory phase") << "vorstufe" << "Blockung14" << 6 << 930 << 11 << 3 << "3" << true;
+    QTest::newRow("menu 14, lower secondary") << "lower" << "Blockung14" << 6 << 930 << 11 << 3 << "3" << false;
+    QTest::newRow("start window, large area") << "vorstufe" << "Blocke 3" << 6 << 930 << 11 << 3 << "3" << true;
     QTest::newRow("menu 12") << "main" << "Blockung12" << 1 << 780 << 2 << 0 << "0" << false;
     QTest::newRow("menu 34") << "main" << "Blockung34" << 2 << 780 << 2 << 0 << "0" << false;
     QTest::newRow("start window, sport") << "main" << "Blocke 7" << 7 << 780 << 2 << 0 << "4" << false;
@@ -823,9 +826,10 @@ void TestBlockungsfenster::blockzahlenGespeichert_data()
     QTest::newRow("6 stored") << "main" << "Blockung14" << QVariant(6) << "" << "6" << "6";
     QTest::newRow("6 typed over 0") << "main" << "Blockung14" << QVariant(0) << "6" << "0" << "6";
     QTest::newRow("never set: the last double block") << "main" << "Blockung14" << null << "" << "2" << "2";
-    // The other areas open with fixed counts: their save leaves the year
-    // group's as stored.
+    // The other areas open with fixed counts: their save stores the course
+    // placed there and leaves the year group's counts as stored.
     QTest::newRow("0 stored, sport saved") << "main" << "Blocke 7" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("6 stored, sport saved") << "main" << "Blocke 7" << QVariant(6) << "" << "6" << "6";
     QTest::newRow("6 stored, areas 1/2 saved") << "lower" << "Blockung12" << QVariant(6) << "" << "6" << "6";
 }
 
@@ -845,9 +849,10 @@ void TestBlockungsfenster::blockzahlenGespeichert()
     const qint64 schueler = Db::scalar("SELECT MIN(SchNummer) FROM Schueler").toLongLong();
     for (int art : {1, 7}) {
         const QString fach = art == 7 ? QStringLiteral("Vol") : QStringLiteral("Fra");
+        const QString kursArt = art == 1 ? QStringLiteral("WP12") : QStringLiteral("S");
         Fixture::subject(fach, fach, art);
-        Fixture::course("Q1", art, fach, "0", art == 1 ? "WP12" : "K");
-        Fixture::membership(schueler, Fixture::course("Q1", art, fach, "1", art == 1 ? "WP12" : "K"), "Q1", art);
+        Fixture::course("Q1", art, fach, "0", kursArt);
+        Fixture::membership(schueler, Fixture::course("Q1", art, fach, "1", kursArt), "Q1", art);
     }
     Db::exec("UPDATE Jahrgaenge SET BlockZahl = 11, BlockZahl4 = 2, BlockZahlMax4 = ?, JahrgSport = 'Vol', JahrgWP12 = 'Fra'",
              {max4.isValid() ? max4 : QVariant(QMetaType(QMetaType::LongLong))});
@@ -878,13 +883,99 @@ void TestBlockungsfenster::blockzahlenGespeichert()
         emit bis->editingFinished();
         QCOMPARE(bis->text(), getippt);
     }
+    // In a small area its course goes into block 1: the save has
+    // something of its own to write.
+    const int art = w->scope().art();
+    const QString klein = art == 7 ? QStringLiteral("Vol1") : art == 1 ? QStringLiteral("Fra1") : QString();
+    if (!klein.isEmpty())
+        BlockungFenster::ziehe(w, klein, QStringLiteral("Block_0"));
     env.dialogs.clear();
     QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(gespeichert(), QStringLiteral("11/2/") + danach);
+    QVERIFY(!w->isWindowModified());
+    if (!klein.isEmpty())
+        QCOMPARE(Db::scalar("SELECT Blocknummer || '/' || KursSchZ FROM Kurse WHERE Jahrgang = 'Q1' AND Art = ? "
+                            "AND KursNr = '1'",
+                            {art})
+                     .toString(),
+                 QStringLiteral("1/1"));
     BlockungsMethoden::blowindow = false;
     delete BlockungI_II::existing();
     QCOMPARE(grossOeffnen(), danach);
+    if (klein.isEmpty())
+        return;
+    // Opened again, the small area shows what its save stored.
+    delete BlockungI_II::existing();
+    w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::buttonRoute("Blocke", art)));
+    QVERIFY(w);
+    QCOMPARE(ku(k(klein), 1), qint64(1));
+    QVERIFY(spalte(liste(w, "Block_0"), 1).contains(klein));
+}
+
+void TestBlockungsfenster::ohneKurseSichern_data()
+{
+    // A year group whose large area has no courses yet: the user sets its
+    // block counts first.
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<bool>("basiskurse"); // its subjects' base courses hold students
+    QTest::addColumn<QString>("getippt");  // into the whole blocks, the field shown without courses
+    QTest::addColumn<QString>("danach");  // stored: BlockZahl/BlockZahl4/BlockZahlMax4
+    QTest::addColumn<QString>("meldung"); // how what the save says begins; empty: it says nothing
+    QTest::newRow("main phase") << "main" << false << "9" << "9/2/0" << "";
+    QTest::newRow("introductory phase") << "vorstufe" << false << "10" << "10/2/0" << "";
+    QTest::newRow("lower secondary") << "lower" << false << "8" << "8/2/0" << "";
+    // Control: choices without courses are refused, and that is said.
+    QTest::newRow("base courses with students only")
+        << "main" << true << "9" << "13/2/0" << "Achtung! Eine Blockung darf nicht gespeichert werden!!!";
+}
+
+void TestBlockungsfenster::ohneKurseSichern()
+{
+    QFETCH(QString, stufe);
+    QFETCH(bool, basiskurse);
+    QFETCH(QString, getippt);
+    QFETCH(QString, danach);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    q1Jahrgang(12);
+    Db::exec(basiskurse ? "DELETE FROM Kurse WHERE KursNr <> '0'" : "DELETE FROM Kurse");
+    if (!basiskurse)
+        Db::exec("DELETE FROM SchKurse");
+    setzeStufe(stufe);
+    const auto gespeichert = [] {
+        return Db::scalar("SELECT BlockZahl || '/' || BlockZahl4 || '/' || IFNULL(BlockZahlMax4, 'NULL') FROM Jahrgaenge "
+                          "WHERE Jahrgang = 'Q1'")
+            .toString();
+    };
+    QPointer<BlockungI_II> w = oeffne();
+    QVERIFY(w);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItemCount(), 0);
+    auto *eingabe = ctl<QLineEdit>(w, "Blockzal");
+    QVERIFY(eingabe->isVisibleTo(w));
+    eingabe->setFocus();
+    eingabe->selectAll();
+    QTest::keyClicks(eingabe, getippt);
+    emit eingabe->editingFinished();
+    env.dialogs.clear();
+    QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
+    const QStringList gesagt = env.dialogs.texts();
+    QVERIFY2(meldung.isEmpty() ? gesagt.isEmpty() : gesagt.size() == 1 && gesagt.first().startsWith(meldung),
+             qPrintable(gesagt.join('|')));
+    QCOMPARE(gespeichert(), danach);
+    // Stored, the window holds nothing unsaved and closes without a
+    // question; refused, it asks before the typed count goes.
+    env.dialogs.clear();
+    env.dialogs.answers = {"Beenden"};
+    w->close();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isNull());
+    QCOMPARE(env.dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {"Soll die Blockung wirklich beendet werden?"});
+    QCOMPARE(gespeichert(), danach);
+    if (meldung.isEmpty()) {
+        w = oeffne();
+        QCOMPARE(ctl<QLineEdit>(w, "Blockzal")->text(), getippt);
+    }
 }
 
 void TestBlockungsfenster::blockzahlFelder()
