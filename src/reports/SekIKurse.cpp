@@ -168,10 +168,14 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
     satz.titelEnde = [&](int c) { return (W + 10) * c + 10; };
     satz.eintrag = [&](std::size_t b, int c, qsizetype k, qint64 y) {
         const BlockKurs &kurs = d.bloecke[b].kurse[std::size_t(k)];
-        // The label keeps clear of the size and the teacher.
-        plan.passend(links(c), y, W - 40, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
+        // Label, size and teacher code never run into each other: the size
+        // ends left of a teacher column wide enough for a code, and where a
+        // code is wider still, the line is drawn smaller.
+        const std::size_t ab = plan.anzahl();
+        plan.passend(links(c), y, W - 60, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
+        plan.rechts((W + 10) * c - 28, y, QString::number(kurs.groesse));
         plan.rechts((W + 10) * c, y, kurs.lehrer);
-        plan.rechts((W + 10) * c - 20, y, QString::number(kurs.groesse));
+        plan.zusammen(ab);
     };
     Drucken::planeBlockpaare(plan, titel, satz, 2);
     return plan;
