@@ -8,6 +8,18 @@
 
 namespace PdfWoerter {
 
+namespace {
+// The word as printed: pdftotext writes XML.
+QString entschluesselt(QString t)
+{
+    t.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    t.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    t.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    t.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return t.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+} // namespace
+
 QList<Wort> woerter(const QString &pdf)
 {
     const ExternalTools::Result r = ExternalTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
@@ -22,7 +34,7 @@ QList<Wort> woerter(const QString &pdf)
             ++seite;
         const auto m = wort.match(zeile);
         if (m.hasMatch())
-            out.append({seite, m.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")),
+            out.append({seite, entschluesselt(m.captured(5)),
                         m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                         m.captured(4).toDouble()});
     }
