@@ -279,6 +279,33 @@ QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
     return teile.join(QStringLiteral("\n\n"));
 }
 
+std::vector<qint64> kursBloecke(const Modell &m)
+{
+    std::vector<qint64> out(std::size_t(m.KursZahl()) + 1, 0);
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        out[std::size_t(k)] = m.kurs(k).block;
+    return out;
+}
+
+QString automatikBilanz(const std::vector<qint64> &vorher, const Modell &m, bool gestoppt)
+{
+    int gesetzt = 0;
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        if (m.kurs(k).pool != k && m.kurs(k).block > 0 && (std::size_t(k) >= vorher.size() || vorher[std::size_t(k)] == 0))
+            ++gesetzt;
+    int offen = 0;
+    for (const FachZeile &z : fachListe(m, QString()))
+        offen += z.unplatziert;
+    const QString kurse = gesetzt == 0 ? QStringLiteral("kein Kurs")
+        : gesetzt == 1                ? QStringLiteral("1 Kurs")
+                                      : QStringLiteral("%1 Kurse").arg(gesetzt);
+    const QString wahlen = offen == 0 ? QStringLiteral("Jede Schülerwahl hat ihren Kurs.")
+        : offen == 1                  ? QStringLiteral("1 Schülerwahl ist noch ohne Kurs.")
+                                      : QStringLiteral("%1 Schülerwahlen sind noch ohne Kurs.").arg(offen);
+    return (gestoppt ? QStringLiteral("Angehalten. ") : QString()) + QStringLiteral("Automatisch in Blöcke gesetzt: ") + kurse
+        + QStringLiteral(". ") + wahlen;
+}
+
 int schalterFuerModus(int st4)
 {
     switch (st4) {

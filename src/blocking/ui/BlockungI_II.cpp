@@ -1228,9 +1228,15 @@ QString BlockungI_II::EinzelSetz()
         }
         Info::schliessen();
     };
+    const std::vector<qint64> vorher = kursBloecke(modell());
     const Einzelautomatik r = modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
     nachAenderungZeigen();
-    return einzelkurseMeldung(modell(), r);
+    // What it left out, then the one line of what it did.
+    QStringList meldung;
+    if (const QString m = einzelkurseMeldung(modell(), r); !m.isEmpty())
+        meldung << m;
+    meldung << automatikBilanz(vorher, modell(), r.gestoppt);
+    return meldung.join(QStringLiteral("\n\n"));
 }
 
 void BlockungI_II::FachPruefSetz(bool alle)
@@ -1242,6 +1248,7 @@ void BlockungI_II::FachPruefSetz(bool alle)
             (*it)->setText(QString::number(modell().SchBl(it.index())));
     };
     Info::instance()->raise();
+    const std::vector<qint64> vorher = kursBloecke(modell());
     const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
     const bool ohneGeaendert = r.ohneFach != ui->ohneFach->toPlainText();
     if (ohneGeaendert) {
@@ -1273,6 +1280,13 @@ void BlockungI_II::FachPruefSetz(bool alle)
             for (const QString &v : r.vorschlaege)
                 zeile(ui->VorschlList, {QString(), v, QStringLiteral("0")});
         }
+    }
+    // A run over all subjects says, after what stopped it, what it did:
+    // one message.
+    if (alle) {
+        meldungen << automatikBilanz(vorher, modell(), r.gestoppt);
+        globalsModule::MsgBox(meldungen.join(QStringLiteral("\n\n")));
+        return;
     }
     for (const QString &m : meldungen)
         globalsModule::MsgBox(m);

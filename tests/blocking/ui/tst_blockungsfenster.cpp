@@ -48,6 +48,8 @@ private slots:
     void nachJederPlatzierungDerselbeStand();
     void automatikZeichnetVorDerMeldung_data();
     void automatikZeichnetVorDerMeldung();
+    void automatikSagtWasSieTat_data();
+    void automatikSagtWasSieTat();
     void beschriftungSichert_data();
     void beschriftungSichert();
     void fremdeAblageAbgelehnt();
@@ -666,6 +668,63 @@ void TestBlockungsfenster::automatikZeichnetVorDerMeldung()
     QVERIFY(text(w, "VorschlKurs").isEmpty());
 }
 
+void TestBlockungsfenster::automatikSagtWasSieTat_data()
+{
+    // Two blocks; what the run could not do stays said as before, and its
+    // one closing line follows.
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QList<QStringList>>("schueler");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("offen"); // the counts the subject list shows under "nicht gesetzt"
+    const QString abbruch = QStringLiteral("Das Fach Eng kann nicht vollständig gesetzt werden!  Abbruch.\nVersuchen Sie es "
+                                           "mit 'Blockung mit Kurstausch'.\n\n");
+    QTest::newRow("all subjects, every course set")
+        << "PruefSetzeFach" << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2"}
+        << QList<QStringList>(8, {"Deu0", "Mat0"})
+        << "Automatisch in Blöcke gesetzt: 4 Kurse. Jede Schülerwahl hat ihren Kurs." << 0;
+    QTest::newRow("all subjects, stopped at Eng")
+        << "PruefSetzeFach" << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2", "Eng0", "Eng1", "Eng2"}
+        << QList<QStringList>(8, {"Deu0", "Mat0", "Eng0"})
+        << abbruch + "Automatisch in Blöcke gesetzt: 4 Kurse. 8 Schülerwahlen sind noch ohne Kurs." << 8;
+    QTest::newRow("single courses, all set")
+        << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Yak0", "Yak1!1"}
+        << QList<QStringList> {{"Mat1"}, {"Deu1"}, {"Yak1"}}
+        << "Automatisch in Blöcke gesetzt: 1 Kurs. Jede Schülerwahl hat ihren Kurs." << 0;
+    QTest::newRow("single courses, one left")
+        << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Xen0", "Xen1!1", "Yak0", "Yak1!1"}
+        << QList<QStringList> {{"Xen1", "Mat1"}, {"Xen1", "Deu1"}, {"Yak1"}}
+        << "Für den Kurs Xen1 fand sich kein Block ohne Problemfälle; er wurde nicht gesetzt.\n\n"
+           "Automatisch in Blöcke gesetzt: 1 Kurs. 2 Schülerwahlen sind noch ohne Kurs." << 2;
+}
+
+void TestBlockungsfenster::automatikSagtWasSieTat()
+{
+    // The automatic setting ends with one line of what it did: the
+    // courses it put into blocks and the choices still without a course,
+    // in one message with what stopped it.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, kurse);
+    QFETCH(QList<QStringList>, schueler);
+    QFETCH(QString, meldung);
+    QFETCH(int, offen);
+    TestEnv env;
+    aufbauen(kurse, schueler, 2, 0);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 2, BlockZahl4 = 0"));
+    BlockungI_II *w = oeffne();
+    auto z = std::make_shared<Zufall>(3u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    env.dialogs.clear();
+    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    // What the line counts is what the window shows.
+    int gezeigt = 0;
+    for (const QString &n : spalte(liste(w, "FachList"), 2))
+        gezeigt += n.toInt();
+    QCOMPARE(gezeigt, offen);
+}
+
 void TestBlockungsfenster::beschriftungSichert_data()
 {
     QTest::addColumn<bool>("ohneKurse"); // a subject with choices but no courses
@@ -1143,10 +1202,10 @@ void TestBlockungsfenster::modusWieGezeigt()
     QCOMPARE(gezeigterSchalter(w), schalter);
     if (schritte.endsWith(QStringLiteral("Einzelkurse"))) {
         // The run was the 2-hour one the switches showed: Inf1 is placed,
-        // the 4-hour MAT1 waits, and nothing needed saying.
+        // the 4-hour MAT1 waits, and only the closing line is said.
         QVERIFY(ku(k("Inf1"), 1) > 0);
         QCOMPARE(ku(k("MAT1"), 1), qint64(0));
-        QVERIFY(env.dialogs.texts().isEmpty());
+        QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: 1 Kurs. 138 Schülerwahlen sind noch ohne Kurs."});
     }
     bild(w, QStringLiteral("modus-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
 }
@@ -1167,7 +1226,7 @@ void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
     auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: 8 Kurse. 20 Schülerwahlen sind noch ohne Kurs."});
     // Inf has one course and no other level: it goes into the box.
     QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf"));
     for (const char *c : {"Mat1", "Mat2", "Bio1", "Bio2", "Che1", "Che2", "Ges1", "Ges2"})
@@ -1176,10 +1235,11 @@ void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
 
     // Run again, with nothing left to set: the raised levels go into the
     // box now that their basic levels are placed; no basic level is added
-    // behind the user's back, and nothing is said.
+    // behind the user's back, and only that nothing was set is said.
+    env.dialogs.clear();
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: kein Kurs. 20 Schülerwahlen sind noch ohne Kurs."});
     QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf,MAT,BIO,CHE"));
     const QStringList f = abweichungen(w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
