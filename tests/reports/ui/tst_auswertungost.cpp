@@ -361,7 +361,7 @@ void TestAuswertungOSt::nichtsZuDruckenSagtWarum_data()
     QTest::newRow("Blöcke - Kurse - Lehrer")
         << 5 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
     QTest::newRow("Blöcke - Kurse - Schülernamen")
-        << 7 << "" << "Im Jahrgang Q1 ist in den Blöcken 1 bis 13 kein Kurs gesetzt; es wurde nichts gedruckt.";
+        << 7 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
     QTest::newRow("Kurs-/Fachlisten ohne Fach") << 6 << "" << "Bitte zuerst ein Fach auswählen.";
     QTest::newRow("Kurs-/Fachlisten ohne Kurse")
         << 6 << "Deu" << "Im Jahrgang Q1 hat das Fach Deu keinen Kurs mit Schülern; es wurde nichts gedruckt.";
