@@ -19,7 +19,9 @@ Blockzahlen beimOeffnen(int art, const Gespeichert &g)
     Blockzahlen z;
     if (grosserBereich(art)) {
         // Stored counts beyond the window's lists are cut to what it shows.
-        z.BlockZahl = art == 3 && g.BlockZahl > 0 ? int(std::min<qint64>(g.BlockZahl, 13)) : 13;
+        // Area 6 shows its stored whole blocks as area 3 does: its save
+        // stores them, also before any course is set up.
+        z.BlockZahl = g.BlockZahl > 0 ? int(std::min<qint64>(g.BlockZahl, 13)) : 13;
         if (g.BlockZahl4 < 0) {
             z.BlockZahl4 = 0;
             z.BlockZahlMax4 = 0;
@@ -275,6 +277,33 @@ QString einzelkurseMeldung(const Modell &m, const Einzelautomatik &r)
         teile << QStringLiteral("Für die Kurse %1 fand sich kein Block ohne Problemfälle; sie wurden nicht gesetzt.")
                      .arg(offen.join(QStringLiteral(", ")));
     return teile.join(QStringLiteral("\n\n"));
+}
+
+std::vector<qint64> kursBloecke(const Modell &m)
+{
+    std::vector<qint64> out(std::size_t(m.KursZahl()) + 1, 0);
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        out[std::size_t(k)] = m.kurs(k).block;
+    return out;
+}
+
+QString automatikBilanz(const std::vector<qint64> &vorher, const Modell &m, bool gestoppt)
+{
+    int gesetzt = 0;
+    for (int k = 1; k <= m.KursZahl(); ++k)
+        if (m.kurs(k).pool != k && m.kurs(k).block > 0 && (std::size_t(k) >= vorher.size() || vorher[std::size_t(k)] == 0))
+            ++gesetzt;
+    int offen = 0;
+    for (const FachZeile &z : fachListe(m, QString()))
+        offen += z.unplatziert;
+    const QString kurse = gesetzt == 0 ? QStringLiteral("kein Kurs")
+        : gesetzt == 1                ? QStringLiteral("1 Kurs")
+                                      : QStringLiteral("%1 Kurse").arg(gesetzt);
+    const QString wahlen = offen == 0 ? QStringLiteral("Jede Schülerwahl hat ihren Kurs.")
+        : offen == 1                  ? QStringLiteral("1 Schülerwahl ist noch ohne Kurs.")
+                                      : QStringLiteral("%1 Schülerwahlen sind noch ohne Kurs.").arg(offen);
+    return (gestoppt ? QStringLiteral("Angehalten. ") : QString()) + QStringLiteral("Automatisch in Blöcke gesetzt: ") + kurse
+        + QStringLiteral(". ") + wahlen;
 }
 
 int schalterFuerModus(int st4)

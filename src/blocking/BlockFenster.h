@@ -138,6 +138,14 @@ int einzelkursBloZ(int st4, int BloZ, int BlockZahl, int BlockZahl4, int BlockZa
 // exclusion box kept out, the courses no block took. Empty when it left
 // nothing out.
 QString einzelkurseMeldung(const Modell &m, const BlockungsMethoden::Einzelautomatik &r);
+// The block of each course row (index k, 0 unused), taken before an
+// automatic run for its closing line.
+std::vector<qint64> kursBloecke(const Modell &m);
+// The one line an automatic run ("alle Fächer", "Einzelkurse") ends with:
+// how many numbered courses it put into blocks (unplaced before, placed
+// now) and how many choices still have no course (the students waiting
+// in the subjects' lists), "Angehalten." first when the user stopped it.
+QString automatikBilanz(const std::vector<qint64> &vorher, const Modell &m, bool gestoppt);
 // The switch (wal index) that shows a setting mode: the window shows the
 // mode it works in, whatever set it (its switch, the choice of a subject,
 // the opening).

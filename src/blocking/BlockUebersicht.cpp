@@ -45,6 +45,7 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
     Daten d;
     d.jahrgang = m.jahrgang();
     d.datum = datum;
+    d.ohneKurse = m.KursZahl() == 0;
     for (int b : blockFolge(m.BlockZahl, m.BlockZahl4)) {
         Block block;
         block.name = nameBlo(b);
@@ -256,6 +257,9 @@ void DruckBloecke(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const Daten
             return plane(daten, globalsModule::FontSize, Drucken::Seite::fuer(pageWidth, pageHeight));
         },
         [](const Daten &daten) {
+            if (daten.ohneKurse)
+                return QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                    .arg(daten.jahrgang);
             const bool leer = daten.nichtGesetzt.empty()
                 && std::all_of(daten.bloecke.cbegin(), daten.bloecke.cend(), [](const Block &b) { return b.kurse.isEmpty(); });
             return leer ? QStringLiteral("Im Jahrgang %1 ist noch kein Kurs in einen Block gesetzt; es wurde nichts gedruckt.")

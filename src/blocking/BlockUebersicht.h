@@ -38,6 +38,7 @@ struct Daten {
     QDate datum;
     std::vector<Block> bloecke; // in print order
     std::vector<Fach> nichtGesetzt; // subjects with unplaced students
+    bool ohneKurse = false;         // the blocking holds no course at all
 };
 
 // Subject name of a three-character code (FachnameBl by the blocking's

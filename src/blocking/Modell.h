@@ -426,8 +426,8 @@ public:
     // to the base course, except in an unplaced frozen course of a group
     // with several courses), each numbered course gets its status
     // (KursStatus), block and size, each base course its size, and the year
-    // group its block counts with blockZahlMax4. A model without subject
-    // groups writes nothing. Before it writes, the rows the load read (the
+    // group its block counts with blockZahlMax4 (a model without subject
+    // groups only these). Before it writes, the rows the load read (the
     // year group's row, its students, the area's courses, choices and
     // memberships) are compared with the stored ones: when they changed
     // elsewhere or the database file was replaced, nothing is written and

@@ -123,7 +123,9 @@ Ladebericht Modell::leseKurse(const Jahrgang &wert, int art)
     Ladebericht bericht;
     m_jahrgang = wert;
     m_art = art;
-    m_stand = Db::Stand();
+    // A load that fails leaves the save refused, never an empty check
+    // that passes (it would write the block counts over what it never read).
+    m_stand = Db::Stand::ungelesen();
     m_ladestand.reset();
     Ladung ladung;
     if (!ladungLesen(wert.name, art, ladung, bericht)) {

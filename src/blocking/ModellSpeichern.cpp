@@ -109,10 +109,9 @@ Modell::Schreibplan Modell::schreibplan() const
 
 bool Modell::speichern(int blockZahlMax4)
 {
+    // Without subject groups only the block counts are written: the user
+    // may set them before the courses.
     const Schreibplan plan = schreibplan();
-    if (plan.basen.empty())
-        return true;
-
     const QString &jg = m_jahrgang.name;
     const int art = m_art;
     Db::Stand danach;

@@ -6,6 +6,7 @@
 #include "common/text/TextUtil.h"
 #include "lists/Fachkurse.h"
 
+#include <algorithm>
 
 namespace Listen {
 
@@ -85,10 +86,14 @@ void DruckKurse(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const Blockun
                               Drucken::Seite::fuer(pageWidth, pageHeight));
         },
         [&](const std::vector<DruckKurs> &kurse) {
-            return kurse.empty()
-                ? QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs in einem Block; es wurde nichts gedruckt.")
-                      .arg(jahrgang, code)
-                : QString();
+            if (kurse.empty())
+                return QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs in einem Block; es wurde nichts gedruckt.")
+                    .arg(jahrgang, code);
+            // Lists without members would print only their heads.
+            if (std::all_of(kurse.cbegin(), kurse.cend(), [](const DruckKurs &k) { return k.eintraege.isEmpty(); }))
+                return QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs mit Schülern; es wurde nichts gedruckt.")
+                    .arg(jahrgang, code);
+            return QString();
         });
 }
 

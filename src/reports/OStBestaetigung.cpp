@@ -224,8 +224,12 @@ Drucken::Plan plane(const Daten &d, const Drucken::Seite &seite)
             }
             if (d.wostu && !b.profilFaecher.empty())
                 wochenstunden(n - 1, stunden);
-            ++n;
-            plan.text(20, blatt.y(n), QStringLiteral("Weitere Fächer: "));
+            // Without further courses no empty list: the total would stand
+            // beside its label as if it counted them.
+            if (!b.kurse.empty()) {
+                ++n;
+                plan.text(20, blatt.y(n), QStringLiteral("Weitere Fächer: "));
+            }
         }
         for (const Eintrag &k : b.kurse) {
             plan.passendGekuerzt(200, blatt.y(n), namenBreite, k.name);

@@ -97,6 +97,11 @@ Daten lade(const QString &jahrgang, int art, const QString &stufe)
     return d;
 }
 
+bool imBlock(const Daten &d)
+{
+    return std::any_of(d.eintraege.cbegin(), d.eintraege.cend(), [](const Eintrag &e) { return !e.zeilen.isEmpty(); });
+}
+
 Drucken::Spaltenraster raster(int fontSize, qint64 seitenbreite)
 {
     Drucken::Spaltenraster r;
@@ -137,8 +142,8 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
     }
 
     Drucken::Plan plan(seite.massstab);
-    // Without any course of the area there is nothing (the run says so).
-    if (!d.kurseGefunden)
+    // Without a course in a block there is nothing (the run says so).
+    if (!imBlock(d))
         return plan;
     satz.seitenkopf(plan);
     if (!spalten.empty())
@@ -158,10 +163,16 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
         [&] { return Blockung::lade(a.fenster.jahrgang, a.fenster.art, Jahrgang::laden(a.fenster.jahrgang).stufe); },
         [schrift](const Blockung::Daten &d, const Drucken::Seite &seite) { return Blockung::plane(d, schrift, seite); },
         [&](const Blockung::Daten &d) {
-            return d.kurseGefunden ? QString()
-                                   : QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts "
-                                                    "gedruckt.")
-                                         .arg(a.fenster.jahrgang);
+            if (!d.kurseGefunden)
+                return QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                    .arg(a.fenster.jahrgang);
+            // Courses, but none in a block: the page would hold only its
+            // heading.
+            if (!Blockung::imBlock(d))
+                return QStringLiteral("Im Jahrgang %1 ist in diesem Bereich noch kein Kurs in einen Block gesetzt; es wurde "
+                                      "nichts gedruckt.")
+                    .arg(a.fenster.jahrgang);
+            return QString();
         });
 }
 

@@ -51,6 +51,8 @@ std::vector<Eintrag> tabelle(int doppelbloecke, const std::vector<Kurs> &kurse);
 // Reads BlockZahl4 and the courses of the year group and area (names by
 // the area's catalogue kind). A failed read throws Db::Error.
 Daten lade(const QString &jahrgang, int art, const QString &stufe);
+// Whether some course of the area is in a block (an entry holds a line).
+bool imBlock(const Daten &d);
 
 // Blocks per row and line step by print size (4 and 10 at size 9, 3 and 12
 // at size 10, 3 and 14 otherwise); the column width from the page width.

@@ -169,6 +169,8 @@ BlockDaten ladeBloecke(const QString &jahrgang, const Bereich &b, const QString 
     for (int block : bloecke(b, hatKurse))
         for (const Kurs &k : KursUebersicht::lade(auswahl(block)))
             d.kurse.push_back(k);
+    d.kurseGefunden = !d.kurse.empty()
+        || Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND Art <> 7 LIMIT 1"), {jahrgang}).isValid();
     return d;
 }
 
@@ -225,12 +227,24 @@ void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
         g, w, h, 550, [&] { return Kurslisten::ladeBloecke(a.fenster.jahrgang, b, Jahrgang::laden(a.fenster.jahrgang).stufe); },
         [schrift](const Kurslisten::BlockDaten &d, const Drucken::Seite &seite) { return Kurslisten::planeBloecke(d, schrift, seite); },
         [&](const Kurslisten::BlockDaten &d) {
-            return d.kurse.empty() ? QStringLiteral("Im Jahrgang %1 ist in den Blöcken %2 bis %3 kein Kurs gesetzt; es wurde "
-                                                    "nichts gedruckt.")
-                                         .arg(a.fenster.jahrgang)
-                                         .arg(b.von)
-                                         .arg(b.bis)
-                                   : QString();
+            // Columns without members would print only their heads.
+            const bool mitSchuelern = std::any_of(d.kurse.cbegin(), d.kurse.cend(),
+                                                  [](const Kurslisten::Kurs &k) { return !k.members.isEmpty(); });
+            if (!d.kurseGefunden)
+                return QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                    .arg(a.fenster.jahrgang);
+            if (d.kurse.empty())
+                return QStringLiteral("Im Jahrgang %1 ist in den Blöcken %2 bis %3 kein Kurs gesetzt; es wurde nichts gedruckt.")
+                    .arg(a.fenster.jahrgang)
+                    .arg(b.von)
+                    .arg(b.bis);
+            if (!mitSchuelern)
+                return QStringLiteral("Im Jahrgang %1 sind in den Kursen der Blöcke %2 bis %3 noch keine Schüler; es wurde "
+                                      "nichts gedruckt.")
+                    .arg(a.fenster.jahrgang)
+                    .arg(b.von)
+                    .arg(b.bis);
+            return QString();
         });
 }
 

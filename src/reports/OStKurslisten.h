@@ -51,6 +51,7 @@ struct BlockDaten {
     QString jahrgang;
     QDate heute;
     std::vector<KursUebersicht::Kurs> kurse; // in block order
+    bool kurseGefunden = false; // the year group has courses of these areas, placed or not
 };
 
 // The courses of the blocks in the range, every area but sport (a sports

@@ -2,6 +2,7 @@
 
 #include "common/db/globalsModule.h"
 #include "common/text/TextUtil.h"
+#include "reports/OStAuswertung.h"
 #include "reports/SekIKurse.h"
 #include "reports/SekIMitteilung.h"
 #include "reports/SekIWahlen.h"
@@ -69,6 +70,12 @@ const QString kBereiche =
     QStringLiteral("Bitte die Bereiche kennzeichnen, die in der Mitteilung berücksichtigt werden sollen.");
 const QString kKeineKlasse = QStringLiteral("Es ist keine Klasse ausgewählt.");
 
+// None chosen, or none to choose.
+QString keineSchueler(const Fensterzustand &z)
+{
+    return z.ohneSchueler ? OStAuswertung::ohneSchueler(z.jahrgang) : kKeineSchueler;
+}
+
 Auftrag abgelehnt(const QString &meldung)
 {
     Auftrag a;
@@ -125,13 +132,14 @@ Auftrag waehle(const Fensterzustand &z)
 {
     switch (z.bericht) {
     case 0:
-        return bericht(Bericht::SchWahl);
+        // Nothing chosen the report says itself; nothing to choose is said here.
+        return z.ohneSchueler ? abgelehnt(keineSchueler(z)) : bericht(Bericht::SchWahl);
     case 1:
         return wahlA(z, false);
     case 2:
         return bericht(Bericht::WahlErg);
     case 3:
-        return z.schueler.isEmpty() ? abgelehnt(kKeineSchueler) : bericht(Bericht::SchWahl);
+        return z.schueler.isEmpty() ? abgelehnt(keineSchueler(z)) : bericht(Bericht::SchWahl);
     case 4: {
         Auftrag a;
         if (!z.fachpop1[0].isEmpty()) {
@@ -166,7 +174,7 @@ Auftrag waehle(const Fensterzustand &z)
     case 11:
         if (!einBereich(z))
             return abgelehnt(kBereiche);
-        return z.schueler.isEmpty() ? abgelehnt(kKeineSchueler) : bericht(Bericht::Mitteilung);
+        return z.schueler.isEmpty() ? abgelehnt(keineSchueler(z)) : bericht(Bericht::Mitteilung);
     case 12: {
         if (!einBereich(z))
             return abgelehnt(kBereiche);

@@ -51,6 +51,7 @@ struct Fensterzustand {
     std::array<bool, 5> was {};
     QStringList klassen;    // captions of the pressed class buttons in button order
     QList<qint64> schueler; // selected students in list order
+    bool ohneSchueler = false; // the list holds no student: none to choose, said as such
     QString schule, zusatztext;
     qint64 raOben = 0;
 };

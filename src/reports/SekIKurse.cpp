@@ -32,6 +32,24 @@ QString keineKurse(const QString &jahrgang, const QString &fach)
     return nichtsGedruckt(jahrgang, QStringLiteral("hat das Fach %1 in diesem Bereich keine Kurse").arg(fach));
 }
 
+QString keineKurseImBereich(const QString &jahrgang)
+{
+    return nichtsGedruckt(jahrgang, QStringLiteral("gibt es in diesem Bereich keine Kurse"));
+}
+
+QString keinKursMitSchuelern(const QString &jahrgang, const QString &fach)
+{
+    return nichtsGedruckt(jahrgang, QStringLiteral("hat das Fach %1 keinen Kurs mit Schülern").arg(fach));
+}
+
+// Whether the area has courses of the kind, placed or not.
+bool kurseDa(KursFilter f)
+{
+    f.nurGeblockt = false;
+    f.mitglieder = KursFilter::Keine;
+    return !ladeKurse(f).empty();
+}
+
 // A heading label "Deu 2 (ABC)" split at its first "(", after its first "/".
 Drucken::Spaltenzeile kopfTeile(const QString &label)
 {
@@ -89,6 +107,11 @@ KursFilter filter(const QString &jahrgang, int art, const QString &kursArt)
 
 } // namespace
 
+bool mitSchuelern(const std::vector<KursSpalte> &spalten)
+{
+    return std::any_of(spalten.cbegin(), spalten.cend(), [](const KursSpalte &s) { return !s.mitglieder.isEmpty(); });
+}
+
 std::vector<Drucken::Spaltenzeile> mitgliedZeilen(const KursSpalte &s)
 {
     std::vector<Drucken::Spaltenzeile> out;
@@ -134,6 +157,7 @@ BlockungDaten ladeBlockung(const QString &jahrgang, const QString &bezeichnung, 
     f.nurGeblockt = true;
     f.ordnung = KursFilter::NachBlock;
     f.mitglieder = KursFilter::Keine;
+    d.kurseGefunden = kurseDa(f);
     Fachnamen namen(jahrgang);
     for (const Kurs &k : ladeKurse(f)) {
         const QString nr = QString::number(k.block);
@@ -168,10 +192,14 @@ Plan planeBlockung(const BlockungDaten &d, const Seite &seite)
     satz.titelEnde = [&](int c) { return (W + 10) * c + 10; };
     satz.eintrag = [&](std::size_t b, int c, qsizetype k, qint64 y) {
         const BlockKurs &kurs = d.bloecke[b].kurse[std::size_t(k)];
-        // The label keeps clear of the size and the teacher.
-        plan.passend(links(c), y, W - 40, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
+        // Label, size and teacher code never run into each other: the size
+        // ends left of a teacher column wide enough for a code, and where a
+        // code is wider still, the line is drawn smaller.
+        const std::size_t ab = plan.anzahl();
+        plan.passend(links(c), y, W - 60, QString::number(k + 1) + QLatin1Char('.') + kurs.label);
+        plan.rechts((W + 10) * c - 28, y, QString::number(kurs.groesse));
         plan.rechts((W + 10) * c, y, kurs.lehrer);
-        plan.rechts((W + 10) * c - 20, y, QString::number(kurs.groesse));
+        plan.zusammen(ab);
     };
     Drucken::planeBlockpaare(plan, titel, satz, 2);
     return plan;
@@ -181,7 +209,11 @@ void DruckBlockung(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
                    const QString &fuer, int art)
 {
     fuehreAus<BlockungDaten>(g, w, h, [&] { return ladeBlockung(jahrgang, bezeichnung, fuer, art); }, planeBlockung,
-                             [&](const BlockungDaten &d) { return d.bloecke.empty() ? keinKursGeblockt(jahrgang) : QString(); });
+                             [&](const BlockungDaten &d) {
+                                 return !d.kurseGefunden   ? keineKurseImBereich(jahrgang)
+                                     : d.bloecke.empty() ? keinKursGeblockt(jahrgang)
+                                                         : QString();
+                             });
 }
 
 // ---- Courses by block ----
@@ -192,6 +224,7 @@ KursSpaltenDaten ladeKursUeb(const QString &jahrgang, const QString &kursArt, in
     KursFilter f = filter(jahrgang, art, kursArt);
     f.nurGeblockt = true;
     f.ordnung = KursFilter::NachBlock;
+    d.kurseGefunden = kurseDa(f);
     Fachnamen namen(jahrgang);
     for (const Kurs &k : ladeKurse(f)) {
         KursSpalte s;
@@ -217,8 +250,15 @@ Plan planeKursUeb(const KursSpaltenDaten &d, const Seite &seite)
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &kursArt, int art)
 {
+    // Columns without members would print only their heads.
     fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeKursUeb(jahrgang, kursArt, art); }, planeKursUeb,
-                                [&](const KursSpaltenDaten &d) { return d.spalten.empty() ? keinKursGeblockt(jahrgang) : QString(); });
+                                [&](const KursSpaltenDaten &d) {
+                                    return !d.kurseGefunden       ? keineKurseImBereich(jahrgang)
+                                        : d.spalten.empty()        ? keinKursGeblockt(jahrgang)
+                                        : !mitSchuelern(d.spalten) ? nichtsGedruckt(jahrgang, QStringLiteral(
+                                                                                                  "sind in den Kursen der Blöcke noch keine Schüler"))
+                                                                   : QString();
+                                });
 }
 
 // ---- One subject's courses ----
@@ -258,7 +298,11 @@ void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
                    const QString &kursArt, int art)
 {
     fuehreAus<KursSpaltenDaten>(g, w, h, [&] { return ladeFachWahl(jahrgang, fach, kursArt, art); }, planeFachWahl,
-                                [&](const KursSpaltenDaten &d) { return d.spalten.empty() ? keineKurse(jahrgang, fach) : QString(); });
+                                [&](const KursSpaltenDaten &d) {
+                                    return d.spalten.empty()        ? keineKurse(jahrgang, fach)
+                                        : !mitSchuelern(d.spalten) ? keinKursMitSchuelern(jahrgang, fach)
+                                                                   : QString();
+                                });
 }
 
 // ---- Single course lists ----
@@ -344,9 +388,12 @@ void mitgliedZeichnen(Plan &plan, qint64 y, int nr, const QString &label, const 
 void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QString &bezeichnung,
                    const QString &fach, const QString &kursArt, int art)
 {
-    fuehreAus<FachKursDaten>(
-        g, w, h, [&] { return ladeFachKurs(bezeichnung, fach, kursArt, art, jahrgang); }, planeFachKurs,
-        [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang, fach) : QString(); });
+    // A course without students gets no page (it would show only its
+    // head); it is named.
+    OStAuswertung::briefeLaufen(
+        g, w, h, 550, [&] { return ladeFachKurs(bezeichnung, fach, kursArt, art, jahrgang); }, planeFachKurs,
+        [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang, fach) : QString(); },
+        [](FachKursDaten &d) { return Drucken::ohneSchuelerAuslassen(d.kurse); });
 }
 
 // ---- Courses of chosen classes ----

@@ -34,6 +34,7 @@ struct BlockungDaten {
     QString jahrgang;
     QDate datum;
     std::vector<Block> bloecke; // ascending block numbers
+    bool kurseGefunden = false; // the area has courses of its kind, placed or not
 };
 // The placed courses of the area's kind ("WP12", "WP34", else "K"), every
 // block and every course.
@@ -60,7 +61,10 @@ struct KursSpaltenDaten {
     int fontSize = 10;
     QString kopf;  // left part of every band head, when it is the same for all
     std::vector<KursSpalte> spalten;
+    bool kurseGefunden = false; // courses by block: the area has courses of the kind, placed or not
 };
+// Whether some column has a member: columns without any are only heads.
+bool mitSchuelern(const std::vector<KursSpalte> &spalten);
 // Member lines "n.Name, Vorname" with the class at the right; a column
 // without membership rows gets the lines "1." and "2.".
 std::vector<Drucken::Spaltenzeile> mitgliedZeilen(const KursSpalte &s);

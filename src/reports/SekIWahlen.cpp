@@ -343,7 +343,9 @@ WahlErgDaten ladeWahlErg(const QString &jahrgang, const QString &fuer, int art)
         QSqlQuery q = Db::exec(QStringLiteral("SELECT FachKuerzel, SUM(KursSchZ) FROM Kurse WHERE Jahrgang = ? AND "
                                               "Art = ? AND KursArt <> 'eA' GROUP BY FachKuerzel"),
                                {jahrgang, art});
+        d.ohneKurse = true;
         while (Db::next(q)) {
+            d.ohneKurse = false;
             const QString code = q.value(0).toString();
             for (int f = 0; f < codes.size(); ++f)
                 if (codes.at(f) == code)
@@ -419,6 +421,10 @@ void DruckWahlErg(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, con
 {
     fuehreAus<WahlErgDaten>(g, w, h, [&] { return ladeWahlErg(jahrgang, fuer, art); }, planeWahlErg,
                             [&](const WahlErgDaten &d) {
+                                // The large area counts its courses' seats:
+                                // without courses there are none, choices or not.
+                                if (d.ohneKurse)
+                                    return nichtsGedruckt(jahrgang, QStringLiteral("gibt es in diesem Bereich keine Kurse"));
                                 for (const WahlErgZeile &z : d.zeilen)
                                     for (int n : z.zahlen)
                                         if (n != 0)

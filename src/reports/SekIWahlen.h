@@ -82,6 +82,7 @@ struct WahlErgDaten {
     QString jahrgang;
     QDate datum;
     std::vector<WahlErgZeile> zeilen;
+    bool ohneKurse = false; // area 6: no course to count the seats of
 };
 // Area 6: the seats of each subject's courses that are not "eA"; other
 // areas: the choice rows in which the subject holds role r (column r).

@@ -6,6 +6,7 @@
 #include "common/text/TextUtil.h"
 #include "masterdata/Lehrercodes.h"
 #include "reports/Fachnamen.h"
+#include "reports/OStAuswertung.h"
 #include "reports/SekIWahlen.h"
 #include "reports/SportBerichte.h"
 
@@ -187,7 +188,7 @@ Auswahl waehle(const Wahl &wahl)
     switch (index) {
     case 0:
         if (wahl.schueler.isEmpty())
-            a.ablehnung = KeineSchueler;
+            a.ablehnung = wahl.ohneSchueler ? OStAuswertung::ohneSchueler(wahl.jahrgang) : KeineSchueler;
         else {
             a.bericht = Bericht::SchWahl;
             a.schueler = wahl.schueler;
@@ -208,7 +209,7 @@ Auswahl waehle(const Wahl &wahl)
         break;
     case 6:
         if (wahl.kurse.isEmpty())
-            a.ablehnung = KeineKurse;
+            a.ablehnung = wahl.ohneKurse ? SportBerichte::keineKurse(wahl.jahrgang) : KeineKurse;
         else {
             a.bericht = Bericht::FachKurs;
             a.kurse = wahl.kurse;

@@ -113,6 +113,11 @@ struct Wahl {
     QString fachpop2, fachkzl11; // W(8)
     QList<qint64> schueler; // selected rows of the student list, in list order
     QList<qint64> kurse;    // selected rows of the course list, in list order
+    // The year group, and whether its lists are empty: nothing to choose
+    // is said as such, not as nothing chosen.
+    QString jahrgang;
+    bool ohneSchueler = false;
+    bool ohneKurse = false;
 };
 
 // The report and its input, or nothing and the message to show (empty:

@@ -33,7 +33,6 @@ qint64 layoutBreite(const Seite &seite) { return SekIBerichte::layoutBreite(seit
 
 QString nichts(const QString &jahrgang, const QString &was) { return SekIBerichte::nichtsGedruckt(jahrgang, was); }
 QString keineWahlen(const QString &jahrgang) { return nichts(jahrgang, QStringLiteral("gibt es noch keine Sportwahlen")); }
-QString keineKurse(const QString &jahrgang) { return nichts(jahrgang, QStringLiteral("gibt es keine Sportkurse")); }
 QString keinKursGeblockt(const QString &jahrgang)
 {
     return nichts(jahrgang, QStringLiteral("ist noch kein Sportkurs in einen Block gesetzt"));
@@ -134,6 +133,13 @@ std::vector<Drucken::Spaltenzeile> mitgliedZeilen(const Kurs &k)
 }
 
 } // namespace
+
+QString keineKurse(const QString &jahrgang) { return nichts(jahrgang, QStringLiteral("gibt es keine Sportkurse")); }
+
+bool mitSchuelern(const std::vector<Kurs> &kurse)
+{
+    return std::any_of(kurse.cbegin(), kurse.cend(), [](const Kurs &k) { return !k.mitglieder.isEmpty(); });
+}
 
 // ---- Students with their sports choices ----
 
@@ -409,6 +415,8 @@ KursSpaltenDaten ladeKursUeb(const QString &jahrgang)
     Fachnamen namen(jahrgang);
     d.kurse = ladeKurse(jahrgang, QStringLiteral("k.Blocknummer > 0"), {}, QStringLiteral("k.Blocknummer, k.rowid"),
                         true, namen);
+    d.kurseGefunden = !d.kurse.empty()
+        || Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE Jahrgang = ? AND Art = 7 LIMIT 1"), {jahrgang}).isValid();
     namen.meldeFehlende();
     return d;
 }
@@ -436,8 +444,14 @@ Plan planeKursUeb(const KursSpaltenDaten &d, const Seite &seite)
 
 void DruckKursUeb(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang)
 {
+    // Columns without members would print only their heads.
     OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeKursUeb(jahrgang); }, planeKursUeb,
-                                 [&](const KursSpaltenDaten &d) { return d.kurse.empty() ? keinKursGeblockt(jahrgang) : QString(); });
+                                 [&](const KursSpaltenDaten &d) {
+                                     return !d.kurseGefunden           ? keineKurse(jahrgang)
+                                         : d.kurse.empty()              ? keinKursGeblockt(jahrgang)
+                                         : !mitSchuelern(d.kurse)        ? nichts(jahrgang, QStringLiteral("sind in den Sportkursen der Blöcke noch keine Schüler"))
+                                                                        : QString();
+                                 });
 }
 
 // ---- Courses of a sport ----
@@ -485,9 +499,11 @@ void DruckFachWahl(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, co
         Db::readFailed(e);
         return;
     }
-    if (d.kurse.empty()) {
-        // A sport without courses gets no sheet; said once per run.
-        Drucken::einmalSagen(nichts(jahrgang, QStringLiteral("hat der Sport %1 keine Kurse").arg(code)));
+    // A sport without courses, or without students in them, gets no sheet
+    // (it would show only heads); said once per run.
+    if (d.kurse.empty() || !mitSchuelern(d.kurse)) {
+        Drucken::einmalSagen(nichts(jahrgang, d.kurse.empty() ? QStringLiteral("hat der Sport %1 keine Kurse").arg(code)
+                                                              : QStringLiteral("hat der Sport %1 keinen Kurs mit Schülern").arg(code)));
         return;
     }
     if (eigenesBlatt && g)
@@ -582,8 +598,12 @@ Plan planeFachKurs(const FachKursDaten &d, const Seite &seite)
 
 void DruckFachKurs(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, const QList<qint64> &kurse)
 {
-    OStAuswertung::berichtLaufen(g, w, h, 550, [&] { return ladeFachKurs(jahrgang, kurse); }, planeFachKurs,
-                                 [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang) : QString(); });
+    // A course without students gets no page (it would show only its
+    // head); it is named.
+    OStAuswertung::briefeLaufen(
+        g, w, h, 550, [&] { return ladeFachKurs(jahrgang, kurse); }, planeFachKurs,
+        [&](const FachKursDaten &d) { return d.kurse.empty() ? keineKurse(jahrgang) : QString(); },
+        [](FachKursDaten &d) { return Drucken::ohneSchuelerAuslassen(d.kurse); });
 }
 
 } // namespace SportBerichte

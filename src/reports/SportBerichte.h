@@ -102,7 +102,12 @@ struct KursSpaltenDaten {
     int fontSize = 10;
     QString kopf; // "Kurs Volleyball" (one sport)
     std::vector<Kurs> kurse;
+    bool kurseGefunden = false; // by block: the year group has sports courses, placed or not
 };
+// Whether some course has a member: columns without any are only heads.
+bool mitSchuelern(const std::vector<Kurs> &kurse);
+// "Im Jahrgang Q1 gibt es keine Sportkurse; es wurde nichts gedruckt."
+QString keineKurse(const QString &jahrgang);
 // The placed sports courses by block with their members of the year group.
 KursSpaltenDaten ladeKursUeb(const QString &jahrgang);
 // Per block bands of columns: the sport and number above the ruled

@@ -46,8 +46,10 @@ void TestBlockFenster::blockzahlenBeimOeffnen_data()
     row("area 3, negative limit", 3, 11, 3, -2, {11, 3, 3, 17});
     row("area 3, negative double", 3, 13, -1, 5, {13, 0, 0, 13});
     row("area 3, too many stored", 3, 20, 9, 12, {13, 4, 8, 21});
-    row("area 6 reads no block count", 6, 9, 3, null, {13, 3, 3, 19});
-    row("area 6, 0 stored", 6, 9, 0, 0, {13, 0, 0, 13});
+    // Area 6 shows what its save stores, as area 3 does.
+    row("area 6, 9 blocks", 6, 9, 3, null, {9, 3, 3, 15});
+    row("area 6, 0 stored", 6, 9, 0, 0, {9, 0, 0, 9});
+    row("area 6, nothing stored", 6, 0, 2, null, {13, 2, 2, 17});
     row("area 1", 1, 9, 3, 5, {2, 0, 0, 2});
     row("area 2", 2, 0, 0, 0, {2, 0, 0, 2});
     row("area 7", 7, 0, 0, 0, {2, 0, 4, 2});

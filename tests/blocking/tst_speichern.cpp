@@ -10,7 +10,7 @@ private slots:
     void speichernUndLadenGibtDasGleicheModell();
     void schreibtDieGeladeneBlockung();
     void zeilenDerMitglieder();
-    void ohneFaecherNichts();
+    void ohneFaecherNurBlockzahlen();
     void grossgeschriebenesFach();
     void fehlerRolltZurueck();
     void grosseNummernBleibenGanz();
@@ -175,18 +175,23 @@ void TestSpeichern::zeilenDerMitglieder()
     pruefeKursgroessen();
 }
 
-void TestSpeichern::ohneFaecherNichts()
+void TestSpeichern::ohneFaecherNurBlockzahlen()
 {
+    // No subject group (a base course alone): the memberships stay, the
+    // block counts the user set before the courses are stored.
     TestEnv env;
     Fixture::yearGroup("11", "Studienstufe", {{"BlockZahl", 9}});
     const qint64 nr = Fixture::course("11", 3, "Deu", "0", "K");
     Fixture::membership(Fixture::student("11", "Anna", "V"), nr, "11", 3);
     Db::exec("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu'");
     zeigeBericht(leseKurse(Jahrgang::laden("11"), 3));
-    BlockZahl() = 13;
-    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge");
-    QVERIFY(modell().speichern(4));
-    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Jahrgaenge"), vorher);
+    BlockZahl() = 12;
+    BlockZahl4() = 2;
+    const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse");
+    QVERIFY(modell().speichern(0));
+    QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse"), vorher);
+    QCOMPARE(Db::scalar("SELECT BlockZahl || '/' || BlockZahl4 || '/' || BlockZahlMax4 FROM Jahrgaenge").toString(),
+             QStringLiteral("12/2/0"));
 }
 
 void TestSpeichern::grossgeschriebenesFach()
@@ -274,8 +279,16 @@ void TestSpeichern::grosseNummernBleibenGanz()
     QCOMPARE(SchZahl(), 0);
     QCOMPARE(env.dialogs.texts(), QStringList {"Die Schülernummer 1e+20 von Cem, V ist zu groß. Die Blockung wird nicht "
                                                "geladen; bitte die Schülerdaten prüfen."});
-    QVERIFY(modell().speichern(0));
+    // Its save is refused: nothing read, nothing written, not even the
+    // block counts.
+    const QStringList jahrgang = Fixture::snapshot("Jahrgaenge");
+    env.dialogs.clear();
+    BlockZahl() = 7;
+    QVERIFY(!modell().speichern(0));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY(env.dialogs.lastText().startsWith(Db::StandTexte::nichtGelesen()));
     QCOMPARE(Fixture::rows(wer).size(), 3);
+    QCOMPARE(Fixture::snapshot("Jahrgaenge"), jahrgang);
 }
 
 void TestSpeichern::nurWasDieBlockungTraegt_data()

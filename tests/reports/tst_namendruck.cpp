@@ -3,7 +3,7 @@
 // read back with pdftotext. Two students whose surnames share their first
 // 25 letters never print alike, no name runs into the column beside it,
 // and two students of one name print apart.
-#include "support/ExternalTools.h"
+#include "support/PdfWoerter.h"
 #include "support/TestEnv.h"
 
 #include "blocking/BlockungsTestHilfe.h"
@@ -36,56 +36,9 @@ const QString LangA = QStringLiteral("Freiherr von Mühlenkamp-Wąsowski-Hohenfe
 const QString LangB = QStringLiteral("Freiherr von Mühlenkamp-Wienholt-Hohenfeld");
 const QString Anfang = QStringLiteral("Freiherr");
 
-struct Wort {
-    int seite = 0;
-    QString text;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-QList<Wort> woerter(const QString &pdf)
-{
-    const ExternalTools::Result r = ExternalTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!r.ok)
-        qFatal("pdftotext: %s", qPrintable(r.error));
-    QList<Wort> out;
-    int seite = 0;
-    static const QRegularExpression wort(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const QString &zeile : QString::fromUtf8(r.output).split(QLatin1Char('\n'))) {
-        if (zeile.contains(QLatin1String("<page ")))
-            ++seite;
-        const auto m = wort.match(zeile);
-        if (m.hasMatch())
-            out.append({seite, m.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")),
-                        m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                        m.captured(4).toDouble()});
-    }
-    return out;
-}
-
-// The printed lines: words of a page whose boxes share their middle
-// height, left to right.
-QList<QList<Wort>> zeilen(const QList<Wort> &alle)
-{
-    QList<QList<Wort>> out;
-    for (const Wort &w : alle) {
-        bool dazu = false;
-        for (QList<Wort> &z : out) {
-            const Wort &e = z.first();
-            const double mitte = (w.y0 + w.y1) / 2;
-            if (e.seite == w.seite && mitte > e.y0 && mitte < e.y1) {
-                z.append(w);
-                dazu = true;
-                break;
-            }
-        }
-        if (!dazu)
-            out.append({w});
-    }
-    for (QList<Wort> &z : out)
-        std::stable_sort(z.begin(), z.end(), [](const Wort &a, const Wort &b) { return a.x0 < b.x0; });
-    return out;
-}
+using PdfWoerter::Wort;
+using PdfWoerter::woerter;
+using PdfWoerter::zeilen;
 
 // The runs of words of a line that stand closer than a column gap: what
 // one cell of a list prints.

@@ -3,6 +3,7 @@
 // courses of chosen classes.
 #include "reports/SekIGenerator.h"
 #include "reports/SekITestHilfe.h"
+#include "support/PdfWoerter.h"
 #include "support/TestEnv.h"
 
 #include "common/db/Jahrgang.h"
@@ -24,6 +25,8 @@ private slots:
 
     void blockOverviewTakesEveryBlockAndCourse();
     void blockPairTallerThanAPageGoesOn();
+    void blockOverviewColumnsStayApart_data();
+    void blockOverviewColumnsStayApart();
 
     void coursesByBlockInNumericOrder();
     void tallColumnGoesOnUnderItsHeading();
@@ -111,6 +114,57 @@ void TestSekIKurse::blockPairTallerThanAPageGoesOn()
     const Schritt *letzter = finde(plan, QStringLiteral("70.WP12 X 70 "));
     QVERIFY(letzter && letzter->seite == 1);
     QVERIFY(tiefstes(plan) <= 842 - 8);
+}
+
+void TestSekIKurse::blockOverviewColumnsStayApart_data()
+{
+    // A course's size stood 20 left of the teacher code's end: a code of
+    // three letters ran into it ("4HAN").
+    QTest::addColumn<int>("schrift");
+    QTest::addColumn<QString>("lehrer");
+    QTest::addColumn<int>("groesse");
+    QTest::newRow("HAN, 4") << 10 << "HAN" << 4;
+    QTest::newRow("WWW, 128, 12 points") << 12 << "WWW" << 128;
+    QTest::newRow("MÜL, 23, 9 points") << 9 << "MÜL" << 23;
+    QTest::newRow("no teacher") << 10 << "" << 17;
+}
+
+void TestSekIKurse::blockOverviewColumnsStayApart()
+{
+    // Printed and read back with the words' positions: in both columns of
+    // a pair the label, the size and the teacher code are words of their
+    // own, each clear of the next.
+    QFETCH(int, schrift);
+    QFETCH(QString, lehrer);
+    QFETCH(int, groesse);
+    globalsModule::FontSize = schrift;
+    for (int block : {1, 2})
+        for (const char *fach : {"Fra", "Spa"})
+            Fixture::course(jg, 1, QString::fromLatin1(fach), QString::number(block), QStringLiteral("WP12"), block, 2,
+                            {{"LehrerKuerzel", lehrer}, {"KursSchZ", groesse}});
+    const QString pdf = env->root() + QStringLiteral("/bloecke.pdf");
+    QVERIFY(Drucken::zeichnePdf(
+        [&](QPainter *&g, qint64 w, qint64 h) {
+            DruckBlockung(g, w, h, jg, QStringLiteral("Kurse"), QStringLiteral("Bereich 1/2"), 1);
+        },
+        pdf));
+    int zeilen = 0;
+    for (const QList<PdfWoerter::Wort> &z : PdfWoerter::zeilen(PdfWoerter::woerter(pdf))) {
+        if (!z.first().text.startsWith(QLatin1String("1.")) && !z.first().text.startsWith(QLatin1String("2.")))
+            continue;
+        ++zeilen;
+        QStringList texte;
+        for (const PdfWoerter::Wort &w : z)
+            texte << w.text;
+        for (int i = 0; i + 1 < z.size(); ++i)
+            QVERIFY2(z[i].x1 < z[i + 1].x0, qPrintable(texte.join(QLatin1Char('|'))));
+        // Both columns: the size and the code as words of their own.
+        QCOMPARE(texte.count(QString::number(groesse)), 2);
+        if (!lehrer.isEmpty())
+            QCOMPARE(texte.count(lehrer), 2);
+        QCOMPARE(texte.size(), lehrer.isEmpty() ? 10 : 12);
+    }
+    QCOMPARE(zeilen, 2);
 }
 
 // ---- Courses by block ----

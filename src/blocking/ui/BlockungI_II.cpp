@@ -648,14 +648,15 @@ void BlockungI_II::closeEvent(QCloseEvent *e)
 bool BlockungI_II::uebernehmen()
 {
     if (ui->FachList->topLevelItemCount() == 0) {
-        // Nothing shown to store; a year group deleted meanwhile says why.
+        // No courses to store, but the block counts, which the user may set
+        // before the courses; a year group deleted meanwhile says why.
+        if (m_scope.jahrgang().isEmpty())
+            return true;
         bool weg = false;
-        if (!m_scope.jahrgang().isEmpty()
-            && !Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
+        if (!Db::read([&] { weg = !Jahrgang::laden(m_scope.jahrgang()).vorhanden; }))
             return false;
         if (weg)
             return m_scope.geloeschtAblehnen();
-        return true;
     }
     // After a year turn the window's courses are in the new stage's large
     // area: taken in from there first (placements and locks kept), to be
@@ -1227,9 +1228,15 @@ QString BlockungI_II::EinzelSetz()
         }
         Info::schliessen();
     };
+    const std::vector<qint64> vorher = kursBloecke(modell());
     const Einzelautomatik r = modell().EinzelSetz(ui->ohneFach->toPlainText(), fachmodus(), BloZ, lauf);
     nachAenderungZeigen();
-    return einzelkurseMeldung(modell(), r);
+    // What it left out, then the one line of what it did.
+    QStringList meldung;
+    if (const QString m = einzelkurseMeldung(modell(), r); !m.isEmpty())
+        meldung << m;
+    meldung << automatikBilanz(vorher, modell(), r.gestoppt);
+    return meldung.join(QStringLiteral("\n\n"));
 }
 
 void BlockungI_II::FachPruefSetz(bool alle)
@@ -1241,6 +1248,7 @@ void BlockungI_II::FachPruefSetz(bool alle)
             (*it)->setText(QString::number(modell().SchBl(it.index())));
     };
     Info::instance()->raise();
+    const std::vector<qint64> vorher = kursBloecke(modell());
     const Fachautomatik r = modell().FachPruefSetz(alle, ui->ohneFach->toPlainText(), fachmodus(), lauf);
     const bool ohneGeaendert = r.ohneFach != ui->ohneFach->toPlainText();
     if (ohneGeaendert) {
@@ -1272,6 +1280,13 @@ void BlockungI_II::FachPruefSetz(bool alle)
             for (const QString &v : r.vorschlaege)
                 zeile(ui->VorschlList, {QString(), v, QStringLiteral("0")});
         }
+    }
+    // A run over all subjects says, after what stopped it, what it did:
+    // one message.
+    if (alle) {
+        meldungen << automatikBilanz(vorher, modell(), r.gestoppt);
+        globalsModule::MsgBox(meldungen.join(QStringLiteral("\n\n")));
+        return;
     }
     for (const QString &m : meldungen)
         globalsModule::MsgBox(m);

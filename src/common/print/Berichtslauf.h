@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -53,6 +54,25 @@ inline QString ohneKurse(const QString &vorname, const QString &name, const QStr
 {
     const QString wer = vorname + QLatin1Char(' ') + name + (klasse.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(klasse));
     return wer + QStringLiteral(" hat keine Kurse: nicht gedruckt.");
+}
+
+// For a run of single course lists (a page per course, with kopf and
+// mitglieder): takes out the courses without students, whose page would
+// show only its head, and names each ("Kurs Fußball 2 hat keine Schüler:
+// nicht gedruckt.").
+template <class Kurs>
+QStringList ohneSchuelerAuslassen(std::vector<Kurs> &kurse)
+{
+    QStringList weg;
+    std::vector<Kurs> mit;
+    for (Kurs &k : kurse) {
+        if (k.mitglieder.isEmpty())
+            weg << k.kopf + QStringLiteral(" hat keine Schüler: nicht gedruckt.");
+        else
+            mit.push_back(std::move(k));
+    }
+    kurse = std::move(mit);
+    return weg;
 }
 
 // A run of letters (or sheets per class): auslassen(Daten &) -> QStringList

@@ -177,7 +177,8 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &j
 {
     using namespace KursUebersicht;
     const QString code = normalisiere(fach);
-    // A subject without courses prints no empty page; it is said.
+    // A subject without courses, or without students in them, prints no
+    // empty page; it is said.
     Drucken::berichtLaufen(
         g, pageWidth, pageHeight, 550, [&] { return lade(jahrgang, code, area); },
         [&](const std::vector<Kurs> &kurse, const Drucken::Seite &) {
@@ -185,10 +186,14 @@ void KursUeb(QPainter *&g, qint64 pageWidth, qint64 pageHeight, const QString &j
                          Drucken::Seite::fuer(pageWidth, pageHeight));
         },
         [&](const std::vector<Kurs> &kurse) {
-            return kurse.empty()
-                ? QStringLiteral("Im Jahrgang %1 hat das Fach %2 in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
-                      .arg(jahrgang, code)
-                : QString();
+            if (kurse.empty())
+                return QStringLiteral("Im Jahrgang %1 hat das Fach %2 in diesem Bereich keine Kurse; es wurde nichts gedruckt.")
+                    .arg(jahrgang, code);
+            // Courses without members would print only their heads.
+            if (std::all_of(kurse.cbegin(), kurse.cend(), [](const Kurs &k) { return k.members.isEmpty(); }))
+                return QStringLiteral("Im Jahrgang %1 hat das Fach %2 keinen Kurs mit Schülern; es wurde nichts gedruckt.")
+                    .arg(jahrgang, code);
+            return QString();
         });
 }
 

@@ -666,6 +666,16 @@ void Kurslisten::ZeigeEinfrier_Action()
 void Kurslisten::AutoButton1_Action()
 {
     const QString code = m_fach;
+    // Without a subject there is nothing to print: it is said, and why
+    // none can be chosen.
+    if (code.isEmpty()) {
+        globalsModule::MsgBox(ui->FachList1->topLevelItemCount() == 0
+                                  ? QStringLiteral("Im Jahrgang %1 gibt es in diesem Bereich keine Kurse; es wurde nichts "
+                                                   "gedruckt.")
+                                        .arg(modell().jahrgang())
+                                  : QStringLiteral("Bitte zuerst ein Fach auswählen."));
+        return;
+    }
     const QString jahrgang = modell().jahrgang();
     // Straight to the printer, as a list to hand out.
     Drucken::drucke(

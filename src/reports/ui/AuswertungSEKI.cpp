@@ -388,6 +388,7 @@ SekIBerichte::Fensterzustand AuswertungSEKI::zustand() const
         if (QPushButton *b = k.value(i); b && !b->isHidden() && b->isChecked())
             z.klassen << b->text();
     z.schueler = ausgewaehlteSchueler();
+    z.ohneSchueler = ui->SchList->topLevelItemCount() == 0;
     z.schule = ui->Schule->text();
     z.zusatztext = ui->Zusatztext->toPlainText();
     z.raOben = Preferences::leadingInt(ui->RaOben2->text());

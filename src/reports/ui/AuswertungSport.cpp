@@ -577,6 +577,9 @@ Wahl AuswertungSport::wahl() const
             w.schueler << ui->SchList->topLevelItem(i)->text(0).toLongLong();
     for (const QString &k : ui->KursList->ziehTexte())
         w.kurse << k.toLongLong();
+    w.jahrgang = jahrgang();
+    w.ohneSchueler = ui->SchList->topLevelItemCount() == 0;
+    w.ohneKurse = ui->KursList->topLevelItemCount() == 0;
     return w;
 }
 

@@ -57,6 +57,12 @@ Calendar::Calendar(const QDate &date, QWidget *parent)
     CreateControls();
     Event_Open();
     anzeigen();
+    // The picker opens on its date and keeps it until the user chooses: it
+    // opens from a click into a date field, and what the user goes on
+    // typing there must not reach the year popup ("1" would choose 1904).
+    // Tab still leads to the popup.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 Calendar::~Calendar() = default;

@@ -187,9 +187,9 @@ void TestAutomatikfenster::alleFaecherSetzenUndSpeichern()
     // Nothing written yet.
     QCOMPARE(Fixture::snapshot("Kurse") + Fixture::snapshot("SchKurse"), dbVorher);
     // With the exchange option the single courses and then every subject
-    // find their blocks: no message, no question.
-    const QStringList texte = env.dialogs.texts();
-    QVERIFY2(texte.isEmpty(), qPrintable(texte.join('|')));
+    // find their blocks: each run ends with its line, no question.
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Automatisch in Blöcke gesetzt: 1 Kurs. 448 Schülerwahlen sind noch ohne Kurs.",
+                                                "Automatisch in Blöcke gesetzt: 32 Kurse. Jede Schülerwahl hat ihren Kurs."}));
     int gesetzt = 0, offen = 0;
     for (int r = 1; r <= KursZahl(); ++r)
         if (KuNam(r, 0).at(3) != QLatin1Char('0'))
@@ -225,7 +225,8 @@ void TestAutomatikfenster::einzelkurseNennenDasAusgelasseneFach()
     QCOMPARE(env.dialogs.texts(),
              QStringList {"Die Einzelkurse des Fachs Inf wurden nicht gesetzt, weil dieses Fach im Feld der "
                           "ausgeschlossenen Fächer steht (\"alle Fächer\" trägt dort die Fächer ein, die es nicht "
-                          "setzen konnte). Zum Setzen das Fach aus dem Feld löschen."});
+                          "setzen konnte). Zum Setzen das Fach aus dem Feld löschen.\n\nAutomatisch in Blöcke gesetzt: kein Kurs. "
+                          "480 Schülerwahlen sind noch ohne Kurs."});
     QCOMPARE(ku(k("Inf1"), 1), qint64(0));
 }
 
@@ -278,15 +279,18 @@ void TestAutomatikfenster::ersteSchritteMitBisBlock()
     QTest::mouseClick(ctl<class_iOS_Button>(w, "wal_0"), Qt::LeftButton); // "alle"
     QTest::mouseClick(ctl<AutoButton>(w, "SetzeEinzelGK"), Qt::LeftButton);
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
-    QCOMPARE(env.dialogs.texts().size(), 1);
-    QVERIFY2(env.dialogs.lastText().endsWith("kann nicht vollständig gesetzt werden!  Abbruch.\nVersuchen Sie es mit "
-                                             "'Blockung mit Kurstausch'."),
+    QCOMPARE(env.dialogs.texts().size(), 3); // each run's closing line
+    QVERIFY2(env.dialogs.lastText().contains("kann nicht vollständig gesetzt werden!  Abbruch.\nVersuchen Sie es mit "
+                                             "'Blockung mit Kurstausch'.\n\nAutomatisch in Blöcke gesetzt: "),
              qPrintable(env.dialogs.lastText()));
 
     env.dialogs.clear();
     Bedienung::tippen(bisBlock, "5");
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
-    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(env.dialogs.texts().size(), 1);
+    QVERIFY2(env.dialogs.lastText().startsWith("Automatisch in Blöcke gesetzt: ")
+                 && env.dialogs.lastText().endsWith(". Jede Schülerwahl hat ihren Kurs."),
+             qPrintable(env.dialogs.lastText()));
     QStringList offen;
     for (int r = 1; r <= KursZahl(); ++r)
         if (KuNam(r, 0).at(3) != QLatin1Char('0') && ku(r, 1) == 0)

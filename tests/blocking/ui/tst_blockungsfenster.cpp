@@ -4,6 +4,7 @@
 #include "support/ui/Bedienung.h"
 #include "../BlockungsFixture.h"
 #include "../FachblockungsFixture.h"
+#include "blockung_fenster.h"
 
 #include "support/ExternalTools.h"
 
@@ -47,6 +48,8 @@ private slots:
     void nachJederPlatzierungDerselbeStand();
     void automatikZeichnetVorDerMeldung_data();
     void automatikZeichnetVorDerMeldung();
+    void automatikSagtWasSieTat_data();
+    void automatikSagtWasSieTat();
     void beschriftungSichert_data();
     void beschriftungSichert();
     void fremdeAblageAbgelehnt();
@@ -55,6 +58,8 @@ private slots:
     void blockzahlFelder();
     void blockzahlenGespeichert_data();
     void blockzahlenGespeichert();
+    void ohneKurseSichern_data();
+    void ohneKurseSichern();
     void modusUndFilter();
     void modusWieGezeigt_data();
     void modusWieGezeigt();
@@ -233,9 +238,9 @@ void TestBlockungsfenster::oeffnenNachBereich_data()
     QTest::addColumn<bool>("schalter"); // the mode switches are shown
     // Stored: 11 blocks, 3 double blocks, no limit for 4-hour courses.
     QTest::newRow("menu 14, main phase") << "main" << "Blockung14" << 3 << 930 << 11 << 3 << "3" << true;
-    QTest::newRow("menu 14, introductory phase") << "vorstufe" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << true;
-    QTest::newRow("menu 14, lower secondary") << "lower" << "Blockung14" << 6 << 930 << 13 << 3 << "3" << false;
-    QTest::newRow("start window, large area") << "vorstufe" << "Blocke 3" << 6 << 930 << 13 << 3 << "3" << true;
+    QTest::newRow("menu 14, introductory phase") << "vorstufe" << "Blockung14" << 6 << 930 << 11 << 3 << "3" << true;
+    QTest::newRow("menu 14, lower secondary") << "lower" << "Blockung14" << 6 << 930 << 11 << 3 << "3" << false;
+    QTest::newRow("start window, large area") << "vorstufe" << "Blocke 3" << 6 << 930 << 11 << 3 << "3" << true;
     QTest::newRow("menu 12") << "main" << "Blockung12" << 1 << 780 << 2 << 0 << "0" << false;
     QTest::newRow("menu 34") << "main" << "Blockung34" << 2 << 780 << 2 << 0 << "0" << false;
     QTest::newRow("start window, sport") << "main" << "Blocke 7" << 7 << 780 << 2 << 0 << "4" << false;
@@ -663,6 +668,63 @@ void TestBlockungsfenster::automatikZeichnetVorDerMeldung()
     QVERIFY(text(w, "VorschlKurs").isEmpty());
 }
 
+void TestBlockungsfenster::automatikSagtWasSieTat_data()
+{
+    // Two blocks; what the run could not do stays said as before, and its
+    // one closing line follows.
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QStringList>("kurse");
+    QTest::addColumn<QList<QStringList>>("schueler");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("offen"); // the counts the subject list shows under "nicht gesetzt"
+    const QString abbruch = QStringLiteral("Das Fach Eng kann nicht vollständig gesetzt werden!  Abbruch.\nVersuchen Sie es "
+                                           "mit 'Blockung mit Kurstausch'.\n\n");
+    QTest::newRow("all subjects, every course set")
+        << "PruefSetzeFach" << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2"}
+        << QList<QStringList>(8, {"Deu0", "Mat0"})
+        << "Automatisch in Blöcke gesetzt: 4 Kurse. Jede Schülerwahl hat ihren Kurs." << 0;
+    QTest::newRow("all subjects, stopped at Eng")
+        << "PruefSetzeFach" << QStringList {"Deu0", "Deu1", "Deu2", "Mat0", "Mat1", "Mat2", "Eng0", "Eng1", "Eng2"}
+        << QList<QStringList>(8, {"Deu0", "Mat0", "Eng0"})
+        << abbruch + "Automatisch in Blöcke gesetzt: 4 Kurse. 8 Schülerwahlen sind noch ohne Kurs." << 8;
+    QTest::newRow("single courses, all set")
+        << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Yak0", "Yak1!1"}
+        << QList<QStringList> {{"Mat1"}, {"Deu1"}, {"Yak1"}}
+        << "Automatisch in Blöcke gesetzt: 1 Kurs. Jede Schülerwahl hat ihren Kurs." << 0;
+    QTest::newRow("single courses, one left")
+        << "SetzeEinzelGK" << QStringList {"Mat0", "Mat1@1", "Deu0", "Deu1@2", "Xen0", "Xen1!1", "Yak0", "Yak1!1"}
+        << QList<QStringList> {{"Xen1", "Mat1"}, {"Xen1", "Deu1"}, {"Yak1"}}
+        << "Für den Kurs Xen1 fand sich kein Block ohne Problemfälle; er wurde nicht gesetzt.\n\n"
+           "Automatisch in Blöcke gesetzt: 1 Kurs. 2 Schülerwahlen sind noch ohne Kurs." << 2;
+}
+
+void TestBlockungsfenster::automatikSagtWasSieTat()
+{
+    // The automatic setting ends with one line of what it did: the
+    // courses it put into blocks and the choices still without a course,
+    // in one message with what stopped it.
+    QFETCH(QString, knopf);
+    QFETCH(QStringList, kurse);
+    QFETCH(QList<QStringList>, schueler);
+    QFETCH(QString, meldung);
+    QFETCH(int, offen);
+    TestEnv env;
+    aufbauen(kurse, schueler, 2, 0);
+    Db::exec(QStringLiteral("UPDATE Jahrgaenge SET BlockZahl = 2, BlockZahl4 = 0"));
+    BlockungI_II *w = oeffne();
+    auto z = std::make_shared<Zufall>(3u);
+    w->zufall = [z](int n) { return (*z)(n); };
+    env.dialogs.clear();
+    QTest::mouseClick(ctl<AutoButton>(w, knopf), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(env.dialogs.texts(), QStringList {meldung});
+    // What the line counts is what the window shows.
+    int gezeigt = 0;
+    for (const QString &n : spalte(liste(w, "FachList"), 2))
+        gezeigt += n.toInt();
+    QCOMPARE(gezeigt, offen);
+}
+
 void TestBlockungsfenster::beschriftungSichert_data()
 {
     QTest::addColumn<bool>("ohneKurse"); // a subject with choices but no courses
@@ -823,9 +885,10 @@ void TestBlockungsfenster::blockzahlenGespeichert_data()
     QTest::newRow("6 stored") << "main" << "Blockung14" << QVariant(6) << "" << "6" << "6";
     QTest::newRow("6 typed over 0") << "main" << "Blockung14" << QVariant(0) << "6" << "0" << "6";
     QTest::newRow("never set: the last double block") << "main" << "Blockung14" << null << "" << "2" << "2";
-    // The other areas open with fixed counts: their save leaves the year
-    // group's as stored.
+    // The other areas open with fixed counts: their save stores the course
+    // placed there and leaves the year group's counts as stored.
     QTest::newRow("0 stored, sport saved") << "main" << "Blocke 7" << QVariant(0) << "" << "0" << "0";
+    QTest::newRow("6 stored, sport saved") << "main" << "Blocke 7" << QVariant(6) << "" << "6" << "6";
     QTest::newRow("6 stored, areas 1/2 saved") << "lower" << "Blockung12" << QVariant(6) << "" << "6" << "6";
 }
 
@@ -845,9 +908,10 @@ void TestBlockungsfenster::blockzahlenGespeichert()
     const qint64 schueler = Db::scalar("SELECT MIN(SchNummer) FROM Schueler").toLongLong();
     for (int art : {1, 7}) {
         const QString fach = art == 7 ? QStringLiteral("Vol") : QStringLiteral("Fra");
+        const QString kursArt = art == 1 ? QStringLiteral("WP12") : QStringLiteral("S");
         Fixture::subject(fach, fach, art);
-        Fixture::course("Q1", art, fach, "0", art == 1 ? "WP12" : "K");
-        Fixture::membership(schueler, Fixture::course("Q1", art, fach, "1", art == 1 ? "WP12" : "K"), "Q1", art);
+        Fixture::course("Q1", art, fach, "0", kursArt);
+        Fixture::membership(schueler, Fixture::course("Q1", art, fach, "1", kursArt), "Q1", art);
     }
     Db::exec("UPDATE Jahrgaenge SET BlockZahl = 11, BlockZahl4 = 2, BlockZahlMax4 = ?, JahrgSport = 'Vol', JahrgWP12 = 'Fra'",
              {max4.isValid() ? max4 : QVariant(QMetaType(QMetaType::LongLong))});
@@ -878,13 +942,99 @@ void TestBlockungsfenster::blockzahlenGespeichert()
         emit bis->editingFinished();
         QCOMPARE(bis->text(), getippt);
     }
+    // In a small area its course goes into block 1: the save has
+    // something of its own to write.
+    const int art = w->scope().art();
+    const QString klein = art == 7 ? QStringLiteral("Vol1") : art == 1 ? QStringLiteral("Fra1") : QString();
+    if (!klein.isEmpty())
+        BlockungFenster::ziehe(w, klein, QStringLiteral("Block_0"));
     env.dialogs.clear();
     QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));
     QCOMPARE(gespeichert(), QStringLiteral("11/2/") + danach);
+    QVERIFY(!w->isWindowModified());
+    if (!klein.isEmpty())
+        QCOMPARE(Db::scalar("SELECT Blocknummer || '/' || KursSchZ FROM Kurse WHERE Jahrgang = 'Q1' AND Art = ? "
+                            "AND KursNr = '1'",
+                            {art})
+                     .toString(),
+                 QStringLiteral("1/1"));
     BlockungsMethoden::blowindow = false;
     delete BlockungI_II::existing();
     QCOMPARE(grossOeffnen(), danach);
+    if (klein.isEmpty())
+        return;
+    // Opened again, the small area shows what its save stored.
+    delete BlockungI_II::existing();
+    w = qobject_cast<BlockungI_II *>(Routing::bringUp(Routing::buttonRoute("Blocke", art)));
+    QVERIFY(w);
+    QCOMPARE(ku(k(klein), 1), qint64(1));
+    QVERIFY(spalte(liste(w, "Block_0"), 1).contains(klein));
+}
+
+void TestBlockungsfenster::ohneKurseSichern_data()
+{
+    // A year group whose large area has no courses yet: the user sets its
+    // block counts first.
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<bool>("basiskurse"); // its subjects' base courses hold students
+    QTest::addColumn<QString>("getippt");  // into the whole blocks, the field shown without courses
+    QTest::addColumn<QString>("danach");  // stored: BlockZahl/BlockZahl4/BlockZahlMax4
+    QTest::addColumn<QString>("meldung"); // how what the save says begins; empty: it says nothing
+    QTest::newRow("main phase") << "main" << false << "9" << "9/2/0" << "";
+    QTest::newRow("introductory phase") << "vorstufe" << false << "10" << "10/2/0" << "";
+    QTest::newRow("lower secondary") << "lower" << false << "8" << "8/2/0" << "";
+    // Control: choices without courses are refused, and that is said.
+    QTest::newRow("base courses with students only")
+        << "main" << true << "9" << "13/2/0" << "Achtung! Eine Blockung darf nicht gespeichert werden!!!";
+}
+
+void TestBlockungsfenster::ohneKurseSichern()
+{
+    QFETCH(QString, stufe);
+    QFETCH(bool, basiskurse);
+    QFETCH(QString, getippt);
+    QFETCH(QString, danach);
+    QFETCH(QString, meldung);
+    TestEnv env;
+    q1Jahrgang(12);
+    Db::exec(basiskurse ? "DELETE FROM Kurse WHERE KursNr <> '0'" : "DELETE FROM Kurse");
+    if (!basiskurse)
+        Db::exec("DELETE FROM SchKurse");
+    setzeStufe(stufe);
+    const auto gespeichert = [] {
+        return Db::scalar("SELECT BlockZahl || '/' || BlockZahl4 || '/' || IFNULL(BlockZahlMax4, 'NULL') FROM Jahrgaenge "
+                          "WHERE Jahrgang = 'Q1'")
+            .toString();
+    };
+    QPointer<BlockungI_II> w = oeffne();
+    QVERIFY(w);
+    QCOMPARE(ctl<QTreeWidget>(w, "FachList")->topLevelItemCount(), 0);
+    auto *eingabe = ctl<QLineEdit>(w, "Blockzal");
+    QVERIFY(eingabe->isVisibleTo(w));
+    eingabe->setFocus();
+    eingabe->selectAll();
+    QTest::keyClicks(eingabe, getippt);
+    emit eingabe->editingFinished();
+    env.dialogs.clear();
+    QTest::mouseClick(ctl<AutoButton>(w, "BlockungUebern"), Qt::LeftButton);
+    const QStringList gesagt = env.dialogs.texts();
+    QVERIFY2(meldung.isEmpty() ? gesagt.isEmpty() : gesagt.size() == 1 && gesagt.first().startsWith(meldung),
+             qPrintable(gesagt.join('|')));
+    QCOMPARE(gespeichert(), danach);
+    // Stored, the window holds nothing unsaved and closes without a
+    // question; refused, it asks before the typed count goes.
+    env.dialogs.clear();
+    env.dialogs.answers = {"Beenden"};
+    w->close();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isNull());
+    QCOMPARE(env.dialogs.texts(), meldung.isEmpty() ? QStringList() : QStringList {"Soll die Blockung wirklich beendet werden?"});
+    QCOMPARE(gespeichert(), danach);
+    if (meldung.isEmpty()) {
+        w = oeffne();
+        QCOMPARE(ctl<QLineEdit>(w, "Blockzal")->text(), getippt);
+    }
 }
 
 void TestBlockungsfenster::blockzahlFelder()
@@ -1052,10 +1202,10 @@ void TestBlockungsfenster::modusWieGezeigt()
     QCOMPARE(gezeigterSchalter(w), schalter);
     if (schritte.endsWith(QStringLiteral("Einzelkurse"))) {
         // The run was the 2-hour one the switches showed: Inf1 is placed,
-        // the 4-hour MAT1 waits, and nothing needed saying.
+        // the 4-hour MAT1 waits, and only the closing line is said.
         QVERIFY(ku(k("Inf1"), 1) > 0);
         QCOMPARE(ku(k("MAT1"), 1), qint64(0));
-        QVERIFY(env.dialogs.texts().isEmpty());
+        QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: 1 Kurs. 138 Schülerwahlen sind noch ohne Kurs."});
     }
     bild(w, QStringLiteral("modus-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
 }
@@ -1076,7 +1226,7 @@ void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
     auto *ohne = ctl<QPlainTextEdit>(w, "ohneFach");
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: 8 Kurse. 20 Schülerwahlen sind noch ohne Kurs."});
     // Inf has one course and no other level: it goes into the box.
     QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf"));
     for (const char *c : {"Mat1", "Mat2", "Bio1", "Bio2", "Che1", "Che2", "Ges1", "Ges2"})
@@ -1085,10 +1235,11 @@ void TestBlockungsfenster::alleFaecherNimmtKeinNiveauMit()
 
     // Run again, with nothing left to set: the raised levels go into the
     // box now that their basic levels are placed; no basic level is added
-    // behind the user's back, and nothing is said.
+    // behind the user's back, and only that nothing was set is said.
+    env.dialogs.clear();
     QTest::mouseClick(ctl<AutoButton>(w, "PruefSetzeFach"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY2(env.dialogs.texts().isEmpty(), qPrintable(env.dialogs.texts().join('|')));
+    QCOMPARE(env.dialogs.texts(), QStringList {"Automatisch in Blöcke gesetzt: kein Kurs. 20 Schülerwahlen sind noch ohne Kurs."});
     QCOMPARE(ohne->toPlainText(), QStringLiteral(",Inf,MAT,BIO,CHE"));
     const QStringList f = abweichungen(w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));

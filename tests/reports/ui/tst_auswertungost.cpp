@@ -3,6 +3,7 @@
 #include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
+#include "support/PdfWoerter.h"
 
 #include "app/ui/Routing.h"
 #include "choices/ui/WahlOSt.h"
@@ -42,6 +43,7 @@ private slots:
     void nichtsZuDruckenSagtWarum_data();
     void nichtsZuDruckenSagtWarum();
     void bestaetigungLaesstSchuelerOhneKurseAus();
+    void bestaetigungNurMitProfilfaechern();
     void ueberschneidungsberichte();
     void kontrolleDerProfilwahl();
     void rueckgabedatum();
@@ -359,7 +361,7 @@ void TestAuswertungOSt::nichtsZuDruckenSagtWarum_data()
     QTest::newRow("Blöcke - Kurse - Lehrer")
         << 5 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
     QTest::newRow("Blöcke - Kurse - Schülernamen")
-        << 7 << "" << "Im Jahrgang Q1 ist in den Blöcken 1 bis 13 kein Kurs gesetzt; es wurde nichts gedruckt.";
+        << 7 << "" << "Im Jahrgang Q1 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
     QTest::newRow("Kurs-/Fachlisten ohne Fach") << 6 << "" << "Bitte zuerst ein Fach auswählen.";
     QTest::newRow("Kurs-/Fachlisten ohne Kurse")
         << 6 << "Deu" << "Im Jahrgang Q1 hat das Fach Deu keinen Kurs mit Schülern; es wurde nichts gedruckt.";
@@ -449,6 +451,58 @@ void TestAuswertungOSt::bestaetigungLaesstSchuelerOhneKurseAus()
     QCOMPARE(dialogs.texts(), QStringList {"Ben Berg hat keine Kurse: nicht gedruckt."});
     QCOMPARE(anzahl(dialogs, "print"), 1);
     Dialogs::setService(&env->dialogs);
+}
+
+void TestAuswertungOSt::bestaetigungNurMitProfilfaechern()
+{
+    // Anna chose the profile Alpha (Deutsch 3 and Mathematik 2 hours) and
+    // has no other course: her sheet is printed with the profile and its
+    // hours, and no empty "Weitere Fächer" with the total beside it as if
+    // it counted further courses. Ben, with one course and no profile, is
+    // the control.
+    const qint64 anna = Fixture::student("Q1", "Adam", "Anna", "11a");
+    const qint64 ben = Fixture::student("Q1", "Berg", "Ben", "11a");
+    Fixture::choiceI("Q1", anna, 8, {"PrA"});
+    Db::exec("UPDATE Profile SET Pro1Stdn = 3, Pro2Stdn = 2 WHERE ProfilKuerzel = 'PrA'");
+    Fixture::course("Q1", 3, "Deu", "0", "K");
+    Fixture::membership(ben, Fixture::course("Q1", 3, "Deu", "1", "K", 0, 4), "Q1", 3);
+    PdfDialogs dialogs;
+    dialogs.pdfPath = env->root() + "/bestaetigung.pdf";
+    dialogs.printAnswer = true;
+    Dialogs::setService(&dialogs);
+    AuswertungOSt *w = fensterOeffnen(3);
+    QVERIFY(ctl<QCheckBox>(w, "Wostu")->isChecked());
+    W(w, 13)->setChecked(true);
+    Drucken::zeigeVorschau = [] { gPrintOkay = true; };
+    w->druck3(true);
+    QVERIFY2(dialogs.texts().isEmpty(), qPrintable(dialogs.texts().join('|')));
+    Dialogs::setService(&env->dialogs);
+    // The printed lines of each sheet, as read back from the PDF.
+    QMap<QString, QStringList> boegen;
+    QString bogen;
+    QList<QList<PdfWoerter::Wort>> zeilen = PdfWoerter::zeilen(PdfWoerter::woerter(dialogs.pdfPath));
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto &a, const auto &b) {
+        return std::pair(a.first().seite, a.first().y0) < std::pair(b.first().seite, b.first().y0);
+    });
+    for (const QList<PdfWoerter::Wort> &z : zeilen) {
+        QStringList woerter;
+        for (const PdfWoerter::Wort &wort : z)
+            woerter << wort.text;
+        const QString zeile = woerter.join(QLatin1Char(' '));
+        if (zeile.startsWith(QLatin1String("(1)")) || zeile.startsWith(QLatin1String("(2)")))
+            bogen = zeile.section(QLatin1Char(' '), 2, 2);
+        boegen[bogen] << zeile;
+    }
+    // From the line under the title to the signatures.
+    const auto koerper = [&](const QString &name) {
+        const QStringList &z = boegen.value(name);
+        const auto von = std::find_if(z.begin(), z.end(), [](const QString &t) { return t.startsWith("Ich habe"); });
+        const auto bis = std::find_if(z.begin(), z.end(), [](const QString &t) { return t.startsWith("Unterschrift"); });
+        return von < bis ? QStringList(von + 1, bis) : QStringList();
+    };
+    QCOMPARE(koerper("Adam"), (QStringList {"Mein Profil ist 'Alpha'", "mit den Fächern: Deutsch", "Mathematik 5 Wochenstunden",
+                                            "5 Wochenstunden"}));
+    QCOMPARE(koerper("Berg"), (QStringList {"Deutsch 4 Wochenstunden", "4 Wochenstunden"}));
 }
 
 void TestAuswertungOSt::kontrolleDerProfilwahl()

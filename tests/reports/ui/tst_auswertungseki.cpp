@@ -1,6 +1,7 @@
 // The lower-secondary evaluation window driven like a user would: opening
 // for an area, the student list and class buttons, the areas, and preview
 // and print through the dispatcher.
+#include "auswertung_fenster.h"
 #include "support/ui/Bedienung.h"
 #include "support/TestEnv.h"
 #include "support/ui/PdfDialogs.h"
@@ -428,7 +429,9 @@ void TestAuswertungSEKI::nichtsZuDruckenSagtWarum_data()
     QTest::newRow("Kurs-Wahlen, alle Schüler") << 1 << 0 << false << true << "" << wahlen;
     QTest::newRow("Kurs-Wahlen, keiner ausgewählt") << 1 << 0 << false << false << "" << "Es sind keine Schüler ausgewählt";
     QTest::newRow("Wahlergebnisse") << 1 << 2 << false << false << "" << wahlen;
-    QTest::newRow("Wahlergebnisse, großer Bereich") << 3 << 2 << false << false << "" << wahlen;
+    // The large area counts its courses' seats: without courses it says so.
+    QTest::newRow("Wahlergebnisse, großer Bereich")
+        << 3 << 2 << false << false << "" << "Im Jahrgang 08 gibt es in diesem Bereich keine Kurse; es wurde nichts gedruckt.";
     QTest::newRow("Fach, Schüler, Ersatzwahlen")
         << 1 << 4 << false << false << "Fra" << "Im Jahrgang 08 hat niemand das Fach Fra gewählt; es wurde nichts gedruckt.";
     QTest::newRow("Blöcke, Kurse, Lehrer") << 1 << 5 << true << false << "" << block;
@@ -465,19 +468,7 @@ void TestAuswertungSEKI::nichtsZuDruckenSagtWarum()
     if (ungeblockt)
         Fixture::course(QStringLiteral("08"), 1, QStringLiteral("Fra"), QStringLiteral("1"), QStringLiteral("WP12"), 0);
     AuswertungSEKI *w = AuswertungSEKI::instance();
-    w->Bereich[bereich]->click();
-    w->W[knopf]->click();
-    QVERIFY(w->W[knopf]->isChecked());
-    if (alle)
-        klick(ctl<QPushButton>(w, QStringLiteral("alle")));
-    if (knopf == 4)
-        ctl<QLineEdit>(w, QStringLiteral("Fachkzl1"))->setText(eingabe);
-    else if (knopf == 6 || knopf == 13)
-        w->Fachpop1[knopf == 6 ? 2 : 1]->setCurrentText(eingabe);
-    else if (knopf == 9 || knopf == 10)
-        w->Fachpop4[knopf == 9 ? 0 : 1]->setCurrentText(eingabe);
-    else if (knopf == 12)
-        w->k[0]->click();
+    AuswertungFenster::sekIWaehlen(w, bereich, knopf, alle, eingabe);
     env->dialogs.clear();
     w->AutoButton1_Action();
     QStringList texte = env->dialogs.texts();

@@ -11,6 +11,7 @@
 #include "support/ui/Bedienung.h"
 #include "tools/ui/Calendar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +29,8 @@ private slots:
     void init();
     void cleanup();
     void tagInsFeld();
+    void oeffnetAufDemDatumOderHeute_data();
+    void oeffnetAufDemDatumOderHeute();
     void keinDatumUndSchliessen();
     void tastenTunNichts();
     void aufbau();
@@ -158,6 +161,50 @@ void TestCalendar::tagInsFeld()
     });
     globalsModule::datum(&feld);
     QCOMPARE(feld.text(), QString());
+}
+
+void TestCalendar::oeffnetAufDemDatumOderHeute_data()
+{
+    // The field as the letters' "Rückgabe bis" has it (input mask
+    // 99.99.9999), and what it holds when clicked.
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QDate>("monat");
+    const QDate heute = QDate::currentDate();
+    const QDate dieser(heute.year(), heute.month(), 1);
+    QTest::newRow("empty") << "" << dieser;
+    QTest::newRow("stored date") << "07.03.2025" << QDate(2025, 3, 1);
+    QTest::newRow("no date") << "31.02.2025" << dieser;
+}
+
+void TestCalendar::oeffnetAufDemDatumOderHeute()
+{
+    // A user who clicks the field and types the date goes on typing into
+    // the picker: its year popup had the focus and "1" chose 1904.
+    QFETCH(QString, feld);
+    QFETCH(QDate, monat);
+    QLineEdit zurueck;
+    zurueck.setInputMask(QStringLiteral("99.99.9999"));
+    zurueck.setText(feld);
+    const QString vorher = zurueck.text();
+    QDate gezeigt, getippt;
+    QString jahr;
+    imPicker([&](Calendar *c) {
+        gezeigt = c->modell().whichDate();
+        // The keys go where the open picker has its focus.
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : c, QStringLiteral("15.01.2027"));
+        getippt = c->modell().whichDate();
+        jahr = c->PopupYear()->currentText();
+        // Tab still leads to the year popup.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : c, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c->PopupYear()));
+        c->close();
+    });
+    globalsModule::datum(&zurueck);
+    QCOMPARE(gezeigt, monat);
+    QCOMPARE(getippt, monat);
+    QCOMPARE(jahr, QString::number(monat.year()));
+    QCOMPARE(zurueck.text(), vorher);
 }
 
 void TestCalendar::keinDatumUndSchliessen()
