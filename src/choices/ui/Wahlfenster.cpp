@@ -67,11 +67,7 @@ std::optional<QStringList> wahldateiWaehlen(const QString &kodierung)
 
 QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)
 {
-    QString name = globalsModule::Schuelername2Bl(jahrgang, schueler);
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
-    return name;
+    return globalsModule::schuelerMitKlasse(jahrgang, schueler);
 }
 
 void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen)
