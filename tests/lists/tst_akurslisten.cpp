@@ -226,21 +226,21 @@ void TestAKurslisten::sortKey()
 }
 
 // A course's stored members in the German name order: "von der Heide"
-// under H, "Åberg" among the A's, equal surnames by first name.
+// under H, "Åberg" among the A's, equal surnames by the whole first name.
 void TestAKurslisten::kursInDeutscherFolge()
 {
     TestEnv env;
     Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio"}});
     const qint64 kurs = Fixture::course(J, 4, "Bio", "1", "WP4");
     for (const auto &[name, vorname] : QList<QPair<QString, QString>> {
-             {"Zander", "Udo"}, {"von der Heide", "Paul"}, {"Åberg", "Ole"}, {"Abel", "Bea"}, {"Çelik", "Can"}, {"Abel", "Anna"}})
+             {"Ulm", "Udo"}, {"von der Heide", "Paul"}, {"Åberg", "Ole"}, {"Abel", "Anton"}, {"Çelik", "Can"}, {"Abel", "Anna"}})
         Fixture::membership(Fixture::student(J, name, vorname, "7a"), kurs, J, 4);
     std::vector<Zeile> z = zeilen(J, kurs);
     sortiere(z);
     QStringList vornamen;
     for (const Zeile &r : z)
         vornamen << r.vorname;
-    QCOMPARE(vornamen, (QStringList {"Anna", "Bea", "Ole", "Can", "Paul", "Udo"}));
+    QCOMPARE(vornamen, (QStringList {"Anna", "Anton", "Ole", "Can", "Paul", "Udo"}));
 }
 
 void TestAKurslisten::gleicheSchluesselBehaltenIhreFolge()

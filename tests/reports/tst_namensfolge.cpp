@@ -11,6 +11,7 @@
 #include "choices/WahlenIDaten.h"
 #include "common/print/CourseOverview.h"
 #include "reports/OStBestaetigung.h"
+#include "reports/OStKurslisten.h"
 #include "reports/OStProfile.h"
 #include "reports/OStSchWahl.h"
 #include "reports/OStWahlliste.h"
@@ -151,10 +152,7 @@ void TestNamensfolge::deutscheFolge_data()
         return vornamen(KursUebersicht::lade(Q1, QStringLiteral("Deu"), 3).at(0).namen);
     });
     QTest::newRow("Oberstufe: Kurs-/Fachlisten") << Folge([](const QList<qint64> &) {
-        KursUebersicht::Auswahl a;
-        a.jahrgang = Q1;
-        a.fach = QStringLiteral("Deu");
-        return vornamen(KursUebersicht::lade(a).at(0).namen);
+        return vornamen(Kurslisten::ladeFach(Q1, QStringLiteral("Deu"), QStringLiteral("Studienstufe"), {}).kurse.at(0).namen);
     });
     QTest::newRow("Sport: Kursliste") << Folge([](const QList<qint64> &) {
         const qint64 vol = Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Art = 7")).toLongLong();
