@@ -5,7 +5,6 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/Umbenennungen.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/text/Kurzname.h"
 #include "common/text/Lookups.h"
 #include "common/ui/Namenspalte.h"
 #include "yeargroups/ui/SchuelerZeile.h"
@@ -146,7 +145,7 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
     const int zeile = ersteAusgewaehlte(liste);
     const qint64 nr = schuelerNummer(liste, zeile);
     const QTreeWidgetItem *it = liste->topLevelItem(zeile);
-    const QString name = it ? Kurzname::voll(Namenspalte::nachname(it, 1), Namenspalte::vorname(it, 1)) : QString();
+    const QString name = it ? Namenspalte::voll(it, 1) : QString();
     if (listeErneuern(liste, fuellen)) {
         if (nr != 0)
             Db::read([&] { ueberschrift->setText(schuelerUeberschrift(jahrgang, nr)); });

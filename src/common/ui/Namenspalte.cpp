@@ -123,6 +123,11 @@ QString nachname(const QTreeWidgetItem *zeile, int spalte)
 
 QString vorname(const QTreeWidgetItem *zeile, int spalte) { return zeile->data(spalte, VornameRolle).toString(); }
 
+QString voll(const QTreeWidgetItem *zeile, int spalte)
+{
+    return Kurzname::voll(nachname(zeile, spalte), vorname(zeile, spalte)) + zeile->data(spalte, ZusatzRolle).toString();
+}
+
 void einrichten(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
 {
     if (!listen.isEmpty())

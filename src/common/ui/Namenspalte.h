@@ -33,6 +33,8 @@ void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString
 // searching read).
 QString nachname(const QTreeWidgetItem *zeile, int spalte);
 QString vorname(const QTreeWidgetItem *zeile, int spalte);
+// The full name with what tells a twin apart, as a message names him.
+QString voll(const QTreeWidgetItem *zeile, int spalte);
 
 // The lists whose column spalte holds names set by setzen are shortened
 // together from now on, whenever their rows, the column's width or a row's
