@@ -197,7 +197,7 @@ const std::vector<int> &zaehlerIndizes()
 QString schuelerWahl(const Modell &m, int s)
 {
     const auto &x = m.schueler(s);
-    QString text = x.vorname + QLatin1Char(' ') + x.name + QLatin1Char('\n');
+    QString text = x.vorname + QLatin1Char(' ') + x.name + m.zwillinge().zusatz(x.nummer.toLongLong()) + QLatin1Char('\n');
     for (int k = 1; k <= m.KursZahl(); ++k)
         for (int b = 0; b <= MaxBlock; ++b)
             if (m.Blo(b, k, s)) {

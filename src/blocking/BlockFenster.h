@@ -110,8 +110,9 @@ const std::vector<int> &zaehlerIndizes();
 
 // ---- Students ----
 
-// First name, surname, a line feed, then " Deu" for each course the
-// student belongs to (waiting or placed), in course order.
+// First name, surname (a twin with what tells him apart), a line feed, then
+// " Deu" for each course the student belongs to (waiting or placed), in
+// course order.
 QString schuelerWahl(const Modell &m, int s);
 
 // ---- Settings ----

@@ -84,25 +84,24 @@ Daten sammle(const Modell &m, const QStringList &fachCodes, const Fachname &fach
         wer.push_back(schueler);
     }
     // The initial of the first name, unless two students of the printout
-    // would read alike so: then the whole first name, and for two students
-    // of one name what tells them apart.
+    // would read alike so: then the whole first name; a twin of the year
+    // group with what tells him apart, even without the other here.
     QHash<QString, QSet<QString>> kurz; // "V. Name" -> the students' numbers
-    std::vector<Kurzname::Person> personen;
     for (const std::vector<int> &schueler : wer)
         for (int s : schueler) {
             const Schueler &x = m.schueler(s);
             kurz[x.vorname.left(1) + QStringLiteral(". ") + x.name].insert(x.nummer);
-            personen.push_back({x.name, x.vorname, x.klasse, x.nummer.toLongLong()});
         }
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-    std::size_t i = 0;
+    const Kurzname::Zwillinge zwillinge = m.zwillinge();
     for (std::size_t f = 0; f < wer.size(); ++f)
         for (int s : wer[f]) {
             const Schueler &x = m.schueler(s);
             const QString initial = x.vorname.left(1) + QStringLiteral(". ") + x.name;
-            const QString name = kurz.value(initial).size() > 1 ? x.vorname + QLatin1Char(' ') + x.name + zusatz[i] : initial;
+            const QString zusatz = zwillinge.zusatz(x.nummer.toLongLong());
+            const QString name = kurz.value(initial).size() > 1 || !zusatz.isEmpty()
+                ? x.vorname + QLatin1Char(' ') + x.name + zusatz
+                : initial;
             d.nichtGesetzt[f].namen << name + QStringLiteral(", ");
-            ++i;
         }
     return d;
 }

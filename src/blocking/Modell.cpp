@@ -87,6 +87,16 @@ bool Schueler::operator==(const Schueler &o) const
 
 Modell::Modell() { leeren(0, 0); }
 
+Kurzname::Zwillinge Modell::zwillinge() const
+{
+    std::vector<Kurzname::Person> personen;
+    for (int s = 1; s <= m_schZahl; ++s) {
+        const Schueler &x = schueler(s);
+        personen.push_back({x.name, x.vorname, x.klasse, x.nummer.toLongLong()});
+    }
+    return Kurzname::Zwillinge(personen);
+}
+
 void Modell::leeren(int kursZeilen, int schZahl)
 {
     m_kurse.assign(std::size_t(kursZeilen) + 2, Kurs());

@@ -22,6 +22,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/Stand.h"
+#include "common/text/Kurzname.h"
 
 #include <QHash>
 #include <QString>
@@ -188,6 +189,9 @@ public:
     // Row of the student with this SchNummer (the first loaded), 0 if none.
     int SchuelerZeile(qint64 schNummer) const { return m_index.value(schNummer, 0); }
     bool geschuetzt(int s) const { return m_schueler.at(std::size_t(s)).schutz == QLatin1String("2"); }
+    // The twins among the students (the year group's, as loaded): what its
+    // lists and prints add to one of them.
+    Kurzname::Zwillinge zwillinge() const;
     // A loaded course has more than 2 weekly hours.
     bool stund4() const { return m_stund4; }
     // Description of the last exchange-chain search.

@@ -202,13 +202,18 @@ Modell::Ladestand Modell::Ladestand::aus(const Ladung &l)
     for (auto &v : st.mitglieder)
         std::sort(v.begin(), v.end());
     st.wahlen = l.wahlen;
+    std::vector<Kurzname::Person> personen;
+    for (const SchuelerRohzeile &x : l.schueler)
+        personen.push_back({x.name, x.vorname, x.klasse, x.wert});
+    const Kurzname::Zwillinge zwillinge(personen);
     for (const SchuelerRohzeile &x : l.schueler)
         if (!st.namen.contains(x.wert)) {
-            // As every list names a student: surname first.
+            // As every list names a student: surname first, a twin with
+            // what tells him apart.
             QString name = x.name.trimmed();
             if (!x.vorname.trimmed().isEmpty())
                 name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + x.vorname.trimmed();
-            st.namen.insert(x.wert, name);
+            st.namen.insert(x.wert, name + zwillinge.zusatz(x.wert));
         }
     return st;
 }

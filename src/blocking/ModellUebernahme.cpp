@@ -3,6 +3,7 @@
 // meanwhile put back.
 #include "blocking/ModellLadung.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/TextUtil.h"
 #include "yeargroups/Kuerzel.h"
 
 #include <algorithm>
@@ -139,8 +140,8 @@ QString Modell::aenderungenAnderswo() const
             schueler << jetzt.namen.value(n) + QStringLiteral(" (") + faecher.join(QStringLiteral(", "))
                     + QLatin1Char(')');
     }
-    std::stable_sort(schueler.begin(), schueler.end(),
-                     [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    // In the German name order, whatever the system's language.
+    globalsModule::Sortiere1(schueler);
 
     // Courses added, deleted or changed.
     QStringList kurse;

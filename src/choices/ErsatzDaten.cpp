@@ -30,6 +30,9 @@ bool ohneFach(const QString &code) { return code.isEmpty() || code == keinFach()
 
 QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
 {
+    // The label shows the class: twins of the year group are told apart by
+    // their numbers.
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     // The student is the year group's first row with the number.
     QSqlQuery q = Db::exec(QStringLiteral("SELECT w.rowid, w.SchNummer, w.Fach1, w.R1, w.Fach2, w.R2, w.Fach3, w.R3, w.Fach4, w.R4, "
                                           "s.rowid IS NOT NULL, s.Name, s.Vorname, s.Klasse, s.Status FROM SchWahl_I w "
@@ -38,8 +41,6 @@ QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
                                           "WHERE w.Jahrgang = ? AND w.Art = ? ORDER BY w.rowid"),
                            {jahrgang, art});
     QList<Schuelerzeile> out;
-    std::vector<Kurzname::Person> personen;
-    std::vector<bool> da; // the student has a row
     while (Db::next(q)) {
         Schuelerzeile z;
         z.zeile.rowid = q.value(0).toLongLong();
@@ -51,19 +52,10 @@ QList<Schuelerzeile> lesen(const QString &jahrgang, int art)
         if (q.value(10).toBool()) {
             z.klasse = q.value(13).toString();
             z.inklusion = !q.value(14).toString().isEmpty();
+            z.label = globalsModule::kurzerNachname(q.value(11).toString()) + QStringLiteral(", ") + q.value(12).toString()
+                + zwillinge.nummer(z.zeile.schNr) + QLatin1Char('(') + z.klasse + QLatin1Char(')');
         }
-        da.push_back(q.value(10).toBool());
-        // The label shows the class: twins are told apart by their numbers.
-        personen.push_back({q.value(11).toString(), q.value(12).toString(), QString(), da.back() ? z.zeile.schNr : 0});
         out << z;
-    }
-    // Two students of one name read apart.
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const Kurzname::Person &p = personen[std::size_t(i)];
-        if (da[std::size_t(i)])
-            out[i].label = globalsModule::kurzerNachname(p.nachname) + QStringLiteral(", ") + p.vorname
-                + zusatz[std::size_t(i)] + QLatin1Char('(') + out[i].klasse + QLatin1Char(')');
     }
     return out;
 }

@@ -180,7 +180,12 @@ Zahlen zahlen(const QList<Wahl> &wahlen, const QString &code)
 
 QString sortKey(const QString &label, const QString &klasse)
 {
-    return globalsModule::nameKey(label) + klasse.left(2);
+    QString name = label;
+    if (name.startsWith(QLatin1String("v.d.")))
+        name.replace(0, 4, QStringLiteral("von der "));
+    else if (name.startsWith(QLatin1String("v.")))
+        name.replace(0, 2, QStringLiteral("von "));
+    return globalsModule::nameKey(name) + klasse.left(2);
 }
 
 QString titel(int art)

@@ -106,7 +106,9 @@ Zahlen zahlen(const QList<Wahl> &wahlen, const QString &code);
 // ---- Order ----
 
 // Sort key of a row: the label in the German name order with the first two
-// characters of the class appended; keys compare by nameKeyLess.
+// characters of the class appended; keys compare by nameKeyLess. A surname
+// the label begins "v.d." or "v." (globalsModule::kurzerNachname) sorts as
+// "von der " / "von " does: by the name after it.
 QString sortKey(const QString &label, const QString &klasse);
 
 // ---- Texts ----

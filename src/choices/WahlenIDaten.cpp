@@ -46,6 +46,10 @@ QList<Schueler> schueler(const QString &jahrgang, const QString &klasse)
             if (klasse.isEmpty() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
                 out << s;
         }
+        // Judged over the year group: a class may hold one twin alone.
+        const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
+        for (Schueler &s : out)
+            s.zusatz = zwillinge.zusatz(s.nummer);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return {};

@@ -52,6 +52,7 @@ struct Schueler {
     QString vorname;
     QString klasse;
     bool inklusion = false; // Status not empty
+    QString zusatz = {};    // what tells him from a twin of the year group
 };
 
 // The students of the year group whose class is `klasse` (case ignored;

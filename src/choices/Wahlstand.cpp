@@ -1,8 +1,8 @@
 #include "choices/Wahlstand.h"
 
 #include "common/db/Db.h"
+#include "common/text/Lookups.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -35,13 +35,7 @@ bool vorhanden(const QString &jahrgang, qint64 sch)
 
 Wahlstand::Wahlstand(const QString &jahrgang, qint64 sch, const Umfang &umfang) : m_jahrgang(jahrgang), m_sch(sch)
 {
-    QString name = QStringLiteral("Nr. %1").arg(sch);
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
-                                          "ORDER BY rowid LIMIT 1"),
-                           {sch, jahrgang});
-    if (Db::next(q))
-        name = q.value(0).toString() + QStringLiteral(", ") + q.value(1).toString();
-    q = QSqlQuery();
+    const QString name = globalsModule::schuelerImText(jahrgang, sch);
     m_wer = QStringLiteral("der Schüler ") + name;
     m_stand = Db::Stand(m_wer, QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
                         {sch, jahrgang});

@@ -76,16 +76,19 @@ std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs)
                                                 "ORDER BY x.rowid LIMIT 1) "
                                                 "FROM SchKurse m WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
                            {jahrgang, kurs});
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     std::vector<Zeile> out;
     while (Db::next(q)) {
         Zeile z;
         z.schueler = q.value(0).toLongLong();
+        z.zusatz = zwillinge.zusatz(z.schueler);
         // A membership of a student the year group does not hold shows his
         // number.
         if (q.value(4).isNull()) {
-            z.name = z.nachname = QStringLiteral("Nr. ") + QString::number(z.schueler);
+            z.name = z.nachname = z.gespeichert = QStringLiteral("Nr. ") + QString::number(z.schueler);
         } else {
-            z.nachname = globalsModule::kurzerNachname(q.value(1).toString());
+            z.gespeichert = q.value(1).toString();
+            z.nachname = globalsModule::kurzerNachname(z.gespeichert);
             z.vorname = q.value(2).toString();
             z.name = z.nachname + QStringLiteral(", ") + z.vorname.left(1) + QLatin1Char('.');
         }
@@ -96,19 +99,17 @@ std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs)
     return out;
 }
 
-QString sortKey(const QString &name, const QString &klasse) { return globalsModule::nameKey(name) + klasse.left(2); }
-
 void sortiere(std::vector<Zeile> &zeilen, bool absteigend)
 {
-    std::vector<std::pair<QString, Zeile>> mitSchluessel;
-    mitSchluessel.reserve(zeilen.size());
-    for (const Zeile &z : zeilen)
-        mitSchluessel.emplace_back(sortKey(z.name, z.klasse), z);
-    std::stable_sort(mitSchluessel.begin(), mitSchluessel.end(), [absteigend](const auto &a, const auto &b) {
-        return absteigend ? globalsModule::nameKeyLess(b.first, a.first) : globalsModule::nameKeyLess(a.first, b.first);
-    });
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        zeilen[i] = mitSchluessel[i].second;
+    const auto kleiner = [](const Zeile &a, const Zeile &b) {
+        if (globalsModule::schuelerLess(a.gespeichert, a.vorname, b.gespeichert, b.vorname))
+            return true;
+        if (globalsModule::schuelerLess(b.gespeichert, b.vorname, a.gespeichert, a.vorname))
+            return false;
+        return globalsModule::nameKeyLess(a.klasse.left(2), b.klasse.left(2));
+    };
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [&](const Zeile &a, const Zeile &b) { return absteigend ? kleiner(b, a) : kleiner(a, b); });
 }
 
 Db::Stand stand(const QString &jahrgang, int area, const QString &fach)
@@ -148,9 +149,10 @@ QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schu
             .isValid();
     };
     QStringList geblieben;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 s : schueler) {
         if (!istIn(s, alt) || istIn(s, neu)) {
-            geblieben << globalsModule::SchuelerNameBl(jahrgang, s);
+            geblieben << globalsModule::SchuelerNameBl(jahrgang, s) + zwillinge.zusatz(s);
             continue;
         }
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND KursNummer = ?"), {jahrgang, s, alt});

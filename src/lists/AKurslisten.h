@@ -56,19 +56,22 @@ int zurueck(int start);
 // A student of a course as a list shows him.
 struct Zeile {
     qint64 schueler = 0;
-    QString name;   // "Name, V." ("v.d." / "v." for "von der " / "von "): the order
+    QString name;   // "Name, V." ("v.d." / "v." for "von der " / "von ")
     QString klasse;
     bool inklusion = false; // his Status is not empty
     // What the list shows, shortened to its room: the surname written as in
     // name (or "Nr. " and the number) and the whole first name.
     QString nachname;
     QString vorname;
+    QString zusatz = {}; // what tells him from a twin of the year group
+    QString gespeichert = {}; // the surname as stored, which the order reads
 };
 // The members of a course in the order of their membership rows.
 std::vector<Zeile> zeilen(const QString &jahrgang, qint64 kurs);
-// The order of the rows: the name key of the short name with the first
-// two characters of the class, without regard to case; stable.
-QString sortKey(const QString &name, const QString &klasse);
+// The order of the rows: the student order of the stored surname and the
+// first name (globalsModule::schuelerLess), then the first two characters
+// of the class, without regard to case; stable, turned round with
+// absteigend.
 void sortiere(std::vector<Zeile> &zeilen, bool absteigend = false);
 
 // What the window shows of a subject, read now: its courses and their

@@ -13,6 +13,7 @@ namespace Listen {
 std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QString &code)
 {
     std::vector<DruckKurs> out;
+    const Kurzname::Zwillinge zwillinge = m.zwillinge();
     for (int k : geblKurse(m, code)) {
         const BlockungsMethoden::Kurs &c = m.kurs(k);
         DruckKurs d;
@@ -23,7 +24,7 @@ std::vector<DruckKurs> ladeDruck(const BlockungsMethoden::Modell &m, const QStri
         for (int s : nachNamen(m, schuelerImKurs(m, k))) {
             const BlockungsMethoden::Schueler &x = m.schueler(s);
             d.eintraege << x.name + QStringLiteral(", ") + x.vorname;
-            d.namen.push_back({x.name, x.vorname, x.klasse, x.nummer.toLongLong()});
+            d.namen.push_back({x.name, x.vorname, zwillinge.zusatz(x.nummer.toLongLong())});
         }
         out.push_back(d);
     }

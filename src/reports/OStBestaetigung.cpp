@@ -5,6 +5,8 @@
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
 #include "reports/Fachnamen.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
@@ -57,23 +59,28 @@ Daten lade(const Jahrgang &jg, int art, const QString &schuljahr, const QString 
     Berichte::Fachnamen namen(jahrgang);
 
     std::vector<qint64> nummern;
-    std::vector<Kurzname::Person> personen;
+    // Two students of one name get sheets that do not read alike.
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery q = Db::exec(
-        QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor, Klasse FROM Schueler WHERE Jahrgang = ? ORDER BY Name, rowid"),
+        QStringLiteral("SELECT SchNummer, Vorname, Name, Tutor FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"),
         {jahrgang});
+    std::vector<std::pair<Bogen, qint64>> gelesen;
     while (Db::next(q)) {
         Bogen b;
         b.vorname = q.value(1).toString();
         b.name = q.value(2).toString();
         b.tutor = q.value(3).toString();
-        nummern.push_back(q.value(0).toLongLong());
-        personen.push_back({b.name, b.vorname, q.value(4).toString(), nummern.back()});
-        d.boegen.push_back(b);
+        b.zusatz = zwillinge.zusatz(q.value(0).toLongLong());
+        gelesen.emplace_back(b, q.value(0).toLongLong());
     }
-    // Two students of one name get sheets that do not read alike.
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-    for (std::size_t i = 0; i < d.boegen.size(); ++i)
-        d.boegen[i].zusatz = zusatz[i];
+    // The letters in the German name order: surname, then first name.
+    std::stable_sort(gelesen.begin(), gelesen.end(), [](const auto &a, const auto &b) {
+        return globalsModule::schuelerLess(a.first.name, a.first.vorname, b.first.name, b.first.vorname);
+    });
+    for (auto &[b, nr] : gelesen) {
+        d.boegen.push_back(std::move(b));
+        nummern.push_back(nr);
+    }
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         Bogen &b = d.boegen[i];
         const QVariant profil = Db::scalar(

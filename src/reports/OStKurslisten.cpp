@@ -68,7 +68,6 @@ FachDaten ladeFach(const QString &jahrgang, const QString &code, const QString &
         a.fach = code;
         a.kursArt = QString::fromLatin1(art);
         a.nurBelegte = true;
-        a.ganzerName = true;
         for (const Kurs &k : KursUebersicht::lade(a))
             d.kurse.push_back(k);
     }
@@ -158,7 +157,6 @@ BlockDaten ladeBloecke(const QString &jahrgang, const Bereich &b, const QString 
         a.jahrgang = jahrgang;
         a.block = block;
         a.ohneArt = 7;
-        a.ganzerName = true;
         return a;
     };
     const auto hatKurse = [&](int block) {

@@ -25,7 +25,7 @@ struct FachDaten {
 };
 
 // The courses of the code with members, of every area, kind by kind;
-// members in the name order of their labels. A failed read throws Db::Error.
+// members in the German name order. A failed read throws Db::Error.
 FachDaten ladeFach(const QString &jahrgang, const QString &code, const QString &stufe, const QStringList &sportCodes);
 Drucken::Plan planeFach(const FachDaten &d, int fontSize, const Drucken::Seite &seite);
 

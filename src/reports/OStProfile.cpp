@@ -39,15 +39,16 @@ Label teile(const QString &label)
     return l;
 }
 
-// The student's name as the lists print it (the row the label is read from).
-Drucken::Name nameVon(const QString &jahrgang, qint64 nr)
+// The student's name as the lists print it (the row the label is read from),
+// a twin with what tells him apart.
+Drucken::Name nameVon(const QString &jahrgang, qint64 nr, const Kurzname::Zwillinge &zwillinge)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
                                           "ORDER BY rowid LIMIT 1"),
                            {nr, jahrgang});
     if (!Db::next(q))
         return {};
-    return {globalsModule::kurzerNachname(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(), nr};
+    return {globalsModule::kurzerNachname(q.value(0).toString()), q.value(1).toString(), zwillinge.zusatz(nr)};
 }
 
 // A name where the report knows it, else the label's name part, in breite.
@@ -159,9 +160,10 @@ Daten lade(const QString &jahrgang, const QString &profil)
     while (Db::next(q))
         zeilen.push_back({q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}});
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (const Zeile &z : zeilen) {
         const QString label = globalsModule::Schuelername2Bl(jahrgang, z.schueler);
-        const Drucken::Name name = nameVon(jahrgang, z.schueler);
+        const Drucken::Name name = nameVon(jahrgang, z.schueler, zwillinge);
         if (gleich(z.fach[0])) {
             d.erstwahl << label;
             d.erstwahlNamen.push_back(name);
@@ -281,10 +283,11 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         for (int i = 0; i < 4; ++i)
             imProfil << p.value(i).toString();
     }
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 nr : nummern) {
         Zeile z;
         z.label = globalsModule::Schuelername2Bl(jahrgang, nr);
-        z.name = nameVon(jahrgang, nr);
+        z.name = nameVon(jahrgang, nr, zwillinge);
         if (profilDa) {
             for (const QString &f : imProfil)
                 if (kernIndex(f) >= 0)
@@ -464,9 +467,10 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
         if (q.value(1).toString().compare(profil, Qt::CaseInsensitive) == 0)
             nummern.push_back(q.value(0).toLongLong());
     globalsModule::sortiereSchnr(nummern);
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
-        d.namen.push_back(nameVon(jahrgang, nr));
+        d.namen.push_back(nameVon(jahrgang, nr, zwillinge));
     }
     if (d.schueler.isEmpty())
         return d;
@@ -546,13 +550,15 @@ Daten lade(const QString &jahrgang)
     std::vector<qint64> nummern;
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler s WHERE Jahrgang = ? AND NOT EXISTS (SELECT 1 FROM SchWahl_I w "
                                           "WHERE w.Art = 8 AND w.Jahrgang = s.Jahrgang AND w.SchNummer = s.SchNummer) "
-                                          "ORDER BY Name, rowid"),
+                                          "ORDER BY rowid"),
                            {jahrgang});
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
+    globalsModule::sortiereSchnr(nummern);
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
-        d.namen.push_back(nameVon(jahrgang, nr));
+        d.namen.push_back(nameVon(jahrgang, nr, zwillinge));
     }
     return d;
 }

@@ -107,7 +107,7 @@ struct Daten {
     QString profilName;
     QDate heute;
     QStringList faecher;  // names of the profile's subjects, slot 1 always
-    QStringList schueler; // labels in surname order
+    QStringList schueler; // labels in the German name order
     std::vector<Drucken::Name> namen {}; // their names as printed
 };
 Daten lade(const Jahrgang &jahrgang, int art, const QString &profil);
@@ -119,7 +119,7 @@ namespace KontrolleProfil {
 struct Daten {
     QString jahrgang;
     QDate heute;
-    QStringList schueler; // labels, by Name as the database orders it
+    QStringList schueler; // labels in the German name order
     std::vector<Drucken::Name> namen {}; // their names as printed
 };
 // The year group's students without a profile choice row.

@@ -4,6 +4,7 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "common/text/TextUtil.h"
 #include "reports/OStBerichte.h"
 #include "reports/OStLauf.h"
 
@@ -43,18 +44,25 @@ Daten lade(const QString &jahrgang, bool seki)
     d.jahrgang = jahrgang;
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Tutor, Klasse FROM Schueler "
-                                          "WHERE Jahrgang = ? ORDER BY Name, rowid"),
+                                          "WHERE Jahrgang = ? ORDER BY rowid"),
                            {jahrgang});
     while (Db::next(q)) {
         Schueler s;
         s.name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
-        s.person = {q.value(1).toString(), q.value(2).toString(), q.value(4).toString(), q.value(0).toLongLong()};
+        s.person = {q.value(1).toString(), q.value(2).toString(), zwillinge.zusatz(q.value(0).toLongLong())};
         const QString tutor = q.value(3).toString();
         s.tutor = tutor.trimmed().isEmpty() ? q.value(4).toString() : tutor;
-        nummern.push_back(q.value(0).toLongLong());
+        s.nummer = q.value(0).toLongLong();
         d.schueler.push_back(s);
     }
+    // The German name order: surname, then first name.
+    std::stable_sort(d.schueler.begin(), d.schueler.end(), [](const Schueler &a, const Schueler &b) {
+        return globalsModule::schuelerLess(a.person.nachname, a.person.vorname, b.person.nachname, b.person.vorname);
+    });
+    for (const Schueler &s : d.schueler)
+        nummern.push_back(s.nummer);
     const QString andere = seki ? QStringLiteral(" AND Art <> 8") : QStringLiteral(" AND Art <> 8 AND Art <> 4 AND Art <> 5");
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         const QVariantList werte {nummern[i], jahrgang};

@@ -19,6 +19,7 @@ struct Kurs {
 struct Schueler {
     QString name;  // "Name, Vorname"
     Drucken::Name person; // the same as printed
+    qint64 nummer = 0;
     QString tutor; // Tutor, or the class when there is none
     std::vector<Kurs> kurse;
 };
@@ -29,7 +30,7 @@ struct Daten {
     std::vector<Schueler> schueler;
 };
 
-// The students by Name in the database's text order. Memberships of areas
+// The students in the German name order. Memberships of areas
 // 4 and 5 count only in a lower-secondary year group (seki); a membership
 // whose course is gone is left out. A failed read throws Db::Error.
 Daten lade(const QString &jahrgang, bool seki);

@@ -193,25 +193,15 @@ PruefListe ladePruefListe(const QString &jahrgang, const QString &fach1, const Q
     d.heute = QDate::currentDate();
 
     QHash<qint64, QString> label;
+    // The label shows the class: twins are told apart by their numbers.
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ?"),
                            {jahrgang});
-    // The label shows the class: twins are told apart by their numbers.
-    std::vector<Kurzname::Person> personen;
-    QHash<qint64, QString> klassen;
     while (Db::next(q)) {
         const qint64 nr = q.value(0).toLongLong();
-        if (!label.contains(nr)) { // the first row of a number, as the name look-up takes it
-            label.insert(nr, QString());
-            personen.push_back({q.value(1).toString(), q.value(2).toString(), QString(), nr});
-            klassen.insert(nr, q.value(3).toString());
-        }
-    }
-    // Two students of one name read apart.
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-    for (std::size_t i = 0; i < personen.size(); ++i) {
-        const Kurzname::Person &p = personen[i];
-        label[p.nummer] = globalsModule::kurzerNachname(p.nachname) + QStringLiteral(", ") + p.vorname + zusatz[i]
-            + QLatin1Char('(') + klassen.value(p.nummer) + QLatin1Char(')');
+        if (!label.contains(nr)) // the first row of a number, as the name look-up takes it
+            label.insert(nr, globalsModule::kurzerNachname(q.value(1).toString()) + QStringLiteral(", ") + q.value(2).toString()
+                                 + zwillinge.nummer(nr) + QLatin1Char('(') + q.value(3).toString() + QLatin1Char(')'));
     }
     if (label.isEmpty())
         return d;

@@ -31,17 +31,18 @@ Daten lade(const Jahrgang &jg, int wahlArt, int namensArt, const QString &titel)
     d.heute = QDate::currentDate();
     std::vector<qint64> nummern;
     globalsModule::SortiereSchueler(jahrgang, nummern);
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     Berichte::Fachnamen namen(jahrgang);
     for (qint64 nr : nummern) {
         Schueler s;
         // "Name, Vorname(Klasse)": the name before the first bracket, the
         // class inside it.
         const QString label = globalsModule::Schuelername2Bl(jahrgang, nr);
-        QSqlQuery p = Db::exec(QStringLiteral("SELECT Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? AND SchNummer = ? "
+        QSqlQuery p = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE Jahrgang = ? AND SchNummer = ? "
                                               "ORDER BY rowid LIMIT 1"),
                                {jahrgang, nr});
         if (Db::next(p))
-            s.person = {globalsModule::kurzerNachname(p.value(0).toString()), p.value(1).toString(), p.value(2).toString(), nr};
+            s.person = {globalsModule::kurzerNachname(p.value(0).toString()), p.value(1).toString(), zwillinge.zusatz(nr)};
         const int auf = label.indexOf(QLatin1Char('('));
         s.name = auf < 0 ? label : label.left(auf);
         if (auf >= 0) {

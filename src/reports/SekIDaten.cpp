@@ -51,7 +51,7 @@ std::vector<Drucken::Name> namen(const Kurs &k, const QString &klasse)
 {
     std::vector<Drucken::Name> out;
     for (const Mitglied *m : inNamensfolge(k, klasse))
-        out.push_back({globalsModule::kurzerNachname(m->name), m->vorname, m->klasse, m->nummer});
+        out.push_back({globalsModule::kurzerNachname(m->name), m->vorname, m->zusatz});
     return out;
 }
 
@@ -111,6 +111,7 @@ std::vector<Kurs> ladeKurse(const KursFilter &f)
         : QString();
     QVariantList mwerte {f.jahrgang};
     mwerte << werte;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(f.jahrgang);
     QSqlQuery m = Db::exec(QStringLiteral("SELECT sk.KursNummer, sk.SchNummer, s.Name, s.Vorname, s.Klasse, s.Status "
                                           "FROM Kurse k JOIN SchKurse sk ON sk.KursNummer = k.KursNummer")
                                + zeilen
@@ -128,6 +129,7 @@ std::vector<Kurs> ladeKurse(const KursFilter &f)
         g.vorname = m.value(3).toString();
         g.klasse = m.value(4).toString();
         g.inklusion = !m.value(5).toString().isEmpty();
+        g.zusatz = zwillinge.zusatz(g.nummer);
         kurse[*it].mitglieder.push_back(g);
     }
     return kurse;

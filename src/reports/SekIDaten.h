@@ -44,6 +44,7 @@ struct Mitglied {
     qint64 nummer = 0;
     QString name, vorname, klasse; // empty when the student has no row in the year group
     bool inklusion = false;        // special educational needs
+    QString zusatz = {};           // what tells him from a twin of the year group
     QString label() const { return schuelerLabel(name, vorname, klasse); }
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
-#include "common/text/Kurzname.h"
+#include "common/text/Lookups.h"
 #include "reports/SekIDaten.h"
 
 #include <QHash>
@@ -62,21 +62,11 @@ MitteilungDaten ladeMitteilung(const MitteilungAuftrag &a)
     }
     // Two students of one name in the year group: the class on the letter
     // tells them apart, else their number does.
-    {
-        std::vector<qint64> nummern;
-        std::vector<Kurzname::Person> personen;
-        QSqlQuery j = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"), {a.jahrgang});
-        while (Db::next(j)) {
-            const auto it = schueler.constFind(j.value(0).toLongLong());
-            if (it == schueler.constEnd())
-                continue;
-            nummern.push_back(it.key());
-            personen.push_back({it->name, it->vorname, it->klasse, it.key()});
-        }
-        const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-        for (std::size_t i = 0; i < nummern.size(); ++i)
-            if (zusatz[i] != QStringLiteral(" (%1)").arg(personen[i].klasse))
-                schueler[nummern[i]].zusatz = zusatz[i];
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(a.jahrgang);
+    for (auto it = schueler.begin(); it != schueler.end(); ++it) {
+        const QString zusatz = zwillinge.zusatz(it.key());
+        if (zusatz != QStringLiteral(" (%1)").arg(it->klasse))
+            it->zusatz = zusatz;
     }
     for (qint64 nr : a.schueler) {
         const auto it = schueler.constFind(nr);

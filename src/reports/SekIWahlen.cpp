@@ -2,6 +2,7 @@
 
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Lookups.h"
 #include "reports/SekIDaten.h"
 
 #include <QHash>
@@ -20,20 +21,22 @@ using Drucken::Seite;
 
 QString jahrgangMitte(const QString &jahrgang) { return QStringLiteral("Jahrgang: ") + jahrgang; }
 
-// The students of the year group by number: "Name, Vorname" parts and class.
+// The students of the year group by number: "Name, Vorname" parts, class
+// and what tells a twin apart.
 struct Person {
-    QString name, vorname, klasse;
+    QString name, vorname, klasse, zusatz;
 };
 QHash<qint64, Person> ladePersonen(const QString &jahrgang)
 {
     QHash<qint64, Person> out;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery q = Db::exec(
         QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"),
         {jahrgang});
     while (Db::next(q)) {
         const qint64 nr = q.value(0).toLongLong();
         if (!out.contains(nr))
-            out.insert(nr, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+            out.insert(nr, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), zwillinge.zusatz(nr)});
     }
     return out;
 }
@@ -64,7 +67,7 @@ Drucken::Name nameVon(const QHash<qint64, Person> &personen, qint64 nr)
     const auto p = personen.constFind(nr);
     if (p == personen.constEnd())
         return {};
-    return {globalsModule::kurzerNachname(p->name), p->vorname, p->klasse, nr};
+    return {globalsModule::kurzerNachname(p->name), p->vorname, p->zusatz};
 }
 
 } // namespace
@@ -110,7 +113,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler,
         if (p == personen.constEnd())
             continue;
         d.zeilen.push_back({p->name + QStringLiteral(", ") + p->vorname, p->klasse, wahlen.value(nr),
-                            {p->name, p->vorname, p->klasse, nr}});
+                            {p->name, p->vorname, p->zusatz}});
     }
     namen.meldeFehlende();
     return d;

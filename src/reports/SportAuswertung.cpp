@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Lookups.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Lehrercodes.h"
 #include "reports/Fachnamen.h"
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace SportAuswertung {
 
 // ---- Students ----
@@ -21,14 +24,20 @@ namespace SportAuswertung {
 std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse)
 {
     std::vector<Schueler> out;
+    // Judged over the year group: a class may hold one twin alone.
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? "
-                                          "ORDER BY Name, rowid"),
+                                          "ORDER BY rowid"),
                            {jahrgang});
     while (Db::next(q)) {
         Schueler s {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        s.zusatz = zwillinge.zusatz(s.nummer);
         if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
             out.push_back(s);
     }
+    std::stable_sort(out.begin(), out.end(), [](const Schueler &a, const Schueler &b) {
+        return globalsModule::schuelerLess(a.name, a.vorname, b.name, b.vorname);
+    });
     return out;
 }
 

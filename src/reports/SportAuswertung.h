@@ -26,10 +26,11 @@ namespace SportAuswertung {
 struct Schueler {
     qint64 nummer = 0;
     QString name, vorname, klasse;
+    QString zusatz = {}; // what tells him from a twin of the year group
 };
-// The students of the year group by surname in the database's text order
-// (equal surnames in stored order); with a class only those whose class is
-// that one, letter case ignored. A failed read throws Db::Error.
+// The students of the year group in the German name order (equal names in
+// stored order); with a class only those whose class is that one, letter
+// case ignored. A failed read throws Db::Error.
 std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse = QString());
 
 // ---- Sports courses ----

@@ -74,6 +74,7 @@ std::vector<Kurs> ladeKurse(const QString &jahrgang, const QString &bedingung, c
     if (imJahrgang)
         mw << jahrgang;
     mw << jahrgang << kw;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery m = Db::exec(QStringLiteral("SELECT sk.KursNummer, s.Name, s.Vorname, s.Klasse, sk.SchNummer, "
                                           "s.rowid IS NOT NULL FROM Kurse k JOIN SchKurse "
                                           "sk ON sk.KursNummer = k.KursNummer")
@@ -82,30 +83,30 @@ std::vector<Kurs> ladeKurse(const QString &jahrgang, const QString &bedingung, c
                                                 "WHERE k.Jahrgang = ? AND k.Art = ? AND ")
                                + bedingung + QStringLiteral(" ORDER BY sk.rowid"),
                            mw);
-    QHash<qint64, std::vector<std::pair<QString, Drucken::Name>>> mitglieder;
+    struct Mitglied {
+        QString label;
+        Drucken::Name name;
+        QString nachname, vorname; // as stored: the order reads them
+    };
+    QHash<qint64, std::vector<Mitglied>> mitglieder;
     while (Db::next(m)) {
         Drucken::Name name;
         if (m.value(5).toBool())
-            name = {globalsModule::kurzerNachname(m.value(1).toString()), m.value(2).toString(), m.value(3).toString(),
-                    m.value(4).toLongLong()};
+            name = {globalsModule::kurzerNachname(m.value(1).toString()), m.value(2).toString(),
+                    zwillinge.zusatz(m.value(4).toLongLong())};
         mitglieder[m.value(0).toLongLong()].push_back(
-            {SekIBerichte::schuelerLabel(m.value(1).toString(), m.value(2).toString(), m.value(3).toString()), name});
+            {SekIBerichte::schuelerLabel(m.value(1).toString(), m.value(2).toString(), m.value(3).toString()), name,
+             m.value(1).toString(), m.value(2).toString()});
     }
     for (Kurs &k : kurse) {
-        // In the order of their labels' name keys, as Sortiere1 orders them.
-        std::vector<std::pair<QString, Drucken::Name>> z = mitglieder.value(k.nummer);
-        std::vector<QString> schluessel;
-        for (const auto &e : z)
-            schluessel.push_back(globalsModule::nameKey(e.first));
-        std::vector<std::size_t> folge(z.size());
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            folge[i] = i;
-        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
-            return globalsModule::nameKeyLess(schluessel[a], schluessel[b]);
+        // In the student order: surname, then first name.
+        std::vector<Mitglied> z = mitglieder.value(k.nummer);
+        std::stable_sort(z.begin(), z.end(), [](const Mitglied &a, const Mitglied &b) {
+            return globalsModule::schuelerLess(a.nachname, a.vorname, b.nachname, b.vorname);
         });
-        for (std::size_t i : folge) {
-            k.mitglieder << z[i].first;
-            k.namen.push_back(z[i].second);
+        for (const Mitglied &e : z) {
+            k.mitglieder << e.label;
+            k.namen.push_back(e.name);
         }
         k.ohneMitglieder = k.mitglieder.isEmpty();
     }
@@ -153,6 +154,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
         Drucken::Name person;
     };
     QHash<qint64, Person> personen;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     QSqlQuery s = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? "
                                           "ORDER BY rowid"),
                            {jahrgang});
@@ -160,7 +162,7 @@ SchWahlDaten ladeSchWahl(const QString &jahrgang, const QList<qint64> &schueler)
         if (!personen.contains(s.value(0).toLongLong()))
             personen.insert(s.value(0).toLongLong(),
                             {s.value(1).toString() + QStringLiteral(", ") + s.value(2).toString(), s.value(3).toString(),
-                             {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), s.value(0).toLongLong()}});
+                             {s.value(1).toString(), s.value(2).toString(), zwillinge.zusatz(s.value(0).toLongLong())}});
     // The first sports-choice row of each student.
     QHash<qint64, std::array<QString, 4>> wahlen;
     QSqlQuery w = Db::exec(QStringLiteral("SELECT SchNummer, Fach1, Fach2, Fach3, Fach4 FROM SchWahl_I WHERE "

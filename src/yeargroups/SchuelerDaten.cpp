@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Kurzname.h"
+#include "common/text/Lookups.h"
 #include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
@@ -52,6 +53,10 @@ QList<Schueler> liste(const QString &jahrgang, Filter filter)
                                {jahrgang});
         while (Db::next(q))
             out << ausZeile(q);
+        // Judged over the whole year group: a filter may show one twin alone.
+        const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
+        for (Schueler &s : out)
+            s.zusatz = zwillinge.zusatz(s.nummer);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return {};
@@ -140,12 +145,7 @@ std::optional<qint64> neu(const QString &jahrgang, const Schueler &s)
 
 Db::Formular formular(const QString &jahrgang, qint64 nummer)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? AND Jahrgang = ? "
-                                          "ORDER BY rowid LIMIT 1"),
-                           {nummer, jahrgang});
-    const QString name = Db::next(q) ? q.value(0).toString() + QStringLiteral(", ") + q.value(1).toString()
-                                     : QStringLiteral("Nr. ") + QString::number(nummer);
-    return Db::Formular(QStringLiteral("der Schüler ") + name, QStringLiteral("Schueler"),
+    return Db::Formular(QStringLiteral("der Schüler ") + globalsModule::schuelerImText(jahrgang, nummer), QStringLiteral("Schueler"),
                         QStringLiteral("SchNummer = ? AND Jahrgang = ?"), {nummer, jahrgang},
                         {{QStringLiteral("Name"), QStringLiteral("Name")},
                          {QStringLiteral("Vorname"), QStringLiteral("Vorname")},

@@ -14,6 +14,8 @@ struct Schueler {
     qint64 nummer = 0;
     QString name, vorname, klasse, tutor;
     bool status = false; // special educational needs ("I")
+    // What tells him from a twin of the year group (liste() fills it).
+    QString zusatz = {};
 };
 
 // The order of the student lists: by surname (without its first

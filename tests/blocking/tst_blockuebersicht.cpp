@@ -283,7 +283,8 @@ void TestBlockUebersicht::nichtGesetzte()
 }
 
 // "J. Krüger" would stand for Jan-Ole and Jana, and twice for the twins:
-// those print their first names, the twins their numbers too.
+// those print their first names, the twins their numbers too, also where
+// one of them is printed without the other.
 void TestBlockUebersicht::nichtGesetzteLesenSichNieGleich()
 {
     TestEnv env;
@@ -306,6 +307,12 @@ void TestBlockUebersicht::nichtGesetzteLesenSichNieGleich()
     };
     QCOMPARE(namen(0), QStringList({QStringLiteral("B. Berg, "), QStringLiteral("Jan-Ole Krüger (Nr. %1), ").arg(t1)}));
     QCOMPARE(namen(1), QStringList({QStringLiteral("Jan-Ole Krüger (Nr. %1), ").arg(t2), QStringLiteral("Jana Krüger, ")}));
+    // Only the subject of one twin printed: he stands there without the
+    // other and still says which of the two he is.
+    const Daten nurDeu = sammle(modell(), {"Deu"}, [](const QString &code) { return code; }, QDate(2024, 3, 5));
+    QStringList deu = nurDeu.nichtGesetzt.at(0).namen;
+    deu.sort();
+    QCOMPARE(deu, QStringList({QStringLiteral("B. Berg, "), QStringLiteral("Jan-Ole Krüger (Nr. %1), ").arg(t1)}));
 }
 
 void TestBlockUebersicht::seitenGezeichnet()

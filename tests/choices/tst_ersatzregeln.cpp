@@ -312,6 +312,9 @@ void TestErsatzRegeln::namensordnung()
     // "von " is dropped wherever it stands, a capital "Von" stays.
     QCOMPARE(sortKey(QStringLiteral("Berg, Anna von (7b)"), QString()), QStringLiteral("Berg, Anna (7b)"));
     QCOMPARE(sortKey(QStringLiteral("Von Arx, Udo()"), QStringLiteral("7")), QStringLiteral("Von Arx, Udo()7"));
+    // The shortened "von der " and "von " of a label sort by the name after them.
+    QCOMPARE(sortKey(QStringLiteral("v.d.Heide, Anna(7a)"), QStringLiteral("7a")), QStringLiteral("Heide, Anna(7a)7a"));
+    QCOMPARE(sortKey(QStringLiteral("v.Brandt, Ben(7b)"), QStringLiteral("7b")), QStringLiteral("Brandt, Ben(7b)7b"));
     // Ö sorts among the names with Oe.
     QStringList namen {"Ozan, Ali()", "Öztürk, Can()", "Oertel, Eva()", "Ober, Tim()"};
     std::stable_sort(namen.begin(), namen.end(), [](const QString &a, const QString &b) {

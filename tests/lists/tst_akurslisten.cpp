@@ -5,6 +5,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "common/text/Lookups.h"
 #include "lists/AKurslisten.h"
 
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ private slots:
     void kurseUndZeilen();
     void sortKey_data();
     void sortKey();
+    void kursInDeutscherFolge();
     void gleicheSchluesselBehaltenIhreFolge();
     void wechsel_data();
     void wechsel();
@@ -185,39 +187,67 @@ void TestAKurslisten::kurseUndZeilen()
     QCOMPARE(z[3].schueler, von);
 }
 
+// Rows as "Nachname|Vorname|Klasse"; the first sorts first.
 void TestAKurslisten::sortKey_data()
 {
-    QTest::addColumn<QString>("name1");
-    QTest::addColumn<QString>("klasse1");
-    QTest::addColumn<QString>("name2");
-    QTest::addColumn<QString>("klasse2");
-    QTest::newRow("Umlaut") << "Müller, J." << "8a" << "Muster, K." << "8a";
-    QTest::newRow("Klasse als Text") << "Meier, A." << "10b" << "Meier, A." << "9a";
-    QTest::newRow("inneres von") << "Kahl von Berg, B." << "8a" << "Kahl, A." << "8a";
-    QTest::newRow("v.d. unter v") << "Ulm, A." << "8a" << "v.d. Heide, A." << "8a";
-    QTest::newRow("Groß und klein") << "adam, B." << "8a" << "Adam, C." << "8a";
+    QTest::addColumn<QString>("erste");
+    QTest::addColumn<QString>("zweite");
+    QTest::newRow("Umlaut") << "Müller|Jan|8a" << "Muster|Karl|8a";
+    QTest::newRow("Klasse als Text") << "Meier|Anna|10b" << "Meier|Anna|9a";
+    // The surname first, never one joined text.
+    QTest::newRow("inneres von") << "Kahl|Anna|8a" << "Kahl von Berg|Ben|8a";
+    QTest::newRow("von der unter dem Namen") << "von der Heide|Anna|8a" << "Ulm|Anna|8a";
+    QTest::newRow("Groß und klein") << "adam|Ben|8a" << "Adam|Carl|8a";
+    QTest::newRow("Vornamen") << "Abel|Ada|8a" << "Abel|Anna|7a";
+    QTest::newRow("Akzent beim Grundbuchstaben") << "Åberg|Ole|8a" << "Abt|Ida|8a";
+    QTest::newRow("Cedille") << "Çelik|Can|8a" << "Cramer|Udo|8a";
 }
 
 void TestAKurslisten::sortKey()
 {
-    QFETCH(QString, name1);
-    QFETCH(QString, klasse1);
-    QFETCH(QString, name2);
-    QFETCH(QString, klasse2);
-    std::vector<Zeile> z {{2, name2, klasse2, false, {}, {}}, {1, name1, klasse1, false, {}, {}}};
+    QFETCH(QString, erste);
+    QFETCH(QString, zweite);
+    const auto zeile = [](qint64 nr, const QString &text) {
+        const QStringList f = text.split(QLatin1Char('|'));
+        Zeile z;
+        z.schueler = nr;
+        z.gespeichert = f[0];
+        z.nachname = globalsModule::kurzerNachname(f[0]);
+        z.vorname = f[1];
+        z.name = z.nachname + QStringLiteral(", ") + f[1].left(1) + QLatin1Char('.');
+        z.klasse = f[2];
+        return z;
+    };
+    std::vector<Zeile> z {zeile(2, zweite), zeile(1, erste)};
     sortiere(z);
     QCOMPARE(z[0].schueler, qint64(1));
     sortiere(z, true);
     QCOMPARE(z[0].schueler, qint64(2));
-    QCOMPARE(AKurslisten::sortKey("Müller, J.", "8a"), QStringLiteral("Mueller, J.8a"));
-    QCOMPARE(AKurslisten::sortKey("Kahl von Berg, B.", "10b"), QStringLiteral("Kahl Berg, B.10"));
-    QCOMPARE(AKurslisten::sortKey("v.d. Heide, A.", "8a"), QStringLiteral("v.d. Heide, A.8a"));
+}
+
+// A course's stored members in the German name order: "von der Heide"
+// under H, "Åberg" among the A's, equal surnames by the whole first name.
+void TestAKurslisten::kursInDeutscherFolge()
+{
+    TestEnv env;
+    Fixture::yearGroup(J, "07", {{"JahrgWPA1", "Bio"}});
+    const qint64 kurs = Fixture::course(J, 4, "Bio", "1", "WP4");
+    for (const auto &[name, vorname] : QList<QPair<QString, QString>> {
+             {"Ulm", "Udo"}, {"von der Heide", "Paul"}, {"Åberg", "Ole"}, {"Abel", "Anton"}, {"Çelik", "Can"}, {"Abel", "Anna"}})
+        Fixture::membership(Fixture::student(J, name, vorname, "7a"), kurs, J, 4);
+    std::vector<Zeile> z = zeilen(J, kurs);
+    sortiere(z);
+    QStringList vornamen;
+    for (const Zeile &r : z)
+        vornamen << r.vorname;
+    QCOMPARE(vornamen, (QStringList {"Anna", "Anton", "Ole", "Can", "Paul", "Udo"}));
 }
 
 void TestAKurslisten::gleicheSchluesselBehaltenIhreFolge()
 {
-    std::vector<Zeile> z {{3, "Meier, A.", "8a", false, {}, {}}, {1, "meier, a.", "8a", false, {}, {}},
-                          {2, "Abel, B.", "8a", false, {}, {}}};
+    std::vector<Zeile> z {{3, "Meier, A.", "8a", false, "Meier", "Anna", {}, "Meier"},
+                          {1, "meier, a.", "8a", false, "meier", "anna", {}, "meier"},
+                          {2, "Abel, B.", "8a", false, "Abel", "Ben", {}, "Abel"}};
     sortiere(z);
     QCOMPARE((std::vector<qint64> {z[0].schueler, z[1].schueler, z[2].schueler}), (std::vector<qint64> {2, 3, 1}));
     sortiere(z, true);

@@ -65,10 +65,10 @@ void TestSportAuswertung::schuelerNachKlasse_data()
 {
     QTest::addColumn<QString>("klasse");
     QTest::addColumn<QStringList>("erwartet");
-    // By surname, equal surnames in stored order; "5A" goes with "5a"; a
-    // student without a class or of a class the year group lacks only
-    // under all; nothing of the other year group.
-    QTest::newRow("all") << QString() << QStringList {"Adam Anna", "Adam Alex", "Berg Ben", "Clever Carla", "Dorn Dora"};
+    // In the German name order (surname, then first name); "5A" goes with
+    // "5a"; a student without a class or of a class the year group lacks
+    // only under all; nothing of the other year group.
+    QTest::newRow("all") << QString() << QStringList {"Adam Alex", "Adam Anna", "Berg Ben", "Clever Carla", "Dorn Dora"};
     QTest::newRow("5a") << "5a" << QStringList {"Adam Anna", "Berg Ben"};
     QTest::newRow("5b") << "5b" << QStringList {"Adam Alex"};
 }

@@ -731,17 +731,17 @@ void BlockungI_II::ZeigeSchuelerUmwahl(const QString &code)
 {
     m_umwahlFach = code;
     ui->UmwahlSch->clear();
+    const Kurzname::Zwillinge zwillinge = modell().zwillinge();
     for (int st : unplatzierte(modell(), code))
-        umwahlZeile(st);
+        umwahlZeile(st, zwillinge);
     Namenspalte::kuerzen({ui->UmwahlSch}, 1);
 }
 
-void BlockungI_II::umwahlZeile(int st)
+void BlockungI_II::umwahlZeile(int st, const Kurzname::Zwillinge &zwillinge)
 {
     const auto &x = modell().schueler(st);
     QTreeWidgetItem *z = zeile(ui->UmwahlSch, {QString::number(st), QString()});
-    Namenspalte::setzen(z, 1, x.name, x.vorname, ui->UmwahlSch->toolTip());
-    Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
+    Namenspalte::setzen(z, 1, x.name, x.vorname, ui->UmwahlSch->toolTip(), zwillinge.zusatz(x.nummer.toLongLong()));
 }
 
 void BlockungI_II::LoescheSchUmwahl()
@@ -753,8 +753,9 @@ void BlockungI_II::LoescheSchUmwahl()
 void BlockungI_II::zeigeUmwahl()
 {
     ui->UmwahlSch->clear();
+    const Kurzname::Zwillinge zwillinge = modell().zwillinge();
     for (int st : nichtGesetzt(modell(), m_umwahlFach, ui->ohneFach->toPlainText()))
-        umwahlZeile(st);
+        umwahlZeile(st, zwillinge);
     Namenspalte::kuerzen({ui->UmwahlSch}, 1);
 }
 

@@ -214,7 +214,7 @@ private:
     // "nicht gesetzt:" for the subject chosen last, as the model stands.
     void zeigeUmwahl();
     // A row of "nicht gesetzt:" for student row st.
-    void umwahlZeile(int st);
+    void umwahlZeile(int st, const Kurzname::Zwillinge &zwillinge);
     // The course panel: the best blocks of blfr on the twelve buttons.
     void ZeigeBesteBloeckeKurs(int n, int schnitt, BlockungsMethoden::Problemzahlen &blfr);
     // The course search for course k with the window's settings; shows the

@@ -320,8 +320,7 @@ void WahlenI::listeFuellen()
         QList<QTreeWidgetItem *> zeilen;
         for (const WahlenIDaten::Schueler &s : WahlenIDaten::schueler(m_bereich.jahrgang, klasse)) {
             auto *z = new QTreeWidgetItem(QStringList {QString::number(s.nummer)});
-            Namenspalte::setzen(z, 1, 2, s.name, s.vorname);
-            Namenspalte::unterscheiden(z, 1, s.nummer, s.klasse);
+            Namenspalte::setzen(z, 1, 2, s.name, s.vorname, s.zusatz);
             if (s.inklusion) {
                 QFont f = z->font(1);
                 f.setBold(true);
@@ -517,7 +516,7 @@ bool WahlenI::eintrag()
     }
     if (!plan.verloreneKurse.isEmpty()) {
         QString name;
-        Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr); });
+        Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr) + zwillinge(m_bereich.jahrgang).zusatz(nr); });
         MessageBoxSpec frage;
         frage.message = QStringLiteral("Soll die geänderte Wahl von ") + name + QStringLiteral(" gespeichert werden?");
         frage.explanation = name + QStringLiteral(" ist in ") + plan.verloreneKurse.join(QStringLiteral(", "))

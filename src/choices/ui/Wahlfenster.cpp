@@ -5,7 +5,6 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/Umbenennungen.h"
 #include "common/dialogs/Dialogs.h"
-#include "common/text/Kurzname.h"
 #include "common/text/Lookups.h"
 #include "common/ui/Namenspalte.h"
 #include "yeargroups/ui/SchuelerZeile.h"
@@ -67,11 +66,7 @@ std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QStri
 
 QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)
 {
-    QString name = globalsModule::Schuelername2Bl(jahrgang, schueler);
-    const qsizetype klammer = name.indexOf(QLatin1Char('('));
-    if (klammer >= 0)
-        name.insert(klammer, QLatin1Char(' '));
-    return name;
+    return globalsModule::schuelerMitKlasse(jahrgang, schueler);
 }
 
 void schreiten(QTreeWidget *liste, int richtung, const std::function<void()> &leeren, const std::function<void()> &zeigen)
@@ -150,7 +145,7 @@ bool schuelerFolgen(QTreeWidget *liste, const QString &jahrgang, const std::func
     const int zeile = ersteAusgewaehlte(liste);
     const qint64 nr = schuelerNummer(liste, zeile);
     const QTreeWidgetItem *it = liste->topLevelItem(zeile);
-    const QString name = it ? Kurzname::voll(Namenspalte::nachname(it, 1), Namenspalte::vorname(it, 1)) : QString();
+    const QString name = it ? Namenspalte::voll(it, 1) : QString();
     if (listeErneuern(liste, fuellen)) {
         if (nr != 0)
             Db::read([&] { ueberschrift->setText(schuelerUeberschrift(jahrgang, nr)); });

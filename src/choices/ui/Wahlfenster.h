@@ -49,7 +49,8 @@ std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QStri
                                             const QString &wahlen = QStringLiteral("en die Wahlen"));
 
 // The student's name above a choice grid: "Name, Vorname (Klasse)", the
-// class set off by a space. Reads the database: call it inside Db::read.
+// class set off by a space; a twin of the year group "Name, Vorname
+// (Nr. 12) (Klasse)". Reads the database: call it inside Db::read.
 QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler);
 
 // A step (+1 next, -1 previous) through a choice window's student list:

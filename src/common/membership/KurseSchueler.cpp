@@ -16,7 +16,6 @@
 #include <array>
 #include <vector>
 
-using globalsModule::Schuelername2Bl;
 
 namespace {
 
@@ -134,7 +133,7 @@ bool SchInBasiskurs(const QString &jahrgang, qint64 schNr, const QString &fach, 
     });
     if (ok && !platziert) {
         // Called inside a caller's action too: told once that action is stored.
-        const QString text = QStringLiteral("Schüler/in ") + Schuelername2Bl(jahrgang, schNr)
+        const QString text = QStringLiteral("Schüler/in ") + globalsModule::schuelerMitKlasse(jahrgang, schNr)
                              + QStringLiteral(" wurde nicht in einen Kurs von ") + fach
                              + QStringLiteral(" eingetragen: Der Basiskurs des Faches in diesem Bereich hat nicht die Kursart ")
                              + kursArt + QStringLiteral(".");

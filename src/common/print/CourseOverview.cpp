@@ -55,6 +55,7 @@ std::vector<Kurs> lade(const Auswahl &a)
     sql += QStringLiteral(" ORDER BY rowid");
 
     std::vector<Kurs> kurse;
+    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(a.jahrgang);
     QSqlQuery q = Db::exec(sql, werte);
     while (Db::next(q)) {
         Kurs k;
@@ -73,7 +74,7 @@ std::vector<Kurs> lade(const Auswahl &a)
     }
     for (Kurs &k : kurse) {
         QSqlQuery m = Db::exec(QStringLiteral("SELECT m.SchNummer, IFNULL(s.Name, ''), IFNULL(s.Vorname, ''), "
-                                              "IFNULL(s.Klasse, ''), s.rowid IS NOT NULL FROM SchKurse m "
+                                              "s.rowid IS NOT NULL FROM SchKurse m "
                                               "LEFT JOIN Schueler s ON s.rowid = (SELECT MIN(rowid) FROM Schueler "
                                               "WHERE SchNummer = m.SchNummer AND Jahrgang = m.Jahrgang) "
                                               "WHERE m.Jahrgang = ? AND m.KursNummer = ? ORDER BY m.rowid"),
@@ -84,26 +85,22 @@ std::vector<Kurs> lade(const Auswahl &a)
         while (Db::next(m)) {
             nummern.push_back(m.value(0).toLongLong());
             namen.push_back({m.value(1).toString(), m.value(2).toString()});
-            if (m.value(4).toBool())
+            if (m.value(3).toBool())
                 gedruckt.insert(nummern.back(), {kurzerNachname(m.value(1).toString()), m.value(2).toString(),
-                                                 m.value(3).toString(), nummern.back()});
+                                                 zwillinge.zusatz(nummern.back())});
         }
         // Students are printed in the German name order: surname, then
         // first name (the label shortens "von", so it cannot serve).
-        if (a.ganzerName) {
-            std::vector<std::size_t> folge(nummern.size());
-            for (std::size_t i = 0; i < folge.size(); ++i)
-                folge[i] = i;
-            std::stable_sort(folge.begin(), folge.end(), [&](std::size_t x, std::size_t y) {
-                return schuelerLess(namen[x].first, namen[x].second, namen[y].first, namen[y].second);
-            });
-            std::vector<qint64> sortiert;
-            for (std::size_t i : folge)
-                sortiert.push_back(nummern[i]);
-            nummern = sortiert;
-        } else {
-            sortiereSchnr(nummern);
-        }
+        std::vector<std::size_t> folge(nummern.size());
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            folge[i] = i;
+        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t x, std::size_t y) {
+            return schuelerLess(namen[x].first, namen[x].second, namen[y].first, namen[y].second);
+        });
+        std::vector<qint64> sortiert;
+        for (std::size_t i : folge)
+            sortiert.push_back(nummern[i]);
+        nummern = sortiert;
         for (qint64 n : nummern) {
             k.members << Schuelername2Bl(a.jahrgang, n);
             k.namen.push_back(gedruckt.value(n));

@@ -38,9 +38,6 @@ struct Auswahl {
     int ohneArt = -1; // courses of this area are left out
     int block = -1;  // Blocknummer
     bool nurBelegte = false; // only courses whose KursSchZ is above 0
-    // Members in the name order of surname and then first name, else of
-    // the surname alone.
-    bool ganzerName = false;
 };
 
 using Schritt = Drucken::Schritt;

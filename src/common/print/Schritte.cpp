@@ -120,7 +120,7 @@ Schritt &Plan::name(qint64 x, qint64 y, qint64 breite, const Name &name, const Q
 {
     m_namen.push_back({m_schritte.size(), name, davor, danach, m_fett});
     m_namenOffen = true;
-    return passendGekuerzt(x, y, breite, davor + Kurzname::voll(name.nachname, name.vorname) + danach);
+    return passendGekuerzt(x, y, breite, davor + Kurzname::voll(name.nachname, name.vorname) + name.zusatz + danach);
 }
 
 const std::vector<Schritt> &Plan::schritte() const
@@ -143,11 +143,6 @@ void Plan::namenEinpassen() const
     fett.setBold(true);
     const QFontMetricsF normal(schrift), breit(fett);
     auto miss = [&](const QString &text, bool b) { return (b ? breit : normal).horizontalAdvance(text) * 1.03; };
-
-    std::vector<Kurzname::Person> personen;
-    for (const NamensSchritt &n : m_namen)
-        personen.push_back({n.name.nachname, n.name.vorname, n.name.klasse, n.name.nummer});
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
 
     std::map<int, std::vector<std::size_t>> gruppen;
     for (std::size_t i = 0; i < m_schritte.size(); ++i)
@@ -176,9 +171,8 @@ void Plan::namenEinpassen() const
             }
         Kurzname::Eintrag e;
         e.nachname = n.name.nachname;
-        e.vorname = n.name.vorname.isEmpty() ? n.name.vorname : n.name.vorname + zusatz[i];
-        if (n.name.vorname.isEmpty() && !zusatz[i].isEmpty())
-            e.nachname += zusatz[i];
+        e.vorname = n.name.vorname;
+        e.zusatz = n.name.zusatz;
         e.fett = n.fett;
         e.breite = std::max(0.0, double(s.breite) - miss(n.davor + n.danach, n.fett));
         eintraege.push_back(e);

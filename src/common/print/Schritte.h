@@ -59,8 +59,10 @@ struct Schritt {
 struct Name {
     QString nachname;
     QString vorname;
-    QString klasse;    // tells twins apart where their classes differ
-    qint64 nummer = 0; // else the student's number (0: unknown)
+    // What tells him from a twin of his year group (" (7a)", " (Nr. 12)"):
+    // the loader takes it from the year group's Kurzname::Zwillinge, so a
+    // page that shows one twin alone still says which.
+    QString zusatz = {};
     bool leer() const { return nachname.isEmpty() && vorname.isEmpty(); }
 };
 
@@ -124,10 +126,10 @@ public:
     // breite: drawn smaller (not below 7 points) until it fits; a name too
     // wide even then is cut as the lists on screen cut it (Kurzname: the
     // surname's start and end and the first name kept), all names of the
-    // plan together, so that no two students print alike; two students of
-    // one name get what tells them apart (Kurzname::unterscheidung). A
-    // text right of it in its group (zusammen) is kept clear of, so the
-    // name never runs into the class column.
+    // plan together, so that no two students print alike; the mark of a
+    // twin (Name::zusatz) stays whole after it. A text right of it in its
+    // group (zusammen) is kept clear of, so the name never runs into the
+    // class column.
     Schritt &name(qint64 x, qint64 y, qint64 breite, const Name &name, const QString &davor = QString(),
                   const QString &danach = QString());
     Schritt &rechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor &farbe);

@@ -465,25 +465,93 @@ QString voll(const QString &nachname, const QString &vorname)
     return vorname.isEmpty() ? nachname : nachname + QStringLiteral(", ") + vorname;
 }
 
+namespace {
+
+// The cell of an entry that holds its mark, and its room.
+bool amVornamen(const Eintrag &e) { return !e.vorname.isEmpty(); }
+double &raumDesZusatzes(Eintrag &e) { return geteilt(e) && amVornamen(e) ? e.breiteVorname : e.breite; }
+QString textDesZusatzes(const Eintrag &e, const Schnitt &s)
+{
+    return !geteilt(e) ? zusammen(e, s) : amVornamen(e) ? vorTeil(e, s) : nachTeil(e, s);
+}
+
+// The cuts of the names with their marks. Twins are one name to the cuts
+// and their marks after them tell them apart (ganz): a mark takes its room
+// from the name's (and what the name with its mark, measured whole, needs
+// beyond the sum of the two). Where the name cut does not fit what is
+// left, its mark is cut as a part of the first name instead, so that the
+// names shown together still read apart. e: the entries as cut.
+std::vector<Schnitt> schnitteMitZusatz(const std::vector<Eintrag> &eintraege, const Mass &mass, std::vector<Eintrag> &e,
+                                       std::vector<bool> &ganz)
+{
+    const std::size_t n = eintraege.size();
+    ganz.assign(n, false);
+    std::vector<double> mehr(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ganz[i] = !eintraege[i].zusatz.isEmpty();
+    std::vector<Schnitt> s;
+    for (int runde = 0;; ++runde) {
+        e = eintraege;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (e[i].zusatz.isEmpty())
+                continue;
+            if (ganz[i]) {
+                double &raum = raumDesZusatzes(e[i]);
+                raum = std::max(0.0, raum - (mass(e[i].zusatz, e[i]) - mass(QString(), e[i])) - mehr[i]);
+            } else {
+                (amVornamen(e[i]) ? e[i].vorname : e[i].nachname) += e[i].zusatz;
+            }
+            e[i].zusatz.clear();
+        }
+        s = schnitte(e, mass);
+        if (runde == 3)
+            return s;
+        bool geaendert = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!ganz[i])
+                continue;
+            Eintrag voll = eintraege[i];
+            const double ueber = mass(textDesZusatzes(e[i], s[i]) + voll.zusatz, voll) - raumDesZusatzes(voll);
+            if (ueber <= 0)
+                continue;
+            if (mehr[i] == 0 && runde < 2)
+                mehr[i] = ueber;
+            else
+                ganz[i] = false;
+            geaendert = true;
+        }
+        if (!geaendert)
+            return s;
+    }
+}
+
+} // namespace
+
 QStringList texte(const std::vector<Eintrag> &eintraege, const Mass &mass)
 {
-    const std::vector<Schnitt> s = schnitte(eintraege, mass);
+    std::vector<Eintrag> e;
+    std::vector<bool> ganz;
+    const std::vector<Schnitt> s = schnitteMitZusatz(eintraege, mass, e, ganz);
     QStringList out;
-    for (std::size_t i = 0; i < eintraege.size(); ++i)
-        out << zusammen(eintraege[i], s[i]);
+    for (std::size_t i = 0; i < e.size(); ++i)
+        out << zusammen(e[i], s[i]) + (ganz[i] ? eintraege[i].zusatz : QString());
     return out;
 }
 
 std::vector<Zellen> zellen(const std::vector<Eintrag> &eintraege, const Mass &mass)
 {
-    const std::vector<Schnitt> s = schnitte(eintraege, mass);
+    std::vector<Eintrag> e;
+    std::vector<bool> ganz;
+    const std::vector<Schnitt> s = schnitteMitZusatz(eintraege, mass, e, ganz);
     std::vector<Zellen> out;
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        const Eintrag &e = eintraege[i];
-        if (geteilt(e))
-            out.push_back({nachTeil(e, s[i]), vorTeil(e, s[i])});
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const QString zusatz = ganz[i] ? eintraege[i].zusatz : QString();
+        if (geteilt(e[i]) && amVornamen(eintraege[i]))
+            out.push_back({nachTeil(e[i], s[i]), vorTeil(e[i], s[i]) + zusatz});
+        else if (geteilt(e[i]))
+            out.push_back({nachTeil(e[i], s[i]) + zusatz, vorTeil(e[i], s[i])});
         else
-            out.push_back({zusammen(e, s[i]), QString()});
+            out.push_back({zusammen(e[i], s[i]) + zusatz, QString()});
     }
     return out;
 }
@@ -514,6 +582,25 @@ std::vector<QString> unterscheidung(const std::vector<Person> &personen)
         }
     }
     return out;
+}
+
+Zwillinge::Zwillinge(const std::vector<Person> &jahrgang)
+{
+    const std::vector<QString> zusatz = unterscheidung(jahrgang);
+    for (std::size_t i = 0; i < jahrgang.size(); ++i)
+        if (!zusatz[i].isEmpty())
+            m_zusatz.emplace(jahrgang[i].nummer, zusatz[i]);
+}
+
+QString Zwillinge::zusatz(qint64 nummer) const
+{
+    const auto it = m_zusatz.find(nummer);
+    return it == m_zusatz.end() ? QString() : it->second;
+}
+
+QString Zwillinge::nummer(qint64 nummer) const
+{
+    return m_zusatz.count(nummer) ? QStringLiteral(" (Nr. %1)").arg(nummer) : QString();
 }
 
 } // namespace Kurzname

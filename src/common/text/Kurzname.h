@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace Kurzname {
@@ -37,6 +38,11 @@ struct Eintrag {
     // A list with the first name in a column of its own: its room (breite
     // then is the surname's). Negative: one text "Nachname, Vorname".
     double breiteVorname = -1;
+    // What tells him from a twin (Zwillinge::zusatz): kept whole after the
+    // first name (after the surname without one), in the room the name has;
+    // the name is cut to what is left. Only where even the narrowest name
+    // leaves no room for it is it cut as a part of the first name.
+    QString zusatz = {};
 };
 
 // The two cells of a name in a list with a first-name column.
@@ -75,5 +81,23 @@ struct Person {
 // alone among them, else " (Nr. 12)"; empty for every other. The same
 // number twice is one student (a student in two courses).
 std::vector<QString> unterscheidung(const std::vector<Person> &personen);
+
+// The twins of a year group: unterscheidung over all its students, so that
+// a list, a page or a question naming one of them alone still says which
+// (globalsModule::zwillinge reads them).
+class Zwillinge {
+public:
+    Zwillinge() = default;
+    explicit Zwillinge(const std::vector<Person> &jahrgang);
+    // " (7a)" or " (Nr. 12)" for a twin; empty for every other student and
+    // an unknown number.
+    QString zusatz(qint64 nummer) const;
+    // " (Nr. 12)" for a twin: for a text that names the class beside the
+    // name anyway.
+    QString nummer(qint64 nummer) const;
+
+private:
+    std::map<qint64, QString> m_zusatz;
+};
 
 } // namespace Kurzname

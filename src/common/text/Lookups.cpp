@@ -173,6 +173,39 @@ QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer)
         + col(row, "Klasse") + QLatin1Char(')');
 }
 
+Kurzname::Zwillinge zwillinge(const QString &jahrgang)
+{
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, Klasse FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    std::vector<Kurzname::Person> personen;
+    QSet<qint64> gelesen;
+    while (Db::next(q)) {
+        const qint64 nr = q.value(0).toLongLong();
+        if (!gelesen.contains(nr)) {
+            gelesen.insert(nr);
+            personen.push_back({q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), nr});
+        }
+    }
+    return Kurzname::Zwillinge(personen);
+}
+
+QString schuelerMitKlasse(const QString &jahrgang, qint64 schNummer)
+{
+    if (schNummer == 0)
+        return QString();
+    const auto row = studentRow(jahrgang, schNummer);
+    return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname") + zwillinge(jahrgang).nummer(schNummer)
+        + QStringLiteral(" (") + col(row, "Klasse") + QLatin1Char(')');
+}
+
+QString schuelerImText(const QString &jahrgang, qint64 schNummer)
+{
+    const auto row = studentRow(jahrgang, schNummer);
+    if (!row)
+        return QStringLiteral("Nr. %1").arg(schNummer);
+    return Kurzname::voll(col(row, "Name"), col(row, "Vorname")) + zwillinge(jahrgang).zusatz(schNummer);
+}
+
 QString SchKlasse(const QString &jahrgang, qint64 schNummer)
 {
     if (schNummer == 0)

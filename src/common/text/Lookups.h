@@ -4,6 +4,8 @@
 // nothing is cached, so every call sees the current database. None of them
 // writes to the database. A failed read throws Db::Error. Students, courses
 // and profiles are looked up in the year group given (a window's own).
+#include "common/text/Kurzname.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -19,6 +21,17 @@ QString SchuelerNameBl(const QString &jahrgang, qint64 schNummer);
 // "Name, Vorname(Klasse)", shortened the same way; number 0: "".
 QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer);
 QString SchKlasse(const QString &jahrgang, qint64 schNummer);
+// The twins of the year group, judged over all its students (a number's
+// first row): what every list, print and question adds to one of them.
+Kurzname::Zwillinge zwillinge(const QString &jahrgang);
+// "Name, Vorname (Klasse)" ("v.d."/"v." as Schuelername2Bl), a twin of the
+// year group with his number before the class: "Name, Vorname (Nr. 12)
+// (Klasse)"; number 0: "".
+QString schuelerMitKlasse(const QString &jahrgang, qint64 schNummer);
+// The student as a message names him: "Name, Vorname" and what tells him
+// from a twin (" (7a)", " (Nr. 12)"); "Nr. 12" when the year group has no
+// such student.
+QString schuelerImText(const QString &jahrgang, qint64 schNummer);
 // "Anrede TitelName"; a single blank for an unknown teacher.
 QString lehrername(const QString &kuerzel);
 // Subject name of the code with catalogue kind art (3, 7, 8), the code in

@@ -64,9 +64,29 @@ int zerlege1Into(const QString &text, const QString &sep, int ub, Store store)
     return count;
 }
 
-QString surnameOf(qint64 schNummer)
+// Surname and first name of the student of this number (empty for none).
+std::pair<QString, QString> nameOf(qint64 schNummer)
 {
-    return Db::scalar(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = ?"), {schNummer}).toString();
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? ORDER BY rowid LIMIT 1"),
+                           {schNummer});
+    if (!Db::next(q))
+        return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+// The numbers in the student order of their names (stable).
+void nachNamen(std::vector<qint64> &nummern, const std::vector<std::pair<QString, QString>> &namen)
+{
+    std::vector<std::size_t> folge(nummern.size());
+    std::iota(folge.begin(), folge.end(), std::size_t(0));
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        return schuelerLess(namen[a].first, namen[a].second, namen[b].first, namen[b].second);
+    });
+    std::vector<qint64> sortiert;
+    sortiert.reserve(nummern.size());
+    for (std::size_t i : folge)
+        sortiert.push_back(nummern[i]);
+    nummern = std::move(sortiert);
 }
 
 } // namespace
@@ -198,26 +218,25 @@ void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern)
 
 void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern)
 {
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, SchNummer FROM Schueler WHERE Jahrgang = ?"), {jahrgang});
-    std::vector<QString> names;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname, SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    std::vector<std::pair<QString, QString>> namen;
     std::vector<qint64> nums;
     while (Db::next(q)) {
-        names.push_back(q.value(0).toString());
-        nums.push_back(q.value(1).toLongLong());
+        namen.emplace_back(q.value(0).toString(), q.value(1).toString());
+        nums.push_back(q.value(2).toLongLong());
     }
-    if (nums.empty())
-        return;
-    Sortiere(names, nums);
+    nachNamen(nums, namen);
     nummern.insert(nummern.end(), nums.begin(), nums.end());
 }
 
 void sortiereSchnr(std::vector<qint64> &nummern)
 {
-    std::vector<QString> names;
-    names.reserve(nummern.size());
+    std::vector<std::pair<QString, QString>> namen;
+    namen.reserve(nummern.size());
     for (qint64 n : nummern)
-        names.push_back(surnameOf(n));
-    Sortiere(names, nummern);
+        namen.push_back(nameOf(n));
+    nachNamen(nummern, namen);
 }
 
 QString Rechtschr(const QString &code)

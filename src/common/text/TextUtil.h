@@ -46,11 +46,12 @@ void Sortiere1(std::vector<QString> &texte);
 // Numbers reordered by the name keys of the texts at the same places; the
 // text array then holds those keys, ascending.
 void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
-// Appends the student numbers of the year group, by surname key.
+// Appends the student numbers of the year group in the student order
+// (schuelerLess).
 void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern);
-// Reorders student numbers by their students' surname keys (a number of no
-// student sorts with an empty key). Both read the students' names; a failed
-// read throws Db::Error.
+// Reorders student numbers in the student order of their names (a number
+// of no student sorts with an empty name); stable. Both read the students'
+// names; a failed read throws Db::Error.
 void sortiereSchnr(std::vector<qint64> &nummern);
 
 // A three-character code in the program's letter case ("DEU" -> "Deu").

@@ -19,8 +19,7 @@ namespace {
 
 constexpr int NachnameRolle = Qt::UserRole + 40;
 constexpr int VornameRolle = Qt::UserRole + 41;
-constexpr int NummerRolle = Qt::UserRole + 42;
-constexpr int KlasseRolle = Qt::UserRole + 43;
+constexpr int ZusatzRolle = Qt::UserRole + 42;
 
 class Kuerzung : public QObject {
 public:
@@ -93,30 +92,27 @@ double platz(const QTreeWidget *l, int spalte, int rand)
 } // namespace
 
 void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
-            const QString &hinweis)
+            const QString &hinweis, const QString &zusatz)
 {
-    const QString voll = Kurzname::voll(nachname, vorname);
+    const QString voll = Kurzname::voll(nachname, vorname) + zusatz;
     zeile->setText(spalte, voll);
     zeile->setToolTip(spalte, hinweis.isEmpty() ? voll : voll + QLatin1Char('\n') + hinweis);
     zeile->setData(spalte, NachnameRolle, nachname);
     zeile->setData(spalte, VornameRolle, vorname);
+    zeile->setData(spalte, ZusatzRolle, zusatz);
 }
 
-void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname)
+void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname,
+            const QString &zusatz)
 {
-    const QString voll = Kurzname::voll(nachname, vorname);
-    zeile->setText(spalte, nachname);
-    zeile->setText(vornameSpalte, vorname);
+    const QString voll = Kurzname::voll(nachname, vorname) + zusatz;
+    zeile->setText(spalte, vorname.isEmpty() ? nachname + zusatz : nachname);
+    zeile->setText(vornameSpalte, vorname.isEmpty() ? vorname : vorname + zusatz);
     zeile->setToolTip(spalte, voll);
     zeile->setToolTip(vornameSpalte, voll);
     zeile->setData(spalte, NachnameRolle, nachname);
     zeile->setData(spalte, VornameRolle, vorname);
-}
-
-void unterscheiden(QTreeWidgetItem *zeile, int spalte, qint64 nummer, const QString &klasse)
-{
-    zeile->setData(spalte, NummerRolle, nummer);
-    zeile->setData(spalte, KlasseRolle, klasse);
+    zeile->setData(spalte, ZusatzRolle, zusatz);
 }
 
 QString nachname(const QTreeWidgetItem *zeile, int spalte)
@@ -126,6 +122,11 @@ QString nachname(const QTreeWidgetItem *zeile, int spalte)
 }
 
 QString vorname(const QTreeWidgetItem *zeile, int spalte) { return zeile->data(spalte, VornameRolle).toString(); }
+
+QString voll(const QTreeWidgetItem *zeile, int spalte)
+{
+    return Kurzname::voll(nachname(zeile, spalte), vorname(zeile, spalte)) + zeile->data(spalte, ZusatzRolle).toString();
+}
 
 void einrichten(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
 {
@@ -151,19 +152,10 @@ void kuerzen(const QList<QTreeWidget *> &listen, int spalte, int vornameSpalte)
                 continue;
             const bool fett = it->font(spalte).bold() || (vornameSpalte >= 0 && it->font(vornameSpalte).bold());
             eintraege.push_back({nachname.toString(), it->data(spalte, VornameRolle).toString(), breite, fett,
-                                 int(schriften.size()) - 1, breiteVorname});
+                                 int(schriften.size()) - 1, breiteVorname, it->data(spalte, ZusatzRolle).toString()});
             zeilen.push_back(it);
         }
     }
-    // Two students of one name read apart by what tells them apart.
-    std::vector<Kurzname::Person> personen;
-    for (QTreeWidgetItem *it : zeilen)
-        personen.push_back({it->data(spalte, NachnameRolle).toString(), it->data(spalte, VornameRolle).toString(),
-                            it->data(spalte, KlasseRolle).toString(), it->data(spalte, NummerRolle).toLongLong()});
-    const std::vector<QString> zusatz = Kurzname::unterscheidung(personen);
-    for (std::size_t i = 0; i < eintraege.size(); ++i)
-        if (!zusatz[i].isEmpty())
-            (eintraege[i].vorname.isEmpty() ? eintraege[i].nachname : eintraege[i].vorname) += zusatz[i];
     const Kurzname::Mass mass = [&](const QString &text, const Kurzname::Eintrag &e) {
         QFont f = schriften[std::size_t(e.schrift)];
         f.setBold(e.fett);

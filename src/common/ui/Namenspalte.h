@@ -17,25 +17,24 @@ namespace Namenspalte {
 
 // The name cell of a row: the full name as text and tool tip (with the
 // list's own hint on a line below, when it has one), surname and first name
-// kept for shortening.
+// kept for shortening. zusatz tells a twin from the other of his year group
+// (Kurzname::Zwillinge::zusatz): it stands whole after the first name,
+// however kuerzen cuts the name.
 void setzen(QTreeWidgetItem *zeile, int spalte, const QString &nachname, const QString &vorname,
-            const QString &hinweis = QString());
-
-// The student's number and class of a row set by setzen: where two
-// students of the lists shortened together have the same name, kuerzen
-// adds what tells them apart (Kurzname::unterscheidung) after the first
-// name.
-void unterscheiden(QTreeWidgetItem *zeile, int spalte, qint64 nummer, const QString &klasse);
+            const QString &hinweis = QString(), const QString &zusatz = QString());
 
 // A name in two cells (the choice windows' student lists): the surname in
-// column spalte, the first name in vornameSpalte, the full name the tool
-// tip of both.
-void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname);
+// column spalte, the first name (and zusatz) in vornameSpalte, the full
+// name the tool tip of both.
+void setzen(QTreeWidgetItem *zeile, int spalte, int vornameSpalte, const QString &nachname, const QString &vorname,
+            const QString &zusatz = QString());
 
 // The name a row holds whole, whatever its cells show (what sorting and
 // searching read).
 QString nachname(const QTreeWidgetItem *zeile, int spalte);
 QString vorname(const QTreeWidgetItem *zeile, int spalte);
+// The full name with what tells a twin apart, as a message names him.
+QString voll(const QTreeWidgetItem *zeile, int spalte);
 
 // The lists whose column spalte holds names set by setzen are shortened
 // together from now on, whenever their rows, the column's width or a row's

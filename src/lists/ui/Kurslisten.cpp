@@ -366,12 +366,12 @@ void Kurslisten::SchreibeKurs(int k, int i)
     // a narrow column.
     liste->headerItem()->setText(1, Listen::kursKopf(modell(), k).replace(QStringLiteral(" (Bl "), QStringLiteral("\n(Bl ")));
     const std::vector<int> schueler = Listen::nachNamen(modell(), Listen::schuelerImKurs(modell(), k));
+    const Kurzname::Zwillinge zwillinge = modell().zwillinge();
     for (std::size_t r = 0; r < schueler.size(); ++r) {
         const int st = schueler[r];
         const BlockungsMethoden::Schueler &x = modell().schueler(st);
         QTreeWidgetItem *z = zeile(liste, {QString::number(st), QString(), x.klasse}, r % 2 == 0);
-        Namenspalte::setzen(z, 1, x.name, x.vorname);
-        Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
+        Namenspalte::setzen(z, 1, x.name, x.vorname, QString(), zwillinge.zusatz(x.nummer.toLongLong()));
     }
     klassenspalteAnpassen(liste);
     sch[i]->setText(QString::number(schueler.size()));
@@ -382,11 +382,11 @@ void Kurslisten::SchreibeKurs(int k, int i)
 void Kurslisten::SchreibeUmwahl(const QString &code)
 {
     ui->UmwahlSch->clear();
+    const Kurzname::Zwillinge zwillinge = modell().zwillinge();
     for (int st : Listen::unplatzierte(modell(), code)) {
         const BlockungsMethoden::Schueler &x = modell().schueler(st);
         QTreeWidgetItem *z = zeile(ui->UmwahlSch, {QString::number(st), QString()}, false);
-        Namenspalte::setzen(z, 1, x.name, x.vorname);
-        Namenspalte::unterscheiden(z, 1, x.nummer.toLongLong(), x.klasse);
+        Namenspalte::setzen(z, 1, x.name, x.vorname, QString(), zwillinge.zusatz(x.nummer.toLongLong()));
     }
     namenKuerzen();
 }

@@ -39,8 +39,7 @@ void fuellen(QTreeWidget *liste, const std::vector<AKurslisten::Zeile> &zeilen)
     liste->clear();
     for (const AKurslisten::Zeile &z : zeilen) {
         QTreeWidgetItem *it = Listenzeilen::zeile(liste, {QString::number(z.schueler), QString(), z.klasse}, false);
-        Namenspalte::setzen(it, 1, z.nachname, z.vorname);
-        Namenspalte::unterscheiden(it, 1, z.schueler, z.klasse);
+        Namenspalte::setzen(it, 1, z.nachname, z.vorname, QString(), z.zusatz);
         if (z.inklusion)
             Listenzeilen::inklusion(it);
     }

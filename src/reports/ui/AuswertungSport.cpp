@@ -143,8 +143,7 @@ void AuswertungSport::ladeSchueler(const QString &klasse)
         return;
     for (const Schueler &s : liste) {
         auto *z = new QTreeWidgetItem({QString::number(s.nummer)});
-        Namenspalte::setzen(z, 1, 2, s.name, s.vorname);
-        Namenspalte::unterscheiden(z, 1, s.nummer, s.klasse);
+        Namenspalte::setzen(z, 1, 2, s.name, s.vorname, s.zusatz);
         ui->SchList->addTopLevelItem(z);
     }
     Namenspalte::kuerzen({ui->SchList}, 1, 2);

@@ -14,8 +14,7 @@
 SchuelerZeile::SchuelerZeile(const SchuelerDaten::Schueler &s)
     : QTreeWidgetItem(QStringList {QString::number(s.nummer)})
 {
-    Namenspalte::setzen(this, 1, 2, s.name, s.vorname);
-    Namenspalte::unterscheiden(this, 1, s.nummer, s.klasse);
+    Namenspalte::setzen(this, 1, 2, s.name, s.vorname, s.zusatz);
 }
 
 bool schuelerLoeschenFragen(const QString &jahrgang, const QList<qint64> &nummern)

@@ -7,6 +7,7 @@
 #include "yeargroups/JahrgangDaten.h"
 #include "yeargroups/ui/Jahrgangsliste.h"
 #include "yeargroups/ui/SchuelerZeile.h"
+#include "common/text/Lookups.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,9 +76,9 @@ Db::Formular::Werte Schuelerformular::werte() const
 QString Schuelerformular::eingaben() const
 {
     if (m_geladen.gefunden())
-        return m_geladen.geaendert(werte()) ? QStringLiteral("die Angaben des Schülers %1, %2")
+        return m_geladen.geaendert(werte()) ? QStringLiteral("die Angaben des Schülers %1, %2%3")
                                                    .arg(m_geladen.text(QStringLiteral("Name")),
-                                                        m_geladen.text(QStringLiteral("Vorname")))
+                                                        m_geladen.text(QStringLiteral("Vorname")), m_zusatz)
                                              : QString();
     // A new student: the class may stand from the one shown before, where
     // the form keeps it.
@@ -92,9 +93,14 @@ bool Schuelerformular::zeigen(qint64 nummer)
     if (!s)
         return false;
     Db::Formular form;
-    if (!Db::read([&] { form = SchuelerDaten::formular(m_guard.jahrgang(), s->nummer); }))
+    QString zusatz;
+    if (!Db::read([&] {
+            form = SchuelerDaten::formular(m_guard.jahrgang(), s->nummer);
+            zusatz = globalsModule::zwillinge(m_guard.jahrgang()).zusatz(s->nummer);
+        }))
         return false;
     m_geladen = form;
+    m_zusatz = zusatz;
     m_klassen.clear();
     m_f.name->setText(s->name);
     m_f.vorname->setText(s->vorname);
@@ -116,6 +122,7 @@ void Schuelerformular::leeren(bool ganz)
     if (m_f.status)
         m_f.status->setChecked(false);
     m_geladen = {};
+    m_zusatz.clear();
     // A class kept for the next new student has its name as stored now.
     m_f.klasse->setText(KlassenDaten::umbenannt(m_f.klasse->text(), m_klassen));
     m_klassen.clear();

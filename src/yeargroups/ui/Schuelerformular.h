@@ -47,7 +47,8 @@ public:
     // What the fields hold, for a save.
     SchuelerDaten::Schueler eingabe() const;
     // The input not yet saved as a phrase ("die Angaben des Schülers Abel,
-    // Anna", "die Angaben eines neuen Schülers"); empty when none.
+    // Anna", a twin with what tells him apart; "die Angaben eines neuen
+    // Schülers"); empty when none.
     QString eingaben() const;
 
     // The form stands for no stored student (a new one): its fields are
@@ -94,6 +95,7 @@ private:
     bool m_klasseBleibt;
     bool m_nurFormular = false;
     Db::Formular m_geladen;
+    QString m_zusatz; // what tells the student shown from a twin
     // The teacher codes as the form last saw them.
     Lehrercodes::Register m_lehrer;
     // The renamings of the year group's classes since the form showed its

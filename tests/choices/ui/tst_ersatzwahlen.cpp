@@ -170,9 +170,10 @@ void TestErsatzwahlen::oeffnenUndInArbeitNehmen()
     QCOMPARE(w->scope().art(), 1);
     QCOMPARE(w->ersatzfach(), QStringLiteral("Inf"));
 
-    // Sorting by a click on a heading: the German name order.
+    // Sorting by a click on a heading: the German name order, "von Brandt"
+    // under B.
     spalte(w, 2)->header()->sectionClicked(1);
-    QCOMPARE(namen(spalte(w, 2)), (QStringList {"Conrad", "v.Brandt*"}));
+    QCOMPARE(namen(spalte(w, 2)), (QStringList {"v.Brandt*", "Conrad"}));
     QVERIFY(env.dialogs.shown.isEmpty());
 }
 

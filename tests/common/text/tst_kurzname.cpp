@@ -97,6 +97,9 @@ private slots:
     void nieZweiGleich();
     void unterscheidung_data();
     void unterscheidung();
+    void zusatz_data();
+    void zusatz();
+    void zwillingeDesJahrgangs();
 };
 
 void TestKurzname::texte_data()
@@ -380,6 +383,56 @@ void TestKurzname::unterscheidung()
     }
     const std::vector<QString> u = Kurzname::unterscheidung(p);
     QCOMPARE(QStringList(u.begin(), u.end()), erwartet);
+}
+
+// "Nachname|Vorname@Breite#Zusatz": the twin's mark stays whole while the
+// name leaves room for it; twins read apart by their marks.
+void TestKurzname::zusatz_data()
+{
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("room for all") << QStringList {"Krüger|Jan-Ole@30#(7a)"} << QStringList {"Krüger, Jan-Ole (7a)"};
+    QTest::newRow("the name cut, the mark whole") << QStringList {"Krüger|Jan-Ole@20# (Nr. 12)"}
+                                                 << QStringList {"Krüger, Ja. (Nr. 12)"};
+    QTest::newRow("one twin alone keeps his mark") << QStringList {"Krüger|Jan-Ole@16# (Nr. 12)", "Krüger|Jana@16"}
+                                                   << QStringList {"K…r, J. (Nr. 12)", "Krüger, Jana"};
+    QTest::newRow("two twins, one cut") << QStringList {"Krüger|Jan-Ole@21# (Nr. 12)", "Krüger|Jan-Ole@21# (Nr. 13)"}
+                                        << QStringList {"Krüger, Jan. (Nr. 12)", "Krüger, Jan. (Nr. 13)"};
+    QTest::newRow("no room for the mark: cut with the first name, still apart")
+        << QStringList {"Krüger|Jan-Ole@9# (Nr. 12)", "Krüger|Jan-Ole@9# (Nr. 13)"}
+        << QStringList {"K…r, J…2)", "K…r, J…3)"};
+}
+
+void TestKurzname::zusatz()
+{
+    QFETCH(QStringList, namen);
+    QFETCH(QStringList, erwartet);
+    QStringList ohne;
+    QStringList zusaetze;
+    for (const QString &n : namen) {
+        ohne << n.section(QLatin1Char('#'), 0, 0);
+        zusaetze << n.section(QLatin1Char('#'), 1);
+    }
+    std::vector<Eintrag> e = eintraege(ohne);
+    for (std::size_t i = 0; i < e.size(); ++i)
+        e[i].zusatz = zusaetze.at(int(i)).startsWith(QLatin1Char(' ')) || zusaetze.at(int(i)).isEmpty()
+            ? zusaetze.at(int(i))
+            : QLatin1Char(' ') + zusaetze.at(int(i));
+    QCOMPARE(Kurzname::texte(e, zeichen), erwartet);
+}
+
+void TestKurzname::zwillingeDesJahrgangs()
+{
+    // Judged over the year group, whoever a list shows.
+    const Kurzname::Zwillinge z({{"Krüger", "Jan-Ole", "7a", 4}, {"Krüger", "Jan-Ole", "7b", 5}, {"Krüger", "Jana", "7a", 6},
+                                 {"Ohm", "Eva", "7a", 7}, {"ohm ", "eva", "7a", 8}});
+    QCOMPARE(z.zusatz(4), QStringLiteral(" (7a)"));
+    QCOMPARE(z.zusatz(5), QStringLiteral(" (7b)"));
+    QCOMPARE(z.zusatz(6), QString());
+    QCOMPARE(z.zusatz(8), QStringLiteral(" (Nr. 8)"));
+    QCOMPARE(z.zusatz(99), QString());
+    QCOMPARE(z.nummer(4), QStringLiteral(" (Nr. 4)"));
+    QCOMPARE(z.nummer(6), QString());
 }
 
 QTEST_MAIN(TestKurzname)

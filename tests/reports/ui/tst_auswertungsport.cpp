@@ -181,7 +181,7 @@ void TestAuswertungSport::schuelerUndKlassen()
     auto *klasse = ctl<QComboBox>(w, "PopupWahl");
     QCOMPARE(eintraege(klasse), QStringList({"alle Schüler", "5a", "5b"}));
     QCOMPARE(spalte(schListe(w), 1), QStringList({"Adam", "Adam", "Berg", "Clever", "Dorn"}));
-    QCOMPARE(spalte(schListe(w), 2), QStringList({"Anna", "Alex", "Ben", "Carla", "Dora"}));
+    QCOMPARE(spalte(schListe(w), 2), QStringList({"Alex", "Anna", "Ben", "Carla", "Dora"}));
     zeileKlicken(schListe(w), 0);
     // A class: its students ("5A" too), none selected; "alle auswählen"
     // selects exactly them.
