@@ -2,6 +2,8 @@
 // and balancing the sizes of parallel courses.
 #include "blocking/Modell.h"
 
+#include "common/text/Namenssuche.h"
+
 #include <QList>
 
 #include <cmath>
@@ -162,12 +164,19 @@ void Modell::einsetzen(int s, int k, bool &placed)
     }
 }
 
+QString Modell::eintragsFrage(int s, int k) const
+{
+    const Schueler &x = schueler(s);
+    return QStringLiteral("der Schüler ") + Namenssuche::benannt({x.nummer.toLongLong(), x.name, x.vorname, x.klasse})
+           + QStringLiteral(" in den Kurs ") + kurs(k).label;
+}
+
 void Modell::SchInKur(int s, int k, bool &placed, const Frage &frage)
 {
     const Kurs &c = kurs(k);
     if (c.block < 1 || c.status == 1 || c.status < 0)
         return;
-    if (c.status >= 2 && !(frage && frage(QStringLiteral("der Schüler"))))
+    if (c.status >= 2 && !(frage && frage(eintragsFrage(s, k))))
         return;
     einsetzen(s, k, placed);
 }
@@ -293,7 +302,7 @@ void Modell::KursAusgleich(qint64 n, Array2<qint64> &list, const Frage &frage)
                         // A frozen target asks, as SchInKur does, but before
                         // the student leaves the source; a refusal holds for
                         // the rest of this balancing.
-                        if (kurs(kt).status >= 2 && !(frage && frage(QStringLiteral("der Schüler")))) {
+                        if (kurs(kt).status >= 2 && !(frage && frage(eintragsFrage(s, kt)))) {
                             abgelehnt << kt;
                             break;
                         }

@@ -136,7 +136,8 @@ struct Ergebnis {
 
 // A yes/no question that an operation needs answered, such as
 // globalsModule::ConfirmEintrag; the argument is the object of the question
-// ("der Schüler"). An empty function answers "Abbruch".
+// ("der Schüler Abel, Anna (Nr. 1) in den Kurs Eng2"). An empty function
+// answers "Abbruch".
 using Frage = std::function<bool(const QString &objekt)>;
 
 // What a load has to tell the user, in order: a failed read (the model is
@@ -546,6 +547,9 @@ private:
     // Free in block b once s has left course k (protection not looked at).
     bool freiOhne(int s, int b, int k) const;
     void einsetzen(int s, int k, bool &placed);
+    // The object of the question before s joins the frozen course k: "der
+    // Schüler Abel, Anna (Nr. 1, Klasse 7a) in den Kurs Eng2".
+    QString eintragsFrage(int s, int k) const;
     int warteZeile(int t) const;
     bool zugMoeglich(int s, int t, int f) const;
     // Is s free in block b once he has left the courses weg[0..n-1]? A

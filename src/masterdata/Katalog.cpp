@@ -152,11 +152,15 @@ bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, co
     });
 }
 
-bool hatKurse(const QString &kuerzel, int art)
+QStringList jahrgaengeMitKursen(const QString &kuerzel, int art)
 {
-    return Db::scalar(QStringLiteral("SELECT 1 FROM Kurse WHERE %1 AND %2 LIMIT 1").arg(artBedingung(art), kuerzelBedingung()),
-                      {kuerzel, Fachkuerzel::erhoehtesKuerzel(kuerzel)})
-        .isValid();
+    QStringList out;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT DISTINCT COALESCE(Jahrgang, '') FROM Kurse WHERE %1 AND %2 ORDER BY 1")
+                               .arg(artBedingung(art), kuerzelBedingung()),
+                           {kuerzel, Fachkuerzel::erhoehtesKuerzel(kuerzel)});
+    while (Db::next(q))
+        out << q.value(0).toString();
+    return out;
 }
 
 bool loeschen(const QString &kuerzel, int art)

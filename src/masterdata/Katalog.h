@@ -68,9 +68,10 @@ std::optional<qint64> fachSpeichern(qint64 rowid, const QString &kuerzel, const 
 // codes are left alone.
 bool sportSpeichern(const QString &kuerzel, const QString &name, int bewFeld, const Db::Formular &geladen = {});
 
-// Whether any year group has courses of the code (or of its capitals) in
-// the kind: sports, or subjects (every kind but sport and profile code).
-bool hatKurse(const QString &kuerzel, int art);
+// The year groups with courses of the code (or of its capitals) in the
+// kind, by name: sports, or subjects (every kind but sport and profile
+// code).
+QStringList jahrgaengeMitKursen(const QString &kuerzel, int art);
 // Deletes the code from the catalogue and, in every year group, its courses
 // with their memberships, its place in the choices and in the area lists
 // (areas 1 to 6 for a subject, 7 for a sport), in one transaction.

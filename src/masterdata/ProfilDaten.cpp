@@ -5,6 +5,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Kuerzelregel.h"
@@ -309,6 +310,22 @@ std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const 
     if (!ok)
         return std::nullopt;
     return nummer;
+}
+
+QString loeschObjekt(const QString &jahrgang, const QList<qint64> &nummern)
+{
+    QStringList namen;
+    for (qint64 n : nummern) {
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT ProfilKuerzel, ProfilName FROM Profile WHERE ProfilNummer = ? AND "
+                                              "Jahrgang = ? ORDER BY rowid LIMIT 1"),
+                               {n, jahrgang});
+        if (Db::next(q))
+            namen << Namenssuche::mitName(q.value(0).toString(), q.value(1).toString());
+    }
+    const QString des = QStringLiteral(" des Jahrgangs ") + jahrgang;
+    if (namen.size() < 2)
+        return QStringLiteral(" das Profil ") + namen.value(0) + des;
+    return QStringLiteral("en die %1 Profile ").arg(namen.size()) + Namenssuche::aufzaehlung(namen, QStringLiteral(", ")) + des;
 }
 
 bool loeschen(const QList<qint64> &nummern)

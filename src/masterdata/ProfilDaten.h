@@ -133,6 +133,11 @@ Kuerzelregel::Editor kuerzelfeld(const QString &jahrgang);
 // refused or failed.
 std::optional<qint64> speichern(const QString &jahrgang, const Profil &p, const Geladen &geladen = {});
 
+// How the question before a delete names the year group's profiles of
+// these numbers (globalsModule::ConfirmDelete): " das Profil Nat
+// (Naturwissenschaften) des Jahrgangs Q1", "en die 2 Profile Nat (…) und
+// Spr (…) des Jahrgangs Q1". Throws Db::Error.
+QString loeschObjekt(const QString &jahrgang, const QList<qint64> &nummern);
 // Deletes the profiles with the numbers; the code of each leaves its year
 // group's profile list unless another profile of that year group still
 // carries it. No numbers: nothing changes.

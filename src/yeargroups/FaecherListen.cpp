@@ -27,7 +27,7 @@ struct Bereich {
     int area;
     bool mitKursen;    // areas 1, 2, 3 and 6: courses, choices, base courses
     QString kursArt;
-    QString frageEnde; // ending of the question about a removed code
+    QString bereich; // the area as the question about a removed code names it
     QStringList neu;   // codes of the new text
     QList<Entfernt> entfernt;
 };
@@ -91,7 +91,7 @@ void basiskursWennOhneKurs(const QString &jahrgang, const QString &kursArt, cons
 }
 
 QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString &vorher, QString &text,
-                                QStringList &codes, const QString &frageEnde)
+                                QStringList &codes, const QString &bereich)
 {
     QList<Entfernt> out;
     QStringList gesehen;
@@ -102,7 +102,8 @@ QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString
         const QList<qint64> k = kurse(jahrgang, alt, area);
         if (!k.isEmpty()) {
             MessageBoxSpec anfrage;
-            anfrage.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + frageEnde;
+            anfrage.message = QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in ") + alt + bereich
+                              + QStringLiteral(" des Jahrgangs ") + jahrgang + QStringLiteral(" gelöscht werden?");
             anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
             anfrage.actionCaption = QStringLiteral("Löschen");
             anfrage.cancelCaption = QStringLiteral("Abbruch");
@@ -172,9 +173,9 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
     const bool gross6 = gross == 6;
     Texte t = texte;
     QList<Bereich> bereiche = {
-        {&t.wp12, &j.folge[1], 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2) gelöscht werden?"), {}, {}},
-        {&t.wp34, &j.folge[2], 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4) gelöscht werden?"), {}, {}},
-        {&t.wp14, &j.folge[std::size_t(gross)], gross, true, QStringLiteral("K"), QStringLiteral(" gelöscht werden?"), {}, {}},
+        {&t.wp12, &j.folge[1], 1, true, QStringLiteral("WP12"), QStringLiteral(" (Bereich 1/2)"), {}, {}},
+        {&t.wp34, &j.folge[2], 2, true, QStringLiteral("WP34"), QStringLiteral(" (Bereich 3/4)"), {}, {}},
+        {&t.wp14, &j.folge[std::size_t(gross)], gross, true, QStringLiteral("K"), QString(), {}, {}},
         {&t.wpa1, &j.folge[4], 4, false, {}, {}, {}, {}},
         {&t.wpa2, &j.folge[5], 5, false, {}, {}, {}, {}},
     };
@@ -205,7 +206,7 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
         //    before the transaction begins.
         for (Bereich &b : bereiche)
             if (b.mitKursen)
-                b.entfernt = entfernteFragen(jahrgang, b.area, *b.folge, *b.text, b.neu, b.frageEnde);
+                b.entfernt = entfernteFragen(jahrgang, b.area, *b.folge, *b.text, b.neu, b.bereich);
     } catch (const Db::Error &e) {
         Db::readFailed(e);
         return Ergebnis::Fehler;

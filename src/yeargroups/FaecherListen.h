@@ -37,11 +37,12 @@ struct Entfernt {
 };
 // The codes of an area's stored list (vorher) that the new list (codes, the
 // codes of text) drops. A code with courses is asked about first
-// ("Sollen die Kurse und event. vorhandene Wahlen in ... gelöscht
-// werden?", frageEnde completing it): "Abbruch" keeps it, appended to text
-// and codes. Asks before the save's transaction; throws Db::Error.
+// ("Sollen die Kurse und event. vorhandene Wahlen in Fra (Bereich 1/2) des
+// Jahrgangs 07 gelöscht werden?", bereich naming the area where the window
+// shows more than one): "Abbruch" keeps it, appended to text and codes.
+// Asks before the save's transaction; throws Db::Error.
 QList<Entfernt> entfernteFragen(const QString &jahrgang, int area, const QString &vorher, QString &text,
-                                QStringList &codes, const QString &frageEnde = QStringLiteral(" gelöscht werden?"));
+                                QStringList &codes, const QString &bereich = QString());
 // Deletes the dropped codes' courses with their memberships and the choices
 // of the codes in the area (SchWahl_II for areas 3 and 6, the slots of
 // SchWahl_I otherwise), together: no membership outlives its choice. Inside

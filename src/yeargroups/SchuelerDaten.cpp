@@ -67,22 +67,15 @@ QList<Schueler> liste(const QString &jahrgang, Filter filter)
 
 QString loeschObjekt(const QString &jahrgang, const QList<Schueler> &schueler)
 {
-    constexpr int Hoechstens = 10;
-    QStringList namen;
     // Number and class: a student entered twice is deleted only as the one
     // meant.
-    for (const Schueler &s : schueler.mid(0, Hoechstens))
-        namen << QStringLiteral("%1 (%2)").arg(Kurzname::voll(s.name, s.vorname),
-                                              Namenssuche::kennung({s.nummer, s.name, s.vorname, s.klasse}));
+    QStringList namen;
+    for (const Schueler &s : schueler)
+        namen << Namenssuche::benannt({s.nummer, s.name, s.vorname, s.klasse});
     const QString aus = QStringLiteral(" aus dem Jahrgang ") + jahrgang;
     if (namen.size() < 2)
         return QStringLiteral(" der Schüler ") + namen.value(0) + aus;
-    QString liste;
-    if (schueler.size() > Hoechstens)
-        liste = namen.join(QStringLiteral("; ")) + QStringLiteral(" und %1 weitere").arg(schueler.size() - Hoechstens);
-    else
-        liste = namen.mid(0, namen.size() - 1).join(QStringLiteral("; ")) + QStringLiteral(" und ") + namen.last();
-    return QStringLiteral("en die %1 Schüler ").arg(schueler.size()) + liste + aus;
+    return QStringLiteral("en die %1 Schüler ").arg(schueler.size()) + Namenssuche::aufzaehlung(namen) + aus;
 }
 
 std::optional<Schueler> finde(qint64 nummer, const QString &jahrgang)

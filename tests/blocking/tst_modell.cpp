@@ -371,7 +371,7 @@ void TestModell::schInKurEingefroren()
     env.dialogs.answers << QStringLiteral("Abbruch");
     SchInKur(anna, eng2, placed, globalsModule::ConfirmEintrag);
     QVERIFY(!placed);
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Soll der Schüler wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Soll der Schüler Anna, V (Nr. 1, Klasse K1) in den Kurs Eng2 wirklich eingetragen werden?"));
     QCOMPARE(env.dialogs.shown.last().buttons, QStringList({"Eintragen", "Abbruch"}));
 
     // Waiting only in the pool: the pool row is used.

@@ -188,7 +188,8 @@ void TestKatalog::fachLoeschenMitAllemWasDaraufZeigt()
 {
     TestEnv env;
     const Deutsch d;
-    QVERIFY(Katalog::hatKurse("Deu", Katalog::Fach));
+    QCOMPARE(Katalog::jahrgaengeMitKursen("Deu", Katalog::Fach), (QStringList {"07", "ST1"}));
+    QCOMPARE(Katalog::jahrgaengeMitKursen("Deu", Katalog::Sport), QStringList {"ST1"});
     QVERIFY(Katalog::loeschen("Deu", Katalog::Fach));
 
     // Catalogue and courses: the code and its capitals of subjects.
@@ -213,7 +214,7 @@ void TestKatalog::fachLoeschenMitAllemWasDaraufZeigt()
     QCOMPARE(liste("07", "JahrgSport"), QStringLiteral("Deu"));
     QCOMPARE(liste("ST1", "JahrgFaecher"), QStringLiteral("Mat"));
     QCOMPARE(liste("ST1", "JahrgProfile"), QStringLiteral("Deu"));
-    QVERIFY(!Katalog::hatKurse("Deu", Katalog::Fach));
+    QCOMPARE(Katalog::jahrgaengeMitKursen("Deu", Katalog::Fach), QStringList());
 }
 
 void TestKatalog::sportLoeschenNurSportarten()

@@ -128,7 +128,7 @@ void TestFaecherListen::speichern()
         if (s.kind == QLatin1String("ask")) {
             ++gefragt;
             QCOMPARE(s.text, QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in Fra (Bereich 1/2) "
-                                            "gelöscht werden?"));
+                                            "des Jahrgangs Jg7 gelöscht werden?"));
         }
     QCOMPARE(gefragt, fragen);
     QCOMPARE(gespeichert("JahrgWP12"), wp12Danach);
@@ -243,7 +243,7 @@ void TestFaecherListen::entfernteCodesHinterDemDreissigsten()
     FaecherListen::Texte t{"", "", codes.join(", "), "", ""};
     QCOMPARE(FaecherListen::speichern(Jahrgang::laden(Jg), t, {}), FaecherListen::Ergebnis::Gespeichert);
     QCOMPARE(env.dialogs.shown.size(), 1);
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in F35 gelöscht werden?"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Sollen die Kurse und event. vorhandene Wahlen in F35 des Jahrgangs Jg7 gelöscht werden?"));
     QCOMPARE(Fixture::count("SchWahl_II"), 0);
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'F35'"), 0);
     QCOMPARE(Jahrgang::laden(Jg).anzahl(6), 39);

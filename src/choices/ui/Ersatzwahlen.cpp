@@ -473,7 +473,8 @@ void Ersatzwahlen::PushButton4_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmAktion(QStringLiteral("Sollen die Ersatzwahlen wirklich in Erstwahlen umgewandelt werden?"),
+    if (!ConfirmAktion(QStringLiteral("Sollen die Ersatzwahlen des Jahrgangs %1 wirklich in Erstwahlen umgewandelt werden?")
+                           .arg(m_scope.jahrgang()),
                        QStringLiteral("Dieses ist nur vor Übernahme der Profile in das Oberstufenprogramm notwendig. "
                                       "Es kann nicht rückgängig gemacht werden."),
                        QStringLiteral("Eintragen")))

@@ -463,7 +463,7 @@ void ProfilWahl::WahlImport1_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
+    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl") + beiAllen(m_scope.jahrgang())))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
     m_stand.eigeneAenderung([&] { Profilwahl::rekonstruieren(m_scope.wert()); });

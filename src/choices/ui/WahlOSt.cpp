@@ -579,6 +579,13 @@ void WahlOSt::Alpha_CellClick(int row, int column, int, int) { buchstabeMarkiere
 
 // Bulk entry and removal
 
+QString WahlOSt::fachMitNiveau(const QString &fach) const
+{
+    // The level the pop-up shows goes with the subject in the main phase.
+    const QString niveau = m_area == 3 ? QStringLiteral(" (%1)").arg(ui->NivoPop->currentText()) : QString();
+    return QStringLiteral(" das Fach ") + fach + niveau;
+}
+
 void WahlOSt::FachEintrag_Action()
 {
     const QString fach = ui->Fachpop1->currentText();
@@ -586,7 +593,8 @@ void WahlOSt::FachEintrag_Action()
         return;
     if (!eigeneAktion())
         return;
-    if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei den ausgewählten Schülern")))
+    const std::optional<QString> bei = beiAusgewaehlten(m_scope.jahrgang(), ausgewaehlt());
+    if (!bei || !ConfirmEintrag(fachMitNiveau(fach) + *bei))
         return;
     {
         Wartecursor warte;
@@ -604,7 +612,8 @@ void WahlOSt::FachLoesch_Action()
         return;
     if (!eigeneAktion())
         return;
-    if (!ConfirmDelete(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei allen ausgewählten Schülern")))
+    const std::optional<QString> bei = beiAusgewaehlten(m_scope.jahrgang(), ausgewaehlt());
+    if (!bei || !ConfirmDelete(fachMitNiveau(fach) + *bei))
         return;
     {
         Wartecursor warte;
@@ -656,7 +665,7 @@ void WahlOSt::WahlImport1_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
+    if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl") + beiAllen(m_scope.jahrgang())))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
     m_stand.eigeneAenderung(

@@ -116,6 +116,9 @@ private:
     int aktuelleZeile() const;
     qint64 schuelerIn(int zeile) const;
     QList<qint64> ausgewaehlt() const;
+    // " das Fach Mat (eA)": the subject of a bulk entry or removal as its
+    // question names it.
+    QString fachMitNiveau(const QString &fach) const;
 
     std::unique_ptr<Ui::WahlOSt> ui;
     ControlArray<BevelButton> m_lk;

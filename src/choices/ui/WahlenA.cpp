@@ -556,11 +556,14 @@ void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
         MsgBox(fach.fehler);
         return;
     }
-    const QString objekt = QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen ausgewählten Schülern");
+    const QList<qint64> schueler = ausgewaehlteSchueler();
+    const std::optional<QString> bei = beiAusgewaehlten(m_scope.jahrgang(), schueler);
+    if (!bei)
+        return;
+    const QString objekt = QStringLiteral(" das Fach ") + fach.code + *bei;
     if (!(eintragen ? ConfirmEintrag(objekt) : ConfirmDelete(objekt)))
         return;
     bool ok = false;
-    const QList<qint64> schueler = ausgewaehlteSchueler();
     {
         Wartecursor warte;
         m_stand.eigeneAenderung([&] {
@@ -593,7 +596,8 @@ void WahlenA::fuerAlleOhneWahl(int area)
         MsgBox(fach.fehler);
         return;
     }
-    if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach.code + QStringLiteral(" bei allen Schülern ohne Wahl ")))
+    if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach.code + beiAllen(m_scope.jahrgang(), ui->popupwahl)
+                        + QStringLiteral(" ohne Wahl")))
         return;
     Wartecursor warte;
     m_stand.eigeneAenderung([&] { WahlenADaten::eintragenOhneWahl(m_scope.jahrgang(), area, fach.code, gelisteteSchueler()); });

@@ -628,7 +628,7 @@ void WahlenI::AlleWahl1_Action()
         MsgBox(QStringLiteral("Fach '") + code + QStringLiteral("' unbekannt."));
         return;
     }
-    if (!ConfirmDelete(QStringLiteral(" das Fach ") + code + QStringLiteral(" bei allen Schülern")))
+    if (!ConfirmDelete(QStringLiteral(" das Fach ") + code + beiAllen(m_bereich.jahrgang, ui->popupwahl)))
         return;
     Wartecursor warte;
     WahlenIDaten::fachBeiAllenLoeschen(m_bereich, code, gelisteteSchueler());

@@ -6,6 +6,7 @@
 #include "common/db/Umbenennungen.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namenssuche.h"
 #include "common/ui/Namenspalte.h"
 #include "yeargroups/ui/SchuelerZeile.h"
 #include "common/text/Textdatei.h"
@@ -50,7 +51,7 @@ bool Wahltasten::eventFilter(QObject *o, QEvent *e)
 
 std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QString &kodierung, const QString &wahlen)
 {
-    if (!globalsModule::ConfirmEintrag(wahlen + QStringLiteral(" bei allen Schülern des Jahrgangs ") + jahrgang))
+    if (!globalsModule::ConfirmEintrag(wahlen + beiAllen(jahrgang)))
         return std::nullopt;
     const QString pfad = Dialogs::service().openFile(QStringLiteral("Wählen Sie die Datei mit den Schülerwahlen"), QString(),
                                                      QStringLiteral("Textdateien (*.txt *.text)"));
@@ -62,6 +63,29 @@ std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QStri
         return std::nullopt;
     }
     return std::move(datei.zeilen);
+}
+
+QString beiAllen(const QString &jahrgang, const QComboBox *klassenfilter)
+{
+    const QString klasse = klassenfilter && klassenfilter->currentIndex() > 0
+                               ? QStringLiteral(" der Klasse ") + klassenfilter->currentText()
+                               : QString();
+    return QStringLiteral(" bei allen Schülern") + klasse + QStringLiteral(" des Jahrgangs ") + jahrgang;
+}
+
+std::optional<QString> beiAusgewaehlten(const QString &jahrgang, const QList<qint64> &schueler)
+{
+    QStringList namen;
+    if (!Db::read([&] { namen = Namenssuche::benannt(jahrgang, schueler); }))
+        return std::nullopt;
+    if (namen.isEmpty()) {
+        globalsModule::MsgBox(QStringLiteral("Bitte zuerst Schüler auswählen."));
+        return std::nullopt;
+    }
+    const QString aus = QStringLiteral(" aus dem Jahrgang ") + jahrgang;
+    if (namen.size() < 2)
+        return QStringLiteral(" bei dem ausgewählten Schüler ") + namen.value(0) + aus;
+    return QStringLiteral(" bei den %1 ausgewählten Schülern ").arg(namen.size()) + Namenssuche::aufzaehlung(namen) + aus;
 }
 
 QString schuelerUeberschrift(const QString &jahrgang, qint64 schueler)

@@ -48,6 +48,18 @@ private:
 std::optional<QStringList> wahldateiWaehlen(const QString &jahrgang, const QString &kodierung,
                                             const QString &wahlen = QStringLiteral("en die Wahlen"));
 
+// Whom an action on every student a choice window lists acts on, as its
+// question names them: " bei allen Schülern des Jahrgangs 07", with a class
+// chosen in the window's class filter " bei allen Schülern der Klasse 7a
+// des Jahrgangs 07".
+QString beiAllen(const QString &jahrgang, const QComboBox *klassenfilter = nullptr);
+// Whom an action on the students selected in a choice window's list acts
+// on (their numbers, in list order): " bei dem ausgewählten Schüler Otto,
+// Elias (Nr. 3) aus dem Jahrgang S2", " bei den 2 ausgewählten Schülern
+// …; … und … aus dem Jahrgang S2". Nothing when none is selected (the user
+// is told) or the read failed.
+std::optional<QString> beiAusgewaehlten(const QString &jahrgang, const QList<qint64> &schueler);
+
 // The student's name above a choice grid: "Name, Vorname (Klasse)", the
 // class set off by a space; a twin of the year group "Name, Vorname
 // (Nr. 12) (Klasse)". Reads the database: call it inside Db::read.

@@ -240,8 +240,10 @@ bool ResetKurseFach_I(const Jahrgang &j, const QString &fach, int area)
     }
 
     MessageBoxSpec anfrage;
-    anfrage.message = istAlle(fach) ? QStringLiteral("Sollen alle Kurse geleert werden?")
-                                 : QStringLiteral("Sollen alle Kurse im Fach ") + fach + QStringLiteral(" geleert werden?");
+    const QString imJahrgang = QStringLiteral("des Jahrgangs ") + jahrgang;
+    anfrage.message = istAlle(fach) ? QStringLiteral("Sollen alle Kurse ") + imJahrgang + QStringLiteral(" geleert werden?")
+                                    : QStringLiteral("Sollen alle Kurse im Fach ") + fach + QLatin1Char(' ') + imJahrgang
+                                          + QStringLiteral(" geleert werden?");
     anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Schülerwahlen gehen aber nicht verloren.");
     anfrage.actionCaption = QStringLiteral("Neu");
     anfrage.cancelCaption = QStringLiteral("Abbruch");
@@ -414,8 +416,11 @@ bool ResetWahlFach_I(const Jahrgang &j, const QString &fach, const QString &kurs
             code = c;
 
     MessageBoxSpec anfrage;
-    anfrage.message = alle ? QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?")
-                        : QStringLiteral("Sollen die ursprünglichen Wahlen im Fach ") + fach + QStringLiteral(" wieder hergestellt werden?");
+    const QString imJahrgang = QStringLiteral("des Jahrgangs ") + jahrgang;
+    anfrage.message = alle ? QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer ") + imJahrgang
+                                 + QStringLiteral(" wieder hergestellt werden?")
+                           : QStringLiteral("Sollen die ursprünglichen Wahlen im Fach ") + fach + QLatin1Char(' ') + imJahrgang
+                                 + QStringLiteral(" wieder hergestellt werden?");
     anfrage.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Kurse müssen neu geblockt werden.");
     anfrage.actionCaption = QStringLiteral("Neu");
     anfrage.cancelCaption = QStringLiteral("Abbruch");

@@ -5,6 +5,7 @@
 #include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -55,6 +56,45 @@ QString kennungen(const QList<Schueler> &s)
     for (const Schueler &x : s)
         teile << kennung(x);
     return teile.join(QStringLiteral("; "));
+}
+
+QString benannt(const Schueler &s) { return QStringLiteral("%1 (%2)").arg(Kurzname::voll(s.name, s.vorname), kennung(s)); }
+
+QStringList benannt(const QString &jahrgang, const QList<qint64> &nummern)
+{
+    if (nummern.isEmpty())
+        return {};
+    QHash<qint64, QString> namen;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname, COALESCE(Klasse, '') FROM Schueler "
+                                          "WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    while (Db::next(q)) {
+        const qint64 nr = q.value(0).toLongLong();
+        if (!namen.contains(nr))
+            namen.insert(nr, benannt({nr, q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}));
+    }
+    QStringList out;
+    for (const qint64 nr : nummern)
+        if (namen.contains(nr))
+            out << namen.value(nr);
+    return out;
+}
+
+QString aufzaehlung(const QStringList &namen, const QString &trenner)
+{
+    constexpr int Hoechstens = 10;
+    if (namen.size() > Hoechstens)
+        return namen.mid(0, Hoechstens).join(trenner) + QStringLiteral(" und %1 weitere").arg(namen.size() - Hoechstens);
+    if (namen.size() < 2)
+        return namen.value(0);
+    return namen.mid(0, namen.size() - 1).join(trenner) + QStringLiteral(" und ") + namen.last();
+}
+
+QString mitName(const QString &code, const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return code;
+    return code.trimmed().isEmpty() ? name : QStringLiteral("%1 (%2)").arg(code, name);
 }
 
 QString mal(int n)

@@ -30,6 +30,18 @@ QList<Schueler> gleichnamige(const QString &jahrgang, const QString &name, const
 QString kennung(const Schueler &s);
 // The kennung of each, joined by "; ".
 QString kennungen(const QList<Schueler> &s);
+// How a question names a student: "Otto, Elias (Nr. 3, Klasse 7a)".
+QString benannt(const Schueler &s);
+// The year group's students of these numbers so named, in the order given;
+// a number the year group lacks is left out. Throws Db::Error.
+QStringList benannt(const QString &jahrgang, const QList<qint64> &nummern);
+// Names in a question, in their order: "A", "A und B", "A; B und C" (a
+// student's name holds a comma; other names may take ", "); of more than
+// ten the first ten, then "und 4 weitere".
+QString aufzaehlung(const QStringList &namen, const QString &trenner = QStringLiteral("; "));
+// "Ab (Abel)": a code with the name it stands for, the code alone without
+// one (a teacher, a subject, a profile in a question).
+QString mitName(const QString &code, const QString &name);
 // "zweimal", "dreimal", "viermal", "5-mal".
 QString mal(int n);
 

@@ -317,8 +317,9 @@ void KurseF::leereKurse_Action()
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
     }
-    if (ConfirmDelete(alle ? QStringLiteral(" die Schüler-Kurs-Zuordnung")
-                           : QStringLiteral(" die Schüler-Kurs-Zuordnung im Fach ") + m_fachkuerzl)) {
+    const QString jahrgang = QStringLiteral(" des Jahrgangs ") + m_scope.jahrgang();
+    if (ConfirmDelete(alle ? QStringLiteral(" die Schüler-Kurs-Zuordnung in allen Fächern") + jahrgang
+                           : QStringLiteral(" die Schüler-Kurs-Zuordnung im Fach ") + m_fachkuerzl + jahrgang)) {
         if (m_tabelle == QLatin1String("SchWahl_II")) {
             // The large area's choices carry their level: every chooser goes
             // back to the base course of it, as in the large area's window.

@@ -451,8 +451,10 @@ void KurseFach::leerenGKFach_Action()
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
         return;
     }
-    if (ConfirmDelete(alle ? QStringLiteral("en die Kurszuordnungen in allen Fächern bei den Schülern")
-                           : QStringLiteral(" die Kurszuordnung im Fach ") + m_fachkuerzl + QStringLiteral(" bei allen Schülern"))) {
+    const QString jahrgang = QStringLiteral(" des Jahrgangs ") + m_scope.jahrgang();
+    if (ConfirmDelete(alle ? QStringLiteral("en die Kurszuordnungen in allen Fächern bei den Schülern") + jahrgang
+                           : QStringLiteral(" die Kurszuordnung im Fach ") + m_fachkuerzl + QStringLiteral(" bei allen Schülern")
+                                 + jahrgang)) {
         QStringList faecher {m_fachkuerzl};
         if (alle) {
             faecher.clear();

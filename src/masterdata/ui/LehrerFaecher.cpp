@@ -7,6 +7,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Speicherstand.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Namenssuche.h"
 #include "common/text/Textdatei.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
@@ -609,9 +610,21 @@ void LehrerFaecher::LehrerSpeichern_Action()
 
 void LehrerFaecher::LehrerLoeschen_Action()
 {
-    if (!ConfirmDelete(QStringLiteral(" der Lehrer")))
+    // The question names the teachers selected, who go: code and name.
+    QStringList codes, namen;
+    for (int i = 0; i < ui->LehrerList->topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem *z = ui->LehrerList->topLevelItem(i); z->isSelected()) {
+            codes << z->text(0);
+            namen << Namenssuche::mitName(z->text(0), z->text(1));
+        }
+    if (codes.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst den Lehrer auswählen, der gelöscht werden soll."));
         return;
-    const QStringList codes = gewaehlteCodes(ui->LehrerList);
+    }
+    if (!ConfirmDelete(namen.size() == 1 ? QStringLiteral(" der Lehrer ") + namen.first()
+                                         : QStringLiteral("en die %1 Lehrer ").arg(namen.size())
+                                               + Namenssuche::aufzaehlung(namen, QStringLiteral(", "))))
+        return;
     // The editor shows one of them: he goes with what was typed for him.
     // A teacher it shows otherwise stays, with what was typed.
     if (m_lehrer.gefunden() && codes.contains(m_lehrer.text(LehrerSpalten[0])))
@@ -805,15 +818,18 @@ void LehrerFaecher::katalogLoeschen(int art)
     const bool sport = art == Katalog::Sport;
     const QString code = sport ? ui->FachKuerzel->text() : ui->FachKuerzel1->text();
     const QString name = sport ? ui->FachName->text() : ui->FachName1->text();
-    if (!ConfirmDelete((sport ? QStringLiteral(" die Sportart ") : QStringLiteral(" das Fach ")) + name))
+    if (!ConfirmDelete((sport ? QStringLiteral(" die Sportart ") : QStringLiteral(" das Fach "))
+                       + Namenssuche::mitName(code, name)))
         return;
-    bool kurse = false;
-    if (!Db::read([&] { kurse = Katalog::hatKurse(code, art); }))
+    QStringList jahrgaenge;
+    if (!Db::read([&] { jahrgaenge = Katalog::jahrgaengeMitKursen(code, art); }))
         return;
     bool weiter = true;
-    if (kurse) {
+    if (!jahrgaenge.isEmpty()) {
         MsgBox(QStringLiteral("Es gibt Jahrgänge mit Kursen in ") + code);
-        weiter = ConfirmDelete(QStringLiteral("en die Kurse ") + code);
+        weiter = ConfirmDelete(QStringLiteral("en die Kurse ") + code
+                               + (jahrgaenge.size() == 1 ? QStringLiteral(" des Jahrgangs ") : QStringLiteral(" der Jahrgänge "))
+                               + Namenssuche::aufzaehlung(jahrgaenge, QStringLiteral(", ")));
     }
     if (weiter)
         Katalog::loeschen(code, art);
@@ -1419,7 +1435,9 @@ void LehrerFaecher::Profilloeschen_Action()
     for (int i = 0; i < ui->ProfilList->topLevelItemCount(); ++i)
         if (ui->ProfilList->topLevelItem(i)->isSelected())
             nummern << ui->ProfilList->topLevelItem(i)->text(0).toLongLong();
-    if (nummern.isEmpty() || !ConfirmDelete(QStringLiteral(" das Profil")))
+    QString profile;
+    if (nummern.isEmpty() || !Db::read([&] { profile = ProfilDaten::loeschObjekt(m_scope.jahrgang(), nummern); })
+        || !ConfirmDelete(profile))
         return;
     if (ProfilDaten::loeschen(nummern))
         m_scope.recapture();

@@ -381,12 +381,15 @@ void KlassenJg::KlasLoesch_Action()
 {
     if (!m_scope.check())
         return;
-    if (!ConfirmDelete(QStringLiteral(" die Klasse ")))
-        return;
+    // The question names the class selected, which goes.
     const QList<QTreeWidgetItem *> sel = m_ui->KlassLibo->selectedItems();
-    if (sel.isEmpty())
+    if (sel.isEmpty()) {
+        MsgBox(QStringLiteral("Bitte zuerst die Klasse auswählen, die gelöscht werden soll."));
         return;
+    }
     const QString kurz = sel.first()->text(0);
+    if (!ConfirmDelete(QStringLiteral(" die Klasse ") + kurz + QStringLiteral(" des Jahrgangs ") + m_scope.jahrgang()))
+        return;
     if (!KlassenDaten::loeschen(m_scope.jahrgang(), kurz))
         return;
     KlasslistUpdate();
@@ -436,7 +439,8 @@ void KlassenJg::PushButton1_Action()
     if (!m_scope.check())
         return;
     MessageBoxSpec anfrage;
-    anfrage.message = QStringLiteral("Sollen die Ordnungsbuchstaben neu eingetragen werden?");
+    anfrage.message =
+        QStringLiteral("Sollen die Ordnungsbuchstaben der Klassen des Jahrgangs %1 neu eingetragen werden?").arg(m_scope.jahrgang());
     anfrage.actionCaption = QStringLiteral("Eintragen");
     anfrage.cancelCaption = QStringLiteral("Abbruch");
     if (Dialogs::service().ask(anfrage) != anfrage.actionCaption)

@@ -222,7 +222,7 @@ void zuordnungLoeschen(TestEnv &env)
     env.dialogs.answers = QStringList {QStringLiteral("Löschen")};
     klick(ctl<QPushButton>(kursfenster(QStringLiteral("Deu")), QStringLiteral("leerenGKFach")));
     QCOMPARE(env.dialogs.shown.last().text,
-             QStringLiteral("Soll die Kurszuordnung im Fach Deu bei allen Schülern wirklich gelöscht werden?"));
+             QStringLiteral("Soll die Kurszuordnung im Fach Deu bei allen Schülern des Jahrgangs Q1 wirklich gelöscht werden?"));
     QCOMPARE(Fixture::count(QStringLiteral("SchKurse"), QStringLiteral("KursNummer = ?"), {kursNummer(Q1, "Deu", "0")}), 4);
 }
 

@@ -406,7 +406,7 @@ void TestErsatzwahlen::umwandelnUndZeigeAlle()
 
     // Cancelled: nothing changes, the view stays.
     klick(ctl<QPushButton>(w, "PushButton4"));
-    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Sollen die Ersatzwahlen wirklich in Erstwahlen umgewandelt werden?"));
+    QCOMPARE(env.dialogs.shown.last().text, QStringLiteral("Sollen die Ersatzwahlen des Jahrgangs 07 wirklich in Erstwahlen umgewandelt werden?"));
     QCOMPARE(env.dialogs.shown.last().buttons, (QStringList {"Eintragen", "Abbruch"}));
     QCOMPARE(wahlzeile(s.abel), QStringLiteral("Bio/3 Che/2 Inf/1 Mus/4"));
     QCOMPARE(w->ersatzfach(), QStringLiteral("Inf"));

@@ -386,7 +386,7 @@ void TestProfilWahlFenster::rekonstruieren()
     env.dialogs.clear();
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "WahlImport1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern des Jahrgangs Q1 wirklich eingetragen werden?"});
     QCOMPARE(WahlOStTest::kurse(a), (QStringList {"Deu/K/0", "Mat/eA/0"}));
     // Storing the unchanged choice brings the profile course back.
     zeileKlicken(w, 0);
@@ -607,7 +607,7 @@ void TestProfilWahlFenster::folgtDerProfilseite()
     QVERIFY(w->W1(1)->isChecked());
     QTest::keyClick(liste(w), 'a');
     QCOMPARE(zeilen(a), QStringList {"Spr/1,/0,/0"});
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Profil wirklich gelöscht werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Profil Nat (Nat-Profil) des Jahrgangs Q1 wirklich gelöscht werden?"});
 }
 
 void TestProfilWahlFenster::umbenanntesProfilBleibtMarkiert()

@@ -367,7 +367,8 @@ void TestWahlenA::sammelknoepfe()
     waehle(w, {1, 3});
     env.dialogs.answers = QStringList {"Eintragen"};
     klick(ctl<QPushButton>(w, "E1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Frz bei allen ausgewählten Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Frz bei den 2 ausgewählten Schülern Brandt, Ben (Nr. 2, Klasse 7b) und Dietz, Dora "
+                                               "(Nr. 4, Klasse 7b) aus dem Jahrgang 07 wirklich eingetragen werden?"});
     QCOMPARE(fach(j.brandt, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.dietz, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("-"));
@@ -395,7 +396,8 @@ void TestWahlenA::sammelknoepfe()
     knopf(w, "W", 3)->click();
     env.dialogs.answers = QStringList {"Eintragen"};
     klick(ctl<QPushButton>(w, "EK1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Tec bei allen Schülern ohne Wahl wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll das Fach Tec bei allen Schülern der Klasse 7a des Jahrgangs 07 ohne Wahl wirklich eingetragen "
+                                               "werden?"});
     QCOMPARE(fach(j.abel, A1), QStringLiteral("Frz"));
     QCOMPARE(fach(j.conrad, A1), QStringLiteral("Tec"));
     QCOMPARE(fach(j.brandt, A1), QString());

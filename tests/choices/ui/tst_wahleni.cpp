@@ -587,7 +587,7 @@ void TestWahlenI::exportUndFachBeiAllenLoeschenNachKlasse()
     fach->setCurrentIndex(fach->findText("Fra"));
     env.dialogs.answers = QStringList {"Abbruch"};
     klick(ctl<QPushButton>(w, "AlleWahl1"));
-    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Soll das Fach Fra bei allen Schülern wirklich gelöscht werden?"));
+    QCOMPARE(env.dialogs.lastText(), QStringLiteral("Soll das Fach Fra bei allen Schülern der Klasse 7a des Jahrgangs 07 wirklich gelöscht werden?"));
     QCOMPARE(wahlzeile(j.abel), QStringLiteral("Bio/1 Fra/2 /3 /4"));
     env.dialogs.answers = QStringList {"Löschen"};
     klick(ctl<QPushButton>(w, "AlleWahl1"));

@@ -497,7 +497,8 @@ void TestWahlOSt::massenEintragUndLoeschen()
     nivo->setCurrentText("eA");
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "FachEintrag"));
-    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat bei den ausgewählten Schülern wirklich eingetragen werden?"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat (eA) bei den 2 ausgewählten Schülern Abel, Anna (Nr. 1) und Cord, Carl (Nr. 3) "
+                                                                   "aus dem Jahrgang Q1 wirklich eingetragen werden?"));
     QCOMPARE(wahlen(a), QStringList {"Mat/eA"});
     QCOMPARE(wahlen(c), QStringList {"Mat/eA"});
     QVERIFY(wahlen(b).isEmpty());
@@ -508,7 +509,8 @@ void TestWahlOSt::massenEintragUndLoeschen()
     env.dialogs.clear();
     env.dialogs.answers << "Löschen";
     klick(ctl<QWidget>(w, "FachLoesch"));
-    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat bei allen ausgewählten Schülern wirklich gelöscht werden?"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Fach Mat (eA) bei den 2 ausgewählten Schülern Abel, Anna (Nr. 1) und Cord, Carl (Nr. 3) "
+                                                                   "aus dem Jahrgang Q1 wirklich gelöscht werden?"));
     QVERIFY(wahlen(a).isEmpty() && wahlen(c).isEmpty());
     QVERIFY(kurse(a).isEmpty());
     QCOMPARE(knopf(w, 1), QStringLiteral("/weiss"));
@@ -632,7 +634,7 @@ void TestWahlOSt::rekonstruierenUndStunden()
     zeileKlicken(w, 0);
     env.dialogs.answers << "Eintragen";
     klick(ctl<QWidget>(w, "WahlImport1"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern wirklich eingetragen werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die ursprüngliche Wahl bei allen Schülern des Jahrgangs Q1 wirklich eingetragen werden?"});
     QCOMPARE(kurse(a), QStringList {"Deu/eA/0"});
     QCOMPARE(kurse(b), QStringList {"Mat/K/0"});
     QCOMPARE(Fixture::count("Kurse", "Blocknummer <> 0"), 0);

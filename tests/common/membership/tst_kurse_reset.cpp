@@ -47,7 +47,7 @@ void TestKurseReset::leerenAbbruchAendertNichts()
     QVERIFY(!KS::ResetKurseFach_I(KurseTest::wert(), "alle", 1));
     QCOMPARE(alles(), vorher);
     QCOMPARE(env.dialogs.shown.size(), 1);
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen alle Kurse geleert werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen alle Kurse des Jahrgangs 2024 geleert werden?"));
     QCOMPARE(env.dialogs.shown.at(0).explanation,
              QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Schülerwahlen gehen aber nicht verloren."));
     QCOMPARE(env.dialogs.shown.at(0).buttons, (QStringList {"Neu", "Abbruch"}));
@@ -94,7 +94,7 @@ void TestKurseReset::leerenFach()
 
     env.dialogs.answers << Neu;
     QVERIFY(KS::ResetKurseFach_I(KurseTest::wert(), fach, 1));
-    QCOMPARE(env.dialogs.shown.at(0).text, "Sollen alle Kurse im Fach " + fach + " geleert werden?");
+    QCOMPARE(env.dialogs.shown.at(0).text, "Sollen alle Kurse im Fach " + fach + " des Jahrgangs 2024 geleert werden?");
     QCOMPARE(kurseVon(s), danach);
     QCOMPARE(groesse(b0), int(danach.size()));
     QCOMPARE(groesse(b2), 0);
@@ -226,7 +226,7 @@ void TestKurseReset::wiederherstellenAbbruch()
     const QStringList vorher = alles();
     QVERIFY(!KS::ResetWahlFach_I(KurseTest::wert(), "alle", "", 1));
     QCOMPARE(alles(), vorher);
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer wieder hergestellt werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die ursprünglichen Wahlen aller Fächer des Jahrgangs 2024 wieder hergestellt werden?"));
     QCOMPARE(env.dialogs.shown.at(0).explanation,
              QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden. Die Kurse müssen neu geblockt werden."));
 }

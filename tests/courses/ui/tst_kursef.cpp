@@ -536,7 +536,7 @@ void TestKurseF::kurseLeeren()
     // "Abbruch" in the first question: nothing asked further, shown anew.
     env.dialogs.answers << "Abbruch";
     klick(knopf);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu wirklich gelöscht werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu des Jahrgangs Jg10 wirklich gelöscht werden?"});
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.k1}), 2);
 
     // "Löschen", then "Neu": every Deu chooser whose choice counts (Sch0,
@@ -546,19 +546,19 @@ void TestKurseF::kurseLeeren()
     tippen(w->GKL(1), "SCH");
     env.dialogs.answers << "Löschen" << "Neu";
     klick(knopf);
-    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu wirklich gelöscht werden?",
-                                               "Sollen alle Kurse im Fach Deu geleert werden?"}));
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu des Jahrgangs Jg10 wirklich gelöscht werden?",
+                                               "Sollen alle Kurse im Fach Deu des Jahrgangs Jg10 geleert werden?"}));
     QCOMPARE(sichtbareKurse(w), (QStringList {"Deu1/0/MUE/3", "Deu2/0/SCH/15", "Deu3/0//0"}));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.basis}), 4);
     QCOMPARE(Fixture::rows("SELECT KursSchZ FROM Kurse WHERE KursNummer = ?", {k.basis}).value(0).value(0).toInt(), 4);
 
-    // For all subjects the question names none.
+    // For all subjects the question names the year group alone.
     env.dialogs.clear();
     ctl<QCheckBox>(w, "alle")->setChecked(true);
     env.dialogs.answers << "Löschen" << "Neu";
     klick(knopf);
-    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung wirklich gelöscht werden?",
-                                               "Sollen alle Kurse geleert werden?"}));
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll die Schüler-Kurs-Zuordnung in allen Fächern des Jahrgangs Jg10 wirklich gelöscht werden?",
+                                               "Sollen alle Kurse des Jahrgangs Jg10 geleert werden?"}));
     QCOMPARE(Fixture::count("SchKurse", "KursNummer = ?", {k.basis}), 4);
     klick(ctl<AutoButton>(w, "Speichern"));
     QCOMPARE(Db::scalar("SELECT LehrerKuerzel FROM Kurse WHERE KursNummer = ?", {k.k2}).toString(), QStringLiteral("SCH"));
@@ -587,7 +587,7 @@ void TestKurseF::kurseLeerenGrosserBereich()
     QCOMPARE(text(w, "SchW1"), QStringLiteral("1")); // the basic level's chooser
     env.dialogs.answers << "Löschen";
     klick(ctl<QPushButton>(w, "leereKurse"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu wirklich gelöscht werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Schüler-Kurs-Zuordnung im Fach Deu des Jahrgangs ST1 wirklich gelöscht werden?"});
     QCOMPARE(Fixture::rows("SELECT KursArt, KursNr FROM Kurse k JOIN SchKurse s ON s.KursNummer = k.KursNummer "
                            "WHERE s.SchNummer = ?", {a}),
              (QList<QVariantList> {{"K", "0"}}));
@@ -611,7 +611,7 @@ void TestKurseF::wahlenZuruecksetzen()
     const QString w1 = text(w, "SchW1");
     env.dialogs.answers << "Neu";
     klick(ctl<QPushButton>(w, "WahlReset"));
-    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die ursprünglichen Wahlen im Fach Deu wieder hergestellt werden?"));
+    QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Sollen die ursprünglichen Wahlen im Fach Deu des Jahrgangs Jg10 wieder hergestellt werden?"));
     QCOMPARE(Fixture::rows("SELECT R1, R2, R3 FROM SchWahl_I WHERE SchNummer = ?", {s}).value(0), (QVariantList {1, 2, 3}));
     // The display keeps what it showed.
     QCOMPARE(text(w, "SchW1"), w1);

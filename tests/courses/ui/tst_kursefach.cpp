@@ -510,7 +510,7 @@ void TestKurseFach::schuelerZurueck()
     const QStringList vorher = Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse");
     env.dialogs.answers << "Abbruch";
     klick(knopf);
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Kurszuordnung im Fach Deu bei allen Schülern wirklich gelöscht werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Soll die Kurszuordnung im Fach Deu bei allen Schülern des Jahrgangs ST1 wirklich gelöscht werden?"});
     QCOMPARE(Fixture::snapshot("SchKurse") + Fixture::snapshot("Kurse"), vorher);
 
     // Twice in a row gives what once gives.
@@ -534,7 +534,7 @@ void TestKurseFach::schuelerZurueck()
     env.dialogs.answers << "Löschen";
     klick(knopf);
     QCOMPARE(env.dialogs.texts(),
-             QStringList {"Sollen die Kurszuordnungen in allen Fächern bei den Schülern wirklich gelöscht werden?"});
+             QStringList {"Sollen die Kurszuordnungen in allen Fächern bei den Schülern des Jahrgangs ST1 wirklich gelöscht werden?"});
     QCOMPARE(kurseVon(b), (QStringList {"Deu/K/0", "Mat/K/0"}));
     QCOMPARE(Fixture::count("Kurse", "Blocknummer <> 0"), 0);
     groessenStimmen();

@@ -46,6 +46,7 @@ private slots:
     void markierterWechsel();
     void einzelpruefungZeigtDasErgebnis();
     void einfuegen();
+    void einfuegenFragtNachDemSchueler();
     void ausgleichMitBildern();
     void schuelerSperren();
     void schliessen();
@@ -455,6 +456,28 @@ void TestKurslisten::einfuegen()
     klick(ctl<QToolButton>(w, "UmwPruef"));
     QCOMPARE(env.dialogs.lastText(), QStringLiteral("Bitte Zielkurs angeben."));
     QVERIFY(modell() == vorher);
+}
+
+// Into a frozen course each student is asked about, by name and number,
+// with the course: "Abbruch" leaves him waiting, "Eintragen" places him.
+void TestKurslisten::einfuegenFragtNachDemSchueler()
+{
+    TestEnv env;
+    einFach({2, 2}, 2);
+    Kurslisten *w = oeffneMit(QStringLiteral("Deu"));
+    QTreeWidget *umwahl = ctl<QTreeWidget>(w, "UmwahlSch");
+    QCOMPARE(w->marken().ziel(), 1);
+    ku(k("Deu2"), 2) = 2;
+    // Without taking other subjects in: the frozen course asks.
+    ctl<QCheckBox>(w, "CheckBox1")->setChecked(false);
+    env.dialogs.clear();
+    env.dialogs.answers = QStringList {"Abbruch", "Eintragen"};
+    klick(ctl<QToolButton>(w, "UmwPruef"));
+    QCOMPARE(env.dialogs.texts(),
+             (QStringList {"Soll der Schüler W00, V (Nr. 5, Klasse K1) in den Kurs Deu2 wirklich eingetragen werden?",
+                           "Soll der Schüler W01, V (Nr. 6, Klasse K1) in den Kurs Deu2 wirklich eingetragen werden?"}));
+    QCOMPARE(spalte(umwahl, 1), QStringList {"W00, V"});
+    QCOMPARE(ku(k("Deu2"), 4), 3);
 }
 
 // A subject with six courses: a move and a balancing, as the user sees them.

@@ -240,7 +240,7 @@ void TestLehrerFaecher::lehrerSeite()
     env.dialogs.clear();
     env.dialogs.answers << "Löschen";
     klick(ctl<QWidget>(w, "LehrerLoeschen"));
-    QCOMPARE(env.dialogs.texts(), QStringList {"Soll der Lehrer wirklich gelöscht werden?"});
+    QCOMPARE(env.dialogs.texts(), QStringList {"Sollen die 2 Lehrer B1 (Berg) und B2 (Berg) wirklich gelöscht werden?"});
     QCOMPARE(Fixture::count("Lehrer", "LehrerName = 'Berg'"), 0);
 
     // A new code: refused without both codes, else asked and done.
@@ -706,9 +706,9 @@ void TestLehrerFaecher::faecherSeite()
     env.dialogs.clear();
     env.dialogs.answers << "Löschen" << "Löschen";
     klick(ctl<QWidget>(w, "FachLoeschen1"));
-    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll das Fach Deutsch wirklich gelöscht werden?",
+    QCOMPARE(env.dialogs.texts(), (QStringList {"Soll das Fach Deu (Deutsch) wirklich gelöscht werden?",
                                                 "Es gibt Jahrgänge mit Kursen in Deu",
-                                                "Sollen die Kurse Deu wirklich gelöscht werden?"}));
+                                                "Sollen die Kurse Deu des Jahrgangs 07 wirklich gelöscht werden?"}));
     QCOMPARE(Db::scalar("SELECT JahrgWP12 FROM Jahrgaenge WHERE Jahrgang = '07'").toString(), QStringLiteral("Fra, Spa"));
     QCOMPARE(Fixture::count("Kurse", "FachKuerzel = 'Deu'"), 0);
     QVERIFY(!spalte(liste, 0).contains("Deu"));

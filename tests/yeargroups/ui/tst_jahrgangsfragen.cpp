@@ -17,6 +17,7 @@
 #include "start/ui/Startfenster.h"
 #include "yeargroups/ui/JahrgLadenOSt.h"
 #include "yeargroups/ui/JahrgLadenSEKI.h"
+#include "yeargroups/ui/zwillingsschule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,31 +57,6 @@ void neuStarten(TestEnv &env)
     env.closeDatabase();
     TestEnv::resetModules();
     env.openDatabase(env.dbPath());
-}
-
-// Two upper-secondary year groups, V27 made before S2, and a
-// lower-secondary one, each with its lists; twins in S2 (no class) and in
-// 07 (7a and 7b). Students numbered 1 to 7 in this order: Berg (V27); Otto,
-// Otto, Nowak (S2); Otto 7a, Otto 7b, Abel (07).
-void schule()
-{
-    for (const char *c : {"Deu", "Mat", "Fra", "Inf", "Tec", "Kun"})
-        Fixture::subject(c, c);
-    Fixture::subject("Vol", "Volleyball", 7);
-    Fixture::subject("P01", "Profil eins", 8);
-    Fixture::yearGroup("V27", "Vorstufe", {{"JahrgVS", "Deu, Mat"}});
-    Fixture::yearGroup("S2", "Studienstufe", {{"JahrgFaecher", "Deu, Mat"}, {"JahrgSport", "Vol"}, {"JahrgProfile", "P01"}});
-    Fixture::yearGroup("07", "07", {{"JahrgWP12", "Fra"}, {"JahrgWP34", "Inf"}, {"JahrgVS", "Deu, Mat"}, {"JahrgWPA1", "Tec"},
-                                   {"JahrgWPA2", "Kun"}});
-    Fixture::klasse("07", "7a", "a");
-    Fixture::klasse("07", "7b", "b");
-    Fixture::student("V27", "Berg", "Ben");
-    Fixture::student("S2", "Otto", "Elias");
-    Fixture::student("S2", "Otto", "Elias");
-    Fixture::student("S2", "Nowak", "Lena");
-    Fixture::student("07", "Otto", "Elias", "7a");
-    Fixture::student("07", "Otto", "Elias", "7b");
-    Fixture::student("07", "Abel", "Anna", "7a");
 }
 
 // The first question a click asks, answered "Abbruch" (or the only button).
@@ -290,7 +266,7 @@ void TestJahrgangsfragen::fragenNennenWasSieBetreffen()
     QFETCH(Frage, ablauf);
     QFETCH(QString, erwartet);
     TestEnv env;
-    schule();
+    Zwillingsschule::anlegen();
     QStringList vorher;
     for (const char *t : {"Jahrgaenge", "Schueler", "Kurse", "SchKurse", "SchWahl_I", "SchWahl_II"})
         vorher << Fixture::snapshot(QLatin1String(t));
@@ -308,7 +284,7 @@ void TestJahrgangsfragen::fragenNennenWasSieBetreffen()
 void TestJahrgangsfragen::eineOrdnungInJederListe()
 {
     TestEnv env;
-    schule(); // made V27, S2, 07
+    Zwillingsschule::anlegen(); // made V27, S2, 07
     const auto ueberall = [](const QString &ordnung) { return QStringList(4, ordnung); };
     QCOMPARE(alleListen(), ueberall("07, S2, V27"));
 
@@ -445,7 +421,7 @@ void TestJahrgangsfragen::loeschenImJahrgangDerFrage()
 {
     QFETCH(QString, jahrgang);
     TestEnv env;
-    schule();
+    Zwillingsschule::anlegen();
     const qint64 nr = jahrgang == QLatin1String("07") ? 7 : 4;
     const QString anderer = jahrgang == QLatin1String("07") ? QStringLiteral("S2") : QStringLiteral("07");
     Db::exec("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname) VALUES (?, ?, 'Zorn', 'Zoe')", {nr, anderer});

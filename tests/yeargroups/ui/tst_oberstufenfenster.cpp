@@ -1104,7 +1104,7 @@ void TestOberstufenfenster::listeOhneKuerzelMitKursen()
     env.dialogs.answers << antwort;
     klick(w_(w, "FaecherSpeichern"));
     QCOMPARE(env.dialogs.texts(), QStringList {"Sollen die Kurse und event. vorhandene Wahlen in " + weg
-                                               + " gelöscht werden?"});
+                                               + " des Jahrgangs Q1 gelöscht werden?"});
     const QString gespeichert = Jahrgang::laden("Q1").folge[std::size_t(area)];
     if (antwort == "Abbruch") {
         QCOMPARE(gespeichert, bleibt + ", " + weg);
