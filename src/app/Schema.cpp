@@ -62,6 +62,54 @@ bool isTableName(const QString &name)
     return tableNames().contains(name, Qt::CaseInsensitive);
 }
 
+namespace {
+// The columns the start's migration adds to a file of an older version:
+// the check lets a file without them pass.
+struct Nachtrag {
+    const char *tabelle;
+    const char *spalte;
+    const char *typ;
+};
+const Nachtrag kNachtraege[] = {{"Jahrgaenge", "BlockZahlMax4", "Integer"}, {"Jahrgaenge", "JahrgKennung", "VarChar"}};
+
+bool nachgetragen(const QString &tabelle, const QString &spalte)
+{
+    for (const Nachtrag &n : kNachtraege)
+        if (tabelle.compare(QLatin1String(n.tabelle), Qt::CaseInsensitive) == 0
+            && spalte.compare(QLatin1String(n.spalte), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The column names of one of the program's CREATE TABLE statements.
+QStringList spaltenVon(const QString &create)
+{
+    const qsizetype auf = create.indexOf(QLatin1Char('('));
+    QStringList out;
+    for (const QString &teil : create.mid(auf + 1, create.lastIndexOf(QLatin1Char(')')) - auf - 1).split(QLatin1Char(',')))
+        out << teil.trimmed().section(QLatin1Char(' '), 0, 0);
+    return out;
+}
+
+// The program's columns that the table of the file lacks, the migration's
+// aside.
+QStringList fehlendeSpalten(const QSqlDatabase &db, const QString &tabelle, const QString &create)
+{
+    QSqlQuery q(db);
+    QStringList da;
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    q.addBindValue(tabelle);
+    if (q.exec())
+        while (q.next())
+            da << q.value(0).toString();
+    QStringList fehlen;
+    for (const QString &s : spaltenVon(create))
+        if (!da.contains(s, Qt::CaseInsensitive) && !nachgetragen(tabelle, s))
+            fehlen << s;
+    return fehlen;
+}
+} // namespace
+
 QString pruefen(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
@@ -94,6 +142,18 @@ QString pruefen(const QSqlDatabase &db)
         saetze << QStringLiteral("Ihr fehlt die Tabelle %1.").arg(fehlen.first());
     else if (!fehlen.isEmpty())
         saetze << QStringLiteral("Ihr fehlen die Tabellen %1.").arg(fehlen.join(QStringLiteral(", ")));
+    // A column the migration does not add would fail every read of its
+    // table afterwards.
+    for (qsizetype i = 0; i < createStatements().size(); ++i) {
+        if (!tabellen.contains(tableNames().at(i), Qt::CaseInsensitive))
+            continue;
+        const QStringList spalten = fehlendeSpalten(db, tableNames().at(i), createStatements().at(i));
+        if (spalten.size() == 1)
+            saetze << QStringLiteral("Ihrer Tabelle %1 fehlt die Spalte %2.").arg(tableNames().at(i), spalten.first());
+        else if (!spalten.isEmpty())
+            saetze << QStringLiteral("Ihrer Tabelle %1 fehlen die Spalten %2.")
+                          .arg(tableNames().at(i), spalten.join(QStringLiteral(", ")));
+    }
     if (!fremd.isEmpty())
         saetze << QStringLiteral("Sie enthält, was das Programm nicht anlegt: %1.").arg(fremd.join(QStringLiteral(", ")));
     return saetze.join(QLatin1Char(' '));
@@ -124,6 +184,18 @@ bool alsEineAktion(const std::function<void()> &fn, std::optional<Db::Error> *fe
 {
     return fehler ? Db::transaction(fn, *fehler) : Db::transaction(fn);
 }
+
+void kennungenNachtragen()
+{
+    // What tells a year group made anew under a stored name from the one
+    // before: given to rows that lack it.
+    QList<QVariant> ohne;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Jahrgaenge WHERE COALESCE(JahrgKennung, '') = ''"));
+    while (Db::next(q))
+        ohne << q.value(0);
+    for (const QVariant &rowid : ohne)
+        Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgKennung = ? WHERE rowid = ?"), {Jahrgang::neueKennung(), rowid});
+}
 } // namespace
 
 bool cleanUpAndMigrate(std::optional<Db::Error> *fehler)
@@ -140,27 +212,14 @@ bool cleanUpAndMigrate(std::optional<Db::Error> *fehler)
         } catch (const Db::Error &) {
             if (hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("BlockZahlMax4")))
                 throw;
-            Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column BlockZahlMax4 Integer"));
         }
+        for (const Nachtrag &n : kNachtraege)
+            if (!hasColumn(QLatin1String(n.tabelle), QLatin1String(n.spalte)))
+                Db::exec(QStringLiteral("ALTER TABLE %1 ADD Column %2 %3")
+                             .arg(QLatin1String(n.tabelle), QLatin1String(n.spalte), QLatin1String(n.typ)));
         Db::exec(QStringLiteral("UPDATE Faecher SET Art = 3 WHERE art = '0' or Art is Null"));
         kennungenNachtragen();
         Fachvorlage::anlegen();
-    }, fehler);
-}
-
-bool kennungenNachtragen(std::optional<Db::Error> *fehler)
-{
-    return alsEineAktion([] {
-        // What tells a year group made anew under a stored name from the
-        // one before: added to older files, given to rows that lack it.
-        if (!hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JahrgKennung")))
-            Db::exec(QStringLiteral("ALTER TABLE Jahrgaenge ADD Column JahrgKennung VarChar"));
-        QList<QVariant> ohne;
-        QSqlQuery q = Db::exec(QStringLiteral("SELECT rowid FROM Jahrgaenge WHERE COALESCE(JahrgKennung, '') = ''"));
-        while (Db::next(q))
-            ohne << q.value(0);
-        for (const QVariant &rowid : ohne)
-            Db::exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgKennung = ? WHERE rowid = ?"), {Jahrgang::neueKennung(), rowid});
     }, fehler);
 }
 

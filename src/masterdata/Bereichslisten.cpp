@@ -137,14 +137,17 @@ Ergebnis einfuegen(const QString &jahrgang, int area, const QStringList &codes)
     return {true, QString()};
 }
 
-QString wieImKatalog(const QString &liste, int area)
+QString wieImKatalog(const QString &liste, int area, const QString &jahrgang)
 {
-    if (area < 1 || area > 7)
+    if (area < 1 || area > 8)
         return liste;
-    const bool sport = area == 7;
-    const QStringList katalog = Kuerzelregel::eintraege(sport ? Kuerzelregel::Art::Sport : Kuerzelregel::Art::Fach);
+    // Sports and profile codes have no raised-level mark.
+    const bool fach = area <= 6;
+    const QStringList katalog = area == 8 ? Kuerzelregel::eintraege(Kuerzelregel::Art::Profil, jahrgang)
+                                : fach    ? Kuerzelregel::eintraege(Kuerzelregel::Art::Fach)
+                                          : Kuerzelregel::eintraege(Kuerzelregel::Art::Sport);
     return ersetzt(liste, [&](const QString &code) {
-        if (code.isEmpty() || katalog.contains(code) || (!sport && !Fachkuerzel::erlaubt(code)))
+        if (code.isEmpty() || katalog.contains(code) || (fach && !Fachkuerzel::erlaubt(code)))
             return code;
         const QString gespeichert = kuerzelInListe(katalog, code);
         return gespeichert.isEmpty() ? code : gespeichert;

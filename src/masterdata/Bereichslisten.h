@@ -35,12 +35,13 @@ QString ohne(const QString &liste, const QStringList &codes);
 // (the entry given trimmed); blanks and separators stay.
 QString ersetzt(const QString &liste, const std::function<QString(const QString &)> &ersetzen);
 
-// The list text of the area (1 to 7) with every code that the catalogue
+// The list text of the area (1 to 8) with every code that the catalogue
 // holds in another letter case spelled as the catalogue spells it (a
-// subject's for areas 1 to 6, a sport's for 7); a raised-level mark is no
-// spelling of a subject's code and, like a code the catalogue lacks, stays
-// as it is, and so do blanks and separators. Reads; throws Db::Error.
-QString wieImKatalog(const QString &liste, int area);
+// subject's for areas 1 to 6, a sport's for 7; for 8 the profiles of the
+// year group, Kuerzelregel::eintraege); a raised-level mark is no spelling
+// of a subject's code and, like a code the catalogue lacks, stays as it
+// is, and so do blanks and separators. Reads; throws Db::Error.
+QString wieImKatalog(const QString &liste, int area, const QString &jahrgang = QString());
 // The codes of the list text as a save stores them, each with the
 // spelling the list held it in before (vorher, the stored list text; empty
 // when it held none): for Kuerzelregel::angleichen.

@@ -483,7 +483,7 @@ void tragen(const Wechsel &w)
 
 void angleichen(Art art, const QString &jahrgang, const QList<Schreibweise> &codes)
 {
-    const Gruppe g = art == Art::Sport ? Sport : Fach;
+    const Gruppe g = art == Art::Sport ? Sport : art == Art::Profil ? Profil : Fach;
     std::vector<Ersetzer> ersetzer;
     for (const Schreibweise &s : codes) {
         const QString code = s.code.trimmed();

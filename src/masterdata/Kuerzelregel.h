@@ -87,7 +87,8 @@ struct Schreibweise {
 // A code stored in a new spelling is a change of the code: every row of
 // the year group (courses, choices, profiles, the other lists, the
 // exchange-table file) that holds one of the codes (Fach: subjects of
-// areas 1 to 6; Sport: area 7) in another spelling takes the one given,
+// areas 1 to 6; Sport: area 7; Profil: the profile codes of area 8, the
+// year group's profiles included) in another spelling takes the one given,
 // with the comparison of tragen; a raised-level mark stays one, read
 // against the spelling before ("E5A" of a list that held "E5A" is the
 // code, of one that held "E5a" the mark). A code given twice in two

@@ -9,6 +9,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/TextUtil.h"
 #include "masterdata/Bereichslisten.h"
 #include "masterdata/Kuerzelregel.h"
 
@@ -193,13 +194,22 @@ Ergebnis speichern(const Jahrgang &j, Texte &texte, const Db::Stand &geladen)
         // loaded: a code added elsewhere since would go without a word.
         if (!Db::read([&] { geladen.pruefen(); }))
             return Ergebnis::Abgelehnt;
+        // A code in several lists is one code: the catalogue lacking it,
+        // the first list's spelling is stored in all, as the rows take it.
+        QStringList erste;
         for (Bereich &b : bereiche) {
             b.neu = Kuerzel::codes(*b.text);
             if (!pruefen(b))
                 return Ergebnis::Abgelehnt;
             // A code is stored as the catalogue spells it.
-            *b.text = Bereichslisten::wieImKatalog(*b.text, b.area);
+            *b.text = Bereichslisten::ersetzt(Bereichslisten::wieImKatalog(*b.text, b.area), [&](const QString &c) {
+                const QString vorn = kuerzelInListe(erste, c);
+                return vorn.isEmpty() ? c : vorn;
+            });
             b.neu = Kuerzel::codes(*b.text);
+            for (const QString &c : std::as_const(b.neu))
+                if (kuerzelInListe(erste, c).isEmpty())
+                    erste << c;
         }
 
         // 2. The removed codes; a code with courses is asked about now,

@@ -74,7 +74,10 @@ enum class Ergebnis { Gespeichert, Abgelehnt, Fehler };
 
 // jahrgang: as the window loaded it (its stored lists are the previous
 // ones). texte: the five list fields as typed; a code is stored as the
-// catalogue spells it (Bereichslisten::wieImKatalog). A code whose removal
+// catalogue spells it (Bereichslisten::wieImKatalog), one the catalogue
+// lacks in every list as the first list that holds it; the year group's
+// rows under another spelling follow in the same transaction
+// (Kuerzelregel::angleichen). A code whose removal
 // the user cancelled stays in its list: it is appended to the stored text,
 // and texte then holds what was stored. geladen: stand() taken when the window
 // showed the lists; when they changed elsewhere since (a code appended on

@@ -146,11 +146,12 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         teile.append({&neu.profile, 8});
     QList<FaecherListen::Entfernt> entfernt;
     // A code stored in a new spelling takes the year group's rows along.
-    QList<Kuerzelregel::Schreibweise> faecher, sport;
+    QList<Kuerzelregel::Schreibweise> faecher, sport, profile;
     if (!Db::read([&] {
-            // A code is stored as the catalogue spells it.
+            // A code is stored as the catalogue spells it, a profile code as
+            // the year group's profile.
             for (const Teil &t : teile)
-                *t.text = Bereichslisten::wieImKatalog(*t.text, t.area);
+                *t.text = Bereichslisten::wieImKatalog(*t.text, t.area, jahrgang);
             // The drops are worked out against the stored lists: they must
             // be those the window loaded, or a code added elsewhere since
             // would go without a word.
@@ -160,10 +161,7 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
                 QStringList codes = Kuerzel::codes(*t.text);
                 const QString &vorher = gespeichert.folge[std::size_t(t.area)];
                 entfernt += FaecherListen::entfernteFragen(jahrgang, t.area, vorher, *t.text, codes);
-                if (t.area == 7)
-                    sport = Bereichslisten::schreibweisen(vorher, *t.text);
-                else if (t.area != 8)
-                    faecher = Bereichslisten::schreibweisen(vorher, *t.text);
+                (t.area == 7 ? sport : t.area == 8 ? profile : faecher) = Bereichslisten::schreibweisen(vorher, *t.text);
             }
         }))
         return false;
@@ -191,6 +189,7 @@ bool listenSpeichern(const QString &jahrgang, bool seki, bool vorstufe, Listen &
         FaecherListen::entfernteLoeschen(jahrgang, entfernt);
         Kuerzelregel::angleichen(Kuerzelregel::Art::Fach, jahrgang, faecher);
         Kuerzelregel::angleichen(Kuerzelregel::Art::Sport, jahrgang, sport);
+        Kuerzelregel::angleichen(Kuerzelregel::Art::Profil, jahrgang, profile);
         ProgramSignals::listenGespeichert(jahrgang);
     });
     if (!ok)

@@ -55,8 +55,10 @@ struct Listen {
 // one only its JahrgVS. A code a list drops takes its courses, memberships
 // and choices in that area along, in the same transaction; one that has
 // courses is asked about first, and kept in its list on "Abbruch". A code
-// of the subject and sport lists is stored as the catalogue spells it
-// (Bereichslisten::wieImKatalog). The lists come back normalised, as
+// of the subject and sport lists is stored as the catalogue spells it, a
+// profile code as the year group's profile (Bereichslisten::wieImKatalog);
+// the year group's rows under another spelling follow in the same
+// transaction (Kuerzelregel::angleichen). The lists come back normalised, as
 // stored (with the kept codes). A year group without a
 // row is refused, and so is a subject list with a code that Fachkuerzel
 // refuses (the message is shown, nothing is stored).

@@ -266,11 +266,11 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
         alteZurueck();
         return zurueck(QStringLiteral("Die gewählte Datei ließ sich nicht als Datenbank öffnen (%1).").arg(ungeoeffnet));
     }
-    // A damage of the former file refuses no change of this one. A backup
-    // from before JahrgKennung gets it, as at a start; one that cannot be
-    // brought up to date is not worked on as if it were.
+    // A damage of the former file refuses no change of this one. The copy
+    // goes through the start's migration before any window reads it; one
+    // that cannot be brought up to date is not worked on as if it were.
     Db::Probedatei probe;
-    if (std::optional<Db::Error> fehler; !Schema::kennungenNachtragen(&fehler)) {
+    if (std::optional<Db::Error> fehler; !Schema::cleanUpAndMigrate(&fehler)) {
         alteZurueck();
         QString grund = fehler ? fehler->message : QString();
         if (grund.endsWith(QLatin1Char('.')))

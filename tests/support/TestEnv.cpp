@@ -393,6 +393,12 @@ void zeroCellPointers(const QString &path, const QString &table)
         qFatal("zeroCellPointers: cannot write the page");
 }
 
+QStringList alterAufbau()
+{
+    return {QStringLiteral("ALTER TABLE Jahrgaenge DROP COLUMN BlockZahlMax4"),
+            QStringLiteral("ALTER TABLE Jahrgaenge DROP COLUMN JahrgKennung"), QStringLiteral("DROP TABLE IF EXISTS Fachvorlage")};
+}
+
 QStringList snapshot(const QString &table)
 {
     QStringList lines;

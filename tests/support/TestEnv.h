@@ -142,6 +142,11 @@ QStringList snapshot(const QString &table);
 // Every stored row of one year group (the tables with a Jahrgang column),
 // each prefixed with its table: what a window wrote into it.
 QStringList snapshotJahrgang(const QString &jahrgang);
+// The statements that make a file of the program's schema one as an older
+// version wrote it, before the last schema change: without the columns the
+// start's migration adds (BlockZahlMax4, JahrgKennung) and without the
+// table Fachvorlage.
+QStringList alterAufbau();
 // Rows of a query as lists of values.
 QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
 int count(const QString &table, const QString &where = QString(), const QVariantList &params = {});

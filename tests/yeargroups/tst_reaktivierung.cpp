@@ -7,6 +7,7 @@
 #include "app/DatabaseStage.h"
 #include "app/Schema.h"
 #include "common/db/Db.h"
+#include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Dateischreiber.h"
 #include "yeargroups/Reaktivierung.h"
@@ -28,7 +29,7 @@ private slots:
     void abgelehnt();
     void sicherungMisslungen();
     void sicherungImWalModus();
-    void sicherungOhneJahrgKennung();
+    void sicherungVorDerLetztenAenderung();
     void sicherungNichtEinzurichten_data();
     void sicherungNichtEinzurichten();
     void austauschtabellenKommenMit_data();
@@ -52,13 +53,14 @@ QString sicherungsdatei(const QString &pfad, const QString &jahrgang, bool mitJa
             qFatal("fixture database");
         QSqlQuery q(db);
         if (mitJahrgaengen) {
-            // The program's other tables as it makes them; Jahrgaenge as
-            // a file from before JahrgKennung holds it.
-            for (const QString &sql : Schema::createStatements())
-                if (!sql.startsWith(QLatin1String("CREATE TABLE Jahrgaenge ")))
-                    q.exec(sql);
-            q.exec(QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar, Stufe VarChar)"));
-            q.exec(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, '%1', 'Studienstufe')").arg(jahrgang));
+            // The program's tables as an older version made them, before
+            // BlockZahlMax4 and JahrgKennung.
+            for (const QString &sql : Schema::createStatements()
+                                          + Fixture::alterAufbau())
+                if (!q.exec(sql))
+                    qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            q.exec(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, Stufe) VALUES (1, '%1', 'Studienstufe')")
+                       .arg(jahrgang));
         } else {
             q.exec(QStringLiteral("CREATE TABLE Andere (x)"));
         }
@@ -148,36 +150,65 @@ QStringList jahrgaenge()
 }
 } // namespace
 
-void TestReaktivierung::sicherungOhneJahrgKennung()
+void TestReaktivierung::sicherungVorDerLetztenAenderung()
 {
-    // A backup from before JahrgKennung: put back during a run, its year
-    // groups get one, as at a start.
+    // A backup an older version wrote (before BlockZahlMax4, JahrgKennung
+    // and Fachvorlage), with rows a start clears and repairs: put back
+    // during a run, it goes through the start's migration before anything
+    // reads it.
     TestEnv env;
     backupOrdner(env);
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
+    ausfuehren(gewaehlt, {"INSERT INTO Klassen (KlasseKurz, Jahrgang) VALUES ('5a', ''), ('5b', 'NEU')",
+                          "INSERT INTO Faecher (FachKuerzel, Art) VALUES ('Deu', NULL)"});
     QCOMPARE(int(Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); }).ausgang),
              int(Reaktivierung::Ausgang::Reaktiviert));
-    const auto rows = Fixture::rows("SELECT Jahrgang, JahrgKennung FROM Jahrgaenge");
-    QCOMPARE(rows.size(), 1);
-    QVERIFY(!rows[0][1].toString().isEmpty());
     QVERIFY(env.dialogs.texts().filter("Datenbankfehler").isEmpty());
+    QCOMPARE(Db::scalar("SELECT group_concat(name, ' ') FROM pragma_table_info('Jahrgaenge')").toString(),
+             QStringLiteral("JahrgNummer Jahrgang JahrgFaecher JahrgProfile JahrgVS JahrgSport JahrgWP12 JahrgWP34 "
+                            "JahrgWPA1 JahrgWPA2 BlockZahl BlockZahl4 Stufe NichtProfil BlockZahlMax4 JahrgKennung"));
+    const auto rows = Fixture::rows("SELECT Jahrgang, BlockZahlMax4, JahrgKennung FROM Jahrgaenge");
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0][1].isNull());
+    QVERIFY(!rows[0][2].toString().isEmpty());
+    Jahrgang j;
+    QVERIFY(Db::read([&] { j = Jahrgang::laden("NEU"); }));
+    QVERIFY(j.vorhanden);
+    QCOMPARE(Fixture::rows("SELECT KlasseKurz FROM Klassen"), (QList<QVariantList> {{"5b"}}));
+    QCOMPARE(Fixture::rows("SELECT FachKuerzel, Art FROM Faecher"), (QList<QVariantList> {{"Deu", 3}}));
+    QCOMPARE(Db::scalar("SELECT COUNT(DISTINCT Liste) FROM Fachvorlage").toInt(), 2);
 }
 
 void TestReaktivierung::sicherungNichtEinzurichten_data()
 {
     QTest::addColumn<bool>("beschaedigt"); // the database in use
-    QTest::newRow("database intact") << false;
-    QTest::newRow("database damaged") << true;
+    QTest::addColumn<QStringList>("sql");  // what makes the copy refuse its migration
+    QTest::addColumn<QString>("grund");
+    const QStringList kennung {"ALTER TABLE Jahrgaenge ADD COLUMN JahrgKennung VarChar CONSTRAINT gesperrt CHECK "
+                               "(JahrgKennung IS NULL)"};
+    QTest::newRow("database intact") << false << kennung << "gesperrt";
+    QTest::newRow("database damaged") << true << kennung << "gesperrt";
+    // The start's repair of a subject's kind refused.
+    QTest::newRow("the repair refused")
+        << false
+        << QStringList {"DROP TABLE Faecher",
+                        "CREATE TABLE Faecher (FachNummer Integer, FachKuerzel VarChar, Fachname VarChar, Art Integer "
+                        "CONSTRAINT ohneArt CHECK (Art IS NULL OR Art <> 3), BewFeld Integer)",
+                        "INSERT INTO Faecher (FachKuerzel) VALUES ('Deu')"}
+        << "ohneArt";
 }
 
 void TestReaktivierung::sicherungNichtEinzurichten()
 {
-    // A backup whose year groups take no change (a constraint of its own
-    // refuses the new JahrgKennung, as a file that cannot be written
-    // does): it does not take the database's place unmigrated. The database in use
+    // A backup that takes no step of the start's migration (a constraint of
+    // its own refuses the new JahrgKennung or the repair of a subject's
+    // kind, as a file that cannot be written does): it does not take the
+    // database's place unmigrated. The database in use
     // stays open as it was, its damage included; the chosen file as it was;
     // the reason told once, by the caller.
     QFETCH(bool, beschaedigt);
+    QFETCH(QStringList, sql);
+    QFETCH(QString, grund);
     TestEnv env;
     Fixture::yearGroup("ALT", "Studienstufe");
     if (beschaedigt) {
@@ -190,15 +221,15 @@ void TestReaktivierung::sicherungNichtEinzurichten()
     }
     backupOrdner(env);
     const QString gewaehlt = sicherungsdatei(QDir(env.root()).filePath("alt.rbd"), "NEU");
-    ausfuehren(gewaehlt, {"ALTER TABLE Jahrgaenge ADD COLUMN JahrgKennung VarChar CONSTRAINT gesperrt CHECK "
-                          "(JahrgKennung IS NULL)"});
+    ausfuehren(gewaehlt, sql);
     const QByteArray kopie = inhalt(gewaehlt);
     const QByteArray datenbank = inhalt(env.dbPath());
 
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Zurueck));
     QCOMPARE(r.meldung, QStringLiteral("Die gewählte Datei ließ sich nicht für dieses Programm einrichten (Datenbankfehler: "
-                                       "CHECK constraint failed: gesperrt). Die bisherige Datenbank bleibt in Gebrauch."));
+                                       "CHECK constraint failed: %1). Die bisherige Datenbank bleibt in Gebrauch.")
+                            .arg(grund));
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(WahlenDB.databaseName(), env.dbPath());
     QCOMPARE(inhalt(env.dbPath()), datenbank);
@@ -318,14 +349,13 @@ void TestReaktivierung::sicherungImWalModus()
         QVERIFY(db.open());
         QSqlQuery q(db);
         const QString jahrgaenge = "WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                   "INSERT INTO Jahrgaenge SELECT i, 'J' || i, 'Studienstufe' FROM n";
-        QStringList tabellen = Schema::createStatements();
-        tabellen.removeFirst(); // Jahrgaenge, as before JahrgKennung
+                                   "INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, Stufe) SELECT i, 'J' || i, "
+                                   "'Studienstufe' FROM n";
+        // As an older version made the file.
         const QStringList schritte = QStringList {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                             QStringLiteral("PRAGMA wal_autocheckpoint = 0"),
-                                             QStringLiteral("CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang "
-                                                            "VarChar, Stufe VarChar)")}
-                                + tabellen
+                                                  QStringLiteral("PRAGMA wal_autocheckpoint = 0")}
+                                + Schema::createStatements()
+                                + Fixture::alterAufbau()
                                 + QStringList {jahrgaenge.arg(1).arg(200), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
                                                jahrgaenge.arg(201).arg(400)};
         for (const QString &sql : schritte)
@@ -498,6 +528,18 @@ void TestReaktivierung::handgemachteKopie_data()
     QTest::newRow("a view for two tables")
         << QStringList {"DROP TABLE Faecher", "DROP TABLE Lehrer", "CREATE VIEW Faecher AS SELECT * FROM Kurse"}
         << alsDatenbank.arg("Ihr fehlen die Tabellen Faecher, Lehrer. " + fremd.arg("die Sicht „Faecher“"));
+    // A column the migration does not add: every read of its table would
+    // fail once the copy is in service; with the columns it adds missing
+    // too, only the others are named.
+    QTest::newRow("without a column") << QStringList {"ALTER TABLE Kurse DROP COLUMN Ort"}
+                                      << alsDatenbank.arg("Ihrer Tabelle Kurse fehlt die Spalte Ort.");
+    QTest::newRow("older, without two columns more")
+        << (Fixture::alterAufbau()
+            + QStringList {"ALTER TABLE Jahrgaenge DROP COLUMN Stufe", "ALTER TABLE Jahrgaenge DROP COLUMN NichtProfil"})
+        << alsDatenbank.arg("Ihrer Tabelle Jahrgaenge fehlen die Spalten Stufe, NichtProfil.");
+    QTest::newRow("a table and a column")
+        << QStringList {"DROP TABLE Lehrer", "ALTER TABLE SchWahl_I DROP COLUMN R4"}
+        << alsDatenbank.arg("Ihr fehlt die Tabelle Lehrer. Ihrer Tabelle SchWahl_I fehlt die Spalte R4.");
     QTest::newRow("a huge entry")
         << QStringList {"UPDATE Sicherung_Dateien SET Inhalt = zeroblob(2097152) WHERE Name = 'Blocknummern Q2.txt'"}
         << "Die Austauschtabelle \"Blocknummern Q2.txt\" ist mit 2097152 Bytes größer, als eine Austauschtabelle sein "

@@ -374,12 +374,15 @@ void TestStartup::incompleteDatabaseOffersTheWayBack_data()
     QTest::newRow("a trigger, a backup put in its place") << trigger << fremd << true;
     QTest::newRow("without the table Faecher, Beenden") << "DROP TABLE Faecher" << "Ihr fehlt die Tabelle Faecher."
                                                         << false;
+    // A column the start's migration does not add.
+    QTest::newRow("without a column, a backup put in its place")
+        << "ALTER TABLE Schueler DROP COLUMN Klasse" << "Ihrer Tabelle Schueler fehlt die Spalte Klasse." << true;
 }
 
 void TestStartup::incompleteDatabaseOffersTheWayBack()
 {
-    // A file that lacks a table of the program or brings a trigger it
-    // does not make is not worked on: the start says why, in German, and
+    // A file that lacks a table or a column of the program or brings a
+    // trigger it does not make is not worked on: the start says why, in German, and
     // offers the way back, as for a damaged file.
     QFETCH(QString, sql);
     QFETCH(QString, grund);
@@ -405,6 +408,7 @@ void TestStartup::incompleteDatabaseOffersTheWayBack()
     env.dialogs.answers = zurueck ? QStringList {"Sicherungskopie reaktivieren", sicherung} : QStringList {"Beenden"};
     const bool gestartet = app.Event_Open();
     QVERIFY2(gestartet == zurueck, qPrintable(env.dialogs.texts().join("\n----\n")));
+    QVERIFY(!env.dialogs.shown.isEmpty());
     const ScriptedDialogs::Shown &erste = env.dialogs.shown.first();
     QCOMPARE(erste.text, QStringLiteral("Die Datenbank „%1“ ist keine vollständige Wahl-Datenbank dieses Programms; das "
                                         "Programm arbeitet nicht mit ihr.")
