@@ -127,6 +127,13 @@ WahlOSt::WahlOSt(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlOSt::schuelerGeaendert);
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, &WahlOSt::kurseGeaendert);
+    wahlstandFolgen(
+        m_scope, m_stand, m_umbenannt,
+        [this] {
+            if (m_gezeigt != 0)
+                schuelerNeuLaden(m_gezeigt);
+        },
+        [this] { return m_gezeigt != 0 && m_area == 3 && profilUebernehmen(); });
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -422,6 +429,7 @@ bool WahlOSt::eintrag()
     int stunden = 0;
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (!Speicherstand::speichern(
             [&] { return OW::speichern(m_scope.jahrgang(), m_area, s, m_codes, grid, &stunden, m_stand); },
             [this, s] { schuelerNeuLaden(s); }, grid != m_geladen))
@@ -589,6 +597,7 @@ void WahlOSt::FachEintrag_Action()
     if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei den ausgewählten Schülern")))
         return;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         m_change = true;
         OW::fachEintragen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
@@ -607,6 +616,7 @@ void WahlOSt::FachLoesch_Action()
     if (!ConfirmDelete(QStringLiteral(" das Fach ") + fach + QStringLiteral(" bei allen ausgewählten Schülern")))
         return;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         m_change = true;
         OW::fachLoeschen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
@@ -643,6 +653,7 @@ void WahlOSt::WahlImport_Action()
     m_change = true;
     WahlOStImport::Ergebnis e;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         e = WahlOStImport::importiere(*zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
     }
@@ -659,6 +670,7 @@ void WahlOSt::WahlImport1_Action()
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl bei allen Schülern")))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     m_stand.eigeneAenderung(
         [&] { m_wahlenStand.eigeneAenderung([&] { KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area); }); });
 }
