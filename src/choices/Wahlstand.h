@@ -39,6 +39,9 @@ public:
 
     bool leer() const { return m_sch == 0; }
     qint64 schueler() const { return m_sch; }
+    // The rows as read, for the window that follows them
+    // (ScopeGuard::folgtGelesenem).
+    const Db::Stand &stand() const { return m_stand; }
 
     // Inside the store's transaction, before it writes: throws Db::Veraltet
     // when the rows differ from those read, the database file was replaced,

@@ -259,6 +259,10 @@ BlockungI_II::BlockungI_II(QWidget *parent)
     });
     connect(&signale, &ProgramSignals::yearGroupsChanged, this,
             [this] { anderswoGeaendert(QStringLiteral("der Jahrgang %1").arg(m_scope.jahrgang())); });
+    // Whatever else its save checks, changed elsewhere (choices entered,
+    // classes and students of other windows): the placements are kept as
+    // for the notices above.
+    m_scope.folgtGelesenemSelbst([] { return modell().stand(); }, [this](const QString &was) { anderswoGeaendert(was); });
     // A backup put back: its Stand refuses the save over input the guard
     // has named; with nothing unsaved the guard loads the blocking anew, on
     // the area of the stage the file holds.
@@ -688,6 +692,7 @@ bool BlockungI_II::uebernehmen()
     // stored blocking, which drops them.
     zahlenDesFensters();
     const Modell vorher = modell();
+    const ScopeGuard::Eigenes eigenes(m_scope);
     const auto save = [this] { return modell().speichern(BlockZahlMax4); };
     const bool ok = geaendertSeitSpeichern()
         ? Speicherstand::speichern(save, [this] { neuLaden(); }, [this] { aenderungenUebernehmen(); },

@@ -124,6 +124,9 @@ Ersatzwahlen::Ersatzwahlen(QWidget *parent)
 
     m_kennung = QRandomGenerator::global()->generate64();
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &Ersatzwahlen::schuelerGeaendert);
+    // The area's choices, stored changed elsewhere (a choice window, an
+    // import): the columns and counts show them, the subject in work kept.
+    m_scope.folgtGelesenem([this] { return m_stand; }, [this] { neuLaden(); });
     Event_Open();
 }
 
@@ -456,6 +459,7 @@ void Ersatzwahlen::ablegen(const QString &ziel, int von, const QList<qint64> &sc
 {
     if (!m_scope.check())
         return;
+    const ScopeGuard::Eigenes eigenes(m_scope);
     // Only over what the lists showed: changed elsewhere, the window offers
     // to show what is stored.
     if (!Speicherstand::speichern(
@@ -480,6 +484,7 @@ void Ersatzwahlen::PushButton4_Action()
                        QStringLiteral("Eintragen")))
         return;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warten;
         Ersatz::umwandeln(m_scope.jahrgang(), m_art);
     }
@@ -516,6 +521,7 @@ void Ersatzwahlen::verdoppeln_Action()
                           QString(), QStringLiteral("Verdoppeln")))
         return;
     Jahrgang j = m_scope.wert();
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (Ersatz::verdoppeln(j, Ersatzfach, arbeitslistenSchueler(), m_stand) == Ersatz::Verdopplung::Abgelehnt)
         return;
     // Opened anew, the window shows the new profile list.

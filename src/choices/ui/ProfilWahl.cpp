@@ -94,6 +94,10 @@ ProfilWahl::ProfilWahl(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke, [this] { Vermerke_MouseDown(); });
     tasten->beiMausdruck(ui->Vermerke1, [this] { Vermerke1_MouseDown(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &ProfilWahl::schuelerGeaendert);
+    wahlstandFolgen(m_scope, m_stand, m_umbenannt, [this] {
+        if (m_gezeigt != 0)
+            schuelerNeuLaden(m_gezeigt);
+    });
 
     buchstabenleisteFuellen(ui->Alpha);
     // The grid's codes are what "a" stores: a profile list changed
@@ -312,6 +316,7 @@ bool ProfilWahl::eintrag()
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored. Without profiles there is no choice to store;
     // the hours still are.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     const bool ok = Speicherstand::speichern(
         [&] {
             if (!m_codes.isEmpty())
@@ -448,6 +453,7 @@ void ProfilWahl::WahlImport_Action()
     }
     Profilwahl::Importergebnis e;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         e = Profilwahl::importiere(*zeilen, m_scope.jahrgang(), m_codes);
     }
@@ -466,6 +472,7 @@ void ProfilWahl::WahlImport1_Action()
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl") + beiAllen(m_scope.jahrgang())))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     m_stand.eigeneAenderung([&] { Profilwahl::rekonstruieren(m_scope.wert()); });
 }
 

@@ -127,6 +127,13 @@ WahlOSt::WahlOSt(QWidget *parent)
     tasten->beiMausdruck(ui->Vermerke2, [this] { Vermerke2_MouseDown(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlOSt::schuelerGeaendert);
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, &WahlOSt::kurseGeaendert);
+    wahlstandFolgen(
+        m_scope, m_stand, m_umbenannt,
+        [this] {
+            if (m_gezeigt != 0)
+                schuelerNeuLaden(m_gezeigt);
+        },
+        [this] { return m_gezeigt != 0 && m_area == 3 && profilUebernehmen(); });
 
     ui->Alpha->Event_Open();
     // The area it was opened for; a reload takes the large area of the year
@@ -422,6 +429,7 @@ bool WahlOSt::eintrag()
     int stunden = 0;
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (!Speicherstand::speichern(
             [&] { return OW::speichern(m_scope.jahrgang(), m_area, s, m_codes, grid, &stunden, m_stand); },
             [this, s] { schuelerNeuLaden(s); }, grid != m_geladen))
@@ -597,6 +605,7 @@ void WahlOSt::FachEintrag_Action()
     if (!bei || !ConfirmEintrag(fachMitNiveau(fach) + *bei))
         return;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         m_change = true;
         OW::fachEintragen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
@@ -616,6 +625,7 @@ void WahlOSt::FachLoesch_Action()
     if (!bei || !ConfirmDelete(fachMitNiveau(fach) + *bei))
         return;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         m_change = true;
         OW::fachLoeschen(m_scope.jahrgang(), m_area, ausgewaehlt(), fach, OW::niveau(ui->NivoPop->currentText(), m_area));
@@ -652,6 +662,7 @@ void WahlOSt::WahlImport_Action()
     m_change = true;
     WahlOStImport::Ergebnis e;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         e = WahlOStImport::importiere(*zeilen, m_scope.jahrgang(), m_area, m_codes, ui->Profile1->isChecked());
     }
@@ -668,6 +679,7 @@ void WahlOSt::WahlImport1_Action()
     if (!ConfirmEintrag(QStringLiteral(" die ursprüngliche Wahl") + beiAllen(m_scope.jahrgang())))
         return;
     // The student shown keeps his marks; his memberships are the rebuilt ones.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     m_stand.eigeneAenderung(
         [&] { m_wahlenStand.eigeneAenderung([&] { KurseSchueler::BasiskurseAusWahlen(m_scope.jahrgang(), m_area); }); });
 }

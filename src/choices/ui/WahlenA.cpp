@@ -112,6 +112,10 @@ WahlenA::WahlenA(QWidget *parent)
     connect(ui->Eintragen, &AutoButton::Action, this, &WahlenA::Eintragen_Action);
 
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, &WahlenA::schuelerGeaendert);
+    wahlstandFolgen(m_scope, m_stand, m_umbenannt, [this] {
+        if (m_gezeigt != 0)
+            schuelerNeuLaden(m_gezeigt);
+    });
 
     Alpha_Open();
     Event_Open();
@@ -444,6 +448,7 @@ bool WahlenA::eintrag()
         return false;
     // Only over what was loaded: changed elsewhere, the window offers to
     // show what is stored.
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (!Speicherstand::speichern(
             [&] {
                 return WahlenADaten::speichern(m_scope.jahrgang(), nr, a1 < 0 ? QString() : m_faecherA1.value(a1),
@@ -565,6 +570,7 @@ void WahlenA::fuerAusgewaehlte(int area, bool eintragen)
         return;
     bool ok = false;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         m_stand.eigeneAenderung([&] {
             ok = eintragen ? WahlenADaten::eintragen(m_scope.jahrgang(), area, fach.code, schueler)
@@ -599,6 +605,7 @@ void WahlenA::fuerAlleOhneWahl(int area)
     if (!ConfirmEintrag(QStringLiteral(" das Fach ") + fach.code + beiAllen(m_scope.jahrgang(), ui->popupwahl)
                         + QStringLiteral(" ohne Wahl")))
         return;
+    const ScopeGuard::Eigenes eigenes(m_scope);
     Wartecursor warte;
     m_stand.eigeneAenderung([&] { WahlenADaten::eintragenOhneWahl(m_scope.jahrgang(), area, fach.code, gelisteteSchueler()); });
 }
@@ -625,6 +632,7 @@ void WahlenA::importieren(int area)
         return;
     WahlenADatei::Importergebnis e;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         e = WahlenADatei::importiere(m_scope.jahrgang(), area, m_scope.wert().liste(area), *zeilen);
         // The buttons would otherwise store the student's old choice over

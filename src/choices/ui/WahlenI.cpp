@@ -152,6 +152,10 @@ WahlenI::WahlenI(QWidget *parent)
     // stored one, also when it is checked before a save.
     m_scope.haeltListen({m_bereich.art}, [this] { listeGeaendert(); }, [this] { return listeUebernehmen(); });
     m_scope.ersetztSelbstPruefen();
+    wahlstandFolgen(m_scope, m_stand, m_umbenannt, [this] {
+        if (m_gezeigt != 0)
+            schuelerNeuLaden(m_gezeigt);
+    });
 }
 
 WahlenI::~WahlenI() = default;
@@ -527,6 +531,7 @@ bool WahlenI::eintrag()
         if (Dialogs::service().ask(frage) != frage.actionCaption)
             return false;
     }
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (!Speicherstand::speichern([&] { return WahlenIDaten::speichern(m_bereich, nr, plan, m_stand); }, neuLaden,
                                   ungespeichert))
         return false;
@@ -630,6 +635,7 @@ void WahlenI::AlleWahl1_Action()
     }
     if (!ConfirmDelete(QStringLiteral(" das Fach ") + code + beiAllen(m_bereich.jahrgang, ui->popupwahl)))
         return;
+    const ScopeGuard::Eigenes eigenes(m_scope);
     Wartecursor warte;
     WahlenIDaten::fachBeiAllenLoeschen(m_bereich, code, gelisteteSchueler());
     SchEintrag();
@@ -640,6 +646,7 @@ void WahlenI::AlleWahl11_Action()
     if (!eigeneAktion())
         return;
     const QString text = ui->Fachpop3->currentText();
+    const ScopeGuard::Eigenes eigenes(m_scope);
     KurseSchueler::ResetWahlFach_I(m_scope.wert(), text.trimmed().isEmpty() ? QStringLiteral("alle") : text, QString(),
                                    m_bereich.art);
     // The roles may have changed: the indicators show the stored ones.
@@ -667,6 +674,7 @@ void WahlenI::WahlImport_Action()
         return;
     WahlenIDatei::Importergebnis e;
     {
+        const ScopeGuard::Eigenes eigenes(m_scope);
         Wartecursor warte;
         e = WahlenIDatei::importiere(m_bereich, *zeilen);
         // The marks on screen would otherwise overwrite what came in at the

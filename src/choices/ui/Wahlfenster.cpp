@@ -301,3 +301,16 @@ bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenann
     stand.erneuern();
     return true;
 }
+
+void wahlstandFolgen(ScopeGuard &guard, Wahlstand &stand, const Umbenennungen &umbenannt, std::function<void()> zeigen,
+                     std::function<bool()> uebernehmen)
+{
+    guard.folgtGelesenem([&stand] { return stand.stand(); }, std::move(zeigen),
+                         [&stand, &umbenannt, uebernehmen = std::move(uebernehmen)] {
+                             bool unveraendert = false;
+                             if (Db::read([&] { unveraendert = ohneUmbenennungUnveraendert(stand, umbenannt); })
+                                 && unveraendert)
+                                 return true;
+                             return uebernehmen && uebernehmen();
+                         });
+}

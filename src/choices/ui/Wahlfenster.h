@@ -94,6 +94,14 @@ QString wahlVon(const QString &ueberschrift);
 // Whether the student's rows are as loaded but for codes renamed since;
 // then they are taken as loaded. Throws Db::Error.
 bool ohneUmbenennungUnveraendert(Wahlstand &stand, const Umbenennungen &umbenannt);
+// What a choice window's store checks (stand, the rows of the student
+// shown), followed through its guard (ScopeGuard::folgtGelesenem): changed
+// elsewhere, the student is shown anew (zeigen); with marks typed, rows
+// that differ only by codes renamed since are taken as loaded, or
+// uebernehmen (when given) takes the change in; else the marks stay, named,
+// and the store offers "Neu laden".
+void wahlstandFolgen(ScopeGuard &guard, Wahlstand &stand, const Umbenennungen &umbenannt, std::function<void()> zeigen,
+                     std::function<bool()> uebernehmen = {});
 
 // What a choice window says when the list of its area is empty (a new
 // stage, a year group just made): there is nothing to choose, and where

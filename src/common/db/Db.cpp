@@ -1,6 +1,7 @@
 #include "common/db/Db.h"
 
 #include "common/dialogs/Dialogs.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/Stand.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Dateischreiber.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -41,6 +43,15 @@ struct VorCommit {
 };
 std::vector<VorCommit> g_vorCommit;
 bool g_failNextRollback = false;
+// The tables written inside the outermost transaction, and the innermost
+// Lesespur alive.
+QSet<QString> g_geschrieben;
+Lesespur *g_lesespur = nullptr;
+// While the notices of a commit are sent, a commit made by a window that
+// follows them (a read that stores counts) waits with its tables: each
+// window has then shown the first change whole before it meets the next.
+int g_meldend = 0;
+QSet<QString> g_nachzumelden;
 
 // The damaged school database found in this run (its path; empty: none),
 // and whether the connection may still hold pages read before.
@@ -225,6 +236,9 @@ bool einrichten(const QSqlDatabase &db)
     if (!h || sqlite3_create_collation(h, "KUERZEL", SQLITE_UTF8, nullptr, kuerzelVergleich) != SQLITE_OK
         || sqlite3_create_collation(h, "NAME", SQLITE_UTF8, nullptr, namenVergleich) != SQLITE_OK)
         return false;
+    // What the school database's statements read and write (Lesespur).
+    if (istSchulverbindung(db) && sqlite3_set_authorizer(h, &Lesespur::melden, nullptr) != SQLITE_OK)
+        return false;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA cell_size_check = ON")))
         return false;
@@ -403,6 +417,37 @@ void Nummern::ueber(qint64 n)
 
 bool inTransaction() { return g_depth > 0; }
 
+Lesespur::Lesespur() : m_vorher(g_lesespur) { g_lesespur = this; }
+
+Lesespur::~Lesespur()
+{
+    g_lesespur = m_vorher;
+    if (m_vorher)
+        m_vorher->m_tabellen.unite(m_tabellen);
+}
+
+int Lesespur::melden(void *, int aktion, const char *eins, const char *, const char *datenbank, const char *)
+{
+    // The school's own tables; the temporary ones and SQLite's aside.
+    if (!eins || (datenbank && qstrcmp(datenbank, "main") != 0) || qstrncmp(eins, "sqlite_", 7) == 0)
+        return SQLITE_OK;
+    switch (aktion) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (g_depth > 0)
+            g_geschrieben.insert(QString::fromUtf8(eins));
+        break;
+    case SQLITE_READ:
+        if (g_lesespur)
+            g_lesespur->m_tabellen.insert(QString::fromUtf8(eins));
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
 void afterCommit(std::function<void()> fn)
 {
     if (!fn)
@@ -477,6 +522,8 @@ bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
             return false;
         }
     }
+    if (outer)
+        g_geschrieben.clear(); // what was written outside a transaction is no action's
     try {
         run(outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + sp);
     } catch (const Error &e) {
@@ -513,6 +560,7 @@ bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
             q.exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
             throw;
         }
+        g_geschrieben.clear();
         const std::optional<Error> rollbackFailed = rollBackOuter();
         frischOeffnen();
         if (g_readDepth > 0) {
@@ -537,8 +585,24 @@ bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
             melden(*rollbackFailed);
         return false;
     }
-    if (outer)
+    if (outer) {
+        QSet<QString> geschrieben = std::exchange(g_geschrieben, {});
+        if (g_meldend > 0) {
+            g_nachzumelden.unite(geschrieben);
+            runPending();
+            return true;
+        }
+        ++g_meldend;
+        const auto fertig = qScopeGuard([] {
+            --g_meldend;
+            g_nachzumelden.clear();
+        });
         runPending();
+        while (!geschrieben.isEmpty()) {
+            emit ProgramSignals::instance().tabellenGeaendert(geschrieben);
+            geschrieben = std::exchange(g_nachzumelden, {});
+        }
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // throws Db::Error. Db::transaction() runs one user action as one
 // transaction; called while a transaction is open it nests as a savepoint,
 // and any failure inside rolls back the whole outer action.
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -171,6 +172,30 @@ bool inTransaction();
 // messages that announce what an action changed: they must not be shown
 // before a rollback can still undo the change.
 void afterCommit(std::function<void()> fn);
+
+// The tables of the school database a statement reads or writes, as SQLite
+// names them ("Klassen", "SchWahl_I"), are reported by the connection when
+// the statement is prepared. Every outermost transaction that committed
+// hands the tables it wrote to ProgramSignals::tabellenGeaendert, after the
+// work it queued with afterCommit(): no writer can leave that notice out.
+// While a Lesespur lives, it gathers the tables that the statements
+// prepared meanwhile read (what a Db::Stand's queries read).
+class Lesespur {
+public:
+    Lesespur();
+    ~Lesespur();
+    Lesespur(const Lesespur &) = delete;
+    Lesespur &operator=(const Lesespur &) = delete;
+    const QSet<QString> &tabellen() const { return m_tabellen; }
+
+    // The connection's report (sqlite3_set_authorizer), set up by
+    // einrichten() on the school database.
+    static int melden(void *, int aktion, const char *eins, const char *zwei, const char *datenbank, const char *);
+
+private:
+    Lesespur *m_vorher;
+    QSet<QString> m_tabellen;
+};
 
 // Runs fn once the outermost transaction's work is done, right before its
 // COMMIT and still inside it: what fn throws rolls the whole action back.

@@ -11,6 +11,8 @@
 // A new kind of notice is one more signal here, named for what changed.
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 class ProgramSignals : public QObject {
     Q_OBJECT
@@ -82,6 +84,12 @@ signals:
     // of any year group) were deleted, renamed or made, or their members,
     // teachers or blocks changed (kurseGespeichert).
     void kurseGeaendert(const QString &jahrgang, int art);
+    // Rows of these tables (as SQLite names them: "Klassen", "SchWahl_I")
+    // were stored changed: sent by Db::transaction after every commit that
+    // wrote them, after the notices the action queued itself, so no save
+    // leaves it out. A window follows it for what its saves check
+    // (ScopeGuard::folgtGelesenem).
+    void tabellenGeaendert(const QSet<QString> &tabellen);
     // A backup was put back into service: the database under every open
     // window is another one. No window acts afterwards on what it loaded
     // before (common/db/Stand.h refuses such a save).

@@ -46,7 +46,7 @@ Stand &Stand::dazu(QString was, QString sql, QVariantList params)
 {
     if (m_teile.empty())
         m_generation = g_generation;
-    Teil t {std::move(was), std::move(sql), std::move(params), {}, 0};
+    Teil t {std::move(was), std::move(sql), std::move(params), {}, 0, {}};
     lesen(t);
     m_teile.push_back(std::move(t));
     return *this;
@@ -68,7 +68,9 @@ Stand &Stand::dazu(const Stand &andere)
 void Stand::lesen(Teil &t, const Zurueck &zurueck)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
+    const Lesespur spur;
     QSqlQuery q = exec(t.sql, t.params);
+    t.tabellen = spur.tabellen();
     qint64 zeilen = 0;
     while (next(q)) {
         ++zeilen;
@@ -92,7 +94,7 @@ QString Stand::aenderung(const Zurueck &zurueck) const
     if (m_generation != g_generation)
         return StandTexte::dateiErsetzt();
     for (const Teil &t : m_teile) {
-        Teil jetzt {t.was, t.sql, t.params, {}, 0};
+        Teil jetzt {t.was, t.sql, t.params, {}, 0, {}};
         lesen(jetzt, zurueck);
         if (jetzt.fingerabdruck == t.fingerabdruck)
             continue;
@@ -102,6 +104,35 @@ QString Stand::aenderung(const Zurueck &zurueck) const
 }
 
 bool Stand::unveraendert() const { return aenderung().isEmpty(); }
+
+QSet<QString> Stand::tabellen() const
+{
+    QSet<QString> alle;
+    for (const Teil &t : m_teile)
+        alle.unite(t.tabellen);
+    return alle;
+}
+
+bool Stand::liest(const QSet<QString> &tabellen) const
+{
+    for (const Teil &t : m_teile)
+        if (t.tabellen.intersects(tabellen))
+            return true;
+    return false;
+}
+
+QString Stand::wasGeaendert() const
+{
+    if (m_ungelesen || m_generation != g_generation)
+        return {};
+    for (const Teil &t : m_teile) {
+        Teil jetzt {t.was, t.sql, t.params, {}, 0, {}};
+        lesen(jetzt);
+        if (jetzt.fingerabdruck != t.fingerabdruck)
+            return t.was;
+    }
+    return {};
+}
 
 void Stand::pruefen() const
 {

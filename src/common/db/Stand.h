@@ -30,9 +30,14 @@
 //
 // The window shows the refusal and offers to load again: see
 // common/dialogs/Speicherstand.h. Nothing here opens a dialog.
+//
+// Each query knows the tables it reads (SQLite names them, Db::Lesespur):
+// what a window's saves check is what it follows of the changes committed
+// elsewhere (ScopeGuard::folgtGelesenem), so the two cannot differ.
 #include "common/db/Db.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -102,6 +107,16 @@ public:
     // is what is stored.
     void erneuern();
 
+    // The tables its queries read.
+    QSet<QString> tabellen() const;
+    // Whether one of its queries reads one of these tables.
+    bool liest(const QSet<QString> &tabellen) const;
+    // What names the first query whose rows differ from those read ("die
+    // Klassen des Jahrgangs 07"); empty when none does, or when the file
+    // was replaced since (which the window meets on its own way). A read
+    // error is thrown.
+    QString wasGeaendert() const;
+
 private:
     struct Teil {
         QString was;
@@ -109,6 +124,7 @@ private:
         QVariantList params;
         QByteArray fingerabdruck;
         qint64 zeilen = 0;
+        QSet<QString> tabellen;
     };
     static void lesen(Teil &t, const Zurueck &zurueck = {});
     std::vector<Teil> m_teile;

@@ -767,6 +767,65 @@ void ScopeGuard::listenZeigen(const std::function<void()> &zeigen)
     zeigen();
 }
 
+void ScopeGuard::folgtGelesenem(std::function<Db::Stand()> stand, std::function<void()> folgen,
+                                std::function<bool()> uebernehmen)
+{
+    connect(&ProgramSignals::instance(), &ProgramSignals::tabellenGeaendert, this, &ScopeGuard::tabellenGeaendert,
+            Qt::UniqueConnection);
+    m_gelesenes.push_back({std::move(stand), std::move(folgen), std::move(uebernehmen), {}});
+}
+
+void ScopeGuard::folgtGelesenemSelbst(std::function<Db::Stand()> stand, std::function<void(const QString &)> selbst)
+{
+    connect(&ProgramSignals::instance(), &ProgramSignals::tabellenGeaendert, this, &ScopeGuard::tabellenGeaendert,
+            Qt::UniqueConnection);
+    m_gelesenes.push_back({std::move(stand), {}, {}, std::move(selbst)});
+}
+
+std::vector<Db::Stand> ScopeGuard::gelesenes() const
+{
+    std::vector<Db::Stand> alle;
+    for (const Gelesenes &g : m_gelesenes)
+        alle.push_back(g.stand());
+    return alle;
+}
+
+void ScopeGuard::tabellenGeaendert(const QSet<QString> &tabellen)
+{
+    // The window's own action shows what it stored. A backup put back, the
+    // year group gone, made anew or turned: their own ways see to it; so
+    // does the next save of a window that kept a change back already.
+    if (m_eigenes > 0 || m_ersetzt || m_geloescht || m_verworfen || !m_behalten.empty())
+        return;
+    if (m_scope.wert().vorhanden) {
+        const std::optional<WindowScope> gespeichert = gespeicherteListen();
+        if (!gespeichert || !gespeichert->wert().vorhanden || neuAngelegt(gespeichert->wert())
+            || andereStufe(gespeichert->wert()))
+            return;
+    }
+    const QPointer<ScopeGuard> selbst(this);
+    // The lists it holds live in the year groups' rows: changed there, as
+    // on their own notice.
+    if (!m_listen.isEmpty() && tabellen.contains(QStringLiteral("Jahrgaenge")))
+        listenGeaendert(m_scope.jahrgang());
+    for (std::size_t i = 0; selbst && i < m_gelesenes.size() && m_behalten.empty(); ++i) {
+        const Gelesenes g = m_gelesenes[i]; // following may declare anew
+        QString was;
+        if (!Db::read([&] {
+                const Db::Stand stand = g.stand();
+                if (stand.liest(tabellen))
+                    was = stand.wasGeaendert();
+            }))
+            return;
+        if (was.isEmpty())
+            continue;
+        if (g.selbst)
+            g.selbst(was);
+        else
+            folgenOderBehalten(was, g.folgen, g.uebernehmen);
+    }
+}
+
 void ScopeGuard::deleted(const QString &jahrgang)
 {
     if (m_scope.jahrgang() == jahrgang)

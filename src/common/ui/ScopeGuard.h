@@ -88,6 +88,13 @@
 // Refuse window keeps its year group but may still follow its lists: it
 // passes the function that shows them.
 //
+// What a window's saves check (its Db::Stand) it declares once, with
+// folgtGelesenem(): every commit that changes a row one of its queries read
+// reaches the window as a change made elsewhere (folgenOderBehalten()), so
+// a save is refused only for a change the window kept back and said. What
+// the window stores itself (while a ScopeGuard::Eigenes lives) is no such
+// change.
+//
 // A year group deleted and made again under the window's name is not the
 // one the window loaded, though its students and classes may carry the
 // same numbers: check() tells them apart by JahrgKennung (new at every
@@ -98,11 +105,13 @@
 // user's own action here (asked about by jahrgangAendernErlaubt()), every
 // window follows: it shows the new one whole, or the deleted one empty,
 // refusing every action in plain words. Nothing here opens a window.
+#include "common/db/Stand.h"
 #include "common/db/WindowScope.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -213,6 +222,40 @@ public:
     // while the window holds unsaved input, takes the stored lists in
     // (wert() holds them) keeping the input; false when it cannot.
     void haeltListen(const QList<int> &areas, std::function<void()> folgen = {}, std::function<bool()> uebernehmen = {});
+    // What the window's saves check: the Db::Stand that stand returns now
+    // (common/db/Stand.h). This one declaration is also what the window
+    // follows of it: a commit elsewhere that changes a row one of its
+    // queries read reaches the window through folgenOderBehalten(), named by
+    // that query (folgen shows what is stored; uebernehmen, when given,
+    // takes the change in keeping the input). So no save is refused for a
+    // change the window could have followed. It comes after the notices the
+    // action sent itself: what the window followed on one of those is no
+    // change any more, and what it kept back is not said twice. A window
+    // may declare several (each its own Stand).
+    void folgtGelesenem(std::function<Db::Stand()> stand, std::function<void()> folgen,
+                        std::function<bool()> uebernehmen = {});
+    // The same for a window that decides itself how it follows (the
+    // blocking keeps its placements): selbst gets what changed.
+    void folgtGelesenemSelbst(std::function<Db::Stand()> stand, std::function<void(const QString &was)> selbst);
+    // What the window's saves check now, each declaration's Stand.
+    std::vector<Db::Stand> gelesenes() const;
+    // While one lives, what the window stores is its own action, no change
+    // elsewhere to what it checks: its action shows what it stored.
+    class Eigenes {
+    public:
+        explicit Eigenes(ScopeGuard &guard) : m_guard(&guard) { ++guard.m_eigenes; }
+        ~Eigenes()
+        {
+            if (m_guard)
+                --m_guard->m_eigenes;
+        }
+        Eigenes(const Eigenes &) = delete;
+        Eigenes &operator=(const Eigenes &) = delete;
+
+    private:
+        QPointer<ScopeGuard> m_guard;
+    };
+    bool handeltSelbst() const { return m_eigenes > 0; }
     // The window's saves check a Db::Stand of what they write over, which
     // notices a backup put back itself and offers to load again: the guard
     // then refuses nothing for it, reloads it only with nothing unsaved and
@@ -397,6 +440,8 @@ private:
     std::function<void()> folgen() const;
     // The stored lists shown (when they could be read).
     void listenZeigen(const std::function<void()> &zeigen);
+    // A commit wrote these tables: what the window's saves check follows.
+    void tabellenGeaendert(const QSet<QString> &tabellen);
     // Keeps the input: satz says what changed, folgen shows it later;
     // ersetzt: a backup was put back, where the input cannot be saved.
     void behalten(const QString &satz, std::function<void()> folgen, bool ersetzt = false);
@@ -437,6 +482,16 @@ private:
     QList<int> m_listen;
     std::function<void()> m_folgen;
     std::function<bool()> m_listenUebernehmen;
+    // What the window's saves check (folgtGelesenem()).
+    struct Gelesenes {
+        std::function<Db::Stand()> stand;
+        std::function<void()> folgen;
+        std::function<bool()> uebernehmen;
+        std::function<void(const QString &)> selbst;
+    };
+    std::vector<Gelesenes> m_gelesenes;
+    // Eigenes alive.
+    int m_eigenes = 0;
     // Refuse: the window shows what it loaded from a database since
     // replaced.
     bool m_ersetzt = false;

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <optional>
@@ -131,6 +130,11 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
     // Its follows read the year group by name: one made anew (an import)
     // is the one it shows afterwards.
     m_scope.folgtNeuAngelegtem();
+    // What its save checks (the area's courses, the year group's classes),
+    // changed elsewhere: the grid shows it, with what was typed where that
+    // is still possible.
+    m_scope.folgtGelesenem([this] { return m_geladen.kurseUndKlassen; }, [this] { neuLesen(); },
+                           [this] { return allesUebernehmen(); });
     connect(&ProgramSignals::instance(), &ProgramSignals::kurseGeaendert, this, [this](const QString &jahrgang, int art) {
         if ((jahrgang.isEmpty() || jahrgang == m_scope.jahrgang()) && (art == 0 || art == m_scope.art()))
             folgen();
@@ -139,7 +143,7 @@ KurseA::KurseA(QWidget *parent) : QWidget(parent, ProgramWindow::flags()), ui(st
     // Students added, moved or deleted: the classes (columns) and counts
     // are read anew, the marks staying with their classes.
     connect(&ProgramSignals::instance(), &ProgramSignals::schuelerGeaendert, this, [this](const QString &jahrgang) {
-        if (jahrgang != m_scope.jahrgang() || m_eigeneAktion)
+        if (jahrgang != m_scope.jahrgang() || m_scope.handeltSelbst())
             return;
         m_scope.folgenOderBehalten(QStringLiteral("die Schüler und Klassen des Jahrgangs %1").arg(jahrgang),
                                    [this] { neuLesen(); }, [this] { return allesUebernehmen(); });
@@ -451,7 +455,7 @@ bool KurseA::allesUebernehmen()
 
 void KurseA::folgen()
 {
-    if (m_eigeneAktion)
+    if (m_scope.handeltSelbst())
         return;
     m_scope.folgenOderBehalten(QStringLiteral("die Kurse des Bereichs %1").arg(m_scope.art() == 4 ? QStringLiteral("A1") : QStringLiteral("A2")),
                                [this] {
@@ -570,7 +574,7 @@ void KurseA::KuEinr_Action()
     QStringList meldungen;
     bool eingerichtet = false;
     {
-        const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+        const ScopeGuard::Eigenes eigenes(m_scope);
         eingerichtet = Db::transaction([&] {
             meldungen = kurseEinrichten(m_scope.jahrgang(), m_scope.art(), m_faecher.codes, wuensche);
         });
@@ -594,7 +598,7 @@ void KurseA::KuSpeichern_Action()
         lehrer << L(int(k))->text();
     bool gespeichert = false;
     {
-        const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+        const ScopeGuard::Eigenes eigenes(m_scope);
         gespeichert = Speicherstand::speichern(
             [&] {
                 Wartecursor warte;

@@ -143,7 +143,5 @@ private:
     Lehrercodes::Register m_lehrercodes;
     // The numbers of courses the subject rows showed when they were read.
     std::array<QString, KurseAGitter::Faecher> m_kursZahlGezeigt;
-    // The window's own action runs: its notices are no change elsewhere.
-    bool m_eigeneAktion = false;
     static QPointer<KurseA> s_instance;
 };

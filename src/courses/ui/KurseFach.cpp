@@ -18,7 +18,6 @@
 #include "ui_KurseFach.h"
 
 #include <QEvent>
-#include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
 using namespace globalsModule;
@@ -84,6 +83,13 @@ KurseFach::KurseFach(QWidget *parent)
             folgen();
     });
     connect(&ProgramSignals::instance(), &ProgramSignals::lehrerGeaendert, this, &KurseFach::folgen);
+    // The hours its save writes over, changed elsewhere.
+    m_scope.folgtGelesenem(
+        [this] {
+            Db::Stand s = m_stundenK.stand;
+            return s.dazu(m_stundenEA.stand);
+        },
+        [this] { Eintrag(); }, [this] { return uebernehmen(); });
 
     Event_Open();
 }
@@ -209,23 +215,27 @@ bool KurseFach::ungespeichert() const
 
 void KurseFach::folgen()
 {
-    if (m_fachkuerzl.isEmpty() || m_eigeneAktion)
+    if (m_fachkuerzl.isEmpty() || m_scope.handeltSelbst())
         return;
-    m_scope.folgenOderBehalten(QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl), [this] { Eintrag(); }, [this] {
-        // Hours typed touch a change of the hours; teachers typed one of
-        // their courses.
-        const auto stundenGetippt = [](const Kurssatz::Stunden &s, const QLineEdit *feld) {
-            return feld->text() != s.geladen && !s.stand.unveraendert();
-        };
-        return Fachliste::aenderungUebernehmen(
-            m_scope, m_fachkuerzl,
-            [&] {
-                return Fachliste::beruehrt(Fachliste::getippt(lehrer(false), [this](int i) { return GK(i); }))
-                    || Fachliste::beruehrt(Fachliste::getippt(lehrer(true), [this](int i) { return KN1(i); }))
-                    || stundenGetippt(m_stundenK, ui->GKStunden) || stundenGetippt(m_stundenEA, ui->KurNiv1Stunden);
-            },
-            [this] { eintragMitEingaben(); });
-    });
+    m_scope.folgenOderBehalten(QStringLiteral("die Kurse im Fach %1").arg(m_fachkuerzl), [this] { Eintrag(); },
+                               [this] { return uebernehmen(); });
+}
+
+bool KurseFach::uebernehmen()
+{
+    // Hours typed touch a change of the hours; teachers typed one of their
+    // courses.
+    const auto stundenGetippt = [](const Kurssatz::Stunden &s, const QLineEdit *feld) {
+        return feld->text() != s.geladen && !s.stand.unveraendert();
+    };
+    return Fachliste::aenderungUebernehmen(
+        m_scope, m_fachkuerzl,
+        [&] {
+            return Fachliste::beruehrt(Fachliste::getippt(lehrer(false), [this](int i) { return GK(i); }))
+                || Fachliste::beruehrt(Fachliste::getippt(lehrer(true), [this](int i) { return KN1(i); }))
+                || stundenGetippt(m_stundenK, ui->GKStunden) || stundenGetippt(m_stundenEA, ui->KurNiv1Stunden);
+        },
+        [this] { eintragMitEingaben(); });
 }
 
 void KurseFach::eintragMitEingaben()
@@ -355,7 +365,7 @@ void KurseFach::KurseEinrichten_Action()
 {
     if (!m_scope.check())
         return;
-    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+    const ScopeGuard::Eigenes eigenes(m_scope);
     // No subject chosen (yet, or its code was dropped): no course without
     // a subject.
     if (m_fachkuerzl.isEmpty()) {
@@ -416,7 +426,7 @@ void KurseFach::speichernWL()
 {
     if (!m_scope.speichernPruefen([this] { speichernWL(); }))
         return;
-    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+    const ScopeGuard::Eigenes eigenes(m_scope);
     if (m_fachkuerzl.isEmpty())
         return;
     // Each shown row's teacher for the course the row stands for; only
@@ -445,7 +455,7 @@ void KurseFach::leerenGKFach_Action()
 {
     if (!m_scope.check())
         return;
-    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+    const ScopeGuard::Eigenes eigenes(m_scope);
     const bool alle = ui->alle->isChecked();
     if (!alle && m_fachkuerzl.isEmpty()) {
         MsgBox(QStringLiteral("Bitte zuerst ein Fach auswählen."));
@@ -474,7 +484,7 @@ void KurseFach::BlockLoesche_Action()
 {
     if (!m_scope.check())
         return;
-    const QScopedValueRollback<bool> eigenes(m_eigeneAktion, true);
+    const ScopeGuard::Eigenes eigenes(m_scope);
     QStringList faecher;
     if (ui->alle->isChecked()) {
         for (int i = 0; i < ui->FachList->topLevelItemCount(); ++i)

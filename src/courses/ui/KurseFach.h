@@ -96,8 +96,8 @@ private:
     // is read again, with the input of the user where the change does not
     // touch it (its save checks what it writes over).
     void folgen();
-    // The window's own action writes: its notices are no change elsewhere.
-    bool m_eigeneAktion = false;
+    // The change taken in with the input, where it does not touch it.
+    bool uebernehmen();
     // The subject shown read anew, teachers typed in the rows of its
     // courses (renamed meanwhile: under the new code), numbers of courses
     // and hours typed kept. After a rename of the subject the rows are its

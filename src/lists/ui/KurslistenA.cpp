@@ -120,6 +120,12 @@ KurslistenA::KurslistenA(QWidget *parent) : QWidget(parent, ProgramWindow::flags
         if (jahrgang == m_scope.jahrgang() && !m_fach.isEmpty())
             fachNeuLesen();
     });
+    // What a drop checks (the subject's courses and their students),
+    // changed elsewhere.
+    m_scope.folgtGelesenem([this] { return m_stand; }, [this] {
+        if (!m_fach.isEmpty())
+            fachNeuLesen();
+    });
 
     m_kennung = QRandomGenerator::global()->generate64();
     Event_Open();
@@ -324,6 +330,7 @@ void KurslistenA::Kurs1_DropObject(int j, const QMimeData *daten)
         return;
     QStringList geblieben;
     bool neuGelesen = false;
+    const ScopeGuard::Eigenes eigenes(m_scope);
     const bool gespeichert = Speicherstand::speichern(
         [&] {
             return Db::transaction([&] {

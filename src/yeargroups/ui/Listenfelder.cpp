@@ -70,20 +70,21 @@ bool Listenfelder::uebernehmen(const Jahrgang &j)
 void Listenfelder::halten(ScopeGuard &guard, const QList<int> &areas, std::function<void()> zeigen, Db::Stand &stand,
                           const bool &eigen)
 {
-    guard.haeltListen(
-        areas,
-        [zeigen = std::move(zeigen), &stand, &eigen] {
-            if (eigen)
-                return;
-            zeigen();
-            Db::read([&] { stand.erneuern(); });
-        },
-        [this, &guard, &stand, &eigen] {
-            if (eigen)
-                return true;
-            if (!uebernehmen(guard.wert()))
-                return false;
-            Db::read([&] { stand.erneuern(); });
+    const auto folgen = [zeigen = std::move(zeigen), &stand, &eigen] {
+        if (eigen)
+            return;
+        zeigen();
+        Db::read([&] { stand.erneuern(); });
+    };
+    const auto uebernehmen = [this, &guard, &stand, &eigen] {
+        if (eigen)
             return true;
-        });
+        if (!this->uebernehmen(guard.wert()))
+            return false;
+        Db::read([&] { stand.erneuern(); });
+        return true;
+    };
+    guard.haeltListen(areas, folgen, uebernehmen);
+    // What the save writes over is the lists: followed as above.
+    guard.folgtGelesenem([&stand] { return stand; }, folgen, uebernehmen);
 }

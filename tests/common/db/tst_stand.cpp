@@ -5,12 +5,14 @@
 #include "support/TestEnv.h"
 
 #include "common/db/Db.h"
+#include "common/db/ProgramSignals.h"
 #include "common/db/Stand.h"
 #include "common/dialogs/Speicherstand.h"
 
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 class TestStand : public QObject {
     Q_OBJECT
@@ -22,6 +24,9 @@ private slots:
     void failedReadRefuses();
     void windowOffersReload();
     void withoutCatcherTheMessageIsShown();
+    void knowsTheTablesItReads();
+    void everyCommitNamesTheTablesItWrote();
+    void aCommitWhileNotifyingWaits();
 };
 
 using Aenderung = std::function<void()>;
@@ -214,5 +219,96 @@ void TestStand::withoutCatcherTheMessageIsShown()
     QCOMPARE(tutor(), QStringLiteral("CD"));
 }
 
-QTEST_GUILESS_MAIN(TestStand)
+// What a window follows is what its check reads: SQLite names the tables
+// of each query, joins and subqueries included.
+void TestStand::knowsTheTablesItReads()
+{
+    TestEnv env;
+    Fixture::yearGroup("05", "SEKI");
+    Db::Stand s = tutorStand();
+    s.dazu(QStringLiteral("die Wahlen der Klasse"),
+           QStringLiteral("SELECT w.Fach1 FROM SchWahl_I w JOIN Schueler s ON s.SchNummer = w.SchNummer "
+                          "WHERE s.Klasse IN (SELECT KlasseKurz FROM Klassen) ORDER BY 1"));
+    QCOMPARE(s.tabellen(), (QSet<QString> {"Klassen", "SchWahl_I", "Schueler"}));
+    QVERIFY(s.liest({QStringLiteral("Schueler"), QStringLiteral("Kurse")}));
+    QVERIFY(!s.liest({QStringLiteral("Kurse")}));
+    QCOMPARE(s.wasGeaendert(), QString());
+    Fixture::klasse("05", "a", "5a", "CD");
+    QCOMPARE(s.wasGeaendert(), QStringLiteral("der Tutor der Klasse 5a"));
+    // Nothing read: nothing to follow, nothing changed.
+    QVERIFY(Db::Stand::ungelesen().tabellen().isEmpty());
+    QCOMPARE(Db::Stand::ungelesen().wasGeaendert(), QString());
+}
+
+namespace {
+// The notices of the tables written, and the year groups' notice an action
+// queued with afterCommit(), in their order.
+struct Mitschrift {
+    QStringList folge;
+    QMetaObject::Connection tabellen = QObject::connect(
+        &ProgramSignals::instance(), &ProgramSignals::tabellenGeaendert, [this](const QSet<QString> &t) {
+            QStringList namen = t.values();
+            namen.sort();
+            folge << namen.join(QLatin1Char('+'));
+        });
+    QMetaObject::Connection jahrgaenge = QObject::connect(&ProgramSignals::instance(), &ProgramSignals::yearGroupsChanged,
+                                                          [this] { folge << QStringLiteral("yearGroupsChanged"); });
+    ~Mitschrift()
+    {
+        QObject::disconnect(tabellen);
+        QObject::disconnect(jahrgaenge);
+    }
+};
+} // namespace
+
+// Every commit says which tables it wrote, after the notices the action
+// queued itself; a rollback, a read or a write outside any transaction says
+// nothing.
+void TestStand::everyCommitNamesTheTablesItWrote()
+{
+    TestEnv env;
+    Fixture::yearGroup("05", "SEKI");
+    Mitschrift m;
+    QVERIFY(Db::transaction([] {
+        Db::exec(QStringLiteral("INSERT INTO Klassen (KlasseKurz, KlasseID, Jahrgang) VALUES ('5b', 'b', '05')"));
+        Db::afterCommit([] { emit ProgramSignals::instance().yearGroupsChanged(); });
+        // A savepoint's writes are the action's, also one that changes no row.
+        Db::transaction([] { Db::exec(QStringLiteral("UPDATE Schueler SET Name = Name WHERE Jahrgang = '05'")); });
+        Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse"));
+    }));
+    QVERIFY(!Db::transaction([] {
+        Db::exec(QStringLiteral("DELETE FROM Kurse"));
+        throw Db::Cancelled();
+    }));
+    QVERIFY(Db::read([] { Db::scalar(QStringLiteral("SELECT COUNT(*) FROM Lehrer")); }));
+    Db::exec(QStringLiteral("DELETE FROM Lehrer"));
+    QVERIFY(Db::transaction([] {}));
+    QVERIFY(Db::transaction([] { Db::exec(QStringLiteral("DELETE FROM SchWahl_I WHERE Jahrgang = '05'")); }));
+    QCOMPARE(m.folge, (QStringList {"yearGroupsChanged", "Klassen+Schueler", "SchWahl_I"}));
+}
+
+// A window that follows a notice and stores while it does (a read that
+// counts) meets its own tables only once every window has had the first.
+void TestStand::aCommitWhileNotifyingWaits()
+{
+    TestEnv env;
+    Fixture::yearGroup("05", "SEKI");
+    std::vector<QString> folge;
+    const auto erster = QObject::connect(&ProgramSignals::instance(), &ProgramSignals::tabellenGeaendert,
+                                         [&](const QSet<QString> &t) {
+                                             folge.push_back(QStringLiteral("1:") + t.values().join(QLatin1Char('+')));
+                                             if (t.contains(QStringLiteral("Klassen")))
+                                                 Db::transaction([] { Db::exec(QStringLiteral("DELETE FROM Kurse")); });
+                                         });
+    const auto zweiter = QObject::connect(&ProgramSignals::instance(), &ProgramSignals::tabellenGeaendert,
+                                          [&](const QSet<QString> &t) {
+                                              folge.push_back(QStringLiteral("2:") + t.values().join(QLatin1Char('+')));
+                                          });
+    QVERIFY(Db::transaction([] { Db::exec(QStringLiteral("DELETE FROM Klassen")); }));
+    QObject::disconnect(erster);
+    QObject::disconnect(zweiter);
+    QCOMPARE(folge, (std::vector<QString> {"1:Klassen", "2:Klassen", "1:Kurse", "2:Kurse"}));
+}
+
+QTEST_MAIN(TestStand)
 #include "tst_stand.moc"

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace Ungespeichert {
@@ -47,9 +48,32 @@ inline void alleSchliessen()
         delete w.data();
 }
 
+// What lesen finds in a row's window once opened on its data (nothing
+// without a guard), by opening it once for each question (was).
+template <class T>
+T einmalGeoeffnet(const Fenster &f, const QString &was, const std::function<T(const ScopeGuard &)> &lesen)
+{
+    static QHash<QString, T> schon;
+    const QString schluessel = f.name + QLatin1Char('\n') + was;
+    const auto it = schon.constFind(schluessel);
+    if (it != schon.constEnd())
+        return *it;
+    T t {};
+    {
+        TestEnv env;
+        if (f.aufbauen)
+            f.aufbauen(env);
+        QPointer<QWidget> w = f.oeffnen();
+        if (const ScopeGuard *guard = w ? ScopeGuard::of(w) : nullptr)
+            t = lesen(*guard);
+        alleSchliessen();
+    }
+    schon.insert(schluessel, t);
+    return t;
+}
+
 // What a row's window holds once opened on its data: a year group, and of
-// which stage. Found by opening it once, so that a table generates only the
-// rows its window can have.
+// which stage. So a table generates only the rows its window can have.
 struct Gehalten {
     bool jahrgang = false;
     bool seki = false;
@@ -57,25 +81,10 @@ struct Gehalten {
 
 inline Gehalten gehalten(const Fenster &f)
 {
-    static QHash<QString, Gehalten> schon;
-    const auto it = schon.constFind(f.name);
-    if (it != schon.constEnd())
-        return *it;
-    Gehalten g;
-    {
-        TestEnv env;
-        if (f.aufbauen)
-            f.aufbauen(env);
-        QPointer<QWidget> w = f.oeffnen();
-        if (ScopeGuard *guard = w ? ScopeGuard::of(w) : nullptr) {
-            const Jahrgang wert = guard->wert();
-            g.jahrgang = !wert.name.isEmpty() && wert.vorhanden;
-            g.seki = wert.seki;
-        }
-        alleSchliessen();
-    }
-    schon.insert(f.name, g);
-    return g;
+    return einmalGeoeffnet<Gehalten>(f, QStringLiteral("gehalten"), [](const ScopeGuard &guard) {
+        const Jahrgang &wert = guard.wert();
+        return Gehalten {!wert.name.isEmpty() && wert.vorhanden, wert.seki};
+    });
 }
 
 } // namespace Ungespeichert
