@@ -270,7 +270,15 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     // goes through the start's migration before any window reads it; one
     // that cannot be brought up to date is not worked on as if it were.
     Db::Probedatei probe;
-    if (std::optional<Db::Error> fehler; !Schema::cleanUpAndMigrate(&fehler)) {
+    std::optional<Db::Error> fehler;
+    bool eingerichtet = false;
+    {
+        // No window follows the migration's rows as a change of its own:
+        // the put-back, once done, tells them the file is another one.
+        const Db::OhneTabellenmeldung still;
+        eingerichtet = Schema::cleanUpAndMigrate(&fehler);
+    }
+    if (!eingerichtet) {
         alteZurueck();
         QString grund = fehler ? fehler->message : QString();
         if (grund.endsWith(QLatin1Char('.')))

@@ -52,6 +52,8 @@ Lesespur *g_lesespur = nullptr;
 // window has then shown the first change whole before it meets the next.
 int g_meldend = 0;
 QSet<QString> g_nachzumelden;
+// OhneTabellenmeldung alive.
+int g_stumm = 0;
 
 // The damaged school database found in this run (its path; empty: none),
 // and whether the connection may still hold pages read before.
@@ -417,6 +419,10 @@ void Nummern::ueber(qint64 n)
 
 bool inTransaction() { return g_depth > 0; }
 
+OhneTabellenmeldung::OhneTabellenmeldung() { ++g_stumm; }
+
+OhneTabellenmeldung::~OhneTabellenmeldung() { --g_stumm; }
+
 Lesespur::Lesespur() : m_vorher(g_lesespur) { g_lesespur = this; }
 
 Lesespur::~Lesespur()
@@ -587,6 +593,8 @@ bool transaktion(const std::function<void()> &fn, std::optional<Error> *fehler)
     }
     if (outer) {
         QSet<QString> geschrieben = std::exchange(g_geschrieben, {});
+        if (g_stumm > 0)
+            geschrieben.clear();
         if (g_meldend > 0) {
             g_nachzumelden.unite(geschrieben);
             runPending();

@@ -197,6 +197,18 @@ private:
     QSet<QString> m_tabellen;
 };
 
+// While one lives, committed transactions hand no tables to
+// ProgramSignals::tabellenGeaendert: for work that is announced as a whole
+// instead (a backup brought up to date before it is put back, which
+// ProgramSignals::datenbankErsetzt announces).
+class OhneTabellenmeldung {
+public:
+    OhneTabellenmeldung();
+    ~OhneTabellenmeldung();
+    OhneTabellenmeldung(const OhneTabellenmeldung &) = delete;
+    OhneTabellenmeldung &operator=(const OhneTabellenmeldung &) = delete;
+};
+
 // Runs fn once the outermost transaction's work is done, right before its
 // COMMIT and still inside it: what fn throws rolls the whole action back.
 // For files that belong to the action: written and on the disk before,
