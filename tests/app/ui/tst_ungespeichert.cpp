@@ -225,14 +225,23 @@ QStringList anderName(const Fenster &f, QWidget *w, const QString &jahrgang, con
     return aenderungen;
 }
 
+// The texts shown, each copy named alike (the closing line names the one
+// put back).
+QStringList texte(const TestEnv &env)
+{
+    QStringList t = env.dialogs.texts();
+    t.replaceInStrings(QRegularExpression(QStringLiteral("kopie\\d+\\.rbd")), QStringLiteral("kopie.rbd"));
+    return t;
+}
+
 // The texts shown by a backup put back alone, with no window open.
 QStringList texteDerSicherung(TestEnv &env)
 {
     env.dialogs.clear();
     Sicherung::zurueck(env, {}, false);
-    const QStringList texte = env.dialogs.texts();
+    const QStringList gezeigt = texte(env);
     env.dialogs.clear();
-    return texte;
+    return gezeigt;
 }
 
 // A window with a guard and one typed value; its save stores it unless it
@@ -365,13 +374,13 @@ void TestUngespeichert::weg()
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         const QString danach = anzeige(w);
         QVERIFY(danach != vorher);
         Bedienung::bild(w, QStringLiteral("sicherung-") + f->name);
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         if (f->naechsteAktion) {
             env.dialogs.clear();
             f->naechsteAktion(env, w);
@@ -402,7 +411,7 @@ void TestUngespeichert::weg()
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         // The copy's students, one under another name.
         const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
         if (f->schueler)
@@ -410,7 +419,7 @@ void TestUngespeichert::weg()
         QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
         // Shown as the same window opened anew on that file, brought up on
@@ -829,7 +838,7 @@ void TestUngespeichert::weg()
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
         QCOMPARE(f->gespeichert(), vorher);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
         const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
@@ -1104,12 +1113,12 @@ void TestUngespeichert::sicherungOhneBlockungswarnung()
     // it: the blocking shows it and warns at its save only.
     TestEnv env;
     BlockungZeilen::jahrgang(QStringLiteral("Q1"), 3);
-    const QStringList texte = texteDerSicherung(env);
+    const QStringList alleine = texteDerSicherung(env);
     QPointer<QWidget> w = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Blocke"), 3);
     QVERIFY(w);
     env.dialogs.clear();
     Sicherung::zurueck(env, {QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr <> '0'")}, false);
-    QVERIFY2(env.dialogs.texts() == texte, qPrintable(env.dialogs.texts().join(QStringLiteral(" / "))));
+    QVERIFY2(texte(env) == alleine, qPrintable(env.dialogs.texts().join(QStringLiteral(" / "))));
     QVERIFY(w);
     const QString warnung = QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!");
     Bedienung::klick(Bedienung::ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
