@@ -598,10 +598,12 @@ void JahrgLadenSEKI::SchNeu_Action()
 
 void JahrgLadenSEKI::SchSpeichern_Action()
 {
+    // A year group gone (deleted, or not in a backup put back) is said as
+    // such, before what the emptied form lacks.
+    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
+        return;
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}))
-        return;
-    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;
     if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
