@@ -59,6 +59,8 @@ private slots:
     void sicherungMenue();
     void jahrgangsfensterAndererGewaehlt_data();
     void jahrgangsfensterAndererGewaehlt();
+    void vomFensterGestoppt_data();
+    void vomFensterGestoppt();
 };
 
 namespace {
@@ -1221,4 +1223,69 @@ void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
     QPointer<QWidget> neu = f->oeffnen();
     QVERIFY(neu);
     QCOMPARE(f->schueler(neu), QStringList {"Bergmann"});
+}
+
+void TestUngespeichert::vomFensterGestoppt_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("schritt");
+    for (const char *f : {"JahrgLadenSEKI neuer Schüler", "JahrgLadenOSt neuer Schüler"})
+        for (const char *schritt : {"Sicherungskopie zurückholen", "Jahrgang löschen", "korrigieren"}) {
+            if (QByteArray(f).startsWith("JahrgLadenSEKI") && QByteArray(schritt) == "korrigieren")
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(f), QString::fromUtf8(schritt))))
+                << QString::fromUtf8(f) << QString::fromUtf8(schritt);
+        }
+}
+
+void TestUngespeichert::vomFensterGestoppt()
+{
+    // A second Abel, Anna typed in the student form; a whole-file or
+    // whole-year-group step asks about it, "Speichern": the form's own
+    // question ("ein weiterer Schüler dieses Namens?") answered "Abbruch"
+    // stops the step, which says that it did not happen. The input stays,
+    // unsaved and marked.
+    QFETCH(QString, fenster);
+    QFETCH(QString, schritt);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    const QString jahrgang = guard->jahrgang();
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "SchName"), "Abel");
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "SchVorname"), "Anna");
+    markeNachEingaben();
+    const QString eingaben = guard->ungespeichert();
+    QVERIFY(!eingaben.isEmpty());
+    const QString benannt =
+        QStringLiteral("%1 im Fenster „%2“").arg(eingaben, w->windowTitle().remove(QLatin1String("[*]")).trimmed());
+    const QStringList vorher = Fixture::snapshotJahrgang(jahrgang);
+    QString kopie;
+    Sicherung::kopieren(env, Sicherung::ohneJahrgang(jahrgang), kopie);
+    env.dialogs.clear();
+    QString erwartet;
+    if (schritt == QStringLiteral("Sicherungskopie zurückholen")) {
+        Sicherung::einsetzen(env, kopie, false, {QStringLiteral("Speichern"), QStringLiteral("Abbruch")});
+        QCOMPARE(Sicherung::gemacht(), QStringList());
+        erwartet = QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1) sind noch nicht "
+                                "gespeichert.")
+                     .arg(benannt);
+    } else {
+        if (schritt == QStringLiteral("Jahrgang löschen"))
+            env.dialogs.answers << QStringLiteral("Löschen");
+        env.dialogs.answers << QStringLiteral("Speichern") << QStringLiteral("Abbruch");
+        Bedienung::klick(Bedienung::ctl<QWidget>(w, schritt == QLatin1String("korrigieren") ? "JgNeu12" : "JgLoeschen"));
+        erwartet = QStringLiteral("Am Jahrgang %1 wurde nichts geändert; die Eingaben (%2) sind noch nicht gespeichert.")
+                     .arg(jahrgang, benannt);
+    }
+    QVERIFY2(gesagt(env, QStringLiteral("Soll ein weiterer Schüler dieses Namens angelegt werden?")) == 1,
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(env.dialogs.lastText(), erwartet);
+    QCOMPARE(Fixture::snapshotJahrgang(jahrgang), vorher);
+    QVERIFY(w);
+    QCOMPARE(guard->ungespeichert(), eingaben);
+    titelZeigt(w, true);
 }

@@ -53,6 +53,7 @@ inline void alleSchliessen()
 struct Gehalten {
     bool jahrgang = false;
     bool seki = false;
+    QString stufe;
 };
 
 inline Gehalten gehalten(const Fenster &f)
@@ -71,6 +72,7 @@ inline Gehalten gehalten(const Fenster &f)
             const Jahrgang wert = guard->wert();
             g.jahrgang = !wert.name.isEmpty() && wert.vorhanden;
             g.seki = wert.seki;
+            g.stufe = wert.stufe;
         }
         alleSchliessen();
     }
