@@ -110,6 +110,8 @@ enum class Weg {
     SicherungOhneJahrgangOhneEingabe,
     // "Verwerfen", then the put-back fails (no backup can be made).
     SicherungFehlgeschlagen,
+    // The start window's "Sicherungskopie + Ende".
+    KopieUndEnde,
 };
 
 // The guard's question before a step that replaces the input.
@@ -326,6 +328,7 @@ void TestUngespeichert::weg_data()
                 zeile(QStringLiteral("eigene Navigation, ") + a, Weg::Navigiert, a);
             zeile(QStringLiteral("geschlossen, ") + a, Weg::Geschlossen, a);
             zeile(QStringLiteral("Programm beendet, ") + a, Weg::Beendet, a);
+            zeile(QStringLiteral("Sicherungskopie + Ende, ") + a, Weg::KopieUndEnde, a);
         }
         // A backup put back is asked about first; from the other stage where
         // the year group has one.
@@ -786,6 +789,45 @@ void TestUngespeichert::weg()
             Bedienung::bild(w, QStringLiteral("ohne-jahrgang-%1-").arg(antwort) + f->name);
         }
         zeigtJahrgangWeg();
+        return;
+    }
+    case Weg::KopieUndEnde: {
+        // The question about the input comes first, as at every end; the
+        // copy after it holds what "Speichern" stored, and not what
+        // "Verwerfen" dropped. "Abbruch": no copy, and the program goes on.
+        globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+        QDir().mkpath(globalsModule::SicherungsPfad);
+        const QStringList gemachtVorher = Sicherung::gemacht();
+        env.dialogs.answers << antwort;
+        Startfenster::instance()->PEnde1->click();
+        QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
+        QVERIFY2(env.dialogs.shown.first().text.contains(QStringLiteral("Die Eingaben (") + eingaben),
+                 qPrintable(env.dialogs.texts().join('\n')));
+        if (antwort == QLatin1String("Abbruch")) {
+            QCOMPARE(env.dialogs.shown.size(), 1);
+            QCOMPARE(Sicherung::gemacht(), gemachtVorher);
+            QVERIFY(!ScopeGuard::beendenEntschieden());
+            bleibtStehen();
+            return;
+        }
+        QCOMPARE(env.dialogs.lastText(), QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
+        QVERIFY(!w || !w->isVisible());
+        QString neuGemacht;
+        for (const QString &n : Sicherung::gemacht())
+            if (!gemachtVorher.contains(n))
+                neuGemacht = QDir(globalsModule::SicherungsPfad).filePath(n);
+        QVERIFY(!neuGemacht.isEmpty());
+        const QString inDatenbank = f->gespeichert();
+        ScopeGuard::beendenAbgebrochen();
+        alleSchliessen();
+        Sicherung::einsetzen(env, neuGemacht);
+        QCOMPARE(f->gespeichert(), inDatenbank);
+        if (antwort == QLatin1String("Verwerfen"))
+            QCOMPARE(f->gespeichert(), vorher);
+        else if (f->eingabeGespeichert.isEmpty())
+            QVERIFY(f->gespeichert() != vorher);
+        else
+            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
         return;
     }
     case Weg::SicherungFehlgeschlagen: {
