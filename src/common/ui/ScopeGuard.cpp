@@ -775,23 +775,34 @@ void ScopeGuard::deleted(const QString &jahrgang)
 
 void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), art); }
 
-void ScopeGuard::broughtUp()
+bool ScopeGuard::broughtUp(bool fuerBereich)
 {
     markeZeigen();
     const WindowScope now = current();
     if (m_mode != Reload) {
         // Brought up for another year group, the window shows that one, as
-        // a window just opened would; input typed is asked about first. A
-        // window that cannot show it keeps its own, named in its title.
+        // a window just opened would; input typed is asked about first.
         const bool andererJahrgang = !now.jahrgang().isEmpty() && now.jahrgang() != m_scope.jahrgang();
-        const bool passt = now.wert().vorhanden
-                           && (!m_scope.wert().vorhanden || now.wert().seki == m_scope.wert().seki)
-                           && (m_depends != YearGroupAndArea || bereichInStufe(now.wert(), now.art()) == now.art());
-        if (!m_reload || !andererJahrgang || !passt || !weiter())
-            return;
+        const bool bereichDa =
+            now.wert().vorhanden
+            && (m_depends != YearGroupAndArea || bereichInStufe(now.wert(), now.art()) == now.art());
+        const bool andereStufe = m_scope.wert().vorhanden && now.wert().seki != m_scope.wert().seki;
+        if (!m_reload || !andererJahrgang || !bereichDa)
+            return true;
+        // One of the other stage it cannot show: it gives way to the window
+        // opened anew for it. Brought up by another window (on that one's
+        // data), it keeps its own, named in its title.
+        if (andereStufe) {
+            if (!fuerBereich || !weiter())
+                return true;
+            m_weicht = true;
+            return false;
+        }
+        if (!weiter())
+            return true;
         m_ersetzt = false;
         reload(current());
-        return;
+        return true;
     }
     const bool anderer =
         m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art());
@@ -800,12 +811,13 @@ void ScopeGuard::broughtUp()
         // when it came. Another year group chosen is the user's own step.
         if (anderer && weiter())
             reload(current());
-        return;
+        return true;
     }
     if (anderer || m_scope.wert() != now.wert())
         reload(now);
     else
         m_scope = now; // an area the window does not depend on is simply noted
+    return true;
 }
 
 ScopeGuard::Antwort ScopeGuard::fragen(const QString &eingaben, const QString &davor, const QString &erklaerung,
@@ -904,7 +916,7 @@ bool ScopeGuard::weiter(QTreeWidget *liste, const QString &gezeigt, int spalte)
 
 bool ScopeGuard::schliessenErlaubt()
 {
-    if (g_beendenEntschieden)
+    if (g_beendenEntschieden || m_weicht)
         return true;
     const QString eingaben = ungespeichert();
     if (eingaben.isEmpty())

@@ -248,8 +248,13 @@ public:
     // lists, stage or classes changed, shows the current ones now; a
     // Refuse window with a reload shows another year group chosen (of its
     // stage, with its area). Unsaved input stays; for another year group
-    // the window asks first.
-    void broughtUp();
+    // the window asks first. fuerBereich: brought up for an area of the
+    // chosen year group (a start-window button, a menu item of an area).
+    // False: the window gives way; the chosen year group is of the other
+    // stage, which it cannot show: its input was asked about (stored or
+    // dropped), it closes without asking again, and the caller opens the
+    // window anew for the chosen one.
+    bool broughtUp(bool fuerBereich = false);
 
     // Follow or keep (see above). What the window holds unsaved now, as a
     // phrase; empty when nothing is.
