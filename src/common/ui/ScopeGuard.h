@@ -31,7 +31,8 @@
 //   the input, or keeps the input, says so once, and refuses its next save
 //   with "Neu laden" / "Abbruch";
 // - brought up again (Routing): the input stays; brought up for another
-//   year group the start window chose, the window asks first;
+//   year group the start window chose, the window asks first (and gives
+//   way to one opened anew where that one is of the other stage);
 // - its own navigation (another student, subject, course, class; an action
 //   of its own that reloads): the window calls weiter() before it, which
 //   asks "Die Eingaben (…) sind noch nicht gespeichert." with "Speichern" /
@@ -59,7 +60,8 @@
 // elsewhere: the window keeps showing its own, names it in its title
 // (" – Jahrgang V1") and acts on it (prints, saves, moves) without a word
 // of the choice; brought up for the chosen one (Routing) it shows that
-// one, asking first about what is typed. check() before each action that
+// one, asking first about what is typed, or gives way to the window opened
+// anew for it where it cannot (the other stage). check() before each action that
 // writes compares what else may have changed (the lists, the stage, the
 // year group made anew or deleted, the file put back). The area is the
 // window's own: a change of globalsModule::art by another window is no
