@@ -916,7 +916,8 @@ bool ScopeGuard::weiter(QTreeWidget *liste, const QString &gezeigt, int spalte)
 
 bool ScopeGuard::schliessenErlaubt()
 {
-    if (g_beendenEntschieden || m_weicht)
+    // Giving way, the window was asked about already: this close only.
+    if (std::exchange(m_weicht, false) || g_beendenEntschieden)
         return true;
     const QString eingaben = ungespeichert();
     if (eingaben.isEmpty())

@@ -499,8 +499,8 @@ private:
     bool m_ersetztGesagt = false;
     // Set by JahrgangAendern while the action it let through runs.
     QPointer<QObject> m_eigeneAktion;
-    // The window gives way to one opened anew (broughtUp()): it closes
-    // without asking.
+    // The window gives way to one opened anew (broughtUp()): its next
+    // close asks nothing.
     bool m_weicht = false;
     // The window shows its year group deleted (geloeschtZeigen()).
     bool m_geloescht = false;
