@@ -310,8 +310,10 @@ Ergebnis reaktiviere(const QString &gewaehlt, const QString &datenbank, const st
     // The files are the backup's now: a change cut off before is over.
     Dateijournal::entfernen();
     // The picked file stays where it is: the user may want that state back
-    // again after working on.
-    return {Ausgang::Reaktiviert, vorab.trimmed()};
+    // again after working on. The last line says which copy is in service.
+    return {Ausgang::Reaktiviert, vorab
+                                      + QStringLiteral("Die Sicherungskopie %1 ist jetzt als %2 in Gebrauch.")
+                                            .arg(QFileInfo(gewaehlt).fileName(), QFileInfo(datenbank).fileName())};
 }
 
 } // namespace Reaktivierung

@@ -30,7 +30,7 @@ enum class Ausgang {
 };
 struct Ergebnis {
     Ausgang ausgang = Ausgang::Abgelehnt;
-    QString meldung; // what to tell the user (empty after a clean success)
+    QString meldung; // what to tell the user; after a success, which copy is in service
 };
 
 // Replaces the database file by the chosen one, and the exchange tables by

@@ -256,7 +256,8 @@ void TestReaktivierung::erfolg()
     const Reaktivierung::Ergebnis r =
         Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
-    QCOMPARE(r.meldung, QString());
+    // One line of what was done: which copy is in service.
+    QCOMPARE(r.meldung, QStringLiteral("Die Sicherungskopie Ordalis(01.02. 10.30).rbd ist jetzt als Ordalis.rbd in Gebrauch."));
     QVERIFY(WahlenDB.isOpen());
     QCOMPARE(WahlenDB.databaseName(), env.dbPath());
     QCOMPARE(jahrgaenge(), QStringList {"NEU"});
@@ -450,7 +451,7 @@ void TestReaktivierung::austauschtabellenKommenMit()
         return;
     }
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
-    QCOMPARE(r.meldung, QString());
+    QCOMPARE(r.meldung, QStringLiteral("Die Sicherungskopie gewaehlt.rbd ist jetzt als Ordalis.rbd in Gebrauch."));
     QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q3"}));
     QCOMPARE(dateien, (QStringList {"Blocknummern Q1.txt", "Blocknummern Q3.txt"}));
     QCOMPARE(inhalt(prog.filePath("Blocknummern Q1.txt")), QByteArray("alt\n"));
@@ -620,7 +621,7 @@ void TestReaktivierung::guteKopieOhneSpur()
     schreiben(prog.filePath("Blocknummern Q3.txt"), "drei\n");
 
     const Reaktivierung::Ergebnis r = Reaktivierung::reaktiviere(gewaehlt, env.dbPath(), [] { return Sicherungskopie(); });
-    QCOMPARE(r.meldung, QString());
+    QCOMPARE(r.meldung, QStringLiteral("Die Sicherungskopie gewaehlt.rbd ist jetzt als Ordalis.rbd in Gebrauch."));
     QCOMPARE(int(r.ausgang), int(Reaktivierung::Ausgang::Reaktiviert));
     QCOMPARE(jahrgaenge(), (QStringList {"Q1", "Q2"}));
     QMap<QString, QByteArray> erwartet = fremde;

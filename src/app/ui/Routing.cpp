@@ -28,6 +28,7 @@
 #include "yeargroups/ui/KlassenJg.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -248,12 +249,11 @@ void toFront(QWidget *w)
 
 void setBlockZahl(int n) { BlockungsMethoden::BlockZahl() = n; }
 
-QWidget *bringUp(const Route &route)
+namespace {
+// Prepares what the route's window opens on and fetches it through its
+// accessor.
+QWidget *holen(const Route &route)
 {
-    if (!isBound(route.window))
-        return nullptr;
-    if (route.area >= 0)
-        art = route.area;
     // The block count prepares a blocking about to be loaded; an open one
     // keeps its own.
     if (route.blockZahl > 0 && !(route.window == QLatin1String("BlockungI_II") && BlockungI_II::existing()))
@@ -262,16 +262,38 @@ QWidget *bringUp(const Route &route)
     if (route.kurseFHide >= 0)
         KurseFHide(route.kurseFHide == 1);
     QWidget *w = windowTable().value(route.window)();
-    if (!w)
-        return nullptr;
-    if (route.tabPage >= 0)
+    if (w && route.tabPage >= 0)
         if (auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("TabPanel1")))
             tabs->setCurrentIndex(route.tabPage);
+    return w;
+}
+} // namespace
+
+QWidget *bringUp(const Route &route)
+{
+    if (!isBound(route.window))
+        return nullptr;
+    if (route.area >= 0)
+        art = route.area;
+    QWidget *w = holen(route);
+    if (!w)
+        return nullptr;
     // A window that was open already keeps its own year group and area, or
     // shows the new ones if it reloads (its ScopeGuard decides); a window
-    // just opened has captured them.
-    if (ScopeGuard *scope = ScopeGuard::of(w))
-        scope->broughtUp();
+    // just opened has captured them. One that cannot show the chosen year
+    // group (the other stage) gives way: it closes, and the window opened
+    // anew shows that one.
+    if (ScopeGuard *scope = ScopeGuard::of(w); scope && !scope->broughtUp(route.area >= 0)) {
+        QPointer<QWidget> alt = w;
+        if (!alt->close()) {
+            toFront(alt);
+            return alt;
+        }
+        delete alt.data();
+        w = holen(route);
+        if (!w)
+            return nullptr;
+    }
     toFront(w);
     return w;
 }

@@ -62,8 +62,6 @@ Reaktivierung::Ausgang einsetzen()
         Wartecursor warten;
         r = Reaktivierung::reaktiviere(gewaehlt, Reaktivierung::datenbankPfad(), [] { return Sicherungskopie(); });
     }
-    if (!r.meldung.isEmpty())
-        MsgBox(r.meldung);
     if (r.ausgang == Reaktivierung::Ausgang::Reaktiviert) {
         aktuellenJahrgangLaden();
         emit ProgramSignals::instance().datenbankErsetzt();
@@ -71,6 +69,10 @@ Reaktivierung::Ausgang einsetzen()
     } else if (r.ausgang == Reaktivierung::Ausgang::OhneDatenbank) {
         ok_ende = true;
     }
+    // What happened, last: after a success which copy is in service, once
+    // the windows show it.
+    if (!r.meldung.isEmpty())
+        MsgBox(r.meldung);
     return r.ausgang;
 }
 

@@ -15,10 +15,11 @@ bool fragen();
 // that cannot take the database's place (Reaktivierung::pruefe) is refused
 // with its reason, nothing asked: Abgelehnt. Else the unsaved input of every
 // open window is asked about once (ScopeGuard::DateiErsetzen: "Abbruch", or
-// a save that does not store, puts nothing back: Abgelehnt); then the file
-// takes the database's place, after a backup of the database as it is
-// (Reaktivierung::reaktiviere); what happened is said. After a success the
-// windows are told (datenbankErsetzt, yearGroupsChanged). A cancelled
+// a save that does not store, puts nothing back: Abgelehnt, said so); then
+// the file takes the database's place, after a backup of the database as it
+// is (Reaktivierung::reaktiviere). After a success the windows are told
+// (datenbankErsetzt, yearGroupsChanged); what happened is said last, after
+// a success which copy is in service. A cancelled
 // dialog changes nothing: Abgelehnt. On OhneDatenbank the caller ends the
 // program (ok_ende is set).
 Reaktivierung::Ausgang einsetzen();

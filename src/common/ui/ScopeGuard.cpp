@@ -834,23 +834,34 @@ void ScopeGuard::deleted(const QString &jahrgang)
 
 void ScopeGuard::bereichSetzen(int art) { m_scope = WindowScope(m_scope.wert(), art); }
 
-void ScopeGuard::broughtUp()
+bool ScopeGuard::broughtUp(bool fuerBereich)
 {
     markeZeigen();
     const WindowScope now = current();
     if (m_mode != Reload) {
         // Brought up for another year group, the window shows that one, as
-        // a window just opened would; input typed is asked about first. A
-        // window that cannot show it keeps its own, named in its title.
+        // a window just opened would; input typed is asked about first.
         const bool andererJahrgang = !now.jahrgang().isEmpty() && now.jahrgang() != m_scope.jahrgang();
-        const bool passt = now.wert().vorhanden
-                           && (!m_scope.wert().vorhanden || now.wert().seki == m_scope.wert().seki)
-                           && (m_depends != YearGroupAndArea || bereichInStufe(now.wert(), now.art()) == now.art());
-        if (!m_reload || !andererJahrgang || !passt || !weiter())
-            return;
+        const bool bereichDa =
+            now.wert().vorhanden
+            && (m_depends != YearGroupAndArea || bereichInStufe(now.wert(), now.art()) == now.art());
+        const bool andereStufe = m_scope.wert().vorhanden && now.wert().seki != m_scope.wert().seki;
+        if (!m_reload || !andererJahrgang || !bereichDa)
+            return true;
+        // One of the other stage it cannot show: it gives way to the window
+        // opened anew for it. Brought up by another window (on that one's
+        // data), it keeps its own, named in its title.
+        if (andereStufe) {
+            if (!fuerBereich || !weiter())
+                return true;
+            m_weicht = true;
+            return false;
+        }
+        if (!weiter())
+            return true;
         m_ersetzt = false;
         reload(current());
-        return;
+        return true;
     }
     const bool anderer =
         m_scope.jahrgang() != now.jahrgang() || (m_depends == YearGroupAndArea && m_scope.art() != now.art());
@@ -859,12 +870,13 @@ void ScopeGuard::broughtUp()
         // when it came. Another year group chosen is the user's own step.
         if (anderer && weiter())
             reload(current());
-        return;
+        return true;
     }
     if (anderer || m_scope.wert() != now.wert())
         reload(now);
     else
         m_scope = now; // an area the window does not depend on is simply noted
+    return true;
 }
 
 ScopeGuard::Antwort ScopeGuard::fragen(const QString &eingaben, const QString &davor, const QString &erklaerung,
@@ -963,7 +975,8 @@ bool ScopeGuard::weiter(QTreeWidget *liste, const QString &gezeigt, int spalte)
 
 bool ScopeGuard::schliessenErlaubt()
 {
-    if (g_beendenEntschieden)
+    // Giving way, the window was asked about already: this close only.
+    if (std::exchange(m_weicht, false) || g_beendenEntschieden)
         return true;
     const QString eingaben = ungespeichert();
     if (eingaben.isEmpty())
@@ -979,26 +992,37 @@ bool ScopeGuard::schliessenErlaubt()
     return false;
 }
 
-bool ScopeGuard::alleFragen(const std::function<bool(const ScopeGuard &)> &welche,
-                            std::vector<QPointer<ScopeGuard>> *verworfen)
+QString ScopeGuard::benannt(const std::vector<QPointer<ScopeGuard>> &guards)
 {
     QStringList teile;
-    std::vector<QPointer<ScopeGuard>> mitEingaben;
-    for (ScopeGuard *g : alleWaechter()) {
-        const QString eingaben = g->ungespeichert();
-        if (eingaben.isEmpty() || !welche(*g))
+    for (const QPointer<ScopeGuard> &g : guards) {
+        const QString eingaben = g ? g->ungespeichert() : QString();
+        if (eingaben.isEmpty())
             continue;
         const QString titel = g->titel();
         teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
-        mitEingaben.emplace_back(g);
     }
+    return teile.join(QStringLiteral("; "));
+}
+
+bool ScopeGuard::alleFragen(const std::function<bool(const ScopeGuard &)> &welche,
+                            std::vector<QPointer<ScopeGuard>> *verworfen, QString *nichtGespeichert)
+{
+    std::vector<QPointer<ScopeGuard>> mitEingaben;
+    for (ScopeGuard *g : alleWaechter())
+        if (!g->ungespeichert().isEmpty() && welche(*g))
+            mitEingaben.emplace_back(g);
     if (mitEingaben.empty())
         return true;
-    switch (fragen(teile.join(QStringLiteral("; ")))) {
+    switch (fragen(benannt(mitEingaben))) {
     case Antwort::Speichern:
         for (const QPointer<ScopeGuard> &g : mitEingaben)
-            if (g && !g->eingabenSpeichernVorn())
-                return false; // what was stored stays stored
+            if (g && !g->eingabenSpeichernVorn()) {
+                // What was stored stays stored.
+                if (nichtGespeichert)
+                    *nichtGespeichert = benannt(mitEingaben);
+                return false;
+            }
         return true;
     case Antwort::Verwerfen:
         if (verworfen)
@@ -1020,39 +1044,85 @@ bool ScopeGuard::beendenErlaubt()
     return true;
 }
 
-bool ScopeGuard::jahrgangAendernErlaubt(const QString &jahrgang)
+ScopeGuard::JahrgangAendern::JahrgangAendern(const QString &jahrgang) : m_jahrgang(jahrgang)
 {
-    std::vector<QPointer<ScopeGuard>> verworfen;
-    if (!alleFragen([&](const ScopeGuard &g) { return g.m_scope.jahrgang() == jahrgang; }, &verworfen))
+    // No year group has no name: the windows that show none are not on it.
+    if (jahrgang.isEmpty()) {
+        m_erlaubt = true;
+        return;
+    }
+    QString nichtGespeichert;
+    m_erlaubt = alleFragen([&](const ScopeGuard &g) { return g.m_scope.jahrgang() == jahrgang; }, &m_verworfen,
+                           &nichtGespeichert);
+    if (!nichtGespeichert.isEmpty())
+        globalsModule::MsgBox(QStringLiteral("Am Jahrgang %1 wurde nichts geändert; die Eingaben (%2) sind noch nicht "
+                                             "gespeichert.")
+                                  .arg(jahrgang, nichtGespeichert));
+}
+
+bool ScopeGuard::JahrgangAendern::ausfuehren(const std::function<bool()> &aktion)
+{
+    if (!m_erlaubt)
         return false;
     // What follows is the user's own action: every window on the year group
     // follows what it stores. It lasts until control is back in the event
     // loop that runs it; a deferred delete waits out the message boxes the
     // action shows meanwhile, a timer would not.
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        auto *aktion = new QObject(app);
-        aktion->deleteLater();
+        auto *eigene = new QObject(app);
+        eigene->deleteLater();
         for (ScopeGuard *g : alleWaechter())
-            if (g->m_scope.jahrgang() == jahrgang)
-                g->m_eigeneAktion = aktion;
+            if (g->m_scope.jahrgang() == m_jahrgang)
+                g->m_eigeneAktion = eigene;
     }
-    // Dropped: gone from the window at once, which shows what is stored.
-    for (const QPointer<ScopeGuard> &g : verworfen)
+    // Dropped: the windows follow the action as windows with nothing
+    // unsaved, and show what it stored.
+    for (const QPointer<ScopeGuard> &g : m_verworfen)
+        if (g)
+            g->m_verworfen = true;
+    if (aktion()) {
+        m_ausgefuehrt = true;
+        return true;
+    }
+    // Not done: nothing is dropped.
+    for (const QPointer<ScopeGuard> &g : std::exchange(m_verworfen, {}))
         if (g) {
-            std::optional<WindowScope> gespeichert = g->gespeicherteListen();
-            g->reload(gespeichert ? std::move(*gespeichert) : g->m_scope);
-            if (g && g->m_eingaben.m_verwerfen) {
-                g->m_eingaben.m_verwerfen();
-                g->markeZeigen();
-            }
+            g->m_verworfen = false;
+            g->markeZeigen();
         }
-    return true;
+    return false;
+}
+
+ScopeGuard::JahrgangAendern::~JahrgangAendern()
+{
+    if (!m_ausgefuehrt)
+        return; // nothing was dropped
+    for (const QPointer<ScopeGuard> &g : m_verworfen) {
+        // A window the action did not move shows what is stored now; one
+        // whose year group is no longer the one it loaded (gone, made anew,
+        // in another stage) shows it so, and refuses.
+        if (g && g->m_verworfen) {
+            std::optional<WindowScope> gespeichert = g->gespeicherteListen();
+            if (gespeichert && gespeichert->wert().vorhanden && !g->neuAngelegt(gespeichert->wert())
+                && !g->andereStufe(gespeichert->wert()))
+                g->reload(std::move(*gespeichert));
+        }
+        if (g && g->m_eingaben.m_verwerfen)
+            g->m_eingaben.m_verwerfen();
+        if (g)
+            g->markeZeigen();
+    }
 }
 
 ScopeGuard::DateiErsetzen::DateiErsetzen()
 {
     // The whole file: every window's input, whatever year group it shows.
-    m_erlaubt = alleFragen([](const ScopeGuard &) { return true; }, &m_verworfen);
+    QString nichtGespeichert;
+    m_erlaubt = alleFragen([](const ScopeGuard &) { return true; }, &m_verworfen, &nichtGespeichert);
+    if (!nichtGespeichert.isEmpty())
+        globalsModule::MsgBox(QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1) sind noch "
+                                             "nicht gespeichert.")
+                                  .arg(nichtGespeichert));
     m_verbindung = QObject::connect(&ProgramSignals::instance(), &ProgramSignals::datenbankErsetzt,
                                     [this] { m_zurueckgeholt = true; });
     // Dropped: the windows follow the file put back as if nothing had been
@@ -1073,21 +1143,15 @@ ScopeGuard::DateiErsetzen::~DateiErsetzen()
         return;
     // Nothing put back: nothing is dropped. The input counts again, and the
     // user, who let it go for the put-back, is told it is still there.
-    QStringList teile;
     for (const QPointer<ScopeGuard> &g : m_verworfen)
         if (g) {
             g->m_verworfen = false;
             g->markeZeigen();
-            const QString eingaben = g->ungespeichert();
-            if (eingaben.isEmpty())
-                continue;
-            const QString titel = g->titel();
-            teile << (titel.isEmpty() ? eingaben : QStringLiteral("%1 im Fenster „%2“").arg(eingaben, titel));
         }
-    if (!teile.isEmpty())
+    if (const QString eingaben = benannt(m_verworfen); !eingaben.isEmpty())
         globalsModule::MsgBox(QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1) sind nicht "
                                              "verworfen worden und noch nicht gespeichert.")
-                                  .arg(teile.join(QStringLiteral("; "))));
+                                  .arg(eingaben));
 }
 
 void ScopeGuard::beendenAbgebrochen() { g_beendenEntschieden = false; }

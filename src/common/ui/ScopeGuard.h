@@ -31,7 +31,8 @@
 //   the input, or keeps the input, says so once, and refuses its next save
 //   with "Neu laden" / "Abbruch";
 // - brought up again (Routing): the input stays; brought up for another
-//   year group the start window chose, the window asks first;
+//   year group the start window chose, the window asks first (and gives
+//   way to one opened anew where that one is of the other stage);
 // - its own navigation (another student, subject, course, class; an action
 //   of its own that reloads): the window calls weiter() before it, which
 //   asks "Die Eingaben (…) sind noch nicht gespeichert." with "Speichern" /
@@ -40,8 +41,9 @@
 // - quitting: beendenErlaubt() asks once, naming every window's input.
 // - an action that turns, deletes or replaces the whole year group (the
 //   phase buttons, deleting it, making or importing it anew under its
-//   name): jahrgangAendernErlaubt() asks once before it, the same way;
-//   afterwards the windows show it as stored, in its new stage;
+//   name): JahrgangAendern asks once before it, the same way; input
+//   dropped goes only when the action runs; afterwards the windows show it
+//   as stored, in its new stage;
 // - a backup put back (the whole file): DateiErsetzen asks once before it,
 //   about every window; afterwards each shows the file put back, in the
 //   stage it holds the year group in.
@@ -58,7 +60,8 @@
 // elsewhere: the window keeps showing its own, names it in its title
 // (" – Jahrgang V1") and acts on it (prints, saves, moves) without a word
 // of the choice; brought up for the chosen one (Routing) it shows that
-// one, asking first about what is typed. check() before each action that
+// one, asking first about what is typed, or gives way to the window opened
+// anew for it where it cannot (the other stage). check() before each action that
 // writes compares what else may have changed (the lists, the stage, the
 // year group made anew or deleted, the file put back). The area is the
 // window's own: a change of globalsModule::art by another window is no
@@ -102,7 +105,7 @@
 // it (Reload, or Refuse with folgtNeuAngelegtem()) takes on the new one
 // when it is made, at once or, with unsaved input, on "Neu laden"; any
 // other Refuse window refuses every action. Made anew or deleted by the
-// user's own action here (asked about by jahrgangAendernErlaubt()), every
+// user's own action here (asked about by JahrgangAendern), every
 // window follows: it shows the new one whole, or the deleted one empty,
 // refusing every action in plain words. Nothing here opens a window.
 #include "common/db/Stand.h"
@@ -290,8 +293,13 @@ public:
     // lists, stage or classes changed, shows the current ones now; a
     // Refuse window with a reload shows another year group chosen (of its
     // stage, with its area). Unsaved input stays; for another year group
-    // the window asks first.
-    void broughtUp();
+    // the window asks first. fuerBereich: brought up for an area of the
+    // chosen year group (a start-window button, a menu item of an area).
+    // False: the window gives way; the chosen year group is of the other
+    // stage, which it cannot show: its input was asked about (stored or
+    // dropped), it closes without asking again, and the caller opens the
+    // window anew for the chosen one.
+    bool broughtUp(bool fuerBereich = false);
 
     // Follow or keep (see above). What the window holds unsaved now, as a
     // phrase; empty when nothing is.
@@ -333,24 +341,44 @@ public:
 
     // Before an action that turns a year group to another stage, deletes it
     // or replaces it (an import, made anew under its name): asks once, as
-    // quitting does, about the unsaved input of every window on it.
-    // "Speichern" stores each in turn (false at the first one not stored:
-    // the action stops), "Verwerfen" drops them (true: each window shows
-    // what is stored at once), "Abbruch" gives false. Nothing unsaved
-    // there: true without a question. True: the action that follows is
-    // the user's own; while it runs, every window on the year group, a
-    // Refuse one too, follows what it does without a word of a change
-    // elsewhere: it takes a year group made anew on whole, shows one
-    // deleted empty, an area's rows changed as they are stored.
-    static bool jahrgangAendernErlaubt(const QString &jahrgang);
+    // quitting does, about the unsaved input of every window on it, for as
+    // long as the object lives. "Speichern" stores each in turn (erlaubt()
+    // false at the first one not stored: the action stops, and the user is
+    // told that nothing was changed); "Verwerfen" lets the input go with
+    // the action; "Abbruch": erlaubt() false. Nothing unsaved there: no
+    // question. The action runs in ausfuehren(); only then, and only when
+    // it stores what it does, is the input dropped: the action's own
+    // question answered "Abbruch", a refusal or a failure leaves every
+    // input as it was, unsaved and marked. While the action runs, every
+    // window on the year group, a Refuse one too, follows what it does
+    // without a word of a change elsewhere: it takes a year group made
+    // anew on whole, shows one deleted empty, an area's rows changed as
+    // they are stored; a window with input dropped shows what is stored.
+    class JahrgangAendern {
+    public:
+        explicit JahrgangAendern(const QString &jahrgang);
+        ~JahrgangAendern();
+        JahrgangAendern(const JahrgangAendern &) = delete;
+        JahrgangAendern &operator=(const JahrgangAendern &) = delete;
+        bool erlaubt() const { return m_erlaubt; }
+        // The action, once its own questions are answered: true when it
+        // stored what it does. Not erlaubt(): false, without running it.
+        bool ausfuehren(const std::function<bool()> &aktion);
+
+    private:
+        QString m_jahrgang;
+        bool m_erlaubt = false;
+        bool m_ausgefuehrt = false;
+        std::vector<QPointer<ScopeGuard>> m_verworfen;
+    };
     // Before a backup takes the database's place (the whole file): asks
     // once, as quitting does, about the unsaved input of every open window,
     // for as long as the object lives (the put-back). "Speichern" stores
     // each in turn into the file still in service, so it is in the backup
     // made of it before it is set aside (erlaubt() false at the first one
-    // not stored: nothing is put back); "Verwerfen" drops them: every
-    // window then shows the file put back as if nothing had been typed;
-    // "Abbruch": erlaubt() false. Nothing unsaved: no question. A window
+    // not stored: nothing is put back, and the user is told so);
+    // "Verwerfen" drops them: every window then shows the file put back as
+    // if nothing had been typed; "Abbruch": erlaubt() false. Nothing unsaved: no question. A window
     // whose year group the file put back does not hold shows it gone, as
     // after the user's own delete. Nothing put back (a step failed):
     // nothing is dropped; the input counts again, and the user is told.
@@ -432,7 +460,7 @@ private:
     // (not made anew, or a Refuse window that refuses).
     bool neuAngelegtFolgen(const std::function<void()> &folgen);
     // A whole-year-group action the user started here runs on the window's
-    // year group (jahrgangAendernErlaubt()).
+    // year group (JahrgangAendern).
     bool eigeneAktion() const { return !m_eigeneAktion.isNull(); }
     // Shows the window's own year group as the file in service holds it.
     void ausNeuerDatei();
@@ -455,9 +483,14 @@ private:
                           bool verwerfen = true);
     // One question about the unsaved input of the guards chosen, naming
     // each window. True: nothing holds the step back (nothing unsaved, all
-    // stored, or "Verwerfen": then verworfen holds those guards).
+    // stored, or "Verwerfen": then verworfen holds those guards). False on
+    // "Abbruch", or at a save that did not store (its window's own
+    // question answered "Abbruch", a refusal): then nichtGespeichert names
+    // what is still unsaved, for the step to say that it did not happen.
     static bool alleFragen(const std::function<bool(const ScopeGuard &)> &welche,
-                           std::vector<QPointer<ScopeGuard>> *verworfen);
+                           std::vector<QPointer<ScopeGuard>> *verworfen, QString *nichtGespeichert = nullptr);
+    // The unsaved input of the guards, each named with its window.
+    static QString benannt(const std::vector<QPointer<ScopeGuard>> &guards);
     // Stores the input on the user's "Speichern"; true when nothing is left
     // unsaved.
     bool eingabenSpeichern();
@@ -511,15 +544,19 @@ private:
     // What the guard appended to the title to name the year group.
     QString m_zusatz;
     bool m_markeSetzen = false;
-    // The user dropped the input for a backup to be put back: it counts as
-    // saved until the window reloads or the put-back is over.
+    // The user dropped the input for a backup to be put back, or for an
+    // action on the whole year group that runs: it counts as saved until
+    // the window reloads or the step is over.
     bool m_verworfen = false;
     // A backup put back under the input has been said: what it brings
     // along (another stage) is not said again, until the window shows what
     // is stored or captures anew.
     bool m_ersetztGesagt = false;
-    // Set by jahrgangAendernErlaubt() while the action it let through runs.
+    // Set by JahrgangAendern while the action it let through runs.
     QPointer<QObject> m_eigeneAktion;
+    // The window gives way to one opened anew (broughtUp()): its next
+    // close asks nothing.
+    bool m_weicht = false;
     // The window shows its year group deleted (geloeschtZeigen()).
     bool m_geloescht = false;
     // ... because the backup put back does not hold it.

@@ -9,6 +9,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
+#include "common/ui/ScopeGuard.h"
 #include "common/ui/WindowHelpers.h"
 #include "common/db/globalsModule.h"
 #include "yeargroups/JahrgangDaten.h"
@@ -382,6 +383,11 @@ bool Startfenster::eventFilter(QObject *watched, QEvent *event)
 
 void Startfenster::PEnde1_Action()
 {
+    // The copy holds what the user stores in this step: the question about
+    // unsaved input comes first, as at every end, and "Abbruch" there makes
+    // no copy.
+    if (!ScopeGuard::beendenErlaubt())
+        return;
     Sicherungskopie();
     ok_ende = true;
     MenuCommands::quitProgram();

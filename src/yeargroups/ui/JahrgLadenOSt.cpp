@@ -39,6 +39,8 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 using namespace globalsModule;
 
 QPointer<JahrgLadenOSt> JahrgLadenOSt::s_instance;
@@ -524,7 +526,10 @@ void JahrgLadenOSt::NeueDatei()
     const QString name = m_ui->JgBezeichnung->text().trimmed();
     // Made anew under a stored name: the windows on that one are asked
     // about first.
-    if (!JahrgangDaten::anlegenFragen(name) || !ScopeGuard::jahrgangAendernErlaubt(name))
+    if (!JahrgangDaten::anlegenFragen(name))
+        return;
+    ScopeGuard::JahrgangAendern eingaben(name);
+    if (!eingaben.erlaubt())
         return;
     // Without a name nothing is made and the current year group stays.
     if (name.isEmpty()) {
@@ -536,7 +541,8 @@ void JahrgLadenOSt::NeueDatei()
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
     {
         Wartecursor warten;
-        angelegt = OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked(), &ohneKatalog);
+        angelegt = eingaben.ausfuehren(
+            [&] { return OberstufeDaten::neuerJahrgang(name, m_ui->VS->isChecked(), &ohneKatalog); });
     }
     if (angelegt) {
         // Made: a second press must not make it (or the year group shown
@@ -596,12 +602,15 @@ void JahrgLadenOSt::JgLoeschen_Action()
 void JahrgLadenOSt::JgLoeschen(const QString &jahrgang)
 {
     // Every window's input on it is asked about before anything goes.
-    if (!ScopeGuard::jahrgangAendernErlaubt(jahrgang))
+    ScopeGuard::JahrgangAendern eingaben(jahrgang);
+    if (!eingaben.erlaubt())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
-            JahrgangAbwaehlen(jahrgang);
-            m_scope.deleted(jahrgang);
+    if (!eingaben.ausfuehren([&] {
+            return JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenOberstufe(), [&] {
+                JahrgangAbwaehlen(jahrgang);
+                m_scope.deleted(jahrgang);
+            });
         }))
         return;
     m_ui->JgBezeichnung->clear();
@@ -802,26 +811,31 @@ void JahrgLadenOSt::Vermerke12_MouseDown()
 
 // --- Phase changes -----------------------------------------------------------------
 
-QString JahrgLadenOSt::phasenFrage(const QString &frage, const std::function<QString(const QString &)> &erklaerung)
+bool JahrgLadenOSt::phaseAendern(const QString &frage, const std::function<QString(const QString &)> &erklaerung,
+                                 const std::function<bool(const QString &)> &aendern)
 {
     // The year group the window shows, chosen in its list; a name typed
     // into the name field plays no part. Nothing changes before the answer.
     const QString name = gewaehlterJahrgang();
     if (name.isEmpty() || name != m_scope.jahrgang()) {
         MsgBox(QStringLiteral("Bitte zuerst den Jahrgang in der Liste auswählen."));
-        return {};
+        return false;
     }
     if (!m_scope.check())
-        return {};
+        return false;
     // Every window on the year group follows its new state: what the user
     // typed in any of them (this one too) is asked about first, so that
     // the question counts what goes after a save there (a blocking).
-    if (!ScopeGuard::jahrgangAendernErlaubt(name))
-        return {};
+    ScopeGuard::JahrgangAendern eingaben(name);
+    if (!eingaben.erlaubt())
+        return false;
     const QString text = erklaerung(name);
     if (text.isEmpty() || !ConfirmAktion(frage.arg(name), text))
-        return {};
-    return name;
+        return false;
+    if (!eingaben.ausfuehren([&] { return aendern(name); }))
+        return false;
+    phaseGeaendert(name);
+    return true;
 }
 
 void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
@@ -835,15 +849,13 @@ void JahrgLadenOSt::phaseGeaendert(const QString &jahrgang)
 
 void JahrgLadenOSt::JgNeu1_Action()
 {
-    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 in einen Jahrgang der Studienstufe umgewandelt "
-                                                 "werden?"),
-                                  [](const QString &) {
-                                      return QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. "
-                                                            "vorhandene Wahlen zur Studienstufe werden gelöscht.");
-                                  });
-    if (n.isEmpty() || !OberstufeDaten::zurStudienstufe(n))
+    if (!phaseAendern(QStringLiteral("Soll der Jahrgang %1 in einen Jahrgang der Studienstufe umgewandelt werden?"),
+                      [](const QString &) {
+                          return QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden, evtl. "
+                                                "vorhandene Wahlen zur Studienstufe werden gelöscht.");
+                      },
+                      &OberstufeDaten::zurStudienstufe))
         return;
-    phaseGeaendert(n);
     art = 3;
     m_ui->VS->setChecked(false);
     stufeGezeigt();
@@ -853,17 +865,16 @@ void JahrgLadenOSt::JgNeu11_Action()
 {
     // The question names what goes with the choices: the area's courses,
     // placed in a saved blocking or not, and their memberships.
-    const QString n = phasenFrage(QStringLiteral("Sollen die Wahlen, Kurse und Kurszuordnungen der Vorstufe des Jahrgangs "
-                                                 "%1 wirklich gelöscht werden?"),
-                                  [](const QString &name) {
-                                      QString text;
-                                      Db::read([&] { text = OberstufeDaten::vorstufeLoeschenErklaerung(name); });
-                                      return text;
-                                  });
-    if (n.isEmpty() || !OberstufeDaten::vorstufeLoeschen(n))
+    if (!phaseAendern(QStringLiteral("Sollen die Wahlen, Kurse und Kurszuordnungen der Vorstufe des Jahrgangs "
+                                   "%1 wirklich gelöscht werden?"),
+                      [](const QString &name) {
+                          QString text;
+                          Db::read([&] { text = OberstufeDaten::vorstufeLoeschenErklaerung(name); });
+                          return text;
+                      },
+                      &OberstufeDaten::vorstufeLoeschen))
         return;
     // The stage stays as stored, and so does the box that shows it.
-    phaseGeaendert(n);
     stufeGezeigt();
 }
 
@@ -871,14 +882,14 @@ void JahrgLadenOSt::JgNeu12_Action()
 {
     // The question names what goes: the unplaced and higher-level courses
     // with their memberships.
-    const QString n = phasenFrage(QStringLiteral("Soll der Jahrgang %1 korrigiert werden?"), [](const QString &name) {
-        QString text;
-        Db::read([&] { text = OberstufeDaten::korrigierenErklaerung(name); });
-        return text;
-    });
-    if (n.isEmpty() || !OberstufeDaten::vorstufeKorrigieren(n))
+    if (!phaseAendern(QStringLiteral("Soll der Jahrgang %1 korrigiert werden?"),
+                      [](const QString &name) {
+                          QString text;
+                          Db::read([&] { text = OberstufeDaten::korrigierenErklaerung(name); });
+                          return text;
+                      },
+                      &OberstufeDaten::vorstufeKorrigieren))
         return;
-    phaseGeaendert(n);
     art = 6;
     m_ui->VS->setChecked(true);
     stufeGezeigt();
@@ -937,10 +948,12 @@ void JahrgLadenOSt::SchNeu_Action()
 
 void JahrgLadenOSt::SchSpeichern_Action()
 {
+    // A year group gone (deleted, or not in a backup put back) is said as
+    // such, before what the emptied form lacks.
+    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
+        return;
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}, true))
-        return;
-    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;
     if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));
@@ -1052,9 +1065,11 @@ void JahrgLadenOSt::SchImport1_Action()
 void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &quelle, const QString &jahrgang,
                                 const QString &quelleName, int sem)
 {
+    // Made anew under its name: the windows on that one are asked about.
+    std::optional<ScopeGuard::JahrgangAendern> eingaben;
     if (nurSchueler ? !ConfirmAktion(QStringLiteral("Zusätzliche Schüler werden eingefügt. Weiter?"),
                                      QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."))
-                    : !JahrgangDaten::anlegenFragen(jahrgang) || !ScopeGuard::jahrgangAendernErlaubt(jahrgang))
+                    : !JahrgangDaten::anlegenFragen(jahrgang) || !eingaben.emplace(jahrgang).erlaubt())
         return;
     ImportOberstufe::Auftrag a;
     a.jahrgang = jahrgang;
@@ -1066,10 +1081,15 @@ void JahrgLadenOSt::ImportOstuf(bool nurSchueler, const Geschwister::Datenbank &
     a.mitSport = m_ui->MitSport->isChecked();
     a.semester = sem;
     ImportOberstufe::Ergebnis e;
-    {
+    const auto importieren = [&] {
         Wartecursor warten;
         e = ImportOberstufe::importiere(quelle, a);
-    }
+        return e.ok;
+    };
+    if (eingaben)
+        eingaben->ausfuehren(importieren);
+    else
+        importieren();
     if (!e.meldung.isEmpty())
         MsgBox(e.meldung);
     if (e.ok) {

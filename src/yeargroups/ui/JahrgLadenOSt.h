@@ -126,10 +126,13 @@ private:
     void wiederZeigen(const QString &jahrgang, bool gespeichert = false);
     // An import option box: cleared when hidden, then the options follow it.
     void importOption(QCheckBox *box);
-    // Asks the question of a phase change about the year group the window
-    // shows (chosen in its list), with the explanation made for it (empty:
-    // it could not be read); empty when not confirmed.
-    QString phasenFrage(const QString &frage, const std::function<QString(const QString &)> &erklaerung);
+    // A phase change of the year group the window shows (chosen in its
+    // list): the input of every window on it asked about, then the
+    // question with the explanation made for it (empty: it could not be
+    // read), then aendern stores it; input dropped goes only then. True
+    // when it was changed: the windows show it as stored.
+    bool phaseAendern(const QString &frage, const std::function<QString(const QString &)> &erklaerung,
+                      const std::function<bool(const QString &)> &aendern);
     // After a committed phase change of the year group: the window shows it
     // as stored now, with its new stage.
     void phaseGeaendert(const QString &jahrgang);

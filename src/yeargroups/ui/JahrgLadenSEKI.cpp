@@ -29,6 +29,8 @@
 #include <QScopedValueRollback>
 #include <QTreeWidgetItem>
 
+#include <optional>
+
 using namespace globalsModule;
 
 QPointer<JahrgLadenSEKI> JahrgLadenSEKI::s_instance;
@@ -442,12 +444,15 @@ void JahrgLadenSEKI::JgLoeschen()
 void JahrgLadenSEKI::JgLoeschen(const QString &jahrgang)
 {
     // Every window's input on it is asked about before anything goes.
-    if (!ScopeGuard::jahrgangAendernErlaubt(jahrgang))
+    ScopeGuard::JahrgangAendern eingaben(jahrgang);
+    if (!eingaben.erlaubt())
         return;
     const QScopedValueRollback<bool> eigen(m_form->eigeneAktion, true);
-    if (!JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] {
-            JahrgangAbwaehlen(jahrgang);
-            m_scope.deleted(jahrgang);
+    if (!eingaben.ausfuehren([&] {
+            return JahrgangDaten::entfernen(jahrgang, JahrgangDaten::tabellenSEKI(), [&] {
+                JahrgangAbwaehlen(jahrgang);
+                m_scope.deleted(jahrgang);
+            });
         }))
         return;
     m_ui->JgBezeichnung->clear();
@@ -475,14 +480,17 @@ void JahrgLadenSEKI::SchImport_Action()
     if (!Db::read([&] { vorhanden = quelle->hatJahrgang(name); }))
         return;
     bool importiert = false;
+    // Made anew under its name: the windows on that one are asked about.
+    std::optional<ScopeGuard::JahrgangAendern> eingaben;
     if (!vorhanden) {
         MsgBox(QStringLiteral("Jahrgang nicht gefunden."));
-    } else if (JahrgangDaten::anlegenFragen(name) && ScopeGuard::jahrgangAendernErlaubt(name)) {
+    } else if (JahrgangDaten::anlegenFragen(name) && eingaben.emplace(name).erlaubt()) {
         ImportSekI::Ergebnis e;
-        {
+        eingaben->ausfuehren([&] {
             Wartecursor warten;
             e = ImportSekI::importiere(*quelle, name, name, true, stufe);
-        }
+            return e.ok;
+        });
         if (!e.meldung.isEmpty())
             MsgBox(e.meldung);
         if (e.ok) {
@@ -601,10 +609,12 @@ void JahrgLadenSEKI::SchNeu_Action()
 
 void JahrgLadenSEKI::SchSpeichern_Action()
 {
+    // A year group gone (deleted, or not in a backup put back) is said as
+    // such, before what the emptied form lacks.
+    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
+        return;
     if (!App::CheckEingabe({m_ui->SchName, m_ui->SchVorname},
                            {QStringLiteral("Schülername"), QStringLiteral("Vorname")}, true))
-        return;
-    if (!m_scope.speichernPruefen([this] { SchSpeichern_Action(); }))
         return;
     if (m_scope.jahrgang().isEmpty()) {
         MsgBox(QStringLiteral("Es ist kein Jahrgang ausgewählt."));

@@ -42,6 +42,14 @@ QString geoeffnet(const Fenster &f)
     alleSchliessen();
     return out.join(QLatin1Char('\n'));
 }
+// What a put-back said, the copy's own file name aside.
+QStringList ohneDateiname(QStringList texte)
+{
+    static const QRegularExpression kopie(QStringLiteral("kopie\\d+\\.rbd"));
+    for (QString &t : texte)
+        t.replace(kopie, QStringLiteral("kopie.rbd"));
+    return texte;
+}
 } // namespace
 
 void TestAlteSicherung::cleanup()
@@ -69,13 +77,13 @@ void TestAlteSicherung::jedesFensterLaedt()
     const QString vorher = geoeffnet(*f);
     env.dialogs.clear();
     Sicherung::zurueck(env, {}, false);
-    const QStringList gesagt = env.dialogs.texts();
+    const QStringList gesagt = ohneDateiname(env.dialogs.texts());
     env.dialogs.clear();
 
     // The same file as an older version wrote it: put back, it is brought
     // to the program's schema before any window reads it.
     Sicherung::zurueck(env, Fixture::alterAufbau(), false);
-    QCOMPARE(env.dialogs.texts(), gesagt);
+    QCOMPARE(ohneDateiname(env.dialogs.texts()), gesagt);
     env.dialogs.clear();
     QCOMPARE(geoeffnet(*f), vorher);
     QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.texts().join('\n')));

@@ -11,12 +11,17 @@
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
 #include "common/ui/ScopeGuard.h"
+#include "common/db/globalsModule.h"
+#include "start/YearGroupChoice.h"
 
 #include "ungespeichert/alle.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QtTest>
+
+#include <optional>
+#include <utility>
 
 using namespace Ungespeichert;
 
@@ -47,13 +52,16 @@ std::vector<Fenster> mitEingaben()
 
 // A year group like the one given (its stage, lists, classes and students),
 // stored under another name and made anew, so that the start window can
-// choose it and a window following it has the same kind of data.
-void wieDieserAnlegen(const QString &jahrgang)
+// choose it and a window following it has the same kind of data. stufe:
+// in that stage instead.
+void wieDieserAnlegen(const QString &jahrgang, const QString &stufe = {})
 {
     Db::exec(QStringLiteral("CREATE TEMP TABLE j AS SELECT * FROM Jahrgaenge WHERE Jahrgang = ?"), {jahrgang});
     Db::exec(QStringLiteral("UPDATE j SET Jahrgang = ?, JahrgNummer = (SELECT max(JahrgNummer) + 1 FROM "
                                     "Jahrgaenge), JahrgKennung = ?"),
                      {Anderer, Jahrgang::neueKennung()});
+    if (!stufe.isEmpty())
+        Db::exec(QStringLiteral("UPDATE j SET Stufe = ?"), {stufe});
     Db::exec(QStringLiteral("INSERT INTO Jahrgaenge SELECT * FROM j"));
     Db::exec(QStringLiteral("DROP TABLE j"));
     Db::exec(QStringLiteral("INSERT INTO Klassen SELECT KlassNummer + 1000, KlasseKurz, KlasseID, ?, Tutor1, "
@@ -78,6 +86,26 @@ QString ablehnungWegenWahl(const ScriptedDialogs &dialogs)
 }
 
 QString imTitel(const QString &jahrgang) { return QStringLiteral(" – Jahrgang ") + jahrgang; }
+
+// The stage of the other school stage a copy is made in: a Studienstufe for
+// a lower-secondary year group, class level 08 for an upper-secondary one.
+QString andereStufe(bool seki) { return seki ? QStringLiteral("Studienstufe") : QStringLiteral("08"); }
+
+// A start-window button of the stage chosen that leads to the window
+// class, the row's own where that one does: array and index, or none.
+std::optional<std::pair<QString, int>> knopfFuer(const Fenster &f)
+{
+    std::optional<std::pair<QString, int>> knopf;
+    for (const YearGroupChoice::AreaButton &b : YearGroupChoice::areaButtons()) {
+        const QString array = QString::fromLatin1(b.array);
+        if (!(globalsModule::SEKI ? b.lower : b.upper)
+            || Routing::buttonRoute(array, b.index).window != f.klasse)
+            continue;
+        if (!knopf || (array == f.startKnopf && b.index == f.startIndex))
+            knopf = std::make_pair(array, b.index);
+    }
+    return knopf;
+}
 
 } // namespace
 
@@ -196,23 +224,45 @@ void TestEigenesSpeichern::ohneEingabenAnderswoGewaehlt()
 void TestEigenesSpeichern::aufgerufenFuerGewaehlten_data()
 {
     QTest::addColumn<QString>("fenster");
-    QTest::addColumn<bool>("eingabe");
+    QTest::addColumn<QString>("antwort"); // empty: nothing typed
+    QTest::addColumn<bool>("andereStufe");
     for (const Fenster &f : alleFenster()) {
         // The slot editor comes up from the sports window's course only.
         if (f.klasse == QLatin1String("Stundenpln"))
             continue;
-        QTest::newRow(qPrintable(f.name)) << f.name << false;
+        QTest::newRow(qPrintable(f.name)) << f.name << QString() << false;
         if (f.eingeben)
-            QTest::newRow(qPrintable(f.name + QStringLiteral(", Eingabe gespeichert"))) << f.name << true;
+            QTest::newRow(qPrintable(f.name + QStringLiteral(", Eingabe gespeichert")))
+                << f.name << QStringLiteral("Speichern") << false;
+        // A year group of the other stage chosen, and a button of that
+        // stage that leads to the window's class.
+        const Gehalten halt = gehalten(f);
+        if (!halt.jahrgang)
+            continue;
+        {
+            TestEnv env;
+            globalsModule::SEKI = !halt.seki;
+            globalsModule::Stufe = andereStufe(halt.seki).left(2);
+            if (!knopfFuer(f))
+                continue;
+        }
+        const QString andere = QStringLiteral(", ein Jahrgang der anderen Stufe");
+        QTest::newRow(qPrintable(f.name + andere)) << f.name << QString() << true;
+        if (f.eingeben)
+            for (const char *a : {"Speichern", "Abbruch"})
+                QTest::newRow(qPrintable(f.name + andere + QStringLiteral(", Eingabe, ") + QLatin1String(a)))
+                    << f.name << QString::fromLatin1(a) << true;
     }
 }
 
 void TestEigenesSpeichern::aufgerufenFuerGewaehlten()
 {
     QFETCH(QString, fenster);
-    QFETCH(bool, eingabe);
+    QFETCH(QString, antwort);
+    QFETCH(bool, andereStufe);
     const Fenster *f = finden(fenster);
     QVERIFY(f);
+    const bool eingabe = !antwort.isEmpty();
     TestEnv env;
     if (f->aufbauen)
         f->aufbauen(env);
@@ -222,19 +272,27 @@ void TestEigenesSpeichern::aufgerufenFuerGewaehlten()
     QVERIFY(guard);
     const QString eigener = guard->jahrgang();
     QVERIFY(!eigener.isEmpty());
-    wieDieserAnlegen(eigener);
+    wieDieserAnlegen(eigener, andereStufe ? ::andereStufe(guard->wert().seki) : QString());
     const QString vorher = eingabe && f->gespeichert ? f->gespeichert() : QString();
+    QString getippt;
     if (eingabe) {
         f->eingeben(w);
         QCoreApplication::processEvents();
-        env.dialogs.answers << QStringLiteral("Speichern");
+        getippt = f->gezeigt(w);
+        env.dialogs.answers << antwort;
     }
     env.dialogs.clear();
 
     // Its button or menu item (else the way the row opens it), the other
-    // year group chosen first.
+    // year group chosen first; of the other stage, a button there that
+    // leads to the window's class.
     QPointer<QWidget> wieder;
-    if (!f->startKnopf.isEmpty() || !f->menuePunkt.isEmpty()) {
+    if (andereStufe) {
+        Bedienung::waehleImStartfenster(Anderer);
+        const auto knopf = knopfFuer(*f);
+        QVERIFY(knopf);
+        wieder = Routing::bringUp(Routing::buttonRoute(knopf->first, knopf->second));
+    } else if (!f->startKnopf.isEmpty() || !f->menuePunkt.isEmpty()) {
         Bedienung::waehleImStartfenster(Anderer);
         wieder = Routing::bringUp(f->startKnopf.isEmpty() ? Routing::menuRoute(f->menuePunkt)
                                                           : Routing::buttonRoute(f->startKnopf, f->startIndex));
@@ -249,20 +307,39 @@ void TestEigenesSpeichern::aufgerufenFuerGewaehlten()
     QVERIFY(g);
     const QString gesagt = env.dialogs.texts().join(QLatin1Char('\n'));
     QVERIFY2(ablehnungWegenWahl(env.dialogs).isEmpty(), qPrintable(gesagt));
-    // It shows the chosen one; a window that cannot names its own.
+    const bool katalog = f->klasse == QLatin1String("LehrerFaecher") && !f->name.endsWith(QLatin1String("Profile"));
+    if (antwort == QLatin1String("Abbruch")) {
+        // The window stays with the input, named with its own year group,
+        // and says so by its question.
+        QCOMPARE(wieder.data(), w.data());
+        QCOMPARE(g->jahrgang(), eigener);
+        QCOMPARE(f->gezeigt(w), getippt);
+        QCOMPARE(f->gespeichert(), vorher);
+        QVERIFY(w->isWindowModified());
+        QVERIFY2(w->windowTitle().contains(imTitel(eigener)), qPrintable(w->windowTitle()));
+        QCOMPARE(env.dialogs.texts().filter(QStringLiteral("sind noch nicht gespeichert")).size(), 1);
+        return;
+    }
+    // It shows the chosen one (of the other stage, the window gives way to
+    // one that can); a window that cannot names its own.
+    if (andereStufe)
+        QCOMPARE(g->jahrgang(), Anderer);
     if (g->jahrgang() != Anderer)
         QVERIFY2(wieder->windowTitle().contains(imTitel(g->jahrgang())),
                  qPrintable(QStringLiteral("%1: %2").arg(g->jahrgang(), wieder->windowTitle())));
     else
         QVERIFY2(!wieder->windowTitle().contains(QStringLiteral(" – Jahrgang ")), qPrintable(wieder->windowTitle()));
+    if (andereStufe && wieder != w)
+        QVERIFY(!w || !w->isVisible());
     // The input was asked about and stored where it was typed; the
     // catalogue's pages hold input of no year group, which stays.
-    const bool katalog = f->klasse == QLatin1String("LehrerFaecher") && !f->name.endsWith(QLatin1String("Profile"));
     if (eingabe && !katalog) {
         QVERIFY2(gesagt.contains(QStringLiteral("sind noch nicht gespeichert")) || g->jahrgang() == eigener,
                  qPrintable(gesagt));
         if (g->jahrgang() == Anderer && f->gespeichert)
             QVERIFY2(f->gespeichert() != vorher, qPrintable(gesagt));
+        if (g->jahrgang() == Anderer && !f->eingabeGespeichert.isEmpty())
+            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
     }
 }
 

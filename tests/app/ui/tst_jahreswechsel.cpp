@@ -1113,6 +1113,29 @@ private:
     std::function<QString()> m_lesen;
 };
 
+// The action fails at its first write into the year group's tables.
+const QString datenbankfehler = QStringLiteral("Datenbankfehler");
+const char *const gesperrt[] = {"Jahrgaenge", "Schueler", "Kurse", "SchKurse", "SchWahl_II"};
+
+// "Vorstufe -> Studienstufe" refuses a year group of that stage.
+bool schonStudienstufe(const QString &stufe) { return stufe.compare(QLatin1String("Studienstufe"), Qt::CaseInsensitive) == 0; }
+
+void sperren()
+{
+    for (const char *t : gesperrt)
+        for (const char *was : {"INSERT", "UPDATE", "DELETE"})
+            Db::exec(QStringLiteral("CREATE TEMP TRIGGER sperre_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
+                                    "'gesperrt'); END")
+                         .arg(QLatin1String(t), QLatin1String(was)));
+}
+
+void entsperren()
+{
+    for (const char *t : gesperrt)
+        for (const char *was : {"INSERT", "UPDATE", "DELETE"})
+            Db::exec(QStringLiteral("DROP TRIGGER sperre_%1_%2").arg(QLatin1String(t), QLatin1String(was)));
+}
+
 // After an action of the user here.
 QStringList anderswo(const TestEnv &env)
 {
@@ -1150,9 +1173,19 @@ void TestJahreswechsel::jedesFenster_data()
                     << f.name << int(a) << antwort;
             };
             zeile(QString());
-            if (f.eingeben)
-                for (const char *antwort : {"Speichern", "Verwerfen", "Abbruch"})
-                    zeile(QString::fromLatin1(antwort));
+            if (!f.eingeben)
+                continue;
+            for (const char *antwort : {"Speichern", "Verwerfen", "Abbruch"})
+                zeile(QString::fromLatin1(antwort));
+            // Dropped for an action that then does not happen: its own
+            // question (the phase buttons ask theirs after the input's),
+            // or a failure.
+            if (a == Aktion::ZurStudienstufe || a == Aktion::Korrigieren || a == Aktion::VorstufeLoeschen)
+                zeile(QStringLiteral("Verwerfen, Abbruch"));
+            // Where the action writes (a Studienstufe is turned no more;
+            // the fixtures hold no choices of the Vorstufe to delete).
+            if (!(a == Aktion::ZurStudienstufe && schonStudienstufe(halt.stufe)) && a != Aktion::VorstufeLoeschen)
+                zeile(QStringLiteral("Verwerfen, ") + datenbankfehler);
         }
     }
 }
@@ -1189,8 +1222,21 @@ void TestJahreswechsel::jedesFenster()
     }
     const QStringList davor = zustand(jahrgang);
     env.dialogs.clear();
-    ausfuehren(env, a, wert, antwort.isEmpty() ? QStringList() : QStringList {antwort});
+    QStringList antworten = antwort.isEmpty() ? QStringList() : antwort.split(QStringLiteral(", "));
+    const bool fehler = antworten.removeAll(datenbankfehler) > 0;
+    if (fehler)
+        sperren();
+    ausfuehren(env, a, wert, antworten);
     QCoreApplication::processEvents();
+    if (fehler) {
+        QVERIFY2(env.dialogs.texts().join('\n').contains(QStringLiteral("gesperrt")), qPrintable(env.dialogs.texts().join('\n')));
+        entsperren();
+    }
+    // Dropped, but the action did not happen: its own question answered
+    // "Abbruch", a failure, or its refusal (a Studienstufe is turned into
+    // one no more).
+    const bool nichtGeschehen = antwort == QLatin1String("Abbruch") || antworten.size() > 1 || fehler
+        || (a == Aktion::ZurStudienstufe && schonStudienstufe(wert.stufe));
     const QString gesagt = env.dialogs.texts().join('\n');
     const QString gefragt = env.dialogs.texts().filter(QStringLiteral(") sind noch nicht gespeichert.")).join('\n');
     // Done here, it happened nowhere else.
@@ -1201,30 +1247,42 @@ void TestJahreswechsel::jedesFenster()
         QVERIFY2(gefragt.isEmpty(), qPrintable(gefragt));
     } else {
         QVERIFY2(!gefragt.isEmpty(), qPrintable(gesagt));
-        if (antwort == QLatin1String("Abbruch")) {
-            // Not done; the input stays as typed and unsaved.
+        if (antwort.startsWith(QLatin1String("Speichern")) || !nichtGeschehen) {
+            // Stored as shown before the action changed it, or dropped with
+            // it; afterwards nothing is left unsaved and the mark is gone.
+            QVERIFY2(marke->gespeichert, "the mark of unsaved input stayed");
+            if (antwort == QLatin1String("Verwerfen")) {
+                if (!f->eingabeGespeichert.isEmpty())
+                    QVERIFY(*marke->gespeichert != f->eingabeGespeichert);
+            } else if (f->eingabeGespeichert.isEmpty()) {
+                QVERIFY2(*marke->gespeichert != vorher, qPrintable(gesagt));
+            } else {
+                QCOMPARE(*marke->gespeichert, f->eingabeGespeichert);
+            }
+            if (w) {
+                QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
+                QVERIFY(!w->isWindowModified());
+            }
+        } else {
+            // Not done; the input stays as typed, unsaved and marked, and
+            // its save stores it.
             QVERIFY(w);
             QCOMPARE(zustand(jahrgang), davor);
             QCOMPARE(f->gezeigt(w), getippt);
             QCOMPARE(f->gespeichert(), vorher);
             QVERIFY(!guard->ungespeichert().isEmpty());
             QVERIFY(w->isWindowModified());
-        } else {
-            // Stored as shown, or dropped, before the action changed it;
-            // afterwards nothing is left unsaved and the mark is gone.
-            QVERIFY2(marke->gespeichert, "the mark of unsaved input stayed");
-            if (antwort == QLatin1String("Verwerfen"))
-                QCOMPARE(*marke->gespeichert, vorher);
-            else if (f->eingabeGespeichert.isEmpty())
-                QVERIFY2(*marke->gespeichert != vorher, qPrintable(gesagt));
-            else
-                QCOMPARE(*marke->gespeichert, f->eingabeGespeichert);
-            if (w) {
-                QVERIFY2(guard->ungespeichert().isEmpty(), qPrintable(guard->ungespeichert()));
-                QVERIFY(!w->isWindowModified());
+            if (antwort != QLatin1String("Abbruch") && f->speichern) {
+                env.dialogs.clear();
+                f->speichern(w);
+                if (f->eingabeGespeichert.isEmpty())
+                    QVERIFY2(f->gespeichert() != vorher, qPrintable(env.dialogs.texts().join('\n')));
+                else
+                    QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+                return;
             }
         }
-        if (antwort == QLatin1String("Verwerfen")) {
+        if (antwort == QLatin1String("Verwerfen") && !nichtGeschehen) {
             // The window shows what is stored, and quitting asks nothing.
             QVERIFY(w);
             QVERIFY2(f->gezeigt(w) != getippt, qPrintable(getippt));
@@ -1234,7 +1292,7 @@ void TestJahreswechsel::jedesFenster()
             QCOMPARE(env.dialogs.texts(), QStringList());
         }
     }
-    if (antwort != QLatin1String("Abbruch"))
+    if (!nichtGeschehen)
         gelaufen(a, jahrgang, wert.kennung);
     // Whatever the window does next, nothing of an area the stage does not
     // have is written, and nothing speaks of a change elsewhere (the

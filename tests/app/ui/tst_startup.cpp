@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -312,10 +313,13 @@ void TestStartup::fileThatIsNoDatabaseOffersTheWayBack()
         const QStringList beschaedigt = QDir(ordner).entryList({"* beschädigt.rbd"}, QDir::Files);
         QCOMPARE(beschaedigt.size(), 1);
         QCOMPARE(dateiInhalt(QDir(ordner).filePath(beschaedigt.first())), rauschen);
-        QVERIFY2(env.dialogs.texts().last().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
-                                                       "Datenbank")
-                     && env.dialogs.texts().last().contains(beschaedigt.first()),
-                 qPrintable(env.dialogs.texts().last()));
+        const QStringList texte = env.dialogs.texts();
+        QVERIFY2(texte.value(texte.size() - 2).startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
+                                                          "Datenbank")
+                     && texte.value(texte.size() - 2).contains(beschaedigt.first()),
+                 qPrintable(texte.join('\n')));
+        QCOMPARE(texte.last(), QStringLiteral("Die Sicherungskopie %1 ist jetzt als Ordalis.rbd in Gebrauch.")
+                                   .arg(QFileInfo(sicherung).fileName()));
         env.dialogs.answers = QStringList {"Ende"};
     } else {
         QVERIFY(ok_ende); // nothing to back up: the closing event asks nothing
@@ -582,9 +586,12 @@ void TestStartup::damagedTableWayBackThroughTheFirstMenu()
     weg->trigger();
     QCOMPARE(env.dialogs.shown.at(0).text, QStringLiteral("Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?"));
     QCOMPARE(env.dialogs.shown.at(1).kind, QStringLiteral("open"));
-    QVERIFY2(env.dialogs.lastText().startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die Datenbank "
-                                               "ist beschädigt"),
-             qPrintable(env.dialogs.lastText()));
+    const QStringList texte = env.dialogs.texts();
+    QVERIFY2(texte.value(texte.size() - 2).startsWith("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert. Die "
+                                                      "Datenbank ist beschädigt"),
+             qPrintable(texte.join('\n')));
+    QCOMPARE(texte.last(), QStringLiteral("Die Sicherungskopie %1 ist jetzt als Ordalis.rbd in Gebrauch.")
+                               .arg(QFileInfo(sicherung).fileName()));
     QVERIFY(!Db::beschaedigt());
     QMetaObject::invokeMethod(erstesMenue, "aboutToShow");
     QVERIFY(!weg->isEnabled());

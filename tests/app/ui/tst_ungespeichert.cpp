@@ -59,6 +59,8 @@ private slots:
     void sicherungMenue();
     void jahrgangsfensterAndererGewaehlt_data();
     void jahrgangsfensterAndererGewaehlt();
+    void vomFensterGestoppt_data();
+    void vomFensterGestoppt();
 };
 
 namespace {
@@ -108,6 +110,8 @@ enum class Weg {
     SicherungOhneJahrgangOhneEingabe,
     // "Verwerfen", then the put-back fails (no backup can be made).
     SicherungFehlgeschlagen,
+    // The start window's "Sicherungskopie + Ende".
+    KopieUndEnde,
 };
 
 // The guard's question before a step that replaces the input.
@@ -225,14 +229,23 @@ QStringList anderName(const Fenster &f, QWidget *w, const QString &jahrgang, con
     return aenderungen;
 }
 
+// The texts shown, each copy named alike (the closing line names the one
+// put back).
+QStringList texte(const TestEnv &env)
+{
+    QStringList t = env.dialogs.texts();
+    t.replaceInStrings(QRegularExpression(QStringLiteral("kopie\\d+\\.rbd")), QStringLiteral("kopie.rbd"));
+    return t;
+}
+
 // The texts shown by a backup put back alone, with no window open.
 QStringList texteDerSicherung(TestEnv &env)
 {
     env.dialogs.clear();
     Sicherung::zurueck(env, {}, false);
-    const QStringList texte = env.dialogs.texts();
+    const QStringList gezeigt = texte(env);
     env.dialogs.clear();
-    return texte;
+    return gezeigt;
 }
 
 // A window with a guard and one typed value; its save stores it unless it
@@ -315,6 +328,7 @@ void TestUngespeichert::weg_data()
                 zeile(QStringLiteral("eigene Navigation, ") + a, Weg::Navigiert, a);
             zeile(QStringLiteral("geschlossen, ") + a, Weg::Geschlossen, a);
             zeile(QStringLiteral("Programm beendet, ") + a, Weg::Beendet, a);
+            zeile(QStringLiteral("Sicherungskopie + Ende, ") + a, Weg::KopieUndEnde, a);
         }
         // A backup put back is asked about first; from the other stage where
         // the year group has one.
@@ -365,13 +379,13 @@ void TestUngespeichert::weg()
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         const QString danach = anzeige(w);
         QVERIFY(danach != vorher);
         Bedienung::bild(w, QStringLiteral("sicherung-") + f->name);
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         if (f->naechsteAktion) {
             env.dialogs.clear();
             f->naechsteAktion(env, w);
@@ -402,7 +416,7 @@ void TestUngespeichert::weg()
         env.dialogs.clear();
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         // The copy's students, one under another name.
         const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
         if (f->schueler)
@@ -410,7 +424,7 @@ void TestUngespeichert::weg()
         QCOMPARE(guard->wert().stufe, Db::scalar("SELECT Stufe FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toString());
         // Its next action goes on the file shown, unrefused.
         QVERIFY(guard->check());
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
         // Shown as the same window opened anew on that file, brought up on
@@ -457,7 +471,7 @@ void TestUngespeichert::weg()
         QCOMPARE(Db::scalar("SELECT COUNT(*) FROM Jahrgaenge WHERE Jahrgang = ?", {eigener}).toInt(), 0);
         for (const QString &t : env.dialogs.texts())
             QVERIFY2(!t.contains(QLatin1String("Inzwischen")) && !t.contains(QLatin1String("Ihre Eingabe"))
-                         && !t.contains(QLatin1String("öffnen")) && !t.contains(QLatin1String("schließen")),
+                         && !t.contains(QStringLiteral("öffnen")) && !t.contains(QStringLiteral("schließen")),
                      qPrintable(t));
         if (!w->isVisible())
             return; // closed by its own save
@@ -471,10 +485,10 @@ void TestUngespeichert::weg()
         env.dialogs.clear();
         QVERIFY(!guard->check());
         QCOMPARE(env.dialogs.texts(), QStringList {nichtEnthalten});
-        // The save stores nothing; what it says of the year group is that
-        // (a save with nothing shown to store may say nothing, or that the
-        // form is empty; the master-data window's pages store no year
-        // group's rows).
+        // The save stores nothing and says why, in those words (a save with
+        // nothing shown to store may say nothing). The catalogue's pages
+        // store no year group's rows: their emptied form says what it lacks.
+        const bool katalog = f->klasse == QLatin1String("LehrerFaecher") && !f->name.endsWith(QLatin1String("Profile"));
         if (f->speichern) {
             const QString inKopie = f->gespeichert();
             env.dialogs.clear();
@@ -482,10 +496,7 @@ void TestUngespeichert::weg()
             QVERIFY(w);
             QCOMPARE(f->gespeichert(), inKopie);
             for (const QString &t : env.dialogs.texts())
-                QVERIFY2(t == nichtEnthalten
-                             || !(t.contains(QLatin1String("Jahrgang")) || t.contains(QLatin1String("Inzwischen"))
-                                  || t.contains(QLatin1String("öffnen")) || t.contains(QLatin1String("schließen"))),
-                         qPrintable(t));
+                QVERIFY2(t == nichtEnthalten || katalog, qPrintable(t));
         }
         env.dialogs.clear();
         QVERIFY(w->close());
@@ -780,6 +791,45 @@ void TestUngespeichert::weg()
         zeigtJahrgangWeg();
         return;
     }
+    case Weg::KopieUndEnde: {
+        // The question about the input comes first, as at every end; the
+        // copy after it holds what "Speichern" stored, and not what
+        // "Verwerfen" dropped. "Abbruch": no copy, and the program goes on.
+        globalsModule::SicherungsPfad = env.root() + QStringLiteral("/Sicherungskopien");
+        QDir().mkpath(globalsModule::SicherungsPfad);
+        const QStringList gemachtVorher = Sicherung::gemacht();
+        env.dialogs.answers << antwort;
+        Startfenster::instance()->PEnde1->click();
+        QVERIFY2(!env.dialogs.shown.isEmpty(), "nothing was asked");
+        QVERIFY2(env.dialogs.shown.first().text.contains(QStringLiteral("Die Eingaben (") + eingaben),
+                 qPrintable(env.dialogs.texts().join('\n')));
+        if (antwort == QLatin1String("Abbruch")) {
+            QCOMPARE(env.dialogs.shown.size(), 1);
+            QCOMPARE(Sicherung::gemacht(), gemachtVorher);
+            QVERIFY(!ScopeGuard::beendenEntschieden());
+            bleibtStehen();
+            return;
+        }
+        QCOMPARE(env.dialogs.lastText(), QStringLiteral("Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."));
+        QVERIFY(!w || !w->isVisible());
+        QString neuGemacht;
+        for (const QString &n : Sicherung::gemacht())
+            if (!gemachtVorher.contains(n))
+                neuGemacht = QDir(globalsModule::SicherungsPfad).filePath(n);
+        QVERIFY(!neuGemacht.isEmpty());
+        const QString inDatenbank = f->gespeichert();
+        ScopeGuard::beendenAbgebrochen();
+        alleSchliessen();
+        Sicherung::einsetzen(env, neuGemacht);
+        QCOMPARE(f->gespeichert(), inDatenbank);
+        if (antwort == QLatin1String("Verwerfen"))
+            QCOMPARE(f->gespeichert(), vorher);
+        else if (f->eingabeGespeichert.isEmpty())
+            QVERIFY(f->gespeichert() != vorher);
+        else
+            QCOMPARE(f->gespeichert(), f->eingabeGespeichert);
+        return;
+    }
     case Weg::SicherungFehlgeschlagen: {
         // "Verwerfen" answered, then no backup can be made of the file in
         // service, so nothing is put back: nothing is dropped either. The
@@ -829,7 +879,7 @@ void TestUngespeichert::weg()
         Sicherung::einsetzen(env, kopie, false);
         QVERIFY(w);
         QCOMPARE(f->gespeichert(), vorher);
-        QCOMPARE(env.dialogs.texts(), texteSicherung);
+        QCOMPARE(texte(env), texteSicherung);
         QVERIFY(guard->ungespeichert().isEmpty());
         titelZeigt(w, false);
         const QStringList schuelerDanach = f->schueler ? f->schueler(w) : QStringList();
@@ -1104,12 +1154,12 @@ void TestUngespeichert::sicherungOhneBlockungswarnung()
     // it: the blocking shows it and warns at its save only.
     TestEnv env;
     BlockungZeilen::jahrgang(QStringLiteral("Q1"), 3);
-    const QStringList texte = texteDerSicherung(env);
+    const QStringList alleine = texteDerSicherung(env);
     QPointer<QWidget> w = imStartfenster(QStringLiteral("Q1"), QStringLiteral("Blocke"), 3);
     QVERIFY(w);
     env.dialogs.clear();
     Sicherung::zurueck(env, {QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel = 'Deu' AND KursNr <> '0'")}, false);
-    QVERIFY2(env.dialogs.texts() == texte, qPrintable(env.dialogs.texts().join(QStringLiteral(" / "))));
+    QVERIFY2(texte(env) == alleine, qPrintable(env.dialogs.texts().join(QStringLiteral(" / "))));
     QVERIFY(w);
     const QString warnung = QStringLiteral("Achtung! Eine Blockung darf nicht gespeichert werden!!!");
     Bedienung::klick(Bedienung::ctl<AutoButton>(w, QStringLiteral("BlockungUebern")));
@@ -1215,4 +1265,69 @@ void TestUngespeichert::jahrgangsfensterAndererGewaehlt()
     QPointer<QWidget> neu = f->oeffnen();
     QVERIFY(neu);
     QCOMPARE(f->schueler(neu), QStringList {"Bergmann"});
+}
+
+void TestUngespeichert::vomFensterGestoppt_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("schritt");
+    for (const char *f : {"JahrgLadenSEKI neuer Schüler", "JahrgLadenOSt neuer Schüler"})
+        for (const char *schritt : {"Sicherungskopie zurückholen", "Jahrgang löschen", "korrigieren"}) {
+            if (QByteArray(f).startsWith("JahrgLadenSEKI") && QByteArray(schritt) == "korrigieren")
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(f), QString::fromUtf8(schritt))))
+                << QString::fromUtf8(f) << QString::fromUtf8(schritt);
+        }
+}
+
+void TestUngespeichert::vomFensterGestoppt()
+{
+    // A second Abel, Anna typed in the student form; a whole-file or
+    // whole-year-group step asks about it, "Speichern": the form's own
+    // question ("ein weiterer Schüler dieses Namens?") answered "Abbruch"
+    // stops the step, which says that it did not happen. The input stays,
+    // unsaved and marked.
+    QFETCH(QString, fenster);
+    QFETCH(QString, schritt);
+    const Fenster *f = finden(fenster);
+    QVERIFY(f);
+    TestEnv env;
+    f->aufbauen(env);
+    QPointer<QWidget> w = f->oeffnen();
+    QVERIFY(w);
+    ScopeGuard *guard = ScopeGuard::of(w);
+    const QString jahrgang = guard->jahrgang();
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "SchName"), "Abel");
+    Bedienung::tippen(Bedienung::ctl<QLineEdit>(w, "SchVorname"), "Anna");
+    markeNachEingaben();
+    const QString eingaben = guard->ungespeichert();
+    QVERIFY(!eingaben.isEmpty());
+    const QString benannt =
+        QStringLiteral("%1 im Fenster „%2“").arg(eingaben, w->windowTitle().remove(QLatin1String("[*]")).trimmed());
+    const QStringList vorher = Fixture::snapshotJahrgang(jahrgang);
+    QString kopie;
+    Sicherung::kopieren(env, Sicherung::ohneJahrgang(jahrgang), kopie);
+    env.dialogs.clear();
+    QString erwartet;
+    if (schritt == QStringLiteral("Sicherungskopie zurückholen")) {
+        Sicherung::einsetzen(env, kopie, false, {QStringLiteral("Speichern"), QStringLiteral("Abbruch")});
+        QCOMPARE(Sicherung::gemacht(), QStringList());
+        erwartet = QStringLiteral("Es wurde keine Sicherungskopie zurückgeholt; die Eingaben (%1) sind noch nicht "
+                                "gespeichert.")
+                     .arg(benannt);
+    } else {
+        if (schritt == QStringLiteral("Jahrgang löschen"))
+            env.dialogs.answers << QStringLiteral("Löschen");
+        env.dialogs.answers << QStringLiteral("Speichern") << QStringLiteral("Abbruch");
+        Bedienung::klick(Bedienung::ctl<QWidget>(w, schritt == QLatin1String("korrigieren") ? "JgNeu12" : "JgLoeschen"));
+        erwartet = QStringLiteral("Am Jahrgang %1 wurde nichts geändert; die Eingaben (%2) sind noch nicht gespeichert.")
+                     .arg(jahrgang, benannt);
+    }
+    QVERIFY2(gesagt(env, QStringLiteral("Soll ein weiterer Schüler dieses Namens angelegt werden?")) == 1,
+             qPrintable(env.dialogs.texts().join('\n')));
+    QCOMPARE(env.dialogs.lastText(), erwartet);
+    QCOMPARE(Fixture::snapshotJahrgang(jahrgang), vorher);
+    QVERIFY(w);
+    QCOMPARE(guard->ungespeichert(), eingaben);
+    titelZeigt(w, true);
 }

@@ -1174,8 +1174,10 @@ void TestOberstufenfenster::sicherungReaktivieren()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Aktivieren", kopie};
     klick(w_(w, "Archivladen1"));
+    // It ends with which copy is in service.
     QCOMPARE(env.dialogs.texts(), (QStringList {"Soll wirklich eine Sicherungskopie der Datenbank aktiviert werden?",
-                                                "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert."}));
+                                                "Eine Sicherungskopie von Ordalis.rbd wurde gespeichert.",
+                                                "Die Sicherungskopie kopie.rbd ist jetzt als Ordalis.rbd in Gebrauch."}));
     QCOMPARE(spalte(ctl<QTreeWidget>(w, "JgList"), 0), QStringList {"NEU"});
     QVERIFY(QFileInfo::exists(kopie)); // copied: the chosen file stays
     QVERIFY(Jhrg.isEmpty()); // the file has no ALT: none is chosen

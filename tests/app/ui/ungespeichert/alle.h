@@ -77,13 +77,14 @@ T einmalGeoeffnet(const Fenster &f, const QString &was, const std::function<T(co
 struct Gehalten {
     bool jahrgang = false;
     bool seki = false;
+    QString stufe;
 };
 
 inline Gehalten gehalten(const Fenster &f)
 {
     return einmalGeoeffnet<Gehalten>(f, QStringLiteral("gehalten"), [](const ScopeGuard &guard) {
         const Jahrgang &wert = guard.wert();
-        return Gehalten {!wert.name.isEmpty() && wert.vorhanden, wert.seki};
+        return Gehalten {!wert.name.isEmpty() && wert.vorhanden, wert.seki, wert.stufe};
     });
 }
 
