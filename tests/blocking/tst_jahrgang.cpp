@@ -113,7 +113,7 @@ void TestJahrgang::alleEinfuegenUndAusgleichen()
     int fragen = 0;
     const Frage ja = [&fragen](const QString &objekt) {
         ++fragen;
-        return objekt == QLatin1String("der Schüler");
+        return objekt.startsWith(QStringLiteral("der Schüler"));
     };
     for (int r = 1; r <= KursZahl() && fragen == 0; ++r) {
         if (ku(r, 3) != r)

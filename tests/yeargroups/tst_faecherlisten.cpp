@@ -148,7 +148,7 @@ void TestFaecherListen::speichern()
         QCOMPARE(env.dialogs.lastText(), meldung);
         QCOMPARE(alles(), vorher);
     }
-    if (QTest::currentDataTag() == QLatin1String("Fra entfernt, Löschen")) {
+    if (QTest::currentDataTag() == QString::fromUtf8("Fra entfernt, Löschen")) {
         // Only the slot that held Fra is emptied; Lat keeps its place and role.
         QCOMPARE(Fixture::rows("SELECT Fach1, R1, Fach2, R2 FROM SchWahl_I WHERE Art = 1 ORDER BY SchNummer"),
                  (QList<QVariantList>{{"", 0, "Lat", 2}, {"Lat", 1, "", 0}}));

@@ -639,7 +639,7 @@ void TestFenster::klassenfensterSchreibtNurInSeinenJahrgang()
         // shows, without a question.
         tippen(ctl<QLineEdit>(k, "Tut1"), "NEU");
         klick(ctl<QWidget>(k, "KlasSpeichern"));
-    } else if (aktion == QLatin1String("löschen")) {
+    } else if (aktion == QStringLiteral("löschen")) {
         env.dialogs.answers << "Löschen";
         klick(ctl<QWidget>(k, "KlasLoesch"));
     } else if (aktion == QLatin1String("umbenennen")) {
