@@ -6,6 +6,7 @@
 #include "common/db/globalsModule.h"
 #include "common/membership/KurseSchueler.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 #include "yeargroups/SchuelerDaten.h"
 
@@ -43,7 +44,7 @@ QList<Schueler> schueler(const QString &jahrgang, const QString &klasse)
             s.vorname = q.value(2).toString();
             s.klasse = q.value(3).toString();
             s.inklusion = !q.value(4).toString().isEmpty();
-            if (klasse.isEmpty() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+            if (klasse.isEmpty() || Namensform::gleicheKlasse(s.klasse, klasse))
                 out << s;
         }
         // Judged over the year group: a class may hold one twin alone.

@@ -3,6 +3,7 @@
 #include "common/db/Db.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/ProgramSignals.h"
+#include "common/text/Namensform.h"
 #include "masterdata/Lehrercodes.h"
 
 #include <QHash>
@@ -48,17 +49,17 @@ Faecherzeilen faecherzeilen(const Jahrgang &jahrgang, int area)
 Zahlen zaehlen(const QString &jahrgang, int area, const QStringList &faecher, const std::vector<Klasse> &spalten)
 {
     // One grouped query; class names are matched without regard to case.
-    QHash<QString, int> anzahl; // code + '\n' + lower-case class
+    QHash<QString, int> anzahl; // code + '\n' + class key
     QSqlQuery q = Db::exec(QStringLiteral("SELECT w.Fach1, s.Klasse, COUNT(*) FROM SchWahl_I w "
                                           "JOIN Schueler s ON s.SchNummer = w.SchNummer AND s.Jahrgang = w.Jahrgang "
                                           "WHERE w.Jahrgang = ? AND w.Art = ? GROUP BY w.Fach1, s.Klasse"),
                            {jahrgang, area});
     while (Db::next(q))
-        anzahl[q.value(0).toString() + QLatin1Char('\n') + q.value(1).toString().toLower()] += q.value(2).toInt();
+        anzahl[q.value(0).toString() + QLatin1Char('\n') + Namensform::klassenSchluessel(q.value(1).toString())] += q.value(2).toInt();
     Zahlen z;
     for (int r = 0; r < Faecher && r < faecher.size(); ++r)
         for (int c = 0; c < Spalten && c < int(spalten.size()); ++c) {
-            const int n = anzahl.value(faecher.at(r) + QLatin1Char('\n') + spalten[std::size_t(c)].kurz.toLower());
+            const int n = anzahl.value(faecher.at(r) + QLatin1Char('\n') + Namensform::klassenSchluessel(spalten[std::size_t(c)].kurz));
             z.n[std::size_t(r)][std::size_t(c)] = n;
             z.summe[std::size_t(r)] += n;
         }
@@ -257,7 +258,7 @@ int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBe
     QSqlQuery klq = Db::exec(QStringLiteral("SELECT KlasseKurz, KlasseID FROM Klassen WHERE Jahrgang = ? ORDER BY rowid"),
                              {jahrgang});
     while (Db::next(klq)) {
-        const QString kurz = klq.value(0).toString().toLower();
+        const QString kurz = Namensform::klassenSchluessel(klq.value(0).toString());
         if (!bitDerKlasse.contains(kurz)) {
             const QString id = klq.value(1).toString();
             bitDerKlasse.insert(kurz, id.isEmpty() ? -1 : int(id.at(0).unicode()) - 97);
@@ -288,7 +289,7 @@ int speichern(const QString &jahrgang, int area, const QStringList &faecherDesBe
         for (const Wahl &w : wahlen) {
             if (w.fach != fach || !w.gefunden)
                 continue;
-            const int bit = bitDerKlasse.value(w.klasse.toLower(), -1);
+            const int bit = bitDerKlasse.value(Namensform::klassenSchluessel(w.klasse), -1);
             const auto kurs = std::find_if(kurse.begin(), kurse.end(), [&](const Kurs &k) {
                 return k.fach == fach && k.nummer > 0 && nimmt(k.maske, bit);
             });

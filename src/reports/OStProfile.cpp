@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace OStAuswertung {
 
@@ -159,6 +160,12 @@ Daten lade(const QString &jahrgang, const QString &profil)
     std::vector<Zeile> zeilen;
     while (Db::next(q))
         zeilen.push_back({q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}});
+    // Each column in the student order, as the other profile lists.
+    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
+    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
+    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const Zeile &a, const Zeile &b) {
+        return folge.value(a.schueler, hinten) < folge.value(b.schueler, hinten);
+    });
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
     const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (const Zeile &z : zeilen) {
@@ -271,7 +278,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
                            {jahrgang, profil});
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
-    globalsModule::sortiereSchnr(nummern);
+    globalsModule::sortiereSchnr(jahrgang, nummern);
 
     QStringList imProfil;
     bool profilDa = false;
@@ -466,7 +473,7 @@ Daten lade(const Jahrgang &jg, int art, const QString &profil)
     while (Db::next(q))
         if (q.value(1).toString().compare(profil, Qt::CaseInsensitive) == 0)
             nummern.push_back(q.value(0).toLongLong());
-    globalsModule::sortiereSchnr(nummern);
+    globalsModule::sortiereSchnr(jahrgang, nummern);
     const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);
@@ -554,7 +561,7 @@ Daten lade(const QString &jahrgang)
                            {jahrgang});
     while (Db::next(q))
         nummern.push_back(q.value(0).toLongLong());
-    globalsModule::sortiereSchnr(nummern);
+    globalsModule::sortiereSchnr(jahrgang, nummern);
     const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 nr : nummern) {
         d.schueler << globalsModule::Schuelername2Bl(jahrgang, nr);

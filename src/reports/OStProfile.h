@@ -50,7 +50,7 @@ struct Daten {
     std::vector<Ersatz> ersatz2;  // named it third
     bool leer() const { return erstwahl.isEmpty() && ersatz1.empty() && ersatz2.empty(); }
 };
-// The choice rows in stored order; each student in the first slot that
+// Each column in the student order; each student in the first slot that
 // names the profile (letter case ignored). A failed read throws Db::Error.
 Daten lade(const QString &jahrgang, const QString &profil);
 Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite);

@@ -4,6 +4,7 @@
 #include "common/text/Kurzname.h"
 #include "common/db/Jahrgang.h"
 #include "common/db/globalsModule.h"
+#include "common/text/TextUtil.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
 #include "reports/OStBerichte.h"
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace OStAuswertung {
@@ -211,7 +213,13 @@ PruefListe ladePruefListe(const QString &jahrgang, const QString &fach1, const Q
     QHash<qint64, int> inZweiter;
     for (qint64 nr : FachSchuelerListe(jahrgang, fach2))
         ++inZweiter[nr];
-    for (qint64 nr : FachSchuelerListe(jahrgang, fach1)) {
+    // The names in the student order, as the year group's lists.
+    std::vector<qint64> erste = FachSchuelerListe(jahrgang, fach1);
+    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
+    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
+    std::stable_sort(erste.begin(), erste.end(),
+                     [&](qint64 a, qint64 b) { return folge.value(a, hinten) < folge.value(b, hinten); });
+    for (qint64 nr : erste) {
         const int mal = inZweiter.value(nr);
         if (mal == 0)
             continue;

@@ -54,7 +54,7 @@ struct PruefListe {
     QString jahrgang;
     QDate heute;
     // One label per pair of equal entries of the two member lists, in the
-    // order of the first list: "Name, Vorname(Klasse)".
+    // student order: "Name, Vorname(Klasse)".
     QStringList namen;
 };
 PruefListe ladePruefListe(const QString &jahrgang, const QString &fach1, const QString &fach2);

@@ -5,6 +5,7 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <QSqlQuery>
@@ -38,7 +39,7 @@ std::vector<const Mitglied *> inNamensfolge(const Kurs &k, const QString &klasse
     // Surname, then first name: never the joined label text.
     std::vector<const Mitglied *> folge;
     for (const Mitglied &m : k.mitglieder)
-        if (klasse.isNull() || m.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+        if (klasse.isNull() || Namensform::gleicheKlasse(m.klasse, klasse))
             folge.push_back(&m);
     std::stable_sort(folge.begin(), folge.end(), [](const Mitglied *a, const Mitglied *b) {
         return globalsModule::schuelerLess(a->name, a->vorname, b->name, b->vorname);

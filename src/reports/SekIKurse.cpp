@@ -4,6 +4,7 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "reports/SekIDaten.h"
 
 #include <QHash>
@@ -404,7 +405,7 @@ bool PruefKursKlasse(qint64 kursNummer, const QString &klasse)
                                           "sk.SchNummer WHERE sk.KursNummer = ?"),
                            {kursNummer});
     while (Db::next(q))
-        if (q.value(0).toString().compare(klasse, Qt::CaseInsensitive) == 0)
+        if (Namensform::gleicheKlasse(q.value(0).toString(), klasse))
             return true;
     return false;
 }
@@ -420,7 +421,7 @@ QHash<qint64, QSet<QString>> klassenDerKurse(const QString &jahrgang, const Absc
                                           "WHERE k.Jahrgang = ? AND k.KursArt = ? AND k.Art = ?"),
                            {jahrgang, QString::fromLatin1(a.kursArt), a.art});
     while (Db::next(q))
-        out[q.value(0).toLongLong()].insert(q.value(1).toString().toLower());
+        out[q.value(0).toLongLong()].insert(Namensform::klassenSchluessel(q.value(1).toString()));
     return out;
 }
 } // namespace
@@ -448,7 +449,7 @@ KursUebKlDaten ladeKursUebKl(const QString &jahrgang, const QStringList &klassen
         u.klasse = klasse;
         for (const Abschnittsdaten &a : abschnitte)
             for (const Kurs &k : a.kurse) {
-                if (!a.klassen.value(k.nummer).contains(klasse.toLower()))
+                if (!a.klassen.value(k.nummer).contains(Namensform::klassenSchluessel(klasse)))
                     continue;
                 const QString label = kursLabel(k, k.fach);
                 const int strich = label.indexOf(QLatin1Char('/'));

@@ -3,14 +3,18 @@
 #include "common/db/Db.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
+#include "common/text/TextUtil.h"
 #include "reports/SekIDaten.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace SekIBerichte {
 
@@ -221,7 +225,7 @@ WahlADaten ladeWahlA(const QString &jahrgang, int art, bool mitKursen)
             continue;
         const QString klasse = q.value(1).toString();
         for (std::size_t k = 0; k < klassen.size(); ++k)
-            if (klassen[k].kurz.compare(klasse, Qt::CaseInsensitive) == 0) {
+            if (Namensform::gleicheKlasse(klassen[k].kurz, klasse)) {
                 ++d.zahlen[std::size_t(f)][k];
                 break;
             }
@@ -450,6 +454,22 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
     if (!mitPlaetzen && tabelle != QLatin1String("SchWahl_II"))
         return d; // only the two choice tables are ever read
     const QHash<qint64, Person> personen = ladePersonen(jahrgang);
+    // Every column in the student order, as the year group's lists.
+    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
+    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
+    const auto geordnet = [&](QSqlQuery &q) {
+        std::vector<std::vector<QVariant>> zeilen;
+        while (Db::next(q)) {
+            std::vector<QVariant> z;
+            for (int i = 0; i < q.record().count(); ++i)
+                z.push_back(q.value(i));
+            zeilen.push_back(std::move(z));
+        }
+        std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto &a, const auto &b) {
+            return folge.value(a[0].toLongLong(), hinten) < folge.value(b[0].toLongLong(), hinten);
+        });
+        return zeilen;
+    };
 
     if (!mitPlaetzen) {
         // The large area: every student who chose the subject, once.
@@ -457,8 +477,8 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
                                               "AND Fach = ? COLLATE KUERZEL ORDER BY rowid"),
                                {jahrgang, QString::number(art), fach});
         QSet<qint64> gesehen;
-        while (Db::next(q)) {
-            const qint64 nr = q.value(0).toLongLong();
+        for (const std::vector<QVariant> &z : geordnet(q)) {
+            const qint64 nr = z[0].toLongLong();
             if (!gesehen.contains(nr)) {
                 gesehen.insert(nr);
                 d.wahl << labelVon(personen, nr);
@@ -473,20 +493,20 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
                                           "Fach4 = ? COLLATE KUERZEL) ORDER BY rowid"),
                            {jahrgang, art, fach, fach, fach, fach});
     std::vector<ErsatzEintrag> zweite;
-    while (Db::next(q)) {
+    for (const std::vector<QVariant> &z : geordnet(q)) {
         int slot = 0;
         for (int s = 1; s <= 4 && slot == 0; ++s)
-            if (q.value(s).toString().compare(fach, Qt::CaseInsensitive) == 0)
+            if (z[s].toString().compare(fach, Qt::CaseInsensitive) == 0)
                 slot = s;
-        const QString label = labelVon(personen, q.value(0).toLongLong());
-        const Drucken::Name name = nameVon(personen, q.value(0).toLongLong());
+        const QString label = labelVon(personen, z[0].toLongLong());
+        const Drucken::Name name = nameVon(personen, z[0].toLongLong());
         if (slot == 1 || slot == 2) {
             d.wahl << label;
             d.wahlNamen.push_back(name);
         } else if (slot == 3) {
-            d.ersatz.push_back({label, false, q.value(1).toString(), q.value(2).toString(), name});
+            d.ersatz.push_back({label, false, z[1].toString(), z[2].toString(), name});
         } else if (slot == 4) {
-            zweite.push_back({label, true, q.value(1).toString(), q.value(2).toString(), name});
+            zweite.push_back({label, true, z[1].toString(), z[2].toString(), name});
         }
     }
     d.ersatz.insert(d.ersatz.end(), zweite.begin(), zweite.end());

@@ -107,6 +107,7 @@ struct ErsatzDaten {
     std::vector<Drucken::Name> wahlNamen; // their names as printed, where known
     std::vector<ErsatzEintrag> ersatz; // slot 3 entries, then slot 4 entries
 };
+// Each part in the student order.
 // The choice table must be "SchWahl_I" (slots) or "SchWahl_II" (the large
 // area: every student who chose the subject); any other name reads nothing.
 ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QString &bezeichnung,

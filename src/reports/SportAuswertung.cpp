@@ -4,6 +4,7 @@
 #include "common/db/ProgramSignals.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 #include "masterdata/Lehrercodes.h"
 #include "reports/Fachnamen.h"
@@ -32,7 +33,7 @@ std::vector<Schueler> schueler(const QString &jahrgang, const QString &klasse)
     while (Db::next(q)) {
         Schueler s {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
         s.zusatz = zwillinge.zusatz(s.nummer);
-        if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+        if (klasse.isNull() || Namensform::gleicheKlasse(s.klasse, klasse))
             out.push_back(s);
     }
     std::stable_sort(out.begin(), out.end(), [](const Schueler &a, const Schueler &b) {

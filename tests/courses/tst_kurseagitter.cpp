@@ -147,6 +147,7 @@ void TestKurseAGitter::zaehlen()
     for (int i = 0; i < 3; ++i)
         schueler("7a", "Bio");
     schueler("7A", "Bio"); // class written in capitals counts for 7a
+    schueler("7b ", "Eng"); // stored with a blank by an older version: 7b
     schueler("7b", "Eng");
     schueler("7c", "Eng");
     schueler("7c", "Frz");
@@ -158,9 +159,9 @@ void TestKurseAGitter::zaehlen()
     const Jahrgang j = Jahrgang::laden(J);
     const Zahlen z = KurseAGitter::zaehlen(J, 4, faecherzeilen(j, 4).codes, spalten());
     QCOMPARE((std::vector<int> {z.n[0][0], z.n[0][1], z.n[0][2], z.n[0][3]}), (std::vector<int> {4, 0, 0, 0}));
-    QCOMPARE((std::vector<int> {z.n[1][0], z.n[1][1], z.n[1][2]}), (std::vector<int> {0, 1, 1}));
+    QCOMPARE((std::vector<int> {z.n[1][0], z.n[1][1], z.n[1][2]}), (std::vector<int> {0, 2, 1}));
     QCOMPARE((std::vector<int> {z.n[2][0], z.n[2][1], z.n[2][2]}), (std::vector<int> {0, 0, 1}));
-    QCOMPARE((std::vector<int> {z.summe[0], z.summe[1], z.summe[2], z.summe[3]}), (std::vector<int> {4, 2, 1, 0}));
+    QCOMPARE((std::vector<int> {z.summe[0], z.summe[1], z.summe[2], z.summe[3]}), (std::vector<int> {4, 3, 1, 0}));
 }
 
 void TestKurseAGitter::sichtbar_data()
@@ -436,10 +437,11 @@ void TestKurseAGitter::speichernBeiLueckenDerBuchstaben()
     const qint64 bio1 = kurs("Bio", "1");
     const qint64 d = schueler("7d", "Bio");
     const qint64 dGross = schueler("7D", "Bio"); // found as the counts find it
+    const qint64 dAlt = schueler(" 7d ", "Bio");  // as an older version stored it
     // Column 2 is class "d": its bit is 3.
-    QCOMPARE(speichereRaster([](Marken &m) { m[0][2] = true; }), 2);
+    QCOMPARE(speichereRaster([](Marken &m) { m[0][2] = true; }), 3);
     QCOMPARE(Db::scalar("SELECT KursKlassen FROM Kurse WHERE KursNummer = ?", {bio1}).toLongLong(), 8);
-    QCOMPARE(mitglieder(), (QList<QVariantList> {{d, bio1}, {dGross, bio1}}));
+    QCOMPARE(mitglieder(), (QList<QVariantList> {{d, bio1}, {dGross, bio1}, {dAlt, bio1}}));
 }
 
 void TestKurseAGitter::speichernFehlerLaesstAllesWieEsWar()

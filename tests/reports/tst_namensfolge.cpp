@@ -14,8 +14,10 @@
 #include "reports/OStKurslisten.h"
 #include "reports/OStProfile.h"
 #include "reports/OStSchWahl.h"
+#include "reports/OStUeberschneidungBerichte.h"
 #include "reports/OStWahlliste.h"
 #include "reports/SekIKurse.h"
+#include "reports/SekIWahlen.h"
 #include "reports/SportAuswertung.h"
 #include "reports/SportBerichte.h"
 #include "yeargroups/SchuelerDaten.h"
@@ -158,6 +160,28 @@ void TestNamensfolge::deutscheFolge_data()
         const qint64 vol = Db::scalar(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Art = 7")).toLongLong();
         return vornamen(SportBerichte::ladeFachKurs(Q1, {vol}).kurse.at(0).namen);
     });
+    QTest::newRow("Oberstufe: Profil mit Ersatzwahlen, Erstwahl") << Folge([](const QList<qint64> &nummern) {
+        profilFuerAlle(nummern);
+        return vornamen(ProfErsatz::lade(Q1, QStringLiteral("PrA")).erstwahlNamen);
+    });
+    QTest::newRow("Oberstufe: Profil mit Ersatzwahlen, Ersatzwahl 1") << Folge([](const QList<qint64> &nummern) {
+        for (qint64 nr : nummern)
+            Fixture::choiceI(Q1, nr, 8, {QStringLiteral("PrB"), QStringLiteral("PrA")});
+        QStringList out;
+        for (const ProfErsatz::Ersatz &e : ProfErsatz::lade(Q1, QStringLiteral("PrA")).ersatz1)
+            out << e.name.vorname;
+        return out;
+    });
+    QTest::newRow("Oberstufe: Überschneidungen zweier Fächer") << Folge([](const QList<qint64> &) {
+        QStringList out;
+        for (const QString &n : Ueberschneidung::ladePruefListe(Q1, QStringLiteral("Deu"), QStringLiteral("Vol")).namen)
+            out << n.section(QStringLiteral(", "), 1).section(QLatin1Char('('), 0, 0);
+        return out;
+    });
+    QTest::newRow("Sport: Fach, Schüler, Ersatzwahlen") << Folge([](const QList<qint64> &) {
+        return vornamen(SekIBerichte::ladeErsatz(Q1, QStringLiteral("SchWahl_I"), QStringLiteral("Sport"), QStringLiteral("Vol"), 7)
+                            .wahlNamen);
+    });
     QTest::newRow("Sport: Auswertung, Schülerliste") << Folge([](const QList<qint64> &) {
         QStringList out;
         for (const SportAuswertung::Schueler &s : SportAuswertung::schueler(Q1))
@@ -181,6 +205,19 @@ void TestNamensfolge::deutscheFolgeSekI_data()
                                                    QStringLiteral("08"))
                             .kurse.at(0)
                             .namen);
+    });
+    QTest::newRow("SEK I: Fach, Schüler, Ersatzwahlen") << Folge([](const QList<qint64> &) {
+        // Fra as the first substitute: the list's lower part.
+        QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = '08' ORDER BY rowid"));
+        while (Db::next(q))
+            Fixture::choiceI(QStringLiteral("08"), q.value(0).toLongLong(), 2,
+                             {QStringLiteral("Spa"), QStringLiteral("Lat"), QStringLiteral("Fra")});
+        QStringList out;
+        for (const SekIBerichte::ErsatzEintrag &e :
+             SekIBerichte::ladeErsatz(QStringLiteral("08"), QStringLiteral("SchWahl_I"), QStringLiteral("WP34"), QStringLiteral("Fra"), 2)
+                 .ersatz)
+            out << e.name.vorname;
+        return out;
     });
     QTest::newRow("SEK I: Wahleingabe, Schülerliste") << Folge([](const QList<qint64> &) {
         QStringList out;

@@ -709,12 +709,12 @@ void TestOStUeberschneidung::pruefListeDoppelteZeilen()
     // Name2 has two rows in the courses of Deu and one in those of Mat.
     PruefListe d = ladePruefListe(Q1, "Deu", "Mat");
     QCOMPARE(d.namen, QStringList({n1, n2, n2, n3}));
-    // Two rows in each: four times, in the order of the first subject.
+    // Two rows in each: four times, in the student order either way round.
     const qint64 k = Fixture::course(Q1, 3, "Mat", "0", "K");
     Fixture::membership(j.s[2], k, Q1, 3);
     d = ladePruefListe(Q1, "Deu", "Mat");
     QCOMPARE(d.namen, QStringList({n1, n2, n2, n2, n2, n3}));
-    QCOMPARE(ladePruefListe(Q1, "Mat", "Deu").namen, QStringList({n1, n2, n2, n3, n2, n2}));
+    QCOMPARE(ladePruefListe(Q1, "Mat", "Deu").namen, QStringList({n1, n2, n2, n2, n2, n3}));
     // The same subject twice: every member.
     QCOMPARE(ladePruefListe(Q1, "Fus", "Fus").namen, QStringList({n1, "Name4, V(11a)"}));
 

@@ -9,6 +9,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/dialogs/Speicherstand.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Namenspalte.h"
 #include "common/ui/Bilder.h"
@@ -290,7 +291,7 @@ void WahlenA::listeFuellen()
         if (eintrag >= 0 && eintrag < ui->popupwahl->count()) {
             const QString klasse = eintrag == 0 ? QString() : ui->popupwahl->itemText(eintrag);
             for (const SchuelerDaten::Schueler &s : SchuelerDaten::liste(m_scope.jahrgang()))
-                if (klasse.isNull() || s.klasse.compare(klasse, Qt::CaseInsensitive) == 0)
+                if (klasse.isNull() || Namensform::gleicheKlasse(s.klasse, klasse))
                     liste->addTopLevelItem(new SchuelerZeile(s));
             liste->sortItems(1, Qt::AscendingOrder);
         }

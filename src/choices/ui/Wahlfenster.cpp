@@ -6,6 +6,7 @@
 #include "common/db/Umbenennungen.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/text/Lookups.h"
+#include "common/text/Namensform.h"
 #include "common/text/Namenssuche.h"
 #include "common/ui/Namenspalte.h"
 #include "yeargroups/ui/SchuelerZeile.h"
@@ -238,7 +239,7 @@ void schuelerFolgenOderBehalten(ScopeGuard &guard, QTreeWidget *liste, QComboBox
             klassenfilter->addItems(klassen);
             const int i = klassenfilter->findText(gewaehlt, Qt::MatchFixedString);
             klassenfilter->setCurrentIndex(
-                !gewaehlt.isEmpty() && i > 0 && klasse.toString().compare(gewaehlt, Qt::CaseInsensitive) == 0 ? i : 0);
+                !gewaehlt.isEmpty() && i > 0 && Namensform::gleicheKlasse(klasse.toString(), gewaehlt) ? i : 0);
         }
         folgen();
         return true;

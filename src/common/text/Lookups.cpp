@@ -303,7 +303,7 @@ QString HoleFach(qint64 kursNummer)
 
 int holeKlasseID(const QString &jahrgang, const QString &klasseKurz)
 {
-    const auto row = firstRow(QStringLiteral("SELECT KlasseID FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ?"),
+    const auto row = firstRow(QStringLiteral("SELECT KlasseID FROM Klassen WHERE Jahrgang = ? AND KlasseKurz = ? COLLATE NAME ORDER BY rowid"),
                               {jahrgang, klasseKurz});
     const QString id = col(row, "KlasseID");
     // A class without an order letter has no code.

@@ -8,6 +8,10 @@ bool gleich(const QString &a, const QString &b) { return bereinigt(a) == bereini
 
 int vergleich(const QString &a, const QString &b) { return QString::compare(bereinigt(a), bereinigt(b)); }
 
+bool gleicheKlasse(const QString &a, const QString &b) { return bereinigt(a).compare(bereinigt(b), Qt::CaseInsensitive) == 0; }
+
+QString klassenSchluessel(const QString &klasse) { return bereinigt(klasse).toCaseFolded(); }
+
 QVariant ueber(const QVariant &geladen, const QString &text)
 {
     return gleich(geladen.toString(), text) ? geladen : QVariant(bereinigt(text));

@@ -17,6 +17,10 @@ QString bereinigt(const QString &name);
 bool gleich(const QString &a, const QString &b);
 // The order of the collation NAME: that of the bereinigt names.
 int vergleich(const QString &a, const QString &b);
+// Classes are one class without regard to case ("7a" and "7A "), as the
+// program has always matched them: the comparison and a lookup key.
+bool gleicheKlasse(const QString &a, const QString &b);
+QString klassenSchluessel(const QString &klasse);
 // What a form's name field saves over the value it loaded: that value
 // where the text is the same name (nothing to write: a name stored with
 // blanks stays as it is), else the text bereinigt.

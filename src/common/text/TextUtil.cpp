@@ -64,15 +64,6 @@ int zerlege1Into(const QString &text, const QString &sep, int ub, Store store)
     return count;
 }
 
-// Surname and first name of the student of this number (empty for none).
-std::pair<QString, QString> nameOf(qint64 schNummer)
-{
-    QSqlQuery q = Db::exec(QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ? ORDER BY rowid LIMIT 1"),
-                           {schNummer});
-    if (!Db::next(q))
-        return {};
-    return {q.value(0).toString(), q.value(1).toString()};
-}
 
 // The numbers in the student order of their names (stable).
 void nachNamen(std::vector<qint64> &nummern, const std::vector<std::pair<QString, QString>> &namen)
@@ -230,13 +221,31 @@ void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern)
     nummern.insert(nummern.end(), nums.begin(), nums.end());
 }
 
-void sortiereSchnr(std::vector<qint64> &nummern)
+void sortiereSchnr(const QString &jahrgang, std::vector<qint64> &nummern)
 {
+    // A number's first row in the year group names it, as the name look-up does.
+    QHash<qint64, std::pair<QString, QString>> alle;
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT SchNummer, Name, Vorname FROM Schueler WHERE Jahrgang = ? ORDER BY rowid"),
+                           {jahrgang});
+    while (Db::next(q))
+        if (!alle.contains(q.value(0).toLongLong()))
+            alle.insert(q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString()});
     std::vector<std::pair<QString, QString>> namen;
     namen.reserve(nummern.size());
     for (qint64 n : nummern)
-        namen.push_back(nameOf(n));
+        namen.push_back(alle.value(n));
     nachNamen(nummern, namen);
+}
+
+QHash<qint64, int> schuelerFolge(const QString &jahrgang)
+{
+    std::vector<qint64> nummern;
+    SortiereSchueler(jahrgang, nummern);
+    QHash<qint64, int> platz;
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (!platz.contains(nummern[i]))
+            platz.insert(nummern[i], int(i));
+    return platz;
 }
 
 QString Rechtschr(const QString &code)

@@ -1,6 +1,7 @@
 #pragma once
 // Splitting of stored lists and import lines, the German name order of
 // students and the letter case of subject codes.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -49,10 +50,13 @@ void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
 // Appends the student numbers of the year group in the student order
 // (schuelerLess).
 void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern);
-// Reorders student numbers in the student order of their names (a number
-// of no student sorts with an empty name); stable. Both read the students'
-// names; a failed read throws Db::Error.
-void sortiereSchnr(std::vector<qint64> &nummern);
+// Reorders student numbers in the student order of their names in the year
+// group (a number of no student there sorts with an empty name); stable.
+// Both read the students' names; a failed read throws Db::Error.
+void sortiereSchnr(const QString &jahrgang, std::vector<qint64> &nummern);
+// Each student number of the year group with its place in the student
+// order (0 first). Lists that gather rows of several tables sort by it.
+QHash<qint64, int> schuelerFolge(const QString &jahrgang);
 
 // A three-character code in the program's letter case ("DEU" -> "Deu").
 QString Rechtschr(const QString &code);

@@ -5,6 +5,7 @@
 #include "common/db/globalsModule.h"
 #include "common/dialogs/Dialogs.h"
 #include "common/print/Drucken.h"
+#include "common/text/Namensform.h"
 #include "common/ui/AutoButton.h"
 #include "common/ui/Bilder.h"
 #include "common/ui/ProgramWindow.h"
@@ -197,7 +198,7 @@ void AuswertungSEKI::ladeListe(const QString &klasse, bool alleAuswaehlen)
     ui->SchList->clear();
     const QList<SchuelerDaten::Schueler> liste = SchuelerDaten::liste(m_gezeigt);
     for (const SchuelerDaten::Schueler &s : liste) {
-        if (!klasse.isNull() && s.klasse.compare(klasse, Qt::CaseInsensitive) != 0)
+        if (!klasse.isNull() && !Namensform::gleicheKlasse(s.klasse, klasse))
             continue;
         auto *zeile = new SchuelerZeile(s);
         ui->SchList->addTopLevelItem(zeile);

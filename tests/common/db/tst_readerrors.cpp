@@ -172,7 +172,7 @@ void TestReadErrors::mainReadPaths()
         [] {
             std::vector<qint64> nummern {5, 4, 3, 2, 1};
             return !Db::read([&] {
-                sortiereSchnr(nummern);
+                sortiereSchnr(QStringLiteral("8"), nummern);
                 Schuelername2Bl(QStringLiteral("8"), 1);
                 InklusionsSchueler(1);
                 HoleZahlenA1(QStringLiteral("8"), QStringLiteral("Inf"), QStringLiteral("8a"));

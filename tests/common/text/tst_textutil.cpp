@@ -196,10 +196,15 @@ void TestTextUtil::studentSortsReadTheDatabase()
     SortiereSchueler("2024", nums);
     QCOMPARE(nums, (std::vector<qint64> {v, o, z}));
 
-    // Numbers of any year group; an unknown number sorts with an empty key.
+    // Names are read in the year group: a number of another year group or
+    // of no student sorts with an empty key.
     std::vector<qint64> given {z, 999, other, o};
-    sortiereSchnr(given);
+    sortiereSchnr("2024", given);
     QCOMPARE(given, (std::vector<qint64> {999, other, o, z}));
+    const QHash<qint64, int> folge = schuelerFolge("2024");
+    QCOMPARE(folge.size(), 3);
+    QVERIFY(folge.value(v) < folge.value(o) && folge.value(o) < folge.value(z));
+    QVERIFY(!folge.contains(other));
 
     // No students: the array stays as it was.
     std::vector<qint64> keep {7};
