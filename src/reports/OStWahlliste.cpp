@@ -114,25 +114,37 @@ Drucken::Plan plane(const Daten &d, int fontSize, const Drucken::Seite &seite)
 } // namespace Wahlliste
 
 namespace {
-void wahlliste(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, int wahlArt, int namensArt, const QString &titel)
+// keineWahlen: what is said when no student has a choice of the kind; the
+// sports window's list of the same choices says it too.
+void wahlliste(QPainter *&g, qint64 w, qint64 h, const QString &jahrgang, int wahlArt, int namensArt, const QString &titel,
+               const QString &keineWahlen)
 {
     const int schrift = globalsModule::FontSize;
     berichtLaufen(
         g, w, h, 550, [&] { return Wahlliste::lade(Jahrgang::laden(jahrgang), wahlArt, namensArt, titel); },
         [schrift](const Wahlliste::Daten &d, const Drucken::Seite &seite) { return Wahlliste::plane(d, schrift, seite); },
-        [&](const Wahlliste::Daten &d) { return d.schueler.empty() ? ohneSchueler(jahrgang) : QString(); });
+        [&](const Wahlliste::Daten &d) {
+            if (d.schueler.empty())
+                return ohneSchueler(jahrgang);
+            const bool gewaehlt = std::any_of(d.schueler.cbegin(), d.schueler.cend(),
+                                              [](const Wahlliste::Schueler &s) { return s.mitWahl; });
+            return gewaehlt ? QString()
+                            : QStringLiteral("Im Jahrgang %1 %2; es wurde nichts gedruckt.").arg(jahrgang, keineWahlen);
+        });
 }
 } // namespace
 
 // Sports are named as in the sports area, whatever the window's area.
 void DruckSchSportWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    wahlliste(g, w, h, a.fenster.jahrgang, 7, 7, QStringLiteral("Wahlen der Sportkurse "));
+    wahlliste(g, w, h, a.fenster.jahrgang, 7, 7, QStringLiteral("Wahlen der Sportkurse "),
+              QStringLiteral("gibt es noch keine Sportwahlen"));
 }
 
 void DruckSchProfWahl(QPainter *&g, qint64 w, qint64 h, const Auftrag &a)
 {
-    wahlliste(g, w, h, a.fenster.jahrgang, 8, a.fenster.art, QStringLiteral("Wahlen zu den Profilen "));
+    wahlliste(g, w, h, a.fenster.jahrgang, 8, a.fenster.art, QStringLiteral("Wahlen zu den Profilen "),
+              QStringLiteral("gibt es noch keine Profilwahlen"));
 }
 
 } // namespace OStAuswertung

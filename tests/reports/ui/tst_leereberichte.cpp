@@ -336,8 +336,10 @@ QList<Bericht> alleBerichte()
     const QString zugleich = nichts(OSt, QStringLiteral("hat niemand die Fächer Deu und Mat zugleich belegt"));
     const QString bloeckeOhne = nichts(OSt, QStringLiteral("sind in den Kursen der Blöcke 1 bis 13 noch keine Schüler"));
     const QString kombi = QStringLiteral("Keine Kombinationen gefunden!");
-    // Lists of the students print them without choices where none is
-    // stored: the names are what they show.
+    // The list of the students with their courses prints the names where
+    // no course is stored: the names are what it shows. The lists of a
+    // kind of choice say that none is stored, as the sports window's does.
+    const QString keineProfilwahlen = nichts(OSt, QStringLiteral("gibt es noch keine Profilwahlen"));
     l << mit(ost("alle Schüler mit ihren Wahlen", 0), {"druckt MAT", os, "druckt Adler", "druckt Adler", "druckt MAT"})
       << mit(ost("Profilwahl, Ergebnisübersicht", 1),
              {"druckt Naturwissenschaften", nichts(OSt, QStringLiteral("gibt es noch keine Profilwahlen")),
@@ -354,7 +356,7 @@ QList<Bericht> alleBerichte()
              {"druckt Adler", bloeckeOhne, bloeckeOhne, ok, nichts(OSt, QStringLiteral("ist in den Blöcken 1 bis 13 kein Kurs gesetzt"))})
       << mit(ost("Überschneidungsmatrix", 8), {"druckt Tur", matrix, matrix, matrix, "druckt Tur"})
       << mit(ost("mögl. Fächerkombinationen", 9), {"druckt Viererkombinationen", kombi, kombi, kombi, "druckt Viererkombinationen"})
-      << mit(ost("alle Schüler mit ihren Profilen", 10), {"druckt Gesellschaft", os, "druckt Adler", "druckt Gesellschaft", "druckt Gesellschaft"})
+      << mit(ost("alle Schüler mit ihren Profilen", 10), {"druckt Gesellschaft", os, keineProfilwahlen, "druckt Gesellschaft", "druckt Gesellschaft"})
       << mit(ost("Profil mit Ersatzwahlen", 11, "PrN"),
              {"druckt Adler", nichts(OSt, QStringLiteral("hat niemand das Profil PrN gewählt")),
               nichts(OSt, QStringLiteral("hat niemand das Profil PrN gewählt")), "druckt Adler", "druckt Adler"})
@@ -364,7 +366,8 @@ QList<Bericht> alleBerichte()
       << mit(ost("Profile und ihre Fächer", 14), {"druckt MUE", "druckt MUE", "druckt MUE", "druckt MUE", "druckt MUE"})
       << mit(ost("Profilliste mit Schülern", 15, "PrN"), {"druckt Adler", prn, prn, "druckt Adler", "druckt Adler"})
       << mit(ost("Prüfliste zweier Fächer", 16, "Deu,Mat"), {"druckt Adler", zugleich, zugleich, zugleich, "druckt Adler"})
-      << mit(ost("alle Schüler mit ihren Sportwahlen", 17), {"druckt Schwimmen", os, "druckt Adler", "druckt Schwimmen", "druckt Schwimmen"});
+      << mit(ost("alle Schüler mit ihren Sportwahlen", 17),
+             {"druckt Schwimmen", os, nichts(OSt, QStringLiteral("gibt es noch keine Sportwahlen")), "druckt Schwimmen", "druckt Schwimmen"});
     l << mit(kurseFach(QStringLiteral("Deu")),
              {"druckt Adler", deuOhne, deuOhne, nichts(OSt, QStringLiteral("hat das Fach Deu in diesem Bereich keine Kurse")), "druckt Adler"})
       << mit(blockung(QStringLiteral("Oberstufe: Blockübersicht"), false, 3), {"druckt MUE", "druckt MUE", "druckt MUE", ok, "druckt Adler"})
