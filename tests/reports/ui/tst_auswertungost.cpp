@@ -224,8 +224,9 @@ void TestAuswertungOSt::ablehnungOeffnetKeinenDialog()
 
 void TestAuswertungOSt::vorschauUndDruck()
 {
+    Fixture::subject("Vol", "Volleyball", 7);
     for (int i = 0; i < 3; ++i)
-        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
+        Fixture::choiceI("Q1", Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a"), 7, {"Vol"});
     AuswertungOSt *w = fensterOeffnen(3);
     W(w, 17)->setChecked(true);
     PdfDialogs dialogs;
@@ -543,8 +544,9 @@ void TestAuswertungOSt::rueckgabedatum()
 
 void TestAuswertungOSt::andererJahrgangDrucktDenGezeigten()
 {
+    Fixture::subject("Vol", "Volleyball", 7);
     for (int i = 0; i < 3; ++i)
-        Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a");
+        Fixture::choiceI("Q1", Fixture::student("Q1", QString("Name%1").arg(i), "V", "11a"), 7, {"Vol"});
     AuswertungOSt *w = fensterOeffnen(3);
     W(w, 17)->setChecked(true);
     Fixture::yearGroup("Q2", "St");

@@ -58,9 +58,9 @@ inline std::vector<Fenster> fenster_auswertung()
     o.sicherungAnders = {QStringLiteral("UPDATE Schueler SET Name = 'Zander' WHERE Name = 'Abel'"),
                          QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = 'Deu, Mat, Bio' WHERE Jahrgang = 'Q1'")};
     o.andereStufe = Sicherung::andereStufe(QStringLiteral("Q1"), false);
-    // The sports list of the students.
+    // The list of the students with their courses (none yet: the names).
     o.drucken = [](QWidget *w) {
-        Bedienung::ctl<QRadioButton>(w, QStringLiteral("W_17"))->setChecked(true);
+        Bedienung::ctl<QRadioButton>(w, QStringLiteral("W_0"))->setChecked(true);
         return inVorschau([w] { qobject_cast<AuswertungOSt *>(w)->druck3(true); });
     };
     return {s, o};
