@@ -149,10 +149,9 @@ QStringList SchWechsel2(const QString &jahrgang, const std::vector<qint64> &schu
             .isValid();
     };
     QStringList geblieben;
-    const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (qint64 s : schueler) {
         if (!istIn(s, alt) || istIn(s, neu)) {
-            geblieben << globalsModule::SchuelerNameBl(jahrgang, s) + zwillinge.zusatz(s);
+            geblieben << globalsModule::SchuelerNameBl(jahrgang, s);
             continue;
         }
         Db::exec(QStringLiteral("DELETE FROM SchKurse WHERE Jahrgang = ? AND SchNummer = ? AND KursNummer = ?"), {jahrgang, s, alt});

@@ -1,5 +1,7 @@
 #include "lists/Fachkurse.h"
 
+#include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <algorithm>
@@ -86,7 +88,17 @@ QString kursKopf(const Modell &m, int k)
 QString kurzname(const Modell &m, int s)
 {
     const BlockungsMethoden::Schueler &sch = m.schueler(s);
-    return sch.name + QStringLiteral(", ") + sch.vorname.left(1) + QLatin1Char('.');
+    const QString kurz = sch.name + QStringLiteral(", ") + sch.vorname.left(1) + QLatin1Char('.');
+    // Jana and Jan-Ole Krüger would both be "Krüger, J.": such a student is
+    // named in full, a twin with what tells him apart.
+    const auto gleichKurz = [&](const BlockungsMethoden::Schueler &o) {
+        return Namensform::gleich(o.name, sch.name)
+            && Namensform::bereinigt(o.vorname).left(1).compare(Namensform::bereinigt(sch.vorname).left(1), Qt::CaseInsensitive) == 0;
+    };
+    for (int o = 1; o <= m.SchZahl(); ++o)
+        if (o != s && gleichKurz(m.schueler(o)))
+            return Kurzname::voll(sch.name, sch.vorname) + m.zwillinge().zusatz(sch.nummer.toLongLong());
+    return kurz;
 }
 
 bool offen(const Modell &m, int k) { return gueltigerKurs(m, k) && m.kurs(k).status == 0; }

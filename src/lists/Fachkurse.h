@@ -44,7 +44,9 @@ std::vector<int> unplatzierte(const Modell &m, const QString &code);
 
 // "Deu1 Mei (Bl 3)": label, teacher, block number (half blocks 14..21).
 QString kursKopf(const Modell &m, int k);
-// "Meier, A." ("Meier, ." without a first name).
+// "Meier, A." ("Meier, ." without a first name); the whole name where
+// another student of the model would read the same ("Krüger, Jana"), with
+// the twin's mark where the whole name is shared too.
 QString kurzname(const Modell &m, int s);
 // An open course takes part in moves, marks and balancing; any other
 // status (locked, the only course of its group, ...) is closed.

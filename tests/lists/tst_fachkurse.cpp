@@ -19,6 +19,7 @@ private slots:
     void verschiebenMitGesperrtemUndUnpassendem();
     void pruefungenAendernNichts();
     void einzelpruefungZeigtDieFolge();
+    void einzelpruefungNenntDenSchuelerEindeutig();
     void einfuegen();
     void ausgleich_data();
     void ausgleich();
@@ -211,6 +212,27 @@ void TestFachkurse::einzelpruefungZeigtDieFolge()
     QCOMPARE(Listen::einzelpruefung(modell(), s("Gesperrt"), k("Deu2"), k("Deu1")),
              QStringLiteral("Gesperrt, V. ist vor einem Kurswechsel geschützt."));
     QVERIFY(modell() == vorher);
+}
+
+void TestFachkurse::einzelpruefungNenntDenSchuelerEindeutig()
+{
+    // "Krüger, J." would name Jana and both Jan-Ole Krüger alike.
+    TestEnv env;
+    Aufbau a;
+    for (const char *c : {"Deu0", "Deu1@5", "Deu2@6"})
+        a.kurs(QString::fromLatin1(c), QStringLiteral("L%1").arg(a.m_kurse.size()));
+    const qint64 jana = a.schueler(QStringLiteral("Krüger"), {"Deu1"}, false, QStringLiteral("Jana"));
+    const qint64 jan1 = a.schueler(QStringLiteral("Krüger"), {"Deu1"}, false, QStringLiteral("Jan-Ole"));
+    const qint64 jan2 = a.schueler(QStringLiteral("Krüger"), {"Deu1"}, false, QStringLiteral("Jan-Ole"));
+    a.schueler(QStringLiteral("Frei"), {"Deu1"});
+    a.lade(13, 4);
+    QStringList namen;
+    for (int i = 1; i <= SchZahl(); ++i)
+        namen << Listen::einzelpruefung(modell(), i, k("Deu2"), k("Deu1")).section(QLatin1Char(':'), 0, 0);
+    namen.sort();
+    QCOMPARE(namen, QStringList({"Frei, V.", "Krüger, Jan-Ole (Nr. " + QString::number(jan1) + ")",
+                                 "Krüger, Jan-Ole (Nr. " + QString::number(jan2) + ")", "Krüger, Jana"}));
+    Q_UNUSED(jana);
 }
 
 void TestFachkurse::einfuegen()

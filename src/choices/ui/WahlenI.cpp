@@ -520,7 +520,7 @@ bool WahlenI::eintrag()
     }
     if (!plan.verloreneKurse.isEmpty()) {
         QString name;
-        Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr) + zwillinge(m_bereich.jahrgang).zusatz(nr); });
+        Db::read([&] { name = SchuelerNameBl(m_bereich.jahrgang, nr); });
         MessageBoxSpec frage;
         frage.message = QStringLiteral("Soll die geänderte Wahl von ") + name + QStringLiteral(" gespeichert werden?");
         frage.explanation = name + QStringLiteral(" ist in ") + plan.verloreneKurse.join(QStringLiteral(", "))

@@ -5,6 +5,7 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
+#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <QSet>
@@ -161,7 +162,17 @@ QString SchuelerNameBl(const QString &jahrgang, qint64 schNummer)
     if (schNummer == 0)
         return QString();
     const auto row = studentRow(jahrgang, schNummer);
-    return kurzerNachname(col(row, "Name")) + QStringLiteral(", ") + col(row, "Vorname").left(1) + QLatin1Char('.');
+    const QString name = col(row, "Name"), vorname = col(row, "Vorname");
+    // Jana and Jan-Ole Krüger would both read "Krüger, J.": where another
+    // student of the year group shares the short form, the whole name,
+    // with what tells a twin apart.
+    QSqlQuery q = Db::exec(QStringLiteral("SELECT Vorname FROM Schueler WHERE Jahrgang = ? AND SchNummer <> ? AND Name = ? COLLATE NAME"),
+                           {jahrgang, schNummer, name});
+    const QString initial = Namensform::bereinigt(vorname).left(1);
+    while (row && Db::next(q))
+        if (Namensform::bereinigt(q.value(0).toString()).left(1).compare(initial, Qt::CaseInsensitive) == 0)
+            return kurzerNachname(name) + QStringLiteral(", ") + vorname + zwillinge(jahrgang).zusatz(schNummer);
+    return kurzerNachname(name) + QStringLiteral(", ") + vorname.left(1) + QLatin1Char('.');
 }
 
 QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer)

@@ -17,6 +17,9 @@ struct Jahrgang;
 namespace globalsModule {
 
 // "Name, V." with "von der "/"von " shortened to "v.d."/"v."; number 0: "".
+// Where another student of the year group would read the same, the whole
+// first name, and for a twin what tells him apart ("Krüger, Jana",
+// "Krüger, Jan-Ole (Nr. 12)").
 QString SchuelerNameBl(const QString &jahrgang, qint64 schNummer);
 // "Name, Vorname(Klasse)", shortened the same way; number 0: "".
 QString Schuelername2Bl(const QString &jahrgang, qint64 schNummer);

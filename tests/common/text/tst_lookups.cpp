@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void studentNames_data();
     void studentNames();
+    void kurzformenLesenSichAuseinander();
     void teacherNames_data();
     void teacherNames();
     void subjectNames_data();
@@ -71,6 +72,30 @@ void TestLookups::studentNames()
     QCOMPARE(SchuelerNameBl("2024", 0), QString());
     QCOMPARE(Schuelername2Bl("2024", 0), QString());
     QVERIFY(env->dialogs.shown.isEmpty());
+}
+
+void TestLookups::kurzformenLesenSichAuseinander()
+{
+    // "Krüger, J." would be Jana and both Jan-Ole; Mia of another year
+    // group and Lea of another initial keep the short form.
+    const qint64 jana = Fixture::student("2024", "Krüger", "Jana", "7a");
+    const qint64 jan1 = Fixture::student("2024", "Krüger", "Jan-Ole", "7a");
+    const qint64 jan2 = Fixture::student("2024", "Krüger", "jan-Ole", "7b");
+    const qint64 lea = Fixture::student("2024", "Krüger", "Lea", "7a");
+    const qint64 mia = Fixture::student("2023", "Krüger", "Mia", "7a");
+    Fixture::student("2023", "Krüger", "Max", "7a");
+    const qint64 ida = Fixture::student("2023", "Berg", "Ida", "7a");
+    Fixture::student("2024", "Berg", "Ina", "7a");
+    QCOMPARE(SchuelerNameBl("2024", jana), QStringLiteral("Krüger, Jana"));
+    QCOMPARE(SchuelerNameBl("2024", jan1), QStringLiteral("Krüger, Jan-Ole (7a)"));
+    QCOMPARE(SchuelerNameBl("2024", jan2), QStringLiteral("Krüger, jan-Ole (7b)"));
+    QCOMPARE(SchuelerNameBl("2024", lea), QStringLiteral("Krüger, L."));
+    QCOMPARE(SchuelerNameBl("2023", mia), QStringLiteral("Krüger, Mia"));
+    QCOMPARE(SchuelerNameBl("2023", ida), QStringLiteral("Berg, I."));
+    // Udo stored with a blank by an older version is another "Wolf, U.".
+    const qint64 uta = Fixture::student("2024", "Wolf", "Uta", "7a");
+    Fixture::student("2024", "Wolf ", " Udo", "7a");
+    QCOMPARE(SchuelerNameBl("2024", uta), QStringLiteral("Wolf, Uta"));
 }
 
 void TestLookups::teacherNames_data()

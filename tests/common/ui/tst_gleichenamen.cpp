@@ -334,7 +334,7 @@ void TestGleicheNamen::kopfUndFragen()
     env.dialogs.answers = QStringList {QStringLiteral("Abbruch")};
     QTest::keyClick(w, 'a');
     QCOMPARE(env.dialogs.texts(),
-             QStringList {QStringLiteral("Soll die geänderte Wahl von Krüger, J. (Nr. %1) gespeichert werden?").arg(erster)});
+             QStringList {QStringLiteral("Soll die geänderte Wahl von Krüger, Jan-Ole (Nr. %1) gespeichert werden?").arg(erster)});
 }
 
 // The year-group form's unsaved input names the twin it shows with what
