@@ -517,7 +517,7 @@ void Ersatzwahlen::verdoppeln_Action()
         return;
     }
     if (!Ersatzfach.isEmpty()
-        && !ConfirmAktion(QStringLiteral("Soll das Profil ") + Ersatzfach + QStringLiteral(" wirklich verdoppelt werden?"),
+        && !ConfirmAktion(QStringLiteral("Soll das Profil %1 des Jahrgangs %2 wirklich verdoppelt werden?").arg(Ersatzfach, m_scope.jahrgang()),
                           QString(), QStringLiteral("Verdoppeln")))
         return;
     Jahrgang j = m_scope.wert();

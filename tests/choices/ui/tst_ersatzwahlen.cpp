@@ -456,7 +456,7 @@ void TestErsatzwahlen::profilVerdoppeln()
     env.dialogs.clear();
     env.dialogs.answers = QStringList {"Verdoppeln"};
     klick(ctl<QPushButton>(w, "verdoppeln"));
-    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Profil Bio wirklich verdoppelt werden?"));
+    QCOMPARE(env.dialogs.shown.first().text, QStringLiteral("Soll das Profil Bio des Jahrgangs Q1 wirklich verdoppelt werden?"));
     QCOMPARE(env.dialogs.shown.first().explanation, QString());
     QTRY_VERIFY(!offen);
     QCOMPARE(wahlzeile(o.emde, 8, "Q1"), QStringLiteral("Bio/1 Che/2 Bix/3 /4"));
