@@ -1,7 +1,6 @@
 #include "lists/Fachkurse.h"
 
 #include "common/text/Kurzname.h"
-#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <algorithm>
@@ -91,12 +90,8 @@ QString kurzname(const Modell &m, int s)
     const QString kurz = sch.name + QStringLiteral(", ") + sch.vorname.left(1) + QLatin1Char('.');
     // Jana and Jan-Ole Krüger would both be "Krüger, J.": such a student is
     // named in full, a twin with what tells him apart.
-    const auto gleichKurz = [&](const BlockungsMethoden::Schueler &o) {
-        return Namensform::gleich(o.name, sch.name)
-            && Namensform::bereinigt(o.vorname).left(1).compare(Namensform::bereinigt(sch.vorname).left(1), Qt::CaseInsensitive) == 0;
-    };
     for (int o = 1; o <= m.SchZahl(); ++o)
-        if (o != s && gleichKurz(m.schueler(o)))
+        if (o != s && Kurzname::gleicheKurzform(m.schueler(o).name, m.schueler(o).vorname, sch.name, sch.vorname))
             return Kurzname::voll(sch.name, sch.vorname) + m.zwillinge().zusatz(sch.nummer.toLongLong());
     return kurz;
 }

@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <limits>
 
 namespace OStAuswertung {
 
@@ -161,11 +160,7 @@ Daten lade(const QString &jahrgang, const QString &profil)
     while (Db::next(q))
         zeilen.push_back({q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}});
     // Each column in the student order, as the other profile lists.
-    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
-    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const Zeile &a, const Zeile &b) {
-        return folge.value(a.schueler, hinten) < folge.value(b.schueler, hinten);
-    });
+    globalsModule::inSchuelerfolge(jahrgang, zeilen, [](const Zeile &z) { return z.schueler; });
     auto gleich = [&](const QString &f) { return f.compare(profil, Qt::CaseInsensitive) == 0; };
     const Kurzname::Zwillinge zwillinge = globalsModule::zwillinge(jahrgang);
     for (const Zeile &z : zeilen) {

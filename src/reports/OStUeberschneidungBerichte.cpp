@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
 
 namespace OStAuswertung {
@@ -215,10 +214,7 @@ PruefListe ladePruefListe(const QString &jahrgang, const QString &fach1, const Q
         ++inZweiter[nr];
     // The names in the student order, as the year group's lists.
     std::vector<qint64> erste = FachSchuelerListe(jahrgang, fach1);
-    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
-    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
-    std::stable_sort(erste.begin(), erste.end(),
-                     [&](qint64 a, qint64 b) { return folge.value(a, hinten) < folge.value(b, hinten); });
+    globalsModule::inSchuelerfolge(jahrgang, erste, [](qint64 nr) { return nr; });
     for (qint64 nr : erste) {
         const int mal = inZweiter.value(nr);
         if (mal == 0)

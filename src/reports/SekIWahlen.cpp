@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace SekIBerichte {
 
@@ -455,8 +454,6 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
         return d; // only the two choice tables are ever read
     const QHash<qint64, Person> personen = ladePersonen(jahrgang);
     // Every column in the student order, as the year group's lists.
-    const QHash<qint64, int> folge = globalsModule::schuelerFolge(jahrgang);
-    const int hinten = std::numeric_limits<int>::max(); // no student of the year group
     const auto geordnet = [&](QSqlQuery &q) {
         std::vector<std::vector<QVariant>> zeilen;
         while (Db::next(q)) {
@@ -465,9 +462,7 @@ ErsatzDaten ladeErsatz(const QString &jahrgang, const QString &tabelle, const QS
                 z.push_back(q.value(i));
             zeilen.push_back(std::move(z));
         }
-        std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto &a, const auto &b) {
-            return folge.value(a[0].toLongLong(), hinten) < folge.value(b[0].toLongLong(), hinten);
-        });
+        globalsModule::inSchuelerfolge(jahrgang, zeilen, [](const std::vector<QVariant> &z) { return z[0].toLongLong(); });
         return zeilen;
     };
 

@@ -91,16 +91,7 @@ std::vector<Kurs> lade(const Auswahl &a)
         }
         // Students are printed in the German name order: surname, then
         // first name (the label shortens "von", so it cannot serve).
-        std::vector<std::size_t> folge(nummern.size());
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            folge[i] = i;
-        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t x, std::size_t y) {
-            return schuelerLess(namen[x].first, namen[x].second, namen[y].first, namen[y].second);
-        });
-        std::vector<qint64> sortiert;
-        for (std::size_t i : folge)
-            sortiert.push_back(nummern[i]);
-        nummern = sortiert;
+        nachNamen(nummern, namen);
         for (qint64 n : nummern) {
             k.members << Schuelername2Bl(a.jahrgang, n);
             k.namen.push_back(gedruckt.value(n));

@@ -1,4 +1,5 @@
 #include "common/text/Kurzname.h"
+#include "common/text/Namensform.h"
 
 #include <algorithm>
 #include <map>
@@ -582,6 +583,12 @@ std::vector<QString> unterscheidung(const std::vector<Person> &personen)
         }
     }
     return out;
+}
+
+bool gleicheKurzform(const QString &nachnameA, const QString &vornameA, const QString &nachnameB, const QString &vornameB)
+{
+    return Namensform::gleich(nachnameA, nachnameB)
+        && Namensform::bereinigt(vornameA).left(1).compare(Namensform::bereinigt(vornameB).left(1), Qt::CaseInsensitive) == 0;
 }
 
 Zwillinge::Zwillinge(const std::vector<Person> &jahrgang)

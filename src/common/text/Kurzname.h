@@ -82,6 +82,11 @@ struct Person {
 // number twice is one student (a student in two courses).
 std::vector<QString> unterscheidung(const std::vector<Person> &personen);
 
+// Whether two students' short forms ("Krüger, J.") read alike: one
+// surname (Namensform::gleich) and the same first initial, letter case
+// aside. Jana and Jan-Ole Krüger do.
+bool gleicheKurzform(const QString &nachnameA, const QString &vornameA, const QString &nachnameB, const QString &vornameB);
+
 // The twins of a year group: unterscheidung over all its students, so that
 // a list, a page or a question naming one of them alone still says which
 // (globalsModule::zwillinge reads them).

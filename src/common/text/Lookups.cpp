@@ -5,7 +5,6 @@
 #include "common/dialogs/Dialogs.h"
 #include "common/db/globalsModule.h"
 #include "common/text/Fachkuerzel.h"
-#include "common/text/Namensform.h"
 #include "common/text/TextUtil.h"
 
 #include <QSet>
@@ -168,9 +167,8 @@ QString SchuelerNameBl(const QString &jahrgang, qint64 schNummer)
     // with what tells a twin apart.
     QSqlQuery q = Db::exec(QStringLiteral("SELECT Vorname FROM Schueler WHERE Jahrgang = ? AND SchNummer <> ? AND Name = ? COLLATE NAME"),
                            {jahrgang, schNummer, name});
-    const QString initial = Namensform::bereinigt(vorname).left(1);
     while (row && Db::next(q))
-        if (Namensform::bereinigt(q.value(0).toString()).left(1).compare(initial, Qt::CaseInsensitive) == 0)
+        if (Kurzname::gleicheKurzform(name, q.value(0).toString(), name, vorname))
             return kurzerNachname(name) + QStringLiteral(", ") + vorname + zwillinge(jahrgang).zusatz(schNummer);
     return kurzerNachname(name) + QStringLiteral(", ") + vorname.left(1) + QLatin1Char('.');
 }

@@ -64,8 +64,8 @@ int zerlege1Into(const QString &text, const QString &sep, int ub, Store store)
     return count;
 }
 
+} // namespace
 
-// The numbers in the student order of their names (stable).
 void nachNamen(std::vector<qint64> &nummern, const std::vector<std::pair<QString, QString>> &namen)
 {
     std::vector<std::size_t> folge(nummern.size());
@@ -79,8 +79,6 @@ void nachNamen(std::vector<qint64> &nummern, const std::vector<std::pair<QString
         sortiert.push_back(nummern[i]);
     nummern = std::move(sortiert);
 }
-
-} // namespace
 
 void zerlege(const QString &text, const QString &sep, std::vector<QString> &felder, int &count)
 {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace globalsModule {
@@ -47,6 +50,9 @@ void Sortiere1(std::vector<QString> &texte);
 // Numbers reordered by the name keys of the texts at the same places; the
 // text array then holds those keys, ascending.
 void Sortiere(std::vector<QString> &texte, std::vector<qint64> &nummern);
+// Numbers reordered in the student order of the (surname, first name)
+// pairs at the same places; stable.
+void nachNamen(std::vector<qint64> &nummern, const std::vector<std::pair<QString, QString>> &namen);
 // Appends the student numbers of the year group in the student order
 // (schuelerLess).
 void SortiereSchueler(const QString &jahrgang, std::vector<qint64> &nummern);
@@ -57,6 +63,15 @@ void sortiereSchnr(const QString &jahrgang, std::vector<qint64> &nummern);
 // Each student number of the year group with its place in the student
 // order (0 first). Lists that gather rows of several tables sort by it.
 QHash<qint64, int> schuelerFolge(const QString &jahrgang);
+// Rows reordered in the student order of the year group by the student
+// number nummer(row) gives (rows of no student of it last); stable.
+template <class Zeile, class Nummer>
+void inSchuelerfolge(const QString &jahrgang, std::vector<Zeile> &zeilen, Nummer nummer)
+{
+    const QHash<qint64, int> folge = schuelerFolge(jahrgang);
+    const auto platz = [&](const Zeile &z) { return folge.value(qint64(nummer(z)), std::numeric_limits<int>::max()); };
+    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const Zeile &a, const Zeile &b) { return platz(a) < platz(b); });
+}
 
 // A three-character code in the program's letter case ("DEU" -> "Deu").
 QString Rechtschr(const QString &code);
